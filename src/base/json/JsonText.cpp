@@ -1,0 +1,140 @@
+// Json to and from text.
+
+#include <array>
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parse.hpp>
+#include <boost/json/stream_parser.hpp>
+#include <charconv>
+#include <cmath>
+
+#include "base/json/Json.h"
+
+namespace gorath {
+namespace {
+
+Json Convert(const boost::json::value& value) {
+    using boost::json::kind;
+    switch (value.kind()) {
+        case kind::null: return {};
+        case kind::bool_: return value.get_bool();
+        case kind::int64: return value.get_int64();
+        case kind::uint64: return static_cast<double>(value.get_uint64());
+        case kind::double_: return value.get_double();
+        case kind::string: return std::string_view(value.get_string());
+        case kind::array: {
+            Json::Array elements;
+            elements.reserve(value.get_array().size());
+            for (const auto& element : value.get_array()) elements.push_back(Convert(element));
+            return elements;
+        }
+        case kind::object: {
+            Json::Object members;
+            members.reserve(value.get_object().size());
+            for (const auto& member : value.get_object()) {
+                members.push_back({std::string(member.key()), Convert(member.value())});
+            }
+            return members;
+        }
+    }
+    return {};
+}
+
+class Writer {
+public:
+    explicit Writer(JsonStyle style) : isIndented(style == JsonStyle::Indented) {}
+
+    void Value(const Json& json) {
+        switch (json.kind()) {
+            case Json::Kind::Null: out += "null"; break;
+            case Json::Kind::Bool: out += json.AsBool() ? "true" : "false"; break;
+            case Json::Kind::Integer: out += std::to_string(json.AsInteger()); break;
+            case Json::Kind::Real: Real(json.AsNumber()); break;
+            case Json::Kind::Text: Text(json.AsText()); break;
+            case Json::Kind::Array: Sequence('[', json.AsArray(), ']'); break;
+            case Json::Kind::Object: Sequence('{', json.AsObject(), '}'); break;
+        }
+    }
+
+    std::string out;
+
+private:
+    void Value(const Json::Member& member) {
+        Text(member.key);
+        out += isIndented ? ": " : ":";
+        Value(member.value);
+    }
+
+    template <class Items>
+    void Sequence(char open, const Items& items, char close) {
+        out += open;
+        ++depth;
+        for (const auto& item : items) {
+            if (&item != &items.front()) out += ',';
+            BreakLine();
+            Value(item);
+        }
+        --depth;
+        if (!items.empty()) BreakLine();
+        out += close;
+    }
+
+    void BreakLine() {
+        if (isIndented) out.append(1, '\n').append(2 * depth, ' ');
+    }
+
+    void Real(double value) {
+        if (std::isnan(value)) return Text("NaN");
+        if (std::isinf(value)) return Text(value > 0 ? "Infinity" : "-Infinity");
+        const bool isPlain = value == 0 || (std::abs(value) >= 1e-5 && std::abs(value) < 1e15);
+        const auto format = isPlain ? std::chars_format::fixed : std::chars_format::scientific;
+        std::array<char, 48> buffer{};
+        const std::string_view digits(
+            buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value, format).ptr);
+        out += digits;
+        if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
+    }
+
+    void Text(std::string_view text) {
+        constexpr std::string_view special = "\"\\\b\f\n\r\t";
+        constexpr std::string_view letters = "\"\\bfnrt";
+        constexpr std::string_view hex = "0123456789abcdef";
+        out += '"';
+        for (const char c : text) {
+            if (const auto index = special.find(c); index != std::string_view::npos) {
+                out += {'\\', letters[index]};
+            } else if (static_cast<unsigned char>(c) < ' ') {
+                out += {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+            } else {
+                out += c;
+            }
+        }
+        out += '"';
+    }
+
+    bool isIndented;
+    std::size_t depth = 0;
+};
+
+}  // namespace
+
+Json Json::Parse(std::string_view text, int depthLimit) {
+    boost::json::parse_options options;
+    options.max_depth = static_cast<std::size_t>(depthLimit);
+    boost::json::monotonic_resource memory;
+    boost::json::stream_parser parser({}, options);
+    parser.reset(&memory);
+
+    boost::json::error_code error;
+    const std::size_t offset = parser.write(text, error);
+    if (!error) parser.finish(error);
+    if (error) throw JsonError(error.message() + " at byte " + std::to_string(offset));
+    return Convert(parser.release());
+}
+
+std::string Json::ToString(JsonStyle style) const {
+    Writer writer(style);
+    writer.Value(*this);
+    return std::move(writer.out);
+}
+
+}  // namespace gorath

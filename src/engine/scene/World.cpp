@@ -1,0 +1,1 @@
+// TODO: not built yet.

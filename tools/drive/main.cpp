@@ -1,0 +1,4 @@
+// TODO: not built yet.
+int main() {
+    return 0;
+}
