@@ -8,6 +8,7 @@
 #include "bake/Files.h"
 #include "bake/Manifest.h"
 #include "bake/SourceKinds.h"
+#include "bake/sprites/Atlas.h"
 
 namespace gorath::bake {
 namespace {
@@ -56,20 +57,21 @@ void ForEachInParallel(std::size_t count, const auto& work) {
     }
 }
 
-/// Maps each output to the source that makes it. Of two sources that make the same file, both are
-/// marked to be baked again, since either may have written last.
-std::map<std::string, std::string> FindMakers(Manifest& manifest, BakeReport& report) {
+/// Of two sources that make the same file, both are marked to be baked again, since either may have
+/// written last.
+std::set<std::string> CollectOutputs(Manifest& manifest, BakeReport& report) {
+    std::set<std::string> outputs;
     std::map<std::string, std::string> makers;
     for (auto& [source, record] : manifest.jobs) {
         for (const std::string& output : record.outputs) {
-            const auto [maker, isFirst] = makers.emplace(output, source);
-            if (isFirst) continue;
-            report.errors.push_back(source + ": " + maker->second + " also makes " + output);
+            const std::string& maker = makers.emplace(output, source).first->second;
+            if (outputs.insert(output).second) continue;
+            report.errors.push_back(source + ": " + maker + " also makes " + output);
             record.inputs.clear();
-            manifest.jobs.at(maker->second).inputs.clear();
+            manifest.jobs.at(maker).inputs.clear();
         }
     }
-    return makers;
+    return outputs;
 }
 
 }  // namespace
@@ -96,12 +98,13 @@ BakeReport Bake(const fs::path& sourceDir, const fs::path& outputDir, std::uint6
         after.jobs[sources[index]] = std::move(outcome.record);
     }
 
-    const auto makers = FindMakers(after, report);
+    const std::set<std::string> outputs = CollectOutputs(after, report);
     for (const auto& [source, record] : before.jobs) {
         for (const std::string& output : record.outputs) {
-            if (!makers.contains(output) && fs::remove(outputDir / output)) ++report.removed;
+            if (!outputs.contains(output) && fs::remove(outputDir / output)) ++report.removed;
         }
     }
+    std::ranges::move(WriteSpriteIndex(outputDir, outputs), std::back_inserter(report.errors));
     after.Save(outputDir);
     return report;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bake/Job.h"
+#include "bake/sprites/SpriteJobs.h"
 
 namespace gorath::bake {
 namespace {
@@ -36,6 +37,9 @@ struct SourceKind {
 constexpr SourceKind kinds[] = {
     {"", ".md", Skip},
     {"fonts/packaged.yaml", "", CopyPackaged},
+    {"sprites/", ".yaml", BakePackagedSprites},
+    {"sprites/", ".svg", BakeSpriteSheet},
+    {"", ".svg", BakeTextures},
     {"", ".yaml", ConvertYaml},
     {"", "", Copy},
 };

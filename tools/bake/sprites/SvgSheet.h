@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bake/sprites/Atlas.h"
+
+namespace gorath::bake {
+
+/// Draws each `<symbol>` of an SVG file as a sprite named `name`/id, or, when it has none, the whole
+/// file as one named `name`. Symbols whose id starts with an underscore are only for reuse.
+std::vector<SpriteSource> DrawSvgSheet(const std::string& svg, const std::string& name,
+                                       float defaultDensity);
+
+}  // namespace gorath::bake
