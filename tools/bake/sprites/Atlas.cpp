@@ -98,7 +98,7 @@ std::string ListLine(const Cell& cell, const std::string& texture) {
 }  // namespace
 
 void WriteAtlas(Job& job, std::vector<SpriteSource> sprites) {
-    std::ranges::stable_sort(sprites, std::greater(),
+    std::ranges::sort(sprites, std::greater(),
                              [](const SpriteSource& sprite) { return sprite.picture.height; });
     for (SpriteSource& sprite : sprites) sprite.picture.BleedColours();
 
