@@ -15,3 +15,6 @@ pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 stb)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+# Its -pthread changes nothing under glibc, but would clash with the precompiled header.
+set_property(TARGET PkgConfig::Rsvg PROPERTY INTERFACE_COMPILE_OPTIONS "")
