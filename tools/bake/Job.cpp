@@ -6,7 +6,9 @@
 namespace gorath::bake {
 
 Job::Job(std::string source, std::filesystem::path sourceDir, std::filesystem::path outputDir)
-    : sourcePath(std::move(source)), sourceDir(std::move(sourceDir)), outputDir(std::move(outputDir)) {
+    : sourcePath(std::move(source)),
+      sourceDir(std::move(sourceDir)),
+      outputDir(std::move(outputDir)) {
     DependOn(sourcePath);
 }
 

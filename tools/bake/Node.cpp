@@ -87,7 +87,8 @@ bool Node::AsBool() const {
 }
 
 float Node::AsFloat() const {
-    if (!IsNumber()) Fail(IsText() ? "expected a number, not \"" + text + '"' : "expected a number");
+    if (!IsNumber())
+        Fail(IsText() ? "expected a number, not \"" + text + '"' : "expected a number");
     return std::strtof(text.c_str(), nullptr);
 }
 

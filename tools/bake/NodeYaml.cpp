@@ -59,7 +59,8 @@ void Merge(Node& map, const Node& source) {
 
 Node Convert(const YAML::Node& yaml, const std::string& file, const std::string& path, int depth) {
     Node node = yaml.IsScalar() ? ConvertScalar(yaml) : Node();
-    node.origin = fmt::format("{}:{}{}{}", file, yaml.Mark().line + 1, path.empty() ? "" : ": ", path);
+    node.origin =
+        fmt::format("{}:{}{}{}", file, yaml.Mark().line + 1, path.empty() ? "" : ": ", path);
     if (depth > maxDepth) throw ContentError(file + ": an alias contains itself");
 
     if (yaml.IsSequence()) {
@@ -74,7 +75,8 @@ Node Convert(const YAML::Node& yaml, const std::string& file, const std::string&
         for (const auto& entry : yaml) {
             if (!entry.first.IsScalar()) node.Fail("a key must be a plain word or quoted text");
             const std::string& key = entry.first.Scalar();
-            Node value = Convert(entry.second, file, path.empty() ? key : path + '.' + key, depth + 1);
+            Node value =
+                Convert(entry.second, file, path.empty() ? key : path + '.' + key, depth + 1);
             if (key == "<<") {
                 Merge(node, value);
             } else if (written.insert(key).second) {

@@ -67,8 +67,8 @@ Picture Paint(const Page& page) {
         const Picture& picture = cell.sprite->picture;
         for (int y = -margin; y < picture.height + margin; ++y) {
             for (int x = -margin; x < picture.width + margin; ++x) {
-                canvas.At(cell.x + x, cell.y + y) = picture.At(std::clamp(x, 0, picture.width - 1),
-                                                               std::clamp(y, 0, picture.height - 1));
+                canvas.At(cell.x + x, cell.y + y) = picture.At(
+                    std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
             }
         }
     }
@@ -77,14 +77,16 @@ Picture Paint(const Page& page) {
 
 /// The form in which the game looks a path up.
 std::string Normalised(std::string name) {
-    for (char& c : name) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : name)
+        c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
 }
 
 std::string ListLine(const Cell& cell, const std::string& texture) {
     const SpriteSource& sprite = *cell.sprite;
     Node border = Node::List();
-    for (const float side : sprite.border) border.items.emplace_back(std::round(side * sprite.density));
+    for (const float side : sprite.border)
+        border.items.emplace_back(std::round(side * sprite.density));
     const Node entry = Node::Map({
         {"texture", texture},
         {"rect", Node::List({cell.x, cell.y, sprite.picture.width, sprite.picture.height})},
@@ -99,7 +101,7 @@ std::string ListLine(const Cell& cell, const std::string& texture) {
 
 void WriteAtlas(Job& job, std::vector<SpriteSource> sprites) {
     std::ranges::sort(sprites, std::greater(),
-                             [](const SpriteSource& sprite) { return sprite.picture.height; });
+                      [](const SpriteSource& sprite) { return sprite.picture.height; });
     for (SpriteSource& sprite : sprites) sprite.picture.BleedColours();
 
     const std::string stem = Normalised("atlases/" + job.stem());

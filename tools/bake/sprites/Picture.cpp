@@ -19,7 +19,9 @@ public:
         total += weight;
     }
     Texel WithAlpha(int alpha) const {
-        const auto mean = [&](int sum) { return static_cast<std::uint8_t>(sum / std::max(total, 1)); };
+        const auto mean = [&](int sum) {
+            return static_cast<std::uint8_t>(sum / std::max(total, 1));
+        };
         return {mean(r), mean(g), mean(b), static_cast<std::uint8_t>(alpha)};
     }
     int weight() const { return total; }
@@ -34,8 +36,9 @@ Picture::Picture(int width, int height) : width(width), height(height), texels(w
 
 Picture Picture::Decode(const std::string& bytes) {
     int width = 0, height = 0;
-    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                          static_cast<int>(bytes.size()), &width, &height, nullptr, 4);
+    stbi_uc* data =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &width, &height, nullptr, 4);
     if (!data) throw std::runtime_error("not a readable image");
     Picture picture(width, height);
     std::memcpy(picture.texels.data(), data, picture.texels.size() * sizeof(Texel));
@@ -84,7 +87,8 @@ void Picture::BleedColours() {
             const int x = index % width, y = index / width;
             TexelMean mean;
             for (int row = std::max(y - 1, 0); row <= std::min(y + 1, height - 1); ++row) {
-                for (int column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1); ++column) {
+                for (int column = std::max(x - 1, 0); column <= std::min(x + 1, width - 1);
+                     ++column) {
                     mean.Add(At(column, row), hadColour[row * width + column]);
                 }
             }

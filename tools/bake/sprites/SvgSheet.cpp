@@ -71,7 +71,8 @@ Texel FromCairo(Texel stored) {
     std::memcpy(&argb, &stored, sizeof argb);
     const std::uint32_t alpha = argb >> 24;
     const auto channel = [&](int shift) {
-        return static_cast<std::uint8_t>(std::min(255u, (argb >> shift & 255) * 255 / std::max(alpha, 1u)));
+        return static_cast<std::uint8_t>(
+            std::min(255u, (argb >> shift & 255) * 255 / std::max(alpha, 1u)));
     };
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
@@ -89,9 +90,9 @@ Picture Rasterise(const std::string& svg, int width, int height) {
     check();
 
     Picture picture(width, height);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(picture.texels.data()), CAIRO_FORMAT_ARGB32, width, height,
-        width * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.texels.data()),
+                                            CAIRO_FORMAT_ARGB32, width, height, width * 4);
     cairo_t* cairo = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     rsvg_handle_render_document(document.get(), cairo, &viewport, &error);
@@ -105,7 +106,8 @@ Picture Rasterise(const std::string& svg, int width, int height) {
 
 /// The left, top, width and height that a tag shows.
 std::vector<float> ViewBox(const Tag& tag, const std::string& name) {
-    const auto box = tag.Numbers("viewBox"), width = tag.Numbers("width"), height = tag.Numbers("height");
+    const auto box = tag.Numbers("viewBox"), width = tag.Numbers("width"),
+               height = tag.Numbers("height");
     if (box.size() == 4) return box;
     if (width.empty() || height.empty()) throw std::runtime_error(name + ": viewBox is missing");
     return {0, 0, width[0], height[0]};
@@ -125,9 +127,11 @@ SpriteSource Draw(const std::string& svg, const Tag& tag, const std::string& nam
     std::ranges::copy(pivot, sprite.pivot.begin());
 
     const std::vector<float> box = ViewBox(tag, name);
-    const float width = std::round(box[2] * sprite.density), height = std::round(box[3] * sprite.density);
+    const float width = std::round(box[2] * sprite.density),
+                height = std::round(box[3] * sprite.density);
     if (std::min(width, height) < 1 || std::max(width, height) > maxSide) {
-        throw std::runtime_error(fmt::format("{}: each side must be 1 to {} texels", name, maxSide));
+        throw std::runtime_error(
+            fmt::format("{}: each side must be 1 to {} texels", name, maxSide));
     }
     sprite.picture = Rasterise(svg, static_cast<int>(width), static_cast<int>(height));
     return sprite;
@@ -145,7 +149,8 @@ std::string Reframe(const std::string& svg, const Tag& root, const std::vector<f
 
     std::string document = "<svg";
     for (const auto& [key, value] : attributes) {
-        document += fmt::format(" {0}={1}{2}{1}", key, value.find('"') == value.npos ? '"' : '\'', value);
+        document +=
+            fmt::format(" {0}={1}{2}{1}", key, value.find('"') == value.npos ? '"' : '\'', value);
     }
     document.append(std::count(svg.begin(), svg.begin() + root.end, '\n'), '\n');
     return document + '>' + svg.substr(root.end, svg.rfind("</svg") - root.end) + extra + "</svg>";
@@ -166,11 +171,14 @@ std::vector<SpriteSource> DrawSvgSheet(const std::string& svg, const std::string
         if (id.starts_with('_')) continue;
         const std::string spriteName = name + '/' + id;
         const std::vector<float> box = ViewBox(symbol, spriteName);
-        const std::string use = fmt::format(R"(<use href="#{}" width="{}" height="{}"/>)", id, box[2], box[3]);
-        sprites.push_back(Draw(Reframe(svg, root, {0, 0, box[2], box[3]}, use), symbol, spriteName, defaultDensity));
+        const std::string use =
+            fmt::format(R"(<use href="#{}" width="{}" height="{}"/>)", id, box[2], box[3]);
+        sprites.push_back(Draw(Reframe(svg, root, {0, 0, box[2], box[3]}, use), symbol, spriteName,
+                               defaultDensity));
     }
     if (sprites.empty()) {
-        sprites.push_back(Draw(Reframe(svg, root, ViewBox(root, name), ""), root, name, defaultDensity));
+        sprites.push_back(
+            Draw(Reframe(svg, root, ViewBox(root, name), ""), root, name, defaultDensity));
     }
     return sprites;
 }

@@ -7,8 +7,8 @@
 
 namespace gorath::bake {
 
-/// Draws each `<symbol>` of an SVG file as a sprite named `name`/id, or, when it has none, the whole
-/// file as one named `name`. Symbols whose id starts with an underscore are only for reuse.
+/// Draws each `<symbol>` of an SVG file as a sprite named `name`/id, or, when it has none, the
+/// whole file as one named `name`. Symbols whose id starts with an underscore are only for reuse.
 std::vector<SpriteSource> DrawSvgSheet(const std::string& svg, const std::string& name,
                                        float defaultDensity);
 
