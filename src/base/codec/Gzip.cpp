@@ -1,0 +1,63 @@
+#include "base/codec/Gzip.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <array>
+#include <limits>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+namespace gorath::Gzip {
+namespace {
+
+constexpr int gzipWindowBits = MAX_WBITS + 16;
+using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+z_stream StreamOver(ByteView input) {
+    if (input.size() > std::numeric_limits<uInt>::max()) throw std::length_error("Too much to gzip");
+    z_stream stream{};
+    stream.next_in = input.data();
+    stream.avail_in = static_cast<uInt>(input.size());
+    return stream;
+}
+
+/// Runs the codec for one block of output and returns its status.
+int Pump(z_stream& stream, int (*codec)(z_stream*, int), int flush, Bytes& output) {
+    std::array<std::uint8_t, 16384> block;
+    stream.next_out = block.data();
+    stream.avail_out = block.size();
+    const int status = codec(&stream, flush);
+    output.insert(output.end(), block.data(), stream.next_out);
+    return status;
+}
+
+}  // namespace
+
+Bytes Compress(ByteView bytes) {
+    z_stream stream = StreamOver(bytes);
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw std::bad_alloc();
+    }
+    const StreamGuard guard(&stream, deflateEnd);
+    Bytes packed;
+    while (Pump(stream, deflate, Z_FINISH, packed) == Z_OK) continue;
+    return packed;
+}
+
+Bytes Decompress(ByteView packed, std::size_t limit) {
+    z_stream stream = StreamOver(packed);
+    if (inflateInit2(&stream, gzipWindowBits) != Z_OK) throw std::bad_alloc();
+    const StreamGuard guard(&stream, inflateEnd);
+    for (Bytes bytes;;) {
+        const int status = Pump(stream, inflate, Z_NO_FLUSH, bytes);
+        if (bytes.size() > limit) throw FormatError("The gzip data unpacks to too much");
+        if (status == Z_OK) continue;
+        if (status != Z_STREAM_END) throw FormatError("The gzip data is damaged or cut short");
+        if (stream.avail_in == 0) return bytes;
+        inflateReset(&stream);
+    }
+}
+
+}  // namespace gorath::Gzip
