@@ -18,6 +18,8 @@ inline ByteView AsBytes(std::string_view text) {
 inline std::string_view AsText(ByteView bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
-inline Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
+inline Bytes ToBytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 }  // namespace gorath

@@ -5,7 +5,8 @@
 namespace gorath::Base64 {
 namespace {
 
-constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 }  // namespace
 
@@ -15,7 +16,8 @@ std::string Encode(ByteView bytes) {
     int bitCount = 0;
     for (const std::uint8_t byte : bytes) {
         bits = (bits & 0xFF) << 8 | byte;
-        for (bitCount += 8; bitCount >= 6; bitCount -= 6) text += alphabet[bits >> (bitCount - 6) & 63];
+        for (bitCount += 8; bitCount >= 6; bitCount -= 6)
+            text += alphabet[bits >> (bitCount - 6) & 63];
     }
     if (bitCount > 0) text += alphabet[bits << (6 - bitCount) & 63];
     while (text.size() % 4 != 0) text += '=';

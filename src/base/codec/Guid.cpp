@@ -26,7 +26,9 @@ Guid Guid::NewGuid() {
 std::optional<Guid> Guid::TryParse(std::string_view text) {
     text = Str::Trim(text);
     if (text.starts_with('{') && text.ends_with('}')) text = text.substr(1, text.size() - 2);
-    const bool grouped = text.size() == 36 && std::ranges::all_of(hyphenPlaces, [&](std::size_t at) { return text[at] == '-'; });
+    const bool grouped =
+        text.size() == 36 &&
+        std::ranges::all_of(hyphenPlaces, [&](std::size_t at) { return text[at] == '-'; });
     const auto decoded = Hex::TryDecode(grouped ? Str::Replace(text, "-", "") : text);
 
     Guid guid;

@@ -16,7 +16,8 @@ constexpr int gzipWindowBits = MAX_WBITS + 16;
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
 z_stream StreamOver(ByteView input) {
-    if (input.size() > std::numeric_limits<uInt>::max()) throw std::length_error("Too much to gzip");
+    if (input.size() > std::numeric_limits<uInt>::max())
+        throw std::length_error("Too much to gzip");
     z_stream stream{};
     stream.next_in = input.data();
     stream.avail_in = static_cast<uInt>(input.size());
@@ -37,7 +38,8 @@ int Pump(z_stream& stream, int (*codec)(z_stream*, int), int flush, Bytes& outpu
 
 Bytes Compress(ByteView bytes) {
     z_stream stream = StreamOver(bytes);
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindowBits, 8,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::bad_alloc();
     }
     const StreamGuard guard(&stream, deflateEnd);

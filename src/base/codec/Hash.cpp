@@ -17,10 +17,16 @@ Bytes Digest(ByteView bytes, const EVP_MD* algorithm) {
 
 }  // namespace
 
-Bytes Md5(ByteView bytes) { return Digest(bytes, EVP_md5()); }
+Bytes Md5(ByteView bytes) {
+    return Digest(bytes, EVP_md5());
+}
 
-Bytes Sha1(ByteView bytes) { return Digest(bytes, EVP_sha1()); }
+Bytes Sha1(ByteView bytes) {
+    return Digest(bytes, EVP_sha1());
+}
 
-Bytes Sha256(ByteView bytes) { return Digest(bytes, EVP_sha256()); }
+Bytes Sha256(ByteView bytes) {
+    return Digest(bytes, EVP_sha256());
+}
 
 }  // namespace gorath::Hash

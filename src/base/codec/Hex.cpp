@@ -13,9 +13,13 @@ std::string Encode(ByteView bytes, std::string_view digits) {
 
 }  // namespace
 
-std::string Lower(ByteView bytes) { return Encode(bytes, "0123456789abcdef"); }
+std::string Lower(ByteView bytes) {
+    return Encode(bytes, "0123456789abcdef");
+}
 
-std::string Upper(ByteView bytes) { return Encode(bytes, "0123456789ABCDEF"); }
+std::string Upper(ByteView bytes) {
+    return Encode(bytes, "0123456789ABCDEF");
+}
 
 std::optional<Bytes> TryDecode(std::string_view text) {
     if (text.size() % 2 != 0) return std::nullopt;

@@ -16,17 +16,20 @@ constexpr std::string_view unreserved = "-._~";
 constexpr std::string_view allowedInTarget = "-._~!$&'()*+,;=:@/?%[]";
 
 bool IsAlphanumericOr(char c, std::string_view others) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || others.find(c) != others.npos;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           others.find(c) != others.npos;
 }
 
 bool IsWord(std::string_view text, std::string_view others) {
-    return !text.empty() && std::ranges::all_of(text, [&](char c) { return IsAlphanumericOr(c, others); });
+    return !text.empty() &&
+           std::ranges::all_of(text, [&](char c) { return IsAlphanumericOr(c, others); });
 }
 
 std::string Escape(std::string_view text, std::string_view kept) {
     std::string escaped;
     for (const char& c : text) {
-        escaped += IsAlphanumericOr(c, kept) ? std::string(1, c) : '%' + Hex::Upper(AsBytes({&c, 1}));
+        escaped +=
+            IsAlphanumericOr(c, kept) ? std::string(1, c) : '%' + Hex::Upper(AsBytes({&c, 1}));
     }
     return escaped;
 }
@@ -35,7 +38,9 @@ std::string Marked(char mark, std::string_view text) {
     return text.empty() ? "" : mark + Escape(text, allowedInTarget);
 }
 
-int DefaultPort(std::string_view scheme) { return scheme == "http" ? 80 : scheme == "https" ? 443 : -1; }
+int DefaultPort(std::string_view scheme) {
+    return scheme == "http" ? 80 : scheme == "https" ? 443 : -1;
+}
 
 std::string WithoutDotSegments(std::string_view path) {
     const std::vector<std::string> segments = Str::Split(path.substr(path.empty() ? 0 : 1), "/");
@@ -64,7 +69,8 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
     const std::size_t targetStart = std::min(rest.find_first_of("/?#"), rest.size());
     Uri uri;
     uri.pieces.scheme = Str::ToLower(scheme);
-    if (!IsWord(scheme, "+-.") || !uri.ReadAuthority(rest.substr(0, targetStart))) return std::nullopt;
+    if (!IsWord(scheme, "+-.") || !uri.ReadAuthority(rest.substr(0, targetStart)))
+        return std::nullopt;
     uri.ReadTarget(rest.substr(targetStart));
     return uri;
 }
@@ -72,7 +78,8 @@ std::optional<Uri> Uri::TryParse(std::string_view text) {
 bool Uri::ReadAuthority(std::string_view text) {
     const bool bracketed = text.starts_with('[');
     const std::string_view name = text.substr(0, bracketed ? text.find(']') + 1 : text.find(':'));
-    if (name.empty() || !(bracketed ? IsWord(name.substr(1, name.size() - 2), ":.") : IsWord(name, unreserved))) {
+    if (name.empty() ||
+        !(bracketed ? IsWord(name.substr(1, name.size() - 2), ":.") : IsWord(name, unreserved))) {
         return false;
     }
     pieces.host = Str::ToLower(name);
@@ -95,7 +102,8 @@ void Uri::ReadTarget(std::string_view text) {
 
 Uri Uri::Resolve(std::string_view reference) const {
     const std::string text(Str::Trim(reference));
-    if (const std::size_t mark = text.find_first_of(":/?#"); mark != text.npos && text[mark] == ':') return Uri(text);
+    if (const std::size_t mark = text.find_first_of(":/?#"); mark != text.npos && text[mark] == ':')
+        return Uri(text);
     if (text.starts_with("//")) return Uri(pieces.scheme + ':' + text);
 
     Uri resolved = *this;
@@ -104,7 +112,9 @@ Uri Uri::Resolve(std::string_view reference) const {
     } else if (text.starts_with('?')) {
         resolved.ReadTarget(pieces.path + text);
     } else {
-        resolved.ReadTarget(text.starts_with('/') ? text : pieces.path.substr(0, pieces.path.rfind('/') + 1) + text);
+        resolved.ReadTarget(text.starts_with('/')
+                                ? text
+                                : pieces.path.substr(0, pieces.path.rfind('/') + 1) + text);
     }
     return resolved;
 }
@@ -115,7 +125,9 @@ Uri Uri::WithQuery(std::string_view query) const {
     return changed;
 }
 
-bool Uri::isDefaultPort() const { return pieces.port == DefaultPort(pieces.scheme); }
+bool Uri::isDefaultPort() const {
+    return pieces.port == DefaultPort(pieces.scheme);
+}
 
 std::string Uri::authority() const {
     return isDefaultPort() ? pieces.host : pieces.host + ':' + std::to_string(pieces.port);
@@ -125,7 +137,9 @@ std::string Uri::ToString() const {
     return empty() ? "" : pieces.scheme + "://" + authority() + pathAndQuery() + pieces.fragment;
 }
 
-std::string Uri::EscapeDataString(std::string_view text) { return Escape(text, unreserved); }
+std::string Uri::EscapeDataString(std::string_view text) {
+    return Escape(text, unreserved);
+}
 
 std::string Uri::UnescapeDataString(std::string_view text) {
     std::string plain;

@@ -36,7 +36,8 @@ std::string FormatList(std::string_view format, std::span<const FormatArgument> 
         } else {
             const std::size_t close = format.find('}', at);
             const bool closed = c == '{' && close != format.npos;
-            const auto text = closed ? Fill(format.substr(at + 1, close - at - 1), arguments) : std::nullopt;
+            const auto text =
+                closed ? Fill(format.substr(at + 1, close - at - 1), arguments) : std::nullopt;
             if (!text) throw FormatError("Bad place in the format \"" + std::string(format) + '"');
             result += *text;
             at = close;

@@ -59,7 +59,8 @@ std::string FormatList(std::string_view format, std::span<const FormatArgument> 
 /// A negative width pads on the right. Throws `FormatError` for a malformed or unfilled place.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... arguments) {
-    return FormatList(format, std::array<FormatArgument, sizeof...(Args)>{FormatArgument(arguments)...});
+    return FormatList(format,
+                      std::array<FormatArgument, sizeof...(Args)>{FormatArgument(arguments)...});
 }
 
 }  // namespace gorath

@@ -100,10 +100,11 @@ std::string General(Decimal number, int precision, int longestWhole) {
 Layout LayoutOf(std::string_view picture) {
     const auto [whole, decimals] = Str::Cut(picture, ".");
     const auto required = whole.substr(std::min(whole.find('0'), whole.size()));
-    return {.leastWhole = static_cast<int>(std::ssize(required) - std::ranges::count(required, ',')),
-            .leastDecimals = static_cast<int>(decimals.rfind('0') + 1),
-            .mostDecimals = static_cast<int>(decimals.size()),
-            .grouped = Str::Contains(whole, ",")};
+    return {
+        .leastWhole = static_cast<int>(std::ssize(required) - std::ranges::count(required, ',')),
+        .leastDecimals = static_cast<int>(decimals.rfind('0') + 1),
+        .mostDecimals = static_cast<int>(decimals.size()),
+        .grouped = Str::Contains(whole, ",")};
 }
 
 /// One section of a custom pattern: literal text around a picture of the digits.
@@ -115,7 +116,8 @@ std::string Pictured(Decimal& number, std::string_view section) {
     const Layout layout = LayoutOf(section.substr(first, end - first));
     if (Str::Contains(section, "%")) number.point += 2;
     number.Round(layout.mostDecimals);
-    return std::string(section.substr(0, first)) + Magnitude(number, layout) + std::string(section.substr(end));
+    return std::string(section.substr(0, first)) + Magnitude(number, layout) +
+           std::string(section.substr(end));
 }
 
 std::string Custom(Decimal number, std::string_view pattern) {
@@ -162,9 +164,11 @@ std::string WriteReal(Real value, std::string_view pattern, int precision) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[32];
-    const auto written = std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific);
+    const auto written =
+        std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific);
     const auto [mantissa, exponent] = Str::Cut({buffer, written.ptr}, "e");
-    return Write({value < 0, Str::Replace(mantissa, ".", ""), Parse<int>(exponent) + 1}, pattern, precision);
+    return Write({value < 0, Str::Replace(mantissa, ".", ""), Parse<int>(exponent) + 1}, pattern,
+                 precision);
 }
 
 }  // namespace
@@ -178,8 +182,12 @@ std::string NumberText(std::uint64_t value, std::string_view pattern) {
     return WriteInteger(false, value, pattern);
 }
 
-std::string NumberText(float value, std::string_view pattern) { return WriteReal(value, pattern, 7); }
+std::string NumberText(float value, std::string_view pattern) {
+    return WriteReal(value, pattern, 7);
+}
 
-std::string NumberText(double value, std::string_view pattern) { return WriteReal(value, pattern, 15); }
+std::string NumberText(double value, std::string_view pattern) {
+    return WriteReal(value, pattern, 15);
+}
 
 }  // namespace gorath

@@ -26,7 +26,8 @@ public:
 
     /// Takes up to `most` decimal digits.
     std::string_view Digits(std::size_t most = std::string_view::npos) {
-        const std::string_view digits = rest.substr(0, rest.find_first_not_of("0123456789")).substr(0, most);
+        const std::string_view digits =
+            rest.substr(0, rest.find_first_not_of("0123456789")).substr(0, most);
         rest.remove_prefix(digits.size());
         return digits;
     }

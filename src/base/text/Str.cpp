@@ -32,7 +32,8 @@ std::string_view Trim(std::string_view text, std::string_view characters) {
     return TrimEnd(TrimStart(text, characters), characters);
 }
 
-std::pair<std::string_view, std::string_view> Cut(std::string_view text, std::string_view separator) {
+std::pair<std::string_view, std::string_view> Cut(std::string_view text,
+                                                  std::string_view separator) {
     const std::size_t at = text.find(separator);
     if (at == text.npos) return {text, {}};
     return {text.substr(0, at), text.substr(at + separator.size())};
@@ -76,10 +77,16 @@ std::string PadRight(std::string_view text, std::size_t width, char fill) {
     return std::string(text) + Padding(text, width, fill);
 }
 
-std::string ToLower(std::string_view text) { return MapCharacters(text, Utf8::ToLower); }
+std::string ToLower(std::string_view text) {
+    return MapCharacters(text, Utf8::ToLower);
+}
 
-std::string ToUpper(std::string_view text) { return MapCharacters(text, Utf8::ToUpper); }
+std::string ToUpper(std::string_view text) {
+    return MapCharacters(text, Utf8::ToUpper);
+}
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToUpper(a) == ToUpper(b); }
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return ToUpper(a) == ToUpper(b);
+}
 
 }  // namespace gorath::Str

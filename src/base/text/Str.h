@@ -14,11 +14,16 @@ inline constexpr std::string_view Whitespace = " \t\n\v\f\r";
 std::string_view TrimStart(std::string_view text, std::string_view characters = Whitespace);
 std::string_view TrimEnd(std::string_view text, std::string_view characters = Whitespace);
 std::string_view Trim(std::string_view text, std::string_view characters = Whitespace);
-inline bool IsBlank(std::string_view text) { return Trim(text).empty(); }
-inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
+inline bool IsBlank(std::string_view text) {
+    return Trim(text).empty();
+}
+inline bool Contains(std::string_view text, std::string_view piece) {
+    return text.find(piece) != text.npos;
+}
 
 /// What precedes and what follows the first separator; without one, the whole text and nothing.
-std::pair<std::string_view, std::string_view> Cut(std::string_view text, std::string_view separator);
+std::pair<std::string_view, std::string_view> Cut(std::string_view text,
+                                                  std::string_view separator);
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view separator);

@@ -7,9 +7,13 @@
 namespace gorath::Utf8 {
 namespace {
 
-bool IsScalar(char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
+bool IsScalar(char32_t c) {
+    return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF);
+}
 
-int EncodedSize(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+int EncodedSize(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
 
 std::size_t ByteOffset(std::string_view text, std::size_t characters) {
     std::size_t at = 0;
@@ -63,7 +67,9 @@ std::string Encode(std::u32string_view characters) {
     return text;
 }
 
-bool IsValid(std::string_view text) { return Encode(Decode(text)) == text; }
+bool IsValid(std::string_view text) {
+    return Encode(Decode(text)) == text;
+}
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
@@ -80,10 +86,16 @@ std::string_view Substring(std::string_view text, std::size_t first, std::size_t
     return text.substr(0, ByteOffset(text, count));
 }
 
-char32_t ToLower(char32_t character) { return towlower_l(character, UnicodeTables()); }
+char32_t ToLower(char32_t character) {
+    return towlower_l(character, UnicodeTables());
+}
 
-char32_t ToUpper(char32_t character) { return towupper_l(character, UnicodeTables()); }
+char32_t ToUpper(char32_t character) {
+    return towupper_l(character, UnicodeTables());
+}
 
-bool IsLetterOrDigit(char32_t character) { return iswalnum_l(character, UnicodeTables()) != 0; }
+bool IsLetterOrDigit(char32_t character) {
+    return iswalnum_l(character, UnicodeTables()) != 0;
+}
 
 }  // namespace gorath::Utf8

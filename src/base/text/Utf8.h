@@ -20,7 +20,8 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 
 /// Lengths and positions count characters; a range that passes the end is cut short.
 std::size_t Length(std::string_view text);
-std::string_view Substring(std::string_view text, std::size_t first, std::size_t count = std::string_view::npos);
+std::string_view Substring(std::string_view text, std::size_t first,
+                           std::size_t count = std::string_view::npos);
 
 /// By Unicode's one-to-one mappings, whatever the user's locale.
 char32_t ToLower(char32_t character);

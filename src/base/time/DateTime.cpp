@@ -16,7 +16,9 @@ using Ticks = chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSec
 std::mutex clockMutex;
 std::function<DateTime()> replacedClock;
 
-Ticks SinceEpoch(DateTime time) { return Ticks((time - DateTime::UnixEpoch).ticks()); }
+Ticks SinceEpoch(DateTime time) {
+    return Ticks((time - DateTime::UnixEpoch).ticks());
+}
 
 chrono::year_month_day CalendarDate(DateTime time) {
     return chrono::sys_days(chrono::floor<chrono::days>(SinceEpoch(time)));
@@ -34,11 +36,14 @@ TimeSpan OffsetAt(DateTime utc) {
     return TimeSpan(local.tm_gmtoff / 60 * TimeSpan::TicksPerMinute);
 }
 
-bool Within(int value, int least, int most) { return value >= least && value <= most; }
+bool Within(int value, int least, int most) {
+    return value >= least && value <= most;
+}
 
 }  // namespace
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
+                   DateTimeKind kind) {
     const chrono::year_month_day date = chrono::year(year) / month / day;
     if (!Within(year, 1, 9999) || !Within(month, 1, 12) || !Within(day, 1, 31) || !date.ok() ||
         !Within(hour, 0, 23) || !Within(minute, 0, 59) || !Within(second, 0, 59)) {
@@ -50,7 +55,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 DateTime DateTime::UtcNow() {
     const std::lock_guard lock(clockMutex);
     if (replacedClock) return replacedClock().WithKind(DateTimeKind::Utc);
-    return UnixEpoch + TimeSpan(chrono::floor<Ticks>(chrono::system_clock::now().time_since_epoch()).count());
+    return UnixEpoch +
+           TimeSpan(chrono::floor<Ticks>(chrono::system_clock::now().time_since_epoch()).count());
 }
 
 void DateTime::SetClock(std::function<DateTime()> utcClock) {
@@ -58,11 +64,17 @@ void DateTime::SetClock(std::function<DateTime()> utcClock) {
     replacedClock = std::move(utcClock);
 }
 
-int DateTime::year() const { return static_cast<int>(CalendarDate(*this).year()); }
+int DateTime::year() const {
+    return static_cast<int>(CalendarDate(*this).year());
+}
 
-int DateTime::month() const { return static_cast<int>(unsigned(CalendarDate(*this).month())); }
+int DateTime::month() const {
+    return static_cast<int>(unsigned(CalendarDate(*this).month()));
+}
 
-int DateTime::day() const { return static_cast<int>(unsigned(CalendarDate(*this).day())); }
+int DateTime::day() const {
+    return static_cast<int>(unsigned(CalendarDate(*this).day()));
+}
 
 DateTime DateTime::AddMonths(int months) const {
     constexpr int wholeRange = 10'000 * 12;

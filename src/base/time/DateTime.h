@@ -22,7 +22,10 @@ public:
 
     constexpr DateTime() = default;
     constexpr explicit DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-        : count(ticks < 0 ? 0 : ticks > MaxTicks ? MaxTicks : ticks), zone(kind) {}
+        : count(ticks < 0          ? 0
+                : ticks > MaxTicks ? MaxTicks
+                                   : ticks),
+          zone(kind) {}
     /// Throws `std::out_of_range` for a date or time that does not exist.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
@@ -46,7 +49,9 @@ public:
     /// The start of the day.
     DateTime date() const { return *this - timeOfDay(); }
 
-    DateTime AddMilliseconds(double value) const { return *this + TimeSpan::FromMilliseconds(value); }
+    DateTime AddMilliseconds(double value) const {
+        return *this + TimeSpan::FromMilliseconds(value);
+    }
     DateTime AddSeconds(double value) const { return *this + TimeSpan::FromSeconds(value); }
     DateTime AddMinutes(double value) const { return *this + TimeSpan::FromMinutes(value); }
     DateTime AddHours(double value) const { return *this + TimeSpan::FromHours(value); }
@@ -78,7 +83,9 @@ public:
 
     constexpr bool operator==(DateTime other) const { return count == other.count; }
     constexpr auto operator<=>(DateTime other) const { return count <=> other.count; }
-    DateTime operator+(TimeSpan span) const { return DateTime((TimeSpan(count) + span).ticks(), zone); }
+    DateTime operator+(TimeSpan span) const {
+        return DateTime((TimeSpan(count) + span).ticks(), zone);
+    }
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(count - other.count); }
     DateTime& operator+=(TimeSpan span) { return *this = *this + span; }

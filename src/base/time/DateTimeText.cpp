@@ -14,7 +14,8 @@ namespace gorath {
 namespace {
 
 constexpr std::array dayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr std::array monthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array monthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::string_view Expand(std::string_view pattern) {
     if (pattern.empty() || pattern == "G") return "MM/dd/yyyy HH:mm:ss";
@@ -34,11 +35,17 @@ std::string ZoneText(DateTime time) {
 /// Appends what a run of one pattern letter stands for.
 void AppendField(std::string& text, DateTime time, char letter, std::size_t run) {
     const auto padded = [run](int value) { return Str::PadLeft(ToText(value), run, '0'); };
-    const auto decimals = [&] { return ToText(time.ticks() % TimeSpan::TicksPerSecond, "D7").substr(0, run); };
+    const auto decimals = [&] {
+        return ToText(time.ticks() % TimeSpan::TicksPerSecond, "D7").substr(0, run);
+    };
     switch (letter) {
         case 'y': text += padded(run <= 2 ? time.year() % 100 : time.year()); break;
-        case 'M': text += run > 2 ? monthNames.at(std::size_t(time.month() - 1)) : padded(time.month()); break;
-        case 'd': text += run > 2 ? dayNames.at(std::size_t(time.dayOfWeek())) : padded(time.day()); break;
+        case 'M':
+            text += run > 2 ? monthNames.at(std::size_t(time.month() - 1)) : padded(time.month());
+            break;
+        case 'd':
+            text += run > 2 ? dayNames.at(std::size_t(time.dayOfWeek())) : padded(time.day());
+            break;
         case 'H': text += padded(time.hour()); break;
         case 'm': text += padded(time.minute()); break;
         case 's': text += padded(time.second()); break;
@@ -89,7 +96,8 @@ private:
 
     /// The position of the name that comes next, counting from 1; 0 for none.
     int Name(std::span<const char* const> names) {
-        const auto found = std::ranges::find_if(names, [this](const char* name) { return Take(name); });
+        const auto found =
+            std::ranges::find_if(names, [this](const char* name) { return Take(name); });
         return found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1;
     }
 
@@ -117,7 +125,8 @@ private:
         Require(*hour <= 23 && Take(":"));
         const int minute = Number(2, 59);
         const int second = Take(":") ? Number(2, 59) : 0;
-        return TimeSpan(*hour, minute, second) + TimeSpan::FromSecondDecimals(Take(".") ? scanner.Digits() : "");
+        return TimeSpan(*hour, minute, second) +
+               TimeSpan::FromSecondDecimals(Take(".") ? scanner.Digits() : "");
     }
 
     DateTime ReadZone(DateTime time) {
@@ -152,7 +161,8 @@ std::string DateTime::ToString(std::string_view pattern) const {
             text += quoted;
             pattern = rest;
         } else {
-            const std::size_t run = std::min(pattern.find_first_not_of(pattern.front()), pattern.size());
+            const std::size_t run =
+                std::min(pattern.find_first_not_of(pattern.front()), pattern.size());
             AppendField(text, *this, pattern.front(), run);
             pattern.remove_prefix(run);
         }

@@ -14,7 +14,8 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds)
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     std::int64_t ticks = 0;
-    if (__builtin_mul_overflow(Math::ToLong(std::round(milliseconds)), TicksPerMillisecond, &ticks)) {
+    if (__builtin_mul_overflow(Math::ToLong(std::round(milliseconds)), TicksPerMillisecond,
+                               &ticks)) {
         return milliseconds > 0 ? MaxValue : MinValue;
     }
     return TimeSpan(ticks);
@@ -32,14 +33,16 @@ TimeSpan TimeSpan::operator+(TimeSpan other) const {
 
 TimeSpan TimeSpan::operator-(TimeSpan other) const {
     std::int64_t rest = 0;
-    if (__builtin_sub_overflow(count, other.count, &rest)) return other > Zero ? MinValue : MaxValue;
+    if (__builtin_sub_overflow(count, other.count, &rest))
+        return other > Zero ? MinValue : MaxValue;
     return TimeSpan(rest);
 }
 
 std::string TimeSpan::ToString() const {
     std::string text = count < 0 ? "-" : "";
     if (days() != 0) text += Format("{0}.", std::abs(days()));
-    text += Format("{0:00}:{1:00}:{2:00}", std::abs(hours()), std::abs(minutes()), std::abs(seconds()));
+    text +=
+        Format("{0:00}:{1:00}:{2:00}", std::abs(hours()), std::abs(minutes()), std::abs(seconds()));
     if (count % TicksPerSecond != 0) text += Format(".{0:D7}", std::abs(count % TicksPerSecond));
     return text;
 }

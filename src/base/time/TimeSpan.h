@@ -37,13 +37,17 @@ public:
     constexpr int hours() const { return static_cast<int>(count / TicksPerHour % 24); }
     constexpr int minutes() const { return static_cast<int>(count / TicksPerMinute % 60); }
     constexpr int seconds() const { return static_cast<int>(count / TicksPerSecond % 60); }
-    constexpr int milliseconds() const { return static_cast<int>(count / TicksPerMillisecond % 1000); }
+    constexpr int milliseconds() const {
+        return static_cast<int>(count / TicksPerMillisecond % 1000);
+    }
 
     constexpr double totalDays() const { return static_cast<double>(count) / TicksPerDay; }
     constexpr double totalHours() const { return static_cast<double>(count) / TicksPerHour; }
     constexpr double totalMinutes() const { return static_cast<double>(count) / TicksPerMinute; }
     constexpr double totalSeconds() const { return static_cast<double>(count) / TicksPerSecond; }
-    constexpr double totalMilliseconds() const { return static_cast<double>(count) / TicksPerMillisecond; }
+    constexpr double totalMilliseconds() const {
+        return static_cast<double>(count) / TicksPerMillisecond;
+    }
 
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;
