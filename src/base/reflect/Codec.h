@@ -103,3 +103,4 @@ inline constexpr ValueType valueTypeOf{
 }  // namespace gorath
 
 #include "base/reflect/StandardCodecs.h"
+#include "base/reflect/ValueCodecs.h"

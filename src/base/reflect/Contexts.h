@@ -30,6 +30,8 @@ struct ReadContext {
     bool typeNames = false;
     /// Whether an unknown key is an error instead of being skipped.
     bool isStrict = false;
+    /// Whether every date becomes UTC, and one without a zone counts as UTC.
+    bool universalDates = false;
     /// Called when a member cannot be read; on true the member is skipped and the read goes on.
     std::function<bool(const JsonError&)> onMemberError;
 };
@@ -40,6 +42,8 @@ struct WriteContext {
     bool typeNames = false;
     /// Whether members that are null are written.
     bool nullMembers = false;
+    /// Whether dates are converted to UTC and written with all seven decimals.
+    bool universalDates = false;
 };
 
 /// Says what becomes of references in a deep copy.

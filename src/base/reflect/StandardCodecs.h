@@ -91,7 +91,9 @@ struct Codec<E> {
 template <class T>
 struct Codec<std::optional<T>> {
     static void Read(std::optional<T>& value, const Json& json, ReadContext& context) {
-        if (json.isNull()) return value.reset();
+        // Empty text is how some writers say "no date" or "no number".
+        constexpr bool isText = std::is_constructible_v<T, std::string>;
+        if (json.isNull() || (!isText && json == Json(""))) return value.reset();
         Codec<T>::Read(value ? *value : value.emplace(), json, context);
     }
     static Json Write(const std::optional<T>& value, const WriteContext& context) {

@@ -8,21 +8,22 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/reflect/Enum.h"
 #include "base/text/NumberText.h"
 
 namespace gorath {
 
 /// A value as text, the same on every machine. Booleans are "True" and "False", numbers take the
-/// patterns of NumberText.h, and a class supplies `ToString()` or `ToString(pattern)`.
+/// patterns of NumberText.h, enumerations show their names, and a class supplies `ToString`.
 template <class T>
 std::string ToText(const T& value, std::string_view pattern = {}) {
     if constexpr (std::same_as<T, bool>) {
         return value ? "True" : "False";
     } else if constexpr (std::same_as<T, char>) {
         return std::string(1, value);
-    } else if constexpr (std::is_enum_v<T>) {
-        return NumberText(static_cast<std::int64_t>(value), pattern);
-    } else if constexpr (std::signed_integral<T>) {
+    } else if constexpr (NamedEnum<T>) {
+        return EnumName(value);
+    } else if constexpr (std::is_enum_v<T> || std::signed_integral<T>) {
         return NumberText(static_cast<std::int64_t>(value), pattern);
     } else if constexpr (std::unsigned_integral<T>) {
         return NumberText(static_cast<std::uint64_t>(value), pattern);
