@@ -13,7 +13,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(GORATH_SANITIZERS "" CACHE STRING "What to pass to -fsanitize, such as address,undefined")
 
 # No fused multiply-add: both peers of a match must round alike.
-set(GORATH_CODE_FLAGS -ffp-contract=off)
+set(GORATH_CODE_FLAGS -ffp-contract=off -pthread)
 if(GORATH_SANITIZERS)
     list(APPEND GORATH_CODE_FLAGS
         -fsanitize=${GORATH_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
