@@ -21,6 +21,8 @@ if(GORATH_SANITIZERS)
 endif()
 add_compile_options(${GORATH_CODE_FLAGS}
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+# Clang reports a deprecated call inside libstdc++ 12's own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)

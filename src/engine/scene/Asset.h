@@ -12,11 +12,11 @@ namespace gorath {
 template <class T>
 const TypeInfo& TypeOf();
 
-/// Data that many objects share: a mesh, a material, a clip, a sound. It is held by `shared_ptr` and
-/// loaded once per path. In content, a field names one by its path or defines one in place.
+/// Data that many objects share: a mesh, a material, a clip, a sound. It is held by `shared_ptr`
+/// and loaded once per path. In content, a field names one by its path or defines one in place.
 ///
-/// An asset is read from JSON through its field table, and then gets `OnLoaded`. A class with a file
-/// format of its own has instead
+/// An asset is read from JSON through its field table, and then gets `OnLoaded`. A class with a
+/// file format of its own has instead
 ///
 ///     static std::shared_ptr<Mesh> LoadAsset(const std::string& path);  // null when missing
 class Asset {

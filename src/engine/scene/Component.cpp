@@ -28,7 +28,9 @@ void Component::SetEnabled(bool value) {
 
 void Component::SyncState() {
     // Each callback may change the state again, so it is looked at anew after each.
-    const auto isActive = [this] { return !isBeingDestroyed && owner && owner->activeInHierarchy(); };
+    const auto isActive = [this] {
+        return !isBeingDestroyed && owner && owner->activeInHierarchy();
+    };
     if (!isAwake && isActive()) {
         isAwake = true;
         RunGuarded(this, [this] { Awake(); });

@@ -9,7 +9,8 @@ void ContentChecks::CheckName(std::string_view kind, const Json& value, GameObje
     if (check == checks.end()) return;
     if (value.isArray()) {
         for (const Json& element : value.AsArray()) CheckName(kind, element, object);
-    } else if (value.isText() && !value.AsText().empty() && !check->second(value.AsText(), object)) {
+    } else if (value.isText() && !value.AsText().empty() &&
+               !check->second(value.AsText(), object)) {
         throw JsonError("no " + std::string(kind) + " \"" + value.AsText() + "\"");
     }
 }

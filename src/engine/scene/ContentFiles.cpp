@@ -72,7 +72,8 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     std::error_code missing;
     for (const auto& entry : fs::recursive_directory_iterator(root() / prefix, missing)) {
         const bool isHidden = entry.path().filename().string().starts_with('.');
-        if (entry.is_regular_file() && !isHidden) files.insert(entry.path().lexically_relative(root()));
+        if (entry.is_regular_file() && !isHidden)
+            files.insert(entry.path().lexically_relative(root()));
     }
     for (const std::scoped_lock lock(overlayMutex); const auto& [key, bytes] : overlays) {
         if (bytes && key.starts_with(prefix)) files.insert(key);

@@ -90,7 +90,8 @@ public:
         if (const Ref<T> own = GetComponent<T>()) return own;
         for (const GameObject* child : childObjects) {
             if (!includeInactive && !child->isActiveSelf) continue;
-            if (const Ref<T> match = child->GetComponentInChildren<T>(includeInactive)) return match;
+            if (const Ref<T> match = child->GetComponentInChildren<T>(includeInactive))
+                return match;
         }
         return nullptr;
     }

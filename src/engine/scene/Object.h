@@ -18,7 +18,7 @@ public:
     bool isDestroyed() const { return !life().isAlive(); }
 
 private:
-    friend class GameObject;
+    friend class Component;
     friend class Hierarchy;
     template <class T>
     friend std::shared_ptr<T> Retain(T* object);
@@ -39,7 +39,8 @@ std::shared_ptr<T> Retain(T* object) {
 /// `delay` seconds of scaled time have passed. Null is ignored.
 void Destroy(Object* object, float delay = 0);
 
-/// Destroys at once. The memory still lasts to the end of the frame, so the caller may be the victim.
+/// Destroys at once. The memory still lasts to the end of the frame, so the caller may be the
+/// victim.
 void DestroyImmediate(Object* object);
 
 }  // namespace gorath

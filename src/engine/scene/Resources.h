@@ -11,8 +11,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ContentFiles.h"
 
-/// Content by path, each piece loaded once. `T` is `GameObject` for a template, a component for that
-/// component on a template's root, or an `Asset`. What is missing is null.
+/// Content by path, each piece loaded once. `T` is `GameObject` for a template, a component for
+/// that component on a template's root, or an `Asset`. What is missing is null.
 namespace gorath::Resources {
 
 template <class T>

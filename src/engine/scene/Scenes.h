@@ -30,7 +30,8 @@ namespace Scenes {
 /// Switches at the end of this frame, so that the caller's scene outlasts the call.
 void Load(std::string_view name, SceneMode mode = SceneMode::Replace);
 /// Puts the scene together over the next frames while the present one runs on.
-std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name, SceneMode mode = SceneMode::Replace);
+std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name,
+                                            SceneMode mode = SceneMode::Replace);
 /// Switches inside the call. For hosts and tests.
 void LoadNow(std::string_view name, SceneMode mode = SceneMode::Replace);
 

@@ -4,7 +4,6 @@
 #include <climits>
 #include <stdexcept>
 
-#include "base/math/MathCodecs.h"
 #include "base/reflect/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/scene/internal/Hierarchy.h"

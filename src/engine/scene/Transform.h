@@ -47,7 +47,9 @@ public:
     }
     Matrix4 worldToLocal() const { return localToWorld().inverse(); }
     Vector3 TransformPoint(Vector3 point) const { return localToWorld().MultiplyPoint(point); }
-    Vector3 InverseTransformPoint(Vector3 point) const { return worldToLocal().MultiplyPoint(point); }
+    Vector3 InverseTransformPoint(Vector3 point) const {
+        return worldToLocal().MultiplyPoint(point);
+    }
     Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
     Vector3 InverseTransformDirection(Vector3 direction) const {
         return rotation().inverse() * direction;

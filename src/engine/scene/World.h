@@ -52,7 +52,8 @@ public:
     static T& Get() {
         static const std::size_t slot = NewSlot();
         World& world = current();
-        if (slot < world.slots.size() && world.slots[slot]) return *static_cast<T*>(world.slots[slot]);
+        if (slot < world.slots.size() && world.slots[slot])
+            return *static_cast<T*>(world.slots[slot]);
         const auto made = std::make_shared<T>();
         world.Adopt(slot, made);
         if constexpr (std::is_base_of_v<System, T>) world.systems.push_back(made.get());

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "base/Log.h"
-#include "base/math/MathCodecs.h"
+#include "base/reflect/Fields.h"
 #include "engine/scene/ContentChecks.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Resources.h"
@@ -51,7 +51,8 @@ GameObject* Follow(GameObject* start, std::string_view path) {
 /// Searches outward from `origin`: below it level by level, then below its parent, and so on.
 GameObject* FindNearest(GameObject& origin, std::string_view path) {
     const GameObject* searched = nullptr;
-    for (GameObject* scope = &origin; scope; searched = std::exchange(scope, scope->parentObject())) {
+    for (GameObject* scope = &origin; scope;
+         searched = std::exchange(scope, scope->parentObject())) {
         std::vector<GameObject*> queue{scope};
         for (std::size_t i = 0; i < queue.size(); ++i) {
             if (queue[i] == searched) continue;
@@ -150,7 +151,8 @@ Tracked* TemplateBuilder::Resolve(const Json& name, const ReferenceKind& kind) {
         const bool isNamed = className.empty() || component->type().name == className;
         if (isNamed && kind.accepts(*component)) return component;
     }
-    throw JsonError("\"" + path + "\" has no " + (className.empty() ? TypeName(kind.type) : className));
+    throw JsonError("\"" + path + "\" has no " +
+                    (className.empty() ? TypeName(kind.type) : className));
 }
 
 void TemplateBuilder::NoteName(const FieldInfo& field, const Json& value) {

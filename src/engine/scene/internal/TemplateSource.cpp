@@ -12,8 +12,8 @@ namespace {
 
 /// Objects merge member by member and null removes one; anything else replaces.
 void Merge(Json& target, const Json& patch) {
-    const bool changesClass = patch.Find("$type") && target.Find("$type") &&
-                              patch.At("$type") != target.At("$type");
+    const bool changesClass =
+        patch.Find("$type") && target.Find("$type") && patch.At("$type") != target.At("$type");
     if (!target.isObject() || !patch.isObject() || changesClass) {
         target = patch;
         return;
@@ -42,7 +42,8 @@ void Substitute(Json& json, const Json& parameters) {
             }
             const std::string mark = "${" + name + "}";
             const std::string filling = value.isText() ? value.AsText() : value.ToString();
-            for (auto at = text.find(mark); at != text.npos; at = text.find(mark, at + filling.size())) {
+            for (auto at = text.find(mark); at != text.npos;
+                 at = text.find(mark, at + filling.size())) {
                 text.replace(at, mark.size(), filling);
             }
         }
@@ -86,7 +87,8 @@ private:
 
     void Apply(TemplateNode& node, const Json& definition) {
         if (const Json* include = definition.Find("include")) {
-            for (const Json& path : include->isArray() ? include->AsArray() : Json::Array{*include}) {
+            for (const Json& path :
+                 include->isArray() ? include->AsArray() : Json::Array{*include}) {
                 Include(node, path.AsText(), definition.Find("with"));
             }
         }
