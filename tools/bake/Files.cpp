@@ -1,6 +1,7 @@
 #include "bake/Files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <stdexcept>
 
@@ -51,6 +52,11 @@ std::uint64_t Fingerprint(const fs::path& path) {
 
 std::string WithoutExtension(const std::string& path) {
     return fs::path(path).replace_extension().generic_string();
+}
+
+std::string ResourcePath(std::string path) {
+    for (char& c : path) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return path;
 }
 
 }  // namespace gorath::bake

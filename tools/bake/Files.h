@@ -23,4 +23,7 @@ std::uint64_t Fingerprint(const std::filesystem::path& path);
 /// "a/b.c.yaml" gives "a/b.c".
 std::string WithoutExtension(const std::string& path);
 
+/// The form in which the game looks a path up: lower case, with underscores for blanks.
+std::string ResourcePath(std::string path);
+
 }  // namespace gorath::bake

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bake/Job.h"
+#include "bake/model/ModelJob.h"
 #include "bake/sprites/SpriteJobs.h"
 
 namespace gorath::bake {
@@ -37,6 +38,7 @@ struct SourceKind {
 constexpr SourceKind kinds[] = {
     {"", ".md", Skip},
     {"fonts/packaged.yaml", "", CopyPackaged},
+    {"models/", ".yaml", BakeModel},
     {"sprites/", ".yaml", BakePackagedSprites},
     {"sprites/", ".svg", BakeSpriteSheet},
     {"", ".svg", BakeTextures},

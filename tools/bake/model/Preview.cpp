@@ -12,8 +12,8 @@ namespace {
 
 using Row = std::vector<Picture>;
 
-constexpr int viewSize = 300, frameSize = 150, framesPerClip = 6, clipsPerRow = 2;
-constexpr float battleYaw = 60, battlePitch = 33;
+constexpr int viewSize = 260, frameSize = 150, framesPerClip = 6, clipsPerRow = 2;
+constexpr float battleYaw = 52, battlePitch = 33;
 
 Row Views(const Model& model, const Triangles& triangles) {
     const Triangles posed = Skinned(triangles, model.Stance().SkinMatrices());

@@ -13,6 +13,7 @@ struct Bone {
     int parent = -1;
     vec3 position{};  ///< In model space.
     int twin = -1;    ///< The bone on the other side, or itself.
+    Node extras;      ///< Written into its object in the template.
 };
 
 /// A model's bones, parents first.

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <span>
@@ -75,13 +74,6 @@ Picture Paint(const Page& page) {
     return canvas;
 }
 
-/// The form in which the game looks a path up.
-std::string Normalised(std::string name) {
-    for (char& c : name)
-        c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
-
 std::string ListLine(const Cell& cell, const std::string& texture) {
     const SpriteSource& sprite = *cell.sprite;
     Node border = Node::List();
@@ -94,7 +86,7 @@ std::string ListLine(const Cell& cell, const std::string& texture) {
         {"pivot", Node::List({sprite.pivot[0], sprite.pivot[1]})},
         {"density", sprite.density},
     });
-    return fmt::format("{}:{}\n", Node(Normalised(sprite.name)).ToJson(), entry.ToJson());
+    return fmt::format("{}:{}\n", Node(ResourcePath(sprite.name)).ToJson(), entry.ToJson());
 }
 
 }  // namespace
@@ -104,7 +96,7 @@ void WriteAtlas(Job& job, std::vector<SpriteSource> sprites) {
                       [](const SpriteSource& sprite) { return sprite.picture.height; });
     for (SpriteSource& sprite : sprites) sprite.picture.BleedColours();
 
-    const std::string stem = Normalised("atlases/" + job.stem());
+    const std::string stem = ResourcePath("atlases/" + job.stem());
     std::string list;
     std::span<const SpriteSource> left = sprites;
     for (int number = 0; !left.empty(); ++number) {
