@@ -55,7 +55,8 @@ std::string WithoutExtension(const std::string& path) {
 }
 
 std::string ResourcePath(std::string path) {
-    for (char& c : path) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : path)
+        c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return path;
 }
 

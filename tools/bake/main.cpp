@@ -30,9 +30,11 @@ int BakeAll(const std::string& sourceDir, const std::string& outputDir) {
 
 int Run(const std::vector<std::string>& words) {
     const bool hasSource = !words.empty() && std::filesystem::is_directory(words[0]);
-    if (hasSource && words.size() == 2 && !words[1].starts_with('-')) return BakeAll(words[0], words[1]);
+    if (hasSource && words.size() == 2 && !words[1].starts_with('-'))
+        return BakeAll(words[0], words[1]);
     if (hasSource && words.size() > 3 && (words[1] == "--views" || words[1] == "--clips")) {
-        const Picture sheet = PreviewModels(words[0], {words.begin() + 3, words.end()}, words[1] == "--clips");
+        const Picture sheet =
+            PreviewModels(words[0], {words.begin() + 3, words.end()}, words[1] == "--clips");
         WriteFile(std::filesystem::absolute(words[2]), sheet.EncodePng());
         return 0;
     }

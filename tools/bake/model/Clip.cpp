@@ -55,26 +55,30 @@ float Rounded(float value) {
 }
 
 template <class Vector>
-void AddTrack(Node& tracks, const std::string& path, const char* property, const std::vector<Pose>& frames,
-              const Pose& stance, const auto& valueOf) {
+void AddTrack(Node& tracks, const std::string& path, const char* property,
+              const std::vector<Pose>& frames, const Pose& stance, const auto& valueOf) {
     std::vector<Vector> values;
     for (const Pose& frame : frames) values.push_back(valueOf(frame));
     const auto staysAt = [&](Vector held) {
-        return std::ranges::all_of(values, [&](Vector value) { return glm::distance(value, held) < 1e-4f; });
+        return std::ranges::all_of(
+            values, [&](Vector value) { return glm::distance(value, held) < 1e-4f; });
     };
     if (staysAt(valueOf(stance))) return;
     if (staysAt(values.front())) values.resize(1);
 
     Node samples = Node::List();
     for (const Vector value : values) {
-        for (int axis = 0; axis < Vector::length(); ++axis) samples.items.emplace_back(Rounded(value[axis]));
+        for (int axis = 0; axis < Vector::length(); ++axis)
+            samples.items.emplace_back(Rounded(value[axis]));
     }
-    tracks.items.push_back(Node::Map({{"path", path}, {"property", property}, {"samples", samples}}));
+    tracks.items.push_back(
+        Node::Map({{"path", path}, {"property", property}, {"samples", samples}}));
 }
 
 }  // namespace
 
-Clip::Clip(const std::string& name, const Node& model, const Scope& modelScope, const Skeleton& skeleton)
+Clip::Clip(const std::string& name, const Node& model, const Scope& modelScope,
+           const Skeleton& skeleton)
     : skeleton(skeleton), name(name), base(skeleton) {
     const std::vector<const Node*> layers = Layers(model["clips"][name], model["moves"]);
     Scope scope(&modelScope);
@@ -86,7 +90,8 @@ Clip::Clip(const std::string& name, const Node& model, const Scope& modelScope, 
     for (const Node* node : layers) {
         const Value layer(*node, scope);
         length = layer["length"].Number(length);
-        if (length <= 0 || length > 120) layer["length"].Fail("must be above 0 and at most 120 seconds");
+        if (length <= 0 || length > 120)
+            layer["length"].Fail("must be above 0 and at most 120 seconds");
         if (layer["wrap"].IsSet()) wrap = layer["wrap"].Text();
         if (layer["keys"].IsSet()) ReadKeys(layer["keys"], shared["poses"]);
         base.Add(layer["pose"], shared["poses"]);
@@ -101,7 +106,8 @@ void Clip::ReadKeys(const Value& written, const Value& poses) {
         float time = -1;
         std::string ease = "smooth";
         std::istringstream words(label);
-        if (!(words >> time) || time < 0 || time > 1 || (!keys.empty() && time <= keys.back().time)) {
+        if (!(words >> time) || time < 0 || time > 1 ||
+            (!keys.empty() && time <= keys.back().time)) {
             pose.Fail("key times must rise from 0 to 1");
         }
         words >> ease;
@@ -137,7 +143,8 @@ void Clip::ReadEvents(const Value& written) {
 
 Pose Clip::Sample(float time) const {
     Pose pose = base;
-    for (const Wave& wave : waves) pose.Add(wave.amount, wave.shape(time * wave.cycles + wave.phase));
+    for (const Wave& wave : waves)
+        pose.Add(wave.amount, wave.shape(time * wave.cycles + wave.phase));
     if (keys.empty()) return pose;
 
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
@@ -160,8 +167,9 @@ Node Clip::Encode(const Pose& stance) const {
     Node tracks = Node::List();
     for (int bone = 0; bone < std::ssize(skeleton.bones); ++bone) {
         const std::string path = skeleton.PathOf(bone);
-        AddTrack<vec3>(tracks, path, "position", frames, stance,
-                       [&](const Pose& pose) { return skeleton.OffsetOf(bone) + pose.bones[bone].move; });
+        AddTrack<vec3>(tracks, path, "position", frames, stance, [&](const Pose& pose) {
+            return skeleton.OffsetOf(bone) + pose.bones[bone].move;
+        });
         AddTrack<vec4>(tracks, path, "quaternion", frames, stance, [&](const Pose& pose) {
             const quat turn = Euler(pose.bones[bone].turn);
             return vec4(turn.x, turn.y, turn.z, turn.w);
@@ -169,7 +177,8 @@ Node Clip::Encode(const Pose& stance) const {
         AddTrack<vec3>(tracks, path, "scale", frames, stance,
                        [&](const Pose& pose) { return 1.0f + pose.bones[bone].grow; });
     }
-    Node clip = Node::Map({{"name", name}, {"length", length}, {"tracks", tracks}, {"events", events}});
+    Node clip =
+        Node::Map({{"name", name}, {"length", length}, {"tracks", tracks}, {"events", events}});
     if (!wrap.empty()) clip.Set("wrap", wrap);
     return clip;
 }

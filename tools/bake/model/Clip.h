@@ -11,7 +11,8 @@ namespace gorath::bake {
 class Clip {
 public:
     /// `model` is the whole description, for the moves, poses and waves that clips share.
-    Clip(const std::string& name, const Node& model, const Scope& modelScope, const Skeleton& skeleton);
+    Clip(const std::string& name, const Node& model, const Scope& modelScope,
+         const Skeleton& skeleton);
 
     /// `time` runs from 0 to 1.
     Pose Sample(float time) const;

@@ -13,7 +13,8 @@ namespace {
 
 class Parser {
 public:
-    Parser(std::string_view formula, const Value& context) : formula(formula), rest(formula), context(context) {}
+    Parser(std::string_view formula, const Value& context)
+        : formula(formula), rest(formula), context(context) {}
 
     float Whole() {
         const float value = Sum();
@@ -89,7 +90,8 @@ private:
 
     std::string Word() {
         std::string word;
-        while (!rest.empty() && (std::isalnum(static_cast<unsigned char>(rest.front())) || rest.front() == '_')) {
+        while (!rest.empty() &&
+               (std::isalnum(static_cast<unsigned char>(rest.front())) || rest.front() == '_')) {
             word += rest.front();
             rest.remove_prefix(1);
         }

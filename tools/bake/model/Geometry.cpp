@@ -19,7 +19,8 @@ std::vector<vec3> Spline(const std::vector<vec3>& points, int steps, bool isClos
         const vec3 arrive = Direction(Direction(point(span + 2) - to) + along) * length;
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
-            curve.push_back(glm::mix(from, to, t * t * (3 - 2 * t)) + t * (1 - t) * ((1 - t) * leave - t * arrive));
+            curve.push_back(glm::mix(from, to, t * t * (3 - 2 * t)) +
+                            t * (1 - t) * ((1 - t) * leave - t * arrive));
         }
     }
     if (!isClosed) curve.push_back(points.back());

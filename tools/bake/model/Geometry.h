@@ -59,7 +59,8 @@ template <class T>
 T Gradient(const std::vector<T>& stops, float t) {
     const float place = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(stops.size() - 1);
     const auto index = static_cast<std::size_t>(place);
-    return glm::mix(stops[index], stops[std::min(index + 1, stops.size() - 1)], place - static_cast<float>(index));
+    return glm::mix(stops[index], stops[std::min(index + 1, stops.size() - 1)],
+                    place - static_cast<float>(index));
 }
 
 /// A curve through `points`, with `steps` pieces between each two.

@@ -8,7 +8,8 @@
 namespace gorath::bake {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "the mesh file is written as it is in memory");
+static_assert(std::endian::native == std::endian::little,
+              "the mesh file is written as it is in memory");
 
 template <class... Fields>
 void Append(std::string& bytes, const Fields&... fields) {
@@ -62,10 +63,12 @@ std::string EncodeMesh(const Triangles& triangles, const Skeleton& skeleton) {
     constexpr std::uint32_t version = 1, submeshes = 1;
     const auto count = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
     std::string file = "GMSH";
-    Append(file, version, count(indexOf.size()), count(3 * triangles.size()), submeshes, count(used.size()));
+    Append(file, version, count(indexOf.size()), count(3 * triangles.size()), submeshes,
+           count(used.size()));
     file += vertices + indices;
     Append(file, count(3 * triangles.size()));
-    for (const int bone : used) Append(file, glm::translate(mat4(1), -skeleton.bones[bone].position));
+    for (const int bone : used)
+        Append(file, glm::translate(mat4(1), -skeleton.bones[bone].position));
     return file;
 }
 
@@ -73,7 +76,8 @@ Triangles Skinned(Triangles triangles, const std::vector<mat4>& bones) {
     if (bones.empty()) return triangles;
     for (Triangle& triangle : triangles) {
         for (Vertex& vertex : triangle) {
-            const mat4 matrix = bones[vertex.bones[0]] * (1 - vertex.blend) + bones[vertex.bones[1]] * vertex.blend;
+            const mat4 matrix =
+                bones[vertex.bones[0]] * (1 - vertex.blend) + bones[vertex.bones[1]] * vertex.blend;
             vertex.position = Apply(matrix, vertex.position);
             vertex.normal = Direction(mat3(matrix) * vertex.normal);
         }

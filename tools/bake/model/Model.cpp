@@ -12,7 +12,8 @@ namespace {
 void Absorb(Node& whole, Job& job, const std::string& path, std::set<std::string>& seen) {
     if (!seen.insert(path).second) return;
     const Node file = job.ReadYaml(path);
-    file.AllowOnly("use let bones pieces shapes stance poses waves moves clips portraits occlusion template");
+    file.AllowOnly(
+        "use let bones pieces shapes stance poses waves moves clips portraits occlusion template");
     const Scope noNames;
     for (const Value& name : Value(file["use"], noNames).Items()) {
         const std::string used = "models/" + name.Text() + ".yaml";

@@ -19,7 +19,8 @@ void MergeOver(Node& target, const Node& extra) {
         if (value.IsMap() && target[key].IsMap()) MergeOver(merged = target[key], value);
         target.Set(key, std::move(merged));
     }
-    std::erase_if(target.members, [](const Node::Member& member) { return member.second.IsNull(); });
+    std::erase_if(target.members,
+                  [](const Node::Member& member) { return member.second.IsNull(); });
 }
 
 /// The objects for the bones on `parent`, standing in the stance.
@@ -44,7 +45,8 @@ Node BoneObjects(const Skeleton& skeleton, const Pose& stance, int parent) {
 Node MakeTemplate(const Model& model, const Triangles& triangles, const std::string& path) {
     Node root = Node::Map();
     Node bones = Node::List(), clips = Node::List();
-    for (const int bone : BonesInUse(triangles, model.skeleton)) bones.items.emplace_back(model.skeleton.PathOf(bone));
+    for (const int bone : BonesInUse(triangles, model.skeleton))
+        bones.items.emplace_back(model.skeleton.PathOf(bone));
     for (const std::string& name : model.ClipNames()) clips.items.emplace_back(path + '/' + name);
 
     if (bones.items.empty()) {
@@ -53,7 +55,8 @@ Node MakeTemplate(const Model& model, const Triangles& triangles, const std::str
         root.Set("SkinnedMeshRenderer", Node::Map({{"mesh", path}, {"bones", bones}}));
         root.Set("children", BoneObjects(model.skeleton, model.Stance(), -1));
     }
-    if (!clips.items.empty()) root.Set("ClipPlayer", Node::Map({{"clips", clips}, {"cullWhenUnseen", true}}));
+    if (!clips.items.empty())
+        root.Set("ClipPlayer", Node::Map({{"clips", clips}, {"cullWhenUnseen", true}}));
     MergeOver(root, model["template"].node());
     return root;
 }
@@ -68,9 +71,11 @@ void BakeModel(Job& job) {
     job.Write(path + ".mesh", EncodeMesh(triangles, model.skeleton));
     job.Write(path + ".json", MakeTemplate(model, triangles, path).ToJson());
     for (const std::string& name : model.ClipNames()) {
-        job.Write(ResourcePath(path + '/' + name) + ".json", model.MakeClip(name).Encode(model.Stance()).ToJson());
+        job.Write(ResourcePath(path + '/' + name) + ".json",
+                  model.MakeClip(name).Encode(model.Stance()).ToJson());
     }
-    std::vector<SpriteSource> portraits = DrawPortraits(model, "portraits" + path.substr(path.find('/')));
+    std::vector<SpriteSource> portraits =
+        DrawPortraits(model, "portraits" + path.substr(path.find('/')));
     if (!portraits.empty()) WriteAtlas(job, std::move(portraits));
 }
 

@@ -18,11 +18,13 @@ mat3 ToView(const Shot& shot) {
 vec3 Lit(vec3 paint, vec3 normal, float glow, float gloss) {
     const vec3 toKey = glm::normalize(vec3(-0.4f, 0.7f, -0.65f)), toEye(0, 0, -1);
     const float key = glm::smoothstep(-0.25f, 0.85f, glm::dot(normal, toKey));
-    const vec3 fill = glm::mix(vec3(0.5f, 0.42f, 0.52f), vec3(0.56f, 0.62f, 0.76f), normal.y * 0.5f + 0.5f);
+    const vec3 fill =
+        glm::mix(vec3(0.5f, 0.42f, 0.52f), vec3(0.56f, 0.62f, 0.76f), normal.y * 0.5f + 0.5f);
     vec3 colour = paint * (fill + vec3(0.58f, 0.51f, 0.37f) * key);
 
     const float edge = std::clamp(1 - glm::dot(normal, toEye), 0.0f, 1.0f);
-    colour += vec3(0.45f, 0.55f, 0.65f) * (paint * 0.6f + 0.4f) * edge * edge * edge * std::clamp(normal.y + 0.7f, 0.0f, 1.0f);
+    colour += vec3(0.45f, 0.55f, 0.65f) * (paint * 0.6f + 0.4f) * edge * edge * edge *
+              std::clamp(normal.y + 0.7f, 0.0f, 1.0f);
     const float shine = glm::smoothstep(0.72f, 1.0f, glm::dot(glm::reflect(-toKey, normal), toEye));
     colour += shine * shine * key * (0.04f + gloss * 0.7f);
     return glm::min(glm::mix(colour, paint * 1.15f + 0.08f, glow), 1.0f);
@@ -31,24 +33,35 @@ vec3 Lit(vec3 paint, vec3 normal, float glow, float gloss) {
 class Film {
 public:
     explicit Film(const Shot& shot)
-        : shot(shot), size(shot.size * oversampling), toView(ToView(shot)), depths(size * size, nothing), colours(size * size) {}
+        : shot(shot),
+          size(shot.size * oversampling),
+          toView(ToView(shot)),
+          depths(size * size, nothing),
+          colours(size * size) {}
 
     void Draw(const Triangle& triangle) {
         const std::array corners{Project(triangle[0]), Project(triangle[1]), Project(triangle[2])};
-        const auto twiceArea = [](vec2 a, vec2 b, vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+        const auto twiceArea = [](vec2 a, vec2 b, vec2 c) {
+            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        };
         const float whole = twiceArea(corners[0], corners[1], corners[2]);
         if (whole <= 0) return;
 
         const auto last = static_cast<float>(size - 1);
-        const glm::ivec3 low = glm::clamp(glm::min(corners[0], glm::min(corners[1], corners[2])), 0.0f, last);
-        const glm::ivec3 high = glm::clamp(glm::max(corners[0], glm::max(corners[1], corners[2])), 0.0f, last);
+        const glm::ivec3 low =
+            glm::clamp(glm::min(corners[0], glm::min(corners[1], corners[2])), 0.0f, last);
+        const glm::ivec3 high =
+            glm::clamp(glm::max(corners[0], glm::max(corners[1], corners[2])), 0.0f, last);
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const vec2 at = vec2(x, y) + 0.5f;
-                const vec3 share = vec3(twiceArea(at, corners[1], corners[2]), twiceArea(corners[0], at, corners[2]),
-                                        twiceArea(corners[0], corners[1], at)) / whole;
+                const vec3 share = vec3(twiceArea(at, corners[1], corners[2]),
+                                        twiceArea(corners[0], at, corners[2]),
+                                        twiceArea(corners[0], corners[1], at)) /
+                                   whole;
                 const float depth = glm::dot(share, {corners[0].z, corners[1].z, corners[2].z});
-                if (std::min({share.x, share.y, share.z}) < -1e-4f || depth >= depths[y * size + x]) continue;
+                if (std::min({share.x, share.y, share.z}) < -1e-4f || depth >= depths[y * size + x])
+                    continue;
                 depths[y * size + x] = depth;
                 colours[y * size + x] = Shade(triangle, share);
             }
@@ -78,11 +91,13 @@ private:
 
     vec3 Shade(const Triangle& triangle, vec3 share) const {
         const auto mixed = [&](auto field) {
-            return triangle[0].*field * share.x + triangle[1].*field * share.y + triangle[2].*field * share.z;
+            return triangle[0].*field * share.x + triangle[1].*field * share.y +
+                   triangle[2].*field * share.z;
         };
         const Paint paint = mixed(&Vertex::paint);
-        return Lit(vec3(paint) * glm::mix(vec3(1), shot.side, paint.w), Direction(toView * mixed(&Vertex::normal)),
-                   mixed(&Vertex::glow), mixed(&Vertex::gloss));
+        return Lit(vec3(paint) * glm::mix(vec3(1), shot.side, paint.w),
+                   Direction(toView * mixed(&Vertex::normal)), mixed(&Vertex::glow),
+                   mixed(&Vertex::gloss));
     }
 
     /// The depth of the nearest thing on a circle round a texel.
@@ -104,8 +119,11 @@ private:
         const float width = shot.outline * static_cast<float>(size), depth = depths[y * size + x];
         if (width == 0) return {colours[y * size + x], depth < nothing};
         const float beside = NearestAround(x, y, width * 0.45f);
-        if (depth == nothing) return {ink, beside < nothing || NearestAround(x, y, width) < nothing};
-        return {glm::mix(colours[y * size + x], ink, 0.75f * glm::smoothstep(0.03f, 0.06f, depth - beside)), 1};
+        if (depth == nothing)
+            return {ink, beside < nothing || NearestAround(x, y, width) < nothing};
+        return {glm::mix(colours[y * size + x], ink,
+                         0.75f * glm::smoothstep(0.03f, 0.06f, depth - beside)),
+                1};
     }
 
     const Shot& shot;

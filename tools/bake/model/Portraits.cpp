@@ -11,7 +11,8 @@ constexpr float detail = 2.2f;
 
 Pose PoseOf(const Model& model, const Value& portrait) {
     const Value clip = portrait["clip"];
-    Pose pose = clip.IsSet() ? model.MakeClip(clip.Text()).Sample(portrait["time"].Number(0)) : model.Stance();
+    Pose pose = clip.IsSet() ? model.MakeClip(clip.Text()).Sample(portrait["time"].Number(0))
+                             : model.Stance();
     pose.Add(portrait["pose"], model["poses"]);
     return pose;
 }
@@ -41,7 +42,9 @@ std::vector<SpriteSource> DrawPortraits(const Model& model, const std::string& f
         portrait.node().AllowOnly("clip time pose yaw pitch at span size outline round side");
         if (triangles.empty()) triangles = model.Build(detail);
         const Triangles posed = Skinned(triangles, PoseOf(model, portrait).SkinMatrices());
-        sprites.push_back({.name = folder + '/' + name, .picture = Photograph(posed, ShotOf(portrait, posed)), .density = 2});
+        sprites.push_back({.name = folder + '/' + name,
+                           .picture = Photograph(posed, ShotOf(portrait, posed)),
+                           .density = 2});
     }
     return sprites;
 }

@@ -50,7 +50,8 @@ void Pose::AddChannel(const std::string& channel, const Value& amount, Pose& lef
 }
 
 void Pose::Add(const Pose& other, float weight) {
-    for (std::size_t bone = 0; bone < bones.size(); ++bone) Accumulate(bones[bone], other.bones[bone], weight);
+    for (std::size_t bone = 0; bone < bones.size(); ++bone)
+        Accumulate(bones[bone], other.bones[bone], weight);
 }
 
 std::vector<mat4> Pose::SkinMatrices() const {
@@ -58,7 +59,8 @@ std::vector<mat4> Pose::SkinMatrices() const {
     for (int index = 0; index < std::ssize(bones); ++index) {
         const Bone& bone = skeleton->bones[index];
         const BonePose& pose = bones[index];
-        const mat4 own = glm::translate(Placement(bone.position + pose.move, pose.turn, 1.0f + pose.grow), -bone.position);
+        const mat4 own = glm::translate(
+            Placement(bone.position + pose.move, pose.turn, 1.0f + pose.grow), -bone.position);
         matrices.push_back(bone.parent < 0 ? own : matrices[bone.parent] * own);
     }
     return matrices;

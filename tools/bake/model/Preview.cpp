@@ -18,12 +18,14 @@ constexpr float battleYaw = 52, battlePitch = 33;
 Row Views(const Model& model, const Triangles& triangles) {
     const Triangles posed = Skinned(triangles, model.Stance().SkinMatrices());
     Row row;
-    for (const vec2 angles : {vec2(10, 8), vec2(battleYaw, battlePitch), vec2(-battleYaw, battlePitch), vec2(145, 15)}) {
+    for (const vec2 angles : {vec2(10, 8), vec2(battleYaw, battlePitch),
+                              vec2(-battleYaw, battlePitch), vec2(145, 15)}) {
         Shot shot{.yaw = angles.x, .pitch = angles.y, .size = viewSize, .outline = 0};
         shot.Fit(posed);
         row.push_back(Photograph(posed, shot));
     }
-    for (SpriteSource& portrait : DrawPortraits(model, "")) row.push_back(std::move(portrait.picture));
+    for (SpriteSource& portrait : DrawPortraits(model, ""))
+        row.push_back(std::move(portrait.picture));
     return row;
 }
 
@@ -48,7 +50,8 @@ void Paste(Picture& sheet, const Picture& picture, int left, int top) {
             const Texel over = picture.At(x, y);
             Texel& under = sheet.At(left + x, top + y);
             for (const auto channel : {&Texel::r, &Texel::g, &Texel::b}) {
-                under.*channel = static_cast<std::uint8_t>((over.*channel * over.a + under.*channel * (255 - over.a)) / 255);
+                under.*channel = static_cast<std::uint8_t>(
+                    (over.*channel * over.a + under.*channel * (255 - over.a)) / 255);
             }
         }
     }
@@ -79,7 +82,8 @@ Picture LayOut(const std::vector<Row>& rows) {
 
 }  // namespace
 
-Picture PreviewModels(const std::filesystem::path& sourceDir, const std::vector<std::string>& models, bool showsClips) {
+Picture PreviewModels(const std::filesystem::path& sourceDir,
+                      const std::vector<std::string>& models, bool showsClips) {
     std::vector<Row> rows;
     for (const std::string& name : models) {
         Job job("models/" + name + ".yaml", sourceDir, {});

@@ -19,7 +19,8 @@ public:
     explicit RayCaster(Triangles triangles);
 
     /// The nearest hit within `reach`. `direction` is of unit length.
-    std::optional<Hit> Cast(vec3 origin, vec3 direction, float reach, bool frontsOnly = false) const;
+    std::optional<Hit> Cast(vec3 origin, vec3 direction, float reach,
+                            bool frontsOnly = false) const;
     /// Meaningful for a closed surface.
     bool Encloses(vec3 point) const;
 

@@ -14,17 +14,20 @@ constexpr int maxDepth = 40;
 constexpr int maxCopies = 1000;
 
 /// These are also names, which is how everything inside an entry inherits them.
-constexpr const char* styleKeys[] = {"color", "top", "glow", "gloss", "sway", "mottle", "flat", "detail"};
+constexpr const char* styleKeys[] = {"color", "top",    "glow", "gloss",
+                                     "sway",  "mottle", "flat", "detail"};
 constexpr std::string_view commonKeys =
     "on bone aim at turn scale mirror repeat around each if let wrap with "
     "color top glow gloss sway mottle flat detail";
-constexpr std::string_view shapeKeys = "sides steps taper rough seed curve bend stripes gores lining";
+constexpr std::string_view shapeKeys =
+    "sides steps taper rough seed curve bend stripes gores lining";
 
 const mat4 mirrorX = glm::scale(mat4(1), {-1, 1, 1});
 
 /// Where the host's surface is met by a ray that comes from outside toward `point`, against `way`.
 std::optional<RayCaster::Hit> Land(const RayCaster& host, vec3 point, vec3 way) {
-    const float far = glm::length(host.bounds().size()) + glm::distance(point, host.bounds().centre());
+    const float far =
+        glm::length(host.bounds().size()) + glm::distance(point, host.bounds().centre());
     std::optional<RayCaster::Hit> hit = host.Cast(point + way * far, -way, 2 * far, true);
     if (hit) hit->distance = far - hit->distance;
     return hit;
@@ -44,7 +47,8 @@ mat4 Aimed(const mat4& toModel, const RayCaster* host, const Value& aim) {
     const vec3 normal = Direction(glm::transpose(mat3(toModel)) * hit->normal);
     const vec3 across = Euler({0, angles.x, 0}) * vec3(1, 0, 0);
     const vec3 up = Direction(glm::cross(normal, across));
-    return toModel * mat4(vec4(glm::cross(up, normal), 0), vec4(up, 0), vec4(normal, 0), vec4(point, 1));
+    return toModel *
+           mat4(vec4(glm::cross(up, normal), 0), vec4(up, 0), vec4(normal, 0), vec4(point, 1));
 }
 
 /// Lays a point on the host along `ground`'s z, keeping its height above that frame's plane.
@@ -79,7 +83,9 @@ void Sculptor::AddCopies(const Node& entry, const Frame& frame) {
     const bool goesAround = written["around"].IsSet();
     const Value times = written[goesAround ? "around" : "repeat"];
     const bool isRepeated = times.IsSet() || entry.Find("each");
-    const int count = times.IsSet() ? times.Count(0, maxCopies) : isRepeated ? static_cast<int>(items.size()) : 1;
+    const int count = times.IsSet() ? times.Count(0, maxCopies)
+                      : isRepeated  ? static_cast<int>(items.size())
+                                    : 1;
 
     for (int index = 0; index < count; ++index) {
         const auto number = static_cast<float>(index), total = static_cast<float>(count);
@@ -179,7 +185,8 @@ void Sculptor::Place(const Value& entry, Frame& frame, bool mirrors, float spin)
     }
     frame.toModel *= glm::mat4_cast(Euler({0, spin, 0}));
     if (entry["aim"].IsSet()) frame.toModel = Aimed(frame.toModel, frame.host, entry["aim"]);
-    frame.toModel *= Placement(entry["at"].Vector(vec3(0)), entry["turn"].Vector(vec3(0)), entry["scale"].Vector(vec3(1)));
+    frame.toModel *= Placement(entry["at"].Vector(vec3(0)), entry["turn"].Vector(vec3(0)),
+                               entry["scale"].Vector(vec3(1)));
 
     if (entry["wrap"].IsSet()) frame.wraps = entry["wrap"].Flag();
     if (frame.wraps && !frame.host) entry["wrap"].Fail("only what is `with` a shape can wrap");

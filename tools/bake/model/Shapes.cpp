@@ -15,7 +15,8 @@ float Fraction(int step, int steps) {
 /// degrees centred on the back.
 Surface Revolve(const std::vector<vec3>& profile, int sides, float creaseDegrees, float arc = 0) {
     const bool isSheet = arc > 0;
-    if (isSheet) sides = std::max(2, static_cast<int>(std::ceil(static_cast<float>(sides) * arc / 360)));
+    if (isSheet)
+        sides = std::max(2, static_cast<int>(std::ceil(static_cast<float>(sides) * arc / 360)));
 
     std::vector<Ring> rings;
     for (std::size_t index = 0; index < profile.size(); ++index) {
@@ -29,7 +30,8 @@ Surface Revolve(const std::vector<vec3>& profile, int sides, float creaseDegrees
             ring.points.emplace_back(point.x * std::sin(angle), point.y, point.x * std::cos(angle));
         }
         if (index == 0 || index + 1 == profile.size()) continue;
-        const float turn = glm::dot(Direction(point - profile[index - 1]), Direction(profile[index + 1] - point));
+        const float turn =
+            glm::dot(Direction(point - profile[index - 1]), Direction(profile[index + 1] - point));
         ring.isCrease = turn < std::cos(glm::radians(creaseDegrees));
     }
     Surface surface = Surface::Loft(rings, isSheet);
@@ -61,8 +63,10 @@ Surface MakeBall(const ShapeRequest& request) {
     const vec3 radii = request.main.Vector();
     const int sides = request.Sides(std::max(radii.x, radii.z));
     const Value rows = request.entry["rows"];
-    const int rowCount = rows.IsSet() ? rows.Count(2, 64) : std::max(3, (request.Sides(radii.y) * 3 + 2) / 5);
-    return Stretched(Revolve(Arc(-90, 90, rowCount), sides, 180), radii, request.entry["square"].Number(0));
+    const int rowCount =
+        rows.IsSet() ? rows.Count(2, 64) : std::max(3, (request.Sides(radii.y) * 3 + 2) / 5);
+    return Stretched(Revolve(Arc(-90, 90, rowCount), sides, 180), radii,
+                     request.entry["square"].Number(0));
 }
 
 Surface MakeDome(const ShapeRequest& request) {
@@ -124,17 +128,25 @@ Surface MakeLathe(const ShapeRequest& request) {
 Surface MakeDrum(const ShapeRequest& request) {
     const vec3 size = request.main.Vector();
     const float radius = size.x, top = size.y / 2;
-    const float bevel = std::min(request.entry["round"].Number(0.3f * std::min(radius, top)), std::min(radius, top) * 0.99f);
+    const float bevel = std::min(request.entry["round"].Number(0.3f * std::min(radius, top)),
+                                 std::min(radius, top) * 0.99f);
     const int sides = request.Sides(radius);
-    if (bevel <= 0) return Revolve({{0, -top, 0}, {radius, -top, 0}, {radius, top, 0}, {0, top, 0}}, sides, 55);
-    return Revolve({{0, -top, 0}, {radius - bevel, -top, 0}, {radius, bevel - top, 0},
-                    {radius, top - bevel, 0}, {radius - bevel, top, 0}, {0, top, 0}}, sides, 55);
+    if (bevel <= 0)
+        return Revolve({{0, -top, 0}, {radius, -top, 0}, {radius, top, 0}, {0, top, 0}}, sides, 55);
+    return Revolve({{0, -top, 0},
+                    {radius - bevel, -top, 0},
+                    {radius, bevel - top, 0},
+                    {radius, top - bevel, 0},
+                    {radius - bevel, top, 0},
+                    {0, top, 0}},
+                   sides, 55);
 }
 
 Surface MakeRing(const ShapeRequest& request) {
     const vec3 size = request.main.Vector();
     const vec2 section(size.y, size.z > 0 ? size.z : size.y);
-    const int steps = std::max(4, static_cast<int>(14 * request.detail * std::sqrt(section.x * request.scale)));
+    const int steps =
+        std::max(4, static_cast<int>(14 * request.detail * std::sqrt(section.x * request.scale)));
     const int sides = request.Sides(size.x + size.y);
     std::vector<vec3> profile;
     for (int step = 0; step <= steps; ++step) {
@@ -148,8 +160,10 @@ Surface MakeRing(const ShapeRequest& request) {
 Surface MakeBox(const ShapeRequest& request) {
     const vec3 half = request.main.Vector() / 2.0f;
     const float least = std::min({half.x, half.y, half.z});
-    const float round = std::clamp(request.entry["round"].Number(0.4f * least), 1e-4f, std::max(0.99f * least, 1e-4f));
-    const int steps = std::max(1, static_cast<int>(5.5f * request.detail * std::sqrt(round * request.scale)));
+    const float round = std::clamp(request.entry["round"].Number(0.4f * least), 1e-4f,
+                                   std::max(0.99f * least, 1e-4f));
+    const int steps =
+        std::max(1, static_cast<int>(5.5f * request.detail * std::sqrt(round * request.scale)));
     const vec3 core = half - round;
 
     std::vector<Ring> rings{{{vec3(0, -half.y, 0)}}};
@@ -157,10 +171,12 @@ Surface MakeBox(const ShapeRequest& request) {
         for (const vec3 edge : Arc(end < 0 ? -90 : 0, end < 0 ? 0 : 90, steps)) {
             Ring& ring = rings.emplace_back();
             for (int corner = 0; corner < 4; ++corner) {
-                const vec3 centre = core * vec3(corner == 0 || corner == 3 ? 1 : -1, end, corner < 2 ? 1 : -1);
+                const vec3 centre =
+                    core * vec3(corner == 0 || corner == 3 ? 1 : -1, end, corner < 2 ? 1 : -1);
                 for (int step = 0; step <= steps; ++step) {
                     const float angle = pi / 2 * Fraction(corner * steps + step, steps);
-                    ring.points.push_back(centre + round * vec3(edge.x * std::cos(angle), edge.y, edge.x * std::sin(angle)));
+                    ring.points.push_back(centre + round * vec3(edge.x * std::cos(angle), edge.y,
+                                                                edge.x * std::sin(angle)));
                 }
             }
         }
@@ -180,7 +196,8 @@ Surface MakeSheet(const ShapeRequest& request) {
     std::vector<std::vector<vec3>> rows;
     for (const Value& row : request.main.Items()) {
         rows.push_back(refined(row.Points(2)));
-        if (rows.back().size() != rows.front().size()) row.Fail("every row needs as many points as the first");
+        if (rows.back().size() != rows.front().size())
+            row.Fail("every row needs as many points as the first");
     }
     if (rows.size() < 2) request.main.Fail("expected at least two rows");
 
@@ -224,7 +241,8 @@ vec3 Rolled(vec3 point, int from, int toward, float radius) {
 
 int ShapeRequest::Sides(float radius) const {
     if (entry["sides"].IsSet()) return entry["sides"].Count(3, 128);
-    return std::clamp(static_cast<int>(std::round(20 * detail * std::sqrt(std::abs(radius) * scale))), 4, 64);
+    return std::clamp(
+        static_cast<int>(std::round(20 * detail * std::sqrt(std::abs(radius) * scale))), 4, 64);
 }
 
 int ShapeRequest::Steps() const {
@@ -241,7 +259,8 @@ void Deform(Surface& surface, const Value& entry) {
     const Bounds box = surface.bounds();
     const vec3 size = glm::max(box.size(), 1e-6f);
     const float taper = entry["taper"].Number(1), rough = entry["rough"].Number(0);
-    const float curve = glm::radians(entry["curve"].Number(0)), bend = glm::radians(entry["bend"].Number(0));
+    const float curve = glm::radians(entry["curve"].Number(0)),
+                bend = glm::radians(entry["bend"].Number(0));
     const vec3 noiseOffset = vec3(7.3f, 3.1f, 5.7f) * (1 + entry["seed"].Number(0));
     const float noiseScale = 4 / std::max({size.x, size.y, size.z});
 
@@ -251,7 +270,8 @@ void Deform(Surface& surface, const Value& entry) {
         at *= vec3(width, 1, width);
         if (rough != 0) {
             const vec3 sample = at * noiseScale + noiseOffset;
-            at += Direction(at - box.centre()) * rough * (Noise(sample) + 0.5f * Noise(sample * 2.3f));
+            at += Direction(at - box.centre()) * rough *
+                  (Noise(sample) + 0.5f * Noise(sample * 2.3f));
         }
         if (curve != 0) at = Rolled(at, 0, 2, -size.x / curve);
         if (bend != 0) at = Rolled(at, 1, 2, size.y / bend);

@@ -9,9 +9,9 @@ namespace gorath::bake {
 
 /// What a kind of shape is made from.
 struct ShapeRequest {
-    Value main;        ///< The value of the key that names the kind.
-    Value entry;       ///< The whole entry, for its options.
-    float scale = 1;   ///< How much it will be enlarged.
+    Value main;       ///< The value of the key that names the kind.
+    Value entry;      ///< The whole entry, for its options.
+    float scale = 1;  ///< How much it will be enlarged.
     float detail = 1;
 
     /// How many sides make a circle of this radius look round, unless the entry says.

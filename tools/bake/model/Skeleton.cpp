@@ -24,7 +24,9 @@ Skeleton::Skeleton(const Value& written) {
 
 void Skeleton::Add(const std::string& name, const Value& written, bool isMirrored) {
     written.node().AllowOnly("on at template");
-    Bone bone{.name = name, .position = written["at"].Vector(vec3(0)), .twin = static_cast<int>(bones.size())};
+    Bone bone{.name = name,
+              .position = written["at"].Vector(vec3(0)),
+              .twin = static_cast<int>(bones.size())};
     bone.extras = written["template"].node();
     if (isMirrored) bone.position.x *= -1;
     if (const Value parent = written["on"]; parent.IsSet()) {

@@ -11,9 +11,15 @@ namespace {
 /// How a shape's surface looks. Each list is a gradient along the shape.
 struct Style {
     Style(const Value& entry, const Scope& scope) {
-        const auto isSet = [&](const char* name) { return scope.Find(name) && scope.Find(name)->IsSet(); };
-        const auto numbers = [&](const char* name) { return isSet(name) ? scope.Find(name)->Numbers() : std::vector{0.0f}; };
-        const auto paints = [](const Value& value) { return value.IsSet() ? value.Paints() : std::vector<Paint>(); };
+        const auto isSet = [&](const char* name) {
+            return scope.Find(name) && scope.Find(name)->IsSet();
+        };
+        const auto numbers = [&](const char* name) {
+            return isSet(name) ? scope.Find(name)->Numbers() : std::vector{0.0f};
+        };
+        const auto paints = [](const Value& value) {
+            return value.IsSet() ? value.Paints() : std::vector<Paint>();
+        };
         color = isSet("color") ? scope.Find("color")->Paints() : std::vector{Paint(1, 1, 1, 0)};
         if (isSet("top")) top = scope.Find("top")->Paints();
         stripes = paints(entry["stripes"]);
@@ -30,7 +36,8 @@ struct Style {
         Paint paint = Gradient(color, point.along);
         if (!stripes.empty()) paint = stripes[face.row % stripes.size()];
         if (!gores.empty()) paint = gores[face.column % gores.size()];
-        if (!top.empty()) paint = glm::mix(paint, top.front(), glm::smoothstep(0.45f, 0.75f, normal.y));
+        if (!top.empty())
+            paint = glm::mix(paint, top.front(), glm::smoothstep(0.45f, 0.75f, normal.y));
         if (mottle == 0) return paint;
         const float patchiness = Noise(point.position * 0.9f) + 0.7f * Noise(point.position * 5.0f);
         return {vec3(paint) * (1 + mottle * patchiness), paint.w};
@@ -52,7 +59,8 @@ void Bind(Vertex& vertex, const std::vector<int>& bones, float along) {
 
 bool IsSliver(const Triangle& triangle) {
     const vec3 origin = triangle[0].position;
-    return glm::length(glm::cross(triangle[1].position - origin, triangle[2].position - origin)) < 1e-7f;
+    return glm::length(glm::cross(triangle[1].position - origin, triangle[2].position - origin)) <
+           1e-7f;
 }
 
 bool IsInside(const Triangle& triangle, const RayCaster& solid) {
@@ -73,9 +81,12 @@ float Occlusion(const RayCaster& model, const Vertex& vertex, float reach) {
     float hidden = 0;
     for (float ray = 0.5f; ray < rays; ++ray) {
         const float spread = std::sqrt(ray / rays), angle = ray * goldenAngle;
-        const vec3 direction = frame * vec3(spread * std::cos(angle), spread * std::sin(angle), std::sqrt(1 - ray / rays));
-        // Backs are passed through, so that a buried vertex does not smear black over its triangles.
-        const auto hit = model.Cast(vertex.position + vertex.normal * reach * 0.02f, direction, reach, true);
+        const vec3 direction = frame * vec3(spread * std::cos(angle), spread * std::sin(angle),
+                                            std::sqrt(1 - ray / rays));
+        // Backs are passed through, so that a buried vertex does not smear black over its
+        // triangles.
+        const auto hit =
+            model.Cast(vertex.position + vertex.normal * reach * 0.02f, direction, reach, true);
         if (hit) hidden += 1 - (hit->distance / reach) * (hit->distance / reach);
     }
     return hidden / rays;
@@ -83,7 +94,8 @@ float Occlusion(const RayCaster& model, const Vertex& vertex, float reach) {
 
 }  // namespace
 
-Solid Solid::Painted(const Surface& surface, const Value& entry, const Scope& scope, const std::vector<int>& bones) {
+Solid Solid::Painted(const Surface& surface, const Value& entry, const Scope& scope,
+                     const std::vector<int>& bones) {
     const Style style(entry, scope);
     const auto normals = surface.Normals(style.isFaceted);
     Solid solid{.bones = bones, .isClosed = !surface.isSheet};
@@ -93,8 +105,11 @@ Solid Solid::Painted(const Surface& surface, const Value& entry, const Scope& sc
         for (int corner = 0; corner < 3; ++corner) {
             const Surface::Point& point = surface.points[face.corners[corner]];
             const vec3 normal = normals[index][corner];
-            front[corner] = {point.position, normal, style.PaintAt(face, point, normal),
-                             Gradient(style.glow, point.along), Gradient(style.gloss, point.along),
+            front[corner] = {point.position,
+                             normal,
+                             style.PaintAt(face, point, normal),
+                             Gradient(style.glow, point.along),
+                             Gradient(style.gloss, point.along),
                              Gradient(style.sway, point.along)};
             Bind(front[corner], bones, point.along);
 
@@ -121,8 +136,11 @@ Triangles VisibleTriangles(const std::vector<Solid>& solids) {
         for (std::size_t other = 0; other < solids.size() && solid.bones.size() <= 1; ++other) {
             const Bounds& theirs = casters[other].bounds();
             const bool overlaps = theirs.Contains(glm::clamp(theirs.centre(), own.min, own.max));
-            if (other == index || !overlaps || !solids[other].isClosed || solids[other].bones != solid.bones) continue;
-            std::erase_if(left, [&](const Triangle& triangle) { return IsInside(triangle, casters[other]); });
+            if (other == index || !overlaps || !solids[other].isClosed ||
+                solids[other].bones != solid.bones)
+                continue;
+            std::erase_if(
+                left, [&](const Triangle& triangle) { return IsInside(triangle, casters[other]); });
         }
         visible.insert(visible.end(), left.begin(), left.end());
     }
@@ -137,7 +155,8 @@ void BakeOcclusion(Triangles& triangles, float reach, float strength) {
     for (Triangle& triangle : triangles) {
         for (Vertex& vertex : triangle) {
             const vec3 at = vertex.position, normal = vertex.normal;
-            const auto [entry, isNew] = known.try_emplace({at.x, at.y, at.z, normal.x, normal.y, normal.z});
+            const auto [entry, isNew] =
+                known.try_emplace({at.x, at.y, at.z, normal.x, normal.y, normal.z});
             if (isNew) entry->second = Occlusion(model, vertex, reach);
             const float depth = std::min(entry->second * strength, 1.0f) * (1 - vertex.glow);
             vertex.paint *= vec4(glm::mix(vec3(1), shade, depth), 1);

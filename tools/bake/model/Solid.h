@@ -9,9 +9,10 @@ namespace gorath::bake {
 
 /// One shape, placed and painted.
 struct Solid {
-    /// Paints a surface that is already in model space, in the style that `scope` holds and with the
-    /// patterns that `entry` asks for, and spreads `bones` along it.
-    static Solid Painted(const Surface& surface, const Value& entry, const Scope& scope, const std::vector<int>& bones);
+    /// Paints a surface that is already in model space, in the style that `scope` holds and with
+    /// the patterns that `entry` asks for, and spreads `bones` along it.
+    static Solid Painted(const Surface& surface, const Value& entry, const Scope& scope,
+                         const std::vector<int>& bones);
 
     Triangles triangles;
     std::vector<int> bones;

@@ -14,8 +14,11 @@ vec3 AreaVector(const Surface& surface, const Surface::Face& face) {
 }
 
 float CornerAngle(const Surface& surface, const Surface::Face& face, int corner) {
-    const auto position = [&](int offset) { return surface.points[face.corners[(corner + offset) % 3]].position; };
-    const float cosine = glm::dot(Direction(position(1) - position(0)), Direction(position(2) - position(0)));
+    const auto position = [&](int offset) {
+        return surface.points[face.corners[(corner + offset) % 3]].position;
+    };
+    const float cosine =
+        glm::dot(Direction(position(1) - position(0)), Direction(position(2) - position(0)));
     return std::acos(std::clamp(cosine, -1.0f, 1.0f));
 }
 
@@ -53,7 +56,8 @@ Bounds Surface::bounds() const {
 
 void Surface::MeasureAlongHeight() {
     const Bounds box = bounds();
-    for (Point& point : points) point.along = (point.position.y - box.min.y) / std::max(box.size().y, 1e-6f);
+    for (Point& point : points)
+        point.along = (point.position.y - box.min.y) / std::max(box.size().y, 1e-6f);
 }
 
 void Surface::Flip() {
@@ -83,7 +87,8 @@ std::vector<std::array<vec3, 3>> Surface::Normals(bool isFaceted) const {
         const vec3 own = Direction(AreaVector(*this, face));
         std::array<vec3, 3>& three = normals.emplace_back();
         for (int corner = 0; corner < 3; ++corner) {
-            three[corner] = isFaceted ? own : Direction(sums.at({face.corners[corner], face.patch}), own);
+            three[corner] =
+                isFaceted ? own : Direction(sums.at({face.corners[corner], face.patch}), own);
         }
     }
     return normals;

@@ -29,7 +29,8 @@ std::vector<Section> Sections(const std::vector<vec3>& path, const std::vector<f
     return sections;
 }
 
-/// The sections that close an end, from the tube outward. `way` is -1 at its start and 1 at its end.
+/// The sections that close an end, from the tube outward. `way` is -1 at its start and 1 at its
+/// end.
 std::vector<Section> Cap(const Section& end, float way, int steps, bool isBlunt) {
     std::vector<Section> cap;
     for (int step = 1; step <= steps && end.radius > 0; ++step) {
@@ -51,7 +52,8 @@ Surface MakeTube(const ShapeRequest& request) {
     const int sides = request.Sides(std::ranges::max(radii));
 
     const bool isStraight = points.size() == 2 && !request.entry["steps"].IsSet();
-    const int steps = isStraight ? std::max(1, static_cast<int>(radii.size()) - 1) : request.Steps();
+    const int steps =
+        isStraight ? std::max(1, static_cast<int>(radii.size()) - 1) : request.Steps();
     std::vector<Section> sections = Sections(Spline(points, steps), radii);
 
     const int capSteps = isBlunt ? 1 : std::max(1, (sides + 2) / 4);
@@ -62,11 +64,14 @@ Surface MakeTube(const ShapeRequest& request) {
 
     std::vector<Surface::Ring> rings;
     for (const Section& section : sections) {
-        Surface::Ring ring{.along = section.along, .isCrease = isBlunt && (section.along == 0 || section.along == 1)};
+        Surface::Ring ring{.along = section.along,
+                           .isCrease = isBlunt && (section.along == 0 || section.along == 1)};
         const vec3 up = glm::cross(section.forward, section.across) * flatten;
         for (int side = 0; side < (section.radius > 0 ? sides : 1); ++side) {
             const float angle = 2 * pi * static_cast<float>(side) / static_cast<float>(sides);
-            ring.points.push_back(section.centre + section.radius * (section.across * std::cos(angle) + up * std::sin(angle)));
+            ring.points.push_back(section.centre +
+                                  section.radius *
+                                      (section.across * std::cos(angle) + up * std::sin(angle)));
         }
         rings.push_back(ring);
     }

@@ -15,14 +15,16 @@ constexpr int maxLookups = 100;
 /// Shade leans toward violet and light toward cream, as a painter would mix them.
 Paint Brightened(Paint paint, float brightness) {
     const vec3 colour = paint;
-    if (brightness > 1) return {glm::mix(colour, vec3(1, 0.98f, 0.9f), std::min(brightness - 1, 1.0f)), paint.w};
+    if (brightness > 1)
+        return {glm::mix(colour, vec3(1, 0.98f, 0.9f), std::min(brightness - 1, 1.0f)), paint.w};
     return {colour * glm::pow(vec3(std::max(brightness, 0.0f)), vec3(0.95f, 1.1f, 0.8f)), paint.w};
 }
 
 std::optional<Paint> ParseHex(std::string_view text) {
     unsigned rgb = 0;
     const char* end = text.data() + text.size();
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) {
+    if (text.size() != 7 || text[0] != '#' ||
+        std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) {
         return std::nullopt;
     }
     return Paint(rgb >> 16, rgb >> 8 & 255, rgb & 255, 0) / 255.0f;
@@ -111,7 +113,8 @@ std::vector<Paint> Value::Paints() const {
     const Value value = Resolved();
     std::vector<Paint> paints;
     if (!value.written->items.empty()) {
-        for (const Value& item : Items()) std::ranges::copy(item.Paints(), std::back_inserter(paints));
+        for (const Value& item : Items())
+            std::ranges::copy(item.Paints(), std::back_inserter(paints));
         return paints;
     }
     const std::string& text = value.Text();
