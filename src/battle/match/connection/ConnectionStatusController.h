@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Task.h"
+#include "foundation/singletons/NetworkSingleTon.h"
+
+namespace gorath {
+
+class GameSceneController;
+
+/// Tells the session whether the link is alive, and leaves the room when it stays bad.
+///
+/// Online that means heartbeats from the other peer and a low ping. Against the computer it means
+/// that a web address can still be fetched.
+class ConnectionStatusController : public NetworkSingleTon<ConnectionStatusController> {
+public:
+    bool isConnectionAlive() const;
+    void OnGameStart();
+
+private:
+    /// The longest suspension, in seconds, that a computer match survives.
+    static constexpr float offlineSuspendTimeTolerance = 10;
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void WatchInternet();
+    Task CoCheckInternet();
+    void WatchPing();
+    void SendHeartbeat();
+    void RemoteImAlive(int ping);
+    void MarkAlive();
+
+    // From the online settings. Times are in seconds, the ping in milliseconds.
+    float sendInterval = 0;
+    float offlineSendInterval = 0;
+    float timeTolerance = 0;
+    float offlineTimeTolerance = 0;
+    float badPingLimit = 0;
+    float maxAllowedBadPingTime = 10;
+    std::string pingCheckURL;
+
+    // Real time.
+    double lastTimeStatusReceived = 0;
+    double lastTimeStatusSend = 0;
+    double lastUpdateTime = 0;
+    float accumulatedBadPingTime = 0;
+    Ref<GameSceneController> gsc;
+};
+
+}  // namespace gorath

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Event.h"
+#include "base/reflect/Enum.h"
+#include "battle/match/players/PlayerGameSettings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Task.h"
+#include "foundation/singletons/Monoton.h"
+
+namespace gorath {
+
+/// The menus' way into a match, one for the whole run. It finds a room by rating, or makes an
+/// offline one, loads the battle scene meanwhile, and starts the session once both are there.
+class GorathConnector : public Monoton<GorathConnector> {
+public:
+    enum class GorathConnectorState {
+        ConnectingToLobby,
+        Joining,
+        CreatingRoom,
+        WaitingForOpponent,
+        ReadyToStart,
+        StartingGame,
+        PlayingGame,
+        GamePaused,
+        GameEnded,
+        LeavingRoom,
+    };
+
+    // The three ways to begin. Each is refused while still connected.
+    void InitOnlinePlay(const PlayerGameSettings& local, bool autoStart);
+    void InitOfflinePlay(const PlayerGameSettings& local, const PlayerGameSettings& remote);
+    /// The tutorial's rules choose heroes and decks; see PlayerGameSettings::ForTutorial for what
+    /// is taken from `local`.
+    void InitTutorialMatch(int tutorialMatchID, const PlayerGameSettings& local);
+
+    /// Starts the match if the room is complete, and otherwise a match against the computer.
+    void StartGame(bool force);
+    void RestartMatch();
+    void EndGame(bool forceEndGame);
+    void LeaveGame();
+    /// Has the session quit once its scene has loaded. `callback` does not wait for the quit.
+    void CleanUp(Action<> callback);
+    void ThrowStatus(std::string status, bool error = false);
+
+    bool isConnected() const;
+
+    Event<> OnReadyToStart;
+    Event<> OnLeaveRoom;
+    Event<> OnDisconnect;
+    Event<> OnOpponentDisconected;
+    Event<> OnConnectionFailed;
+    Event<const std::string&> OnStatus;
+    Event<const std::string&> OnError;
+    Event<> OnGameEnded;
+
+    GorathConnectorState state = GorathConnectorState::ConnectingToLobby;
+    std::string currentStatus;
+    /// Seconds from the start of the room search to the accepted start; -1 until then.
+    float lastMatchmakingTime = -1;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Prepare(const PlayerGameSettings& local, std::optional<PlayerGameSettings> remote,
+                 int tutorialMatchID);
+    void JoinOrCreateRoom();
+    void CompleteRoom();
+    void FallBackToComputer();
+    bool IsLoadingScene() const;
+    Task CoStartGame();
+    Task CoCleanUp(Action<> callback);
+
+    void OnJoinedLobby();
+    void OnJoinLobbyFailed();
+    void OnRandomJoinFailed();
+    void OnJoinedRoom();
+    void OnPeerEntered(int actorNumber);
+    void OnPeerLeft(int actorNumber);
+    void OnDisconnected();
+    void OnFailedToConnect(std::string_view cause);
+    void OnConnectionFail(std::string_view cause);
+
+    PlayerGameSettings localPlayerGameSettings;
+    /// None in an online match.
+    std::optional<PlayerGameSettings> remotePlayerGameSettings;
+    bool autoStartGame = false;
+    bool offlineMode = false;
+    int tutorialID = -1;
+    std::shared_ptr<SceneLoad> levelLoadAsync;
+    double joinRoomStartTime = 0;
+    /// Rating ranges to try, widest last.
+    std::vector<float> searchRanges;
+    int currentSearchRangeIndex = -1;
+};
+
+GORATH_ENUM(GorathConnector::GorathConnectorState, ConnectingToLobby, Joining, CreatingRoom,
+            WaitingForOpponent, ReadyToStart, StartingGame, PlayingGame, GamePaused, GameEnded,
+            LeavingRoom);
+
+}  // namespace gorath
