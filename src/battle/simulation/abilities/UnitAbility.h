@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/reflect/Enum.h"
+#include "base/reflect/Fields.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gorath {
+
+class AbilityEffect;
+
+enum class AbilityTriggerType : std::uint8_t {
+    OnSpawn, OnEnterCombat, OnDealDamage, OnTakeDamage, OnEnterTowerZone, OnLeaveTowerZone, OnKill, OnDeath, OnEnterEnemyCollider, OnTap, OnUnitDeath, OnFriendlyUnitDeath, OnEnemyUnitDeath, OnTick, OnHealthBelow, OnBeginAttack, OnExitCombat, OnExitEnemyCollider, OnFriendlyTakeDamage, OnEnemyTakeDamage,
+};
+GORATH_ENUM(AbilityTriggerType, OnSpawn, OnEnterCombat, OnDealDamage, OnTakeDamage, OnEnterTowerZone, OnLeaveTowerZone, OnKill, OnDeath, OnEnterEnemyCollider, OnTap, OnUnitDeath, OnFriendlyUnitDeath, OnEnemyUnitDeath, OnTick, OnHealthBelow, OnBeginAttack, OnExitCombat, OnExitEnemyCollider, OnFriendlyTakeDamage, OnEnemyTakeDamage);
+
+enum class AbilityVisualEffectType : std::uint8_t {
+    None, Vampire, Healer, LightningElemental, Berserker, Skeleton, Converter, MinotaurStartAbility, MinotaurBurstAbility, BomberExplodeAbility, NecromancerStaffGlow, DefenderFortifyAbility, ScoutSwoosh, Wizard, NecromancerGroundGlow, HealerSelfGlow, HealerTargetGlow, VampireSelfGlow, VampireTargetGlow, UIManaPopUp, LaserbotLaser, ShieldbotAttack, HydraHeadGrow, GargoyleFortify, SandWraithAttack,
+};
+GORATH_ENUM(AbilityVisualEffectType, None, Vampire, Healer, LightningElemental, Berserker, Skeleton, Converter, MinotaurStartAbility, MinotaurBurstAbility, BomberExplodeAbility, NecromancerStaffGlow, DefenderFortifyAbility, ScoutSwoosh, Wizard, NecromancerGroundGlow, HealerSelfGlow, HealerTargetGlow, VampireSelfGlow, VampireTargetGlow, UIManaPopUp, LaserbotLaser, ShieldbotAttack, HydraHeadGrow, GargoyleFortify, SandWraithAttack);
+
+/// The design record of one ability, shared by every unit of its kind. What a unit remembers of
+/// its own uses lives in its UnitAbilityController.
+struct UnitAbility {
+    using TriggerType = AbilityTriggerType;
+    using VisualEffectType = AbilityVisualEffectType;
+
+    static void Describe(Fields<UnitAbility>& fields);
+
+    std::string referenceName;
+    TriggerType trigger = TriggerType::OnSpawn;
+    /// Does not fire when the unit itself is among the event's targets.
+    bool ignoreSelf = false;
+    /// The period in seconds for `OnTick`, the threshold for `OnHealthBelow`.
+    float triggerCount = 1;
+    bool affectedByAttSpeed = false;
+    /// Most uses per unit; 0 is no limit.
+    int maxCount = 0;
+    bool canActivateOnDying = false;
+    /// Seconds between the use, with its animation, visual and sound, and the effects.
+    float abilityDelay = 0;
+    std::string unitAnimation;
+    VisualEffectType visualEffect = VisualEffectType::None;
+    bool responsibleForAudio = true;
+    /// An `OnEnterEnemyCollider` ability that waits for a freeze to end.
+    bool isQueueable = false;
+    std::vector<std::shared_ptr<AbilityEffect>> abilityEffects;
+};
+
+} // namespace gorath

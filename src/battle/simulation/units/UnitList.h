@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gorath {
+
+class UnitController;
+
+using UnitList = std::vector<Ref<UnitController>>;
+
+/// Units as remote calls name them.
+using UnitIDList = std::vector<std::uint8_t>;
+
+} // namespace gorath
