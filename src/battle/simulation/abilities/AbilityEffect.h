@@ -20,4 +20,4 @@ public:
     virtual void ActivateServer(UnitController& /*owner*/, const UnitList& /*targetList*/) const {}
 };
 
-} // namespace gorath
+}  // namespace gorath

@@ -22,4 +22,4 @@ void UnitAbility::Describe(Fields<UnitAbility>& fields) {
     fields.Add("abilityEffects", &UnitAbility::abilityEffects);
 }
 
-} // namespace gorath
+}  // namespace gorath

@@ -9,4 +9,4 @@ GORATH_ENUM(DestructibleColliderType, None, Body, Range);
 
 enum class DestructibleColliderEventType { None, Enter, Exit };
 
-} // namespace gorath
+}  // namespace gorath

@@ -8,4 +8,4 @@ namespace gorath {
 enum class PlayerStatType { None, Health, Mana, ManaPotion, GorathPower };
 GORATH_ENUM(PlayerStatType, None, Health, Mana, ManaPotion, GorathPower);
 
-} // namespace gorath
+}  // namespace gorath

@@ -15,4 +15,4 @@ struct AmountPicker {
     bool disable = false;
 };
 
-} // namespace gorath
+}  // namespace gorath

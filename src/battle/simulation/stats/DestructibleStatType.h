@@ -20,11 +20,13 @@ enum class DestructibleStatType {
     HeadCount,
     None,
 };
-GORATH_ENUM(DestructibleStatType, Health, MovementSpeed, Damage, AttackSpeed, MaxTargets, Range, VillageDamage, ManaCost, ManaPrAttack, HeadCount, None);
+GORATH_ENUM(DestructibleStatType, Health, MovementSpeed, Damage, AttackSpeed, MaxTargets, Range,
+            VillageDamage, ManaCost, ManaPrAttack, HeadCount, None);
 
-inline constexpr std::size_t destructibleStatTypeCount = static_cast<std::size_t>(DestructibleStatType::None) + 1;
+inline constexpr std::size_t destructibleStatTypeCount =
+    static_cast<std::size_t>(DestructibleStatType::None) + 1;
 
 enum class StatBlendMode { Add, Multiply };
 GORATH_ENUM(StatBlendMode, Add, Multiply);
 
-} // namespace gorath
+}  // namespace gorath

@@ -27,4 +27,4 @@ struct DestructibleStatTypeEnumProperties : ILocalizedDataObject {
     IconTypes iconType = IconTypes::Spells;
 };
 
-} // namespace gorath
+}  // namespace gorath

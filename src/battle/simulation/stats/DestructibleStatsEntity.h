@@ -16,4 +16,4 @@ struct DestructibleStatsEntity {
     float value = 0;
 };
 
-} // namespace gorath
+}  // namespace gorath

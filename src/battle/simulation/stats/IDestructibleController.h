@@ -29,4 +29,4 @@ protected:
     virtual ~IDestructibleController() = default;
 };
 
-} // namespace gorath
+}  // namespace gorath

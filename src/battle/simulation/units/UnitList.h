@@ -14,4 +14,4 @@ using UnitList = std::vector<Ref<UnitController>>;
 /// Units as remote calls name them.
 using UnitIDList = std::vector<std::uint8_t>;
 
-} // namespace gorath
+}  // namespace gorath

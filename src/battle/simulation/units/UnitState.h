@@ -16,8 +16,9 @@ enum class UnitState : std::uint8_t {
     Capturing,
     EnteringVillage,
     Other,
-    Fortifying, ///< Never a unit's state; only given to the animation of a fortified unit.
+    Fortifying,  ///< Never a unit's state; only given to the animation of a fortified unit.
 };
-GORATH_ENUM(UnitState, None, Spawn, Idle, Move, Attack, Capturing, EnteringVillage, Other, Fortifying);
+GORATH_ENUM(UnitState, None, Spawn, Idle, Move, Attack, Capturing, EnteringVillage, Other,
+            Fortifying);
 
-} // namespace gorath
+}  // namespace gorath

@@ -17,4 +17,4 @@ GORATH_ENUM(ProjectileType, None, Arrow, FireballGreen);
 enum class UnitIntangiblenessType { Solid, CanBePassed, CanPassAll };
 GORATH_ENUM(UnitIntangiblenessType, Solid, CanBePassed, CanPassAll);
 
-} // namespace gorath
+}  // namespace gorath
