@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "base/Event.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/OperationCall.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "support/ExpectedErrors.h"
+#include "support/engine/WorldTest.h"
+
+namespace gorath {
+namespace {
+
+struct Recipe : Asset {
+    static void Describe(Fields<Recipe>& fields) { fields.Add("eggs", &Recipe::eggs); }
+
+    int eggs = 0;
+};
+
+struct Gadget : Component {
+    static void Describe(Fields<Gadget>& fields) {
+        fields.Add("label", &Gadget::label);
+        fields.Add("size", &Gadget::size);
+        fields.Add("links", &Gadget::links);
+        fields.Add("recipe", &Gadget::recipe);
+        fields.Add("onPress", &Gadget::onPress);
+        fields.Operation("Grow", &Gadget::Grow);
+    }
+
+    void Grow(int by) { size += by; }
+    void Awake() override { wokeAt = transform()->position(); }
+
+    std::string label;
+    int size = 0;
+    std::vector<Ref<Transform>> links;
+    std::shared_ptr<Recipe> recipe;
+    OperationCall onPress;
+    Event<> onChanged;
+    std::optional<Vector3> wokeAt;
+};
+GORATH_REGISTER(Gadget);
+
+class Templates : public WorldTest {
+protected:
+    Templates() {
+        AddDocument("kit/cake", R"({"eggs": 3})");
+        AddDocument("kit/button", R"({
+            "params": {"text": "none", "size": 1},
+            "Gadget": {"label": "<${text}>", "size": "$size", "links": ["Icon"], "recipe": "Kit/Cake"},
+            "children": {"Frame": {"children": {"Icon": {}, "Shine": {}}}}})");
+        AddDocument("kit/panel", R"({
+            "layer": "UI",
+            "Gadget": {"links": ["No/Frame/Icon", "@kit/button"], "recipe": {"eggs": 5}},
+            "children": {
+                "Yes": {"include": "kit/button", "with": {"text": "yes", "size": 7},
+                        "Gadget": {"onPress": {"call": "Grow", "target": "..", "with": 2}}},
+                "No": {"include": "kit/button",
+                       "children": {"Frame/Icon": {"position": [1, 2, 3]}, "Frame/Shine": null}}}})");
+    }
+};
+
+TEST_F(Templates, IncludeOverrideAndResolveTheNearestName) {
+    const auto panel = Resources::Load<Gadget>("Kit/Panel");
+    const auto yes = panel->transform()->Find("Yes")->GetComponent<Gadget>();
+    const auto no = panel->transform()->Find("No")->GetComponent<Gadget>();
+
+    EXPECT_EQ(yes->label, "<yes>");
+    EXPECT_EQ(yes->size, 7);
+    EXPECT_EQ(no->label, "<none>");
+    EXPECT_EQ(no->links.at(0)->gameObject()->path(), "panel/No/Frame/Icon");
+    EXPECT_EQ(no->links.at(0)->localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(no->links.at(0)->gameObject()->layer(), Layers::IndexOf("UI"));
+    EXPECT_FALSE(no->transform()->FindDescendant("Shine"));
+    EXPECT_EQ(no->recipe, Resources::Load<Recipe>("kit/cake"));
+    EXPECT_EQ(panel->recipe->eggs, 5);
+    EXPECT_FALSE(panel->wokeAt);
+    EXPECT_EQ(Resources::LoadAll<GameObject>("kit").size(), 2u);
+}
+
+TEST_F(Templates, ACopyRemapsInnerReferencesAndDropsSubscribers) {
+    const auto first = Instantiate(Resources::Load<Gadget>("kit/panel"));
+    first->size = 10;
+    first->onChanged.Connect([] {});
+
+    const auto second = Instantiate(first, Vector3{4, 0, 0}, Quaternion::identity);
+    second->transform()->Find("Yes")->GetComponent<Gadget>()->onPress();
+
+    EXPECT_EQ(second->wokeAt, (Vector3{4, 0, 0}));
+    EXPECT_EQ(second->size, 12);
+    EXPECT_EQ(first->size, 10);
+    EXPECT_EQ(second->links.at(0), second->transform()->Find("No/Frame/Icon"));
+    EXPECT_EQ(second->links.at(1), Resources::Load<Transform>("kit/button"));
+    EXPECT_TRUE(second->onChanged.empty());
+}
+
+TEST_F(Templates, MistakesNameTheirFileObjectAndField) {
+    AddDocument("hand", R"({"name": "Hand", "children": {"Slot0": {"Gadgte": {},
+        "Gadget": {"links": ["Icno"], "sise": 1, "recipe": "pie", "onPress": "Jump", "size": 4}}}})");
+    ExpectError(R"(hand.yaml: Hand/Slot0: Gadget.links[0]: no object "Icno")");
+    ExpectError("Hand/Slot0: Gadget.sise: ");
+    ExpectError(R"(Gadget.recipe: no Recipe "pie")");
+    ExpectError(R"(Gadget.onPress: no operation "Jump")");
+    ExpectError("Hand/Slot0: Gadgte: no such component");
+    EXPECT_EQ(Resources::LoadTemplate("hand")->GetComponentInChildren<Gadget>()->size, 4);
+
+    AddDocument("loop", R"({"children": {"Inner": {"include": "loop"}}})");
+    ExpectError("loop includes itself");
+    EXPECT_FALSE(Resources::LoadTemplate("loop"));
+    EXPECT_FALSE(ContentFiles::Read("../CMakeCache.txt"));
+}
+
+TEST_F(Templates, ScenesReplaceAllButKeptRoots) {
+    AddDocument("scenes/one", R"({"children": {"A": {}, "Kept": {}}})");
+    AddDocument("scenes/two", R"({"children": {"B": {"Gadget": {"links": ["C"]}}, "C": {}}})");
+    Scenes::LoadNow("One");
+    GameObject::Find("Kept")->KeepAcrossLoads();
+
+    const auto load = Scenes::LoadInBackground("Two");
+    load->allowActivation = false;
+    Step(5);
+    EXPECT_FALSE(load->isDone || GameObject::Find("B"));
+
+    load->allowActivation = true;
+    Step();
+    EXPECT_TRUE(load->isDone && GameObject::Find("Kept") && !GameObject::Find("A"));
+    EXPECT_EQ(FindComponent<Gadget>()->links.at(0), GameObject::Find("/C")->transform());
+
+    Scenes::Load("One", SceneMode::Additive);
+    Step();
+    EXPECT_TRUE(GameObject::Find("A") && GameObject::Find("B"));
+    EXPECT_EQ(Scenes::activeName(), "Two");
+}
+
+}  // namespace
+}  // namespace gorath
