@@ -37,7 +37,8 @@ void SceneUpdate(benchmark::State& state) {
         world.Step(frameSeconds);
         allocations += AllocationCount() - before;
     }
-    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = {static_cast<double>(allocations),
+                                     benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(SceneUpdate)->Name("Scene/Update")->Arg(10000)->Unit(benchmark::kMillisecond);
 

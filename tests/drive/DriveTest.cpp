@@ -13,7 +13,8 @@ TEST(Lint, FindsNothingInTheShippedContent) {
 }
 
 TEST(Lint, CountsEveryMistakeButLeavesFragmentsAlone) {
-    const ContentFiles::Overlay faulty("probe/a.json", R"({"BoxCollider": {"sise": 1}, "Bxo": {}})");
+    const ContentFiles::Overlay faulty("probe/a.json",
+                                       R"({"BoxCollider": {"sise": 1}, "Bxo": {}})");
     const ContentFiles::Overlay fragment("probe/_b.json", R"({"BoxCollider": {"sise": 1}})");
     ExpectError("probe/a.yaml");
     EXPECT_EQ(drive::Run("lint", {{{"--folder", "probe"}}}).At("errors"), 2);
@@ -22,9 +23,11 @@ TEST(Lint, CountsEveryMistakeButLeavesFragmentsAlone) {
 TEST(Script, StopsAtTheLineThatFails) {
     const ContentFiles::Overlay scene("scenes/probe.json", R"({"children": {"Big Door": {}}})");
     const std::string opening = "# a comment\nscene Probe\nwait-for \"Big Door\"  # another\n";
-    for (const char* line : {"wait-gone \"Big Door\" 0.1", "wait", "wait 1 2", "wait soon", "jump"}) {
+    for (const char* line :
+         {"wait-gone \"Big Door\" 0.1", "wait", "wait 1 2", "wait soon", "jump"}) {
         Json report;
-        EXPECT_THROW(Script(1, report).Run(opening + line + "\nwait 1", "probe"), std::runtime_error);
+        EXPECT_THROW(Script(1, report).Run(opening + line + "\nwait 1", "probe"),
+                     std::runtime_error);
         EXPECT_EQ(report.At("line"), 4) << line;
     }
 }

@@ -36,5 +36,7 @@
 #include <variant>
 #include <vector>
 
+// As the package defines it on the command line of the tests.
+#define GTEST_HAS_PTHREAD 1
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

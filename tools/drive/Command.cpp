@@ -48,7 +48,8 @@ const std::vector<Command>& commands() {
 Json Run(const std::string& name, Arguments arguments) {
     const auto command = std::ranges::find(commands(), name, &Command::name);
     if (command == commands().end()) throw std::invalid_argument("No command " + name);
-    for (const auto& option : command->options) arguments.values.emplace(option.name, option.defaultValue);
+    for (const auto& option : command->options)
+        arguments.values.emplace(option.name, option.defaultValue);
 
     std::atomic<int> errors = 0;
     const int listener = Log::AddListener([&](LogLevel level, std::string_view) {

@@ -15,7 +15,9 @@ struct Sensor : Component {
         journal->push_back(name() + "+" + other.name());
         if (isFragile) DestroyImmediate(gameObject());
     }
-    void OnTriggerExit(BoxCollider& other) override { journal->push_back(name() + "-" + other.name()); }
+    void OnTriggerExit(BoxCollider& other) override {
+        journal->push_back(name() + "-" + other.name());
+    }
 
     std::vector<std::string>* journal = nullptr;
     bool isFragile = false;

@@ -52,9 +52,9 @@ TEST_F(Lifecycle, CallbacksComeInFrameOrder) {
     Destroy(a->gameObject());
     EXPECT_TRUE(a);
     Step();
-    EXPECT_THAT(Taken(), ElementsAre("a start", "b start", "a fixed", "b fixed", "a update", "b update",
-                                     "a late", "b late", "a disable", "b disable", "a destroy",
-                                     "b destroy"));
+    EXPECT_THAT(Taken(), ElementsAre("a start", "b start", "a fixed", "b fixed", "a update",
+                                     "b update", "a late", "b late", "a disable", "b disable",
+                                     "a destroy", "b destroy"));
     EXPECT_FALSE(a);
     EXPECT_THROW(a->name(), MissingReference);
 }
@@ -73,7 +73,8 @@ TEST_F(Lifecycle, WakesAtFirstActivationAndFollowsItsAncestors) {
     a->transform()->SetParent(shelf->transform());
     shelf->SetActive(true);
     world.NotifyQuit();
-    EXPECT_THAT(Taken(), ElementsAre("a awake", "a enable", "a moved", "a disable", "a enable", "a quit"));
+    EXPECT_THAT(Taken(),
+                ElementsAre("a awake", "a enable", "a moved", "a disable", "a enable", "a quit"));
     EXPECT_EQ(GameObject::Find("/shelf/a"), a->gameObject());
     EXPECT_FALSE(GameObject::Find("/a"));
 }
@@ -94,8 +95,9 @@ TEST_F(Lifecycle, AFrameSurvivesWhatItsCallbacksDo) {
 
     ExpectError("a: Diarist: oops");
     Step(1, 0.001);
-    EXPECT_THAT(Taken(), ElementsAre("a update", "b disable", "b destroy", "d awake", "d enable",
-                                     "c update", "c disable", "c destroy", "d start", "a late", "d late"));
+    EXPECT_THAT(Taken(),
+                ElementsAre("a update", "b disable", "b destroy", "d awake", "d enable", "c update",
+                            "c disable", "c destroy", "d start", "a late", "d late"));
     EXPECT_EQ(GameObject::roots().size(), 2u);
 }
 

@@ -27,10 +27,9 @@ protected:
 };
 
 TEST_F(Tasks, EachWaitEndsInItsFrame) {
-    const std::pair<TaskWait, int> cases[] = {{NextFrame(), 1},   {EndOfFrame(), 1},
-                                              {Seconds(0), 1},    {Seconds(0.1f), 5},
-                                              {RealSeconds(0.1f), 5}, {NextPhysicsStep(), 1},
-                                              {TaskHandle(), 0}};
+    const std::pair<TaskWait, int> cases[] = {
+        {NextFrame(), 1},       {EndOfFrame(), 1},      {Seconds(0), 1},  {Seconds(0.1f), 5},
+        {RealSeconds(0.1f), 5}, {NextPhysicsStep(), 1}, {TaskHandle(), 0}};
     for (const auto& [wait, length] : cases) {
         frames.clear();
         const std::int64_t start = Time::frameCount();

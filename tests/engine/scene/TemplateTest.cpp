@@ -68,7 +68,7 @@ TEST_F(Templates, IncludeOverrideAndResolveTheNearestName) {
     EXPECT_EQ(yes->label, "<yes>");
     EXPECT_EQ(yes->size, 7);
     EXPECT_EQ(no->label, "<none>");
-    EXPECT_EQ(no->links.at(0)->gameObject()->path(), "panel/No/Frame/Icon");
+    EXPECT_EQ(no->links.at(0)->gameObject()->path(), "Panel/No/Frame/Icon");
     EXPECT_EQ(no->links.at(0)->localPosition(), (Vector3{1, 2, 3}));
     EXPECT_EQ(no->links.at(0)->gameObject()->layer(), Layers::IndexOf("UI"));
     EXPECT_FALSE(no->transform()->FindDescendant("Shine"));

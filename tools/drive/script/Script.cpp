@@ -69,7 +69,8 @@ void Script::Run(std::string_view text, std::string_view name) {
             RunLine(line);
         } catch (const std::exception& error) {
             report["line"] = number;
-            throw std::runtime_error(std::string(name) + ":" + std::to_string(number) + ": " + error.what());
+            throw std::runtime_error(std::string(name) + ":" + std::to_string(number) + ": " +
+                                     error.what());
         }
     }
 }
@@ -79,7 +80,8 @@ void Script::RunLine(std::string_view line) {
     if (words.empty()) return;
     const auto verb = verbs().find(words.front());
     if (verb == verbs().end()) throw std::runtime_error("unknown verb \"" + words.front() + "\"");
-    if (!FitsUsage(words, verb->second.usage)) throw std::runtime_error("usage: " + verb->second.usage);
+    if (!FitsUsage(words, verb->second.usage))
+        throw std::runtime_error("usage: " + verb->second.usage);
     verb->second.run(*this, {words.begin() + 1, words.end()});
 }
 
