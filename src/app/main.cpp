@@ -1,4 +1,48 @@
-// TODO: not built yet.
-int main() {
-    return 0;
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "engine/host/WindowHost.h"
+#include "engine/scene/ContentFiles.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/storage/UserFolders.h"
+
+namespace gorath {
+namespace {
+
+void RequireScene(const std::string& name) {
+    if (ContentFiles::Exists("scenes/" + name + ".json")) return;
+    throw std::runtime_error("The content in " + ContentFiles::root().string() +
+                             " is missing or has no scene \"" + name + '"');
+}
+
+void Play(const LaunchOptions& options) {
+    RequireScene(options.scene);
+    if (!options.dataDir.empty()) {
+        std::filesystem::create_directories(options.dataDir);
+        UserFolders::SetRoot(std::filesystem::absolute(options.dataDir));
+    }
+    World world(options.seed);
+    WindowHost host(world, options.window);
+    Scenes::LoadNow(options.scene);
+    host.Run();
+}
+
+}  // namespace
+}  // namespace gorath
+
+int main(int argc, char** argv) {
+    const auto parsed = gorath::ParseCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    try {
+        gorath::Play(std::get<gorath::LaunchOptions>(parsed));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "gorath: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

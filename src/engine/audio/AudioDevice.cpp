@@ -1,0 +1,50 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "base/Log.h"
+
+namespace gorath {
+
+namespace {
+
+constexpr int frequency = 44100;
+constexpr int framesPerBlock = 1024;
+
+void Fill(void* mixer, Uint8* bytes, int size) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice()
+    : mixer(frequency), isInitialised(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    const SDL_AudioSpec wanted{.freq = frequency,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = framesPerBlock,
+                               .callback = Fill,
+                               .userdata = &mixer};
+    if (isInitialised) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device) {
+        SDL_PauseAudioDevice(device, 0);
+    } else {
+        Log::Info(std::string("Playing without sound: ") + SDL_GetError());
+    }
+}
+
+AudioDevice::~AudioDevice() {
+    if (device) SDL_CloseAudioDevice(device);
+    if (isInitialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::Play(std::span<const Voice> voices) {
+    if (!device) return;
+    SDL_LockAudioDevice(device);
+    mixer.SetVoices(voices);
+    SDL_UnlockAudioDevice(device);
+}
+
+}  // namespace gorath

@@ -1,0 +1,150 @@
+#include "engine/render/FramePlan.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderScene.h"
+
+namespace gorath {
+
+namespace {
+
+/// Above this, moving a rigid mesh's vertices every frame costs more than a draw of its own.
+constexpr std::size_t largestMergedMesh = 1200;
+
+void AppendRigid(const Mesh& mesh, const Matrix4& toWorld, std::vector<Vertex>& out) {
+    const Matrix4 normalMatrix = toWorld.inverse().transposed();
+    for (Vertex vertex : mesh.vertices()) {
+        vertex.position = (toWorld * Vector4::From(vertex.position, 1)).xyz();
+        vertex.normal = normalMatrix.MultiplyVector(vertex.normal);
+        out.push_back(vertex);
+    }
+}
+
+void AppendSkinned(const Mesh& mesh, std::span<const Matrix4> skin, std::vector<Vertex>& out) {
+    const BoneWeights* influence = mesh.boneWeights().data();
+    for (Vertex vertex : mesh.vertices()) {
+        Vector4 position;
+        Vector4 normal;
+        for (int i = 0; i < 4 && influence->weights[i] > 0; ++i) {
+            const Matrix4& bone = skin[influence->bones[i]];
+            const float weight = influence->weights[i] * (1.0f / 255);
+            position += bone * Vector4::From(vertex.position, 1) * weight;
+            normal += bone * Vector4::From(vertex.normal) * weight;
+        }
+        vertex.position = position.xyz();
+        vertex.normal = normal.xyz();
+        out.push_back(vertex);
+        ++influence;
+    }
+}
+
+bool CanShareDraw(const DrawCommand& a, const DrawCommand& b) {
+    return !a.mesh && !b.mesh && a.texture == b.texture && a.tint == b.tint && a.clip == b.clip &&
+           a.castsShadows == b.castsShadows && a.material->LooksLike(*b.material);
+}
+
+}  // namespace
+
+void FramePlan::Build() {
+    passes.clear();
+    vertices.clear();
+    indices.clear();
+    RenderScene::current().willDraw();
+    for (Camera* camera : Camera::allCameras()) passes.push_back(PlanPass(*camera));
+    // A target is filled before the screen's cameras show it.
+    std::ranges::stable_partition(
+        passes, [](const CameraPass& pass) { return pass.camera->targetTexture != nullptr; });
+}
+
+CameraPass FramePlan::PlanPass(Camera& camera) {
+    DrawList list(camera);
+    RenderScene::current().Collect(list);
+
+    CameraPass pass{.camera = &camera, .lighting = &Lighting::For(camera)};
+    for (const DrawList::Item& item : list.Sorted()) {
+        pass.hasMeshes |= item.isMesh;
+        const DrawCommand next =
+            item.isMesh ? PlanMesh(list.mesh(item)) : PlanBatch(list.batch(item));
+        if (!pass.commands.empty() && CanShareDraw(pass.commands.back(), next)) {
+            pass.commands.back().indexCount += next.indexCount;
+        } else {
+            pass.commands.push_back(next);
+        }
+    }
+    return pass;
+}
+
+DrawCommand FramePlan::PlanMesh(const MeshInstance& instance) {
+    const Mesh& mesh = *instance.mesh;
+    const Submesh part = mesh.submesh(instance.submesh);
+    DrawCommand command{
+        .firstIndex = indices.size(),
+        .indexCount = part.indexCount,
+        .material = instance.material,
+        .tint = instance.tint,
+        .clip = instance.clip,
+        .castsShadows = instance.castsShadows && instance.material->shader()->castsShadows,
+    };
+    const bool skinned = !instance.skin.empty();
+    if (!skinned && mesh.vertices().size() > largestMergedMesh) {
+        command.mesh = &mesh;
+        command.toWorld = instance.toWorld;
+        command.firstIndex = part.firstIndex;
+        return command;
+    }
+    AppendIndices(mesh.indices().subspan(part.firstIndex, part.indexCount), vertices.size(),
+                  instance.toWorld.determinant() < 0);
+    if (skinned) {
+        AppendSkinned(mesh, instance.skin, vertices);
+    } else {
+        AppendRigid(mesh, instance.toWorld, vertices);
+    }
+    return command;
+}
+
+DrawCommand FramePlan::PlanBatch(const TriangleBatch& batch) {
+    const std::size_t first = indices.size();
+    if (batch.indices.empty()) {
+        indices.resize(first + batch.vertices.size() / 3 * 3);
+        std::iota(indices.begin() + first, indices.end(), std::uint32_t(vertices.size()));
+    } else {
+        AppendIndices(batch.indices, vertices.size(), false);
+    }
+    for (const BatchVertex& vertex : batch.vertices) {
+        vertices.push_back({
+            .position = batch.toWorld.MultiplyPoint(vertex.position),
+            .normal = Vector3::back,
+            .uv = vertex.uv,
+            .uv1 = vertex.uv1,
+            .color = Color32::From(vertex.color * batch.tint),
+            .surface = {.swayOrAdditive = Color32::ToByte(vertex.additive)},
+        });
+    }
+    return {.firstIndex = first,
+            .indexCount = indices.size() - first,
+            .material = batch.material,
+            .texture = batch.texture,
+            .clip = batch.clip};
+}
+
+void FramePlan::AppendIndices(std::span<const std::uint32_t> source, std::size_t base,
+                              bool mirrored) {
+    const std::size_t count = source.size() / 3 * 3;
+    const auto offset = static_cast<std::uint32_t>(base);
+    // A mirror turns triangles inside out; swapping two corners turns them back.
+    const std::size_t second = mirrored ? 2 : 1;
+    indices.resize(indices.size() + count);
+    std::uint32_t* out = indices.data() + indices.size() - count;
+    for (std::size_t i = 0; i < count; i += 3) {
+        out[i] = source[i] + offset;
+        out[i + second] = source[i + 1] + offset;
+        out[i + 3 - second] = source[i + 2] + offset;
+    }
+}
+
+}  // namespace gorath

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/render/Revision.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Program.h"
+
+namespace gorath {
+class Mesh;
+class Texture;
+}  // namespace gorath
+
+namespace gorath::gl {
+
+/// The GPU's copies of assets: made on first use, renewed on change, dropped with the asset.
+class GpuAssets {
+public:
+    const Geometry& GeometryOf(const Mesh& mesh);
+    void Bind(const Texture& texture, GLint unit);
+    /// For drawing into a texture.
+    const Framebuffer& FramebufferOf(const Texture& target);
+    /// Null when it does not compile, which is logged once.
+    Program* ProgramOf(const Shader& shader, Features features);
+
+    /// Frees the copies of assets that are gone.
+    void Sweep();
+
+private:
+    struct GpuTexture {
+        TextureObject name;
+        std::optional<Framebuffer> framebuffer;
+    };
+
+    template <class T>
+    struct Copy {
+        /// Says whether `value` needs an upload, and takes it as done.
+        bool CatchUp(const Revision& revision) {
+            if (number == revision.number()) return false;
+            source = revision.lifetime();
+            number = revision.number();
+            return true;
+        }
+
+        T value;
+        std::weak_ptr<const void> source;
+        std::uint32_t number = 0;
+    };
+
+    std::unordered_map<const void*, Copy<Geometry>> meshes;
+    std::unordered_map<const void*, Copy<GpuTexture>> textures;
+    std::map<std::pair<std::string, Features>, std::unique_ptr<Program>> programs;
+};
+
+}  // namespace gorath::gl

@@ -1,0 +1,139 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/FramePlan.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/PassDrawer.h"
+#include "engine/scene/World.h"
+
+namespace gorath {
+
+namespace {
+
+void Fit(std::optional<gl::Framebuffer>& buffer, int width, int height, int samples) {
+    if (buffer && buffer->width == width && buffer->height == height &&
+        buffer->samples == samples) {
+        return;
+    }
+    buffer.emplace(width, height, samples);
+}
+
+void ClearToBlack() {
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct Graphics::Device {
+    void DrawPasses();
+    void DrawPass(const CameraPass& pass, const gl::Framebuffer& target);
+    void DrawOnto(const gl::Framebuffer& target, std::span<const CameraPass> passes, bool isBlank);
+
+    FramePlan plan;
+    DrawStats stats;
+    GLint maxSamples = 1;
+    gl::GpuAssets assets;
+    gl::Geometry frameGeometry;
+    std::optional<gl::ShadowMap> shadowMap;
+    std::optional<gl::Framebuffer> multisampled;
+    std::optional<gl::Framebuffer> picture;
+};
+
+void Graphics::Device::DrawPass(const CameraPass& pass, const gl::Framebuffer& target) {
+    gl::PassDrawer drawer(pass, frameGeometry, assets, stats);
+    if (drawer.wantsShadows()) drawer.DrawShadows(shadowMap ? *shadowMap : shadowMap.emplace());
+    drawer.Draw(target);
+}
+
+void Graphics::Device::DrawOnto(const gl::Framebuffer& target, std::span<const CameraPass> passes,
+                                bool isBlank) {
+    if (isBlank && (passes.empty() || passes.front().camera->clear != CameraClear::Color)) {
+        target.Bind();
+        ClearToBlack();
+    }
+    for (const CameraPass& pass : passes) DrawPass(pass, target);
+}
+
+void Graphics::Device::DrawPasses() {
+    std::span<const CameraPass> passes = plan.passes;
+    for (; !passes.empty() && passes.front().camera->targetTexture; passes = passes.subspan(1)) {
+        DrawPass(passes.front(), assets.FramebufferOf(*passes.front().camera->targetTexture));
+    }
+
+    // Multisampling ends with the last mesh: the interface on top is far cheaper without it.
+    const int samples = std::min(Screen::antiAliasing(), maxSamples);
+    std::size_t smooth = samples > 1 ? passes.size() : 0;
+    while (smooth > 0 && !passes[smooth - 1].hasMeshes) --smooth;
+    // The depth is left behind by the change of buffers, so it happens where the depth is cleared.
+    while (smooth > 0 && smooth < passes.size() &&
+           passes[smooth].camera->clear == CameraClear::Nothing) {
+        ++smooth;
+    }
+    if (smooth > 0) {
+        Fit(multisampled, picture->width, picture->height, samples);
+        DrawOnto(*multisampled, passes.first(smooth), true);
+        multisampled->CopyTo(*picture);
+    }
+    DrawOnto(*picture, passes.subspan(smooth), smooth == 0);
+}
+
+Graphics::Graphics() : device(std::make_unique<Device>()) {
+    glGetIntegerv(GL_MAX_SAMPLES, &device->maxSamples);
+}
+
+Graphics::~Graphics() {
+    if (World::exists()) RenderScene::current().graphicsClosing();
+}
+
+DrawStats Graphics::Draw(int width, int height) {
+    Device& d = *device;
+    d.stats = {};
+    d.plan.Build();
+    d.frameGeometry.Upload(d.plan.vertices, d.plan.indices, GL_STREAM_DRAW);
+
+    Fit(d.picture, width, height, 1);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    d.DrawPasses();
+
+    d.picture->Bind();
+    RenderScene::current().overlay();
+    d.assets.Sweep();
+    return d.stats;
+}
+
+void Graphics::Present(Rect area) const {
+    const gl::Framebuffer& picture = device->picture.value();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    ClearToBlack();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.name);
+    glBlitFramebuffer(0, 0, picture.width, picture.height, GLint(area.xMin()), GLint(area.yMin()),
+                      GLint(area.xMax()), GLint(area.yMax()), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Graphics::Finish() const {
+    glFinish();
+}
+
+std::shared_ptr<Texture> Graphics::Capture() const {
+    const gl::Framebuffer& picture = device->picture.value();
+    std::vector<std::uint8_t> texels(std::size_t(picture.width) * picture.height * 4);
+    picture.Bind();
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    for (std::size_t alpha = 3; alpha < texels.size(); alpha += 4) texels[alpha] = 255;
+
+    auto texture = std::make_shared<Texture>(picture.width, picture.height);
+    texture->SetPixels(texels);
+    return texture;
+}
+
+}  // namespace gorath

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "base/math/Matrix4.h"
+#include "engine/render/FramePlan.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GpuAssets.h"
+
+namespace gorath::gl {
+
+/// Turns the commands of one camera into GL calls.
+class PassDrawer {
+public:
+    /// `frameGeometry` holds the plan's own vertices and indices.
+    PassDrawer(const CameraPass& pass, const Geometry& frameGeometry, GpuAssets& assets,
+               DrawStats& stats);
+
+    /// Whether the pass has both a light that casts shadows and something to cast them.
+    bool wantsShadows() const;
+    /// Fills the map, which `Draw` then uses.
+    void DrawShadows(const ShadowMap& map);
+    void Draw(const Framebuffer& target);
+
+private:
+    void Clear() const;
+    void Draw(const DrawCommand& command, Vector2 targetSize);
+    void SetPassUniforms(Program& program) const;
+    void BindTextures(Program& program, const DrawCommand& command);
+    void DrawTriangles(Program& program, const DrawCommand& command);
+
+    const CameraPass& pass;
+    const Geometry& frameGeometry;
+    GpuAssets& assets;
+    DrawStats& stats;
+    bool hasShadows = false;
+    Matrix4 toShadowClip;
+    std::vector<const Program*> prepared;
+};
+
+}  // namespace gorath::gl
