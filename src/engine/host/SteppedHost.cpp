@@ -19,7 +19,7 @@ struct SteppedHost::View {
 };
 
 SteppedHost::SteppedHost(World& world, double frameSeconds)
-    : world(world), frameSeconds(frameSeconds) {}
+    : frameSeconds(frameSeconds), world(world) {}
 
 SteppedHost::~SteppedHost() = default;
 

@@ -40,11 +40,12 @@ public:
     std::shared_ptr<Texture> Screenshot();
     void SaveScreenshot(const std::filesystem::path& file);
 
+    const double frameSeconds;
+
 private:
     struct View;
 
     World& world;
-    double frameSeconds;
     std::unique_ptr<View> view;
 };
 

@@ -13,8 +13,6 @@
 namespace gorath::drive {
 namespace {
 
-constexpr double frameSeconds = 1.0 / 60;
-
 std::map<std::string, Script::Verb>& verbs() {
     static std::map<std::string, Script::Verb> table;
     return table;
@@ -86,12 +84,12 @@ void Script::RunLine(std::string_view line) {
 }
 
 void Script::StepFrame() {
-    world.Step(frameSeconds);
+    host.Step();
 }
 
 bool Script::StepUntil(const std::function<bool()>& condition, double seconds) {
-    for (double left = seconds; !condition(); left -= frameSeconds) {
-        if (left < frameSeconds / 2) return false;
+    for (double left = seconds; !condition(); left -= host.frameSeconds) {
+        if (left < host.frameSeconds / 2) return false;
         StepFrame();
     }
     return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/json/Json.h"
+#include "engine/host/SteppedHost.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -42,6 +43,7 @@ public:
 
     Json& report;
     World world;
+    SteppedHost host{world};
 
 private:
     void RunLine(std::string_view line);

@@ -1,0 +1,73 @@
+// gorath-drive shot: one picture of a scene or a template.
+
+#include <stdexcept>
+
+#include "drive/Command.h"
+#include "drive/shot/Studio.h"
+#include "engine/host/ScreenSize.h"
+#include "engine/host/SteppedHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+namespace gorath::drive {
+namespace {
+
+void Show(const std::string& name) {
+    if (ContentFiles::Exists("scenes/" + name + ".json")) return Scenes::LoadNow(name);
+    const Ref<GameObject> original = Resources::LoadTemplate(name);
+    if (!original) throw std::runtime_error("No scene or template \"" + name + '"');
+    Instantiate(original)->SetActive(true);
+}
+
+void FrameInStudio(const Arguments& arguments) {
+    Bounds box;
+    for (const GameObject* root : GameObject::roots()) box.Encapsulate(Studio::Measure(*root));
+    if (arguments.Has("--span")) {
+        box.extents = Vector3::one * (arguments.Number<float>("--span") / 3);
+        box.center = Vector3::up * box.extents.y;
+    }
+    Studio().Frame(box, arguments.Number<float>("--yaw"), arguments.Number<float>("--pitch"));
+}
+
+void Shoot(const Arguments& arguments, Json& report) {
+    const auto size = ScreenSize::Parse(arguments.Text("--size"));
+    if (!size) throw std::runtime_error("--size: " + std::string(ScreenSize::expectation));
+
+    World world;
+    SteppedHost host(world);
+    Screen::SetSize(size->width, size->height);
+    if (arguments.Has("--in")) Show(arguments.Text("--in"));
+    Show(arguments.Text("SUBJECT"));
+    host.Step();
+    host.StepSeconds(arguments.Number<double>("--at"));
+    if (Camera::allCameras().empty()) FrameInStudio(arguments);
+
+    host.SaveScreenshot(arguments.Text("OUT"));
+    const DrawStats stats = host.Draw();
+    report["drawCalls"] = stats.drawCalls;
+    report["triangles"] = stats.triangles;
+    report["shadowTriangles"] = stats.shadowTriangles;
+}
+
+const bool isRegistered = Register(Command{
+    "shot",
+    "Save a picture of a scene or a template; one without a camera is put in a studio",
+    {
+        {"SUBJECT", "A scene's name or a template's path"},
+        {"OUT", "The PNG file to write"},
+        {"--at", "Seconds to let it run first", "0"},
+        {"--size", "Of the picture", "1280x720"},
+        {"--in", "A scene or template to load before it"},
+        {"--yaw", "In the studio: 0 looks along +z, 180 at a model's face", "150"},
+        {"--pitch", "In the studio: degrees down", "25"},
+        {"--span", "In the studio: show this many units above the origin instead of fitting"},
+    },
+    Shoot,
+});
+
+}  // namespace
+}  // namespace gorath::drive
