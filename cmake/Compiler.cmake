@@ -23,6 +23,8 @@ add_compile_options(${GORATH_CODE_FLAGS}
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 # Clang reports a deprecated call inside libstdc++ 12's own std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
+# A forward declaration need not know whether its record is a class or a struct.
+add_compile_options(-Wno-mismatched-tags)
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)

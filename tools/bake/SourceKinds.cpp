@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bake/Job.h"
+#include "bake/JoinParts.h"
 #include "bake/model/ModelJob.h"
 #include "bake/sprites/SpriteJobs.h"
 
@@ -37,6 +38,8 @@ struct SourceKind {
 /// The first row that matches a path bakes it.
 constexpr SourceKind kinds[] = {
     {"", ".md", Skip},
+    {"core/static_data/parts/", "", Skip},
+    {"core/static_data/", ".yaml", JoinParts},
     {"fonts/packaged.yaml", "", CopyPackaged},
     {"models/", ".yaml", BakeModel},
     {"sprites/", ".yaml", BakePackagedSprites},

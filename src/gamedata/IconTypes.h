@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/reflect/Enum.h"
+
+namespace gorath {
+
+/// The icon source in which a design record's icon index is looked up.
+enum class IconTypes { Spells, Skills, Upgrades, Units, GorathIcons, Ancients };
+GORATH_ENUM(IconTypes, Spells, Skills, Upgrades, Units, GorathIcons, Ancients);
+
+}  // namespace gorath

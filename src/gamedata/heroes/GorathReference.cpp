@@ -1,0 +1,9 @@
+#include "gamedata/heroes/GorathReference.h"
+
+namespace gorath {
+
+void GorathReference::Describe(Fields<GorathReference>& fields) {
+    fields.Add("gorathID", &GorathReference::gorathID);
+}
+
+}  // namespace gorath

@@ -1,0 +1,16 @@
+#include "gamedata/meta/LevelUpData.h"
+
+namespace gorath {
+
+void LevelUpData::Describe(Fields<LevelUpData>& fields) {
+    fields.Add("level", &LevelUpData::level);
+    fields.Add("experienceNeeded", &LevelUpData::experienceNeeded);
+    fields.Add("rewards", &LevelUpData::rewards);
+}
+
+void LevelUpContent::Describe(Fields<LevelUpContent>& fields) {
+    fields.Add("levelUps", &LevelUpContent::levelUps);
+    fields.Add("paragons", &LevelUpContent::paragons);
+}
+
+}  // namespace gorath

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/reflect/Fields.h"
+#include "service/rewards/RewardItem.h"
+
+#include <string>
+
+namespace gorath {
+
+/// One tier of a tournament's standings, and its prizes.
+struct TournamentRank {
+    static void Describe(Fields<TournamentRank>& fields);
+
+    int Tier = 0;
+    std::string IconName;
+    std::string SmallIconName;
+    RewardItems rewards;
+};
+
+}  // namespace gorath

@@ -1,0 +1,7 @@
+#include "gamedata/orbs/AIOrbData.h"
+
+namespace gorath {
+
+void AIOrbData::Describe(Fields<AIOrbData>&) {}
+
+}  // namespace gorath

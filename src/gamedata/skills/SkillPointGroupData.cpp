@@ -1,0 +1,15 @@
+#include "gamedata/skills/SkillPointGroupData.h"
+
+namespace gorath {
+
+void SkillPointGroupData::Describe(Fields<SkillPointGroupData>& fields) {
+    fields.Add("level", &SkillPointGroupData::level);
+    fields.Add("skillPoints", &SkillPointGroupData::skillPoints);
+}
+
+void SkillPointGroupData::SetIndex(int index) {
+    int skillIndex = 0;
+    for (const auto& skill : skillPoints) skill->InitStrings(index, skillIndex++);
+}
+
+}  // namespace gorath

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/reflect/Enum.h"
+
+namespace gorath {
+
+/// Which animation controller plays a unit's clips.
+enum class AnimControllerType {
+    Generic,
+    Defender,
+    Minotaur,
+    Archer,
+    Commander,
+    Berserker,
+    Hydra,
+    Gargoyle,
+    Sandworm
+};
+GORATH_ENUM(AnimControllerType, Generic, Defender, Minotaur, Archer, Commander, Berserker, Hydra,
+            Gargoyle, Sandworm);
+
+}  // namespace gorath

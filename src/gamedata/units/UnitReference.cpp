@@ -1,0 +1,9 @@
+#include "gamedata/units/UnitReference.h"
+
+namespace gorath {
+
+void UnitReference::Describe(Fields<UnitReference>& fields) {
+    fields.Base<OrbReference>();
+}
+
+}  // namespace gorath

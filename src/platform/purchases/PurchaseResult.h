@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/reflect/Enum.h"
+
+namespace gorath {
+
+enum class PurchaseResult { Completed, Failed, Canceled, AlreadyOwned, ItemUnavailable };
+GORATH_ENUM(PurchaseResult, Completed, Failed, Canceled, AlreadyOwned, ItemUnavailable);
+
+/// As a provider hears it from its store.
+enum class InternalPurchaseResult {
+    Completed,
+    Failed,
+    Canceled,
+    AlreadyOwned,
+    ItemUnavailable,
+    Restored,
+    Refunded
+};
+GORATH_ENUM(InternalPurchaseResult, Completed, Failed, Canceled, AlreadyOwned, ItemUnavailable,
+            Restored, Refunded);
+
+enum class RestoreFinishedResult { Failed, NothingToRestore, Completed, Canceled };
+GORATH_ENUM(RestoreFinishedResult, Failed, NothingToRestore, Completed, Canceled);
+
+enum class IsIAPConsumableValue { Consumable, NotConsumable, IAPUnknown };
+
+enum class IAPPluginInitializationState { NotInitialized, Initializing, InitializedSuccessfully };
+
+/// What has no counterpart counts as a failure.
+constexpr PurchaseResult ToPurchaseResult(InternalPurchaseResult result) {
+    switch (result) {
+        case InternalPurchaseResult::Completed: return PurchaseResult::Completed;
+        case InternalPurchaseResult::Canceled: return PurchaseResult::Canceled;
+        case InternalPurchaseResult::AlreadyOwned: return PurchaseResult::AlreadyOwned;
+        case InternalPurchaseResult::ItemUnavailable: return PurchaseResult::ItemUnavailable;
+        default: return PurchaseResult::Failed;
+    }
+}
+
+}  // namespace gorath
