@@ -36,6 +36,7 @@ void Component::SyncState() {
         RunGuarded(this, [this] { Awake(); });
     }
     if (!isActive()) StopAllTasks();
+    if (std::exchange(wasActive, isActive()) && !isActive()) RunGuarded(this, [this] { OnDeactivated(); });
 
     const bool shouldRun = isEnabled && isActive();
     if (shouldRun == isRunning) return;

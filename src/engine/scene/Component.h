@@ -86,6 +86,8 @@ protected:
     /// Once, before the first update.
     virtual void Start() {}
     virtual void OnDisable() {}
+    /// The object has ceased to be active. Unlike `OnDisable`, a disabled component gets it too.
+    virtual void OnDeactivated() {}
     /// Only after an `Awake`. Everything that is destroyed with it can still be reached.
     virtual void OnDestroy() {}
     /// The object or one of its ancestors has a new parent. Only after an `Awake`.
@@ -117,6 +119,7 @@ private:
     std::array<std::int32_t, 4> listPositions{-1, -1, -1, -1};
     bool isEnabled = true;
     bool isAwake = false;
+    bool wasActive = false;
     bool isRunning = false;
     bool hasStarted = false;
 };
