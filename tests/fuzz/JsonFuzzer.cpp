@@ -48,7 +48,9 @@ void Exercise(const Json& json) {
 }
 
 template <class... Types>
-void ExerciseAll(const Json& json) { (Exercise<Types>(json), ...); }
+void ExerciseAll(const Json& json) {
+    (Exercise<Types>(json), ...);
+}
 
 }  // namespace
 }  // namespace gorath
@@ -61,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const JsonError&) {
         return 0;
     }
-    ExerciseAll<Json, Tree, std::int64_t, float, Bytes, Guid, Uri, DateTime, TimeSpan, Quaternion, Curve, Gradient>(json);
+    ExerciseAll<Json, Tree, std::int64_t, float, Bytes, Guid, Uri, DateTime, TimeSpan, Quaternion,
+                Curve, Gradient>(json);
     return 0;
 }

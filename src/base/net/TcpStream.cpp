@@ -23,14 +23,17 @@ constexpr int stopCheckMilliseconds = 20;
     throw NetError("Cannot " + action + ": " + std::generic_category().message(error));
 }
 
-bool IsTransient(int error) { return error == EAGAIN || error == EINTR; }
+bool IsTransient(int error) {
+    return error == EAGAIN || error == EINTR;
+}
 
 auto LookUp(const std::string& host, int port) {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* addresses = nullptr;
     const std::string name(Str::Trim(host, "[]"));
-    if (const int error = getaddrinfo(name.c_str(), std::to_string(port).c_str(), &hints, &addresses)) {
+    if (const int error =
+            getaddrinfo(name.c_str(), std::to_string(port).c_str(), &hints, &addresses)) {
         throw NetError("Cannot resolve " + host + ": " + gai_strerror(error));
     }
     return std::unique_ptr<addrinfo, void (*)(addrinfo*)>(addresses, freeaddrinfo);
@@ -38,7 +41,8 @@ auto LookUp(const std::string& host, int port) {
 
 }  // namespace
 
-TcpStream::TcpStream(const std::string& host, int port, TcpOptions options) : options(std::move(options)) {
+TcpStream::TcpStream(const std::string& host, int port, TcpOptions options)
+    : options(std::move(options)) {
     const auto addresses = LookUp(host, port);
     for (const addrinfo* address = addresses.get(); descriptor < 0; address = address->ai_next) {
         try {
@@ -50,14 +54,17 @@ TcpStream::TcpStream(const std::string& host, int port, TcpOptions options) : op
     }
 }
 
-TcpStream::~TcpStream() { Close(); }
+TcpStream::~TcpStream() {
+    Close();
+}
 
 void TcpStream::Connect(const addrinfo& address) {
     descriptor = socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (descriptor < 0) Fail("open a socket", errno);
     const int on = 1;
     setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    if (connect(descriptor, address.ai_addr, address.ai_addrlen) != 0 && errno != EINPROGRESS) Fail("connect", errno);
+    if (connect(descriptor, address.ai_addr, address.ai_addrlen) != 0 && errno != EINPROGRESS)
+        Fail("connect", errno);
 
     Await(POLLOUT, options.connectTimeout);
     int error = 0;
@@ -91,7 +98,8 @@ void TcpStream::Await(short events, std::chrono::milliseconds timeout) const {
         const int ready = poll(&watched, 1, stopCheckMilliseconds);
         if (ready > 0) return;
         if (ready < 0 && !IsTransient(errno)) Fail("wait", errno);
-        if (timeout.count() > 0 && std::chrono::steady_clock::now() >= deadline) throw NetTimeout("The connection timed out");
+        if (timeout.count() > 0 && std::chrono::steady_clock::now() >= deadline)
+            throw NetTimeout("The connection timed out");
     }
     throw NetError("The connection was cancelled");
 }

@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::size_t recordSize = 16384;
 
-int CappedSize(std::size_t size) { return static_cast<int>(std::min(size, recordSize)); }
+int CappedSize(std::size_t size) {
+    return static_cast<int>(std::min(size, recordSize));
+}
 
 void Require(bool succeeded) {
     if (!succeeded) throw TlsError("Cannot set up TLS");
@@ -30,12 +32,16 @@ void ExpectPeer(SSL* session, const std::string& name) {
 
 }  // namespace
 
-TlsStream::TlsStream(std::unique_ptr<Stream> transport, const std::string& host, const TlsOptions& options)
+TlsStream::TlsStream(std::unique_ptr<Stream> transport, const std::string& host,
+                     const TlsOptions& options)
     : transport(std::move(transport)), session(nullptr, SSL_free) {
-    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()),
+                                                               SSL_CTX_free);
     Require(context != nullptr);
     SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
-    SSL_CTX_set_verify(context.get(), options.ignoreCertificateErrors ? SSL_VERIFY_NONE : SSL_VERIFY_PEER, nullptr);
+    SSL_CTX_set_verify(context.get(),
+                       options.ignoreCertificateErrors ? SSL_VERIFY_NONE : SSL_VERIFY_PEER,
+                       nullptr);
     SSL_CTX_set_default_verify_paths(context.get());
     for (const Certificate& root : options.extraRoots) {
         Require(X509_STORE_add_cert(SSL_CTX_get_cert_store(context.get()), root.native.get()) == 1);
@@ -46,16 +52,19 @@ TlsStream::TlsStream(std::unique_ptr<Stream> transport, const std::string& host,
     // The library only ever sees memory, so time-outs and cancelling stay with the transport.
     SSL_set_bio(session.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
     ExpectPeer(session.get(), std::string(Str::Trim(host, "[]")));
-    if (Drive([this] { return SSL_connect(session.get()); }) == 0) throw TlsError("The server closed during the TLS handshake");
+    if (Drive([this] { return SSL_connect(session.get()); }) == 0)
+        throw TlsError("The server closed during the TLS handshake");
 }
 
 std::size_t TlsStream::Read(std::span<std::uint8_t> buffer) {
-    return static_cast<std::size_t>(Drive([&] { return SSL_read(session.get(), buffer.data(), CappedSize(buffer.size())); }));
+    return static_cast<std::size_t>(
+        Drive([&] { return SSL_read(session.get(), buffer.data(), CappedSize(buffer.size())); }));
 }
 
 void TlsStream::Write(ByteView bytes) {
     while (!bytes.empty()) {
-        const int count = Drive([&] { return SSL_write(session.get(), bytes.data(), CappedSize(bytes.size())); });
+        const int count =
+            Drive([&] { return SSL_write(session.get(), bytes.data(), CappedSize(bytes.size())); });
         if (count == 0) throw NetError("Cannot send: the server has closed");
         bytes = bytes.subspan(static_cast<std::size_t>(count));
     }
@@ -67,7 +76,8 @@ int TlsStream::Drive(const std::function<int()>& call) {
         const int result = call();
         const int status = SSL_get_error(session.get(), result);
         if (status == SSL_ERROR_ZERO_RETURN) return 0;
-        if (status != SSL_ERROR_NONE && status != SSL_ERROR_WANT_READ) throw TlsError(DescribeFailure());
+        if (status != SSL_ERROR_NONE && status != SSL_ERROR_WANT_READ)
+            throw TlsError(DescribeFailure());
         SendPending();
         if (status == SSL_ERROR_NONE) return result;
     } while (ReceiveMore());
@@ -89,7 +99,8 @@ bool TlsStream::ReceiveMore() {
 
 std::string TlsStream::DescribeFailure() const {
     if (const long verdict = SSL_get_verify_result(session.get()); verdict != X509_V_OK) {
-        return std::string("The server's certificate was refused: ") + X509_verify_cert_error_string(verdict);
+        return std::string("The server's certificate was refused: ") +
+               X509_verify_cert_error_string(verdict);
     }
     const char* reason = ERR_reason_error_string(ERR_get_error());
     return std::string("TLS failed: ") + (reason ? reason : "unknown reason");

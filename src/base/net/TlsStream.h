@@ -28,7 +28,8 @@ struct TlsOptions {
 class TlsStream final : public Stream {
 public:
     /// Shakes hands, and requires a trusted certificate that is made out to `host`.
-    TlsStream(std::unique_ptr<Stream> transport, const std::string& host, const TlsOptions& options = {});
+    TlsStream(std::unique_ptr<Stream> transport, const std::string& host,
+              const TlsOptions& options = {});
 
     std::size_t Read(std::span<std::uint8_t> buffer) override;
     void Write(ByteView bytes) override;

@@ -15,7 +15,9 @@ namespace {
 
 using Writer = Action<Vector4>;
 
-bool AsSwitch(Vector4 value) { return value.x >= 0.5f; }
+bool AsSwitch(Vector4 value) {
+    return value.x >= 0.5f;
+}
 
 /// Empty unless the field is a `T`.
 template <class T>
@@ -43,7 +45,8 @@ Writer BindField(Ref<Component> component, std::string_view path) {
              FieldWriter<Vector2>(component, field, [](Vector4 v) { return v.xyz().xy(); }),
              FieldWriter<Vector3>(component, field, [](Vector4 v) { return v.xyz(); }),
              FieldWriter<Vector4>(component, field, [](Vector4 v) { return v; }),
-             FieldWriter<Color>(component, field, [](Vector4 v) { return Color{v.x, v.y, v.z, v.w}; }),
+             FieldWriter<Color>(component, field,
+                                [](Vector4 v) { return Color{v.x, v.y, v.z, v.w}; }),
          }) {
         if (writer) return writer;
     }
@@ -60,7 +63,8 @@ Writer BindMaterial(Ref<Renderer> renderer, std::string_view name) {
 Writer Bind(std::string_view property, Ref<GameObject> object) {
     if (property == "active") {
         return [object](Vector4 value) {
-            if (object && object->activeSelf() != AsSwitch(value)) object->SetActive(AsSwitch(value));
+            if (object && object->activeSelf() != AsSwitch(value))
+                object->SetActive(AsSwitch(value));
         };
     }
     const auto [owner, member] = Str::Cut(property, ".");
@@ -77,7 +81,8 @@ Writer Bind(std::string_view property, Ref<GameObject> object) {
 
 Action<Vector4> BindProperty(const ClipTrack& track, GameObject& object) {
     if (Writer writer = Bind(track.property, &object)) return writer;
-    throw std::invalid_argument(Format("{0} has no \"{1}\" for a clip to drive", object.path(), track.property));
+    throw std::invalid_argument(
+        Format("{0} has no \"{1}\" for a clip to drive", object.path(), track.property));
 }
 
 }  // namespace gorath

@@ -51,10 +51,14 @@ float AnimationClip::Wrapped(float time, WrapMode mode) const {
 
 bool AnimationClip::Passes(const ClipEvent& event, float from, float to, WrapMode mode) const {
     if (mode == WrapMode::Loop) return Recurs(event.time, length, from, to);
-    if (mode == WrapMode::PingPong) return Recurs(event.time, 2 * length, from, to) || Recurs(-event.time, 2 * length, from, to);
+    if (mode == WrapMode::PingPong)
+        return Recurs(event.time, 2 * length, from, to) ||
+               Recurs(-event.time, 2 * length, from, to);
 
     // A step leaves its own end to the next step, unless it has reached the end of the clip.
-    if (from < to) return from <= event.time && (from < length || from == 0) && (event.time < to || to >= length);
+    if (from < to)
+        return from <= event.time && (from < length || from == 0) &&
+               (event.time < to || to >= length);
     return from > to && from >= event.time && from > 0 && (event.time > to || to <= 0);
 }
 

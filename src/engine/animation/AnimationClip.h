@@ -17,7 +17,9 @@ class Fields;
 enum class WrapMode { Once, Loop, PingPong, ClampForever };
 GORATH_ENUM(WrapMode, Once, Loop, PingPong, ClampForever);
 
-constexpr bool Repeats(WrapMode wrap) { return wrap == WrapMode::Loop || wrap == WrapMode::PingPong; }
+constexpr bool Repeats(WrapMode wrap) {
+    return wrap == WrapMode::Loop || wrap == WrapMode::PingPong;
+}
 
 /// An operation that a clip calls on its object as it passes a time.
 struct ClipEvent {

@@ -33,7 +33,8 @@ public:
         std::erase_if(players, [](AnimationPlayer* player) {
             if (!player) return true;
             // One that was only disabled is still seen, and stays until it has its last pose.
-            const bool owesPose = player->pose->transformsAreStale && player->gameObject()->activeInHierarchy();
+            const bool owesPose =
+                player->pose->transformsAreStale && player->gameObject()->activeInHierarchy();
             player->isListed = player->isActiveAndEnabled() || owesPose;
             return !player->isListed;
         });
@@ -66,13 +67,17 @@ void AnimationPlayer::Step() {
     Advance(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     for (const ClipEvent* event : dueEvents) {
         if (isDestroyed() || SendOperation(*gameObject(), event->call, event->argument)) continue;
-        Log::Warning(Format("{0}: nothing answers the clip event \"{1}\"", gameObject()->path(), event->call));
+        Log::Warning(Format("{0}: nothing answers the clip event \"{1}\"", gameObject()->path(),
+                            event->call));
     }
 }
 
-void AnimationPlayer::BeginPose() { pose->layers.clear(); }
+void AnimationPlayer::BeginPose() {
+    pose->layers.clear();
+}
 
-void AnimationPlayer::AddToPose(const AnimationClip* clip, float time, WrapMode wrap, float weight) {
+void AnimationPlayer::AddToPose(const AnimationClip* clip, float time, WrapMode wrap,
+                                float weight) {
     pose->layers.push_back({clip, clip ? clip->Wrapped(time, wrap) : 0, weight});
 }
 
@@ -83,7 +88,8 @@ void AnimationPlayer::CommitPose() {
 }
 
 void AnimationPlayer::PoseTransforms() {
-    if (std::exchange(pose->transformsAreStale, false)) pose->transforms.Apply(*transform(), pose->layers);
+    if (std::exchange(pose->transformsAreStale, false))
+        pose->transforms.Apply(*transform(), pose->layers);
 }
 
 void AnimationPlayer::PassEvents(const AnimationClip& clip, float from, float to, WrapMode wrap) {

@@ -39,13 +39,16 @@ void Animator::Play(AnimatorId state, std::optional<float> normalizedTime) {
     if (HasState(state)) request = Request{*controller->FindState(state), normalizedTime};
 }
 
-bool Animator::HasState(AnimatorId state) const { return controller && controller->FindState(state); }
+bool Animator::HasState(AnimatorId state) const {
+    return controller && controller->FindState(state);
+}
 
 AnimatorStateInfo Animator::currentState() const {
     if (!controller) return {};
     const Playing current = playing.empty() ? Playing() : playing.back();
     const AnimatorState& state = StateOf(current);
-    return {state.name, StringToHash(state.name), StringToHash(state.tag), state.length(), current.normalizedTime};
+    return {state.name, StringToHash(state.name), StringToHash(state.tag), state.length(),
+            current.normalizedTime};
 }
 
 void Animator::SetFloat(AnimatorId parameter, float value) {
@@ -60,7 +63,9 @@ float Animator::GetFloat(AnimatorId parameter) const {
     return index ? values[*index] : 0;
 }
 
-int Animator::GetInteger(AnimatorId parameter) const { return Math::ToInt(GetFloat(parameter)); }
+int Animator::GetInteger(AnimatorId parameter) const {
+    return Math::ToInt(GetFloat(parameter));
+}
 
 std::vector<std::shared_ptr<const AnimationClip>> Animator::clips() const {
     std::vector<std::shared_ptr<const AnimationClip>> all;
@@ -71,13 +76,16 @@ std::vector<std::shared_ptr<const AnimationClip>> Animator::clips() const {
     return all;
 }
 
-const AnimatorState& Animator::StateOf(const Playing& shown) const { return controller->states[shown.state]; }
+const AnimatorState& Animator::StateOf(const Playing& shown) const {
+    return controller->states[shown.state];
+}
 
 const std::vector<Animator::Behaviour>& Animator::behaviours() {
     if (ownBehaviours) return *ownBehaviours;
     ownBehaviours.emplace();
     for (std::size_t state = 0; controller && state < controller->states.size(); ++state) {
-        for (const auto& original : controller->states[state].behaviours) ownBehaviours->push_back({state, Clone(*original)});
+        for (const auto& original : controller->states[state].behaviours)
+            ownBehaviours->push_back({state, Clone(*original)});
     }
     return *ownBehaviours;
 }
@@ -103,7 +111,9 @@ void Animator::Advance(float seconds) {
 void Animator::Obey(const Request& order) {
     if (!order.normalizedTime && !playing.empty()) {
         const Playing& current = playing.back();
-        if (current.state == order.state && (current.normalizedTime < 1 || StateOf(current).loops())) return;
+        if (current.state == order.state &&
+            (current.normalizedTime < 1 || StateOf(current).loops()))
+            return;
     }
     Enter(order.state, order.normalizedTime.value_or(0), 0);
 }
@@ -114,16 +124,20 @@ void Animator::AdvanceTimes(float seconds) {
         const float from = shown.normalizedTime * state.length();
         shown.normalizedTime += seconds * state.speed / state.length();
         shown.fade = std::min(shown.fade + std::abs(seconds) * shown.fadeRate, 1.0f);
-        if (state.clip) PassEvents(*state.clip, from, shown.normalizedTime * state.length(), state.clip->wrap);
+        if (state.clip)
+            PassEvents(*state.clip, from, shown.normalizedTime * state.length(), state.clip->wrap);
     }
     // A state that has faded in hides all before it.
-    while (playing.size() > 1 && std::any_of(playing.begin() + 1, playing.end(), [](const Playing& shown) { return shown.fade == 1; })) {
+    while (playing.size() > 1 &&
+           std::any_of(playing.begin() + 1, playing.end(),
+                       [](const Playing& shown) { return shown.fade == 1; })) {
         playing.erase(playing.begin());
     }
 }
 
 const AnimatorTransition* Animator::FindTransition(float previousTime) const {
-    for (const auto* transitions : {&std::as_const(*controller).anyState, &StateOf(playing.back()).transitions}) {
+    for (const auto* transitions :
+         {&std::as_const(*controller).anyState, &StateOf(playing.back()).transitions}) {
         for (const AnimatorTransition& transition : *transitions) {
             if (IsOpen(transition, previousTime)) return &transition;
         }
@@ -134,7 +148,9 @@ const AnimatorTransition* Animator::FindTransition(float previousTime) const {
 bool Animator::IsOpen(const AnimatorTransition& transition, float previousTime) const {
     const Playing& current = playing.back();
     if (transition.target == current.state && !transition.toSelf) return false;
-    if (transition.exitTime && !HasReached(*transition.exitTime, StateOf(current), previousTime, current.normalizedTime)) return false;
+    if (transition.exitTime &&
+        !HasReached(*transition.exitTime, StateOf(current), previousTime, current.normalizedTime))
+        return false;
     return std::ranges::all_of(transition.conditions, [this](const AnimatorCondition& condition) {
         return condition.Holds(values.empty() ? 0 : values[condition.parameter]);
     });
@@ -163,7 +179,8 @@ void Animator::Enter(std::size_t state, float normalizedTime, float fadeSeconds)
 
 void Animator::Notify(std::size_t state, void (StateBehaviour::*callback)(Animator&)) {
     for (const Behaviour& behaviour : behaviours()) {
-        if (behaviour.state == state) RunGuarded(this, [&] { (*behaviour.logic.*callback)(*this); });
+        if (behaviour.state == state)
+            RunGuarded(this, [&] { (*behaviour.logic.*callback)(*this); });
     }
 }
 
@@ -172,7 +189,8 @@ void Animator::ShowStates() {
     float weightLeft = 1;
     for (const Playing& shown : playing | std::views::reverse) {
         const AnimatorState& state = StateOf(shown);
-        AddToPose(state.clip.get(), shown.normalizedTime * state.length(), state.clip ? state.clip->wrap : WrapMode::Once, weightLeft * shown.fade);
+        AddToPose(state.clip.get(), shown.normalizedTime * state.length(),
+                  state.clip ? state.clip->wrap : WrapMode::Once, weightLeft * shown.fade);
         weightLeft *= 1 - shown.fade;
     }
     CommitPose();

@@ -48,7 +48,9 @@ public:
     void SetTrigger(AnimatorId trigger) { SetFloat(trigger, 1); }
     void ResetTrigger(AnimatorId trigger) { SetFloat(trigger, 0); }
     void SetBool(AnimatorId parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
-    void SetInteger(AnimatorId parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
+    void SetInteger(AnimatorId parameter, int value) {
+        SetFloat(parameter, static_cast<float>(value));
+    }
     void SetFloat(AnimatorId parameter, float value);
     bool GetBool(AnimatorId parameter) const { return GetFloat(parameter) != 0; }
     int GetInteger(AnimatorId parameter) const;

@@ -64,13 +64,18 @@ void AnimatorController::Describe(Fields<AnimatorController>& fields) {
     fields.Add("anyState", &AnimatorController::anyState);
 }
 
-std::optional<std::size_t> AnimatorController::FindState(AnimatorId id) const { return IndexOf(states, id, &AnimatorState::name); }
+std::optional<std::size_t> AnimatorController::FindState(AnimatorId id) const {
+    return IndexOf(states, id, &AnimatorState::name);
+}
 
-std::optional<std::size_t> AnimatorController::FindParameter(AnimatorId id) const { return IndexOf(parameters, id, &Parameter::id); }
+std::optional<std::size_t> AnimatorController::FindParameter(AnimatorId id) const {
+    return IndexOf(parameters, id, &Parameter::id);
+}
 
 void AnimatorController::OnLoaded() {
     if (states.empty()) throw JsonError("an animator needs a state");
-    for (const auto& [parameter, type] : declaredParameters) parameters.push_back({parameter, type});
+    for (const auto& [parameter, type] : declaredParameters)
+        parameters.push_back({parameter, type});
     for (AnimatorTransition& transition : anyState) Resolve(transition);
     for (AnimatorState& state : states) {
         std::erase(state.behaviours, nullptr);
@@ -80,7 +85,8 @@ void AnimatorController::OnLoaded() {
 
 void AnimatorController::Resolve(AnimatorTransition& transition) const {
     transition.target = Required(FindState(transition.to), "state", transition.to);
-    for (const std::string& text : transition.when) transition.conditions.push_back(ReadCondition(text));
+    for (const std::string& text : transition.when)
+        transition.conditions.push_back(ReadCondition(text));
     if (transition.when.empty() && !transition.exitTime) transition.exitTime = 1;
 }
 

@@ -42,7 +42,9 @@ void ClipMixer::Channel::Write() {
     switch (firstTrack->kind) {
         case Kind::Position: return transform->SetLocalPosition(value.xyz());
         case Kind::Scale: return transform->SetLocalScale(value.xyz());
-        case Kind::Rotation: return transform->SetLocalRotation(Quaternion{value.x, value.y, value.z, value.w}.normalized());
+        case Kind::Rotation:
+            return transform->SetLocalRotation(
+                Quaternion{value.x, value.y, value.z, value.w}.normalized());
         case Kind::Other: return writeOther(value);
     }
 }
@@ -60,7 +62,8 @@ void ClipMixer::Apply(Transform& root, std::span<const ClipLayer> layers) {
     for (std::size_t i = 0; i < channels.size(); ++i) channels[i].Write();
 }
 
-const std::vector<ClipMixer::Binding>& ClipMixer::BindingsOf(const AnimationClip& clip, Transform& root) {
+const std::vector<ClipMixer::Binding>& ClipMixer::BindingsOf(const AnimationClip& clip,
+                                                             Transform& root) {
     const auto [entry, isNew] = bindings.try_emplace(&clip);
     if (!isNew) return entry->second;
     for (const ClipTrack& track : clip.tracks) {
@@ -74,7 +77,8 @@ const std::vector<ClipMixer::Binding>& ClipMixer::BindingsOf(const AnimationClip
 
 std::size_t ClipMixer::ChannelFor(const ClipTrack& track, Transform& target) {
     for (std::size_t i = 0; i < channels.size(); ++i) {
-        if (channels[i].transform == &target && DriveTheSame(*channels[i].firstTrack, track)) return i;
+        if (channels[i].transform == &target && DriveTheSame(*channels[i].firstTrack, track))
+            return i;
     }
     Channel channel;
     channel.transform = &target;

@@ -16,7 +16,8 @@ ClipState::ClipState(std::string name, std::shared_ptr<const AnimationClip> clip
     : name(std::move(name)), clip(std::move(clip)), wrapMode(this->clip->wrap) {}
 
 bool ClipState::IsPastEnd() const {
-    return wrapMode == WrapMode::Once && ((speed > 0 && time >= length()) || (speed < 0 && time <= 0));
+    return wrapMode == WrapMode::Once &&
+           ((speed > 0 && time >= length()) || (speed < 0 && time <= 0));
 }
 
 void ClipState::Start() {
@@ -120,13 +121,17 @@ void ClipPlayer::Stop(std::string_view name) {
     for (ClipState& state : clipStates) {
         if (name.empty() || state.name == name) state.Stop();
     }
-    std::erase_if(queue, [&](const Queued& next) { return name.empty() || next.state->name == name; });
+    std::erase_if(queue,
+                  [&](const Queued& next) { return name.empty() || next.state->name == name; });
 }
 
-bool ClipPlayer::isPlaying() const { return std::ranges::any_of(clipStates, &ClipState::enabled); }
+bool ClipPlayer::isPlaying() const {
+    return std::ranges::any_of(clipStates, &ClipState::enabled);
+}
 
 bool ClipPlayer::IsPlaying(std::string_view name) const {
-    return std::ranges::any_of(clipStates, [&](const ClipState& state) { return state.enabled && state.name == name; });
+    return std::ranges::any_of(
+        clipStates, [&](const ClipState& state) { return state.enabled && state.name == name; });
 }
 
 void ClipPlayer::Sample() {
@@ -169,7 +174,8 @@ void ClipPlayer::ShowStates() {
         if (!state.enabled && !state.heldTime) continue;
         // A fade from nothing has no weight yet, and must still show its clip.
         const float weight = std::max(state.weight, 1e-6f);
-        AddToPose(state.clip.get(), state.enabled ? state.time : *state.heldTime, state.wrapMode, weight);
+        AddToPose(state.clip.get(), state.enabled ? state.time : *state.heldTime, state.wrapMode,
+                  weight);
     }
     CommitPose();
 }

@@ -70,8 +70,11 @@ public:
     bool Play(std::string_view name = {});
     void CrossFade(std::string_view name, float seconds = defaultFadeSeconds);
     /// Starts the clip from its beginning once no other plays. Playing or stopping drops the queue.
-    void PlayQueued(std::string_view name, QueueMode mode = QueueMode::CompleteOthers) { CrossFadeQueued(name, 0, mode); }
-    void CrossFadeQueued(std::string_view name, float seconds = defaultFadeSeconds, QueueMode mode = QueueMode::CompleteOthers);
+    void PlayQueued(std::string_view name, QueueMode mode = QueueMode::CompleteOthers) {
+        CrossFadeQueued(name, 0, mode);
+    }
+    void CrossFadeQueued(std::string_view name, float seconds = defaultFadeSeconds,
+                         QueueMode mode = QueueMode::CompleteOthers);
     /// Stops and rewinds one clip, or all. The objects stay as they are.
     void Stop(std::string_view name = {});
 

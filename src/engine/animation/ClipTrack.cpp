@@ -52,19 +52,25 @@ Vector4 ReadValue(const Json& json) {
 void ReadKeys(ClipTrack& track, const TrackSource& source) {
     for (const Json& key : source.keys) {
         const Json::Array& row = key.AsArray();
-        if (row.size() < 2 || row.size() > 3) throw JsonError("a key is [time, value] or [time, value, ease]");
-        const Ease ease = row[1].isBool() ? Ease::Step : row.size() == 3 ? FromJson<Ease>(row[2]) : source.ease;
+        if (row.size() < 2 || row.size() > 3)
+            throw JsonError("a key is [time, value] or [time, value, ease]");
+        const Ease ease = row[1].isBool()   ? Ease::Step
+                          : row.size() == 3 ? FromJson<Ease>(row[2])
+                                            : source.ease;
         track.keys.push_back({FromJson<float>(row[0]), ease});
         track.values.push_back(ReadValue(row[1]));
     }
-    if (!std::ranges::is_sorted(track.keys, {}, &ClipTrack::Key::time)) throw JsonError("the keys are not in order of time");
+    if (!std::ranges::is_sorted(track.keys, {}, &ClipTrack::Key::time))
+        throw JsonError("the keys are not in order of time");
 }
 
 void ReadSamples(ClipTrack& track, const std::vector<float>& numbers, std::size_t width) {
     if (track.kind == Kind::Other) throw JsonError("only a transform can have samples");
-    if (numbers.size() % width != 0) throw JsonError(Format("expected {0} numbers to a sample", width));
+    if (numbers.size() % width != 0)
+        throw JsonError(Format("expected {0} numbers to a sample", width));
     for (std::size_t i = 0; i < numbers.size(); i += width) {
-        track.values.push_back({numbers[i], numbers[i + 1], numbers[i + 2], width == 4 ? numbers[i + 3] : 0});
+        track.values.push_back(
+            {numbers[i], numbers[i + 1], numbers[i + 2], width == 4 ? numbers[i + 3] : 0});
     }
 }
 
@@ -72,7 +78,8 @@ Vector4 BetweenSamples(const std::vector<Vector4>& values, float share) {
     const float position = share * static_cast<float>(values.size() - 1);
     const auto index = static_cast<std::size_t>(position);
     if (index + 1 >= values.size()) return values.back();
-    return Vector4::LerpUnclamped(values[index], values[index + 1], position - static_cast<float>(index));
+    return Vector4::LerpUnclamped(values[index], values[index + 1],
+                                  position - static_cast<float>(index));
 }
 
 Vector4 BetweenKeys(const ClipTrack& track, float time) {
@@ -80,13 +87,16 @@ Vector4 BetweenKeys(const ClipTrack& track, float time) {
     if (next == track.keys.begin()) return track.values.front();
     if (next == track.keys.end()) return track.values.back();
     const auto to = track.values.begin() + (next - track.keys.begin());
-    return Vector4::LerpUnclamped(to[-1], *to, Eased(next->ease, Math::InverseLerp(next[-1].time, next->time, time)));
+    return Vector4::LerpUnclamped(
+        to[-1], *to, Eased(next->ease, Math::InverseLerp(next[-1].time, next->time, time)));
 }
 
 }  // namespace
 
 Vector4 ClipTrack::Evaluate(float time, float length) const {
-    const Vector4 value = keys.empty() ? BetweenSamples(values, time > 0 ? std::min(time / length, 1.0f) : 0) : BetweenKeys(*this, time);
+    const Vector4 value = keys.empty()
+                              ? BetweenSamples(values, time > 0 ? std::min(time / length, 1.0f) : 0)
+                              : BetweenKeys(*this, time);
     if (!isEuler) return value;
     const auto [x, y, z, w] = Quaternion::Euler(value.xyz());
     return {x, y, z, w};
@@ -94,8 +104,11 @@ Vector4 ClipTrack::Evaluate(float time, float length) const {
 
 void Codec<ClipTrack>::Read(ClipTrack& track, const Json& json, ReadContext& context) {
     const auto source = FromJson<TrackSource>(json, context);
-    if (source.keys.empty() == source.samples.empty()) throw JsonError("a track has either keys or samples");
-    track = {source.path, source.property, KindOf(source.property), source.property == "rotation", {}, {}};
+    if (source.keys.empty() == source.samples.empty())
+        throw JsonError("a track has either keys or samples");
+    track = {
+        source.path, source.property, KindOf(source.property), source.property == "rotation", {},
+        {}};
 
     const bool holdsQuaternions = track.kind == Kind::Rotation && !track.isEuler;
     if (source.keys.empty()) {

@@ -36,7 +36,8 @@ void Component::SyncState() {
         RunGuarded(this, [this] { Awake(); });
     }
     if (!isActive()) StopAllTasks();
-    if (std::exchange(wasActive, isActive()) && !isActive()) RunGuarded(this, [this] { OnDeactivated(); });
+    if (std::exchange(wasActive, isActive()) && !isActive())
+        RunGuarded(this, [this] { OnDeactivated(); });
 
     const bool shouldRun = isEnabled && isActive();
     if (shouldRun == isRunning) return;

@@ -30,7 +30,8 @@ Json ReadValues(const fs::path& path) {
     try {
         return Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})).AsObject();
     } catch (const std::exception& error) {
-        Log::Warning(Format("Ignoring the damaged preferences in {0}: {1}", path.string(), error.what()));
+        Log::Warning(
+            Format("Ignoring the damaged preferences in {0}: {1}", path.string(), error.what()));
         return Json::Object();
     }
 }
@@ -38,9 +39,11 @@ Json ReadValues(const fs::path& path) {
 void ReplaceFile(const fs::path& path, std::string_view text) {
     // Named after the process, since two copies of the game may share the folder.
     const std::string draft = Format("{0}.{1}.new", path.string(), getpid());
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(draft.c_str(), "wb"), std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(draft.c_str(), "wb"),
+                                                               std::fclose);
     if (!file || std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() ||
-        std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0 || std::rename(draft.c_str(), path.c_str()) != 0) {
+        std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0 ||
+        std::rename(draft.c_str(), path.c_str()) != 0) {
         const int error = errno;
         std::remove(draft.c_str());
         throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
@@ -58,7 +61,9 @@ struct Store {
     Json written = values;
 };
 
-Json& Values() { return World::Get<Store>().values; }
+Json& Values() {
+    return World::Get<Store>().values;
+}
 
 const Json* Find(std::string_view key, Json::Kind kind) {
     const Json* value = Values().Find(key);
@@ -80,7 +85,9 @@ void Set(std::string_view key, Json value) {
 
 }  // namespace
 
-bool Preferences::HasKey(std::string_view key) { return Values().Find(key) != nullptr; }
+bool Preferences::HasKey(std::string_view key) {
+    return Values().Find(key) != nullptr;
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     const Json* value = Find(key, Json::Kind::Text);
@@ -102,9 +109,13 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     Set(key, Utf8::Encode(Utf8::Decode(value)));
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
-void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     Values().Remove(key);

@@ -9,14 +9,22 @@
 namespace gorath {
 namespace {
 
-float Sine(float t) { return 1 - std::cos(t * Math::Pi / 2); }
+float Sine(float t) {
+    return 1 - std::cos(t * Math::Pi / 2);
+}
 
 template <int exponent>
-float Power(float t) { return std::pow(t, float{exponent}); }
+float Power(float t) {
+    return std::pow(t, float{exponent});
+}
 
-float Expo(float t) { return std::exp2(10 * (t - 1)); }
+float Expo(float t) {
+    return std::exp2(10 * (t - 1));
+}
 
-float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
+float Circ(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
 
 float Back(float t) {
     constexpr float tenPercentOvershoot = 1.70158f;
@@ -38,7 +46,8 @@ float Bounce(float t) {
 }
 
 /// The `In` shape of each family, in the order of `Ease`; the other two are made from it.
-constexpr std::array families{Sine, Power<2>, Power<3>, Power<4>, Power<5>, Expo, Circ, Back, Elastic, Bounce};
+constexpr std::array families{Sine, Power<2>, Power<3>, Power<4>, Power<5>,
+                              Expo, Circ,     Back,     Elastic,  Bounce};
 
 }  // namespace
 

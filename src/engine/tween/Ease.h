@@ -23,7 +23,10 @@ enum class Ease : std::uint8_t {
     BounceIn, BounceOut, BounceInOut,
 };
 // clang-format on
-GORATH_ENUM(Ease, Linear, Step, SineIn, SineOut, SineInOut, QuadIn, QuadOut, QuadInOut, CubicIn, CubicOut, CubicInOut, QuartIn, QuartOut, QuartInOut, QuintIn, QuintOut, QuintInOut, ExpoIn, ExpoOut, ExpoInOut, CircIn, CircOut, CircInOut, BackIn, BackOut, BackInOut, ElasticIn, ElasticOut, ElasticInOut, BounceIn, BounceOut, BounceInOut);
+GORATH_ENUM(Ease, Linear, Step, SineIn, SineOut, SineInOut, QuadIn, QuadOut, QuadInOut, CubicIn,
+            CubicOut, CubicInOut, QuartIn, QuartOut, QuartInOut, QuintIn, QuintOut, QuintInOut,
+            ExpoIn, ExpoOut, ExpoInOut, CircIn, CircOut, CircInOut, BackIn, BackOut, BackInOut,
+            ElasticIn, ElasticOut, ElasticInOut, BounceIn, BounceOut, BounceInOut);
 
 /// How far the motion has come at `t`. Exactly 0 up to t = 0 and exactly 1 from t = 1 on; between
 /// them `Back` and `Elastic` leave that range.

@@ -31,7 +31,8 @@ Vector3 Spline::Evaluate(float share) const {
 Vector3 Spline::At(float position) const {
     const int segment = Math::FloorToInt(position);
     const auto point = [&](int offset) {
-        return points[static_cast<std::size_t>(std::clamp(segment + offset, 0, static_cast<int>(points.size()) - 1))];
+        return points[static_cast<std::size_t>(
+            std::clamp(segment + offset, 0, static_cast<int>(points.size()) - 1))];
     };
     const Vector3 a = point(-1), b = point(0), c = point(1), d = point(2);
     const float t = position - static_cast<float>(segment);

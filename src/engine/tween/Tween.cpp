@@ -17,7 +17,9 @@ void Tween::KillAll(const TweenTarget& target) {
     for (const auto& tween : World::Get<TweenRunner>().Of(target)) tween->hasEnded = true;
 }
 
-bool Tween::IsTweening(const Tracked* target) { return !World::Get<TweenRunner>().Of(TweenTarget(target)).empty(); }
+bool Tween::IsTweening(const Tracked* target) {
+    return !World::Get<TweenRunner>().Of(TweenTarget(target)).empty();
+}
 
 void Tween::Kill() const {
     if (state) state->hasEnded = true;
@@ -41,13 +43,17 @@ TweenState::Mover Tween::Shaking(Vector3 rest, Vector3 strength, Action<Vector3>
         // While time stands still, so does the shake.
         if (std::exchange(last, t) == t) return;
         RandomGenerator& random = World::Get<TweenRunner>().random;
-        const Vector3 jitter{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+        const Vector3 jitter{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                             random.Range(-1.0f, 1.0f)};
         set(rest + Vector3::Scale(jitter, strength) * (1 - t));
     };
 }
 
-TweenState::Mover Tween::Following(std::vector<Vector3> points, Vector3 offset, Action<Vector3> set) {
-    return [path = Spline(std::move(points)), offset, set = std::move(set)](float t) { set(offset + path.Evaluate(t)); };
+TweenState::Mover Tween::Following(std::vector<Vector3> points, Vector3 offset,
+                                   Action<Vector3> set) {
+    return [path = Spline(std::move(points)), offset, set = std::move(set)](float t) {
+        set(offset + path.Evaluate(t));
+    };
 }
 
 }  // namespace gorath

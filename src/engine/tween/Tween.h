@@ -33,16 +33,25 @@ public:
 
     /// Starts a linear tween of `seconds` in scaled time. One without a target never runs.
     template <class T>
-    static TweenOf<T> On(T* target, float seconds) { return {target, TweenTarget(target), seconds}; }
+    static TweenOf<T> On(T* target, float seconds) {
+        return {target, TweenTarget(target), seconds};
+    }
     template <class T>
-    static TweenOf<T> On(const Ref<T>& target, float seconds) { return On(target.get(), seconds); }
+    static TweenOf<T> On(const Ref<T>& target, float seconds) {
+        return On(target.get(), seconds);
+    }
     template <class T>
-    static TweenOf<T> On(const std::shared_ptr<T>& target, float seconds) { return {target.get(), TweenTarget(target), seconds}; }
+    static TweenOf<T> On(const std::shared_ptr<T>& target, float seconds) {
+        return {target.get(), TweenTarget(target), seconds};
+    }
 
-    /// Kills every tween started on exactly this target, not those of its object's other components.
+    /// Kills every tween started on exactly this target, not those of its object's other
+    /// components.
     static void KillAll(const Tracked* target) { KillAll(TweenTarget(target)); }
     template <class T>
-    static void KillAll(const std::shared_ptr<T>& target) { KillAll(TweenTarget(target)); }
+    static void KillAll(const std::shared_ptr<T>& target) {
+        KillAll(TweenTarget(target));
+    }
     static bool IsTweening(const Tracked* target);
 
     bool isRunning() const { return state && state->isRunning(); }
@@ -61,7 +70,8 @@ protected:
     Tween(TweenTarget target, float seconds);
 
     static TweenState::Mover Shaking(Vector3 rest, Vector3 strength, Action<Vector3> set);
-    static TweenState::Mover Following(std::vector<Vector3> points, Vector3 offset, Action<Vector3> set);
+    static TweenState::Mover Following(std::vector<Vector3> points, Vector3 offset,
+                                       Action<Vector3> set);
 
     std::shared_ptr<TweenState> state;
 
@@ -91,11 +101,15 @@ public:
     TweenOf& OnComplete(Action<> callback) { return Set(state->onComplete, std::move(callback)); }
 
     TweenOf& Position(Vector3 to) { return Property(&T::position, &T::SetPosition, to); }
-    TweenOf& LocalPosition(Vector3 to) { return Property(&T::localPosition, &T::SetLocalPosition, to); }
+    TweenOf& LocalPosition(Vector3 to) {
+        return Property(&T::localPosition, &T::SetLocalPosition, to);
+    }
     TweenOf& LocalScale(Vector3 to) { return Property(&T::localScale, &T::SetLocalScale, to); }
     /// Angles move as plain numbers, from their reading in 0..360.
     TweenOf& EulerAngles(Vector3 to) { return Property(&T::eulerAngles, &T::SetEulerAngles, to); }
-    TweenOf& LocalEulerAngles(Vector3 to) { return Property(&T::localEulerAngles, &T::SetLocalEulerAngles, to); }
+    TweenOf& LocalEulerAngles(Vector3 to) {
+        return Property(&T::localEulerAngles, &T::SetLocalEulerAngles, to);
+    }
     /// Turns the shorter way.
     TweenOf& LocalRotation(Quaternion to) {
         return Add([target = target, to](bool isRelative) -> TweenState::Mover {
@@ -107,37 +121,57 @@ public:
     }
 
     /// Moves along a smooth path from the first point, through the others, to the last.
-    TweenOf& Path(std::vector<Vector3> points) { return Follow(&T::position, &T::SetPosition, std::move(points)); }
-    TweenOf& LocalPath(std::vector<Vector3> points) { return Follow(&T::localPosition, &T::SetLocalPosition, std::move(points)); }
+    TweenOf& Path(std::vector<Vector3> points) {
+        return Follow(&T::position, &T::SetPosition, std::move(points));
+    }
+    TweenOf& LocalPath(std::vector<Vector3> points) {
+        return Follow(&T::localPosition, &T::SetLocalPosition, std::move(points));
+    }
 
     /// Jitters by up to `strength` on each axis, less and less, and ends where it began.
-    TweenOf& ShakeLocalPosition(Vector3 strength) { return Shake(&T::localPosition, &T::SetLocalPosition, strength); }
-    TweenOf& ShakeLocalScale(Vector3 strength) { return Shake(&T::localScale, &T::SetLocalScale, strength); }
-    TweenOf& ShakeLocalEulerAngles(Vector3 strength) { return Shake(&T::localEulerAngles, &T::SetLocalEulerAngles, strength); }
+    TweenOf& ShakeLocalPosition(Vector3 strength) {
+        return Shake(&T::localPosition, &T::SetLocalPosition, strength);
+    }
+    TweenOf& ShakeLocalScale(Vector3 strength) {
+        return Shake(&T::localScale, &T::SetLocalScale, strength);
+    }
+    TweenOf& ShakeLocalEulerAngles(Vector3 strength) {
+        return Shake(&T::localEulerAngles, &T::SetLocalEulerAngles, strength);
+    }
 
-    TweenOf& AnchoredPosition(Vector2 to) { return Property(&T::anchoredPosition, &T::SetAnchoredPosition, to); }
+    TweenOf& AnchoredPosition(Vector2 to) {
+        return Property(&T::anchoredPosition, &T::SetAnchoredPosition, to);
+    }
     TweenOf& SizeDelta(Vector2 to) { return Property(&T::sizeDelta, &T::SetSizeDelta, to); }
     TweenOf& Tint(Color to) {
-        return Property([](T& it) { return it.color(); }, [](T& it, Color value) { it.SetColor(value); }, to);
+        return Property([](T& it) { return it.color(); },
+                        [](T& it, Color value) { it.SetColor(value); }, to);
     }
     /// The target's own alpha if it has one, else that of its colour.
     TweenOf& Alpha(float to) {
         if constexpr (requires { target->SetAlpha(target->alpha()); }) {
             return Property(&T::alpha, &T::SetAlpha, to);
         } else {
-            return Property([](T& it) { return it.color().a; }, [](T& it, float a) { it.SetColor(it.color().WithAlpha(a)); }, to);
+            return Property([](T& it) { return it.color().a; },
+                            [](T& it, float a) { it.SetColor(it.color().WithAlpha(a)); }, to);
         }
     }
 
     /// The values of a material, by name.
     TweenOf& Float(std::string name, float to) {
-        return Property([name](T& it) { return it.GetFloat(name); }, [name](T& it, float value) { it.SetFloat(name, value); }, to);
+        return Property([name](T& it) { return it.GetFloat(name); },
+                        [name](T& it, float value) { it.SetFloat(name, value); }, to);
     }
     TweenOf& Vector(std::string name, Vector4 to) {
-        return Property([name](T& it) { return it.GetVector(name); }, [name](T& it, Vector4 value) { it.SetVector(name, value); }, to);
+        return Property([name](T& it) { return it.GetVector(name); },
+                        [name](T& it, Vector4 value) { it.SetVector(name, value); }, to);
     }
-    TweenOf& Tint(std::string name, Color to) { return Vector(std::move(name), {to.r, to.g, to.b, to.a}); }
-    TweenOf& MainTextureOffset(Vector2 to) { return Property(&T::mainTextureOffset, &T::SetMainTextureOffset, to); }
+    TweenOf& Tint(std::string name, Color to) {
+        return Vector(std::move(name), {to.r, to.g, to.b, to.a});
+    }
+    TweenOf& MainTextureOffset(Vector2 to) {
+        return Property(&T::mainTextureOffset, &T::SetMainTextureOffset, to);
+    }
 
     /// Any float, vector or colour, by its accessors or by functions that take the target first.
     template <class Getter, class Setter>
@@ -161,7 +195,8 @@ public:
 private:
     friend class Tween;
 
-    TweenOf(T* target, TweenTarget life, float seconds) : Tween(std::move(life), seconds), target(target) {}
+    TweenOf(T* target, TweenTarget life, float seconds)
+        : Tween(std::move(life), seconds), target(target) {}
 
     template <class Setting, class Value>
     TweenOf& Set(Setting& setting, Value&& value) {
@@ -181,7 +216,8 @@ private:
     template <class Getter, class Setter>
     TweenOf& Follow(Getter get, Setter set, std::vector<Vector3> points) {
         return Add([target = target, get, set, points](bool isRelative) {
-            return Following(points, isRelative ? (target->*get)() : Vector3(), std::bind_front(set, target));
+            return Following(points, isRelative ? (target->*get)() : Vector3(),
+                             std::bind_front(set, target));
         });
     }
 

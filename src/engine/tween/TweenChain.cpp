@@ -5,7 +5,9 @@
 
 namespace gorath {
 
-TweenChain& TweenChain::Join(const Tween& tween) { return Insert(state->links.empty() ? 0 : state->links.back().start, tween); }
+TweenChain& TweenChain::Join(const Tween& tween) {
+    return Insert(state->links.empty() ? 0 : state->links.back().start, tween);
+}
 
 TweenChain& TweenChain::Insert(float start, const Tween& tween) {
     if (!tween.state) return *this;

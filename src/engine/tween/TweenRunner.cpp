@@ -8,7 +8,9 @@
 namespace gorath {
 namespace {
 
-bool IsOwn(const TweenState& tween) { return tween.isRunning() && !tween.isLinked; }
+bool IsOwn(const TweenState& tween) {
+    return tween.isRunning() && !tween.isLinked;
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ void TweenRunner::OnPhase(FramePhase phase) {
         TweenState& tween = *tweens[i];
         if (!IsOwn(tween)) continue;
         try {
-            tween.MoveTo(tween.elapsed + (tween.isUnscaled ? Time::unscaledDeltaTime() : Time::deltaTime()));
+            tween.MoveTo(tween.elapsed +
+                         (tween.isUnscaled ? Time::unscaledDeltaTime() : Time::deltaTime()));
         } catch (const std::exception& error) {
             tween.hasEnded = true;
             LogEscaped(nullptr, error);

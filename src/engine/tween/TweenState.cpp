@@ -13,7 +13,9 @@ float TweenState::totalDuration() const {
 }
 
 float TweenState::ProgressAt(float time) const {
-    const float passes = time >= totalDuration() || duration <= 0 ? static_cast<float>(std::max(loops, 1)) : (time - delay) / duration;
+    const float passes = time >= totalDuration() || duration <= 0
+                             ? static_cast<float>(std::max(loops, 1))
+                             : (time - delay) / duration;
     // The moment between two passes counts as the end of the earlier one.
     const float pass = std::max(std::ceil(passes) - 1, 0.0f);
     const bool isReturning = loopType == LoopType::PingPong && std::fmod(pass, 2.0f) == 1;
@@ -32,7 +34,8 @@ void TweenState::MoveTo(float time) {
     for (const Mover& move : movers) {
         if (isRunning()) move(progress);
     }
-    for (std::size_t i = 0; i < links.size() && isRunning() && elapsed >= std::min(time, totalDuration()); ++i) {
+    for (std::size_t i = 0;
+         i < links.size() && isRunning() && elapsed >= std::min(time, totalDuration()); ++i) {
         const auto [start, tween] = links[i];
         // Rounding must not leave the last member a hair short of its end.
         if (isOver || time >= start) tween->MoveTo(isOver ? tween->totalDuration() : time - start);

@@ -22,7 +22,9 @@ public:
     explicit TweenTarget(std::weak_ptr<const void> asset) : asset(std::move(asset)) {}
 
     bool isAlive() const { return life.isAlive() || !asset.expired(); }
-    bool operator==(const TweenTarget& other) const { return life == other.life && asset.lock() == other.asset.lock(); }
+    bool operator==(const TweenTarget& other) const {
+        return life == other.life && asset.lock() == other.asset.lock();
+    }
 
 private:
     LifeToken life;

@@ -41,8 +41,10 @@ struct Response {
 };
 
 std::unique_ptr<Stream> Open(const Uri& uri, const std::stop_token& stop) {
-    if (uri.scheme() != "http" && uri.scheme() != "https") throw NetError("Unsupported scheme " + uri.scheme());
-    auto tcp = std::make_unique<TcpStream>(uri.host(), uri.port(), TcpOptions{silenceLimit, silenceLimit, silenceLimit, stop});
+    if (uri.scheme() != "http" && uri.scheme() != "https")
+        throw NetError("Unsupported scheme " + uri.scheme());
+    auto tcp = std::make_unique<TcpStream>(
+        uri.host(), uri.port(), TcpOptions{silenceLimit, silenceLimit, silenceLimit, stop});
     if (uri.scheme() == "http") return tcp;
     return std::make_unique<TlsStream>(std::move(tcp), uri.host());
 }
@@ -58,7 +60,8 @@ bool ReadMore(Stream& stream, std::string& text) {
 Response ReadHead(Stream& stream) {
     std::string text;
     while (!Str::Contains(text, endOfHead)) {
-        if (text.size() > 65536 || !ReadMore(stream, text)) throw NetError("The response is not HTTP");
+        if (text.size() > 65536 || !ReadMore(stream, text))
+            throw NetError("The response is not HTTP");
     }
     const auto [head, body] = Str::Cut(text, endOfHead);
     const auto status = TryParse<int>(Str::Cut(head, " ").second.substr(0, 3));
@@ -69,7 +72,8 @@ Response ReadHead(Stream& stream) {
 Response Exchange(const Uri& uri, const std::stop_token& stop) {
     const auto stream = Open(uri, stop);
     // Asking in HTTP/1.0 rules out chunks: a body ends at its stated length, or with the stream.
-    stream->Write(AsBytes(Format("GET {0} HTTP/1.0\r\nHost: {1}\r\nConnection: close\r\n\r\n", uri.pathAndQuery(), uri.authority())));
+    stream->Write(AsBytes(Format("GET {0} HTTP/1.0\r\nHost: {1}\r\nConnection: close\r\n\r\n",
+                                 uri.pathAndQuery(), uri.authority())));
     Response response = ReadHead(*stream);
     if (const auto stated = response.Header("Content-Length")) {
         const auto length = Parse<std::size_t>(*stated);
@@ -86,12 +90,15 @@ Response Exchange(const Uri& uri, const std::stop_token& stop) {
 Outcome Download(Uri uri, const std::stop_token& stop) {
     for (int redirects = 0; redirects <= redirectLimit; ++redirects) {
         Response response = Exchange(uri, stop);
-        const auto location = response.status / 100 == 3 ? response.Header("Location") : std::nullopt;
+        const auto location =
+            response.status / 100 == 3 ? response.Header("Location") : std::nullopt;
         if (!location) {
-            return {response.status, std::move(response.body), response.status / 100 == 2 ? "" : Format("HTTP status {0}", response.status)};
+            return {response.status, std::move(response.body),
+                    response.status / 100 == 2 ? "" : Format("HTTP status {0}", response.status)};
         }
         const Uri next = uri.Resolve(*location);
-        if (uri.scheme() == "https" && next.scheme() != "https") throw NetError("Redirected to an insecure address");
+        if (uri.scheme() == "https" && next.scheme() != "https")
+            throw NetError("Redirected to an insecure address");
         uri = next;
     }
     throw NetError("Too many redirects");
@@ -128,7 +135,8 @@ void Abandon(std::shared_future<Outcome> result) {
 
 WebRequest::WebRequest(std::string url) : address(std::move(url)) {
     const bool isLocal = address.starts_with(dataScheme);
-    result = std::async(isLocal ? std::launch::deferred : std::launch::async, Fetch, address, cancellation.get_token());
+    result = std::async(isLocal ? std::launch::deferred : std::launch::async, Fetch, address,
+                        cancellation.get_token());
     if (isLocal) result.wait();
 }
 
@@ -137,7 +145,9 @@ WebRequest::~WebRequest() {
     if (result.valid() && !isDone()) Abandon(std::move(result));
 }
 
-bool WebRequest::isDone() const { return IsReady(result); }
+bool WebRequest::isDone() const {
+    return IsReady(result);
+}
 
 const Outcome& WebRequest::outcome() const {
     static const Outcome pending;

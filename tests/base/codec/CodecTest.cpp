@@ -11,12 +11,14 @@ namespace gorath {
 namespace {
 
 TEST(Base64, MatchesTheStandardAndRefusesDamage) {
-    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF\xFE", "+//+"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF\xFE", "+//+"}};
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(Base64::Encode(AsBytes(plain)), encoded);
         EXPECT_EQ(Base64::Decode(std::string(encoded) + "\n"), ToBytes(plain));
     }
-    for (const char* bad : {"Z", "Zg=", "Z===", "Zg==Zg==", "Zm9*", "="}) EXPECT_THROW(Base64::Decode(bad), FormatError) << bad;
+    for (const char* bad : {"Z", "Zg=", "Z===", "Zg==Zg==", "Zm9*", "="})
+        EXPECT_THROW(Base64::Decode(bad), FormatError) << bad;
 }
 
 TEST(Gzip, RoundTripsAndRefusesDamageAndBombs) {
@@ -25,7 +27,8 @@ TEST(Gzip, RoundTripsAndRefusesDamageAndBombs) {
     EXPECT_TRUE(Base64::Encode(packed).starts_with("H4sI"));
     EXPECT_EQ(Gzip::Decompress(packed), plain);
     EXPECT_THROW(Gzip::Decompress(packed, 99'999), FormatError);
-    for (std::size_t size = 0; size < packed.size(); ++size) ASSERT_THROW(Gzip::Decompress({packed.data(), size}), FormatError);
+    for (std::size_t size = 0; size < packed.size(); ++size)
+        ASSERT_THROW(Gzip::Decompress({packed.data(), size}), FormatError);
     packed[packed.size() - 5] ^= 1;
     EXPECT_THROW(Gzip::Decompress(packed), FormatError);
 }
@@ -38,22 +41,32 @@ TEST(Hash, MatchesKnownDigests) {
 
 TEST(Guid, IsRandomAndSurvivesItsText) {
     EXPECT_NE(Guid::NewGuid(), Guid::NewGuid());
-    EXPECT_EQ(Guid::Parse("{00112233-4455-6677-8899-AABBCCDDEEFF}").ToString(), "00112233-4455-6677-8899-aabbccddeeff");
-    for (const char* bad : {"", "0011223-34455-6677-8899-aabbccddeeff", "00112233-4455-6677-8899-aabbccddeefg"}) EXPECT_FALSE(Guid::TryParse(bad)) << bad;
+    EXPECT_EQ(Guid::Parse("{00112233-4455-6677-8899-AABBCCDDEEFF}").ToString(),
+              "00112233-4455-6677-8899-aabbccddeeff");
+    for (const char* bad :
+         {"", "0011223-34455-6677-8899-aabbccddeeff", "00112233-4455-6677-8899-aabbccddeefg"})
+        EXPECT_FALSE(Guid::TryParse(bad)) << bad;
 }
 
 TEST(Uri, NormalisesAndCannotBreakARequestLine) {
-    EXPECT_EQ(Uri("HTTPS://Example.test:443?a=b c#top").ToString(), "https://example.test/?a=b%20c#top");
+    EXPECT_EQ(Uri("HTTPS://Example.test:443?a=b c#top").ToString(),
+              "https://example.test/?a=b%20c#top");
     EXPECT_EQ(Uri("http://[::1]:81/a\r\nb").ToString(), "http://[::1]:81/a%0D%0Ab");
-    for (const char* bad : {"", "/path", "host", "http://", "http://a b/", "http://a:70000", "http://[::1", "http://me@a"}) EXPECT_FALSE(Uri::TryParse(bad)) << bad;
+    for (const char* bad : {"", "/path", "host", "http://", "http://a b/", "http://a:70000",
+                            "http://[::1", "http://me@a"})
+        EXPECT_FALSE(Uri::TryParse(bad)) << bad;
     EXPECT_EQ(Uri::EscapeDataString("a b&é"), "a%20b%26%C3%A9");
     EXPECT_EQ(Uri::UnescapeDataString("%C3%a9 %zz 5%"), "é %zz 5%");
 }
 
 TEST(Uri, ResolvesReferences) {
-    const std::pair<const char*, const char*> cases[] = {{"g", "http://a/b/c/g"}, {"../../../g", "http://a/g"}, {"..", "http://a/b/"}, {"/g?u=http://x", "http://a/g?u=http://x"},
-        {"?y", "http://a/b/c/d?y"}, {"#s", "http://a/b/c/d?q#s"}, {"//g", "http://g/"}, {"https://g/h", "https://g/h"}};
-    for (const auto& [reference, target] : cases) EXPECT_EQ(Uri("http://a/b/c/d?q").Resolve(reference).ToString(), target);
+    const std::pair<const char*, const char*> cases[] = {
+        {"g", "http://a/b/c/g"},    {"../../../g", "http://a/g"},
+        {"..", "http://a/b/"},      {"/g?u=http://x", "http://a/g?u=http://x"},
+        {"?y", "http://a/b/c/d?y"}, {"#s", "http://a/b/c/d?q#s"},
+        {"//g", "http://g/"},       {"https://g/h", "https://g/h"}};
+    for (const auto& [reference, target] : cases)
+        EXPECT_EQ(Uri("http://a/b/c/d?q").Resolve(reference).ToString(), target);
 }
 
 }  // namespace

@@ -49,10 +49,14 @@ struct Chest {
 GORATH_REGISTER(Chest);
 
 template <class T>
-T Read(std::string_view text, ReadContext context = {}) { return FromJson<T>(Json::Parse(text), context); }
+T Read(std::string_view text, ReadContext context = {}) {
+    return FromJson<T>(Json::Parse(text), context);
+}
 
 template <class T>
-std::string Rewritten(std::string_view text) { return ToJson(Read<T>(text)).ToString(); }
+std::string Rewritten(std::string_view text) {
+    return ToJson(Read<T>(text)).ToString();
+}
 
 template <class T>
 std::string Failure(std::string_view text, ReadContext context = {}) {
@@ -71,10 +75,13 @@ ReadContext WithTypeNames() {
 }
 
 TEST(Json, RecordsKeepDefaultsSkipStrangersAndOmitNulls) {
-    EXPECT_EQ(Rewritten<Chest>(R"({"prices":{"Tin":2,"7":3,"Gold":1},"opened":"","weight":null,"x":[]})"),
-              R"({"weight":1.0,"prices":{"Tin":2,"7":3,"Gold":1},"prizes":[]})");
-    EXPECT_EQ(Rewritten<Chest>(R"({"label":"","weight":0.1})"), R"({"weight":0.1,"label":"","prices":{},"prizes":[]})");
-    EXPECT_EQ(ToJson(CoinPrize()).ToString(JsonStyle::Indented), "{\n  \"Count\": 1,\n  \"metal\": \"Tin\"\n}");
+    EXPECT_EQ(
+        Rewritten<Chest>(R"({"prices":{"Tin":2,"7":3,"Gold":1},"opened":"","weight":null,"x":[]})"),
+        R"({"weight":1.0,"prices":{"Tin":2,"7":3,"Gold":1},"prizes":[]})");
+    EXPECT_EQ(Rewritten<Chest>(R"({"label":"","weight":0.1})"),
+              R"({"weight":0.1,"label":"","prices":{},"prizes":[]})");
+    EXPECT_EQ(ToJson(CoinPrize()).ToString(JsonStyle::Indented),
+              "{\n  \"Count\": 1,\n  \"metal\": \"Tin\"\n}");
 }
 
 TEST(Json, TypeNamesChooseOnlyFittingRegisteredClasses) {
@@ -82,15 +89,21 @@ TEST(Json, TypeNamesChooseOnlyFittingRegisteredClasses) {
     const std::string text = R"({"$type":"CoinPrize","Count":4,"metal":"Gold"})";
     EXPECT_EQ(ToJson(Read<Held>(text, WithTypeNames()), {.typeNames = true}).ToString(), text);
     EXPECT_EQ(Rewritten<Held>(text), R"({"Count":4})");
-    EXPECT_THAT(Failure<Held>(R"({"$type":"Chest"})", WithTypeNames()), testing::HasSubstr("Chest"));
+    EXPECT_THAT(Failure<Held>(R"({"$type":"Chest"})", WithTypeNames()),
+                testing::HasSubstr("Chest"));
     EXPECT_THAT(Failure<Held>(R"({"$type":"Bomb"})", WithTypeNames()), testing::HasSubstr("Bomb"));
 }
 
 TEST(Json, ErrorsSayWhere) {
     const std::pair<std::string, const char*> cases[] = {
-        {R"({"prizes":[{},{"Count":3000000000}]})", "prizes[1].Count"}, {R"({"prices":{"Lead":1}})", "prices.Lead"},
-        {R"({"opened":"soon"})", "opened"}, {R"({"weight":1,})", "byte 12"}, {"{} x", "byte 3"}, {std::string(100'000, '['), "deep"}};
-    for (const auto& [text, place] : cases) EXPECT_THAT(Failure<Chest>(text), testing::HasSubstr(place));
+        {R"({"prizes":[{},{"Count":3000000000}]})", "prizes[1].Count"},
+        {R"({"prices":{"Lead":1}})", "prices.Lead"},
+        {R"({"opened":"soon"})", "opened"},
+        {R"({"weight":1,})", "byte 12"},
+        {"{} x", "byte 3"},
+        {std::string(100'000, '['), "deep"}};
+    for (const auto& [text, place] : cases)
+        EXPECT_THAT(Failure<Chest>(text), testing::HasSubstr(place));
 }
 
 TEST(Json, AHandlerCanSkipABadMember) {
@@ -103,7 +116,9 @@ TEST(Json, AHandlerCanSkipABadMember) {
 }
 
 TEST(Json, PlainValuesSurviveAtTheTopLevel) {
-    const auto survives = []<class T>(T, std::string_view text) { EXPECT_EQ(Rewritten<T>(text), text); };
+    const auto survives = []<class T>(T, std::string_view text) {
+        EXPECT_EQ(Rewritten<T>(text), text);
+    };
     survives(std::string(), R"("a\"\\\n\u0001é")");
     survives(std::int64_t(), "-9223372036854775808");
     survives(double(), R"("-Infinity")");
@@ -129,7 +144,8 @@ TEST(Json, ContentMayUseShortForms) {
     EXPECT_EQ(Read<Color>(R"("#FF000080")"), Color::FromBytes(255, 0, 0, 128));
     EXPECT_EQ(Read<Color>("[0,0,1]"), Color::blue);
     EXPECT_FLOAT_EQ(Read<Curve>("[[0,0],[1,4],[3,0]]").Evaluate(1.5f), 3);
-    EXPECT_EQ(Read<Gradient>(R"(["#F00","#000","#00F0"])").Evaluate(0.75f), (Color{0, 0, 0.5f, 0.5f}));
+    EXPECT_EQ(Read<Gradient>(R"(["#F00","#000","#00F0"])").Evaluate(0.75f),
+              (Color{0, 0, 0.5f, 0.5f}));
     EXPECT_THROW(Read<Vector3>("[1,2]"), JsonError);
     EXPECT_THROW(Read<Color>(R"("#12345")"), JsonError);
     EXPECT_THROW(Read<Curve>("[[1,0],[0,0]]"), JsonError);

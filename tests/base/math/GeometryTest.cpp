@@ -26,17 +26,23 @@ TEST(Quaternion, EulerAnglesReadBackWrapped) {
 
 TEST(Quaternion, EveryRotationSurvivesEulerAnglesAndLookRotation) {
     for (int i = 0; i < 12 * 12 * 12; ++i) {
-        const auto turn = Quaternion::Euler(Vector3{float(i % 12), float(i / 12 % 12), float(i / 144)} * 30);
+        const auto turn =
+            Quaternion::Euler(Vector3{float(i % 12), float(i / 12 % 12), float(i / 144)} * 30);
         ASSERT_LT(Quaternion::Angle(turn, Quaternion::Euler(turn.eulerAngles())), 0.01f) << i;
-        ASSERT_LT(Quaternion::Angle(turn, Quaternion::LookRotation(turn * Vector3::forward, turn * Vector3::up)), 0.01f) << i;
+        ASSERT_LT(Quaternion::Angle(
+                      turn, Quaternion::LookRotation(turn * Vector3::forward, turn * Vector3::up)),
+                  0.01f)
+            << i;
     }
 }
 
 TEST(Quaternion, DegenerateDirectionsAndTheShorterWay) {
     EXPECT_EQ(Quaternion::LookRotation({}), Quaternion::identity);
     EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::up) * Vector3::forward, Vector3::up));
-    EXPECT_TRUE(Near(Quaternion::FromToRotation(Vector3::up, Vector3::down) * Vector3::up, Vector3::down));
-    EXPECT_TRUE(Near(Quaternion::Slerp({}, Quaternion::Euler(0, 270, 0), 1 / 3.0f).eulerAngles(), {0, 330, 0}));
+    EXPECT_TRUE(
+        Near(Quaternion::FromToRotation(Vector3::up, Vector3::down) * Vector3::up, Vector3::down));
+    EXPECT_TRUE(Near(Quaternion::Slerp({}, Quaternion::Euler(0, 270, 0), 1 / 3.0f).eulerAngles(),
+                     {0, 330, 0}));
 }
 
 TEST(Matrix4, ComposesAndInverts) {
@@ -48,7 +54,8 @@ TEST(Matrix4, ComposesAndInverts) {
     EXPECT_TRUE(Near(projection.MultiplyPoint({20, 10, 10}), Vector3::one));
     const Matrix4 both = projection * pose;
     EXPECT_TRUE(Near(both.inverse().MultiplyPoint(both.MultiplyPoint({1, 2, 3})), {1, 2, 3}));
-    EXPECT_EQ(Matrix4::TRS({1, 2, 3}, {}, {1, 0, 1}).inverse().MultiplyPoint(Vector3::one), Vector3::zero);
+    EXPECT_EQ(Matrix4::TRS({1, 2, 3}, {}, {1, 0, 1}).inverse().MultiplyPoint(Vector3::one),
+              Vector3::zero);
 }
 
 TEST(Bounds, RaysAndTransforms) {
@@ -58,7 +65,8 @@ TEST(Bounds, RaysAndTransforms) {
     EXPECT_FALSE(box.IntersectRay({{}, Vector3::back}));
     EXPECT_FALSE(box.IntersectRay({{2, 0, 0}, Vector3::forward}));
 
-    const Bounds turned = box.Transformed(Matrix4::TRS({}, Quaternion::Euler(0, 90, 0), {-1, 1, 1}));
+    const Bounds turned =
+        box.Transformed(Matrix4::TRS({}, Quaternion::Euler(0, 90, 0), {-1, 1, 1}));
     EXPECT_TRUE(Near(turned.center, {5, 0, 0}));
     EXPECT_TRUE(Near(turned.extents, {2, 1, 1}));
 }

@@ -10,7 +10,9 @@ namespace gorath {
 namespace {
 
 TEST(Math, RoundsHalvesToEvenAndSaturates) {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.51, 3}, {1e20, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 0}};
+    const std::pair<double, int> cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.51, 3}, {1e20, INT_MAX}, {-INFINITY, INT_MIN},
+        {NAN, 0}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(Math::RoundToInt(value), rounded) << value;
     EXPECT_EQ(Math::ToLong(9223372036854775808.0), INT64_MAX);
 }

@@ -18,7 +18,8 @@ class StreamTest : public testing::Test {
 protected:
     StreamTest() {
         X509_NAME* name = X509_get_subject_name(certificate.get());
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes("localhost").data(), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes("localhost").data(), -1, -1,
+                                   0);
         X509_set_issuer_name(certificate.get(), name);
         X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
         X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -26,7 +27,9 @@ protected:
         X509_sign(certificate.get(), key.get(), EVP_sha256());
 
         server.emplace(certificate.get(), key.get());
-        server->Post("/echo", [](const httplib::Request& request, httplib::Response& response) { response.set_content(request.body, "text/plain"); });
+        server->Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.body, "text/plain");
+        });
         port = server->bind_to_any_port("127.0.0.1");
         listener = std::jthread([this] { server->listen_after_bind(); });
         while (!server->is_running()) std::this_thread::yield();
@@ -44,7 +47,8 @@ protected:
         return {std::make_unique<TcpStream>("127.0.0.1", port), name, options};
     }
 
-    std::shared_ptr<EVP_PKEY> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free};
+    std::shared_ptr<EVP_PKEY> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                  EVP_PKEY_free};
     std::shared_ptr<X509> certificate{X509_new(), X509_free};
     std::optional<httplib::SSLServer> server;
     std::jthread listener;
@@ -55,7 +59,8 @@ protected:
 TEST_F(StreamTest, CarriesManyRecordsBothWays) {
     const std::string body(100'000, 'x');
     TlsStream stream = Connect("localhost", {{Root()}});
-    stream.Write(AsBytes("POST /echo HTTP/1.1\r\nConnection: close\r\nContent-Length: 100000\r\n\r\n" + body));
+    stream.Write(AsBytes(
+        "POST /echo HTTP/1.1\r\nConnection: close\r\nContent-Length: 100000\r\n\r\n" + body));
     std::string reply;
     while (const std::size_t count = stream.Read(block)) reply += AsText({block.data(), count});
     EXPECT_TRUE(reply.ends_with("\r\n\r\n" + body));

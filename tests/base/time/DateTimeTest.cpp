@@ -39,19 +39,25 @@ TEST_F(DateTimeTest, ConvertsBetweenZones) {
 }
 
 TEST_F(DateTimeTest, ParsesWhatItWritesAndNothingImpossible) {
-    for (const char* text : {"2018-03-01T12:00:00.0000000Z", " 2018-03-01  12:00 ", "2018-03-01T13:30:00+01:30", "Thu, 01 Mar 2018 12:00:00 GMT", "03/01/2018 12:00:00"}) {
+    for (const char* text :
+         {"2018-03-01T12:00:00.0000000Z", " 2018-03-01  12:00 ", "2018-03-01T13:30:00+01:30",
+          "Thu, 01 Mar 2018 12:00:00 GMT", "03/01/2018 12:00:00"}) {
         EXPECT_EQ(DateTime::TryParseUtc(text), noon) << text;
     }
     EXPECT_EQ(DateTime::Parse("2018-03-01T12:00:00+00:00").ToString("HH:mmK"), "08:30-03:30");
     EXPECT_EQ(DateTime::Parse("2018-03-01").kind(), DateTimeKind::Unspecified);
-    for (const char* bad : {"", "12", "2018-02-30", "0000-01-01", "2018-03-01T24:00", "2018-03-01T12:00Zx"}) EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
+    for (const char* bad :
+         {"", "12", "2018-02-30", "0000-01-01", "2018-03-01T24:00", "2018-03-01T12:00Zx"})
+        EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
 }
 
 TEST(TimeSpan, SurvivesItsText) {
     const TimeSpan span = -(TimeSpan(1, 2, 3, 4) + TimeSpan::FromSeconds(0.5));
     EXPECT_EQ(span.ToString(), "-1.02:03:04.5000000");
-    for (const TimeSpan each : {span, TimeSpan::Zero, TimeSpan::MinValue, TimeSpan::MaxValue}) EXPECT_EQ(TimeSpan::TryParse(each.ToString()), each);
-    for (const char* bad : {"", "1.", "25:00", "1:2:3:4"}) EXPECT_FALSE(TimeSpan::TryParse(bad)) << bad;
+    for (const TimeSpan each : {span, TimeSpan::Zero, TimeSpan::MinValue, TimeSpan::MaxValue})
+        EXPECT_EQ(TimeSpan::TryParse(each.ToString()), each);
+    for (const char* bad : {"", "1.", "25:00", "1:2:3:4"})
+        EXPECT_FALSE(TimeSpan::TryParse(bad)) << bad;
 }
 
 }  // namespace

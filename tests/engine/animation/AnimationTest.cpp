@@ -28,8 +28,12 @@ struct NotingBehaviour : StateBehaviour {
         fields.Base<StateBehaviour>();
         fields.Add("mark", &NotingBehaviour::mark);
     }
-    void OnStateEnter(Animator& animator) override { animator.GetComponent<Puppet>()->Note("+" + mark); }
-    void OnStateExit(Animator& animator) override { animator.GetComponent<Puppet>()->Note("-" + mark); }
+    void OnStateEnter(Animator& animator) override {
+        animator.GetComponent<Puppet>()->Note("+" + mark);
+    }
+    void OnStateExit(Animator& animator) override {
+        animator.GetComponent<Puppet>()->Note("-" + mark);
+    }
 
     std::string mark;
 };
@@ -210,13 +214,15 @@ TEST_F(AnimatorTest, DisablingPausesAndDeactivatingResetsEvenWhileDisabled) {
 TEST_F(AnimationTest, MistakesInContentAreNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {R"([{"name": "A", "transitions": [{"to": "B"}]}])", "no state \"B\""},
-        {R"([{"name": "A", "transitions": [{"to": "A", "when": ["x > 1"]}]}])", "no parameter \"x\""},
+        {R"([{"name": "A", "transitions": [{"to": "A", "when": ["x > 1"]}]}])",
+         "no parameter \"x\""},
         {R"([{"clip": {"tracks": [{"property": "postion", "keys": [[0, 0]]}]}}])", "postion"},
         {R"([{"clip": {"tracks": [{"property": "scale", "samples": [1, 1]}]}}])", "tracks[0]"}};
     for (const auto& [states, message] : cases) {
         Json controller;
         controller["states"] = Json::Parse(states);
-        EXPECT_THAT([&] { FromJson<std::shared_ptr<AnimatorController>>(controller); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { FromJson<std::shared_ptr<AnimatorController>>(controller); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
     }
 }
 

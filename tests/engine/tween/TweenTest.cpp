@@ -28,7 +28,8 @@ protected:
 TEST(Ease, EveryShapeIsContinuousFromZeroToOne) {
     for (const Ease ease : EnumValues<Ease>()) {
         if (ease == Ease::Step) continue;
-        for (float t = -0.001f; t < 1.001f; t += 0.0005f) ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.0005f), 0.04) << EnumName(ease) << t;
+        for (float t = -0.001f; t < 1.001f; t += 0.0005f)
+            ASSERT_NEAR(Eased(ease, t), Eased(ease, t + 0.0005f), 0.04) << EnumName(ease) << t;
     }
     EXPECT_FLOAT_EQ(Eased(Ease::QuadOut, 0.5f), 0.75f);
     EXPECT_FLOAT_EQ(Eased(Ease::CubicInOut, 0.25f), 0.0625f);
@@ -37,7 +38,11 @@ TEST(Ease, EveryShapeIsContinuousFromZeroToOne) {
 }
 
 TEST_F(TweenTest, StartsFromWhereThePropertyIsAfterTheDelay) {
-    const Tween tween = Tween::On(node, 2 * tick).LocalPosition({4, 0, 0}).Relative().Delay(2 * tick).OnComplete(count);
+    const Tween tween = Tween::On(node, 2 * tick)
+                            .LocalPosition({4, 0, 0})
+                            .Relative()
+                            .Delay(2 * tick)
+                            .OnComplete(count);
     Track(1);
     node->SetLocalPosition({10, 0, 0});
     EXPECT_EQ(Track(2), (Xs{10, 12}));
@@ -65,7 +70,10 @@ TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsTargetGoes) {
     const auto other = GameObject::Create("Other");
     auto shared = std::make_shared<Vector3>();
     Tween::On(node, tick).LocalPosition(Vector3::one).OnComplete(count);
-    Tween::On(other->transform(), tick).OnUpdate([&](float) { DestroyImmediate(other); }).LocalScale({}).OnComplete(count);
+    Tween::On(other->transform(), tick)
+        .OnUpdate([&](float) { DestroyImmediate(other); })
+        .LocalScale({})
+        .OnComplete(count);
     Tween::On(shared, 2 * tick).Field(&Vector3::y, 8).OnComplete(count);
     Tween::KillAll(node);
 
@@ -78,7 +86,8 @@ TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsTargetGoes) {
 
 TEST_F(TweenTest, AFailingTweenEndsAndTheOthersGoOn) {
     ExpectError("broken");
-    const Tween broken = Tween::On(node, 1).OnUpdate([](float) { throw std::runtime_error("broken"); });
+    const Tween broken =
+        Tween::On(node, 1).OnUpdate([](float) { throw std::runtime_error("broken"); });
     Tween::On(node, tick).LocalPosition(Vector3::one);
     EXPECT_EQ(Track(1), Xs{1});
     EXPECT_FALSE(broken.isRunning());

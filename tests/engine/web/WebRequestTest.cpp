@@ -11,11 +11,17 @@ namespace {
 class WebRequestTest : public testing::Test {
 protected:
     WebRequestTest() {
-        server.Get("/a/page", [](const auto& request, auto& response) { response.set_content(request.get_param_value("q"), "text/plain"); });
-        server.Get("/a/moved", [](const auto&, auto& response) { response.set_redirect("page?q=found"); });
-        server.Get("/circle", [](const auto&, auto& response) { response.set_redirect("/circle"); });
+        server.Get("/a/page", [](const auto& request, auto& response) {
+            response.set_content(request.get_param_value("q"), "text/plain");
+        });
+        server.Get("/a/moved",
+                   [](const auto&, auto& response) { response.set_redirect("page?q=found"); });
+        server.Get("/circle",
+                   [](const auto&, auto& response) { response.set_redirect("/circle"); });
         server.Get("/short", [](const auto&, auto& response) {
-            response.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            response.set_content_provider(
+                100, "text/plain",
+                [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
         });
         origin = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         listener = std::jthread([this] { server.listen_after_bind(); });
@@ -41,8 +47,9 @@ TEST_F(WebRequestTest, FollowsARedirectToTheBody) {
 }
 
 TEST_F(WebRequestTest, EveryFailureIsAnError) {
-    for (const std::string& url : std::vector<std::string>{origin + "/missing", origin + "/circle", origin + "/short",
-             "http://127.0.0.1:1/", "ftp://127.0.0.1/", "nonsense", "data:;base64,*"}) {
+    for (const std::string& url : std::vector<std::string>{
+             origin + "/missing", origin + "/circle", origin + "/short", "http://127.0.0.1:1/",
+             "ftp://127.0.0.1/", "nonsense", "data:;base64,*"}) {
         EXPECT_NE(Finished(url).error(), "") << url;
     }
 }
