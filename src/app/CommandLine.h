@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/host/Window.h"
+#include "foundation/config/Globals.h"
 
 namespace gorath {
 
@@ -14,6 +15,7 @@ struct LaunchOptions {
     WindowOptions window{.title = "Gorath"};
     /// Empty: the user's usual folders.
     std::filesystem::path dataDir;
+    Globals::ServerState environment = Globals::ServerState::LIVE;
     std::uint64_t seed = 0;
     std::string scene = "Load";
 };

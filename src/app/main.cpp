@@ -27,6 +27,7 @@ void Play(const LaunchOptions& options) {
         UserFolders::SetRoot(std::filesystem::absolute(options.dataDir));
     }
     World world(options.seed);
+    Globals::SetServerState(options.environment);
     WindowHost host(world, options.window);
     Scenes::LoadNow(options.scene);
     host.Run();

@@ -1,25 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
+#include "foundation/singletons/Singleton.h"
 
 namespace gorath {
 
-// TODO: not built yet.
+/// Base of a scene-level manager `T`, which is reached from anywhere as `T::instance()`.
 template <class T>
-class Monoton : public Component {
-public:
-    static Ref<T> instance() {
-        Ref<T>& found = World::Get<Slot>().component;
-        if (!found) found = GameObject::Create("Singleton")->template AddComponent<T>();
-        return found;
-    }
-
-private:
-    struct Slot {
-        Ref<T> component;
-    };
-};
+class Monoton : public Singleton<T, Component> {};
 
 }  // namespace gorath

@@ -2,12 +2,57 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace gorath {
+#include "base/Bytes.h"
+#include "base/reflect/Codec.h"
 
-// TODO: not built yet.
-struct Strings {
-    static std::string Get(std::string_view key) { return std::string(key); }
+/// The localisation table: every text that the player reads, by key. A language is a JSON object of
+/// texts in content/text/, named for its prefix as in "us_locale". Main thread only.
+namespace gorath::Strings {
+
+struct StringsLanguage {
+    std::string prefix;
+    std::string path;
+
+    bool operator==(const StringsLanguage&) const = default;
 };
 
-}  // namespace gorath
+/// Finds the languages. None is active until `SetLanguage`.
+void Init();
+const std::vector<StringsLanguage>& languages();
+/// The language "us"; an empty record when there is none.
+StringsLanguage DefaultLanguage();
+
+const StringsLanguage& Language();
+/// Only the prefix counts, and an unknown one selects the default. When the table cannot be read
+/// this throws and the previous one stays.
+void SetLanguage(const StringsLanguage& value);
+
+/// Empty for an unknown key.
+std::string Get(std::string_view keyString);
+
+/// Turns every text into as many x, to show what is not localised.
+bool Gibberish();
+void SetGibberish(bool value);
+
+// JSON text, either plain or as the Base64 of its gzip form, which starts with "H4sI". These are
+// safe from any thread.
+
+Bytes Zip(std::string_view str);
+Json ParseDocument(std::string_view text);
+std::string WriteDocument(const Json& document, bool compress);
+
+template <class T>
+T DeserializeObject(std::string_view s, bool typeNames = false) {
+    ReadContext context;
+    context.typeNames = typeNames;
+    return FromJson<T>(ParseDocument(s), context);
+}
+
+template <class T>
+std::string SerializeObject(const T& data, bool compress = false, bool typeNames = false) {
+    return WriteDocument(ToJson(data, {.typeNames = typeNames}), compress);
+}
+
+}  // namespace gorath::Strings

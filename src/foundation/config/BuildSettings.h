@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace gorath {
+
+template <class T>
+class Fields;
+
+/// The addresses and keys that an installation may change: the shipped content/config/settings,
+/// overridden member by member by "settings.json" in the user's config folder.
+struct BuildSettings {
+    struct GameService {
+        static void Describe(Fields<GameService>& fields);
+
+        std::string production, staging, development, externalTest, internalTest;
+    };
+
+    static void Describe(Fields<BuildSettings>& fields);
+
+    /// Read on first use and kept with the world. Main thread only.
+    static const BuildSettings& current();
+    /// An override that cannot be read is logged and ignored as a whole.
+    static BuildSettings Load();
+
+    GameService gameService;
+    std::string statistics;
+    std::string testStatistics;
+    std::string pushNotifications;
+    std::string itemManager;
+    std::string onlineSettings;
+    std::string login;
+
+    std::string saveSecret;
+    std::string attributionDevKey;
+    std::string analyticsApiKey;
+    std::string analyticsAdSpace;
+};
+
+}  // namespace gorath

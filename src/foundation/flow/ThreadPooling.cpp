@@ -1,0 +1,80 @@
+#include "foundation/flow/ThreadPooling.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "engine/scene/Component.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/flow/ActionQueue.h"
+
+namespace gorath {
+
+struct ThreadPooling::Job {
+    Action<ProgressDelegate> task;
+    Action<> callback;
+};
+
+void ThreadPooling::QueueUserWorkItem(Action<> task, Action<> callback) {
+    const auto run = [task = std::move(task)](const ProgressDelegate&) {
+        if (task) task();
+    };
+    QueueUserWorkItemWithProgress(run, std::move(callback));
+}
+
+void ThreadPooling::QueueUserWorkItemWithProgress(Action<ProgressDelegate> task, Action<> callback) {
+    World::Get<ThreadPooling>().RunAsync(std::move(task), std::move(callback));
+}
+
+void ThreadPooling::For(int start, int end, Action<int, ProgressDelegate> iterate,
+                        Action<> callback) {
+    const auto next = std::make_shared<std::atomic<int>>(start);
+    const auto work = [next, end, iterate](const ProgressDelegate& progress) {
+        for (int index = 0; iterate && (index = (*next)++) < end;) {
+            RunGuarded(nullptr, [&] { iterate(index, progress); });
+        }
+    };
+
+    // One processor is left to the main thread.
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    const int idle = std::max(processors - World::Get<ThreadPooling>().workers.jobCount() - 1, 1);
+    ActionQueue queue;
+    for (int i = 0; i < std::min(idle, end - start); ++i) {
+        queue.AddAction([work](Action<> done) { QueueUserWorkItemWithProgress(work, done); });
+    }
+    queue.RunParallel(std::move(callback));
+}
+
+void ThreadPooling::WaitForWorkers() {
+    World::Get<ThreadPooling>().workers.WaitUntilIdle();
+}
+
+void ThreadPooling::RunAsync(Action<ProgressDelegate> task, Action<> callback) {
+    auto job = std::make_shared<Job>(std::move(task), std::move(callback));
+    workers.Queue([this, job = std::move(job)]() mutable { RunAction(std::move(job)); });
+}
+
+void ThreadPooling::RunAction(std::shared_ptr<Job> job) {
+    bool hasFailed = false;
+    try {
+        if (job->task) job->task([this](Action<> step) { steps.Post(std::move(step)); });
+    } catch (const std::exception&) {
+        hasFailed = true;
+        errors.Post(std::current_exception());
+    }
+    // A failed job travels back too, since its captures must not be destroyed on this thread.
+    steps.Post([job = std::move(job), hasFailed] {
+        if (!hasFailed) SafeInvoke(job->callback);
+    });
+}
+
+void ThreadPooling::OnPhase(FramePhase phase) {
+    if (phase != FramePhase::Begin) return;
+    for (const Action<>& step : steps.TakeAll()) {
+        if (step) RunGuarded(nullptr, step);
+    }
+    const std::vector<std::exception_ptr> raised = errors.TakeAll();
+    if (!raised.empty()) std::rethrow_exception(raised.front());
+}
+
+}  // namespace gorath

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace gorath {
+
+class AudioClip;
+class AudioSource;
+class AudioSourceData;
+class GorathAudioLibrary;
+struct AudioClipData;
+
+/// The pool of sources through which every sound plays. It grows on demand; when 40 are busy,
+/// further effects are dropped, but music always finds room.
+class GorathAudioPlayer : public Component {
+public:
+    void Init(GorathAudioLibrary* clips);
+
+    void Play(const AudioClipData& audioClipData, float pan);
+    /// Plays a bare clip. Null when no source is to be had.
+    Ref<AudioSource> Play(std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch,
+                          float delay);
+
+    // These reach every source that last played that very record.
+    void Stop(const AudioClipData& clipData, float fadeTime, float delay);
+    void SetVolumeMultiplier(const AudioClipData& clipData, float volumeMultiplier);
+
+    /// Holds until the next sound starts, which applies the device's switches again.
+    void UpdateMute(bool toggleMusic, bool toggleFx);
+    void PauseAll(bool ignoreMusic);
+    void ResumeAll();
+
+    int currentlyPlayingSources() const;
+
+    std::vector<Ref<AudioSourceData>> audioSourceList;
+    Ref<GorathAudioLibrary> library;
+
+private:
+    void Awake() override;
+
+    Ref<AudioSourceData> AddSource();
+    Ref<AudioSourceData> FindSource(bool isMusic);
+    bool IsPlaying(const AudioClipData& clipData) const;
+    void ApplyDeviceSwitches();
+};
+
+}  // namespace gorath

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "foundation/singletons/Monoton.h"
+#include "foundation/sound/AudioClipData.h"
+
+namespace gorath {
+
+/// A sound that waits for its moment on the match clock.
+struct TimedUnitAudio {
+    Ref<const AudioClipData> audioClipData;
+    double playTime = 0;
+};
+
+/// Plays the sounds of units in step with the match. Every `delay` is in seconds of match time.
+class UnitAudioManager : public Monoton<UnitAudioManager> {
+public:
+    static void PlaySpawn(int unitID, float delay);
+    static void PlayAttack(int unitID, float delay);
+    static void PlayGargoyleRangedAttack(int unitID, float delay);
+    static void PlayImpact(int unitID, float delay);
+    static void PlayReachVillage(int unitID, float delay);
+    static void PlayLoopIntro(int unitID, float delay);
+    static void PlayLoopOutro(int unitID, float delay);
+    static void PlayLoopSustain(int unitID, float delay);
+    /// Silences the loop of every unit of that kind.
+    static void StopSustainLoop(int unitID, float fadeTime, float delay);
+
+    static void PlayAudio(const AudioClipData& audioClipData, float delay);
+
+private:
+    void Update() override;
+
+    std::vector<TimedUnitAudio> timedUnitAudios;
+    std::set<const AudioClipData*> sustainClipsPlaying;
+};
+
+}  // namespace gorath

@@ -1,0 +1,172 @@
+#include "foundation/storage/FileUtil.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <system_error>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/text/Parse.h"
+#include "base/text/Str.h"
+#include "foundation/storage/SaveFile.h"
+
+namespace gorath::FileUtil {
+namespace {
+
+namespace fs = std::filesystem;
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+
+void LogError(const std::string& message) {
+    Log::Error("[FileUtil] " + message);
+}
+
+ByteView RangeOf(ByteView data, const SaveOptions& options) {
+    if (options.offset < 0) throw std::out_of_range("offset");
+    const std::ptrdiff_t available = std::ssize(data) - options.offset;
+    const std::ptrdiff_t length = options.length == -1 ? available : options.length;
+    if (length < 0 || length > available) throw std::out_of_range("length");
+    return data.subspan(options.offset, length);
+}
+
+void AddTargets(std::vector<Path>& targets, const Path& path, int redundancy, int slots) {
+    if (redundancy < 1 && slots < 1) return targets.push_back(path);
+    int slot = GetMostRecentSlot(path, true);
+    for (int copy = 0; copy <= redundancy; ++copy) {
+        slot = slot < slots - 1 ? slot + 1 : 0;
+        targets.push_back(path.string() + "." + std::to_string(slot));
+    }
+}
+
+bool TryWrite(const Path& target, ByteView file) {
+    try {
+        Files::Replace(target, AsText(file));
+        return true;
+    } catch (const std::exception& error) {
+        LogError("Error saving file: " + target.string() + ": " + error.what());
+        return false;
+    }
+}
+
+std::vector<Path> NewestFirst(const std::vector<Path>& files) {
+    std::vector<std::pair<fs::file_time_type, Path>> dated;
+    for (const Path& file : files) {
+        std::error_code missing;
+        const fs::file_time_type time = fs::last_write_time(file, missing);
+        if (!missing) dated.emplace_back(time, file);
+    }
+    // Copies of one save can share a time; the higher slot is then the later as a rule.
+    std::ranges::sort(dated, std::greater());
+    std::vector<Path> sorted;
+    for (auto& [time, file] : dated) sorted.push_back(std::move(file));
+    return sorted;
+}
+
+}  // namespace
+
+void Save(const Path& path, ByteView data, std::string_view secret, const SaveOptions& options) {
+    if (path.empty()) throw std::invalid_argument("path");
+    const Bytes file = SaveFile::Seal(RangeOf(data, options), secret);
+
+    std::vector<Path> targets;
+    AddTargets(targets, path, options.redundancy, options.slots);
+    if (!options.alternatePath.empty()) {
+        AddTargets(targets, options.alternatePath, options.alternateRedundancy,
+                   options.alternateSlots);
+    }
+    bool isSaved = false;
+    for (const Path& target : targets) isSaved |= TryWrite(target, file);
+    if (!isSaved) throw IOError("All attempts to write failed");
+}
+
+Bytes Load(const Path& path, std::string_view secret, const Path& alternatePath,
+           bool useLastModifiedPathIfNoSlots) {
+    if (path.empty()) throw std::invalid_argument("path");
+    const bool slotsOnly = !alternatePath.empty() && useLastModifiedPathIfNoSlots;
+
+    std::vector<Path> candidates = GetFilesForPath(path, slotsOnly);
+    const auto more = std::back_inserter(candidates);
+    if (!alternatePath.empty()) std::ranges::copy(GetFilesForPath(alternatePath, slotsOnly), more);
+    if (slotsOnly) std::ranges::copy(NewestFirst({path, alternatePath}), more);
+
+    for (const Path& candidate : candidates) {
+        if (std::optional<Bytes> data = TryLoadFile(candidate, secret)) return std::move(*data);
+    }
+    if (candidates.empty()) throw FileNotFoundError("Could not find file " + path.string());
+    throw IOError("File is corrupt along with all redundant files");
+}
+
+std::optional<Bytes> TryLoadFile(const Path& path, std::string_view secret) {
+    try {
+        return SaveFile::Unseal(ReadAllBytes(path), secret);
+    } catch (const std::exception& error) {
+        LogError(std::string("FileUtil.TryLoadFile: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+std::vector<Path> GetFilesForPath(const Path& path, bool slotsOnly) {
+    const std::string name = path.filename().string();
+    const Path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::vector<Path> files;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
+        const Path found = entry.path().filename();
+        const bool isCopy = found.stem() == name && GetSlotForPath(found) >= 0;
+        const bool isPlain = !slotsOnly && found == name;
+        if ((isCopy || isPlain) && entry.is_regular_file(missing)) files.push_back(entry.path());
+    }
+    return NewestFirst(files);
+}
+
+int GetSlotForPath(const Path& path) {
+    const std::string extension = path.extension().string();
+    return extension.empty() ? -1 : TryParse<int>(extension.substr(1)).value_or(-1);
+}
+
+int GetMostRecentSlot(const Path& path, bool fixTimestamps) {
+    const std::vector<Path> files = GetFilesForPath(path);
+    if (files.empty()) return -1;
+    const TimeSpan ahead = GetLastWriteTimeUtc(files.front()) - DateTime::UtcNow();
+    if (fixTimestamps && ahead > TimeSpan::Zero) {
+        const TimeSpan shift = ahead + TimeSpan::FromMinutes(1);
+        for (const Path& file : files) SetLastWriteTimeUtc(file, GetLastWriteTimeUtc(file) - shift);
+    }
+    return GetSlotForPath(files.front());
+}
+
+void ReadFully(std::istream& stream, std::span<std::uint8_t> buffer) {
+    if (!stream.read(reinterpret_cast<char*>(buffer.data()), std::ssize(buffer))) {
+        throw IOError("Attempted to read past the end of the stream");
+    }
+}
+
+Bytes ReadAllBytes(const Path& filename) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(filename, missing);
+    if (missing) throw FileNotFoundError("Could not find file " + filename.string());
+    std::ifstream stream(filename, std::ios::binary);
+    if (!stream) throw IOError("Could not open file " + filename.string());
+    Bytes bytes(size);
+    ReadFully(stream, bytes);
+    return bytes;
+}
+
+void WriteAllBytes(const Path& filename, ByteView bytes) {
+    std::ofstream stream(filename, std::ios::binary | std::ios::trunc);
+    stream << AsText(bytes);
+    stream.close();
+    if (!stream) throw IOError("Could not write file " + filename.string());
+}
+
+DateTime GetLastWriteTimeUtc(const Path& file) {
+    const auto time = std::chrono::file_clock::to_sys(fs::last_write_time(file));
+    return DateTime::UnixEpoch + TimeSpan(std::chrono::floor<Ticks>(time.time_since_epoch()).count());
+}
+
+void SetLastWriteTimeUtc(const Path& file, DateTime utcTime) {
+    const std::chrono::sys_time<Ticks> time(Ticks((utcTime - DateTime::UnixEpoch).ticks()));
+    fs::last_write_time(file, std::chrono::file_clock::from_sys(time));
+}
+
+}  // namespace gorath::FileUtil

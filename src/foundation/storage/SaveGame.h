@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+#include "base/Action.h"
+#include "base/reflect/Fields.h"
+#include "foundation/storage/GameSettings.h"
+
+namespace gorath {
+
+/// The device's store of records: one sealed JSON file for each class of record, named after it.
+///
+/// All reading and writing happens on workers, strictly in the order asked for, and reports back on
+/// the main thread. Errors are logged and never reach the caller; callbacks come in every case.
+class SaveGame : public Tracked {
+public:
+    using GameSettings = gorath::GameSettings;
+
+    /// Opens the store in the folder `path`, which ends in a slash, and loads the settings. Work
+    /// that an earlier store has queued still goes to that one's folder.
+    static void Init(std::string path, Action<GameSettings&> callback = {});
+    /// Null before `Init`.
+    static Ref<SaveGame> instance();
+
+    /// The defaults until they are loaded. Whoever changes them saves them.
+    static GameSettings& LocalSettings();
+
+    /// What seals the files.
+    static const std::string& SECRET();
+
+    explicit SaveGame(std::string path) : path(std::move(path)) {}
+
+    /// Writes the record as it is now; later changes need another `Save`.
+    template <class T>
+    void Save(const T& obj, Action<> fileSavedCallback = {}) const {
+        QueueWrite(typeid(T), ToJson(obj).ToString(), std::move(fileSavedCallback));
+    }
+
+    /// The callback gets nothing when the record is missing or unreadable.
+    template <class T>
+    void Load(Action<std::optional<T>> loadCallback) const {
+        const auto record = std::make_shared<std::optional<T>>();
+        const auto parse = [record](const Json& json) { *record = FromJson<T>(json); };
+        QueueRead(typeid(T), parse, [record, loadCallback] {
+            if (loadCallback) loadCallback(std::move(*record));
+        });
+    }
+
+private:
+    void QueueWrite(const std::type_info& type, std::string json, Action<> callback) const;
+    void QueueRead(const std::type_info& type, Action<const Json&> parse, Action<> callback) const;
+
+    std::string path;
+};
+
+}  // namespace gorath
