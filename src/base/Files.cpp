@@ -18,7 +18,8 @@ void Replace(const std::filesystem::path& path, std::string_view bytes) {
 
     const bool isWritten =
         bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
-    const bool isOnDisk = isWritten && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    const bool isOnDisk =
+        isWritten && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
     if (isOnDisk && std::rename(draft.c_str(), path.c_str()) == 0) return;
 
     const int error = errno;

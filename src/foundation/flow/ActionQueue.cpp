@@ -45,7 +45,8 @@ void ActionQueue::RunParallel(Action<> callback) {
 
     state->isRunning = true;
     const std::deque<Step> steps = std::exchange(state->steps, {});
-    const Action<> complete = [state = state, callback, left = std::make_shared<int>(steps.size())] {
+    const Action<> complete = [state = state, callback,
+                               left = std::make_shared<int>(steps.size())] {
         if (--*left != 0) return;
         state->isRunning = false;
         SafeInvoke(callback);

@@ -104,7 +104,8 @@ StopFunction DelayUntilConditionLateUdpate(Component* host, Condition condition,
                                            Action<> everyFrameAction) {
     if (!IsActive(host)) return Refuse("DelayUntilConditionLateUpdate");
     const PendingCallback pending(std::move(callback));
-    return Start(host, DelayUntilConditionCouroutineLateUpdate(condition, pending, everyFrameAction),
+    return Start(host,
+                 DelayUntilConditionCouroutineLateUpdate(condition, pending, everyFrameAction),
                  pending, WhenCancelled::Keep);
 }
 

@@ -22,8 +22,9 @@ using Condition = std::function<bool()>;
 /// Waits that run as tasks on a host component and end in a callback. Every callback is optional.
 namespace gorath::ExtensionMethods {
 
-// Timed waits. `everyFrameAction` sees the progress rise from 0 to exactly 1, and the callback comes
-// a frame later. Without a duration, or on an inactive host, the callback runs inside the call.
+// Timed waits. `everyFrameAction` sees the progress rise from 0 to exactly 1, and the callback
+// comes a frame later. Without a duration, or on an inactive host, the callback runs inside the
+// call.
 
 StopFunction Delay(Component* host, float duration, Action<> callback,
                    Action<float> everyFrameAction = {}, bool realTime = false);

@@ -22,7 +22,8 @@ void ThreadPooling::QueueUserWorkItem(Action<> task, Action<> callback) {
     QueueUserWorkItemWithProgress(run, std::move(callback));
 }
 
-void ThreadPooling::QueueUserWorkItemWithProgress(Action<ProgressDelegate> task, Action<> callback) {
+void ThreadPooling::QueueUserWorkItemWithProgress(Action<ProgressDelegate> task,
+                                                  Action<> callback) {
     World::Get<ThreadPooling>().RunAsync(std::move(task), std::move(callback));
 }
 

@@ -23,7 +23,8 @@ public:
     using ProgressDelegate = Action<Action<>>;
 
     static void QueueUserWorkItem(Action<> task, Action<> callback = {});
-    static void QueueUserWorkItemWithProgress(Action<ProgressDelegate> task, Action<> callback = {});
+    static void QueueUserWorkItemWithProgress(Action<ProgressDelegate> task,
+                                              Action<> callback = {});
 
     /// Shares the indices from `start` up to `end` among the idle processors. An iteration that
     /// throws is logged, and the loop goes on.

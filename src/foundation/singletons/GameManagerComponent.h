@@ -8,7 +8,6 @@
 
 namespace gorath {
 
-
 class IServerAdapter;
 
 /// Base of a plain object that owns a model, with the design data and the service to work on it.

@@ -31,7 +31,8 @@ GORATH_REGISTER(GorathAudioController);
 void GorathAudioController::Init(int gorathID) {
     heroID = gorathID;
     const GorathData* hero = InterfaceStaticData::GetGorathData(gorathID);
-    isInitialized = hero && !hero->isDevGorath && GorathAudioManager::GetGorathAudio(gorathID).enter;
+    isInitialized =
+        hero && !hero->isDevGorath && GorathAudioManager::GetGorathAudio(gorathID).enter;
 }
 
 void GorathAudioController::Init(const PlayerGameSettings& settings) {

@@ -65,7 +65,8 @@ Task GorathAudioManager::LoadAndReport() {
 Task GorathAudioManager::LoadResources() {
     std::shared_ptr<TextAsset> definitions;
     co_await Fetch<TextAsset>(gorathAudioTextResourcePath, &definitions);
-    audioData = GorathJsonSerializer::DeserializeObject<StaticGameAudioData>(definitions->text, TypeNameHandling::Objects);
+    audioData = GorathJsonSerializer::DeserializeObject<StaticGameAudioData>(
+        definitions->text, TypeNameHandling::Objects);
     co_await Fetch<GorathAudioLibrary>(libraryResourcePath, &player->library);
 }
 

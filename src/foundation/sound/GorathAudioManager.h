@@ -14,7 +14,8 @@ class GorathAudioManager : public Monoton<GorathAudioManager> {
 public:
     static constexpr const char* gorathAudioTextResourcePath = "Audio/gorath_audio";
 
-    /// Loads over the next frames, once. It always ends with `isDone`, and with `error` if it failed.
+    /// Loads over the next frames, once. It always ends with `isDone`, and with `error` if it
+    /// failed.
     void Load();
     bool isDone() const { return hasFinished; }
     const std::string& error() const { return failure; }

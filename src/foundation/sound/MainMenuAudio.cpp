@@ -15,7 +15,8 @@ void MainMenuAudio::Describe(Fields<MainMenuAudio>& fields) {
     fields.Add("uiButtonSubback", &MainMenuAudio::uiButtonSubback);
     fields.Add("uiButtonSelectUnitOrSpell", &MainMenuAudio::uiButtonSelectUnitOrSpell);
     fields.Add("uiButtonDeselectUnitOrSpell", &MainMenuAudio::uiButtonDeselectUnitOrSpell);
-    fields.Add("uiButtonCannotDeselectUnitOrSpell", &MainMenuAudio::uiButtonCannotDeselectUnitOrSpell);
+    fields.Add("uiButtonCannotDeselectUnitOrSpell",
+               &MainMenuAudio::uiButtonCannotDeselectUnitOrSpell);
     fields.Add("uiButtonBuyMana", &MainMenuAudio::uiButtonBuyMana);
     fields.Add("uiButtonBuyGorathPower", &MainMenuAudio::uiButtonBuyGorathPower);
     fields.Add("uiButtonBuyBpBooster", &MainMenuAudio::uiButtonBuyBpBooster);

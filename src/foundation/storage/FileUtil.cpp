@@ -161,7 +161,8 @@ void WriteAllBytes(const Path& filename, ByteView bytes) {
 
 DateTime GetLastWriteTimeUtc(const Path& file) {
     const auto time = std::chrono::file_clock::to_sys(fs::last_write_time(file));
-    return DateTime::UnixEpoch + TimeSpan(std::chrono::floor<Ticks>(time.time_since_epoch()).count());
+    return DateTime::UnixEpoch +
+           TimeSpan(std::chrono::floor<Ticks>(time.time_since_epoch()).count());
 }
 
 void SetLastWriteTimeUtc(const Path& file, DateTime utcTime) {

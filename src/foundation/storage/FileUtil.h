@@ -24,8 +24,8 @@ struct FileNotFoundError : IOError {
 
 }  // namespace gorath
 
-/// Integrity-checked files (see SaveFile.h), optionally kept as numbered copies, "name.0" and so on,
-/// that are written in rotation. Keeps no state, so threads may use it on files of their own.
+/// Integrity-checked files (see SaveFile.h), optionally kept as numbered copies, "name.0" and so
+/// on, that are written in rotation. Keeps no state, so threads may use it on files of their own.
 namespace gorath::FileUtil {
 
 using Path = std::filesystem::path;

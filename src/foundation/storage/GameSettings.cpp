@@ -19,7 +19,8 @@ void GameSettings::Describe(Fields<GameSettings>& fields) {
     fields.Add("userAge", &GameSettings::userAge);
     fields.Add("dailyInterstitialsTimeLeft", &GameSettings::dailyInterstitialsTimeLeft);
     fields.Add("hourlyInterstitialsTimeLeft", &GameSettings::hourlyInterstitialsTimeLeft);
-    fields.Add("lastTimeInterstitialProviderHasChanged", &GameSettings::lastTimeInterstitialProviderHasChanged);
+    fields.Add("lastTimeInterstitialProviderHasChanged",
+               &GameSettings::lastTimeInterstitialProviderHasChanged);
     fields.Add("behavioralAdsAllowed", &GameSettings::behavioralAdsAllowed);
     fields.Add("targetedOffersAllowed", &GameSettings::targetedOffersAllowed);
     fields.Add("crossPromotionAllowed", &GameSettings::crossPromotionAllowed);

@@ -43,7 +43,8 @@ int GetNextKeyValuePair(std::string_view text, int startIndex, std::string& key,
 Properties ParseProperties(std::string_view text) {
     Properties properties;
     std::string key, value;
-    for (int at = 0; (at = GetNextKeyValuePair(text, at, key, value)) >= 0;) properties[key] = value;
+    for (int at = 0; (at = GetNextKeyValuePair(text, at, key, value)) >= 0;)
+        properties[key] = value;
     return properties;
 }
 

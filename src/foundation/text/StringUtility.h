@@ -21,7 +21,8 @@ bool Match(std::string_view str, std::string_view pattern, MatchType matchType, 
 int NonEscapedIndexOf(std::string_view text, int startIndex, char ch);
 
 /// Reads the next "[key] value" and returns where the value ended, or -1 when there is no pair.
-int GetNextKeyValuePair(std::string_view text, int startIndex, std::string& key, std::string& value);
+int GetNextKeyValuePair(std::string_view text, int startIndex, std::string& key,
+                        std::string& value);
 Properties ParseProperties(std::string_view text);
 /// Leaves out entries with an empty key or value.
 std::string FormatProperties(const Properties& props);

@@ -77,7 +77,8 @@ Timbre ReadTimbre(const Node& node) {
 
 std::vector<PatternNote> ReadTrack(const Node& node, const Score& score) {
     const auto barCount = static_cast<float>(score.chords.size());
-    const auto [first, last] = node.Find("bars") ? ReadPair(node["bars"]) : std::pair{1.0f, barCount};
+    const auto [first, last] =
+        node.Find("bars") ? ReadPair(node["bars"]) : std::pair{1.0f, barCount};
     if (first < 1 || last < first || last > barCount) node["bars"].Fail("lies outside the chords");
     return ReadBars(node["notes"], static_cast<int>(first) - 1, static_cast<int>(last),
                     score.chords, static_cast<int>(ReadNumber(node, "octave", 4, 1, 7)));

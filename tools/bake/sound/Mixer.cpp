@@ -53,7 +53,8 @@ private:
             cue.start += note.start;
             cue.gain *= note.gain;
             if (note.frequency > 0) cue.note.pitch = {{note.frequency}};
-            cue.note.length = layer.length.value_or(note.length > 0 ? note.length : cue.note.length);
+            cue.note.length =
+                layer.length.value_or(note.length > 0 ? note.length : cue.note.length);
             if (layer.instrument) {
                 Play(*layer.instrument, cue);
             } else {
@@ -64,7 +65,8 @@ private:
 
     /// Music plays the same few notes again and again; each is synthesised once.
     const Samples& Render(const Timbre& timbre, const Note& note) {
-        Samples& samples = rendered[{&timbre, note.pitch.points, note.length, note.tune, note.vowels}];
+        Samples& samples =
+            rendered[{&timbre, note.pitch.points, note.length, note.tune, note.vowels}];
         if (samples.empty()) samples = RenderVoice(timbre, note, chance.NextBits());
         return samples;
     }
@@ -76,12 +78,14 @@ private:
             channel.resize(std::max(channel.size(), start + samples.size()));
             const float toward = channels.size() == 1 ? 0 : side == 0 ? -cue.pan : cue.pan;
             const float gain = cue.gain * std::sqrt(1 + toward);
-            for (std::size_t i = 0; i < samples.size(); ++i) channel[start + i] += gain * samples[i];
+            for (std::size_t i = 0; i < samples.size(); ++i)
+                channel[start + i] += gain * samples[i];
         }
     }
 
     Noise chance;
-    std::map<std::tuple<const Timbre*, std::vector<float>, float, float, std::string>, Samples> rendered;
+    std::map<std::tuple<const Timbre*, std::vector<float>, float, float, std::string>, Samples>
+        rendered;
 };
 
 }  // namespace

@@ -121,8 +121,9 @@ public:
 private:
     void Oscillate(std::span<float> block, float time) {
         const float progress = time / held;
-        const float frequency = note.pitch.Glide(progress) * timbre.ratio.Glide(progress) *
-                                FromSemitones(timbre.vibrato.depth * Sine(timbre.vibrato.rate * time));
+        const float frequency =
+            note.pitch.Glide(progress) * timbre.ratio.Glide(progress) *
+            FromSemitones(timbre.vibrato.depth * Sine(timbre.vibrato.rate * time));
         const float step = std::min(frequency * note.tune / sampleRate, 0.45f);
         const float index = timbre.fmIndex.Linear(progress) / (2 * pi);
         const float spread = FromSemitones(timbre.detuneCents / 100);
@@ -152,7 +153,8 @@ private:
             case Wave::Square: return SmoothSaw(at, step) - SmoothSaw(Wrap(at + 0.5f), step);
             case Wave::Noise: return noise.Next();
             case Wave::Pluck: return string.Next(step);
-            case Wave::Voice: return std::lerp(SmoothSaw(at, step), 1.5f * noise.Next(), timbre.breath);
+            case Wave::Voice:
+                return std::lerp(SmoothSaw(at, step), 1.5f * noise.Next(), timbre.breath);
         }
         return 0;
     }
@@ -188,7 +190,8 @@ private:
                                FromDecibels(-60 * (time - timbre.attack) / timbre.decay));
         }
         if (time > held) value *= Sine(0.25f * std::max(1 - (time - held) / timbre.release, 0.0f));
-        value *= 1 - timbre.tremolo.depth * (0.5f + 0.5f * Sine(timbre.tremolo.rate * time - 0.25f));
+        value *=
+            1 - timbre.tremolo.depth * (0.5f + 0.5f * Sine(timbre.tremolo.rate * time - 0.25f));
         return value * timbre.swell.Linear(time / held);
     }
 
