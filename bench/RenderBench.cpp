@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include "base/reflect/Fields.h"
+#include "engine/host/SteppedHost.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+namespace gorath {
+namespace {
+
+/// A frame of a battle's size without its rules: 30 units, two islands, effects and shadows, with
+/// that many samples to a pixel.
+void RenderCrowd(benchmark::State& state) {
+    World world;
+    SteppedHost host(world);
+    Screen::SetAntiAliasing(int(state.range()));
+    Instantiate(Resources::LoadTemplate("preview/crowd"));
+    host.StepSeconds(1);
+    DrawStats stats = host.Draw();
+
+    for (auto _ : state) {
+        host.Step();
+        stats = host.Draw();
+    }
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["shadowTriangles"] = stats.shadowTriangles;
+}
+BENCHMARK(RenderCrowd)
+    ->Name("Render/Crowd")
+    ->ArgName("samples")
+    ->Arg(0)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// One stepped frame of that many busy particle systems that nobody looks at.
+void UndrawnParticles(benchmark::State& state) {
+    World world;
+    SteppedHost host(world);
+    for (int i = 0; i < state.range(); ++i) {
+        const Ref<ParticleSystem> system =
+            GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+        system->loop = true;
+        system->rate = 100;
+        system->worldSpace = i % 2 == 0;
+        system->Stop();
+        system->Play();
+    }
+    for (auto _ : state) host.Step();
+}
+BENCHMARK(UndrawnParticles)
+    ->Name("Render/UndrawnParticles")
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace gorath
