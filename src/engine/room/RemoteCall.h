@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/room/RoomMessages.h"
+#include "engine/room/protocol/RoomMessages.h"
 
 namespace gorath {
 

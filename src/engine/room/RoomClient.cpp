@@ -39,6 +39,8 @@ void Check(const RoomCall& call, const CallSignature& signature, const CallSende
 
 void RoomClient::OnPhase(FramePhase phase) {
     if (phase == FramePhase::Begin) Dispatch();
+    // The frame's calls leave now, not after drawing and the wait for the next frame.
+    if (phase == FramePhase::Late && mode == Mode::Online && transport) transport->Service();
 }
 
 void RoomClient::SetTransport(std::unique_ptr<RoomTransport> newTransport) {

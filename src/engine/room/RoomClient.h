@@ -8,7 +8,7 @@
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "engine/room/RemoteCall.h"
-#include "engine/room/RoomMessages.h"
+#include "engine/room/protocol/RoomMessages.h"
 #include "engine/room/RoomTransport.h"
 #include "engine/scene/World.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/room/RoomMessages.h"
+#include "engine/room/protocol/RoomMessages.h"
 
 namespace gorath {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/room/RoomMessages.h"
+#include "engine/room/protocol/RoomMessages.h"
 
 /// Which calls the other peer may send. A peer's own calls are never checked.
 namespace gorath::senders {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/room/RoomMessages.h"
+#include "engine/room/protocol/RoomMessages.h"
 
 namespace gorath {
 

@@ -5,7 +5,7 @@
 
 #include "base/Event.h"
 #include "battle/match/spells/objects/SpellObjectController.h"
-#include "engine/room/RoomValue.h"
+#include "engine/room/protocol/RoomValue.h"
 #include "engine/scene/Task.h"
 #include "foundation/singletons/Monoton.h"
 

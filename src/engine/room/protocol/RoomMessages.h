@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/room/RoomValue.h"
+#include "engine/room/protocol/RoomValue.h"
 
 namespace gorath {
 

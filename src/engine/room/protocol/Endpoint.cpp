@@ -1,0 +1,142 @@
+#include "engine/room/protocol/Endpoint.h"
+
+#include <enet/enet.h>
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/room/protocol/WireFormat.h"
+
+namespace gorath {
+namespace {
+
+constexpr std::size_t channelCount = 2;
+/// Room for the relay's stamp on a packet that was as large as allowed.
+constexpr std::size_t largestPacket = wire::maxPacketBytes + 64;
+/// What one link may keep here while earlier packets are missing.
+constexpr std::size_t mostWaitingBytes = 256 * 1024;
+constexpr int listeningBufferBytes = 4 * 1024 * 1024;
+
+std::optional<ENetAddress> Lookup(const HostAndPort& address) {
+    ENetAddress found{ENET_HOST_ANY, address.port};
+    if (enet_address_set_host(&found, address.host.c_str()) != 0) return std::nullopt;
+    return found;
+}
+
+void Configure(ENetPeer& peer) {
+    // Silence is judged by the two ends themselves; this only catches who talks but never confirms.
+    constexpr auto patienceMs = static_cast<enet_uint32>(3 * wire::silenceLimit * 1000);
+    enet_peer_timeout(&peer, 0, patienceMs, patienceMs);
+    // The clock queries keep the link busy enough, and must not be thinned out when it is slow.
+    enet_peer_ping_interval(&peer, 2000);
+    peer.packetThrottleDeceleration = 0;
+}
+
+}  // namespace
+
+struct Endpoint::State {
+    ~State() {
+        if (host) enet_host_destroy(host);
+    }
+
+    ENetHost* host = nullptr;
+    std::vector<std::size_t> backlogs;
+};
+
+std::optional<HostAndPort> Endpoint::Resolve(const HostAndPort& address) {
+    const std::optional<ENetAddress> found = Lookup(address);
+    std::array<char, 32> text{};
+    if (!found || enet_address_get_host_ip(&*found, text.data(), text.size()) != 0) return std::nullopt;
+    return HostAndPort{text.data(), address.port};
+}
+
+Endpoint::Endpoint(std::size_t linkCount, const std::optional<HostAndPort>& listenOn)
+    : state(std::make_unique<State>()) {
+    [[maybe_unused]] static const int initialised = enet_initialize();
+    const std::optional<ENetAddress> address = listenOn ? Lookup(*listenOn) : std::nullopt;
+    if (address || !listenOn) {
+        state->host = enet_host_create(address ? &*address : nullptr, linkCount, channelCount, 0, 0);
+    }
+    if (!state->host) {
+        throw std::runtime_error(listenOn ? "Cannot listen on " + listenOn->ToString()
+                                          : "Cannot open a UDP socket");
+    }
+    state->host->maximumPacketSize = largestPacket;
+    state->host->maximumWaitingData = mostWaitingBytes;
+    state->backlogs.resize(linkCount);
+    if (listenOn) enet_socket_set_option(state->host->socket, ENET_SOCKOPT_RCVBUF, listeningBufferBytes);
+}
+
+Endpoint::~Endpoint() = default;
+
+std::uint16_t Endpoint::port() const {
+    return state->host->address.port;
+}
+
+LinkId Endpoint::Connect(const HostAndPort& address) {
+    const std::optional<ENetAddress> found = Lookup(address);
+    ENetPeer* peer = found ? enet_host_connect(state->host, &*found, channelCount, wire::version) : nullptr;
+    if (!peer) throw std::runtime_error("Cannot connect to " + address.ToString());
+    return static_cast<LinkId>(peer - state->host->peers);
+}
+
+void Endpoint::Close(LinkId link) {
+    enet_peer_disconnect_later(&state->host->peers[link], 0);
+}
+
+void Endpoint::Drop(LinkId link) {
+    enet_peer_disconnect_now(&state->host->peers[link], 0);
+}
+
+void Endpoint::Send(LinkId link, ByteView bytes, Delivery delivery) {
+    const bool isReliable = delivery == Delivery::Reliable;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
+                                            isReliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (!packet) throw std::bad_alloc();
+    state->backlogs[link] += bytes.size();
+    packet->userData = &state->backlogs[link];
+    packet->freeCallback = [](ENetPacket* done) {
+        *static_cast<std::size_t*>(done->userData) -= done->dataLength;
+    };
+    if (enet_peer_send(&state->host->peers[link], isReliable ? 0 : 1, packet) != 0) {
+        enet_packet_destroy(packet);
+    }
+}
+
+void Endpoint::Flush() {
+    enet_host_flush(state->host);
+}
+
+std::size_t Endpoint::backlog(LinkId link) const {
+    return state->backlogs[link];
+}
+
+std::optional<Endpoint::Event> Endpoint::Poll(std::chrono::milliseconds patience) {
+    ENetEvent event{};
+    const auto waitMs = static_cast<enet_uint32>(patience.count());
+    if (enet_host_service(state->host, &event, waitMs) <= 0) return std::nullopt;
+
+    const auto link = static_cast<LinkId>(event.peer - state->host->peers);
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::Closed, link};
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        Bytes packet(event.packet->data, event.packet->data + event.packet->dataLength);
+        enet_packet_destroy(event.packet);
+        return Event{Event::Kind::Packet, link, std::move(packet)};
+    }
+
+    // The end that asked for the connection is told no version.
+    const bool isListening = state->host->address.port != 0;
+    if (isListening && event.data != wire::version) {
+        Drop(link);
+        return std::nullopt;
+    }
+    Configure(*event.peer);
+    return Event{Event::Kind::Opened, link};
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace gorath

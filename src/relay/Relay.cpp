@@ -1,0 +1,201 @@
+#include "relay/Relay.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/FormatError.h"
+#include "base/Log.h"
+#include "base/text/Format.h"
+#include "relay/LobbyFilter.h"
+
+namespace gorath::relay {
+namespace {
+
+constexpr int largestRoom = 8;
+constexpr std::size_t mostProperties = 16;
+constexpr std::size_t mostBufferedBytes = 32 * 1024;
+/// More than a partner can cause within the silence limit, so nobody is dropped for another's flood.
+constexpr std::size_t largestBacklog = 2 * 1024 * 1024;
+/// In messages: a search looks at every room.
+constexpr double searchCost = 100;
+constexpr double sweepInterval = 0.25;
+
+Bytes Encode(RoomReport report) {
+    Bytes bytes;
+    wire::Append(bytes, wire::RelayMessage(std::move(report)));
+    return bytes;
+}
+
+}  // namespace
+
+void Relay::Advance(double time) {
+    now = time;
+    if (now < nextSweepTime) return;
+    nextSweepTime = now + sweepInterval;
+    for (const LinkId link : links()) {
+        if (now - clients.at(link).lastHeard > wire::silenceLimit) {
+            Drop(link, "silent");
+        } else if (outlet.backlog(link) > largestBacklog) {
+            Drop(link, "not listening");
+        }
+    }
+}
+
+std::vector<LinkId> Relay::links() const {
+    std::vector<LinkId> all;
+    for (const auto& [link, client] : clients) all.push_back(link);
+    return all;
+}
+
+void Relay::OnOpened(LinkId link) {
+    OnClosed(link);
+    clients.emplace(link, Client{link, now});
+}
+
+void Relay::OnClosed(LinkId link) {
+    const auto found = clients.find(link);
+    if (found == clients.end()) return;
+    Leave(found->second);
+    clients.erase(found);
+    SendQueued();
+}
+
+void Relay::Drop(LinkId link, std::string_view reason) {
+    Log::Warning(Format("Dropped client {0}: {1}", link, reason));
+    outlet.Drop(link);
+    OnClosed(link);
+}
+
+void Relay::OnPacket(LinkId link, ByteView packet) {
+    const auto found = clients.find(link);
+    if (found == clients.end()) return;
+    Client& client = found->second;
+    client.lastHeard = now;
+    try {
+        if (packet.size() > wire::maxPacketBytes) throw FormatError("oversized packet");
+        const std::vector<wire::ClientMessage> messages = wire::ReadClientPacket(packet);
+        Charge(client, std::max<double>(1, std::ssize(messages)), packet.size());
+        for (const wire::ClientMessage& message : messages) {
+            std::visit([&](const auto& kind) { Handle(client, kind); }, message);
+        }
+        SendQueued();
+    } catch (const FormatError& error) {
+        Drop(link, error.what());
+    }
+}
+
+void Relay::Charge(Client& client, double messages, std::size_t bytes) const {
+    if (!client.messages.Spend(messages, now) || !client.bytes.Spend(static_cast<double>(bytes), now)) {
+        throw FormatError("flooding");
+    }
+}
+
+void Relay::Handle(Client& client, const wire::ClockQuery& query) {
+    Bytes reply;
+    wire::Append(reply, wire::ClockReply{query.clientTime, now});
+    outlet.Send(client.link, reply, Delivery::Prompt);
+}
+
+void Relay::Handle(Client& client, const RoomRequest& request) {
+    std::visit([&](const auto& kind) { Handle(client, kind); }, request);
+}
+
+void Relay::Handle(Client& client, const room_request::JoinRandomRoom& request) {
+    if (client.room) return;
+    Charge(client, searchCost, 0);
+    const std::optional<LobbyFilter> filter = LobbyFilter::Parse(request.filter);
+    const auto fits = [&](const Room& room) {
+        const auto& [lobby, maxPlayers, properties] = room.settings;
+        return room.isOpen && std::ssize(room.members) < maxPlayers &&
+               (request.expectedMaxPlayers == 0 || request.expectedMaxPlayers == maxPlayers) &&
+               lobby.name == request.lobby.name && lobby.type == request.lobby.type && filter &&
+               filter->Passes(properties);
+    };
+
+    Room* fullest = nullptr;
+    for (auto& [number, room] : rooms) {
+        if (fits(room) && (!fullest || room.members.size() > fullest->members.size())) fullest = &room;
+    }
+    if (fullest) return Enter(client, *fullest);
+    Queue(client, Encode(room_report::RandomJoinFailed{}));
+}
+
+void Relay::Handle(Client& client, const room_request::CreateRoom& request) {
+    if (client.room) return;
+    if (request.maxPlayers < 1 || request.maxPlayers > largestRoom ||
+        request.properties.size() > mostProperties) {
+        throw FormatError("oversized room");
+    }
+    const std::uint64_t number = ++lastRoomNumber;
+    Log::Info(Format("Room {0} opened", number));
+    Enter(client, rooms.emplace(number, Room{number, request}).first->second);
+}
+
+void Relay::Handle(Client& client, const room_request::SetRoomOpen& request) {
+    if (client.room && client.room->members.front() == &client) client.room->isOpen = request.isOpen;
+}
+
+void Relay::Handle(Client& client, const RoomCall& call) {
+    if (!client.room) return;
+    Room& room = *client.room;
+    const CallSender sender{client.actorNumber, room.members.front() == &client};
+    const Bytes report = Encode(room_report::CallReceived{call, sender});
+
+    if (call.targets == CallTargets::AllBuffered) {
+        client.bufferedBytes += report.size();
+        if (client.bufferedBytes > mostBufferedBytes) throw FormatError("too many buffered calls");
+        room.bufferedCalls.push_back({client.actorNumber, report});
+    }
+    // The sender has run its own copy already.
+    for (Client* member : room.members) {
+        if (member != &client) Queue(*member, report);
+    }
+}
+
+void Relay::Enter(Client& client, Room& room) {
+    client.room = &room;
+    client.actorNumber = ++room.lastActorNumber;
+    for (Client* member : room.members) {
+        Queue(*member, Encode(room_report::PeerEntered{client.actorNumber}));
+    }
+    room.members.push_back(&client);
+
+    Queue(client, Encode(room_report::RoomJoined{client.actorNumber, room.members.front()->actorNumber,
+                                                 static_cast<int>(room.members.size())}));
+    for (const BufferedCall& call : room.bufferedCalls) Queue(client, call.report);
+}
+
+void Relay::Leave(Client& client) {
+    if (!client.room) return;
+    Room& room = *std::exchange(client.room, nullptr);
+    std::erase(room.members, &client);
+    std::erase_if(room.bufferedCalls, [&](auto& call) { return call.actorNumber == client.actorNumber; });
+
+    for (Client* member : room.members) {
+        Queue(*member, Encode(room_report::PeerLeft{client.actorNumber, room.members.front()->actorNumber}));
+    }
+    if (!room.members.empty()) return;
+    const std::uint64_t number = room.number;
+    rooms.erase(number);
+    Log::Info(Format("Room {0} closed", number));
+}
+
+void Relay::Queue(Client& client, ByteView report) {
+    if (client.outgoing.empty()) {
+        linksWithOutgoing.push_back(client.link);
+    } else if (client.outgoing.size() + report.size() > wire::maxPacketBytes) {
+        outlet.Send(client.link, std::exchange(client.outgoing, {}), Delivery::Reliable);
+    }
+    client.outgoing.insert(client.outgoing.end(), report.begin(), report.end());
+}
+
+void Relay::SendQueued() {
+    for (const LinkId link : linksWithOutgoing) {
+        const auto found = clients.find(link);
+        if (found == clients.end()) continue;
+        outlet.Send(link, std::exchange(found->second.outgoing, {}), Delivery::Reliable);
+    }
+    linksWithOutgoing.clear();
+}
+
+}  // namespace gorath::relay

@@ -1,0 +1,67 @@
+#include "engine/room/RelayTransport.h"
+
+#include <gtest/gtest.h>
+
+#include "relay/BackgroundRelay.h"
+
+namespace gorath {
+namespace {
+
+using namespace room_report;
+
+/// The next report, which must be a `Report`.
+template <class Report>
+Report Await(RoomTransport& transport) {
+    for (const double end = SteadySeconds() + 20; SteadySeconds() < end;) {
+        transport.Service();
+        if (const auto report = transport.Receive()) return std::get<Report>(*report);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    throw std::runtime_error("no report");
+}
+
+TEST(RelayTransport, TwoClientsMeetTalkAndPart) {
+    std::optional<relay::BackgroundRelay> relay(std::in_place);
+    RelayTransport host(relay->address());
+    RelayTransport guest({"localhost", relay->address().port});
+    host.Connect();
+    guest.Connect();
+    Await<LobbyJoined>(host);
+    host.Send(room_request::CreateRoom{{"L"}, 2});
+    Await<RoomJoined>(host);
+    Await<LobbyJoined>(guest);
+    guest.Send(room_request::JoinRandomRoom{{"L"}, "", 2});
+    Await<RoomJoined>(guest);
+    EXPECT_NEAR(host.serverTime(), guest.serverTime(), 1.0);
+
+    // All that was sent before a disconnect arrives, in order, though the sender is not serviced.
+    for (int i = 0; i < 500; ++i) host.Send(RoomCall{"Count", CallTargets::All, {i}});
+    host.Disconnect();
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(Await<CallReceived>(guest).call.arguments, CallArguments{i});
+    EXPECT_EQ(Await<PeerLeft>(guest).masterActorNumber, 2);
+
+    relay.reset();
+    EXPECT_EQ(Await<ConnectionLost>(guest).cause, DisconnectCause::ClosedByServer);
+}
+
+TEST(RelayTransport, AnUnreachableRelayIsReported) {
+    const HostAndPort deserted = relay::BackgroundRelay().address();
+    RelayTransport transport(deserted);
+    transport.Connect();
+    EXPECT_EQ(Await<ConnectFailed>(transport).cause, DisconnectCause::Unreachable);
+}
+
+TEST(RelayClock, TrustsTheQuickestTripAndNeverJumps) {
+    RelayClock clock;
+    clock.AddSample(0, 100.4, 0.4);
+    const double before = clock.TimeAt(1.02);
+    clock.AddSample(1, 101.01, 1.02);
+    EXPECT_DOUBLE_EQ(clock.TimeAt(1.02), before);
+
+    clock.AddSample(2, 102.01, 5);
+    EXPECT_NEAR(clock.TimeAt(20), 120, 1e-9);
+    EXPECT_DOUBLE_EQ(clock.roundTrip(), 0.4);
+}
+
+}  // namespace
+}  // namespace gorath
