@@ -14,13 +14,16 @@ function(gorath_sources out)
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# gorath_library(name FOLDERS ... LINKS ... [OPTIMISED])
+# gorath_library(name FOLDERS ... [EXCEPT folder] LINKS ... [OPTIMISED])
 # Types register themselves from their own files, which nothing else may name, so every object
 # goes into whatever links the library.
 function(gorath_library name)
-    cmake_parse_arguments(arg "OPTIMISED" "" "FOLDERS;LINKS" ${ARGN})
+    cmake_parse_arguments(arg "OPTIMISED" "EXCEPT" "FOLDERS;LINKS" ${ARGN})
     gorath_sources(sources ${arg_FOLDERS})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${arg_EXCEPT}/")
+    endif()
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
     if(arg_OPTIMISED)

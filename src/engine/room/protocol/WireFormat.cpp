@@ -63,14 +63,14 @@ public:
             PutCount(static_cast<std::uint32_t>(value.size()));
             for (const auto& item : value) Put(item);
         } else if constexpr (!std::is_empty_v<T>) {
-            std::apply([this](auto&... members) { (Put(members), ...); }, Members(const_cast<T&>(value)));
+            std::apply([&](auto&... members) { (Put(members), ...); }, Members(const_cast<T&>(value)));
         }
     }
 
     template <class... Kinds>
     void Put(const std::variant<Kinds...>& value) {
         out.push_back(static_cast<Byte>(value.index()));
-        std::visit([this](const auto& kind) { Put(kind); }, value);
+        std::visit([&](const auto& kind) { Put(kind); }, value);
     }
 
 private:
@@ -108,7 +108,7 @@ public:
                 Get(value.back());
             }
         } else if constexpr (!std::is_empty_v<T>) {
-            std::apply([this](auto&... members) { (Get(members), ...); }, Members(value));
+            std::apply([&](auto&... members) { (Get(members), ...); }, Members(value));
         }
     }
 
