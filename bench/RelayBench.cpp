@@ -26,7 +26,8 @@ public:
     void Seat(const RoomRequest& request, double callsPerSecond) {
         if (players.size() % playersPerSocket == 0) sockets.emplace_back(playersPerSocket);
         Endpoint& socket = sockets.back();
-        const Player& player = players.emplace_back(Player{&socket, socket.Connect(relay), 1 / callsPerSecond});
+        const Player& player =
+            players.emplace_back(Player{&socket, socket.Connect(relay), 1 / callsPerSecond});
         const std::size_t goal = players.size();
         while (opened < goal) Listen();
         Send(player, request, Delivery::Reliable);
@@ -69,7 +70,8 @@ private:
         const double now = SteadySeconds();
         if (now >= player.nextCall) {
             player.nextCall += player.callInterval;
-            const RoomCall call{"RemoteStartAttack", CallTargets::All, {Byte{1}, now, ByteArray{2}}};
+            const RoomCall call{
+                "RemoteStartAttack", CallTargets::All, {Byte{1}, now, ByteArray{2}}};
             Send(player, RoomRequest(call), Delivery::Reliable);
             ++sent;
         }

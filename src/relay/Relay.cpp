@@ -14,7 +14,8 @@ namespace {
 constexpr int largestRoom = 8;
 constexpr std::size_t mostProperties = 16;
 constexpr std::size_t mostBufferedBytes = 32 * 1024;
-/// More than a partner can cause within the silence limit, so nobody is dropped for another's flood.
+/// More than a partner can cause within the silence limit, so nobody is dropped for another's
+/// flood.
 constexpr std::size_t largestBacklog = 2 * 1024 * 1024;
 /// In messages: a search looks at every room.
 constexpr double searchCost = 100;
@@ -85,7 +86,8 @@ void Relay::OnPacket(LinkId link, ByteView packet) {
 }
 
 void Relay::Charge(Client& client, double messages, std::size_t bytes) const {
-    if (!client.messages.Spend(messages, now) || !client.bytes.Spend(static_cast<double>(bytes), now)) {
+    if (!client.messages.Spend(messages, now) ||
+        !client.bytes.Spend(static_cast<double>(bytes), now)) {
         throw FormatError("flooding");
     }
 }
@@ -114,7 +116,8 @@ void Relay::Handle(Client& client, const room_request::JoinRandomRoom& request) 
 
     Room* fullest = nullptr;
     for (auto& [number, room] : rooms) {
-        if (fits(room) && (!fullest || room.members.size() > fullest->members.size())) fullest = &room;
+        if (fits(room) && (!fullest || room.members.size() > fullest->members.size()))
+            fullest = &room;
     }
     if (fullest) return Enter(client, *fullest);
     Queue(client, Encode(room_report::RandomJoinFailed{}));
@@ -132,7 +135,8 @@ void Relay::Handle(Client& client, const room_request::CreateRoom& request) {
 }
 
 void Relay::Handle(Client& client, const room_request::SetRoomOpen& request) {
-    if (client.room && client.room->members.front() == &client) client.room->isOpen = request.isOpen;
+    if (client.room && client.room->members.front() == &client)
+        client.room->isOpen = request.isOpen;
 }
 
 void Relay::Handle(Client& client, const RoomCall& call) {
@@ -160,8 +164,9 @@ void Relay::Enter(Client& client, Room& room) {
     }
     room.members.push_back(&client);
 
-    Queue(client, Encode(room_report::RoomJoined{client.actorNumber, room.members.front()->actorNumber,
-                                                 static_cast<int>(room.members.size())}));
+    Queue(client,
+          Encode(room_report::RoomJoined{client.actorNumber, room.members.front()->actorNumber,
+                                         static_cast<int>(room.members.size())}));
     for (const BufferedCall& call : room.bufferedCalls) Queue(client, call.report);
 }
 
@@ -169,10 +174,12 @@ void Relay::Leave(Client& client) {
     if (!client.room) return;
     Room& room = *std::exchange(client.room, nullptr);
     std::erase(room.members, &client);
-    std::erase_if(room.bufferedCalls, [&](auto& call) { return call.actorNumber == client.actorNumber; });
+    std::erase_if(room.bufferedCalls,
+                  [&](auto& call) { return call.actorNumber == client.actorNumber; });
 
     for (Client* member : room.members) {
-        Queue(*member, Encode(room_report::PeerLeft{client.actorNumber, room.members.front()->actorNumber}));
+        Queue(*member,
+              Encode(room_report::PeerLeft{client.actorNumber, room.members.front()->actorNumber}));
     }
     if (!room.members.empty()) return;
     const std::uint64_t number = room.number;

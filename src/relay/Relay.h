@@ -12,9 +12,9 @@
 
 namespace gorath::relay {
 
-/// The rooms and their clients, without a socket or a clock. It knows nothing of the game: a call is
-/// a name and values, passed on with its real sender. A client that breaks the format or a limit is
-/// dropped, and to its room it has simply left.
+/// The rooms and their clients, without a socket or a clock. It knows nothing of the game: a call
+/// is a name and values, passed on with its real sender. A client that breaks the format or a limit
+/// is dropped, and to its room it has simply left.
 class Relay {
 public:
     /// Where the relay's words go. It does not call back.

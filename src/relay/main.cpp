@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     try {
         HostAndPort address = HostAndPort::Parse(listen);
         static relay::RelayServer server(address);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { server.Stop(); });
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            std::signal(signal, [](int) { server.Stop(); });
 
         address.port = server.port();
         Log::Info("Listening on " + address.ToString());

@@ -72,16 +72,21 @@ protected:
 
 private:
     void Send(LinkId link, ByteView packet, Delivery) override {
-        for (auto& message : wire::ReadRelayPacket(packet)) heard[link].push_back(std::get<0>(message));
+        for (auto& message : wire::ReadRelayPacket(packet))
+            heard[link].push_back(std::get<0>(message));
     }
     void Drop(LinkId link) override { dropped.insert(link); }
-    std::size_t backlog(LinkId link) const override { return backlogs.contains(link) ? backlogs.at(link) : 0; }
+    std::size_t backlog(LinkId link) const override {
+        return backlogs.contains(link) ? backlogs.at(link) : 0;
+    }
 };
 
 TEST_F(RelayTest, ASearchFindsOnlyOpenRoomsThatFit) {
     Ask(0, CreateRoom{lobby, 2, {{"C0", 5}}});
-    for (const JoinRandomRoom& miss : std::vector<JoinRandomRoom>{
-             {lobby, "C0 = 6", 2}, {lobby, "C0 = 5 OR 1", 2}, {lobby, "", 3}, {{"Other", lobby.type}, "", 2}}) {
+    for (const JoinRandomRoom& miss : std::vector<JoinRandomRoom>{{lobby, "C0 = 6", 2},
+                                                                  {lobby, "C0 = 5 OR 1", 2},
+                                                                  {lobby, "", 3},
+                                                                  {{"Other", lobby.type}, "", 2}}) {
         Ask(1, miss);
         Next<RandomJoinFailed>(1);
     }
@@ -100,8 +105,15 @@ TEST_F(RelayTest, ASearchFindsOnlyOpenRoomsThatFit) {
 }
 
 TEST_F(RelayTest, CallsAreStampedBufferedAndOutliveAChangeOfMaster) {
-    const CallArguments values{Byte{200},         -70000,      0.1f,           1e300, true, std::string("é"),
-                               ByteArray{1, 255}, IntArray{-1}, MixedArray{2, std::string()}};
+    const CallArguments values{Byte{200},
+                               -70000,
+                               0.1f,
+                               1e300,
+                               true,
+                               std::string("é"),
+                               ByteArray{1, 255},
+                               IntArray{-1},
+                               MixedArray{2, std::string()}};
     Ask(0, CreateRoom{lobby, 2});
     Ask(0, RoomCall{"Lost", CallTargets::All});
     Ask(0, RoomCall{"Kept", CallTargets::AllBuffered, values});

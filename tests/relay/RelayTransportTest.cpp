@@ -37,7 +37,8 @@ TEST(RelayTransport, TwoClientsMeetTalkAndPart) {
     // All that was sent before a disconnect arrives, in order, though the sender is not serviced.
     for (int i = 0; i < 500; ++i) host.Send(RoomCall{"Count", CallTargets::All, {i}});
     host.Disconnect();
-    for (int i = 0; i < 500; ++i) ASSERT_EQ(Await<CallReceived>(guest).call.arguments, CallArguments{i});
+    for (int i = 0; i < 500; ++i)
+        ASSERT_EQ(Await<CallReceived>(guest).call.arguments, CallArguments{i});
     EXPECT_EQ(Await<PeerLeft>(guest).masterActorNumber, 2);
 
     relay.reset();

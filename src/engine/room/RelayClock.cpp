@@ -33,7 +33,8 @@ double RelayClock::OffsetAt(double now) const {
 
 double RelayClock::roundTrip() const {
     std::vector<double> trips;
-    for (auto it = samples.rbegin(); it != samples.rend() && trips.size() < roundTripSamples; ++it) {
+    for (auto it = samples.rbegin(); it != samples.rend() && trips.size() < roundTripSamples;
+         ++it) {
         trips.push_back(it->roundTrip);
     }
     std::ranges::sort(trips);

@@ -20,7 +20,8 @@ constexpr std::size_t batchBytes = 1000;
 
 RelaySession::RelaySession(const HostAndPort& relay) : deadline(SteadySeconds() + connectPatience) {
     // Detached, because a look-up can neither be hurried nor cancelled.
-    std::packaged_task<std::optional<HostAndPort>()> lookup([relay] { return Endpoint::Resolve(relay); });
+    std::packaged_task<std::optional<HostAndPort>()> lookup(
+        [relay] { return Endpoint::Resolve(relay); });
     address = lookup.get_future();
     std::thread(std::move(lookup)).detach();
 }

@@ -69,7 +69,9 @@ double RelayTransport::serverTime() const {
 
 int RelayTransport::ping() const {
     const std::scoped_lock lock(mutex);
-    return session ? static_cast<int>(std::lround(std::min(session->clock.roundTrip(), 60.0) * 1000)) : 0;
+    return session
+               ? static_cast<int>(std::lround(std::min(session->clock.roundTrip(), 60.0) * 1000))
+               : 0;
 }
 
 void RelayTransport::RunInBackground() {

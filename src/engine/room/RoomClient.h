@@ -8,8 +8,8 @@
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "engine/room/RemoteCall.h"
-#include "engine/room/protocol/RoomMessages.h"
 #include "engine/room/RoomTransport.h"
+#include "engine/room/protocol/RoomMessages.h"
 #include "engine/scene/World.h"
 
 namespace gorath {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/math/Color.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipPlayer.h"

@@ -47,7 +47,8 @@ struct Endpoint::State {
 std::optional<HostAndPort> Endpoint::Resolve(const HostAndPort& address) {
     const std::optional<ENetAddress> found = Lookup(address);
     std::array<char, 32> text{};
-    if (!found || enet_address_get_host_ip(&*found, text.data(), text.size()) != 0) return std::nullopt;
+    if (!found || enet_address_get_host_ip(&*found, text.data(), text.size()) != 0)
+        return std::nullopt;
     return HostAndPort{text.data(), address.port};
 }
 
@@ -56,7 +57,8 @@ Endpoint::Endpoint(std::size_t linkCount, const std::optional<HostAndPort>& list
     [[maybe_unused]] static const int initialised = enet_initialize();
     const std::optional<ENetAddress> address = listenOn ? Lookup(*listenOn) : std::nullopt;
     if (address || !listenOn) {
-        state->host = enet_host_create(address ? &*address : nullptr, linkCount, channelCount, 0, 0);
+        state->host =
+            enet_host_create(address ? &*address : nullptr, linkCount, channelCount, 0, 0);
     }
     if (!state->host) {
         throw std::runtime_error(listenOn ? "Cannot listen on " + listenOn->ToString()
@@ -65,7 +67,8 @@ Endpoint::Endpoint(std::size_t linkCount, const std::optional<HostAndPort>& list
     state->host->maximumPacketSize = largestPacket;
     state->host->maximumWaitingData = mostWaitingBytes;
     state->backlogs.resize(linkCount);
-    if (listenOn) enet_socket_set_option(state->host->socket, ENET_SOCKOPT_RCVBUF, listeningBufferBytes);
+    if (listenOn)
+        enet_socket_set_option(state->host->socket, ENET_SOCKOPT_RCVBUF, listeningBufferBytes);
 }
 
 Endpoint::~Endpoint() = default;
@@ -76,7 +79,8 @@ std::uint16_t Endpoint::port() const {
 
 LinkId Endpoint::Connect(const HostAndPort& address) {
     const std::optional<ENetAddress> found = Lookup(address);
-    ENetPeer* peer = found ? enet_host_connect(state->host, &*found, channelCount, wire::version) : nullptr;
+    ENetPeer* peer =
+        found ? enet_host_connect(state->host, &*found, channelCount, wire::version) : nullptr;
     if (!peer) throw std::runtime_error("Cannot connect to " + address.ToString());
     return static_cast<LinkId>(peer - state->host->peers);
 }
@@ -91,8 +95,8 @@ void Endpoint::Drop(LinkId link) {
 
 void Endpoint::Send(LinkId link, ByteView bytes, Delivery delivery) {
     const bool isReliable = delivery == Delivery::Reliable;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
-                                            isReliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    ENetPacket* packet =
+        enet_packet_create(bytes.data(), bytes.size(), isReliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (!packet) throw std::bad_alloc();
     state->backlogs[link] += bytes.size();
     packet->userData = &state->backlogs[link];
@@ -136,7 +140,8 @@ std::optional<Endpoint::Event> Endpoint::Poll(std::chrono::milliseconds patience
 }
 
 double SteadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace gorath

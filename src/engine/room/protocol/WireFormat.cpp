@@ -58,12 +58,14 @@ public:
             out.insert(out.end(), bytes.begin(), bytes.end());
         } else if constexpr (std::is_same_v<T, std::int32_t>) {
             // Interleaves the signs, so that -1 is as short as 1.
-            PutCount(static_cast<std::uint32_t>(value) << 1 ^ static_cast<std::uint32_t>(value >> 31));
+            PutCount(static_cast<std::uint32_t>(value) << 1 ^
+                     static_cast<std::uint32_t>(value >> 31));
         } else if constexpr (Sequence<T>) {
             PutCount(static_cast<std::uint32_t>(value.size()));
             for (const auto& item : value) Put(item);
         } else if constexpr (!std::is_empty_v<T>) {
-            std::apply([&](auto&... members) { (Put(members), ...); }, Members(const_cast<T&>(value)));
+            std::apply([&](auto&... members) { (Put(members), ...); },
+                       Members(const_cast<T&>(value)));
         }
     }
 
@@ -115,7 +117,8 @@ public:
     template <class... Kinds>
     void Get(std::variant<Kinds...>& value) {
         int index = Take(1)[0];
-        const bool isKnown = ((index-- == 0 && (Get(value.template emplace<Kinds>()), true)) || ...);
+        const bool isKnown =
+            ((index-- == 0 && (Get(value.template emplace<Kinds>()), true)) || ...);
         if (!isKnown) throw FormatError("unknown kind");
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The bytes between a room client and the relay. A packet is one or more messages in a row. Integers
-// and lengths are variable-length, reals are little-endian, and a variant is its index and its value.
+// The bytes between a room client and the relay. A packet is one or more messages in a row.
+// Integers and lengths are variable-length, reals are little-endian, and a variant is its index and
+// its value.
 
 #include <cstddef>
 #include <cstdint>
