@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/json/Json.h"
+#include "base/text/Utf8.h"
 
 namespace gorath {
 namespace {
@@ -99,13 +100,16 @@ private:
         constexpr std::string_view letters = "\"\\bfnrt";
         constexpr std::string_view hex = "0123456789abcdef";
         out += '"';
-        for (const char c : text) {
+        for (std::size_t at = 0; at < text.size();) {
+            const char c = text[at];
+            // Malformed bytes are replaced: a single one would make the whole text unreadable.
+            const char32_t character = Utf8::Next(text, at);
             if (const auto index = special.find(c); index != std::string_view::npos) {
                 out += {'\\', letters[index]};
-            } else if (static_cast<unsigned char>(c) < ' ') {
+            } else if (character < ' ') {
                 out += {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
             } else {
-                out += c;
+                Utf8::Append(out, character);
             }
         }
         out += '"';
@@ -125,7 +129,7 @@ Json Json::Parse(std::string_view text, int depthLimit) {
     parser.reset(&memory);
 
     boost::json::error_code error;
-    const std::size_t offset = parser.write(text, error);
+    const std::size_t offset = parser.write(Utf8::WithoutByteOrderMark(text), error);
     if (!error) parser.finish(error);
     if (error) throw JsonError(error.message() + " at byte " + std::to_string(offset));
     return Convert(parser.release());

@@ -15,7 +15,6 @@
 #include "base/json/Json.h"
 #include "base/math/Math.h"
 #include "base/text/Format.h"
-#include "base/text/Utf8.h"
 #include "engine/scene/World.h"
 #include "engine/storage/UserFolders.h"
 
@@ -105,8 +104,7 @@ float Preferences::GetFloat(std::string_view key, float fallback) {
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    // One malformed character would make the whole file unreadable.
-    Set(key, Utf8::Encode(Utf8::Decode(value)));
+    Set(key, value);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {

@@ -5,6 +5,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipTrack.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
 
@@ -148,6 +150,17 @@ TEST_F(ClipPlayerTest, DrivesRotationsActivityAndFieldsUntilItsEventDestroysIt) 
     EXPECT_FALSE(bone->gameObject()->activeSelf());
     Step(2, 0.0625);
     EXPECT_FALSE(object);
+}
+
+TEST_F(ClipPlayerTest, DrivesOnlyTheRenderersOwnCopyOfAMaterial) {
+    const auto shared = std::make_shared<Material>();
+    const auto renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(shared);
+    Add<ClipPlayer>(R"({"clips": [{"name": "fade", "tracks": [
+        {"property": "material._Alpha", "keys": [[0, 1], [0.25, 0]]}]}]})");
+    Track(1);
+    EXPECT_EQ(renderer->material()->GetFloat("_Alpha"), 0.75f);
+    EXPECT_EQ(shared->GetFloat("_Alpha"), 0);
 }
 
 class AnimatorTest : public AnimationTest {

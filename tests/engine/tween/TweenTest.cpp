@@ -1,3 +1,4 @@
+#include "engine/render/Material.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenChain.h"
 #include "support/ExpectedErrors.h"
@@ -108,6 +109,19 @@ TEST_F(TweenTest, AChainPlaysInOrderAndCanReplayItself) {
     chain.Complete();
     EXPECT_EQ(node->localPosition().x, 10);
     EXPECT_EQ(completions, 3);
+}
+
+TEST_F(TweenTest, MovesMaterialValuesUntilKilledByTheMaterial) {
+    const auto material = std::make_shared<Material>();
+    material->SetColor(Color::red);
+    Tween::On(material, 2 * tick).Alpha(0).Float("_Glow", 4).Tint("_Rim", Color::blue).MainTextureOffset({1, 0});
+    Track(1);
+    Tween::KillAll(material);
+    Track(1);
+    EXPECT_EQ(material->color(), Color::red.WithAlpha(0.5f));
+    EXPECT_EQ(material->GetFloat("_Glow"), 2);
+    EXPECT_EQ(material->GetColor("_Rim").b, 0.5f);
+    EXPECT_EQ(material->mainTextureOffset().x, 0.5f);
 }
 
 TEST_F(TweenTest, APathIsWalkedAtAnEvenPace) {
