@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipTrack.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
@@ -38,7 +39,7 @@ void AnimateUnits(benchmark::State& state, bool isDrawn) {
     }
     for ([[maybe_unused]] auto frame : state) {
         world.Step(1 / 60.0);
-        if (isDrawn) AnimationPlayer::PoseAllForDrawing();
+        if (isDrawn) RenderScene::current().willDraw();
     }
 }
 

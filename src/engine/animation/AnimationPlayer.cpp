@@ -6,6 +6,7 @@
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
 #include "engine/animation/ClipMixer.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/OperationCall.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -23,6 +24,8 @@ struct AnimationPlayer::Pose {
 /// Steps the enabled players, in the order they were enabled.
 class AnimationPlayer::Runner : public System {
 public:
+    Runner() { RenderScene::current().willDraw.Connect(this, &Runner::PoseForDrawing); }
+
     void OnPhase(FramePhase phase) override {
         if (phase != FramePhase::Animation) return;
         // By index: a clip may activate an object that has a player of its own.
@@ -41,6 +44,13 @@ public:
     }
 
     std::vector<Ref<AnimationPlayer>> players;
+
+private:
+    void PoseForDrawing() {
+        for (AnimationPlayer* player : players) {
+            if (player) player->PoseTransforms();
+        }
+    }
 };
 
 void AnimationPlayer::Describe(Fields<AnimationPlayer>& fields) {
@@ -51,12 +61,6 @@ void AnimationPlayer::Describe(Fields<AnimationPlayer>& fields) {
 
 AnimationPlayer::AnimationPlayer() : pose(std::make_unique<Pose>()) {}
 AnimationPlayer::~AnimationPlayer() = default;
-
-void AnimationPlayer::PoseAllForDrawing() {
-    for (AnimationPlayer* player : World::Get<Runner>().players) {
-        if (player) player->PoseTransforms();
-    }
-}
 
 void AnimationPlayer::OnEnable() {
     if (!std::exchange(isListed, true)) World::Get<Runner>().players.emplace_back(this);

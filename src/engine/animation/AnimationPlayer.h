@@ -17,9 +17,6 @@ public:
     AnimationPlayer();
     ~AnimationPlayer() override;
 
-    /// Gives every culled player its pose. Whoever draws a frame calls this first.
-    static void PoseAllForDrawing();
-
     /// Whether transforms are posed only for drawing. Only for bones that no game rule reads.
     bool cullWhenUnseen = false;
     bool unscaledTime = false;

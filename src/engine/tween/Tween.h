@@ -143,17 +143,17 @@ public:
         return Property(&T::anchoredPosition, &T::SetAnchoredPosition, to);
     }
     TweenOf& SizeDelta(Vector2 to) { return Property(&T::sizeDelta, &T::SetSizeDelta, to); }
-    TweenOf& Tint(Color to) {
-        return Property([](T& it) { return it.color(); },
-                        [](T& it, Color value) { it.SetColor(value); }, to);
-    }
-    /// The target's own alpha if it has one, else that of its colour.
+    /// The target's `color`, whether that is a field or a property.
+    TweenOf& Tint(Color to) { return Property(&T::color, WriteColor, to); }
+    /// The target's own `alpha` if it has one, else that of its colour.
     TweenOf& Alpha(float to) {
         if constexpr (requires { target->SetAlpha(target->alpha()); }) {
             return Property(&T::alpha, &T::SetAlpha, to);
+        } else if constexpr (requires { target->alpha = to; }) {
+            return Field(&T::alpha, to);
         } else {
-            return Property([](T& it) { return it.color().a; },
-                            [](T& it, float a) { it.SetColor(it.color().WithAlpha(a)); }, to);
+            return Property([](T& it) { return std::invoke(&T::color, it).a; },
+                            [](T& it, float a) { WriteColor(it, std::invoke(&T::color, it).WithAlpha(a)); }, to);
         }
     }
 
@@ -197,6 +197,14 @@ private:
 
     TweenOf(T* target, TweenTarget life, float seconds)
         : Tween(std::move(life), seconds), target(target) {}
+
+    static void WriteColor(T& it, Color value) {
+        if constexpr (requires { it.SetColor(value); }) {
+            it.SetColor(value);
+        } else {
+            it.color = value;
+        }
+    }
 
     template <class Setting, class Value>
     TweenOf& Set(Setting& setting, Value&& value) {

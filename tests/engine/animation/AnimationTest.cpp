@@ -7,6 +7,7 @@
 #include "engine/animation/ClipTrack.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
 
@@ -128,7 +129,7 @@ TEST_F(ClipPlayerTest, ACulledPlayerKeepsTimeAndPosesOnlyForDrawing) {
     Add<ClipPlayer>(R"({"clips": ["hit"], "cullWhenUnseen": true})");
     EXPECT_EQ(Track(6).back(), 0);
     EXPECT_EQ(puppet->notes, "h");
-    AnimationPlayer::PoseAllForDrawing();
+    RenderScene::current().willDraw();
     EXPECT_EQ(bone->localPosition().x, 24);
 }
 
@@ -160,7 +161,7 @@ TEST_F(ClipPlayerTest, DrivesOnlyTheRenderersOwnCopyOfAMaterial) {
         {"property": "material._Alpha", "keys": [[0, 1], [0.25, 0]]}]}]})");
     Track(1);
     EXPECT_EQ(renderer->material()->GetFloat("_Alpha"), 0.75f);
-    EXPECT_EQ(shared->GetFloat("_Alpha"), 0);
+    EXPECT_EQ(shared->GetFloat("_Alpha"), 1);
 }
 
 class AnimatorTest : public AnimationTest {

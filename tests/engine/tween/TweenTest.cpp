@@ -1,4 +1,5 @@
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenChain.h"
 #include "support/ExpectedErrors.h"
@@ -122,6 +123,14 @@ TEST_F(TweenTest, MovesMaterialValuesUntilKilledByTheMaterial) {
     EXPECT_EQ(material->GetFloat("_Glow"), 2);
     EXPECT_EQ(material->GetColor("_Rim").b, 0.5f);
     EXPECT_EQ(material->mainTextureOffset().x, 0.5f);
+}
+
+TEST_F(TweenTest, TheNewerOfTwoTweensHasTheLastWord) {
+    const auto sprite = Spawn<SpriteRenderer>();
+    Tween::On(sprite, tick).Tint(Color::green);
+    Tween::On(sprite, tick).Alpha(0.5f);
+    Track(1);
+    EXPECT_EQ(sprite->color, Color::green.WithAlpha(0.5f));
 }
 
 TEST_F(TweenTest, APathIsWalkedAtAnEvenPace) {
