@@ -19,10 +19,13 @@ std::shared_ptr<AnimationClip> MakeClip() {
     Json::Array tracks;
     for (int bone = 0; bone < boneCount; ++bone) {
         for (const char* property : {"position", "quaternion"}) {
-            tracks.emplace_back(Json::Object{{"path", ToText(bone)}, {"property", property}, {"samples", Json::Array(120, 0.5)}});
+            tracks.emplace_back(Json::Object{{"path", ToText(bone)},
+                                             {"property", property},
+                                             {"samples", Json::Array(120, 0.5)}});
         }
     }
-    return FromJson<std::shared_ptr<AnimationClip>>(Json::Object{{"name", "run"}, {"length", 1}, {"wrap", "Loop"}, {"tracks", tracks}});
+    return FromJson<std::shared_ptr<AnimationClip>>(
+        Json::Object{{"name", "run"}, {"length", 1}, {"wrap", "Loop"}, {"tracks", tracks}});
 }
 
 /// One frame of a crowded battle's clips.
@@ -31,7 +34,8 @@ void AnimateUnits(benchmark::State& state, bool isDrawn) {
     const auto clip = MakeClip();
     for (int i = 0; i < unitCount; ++i) {
         const auto unit = GameObject::Create("Unit");
-        for (int bone = 0; bone < boneCount; ++bone) GameObject::Create(ToText(bone), unit->transform());
+        for (int bone = 0; bone < boneCount; ++bone)
+            GameObject::Create(ToText(bone), unit->transform());
         const auto player = unit->AddComponent<ClipPlayer>();
         player->cullWhenUnseen = true;
         player->AddClip(clip);
@@ -43,8 +47,12 @@ void AnimateUnits(benchmark::State& state, bool isDrawn) {
     }
 }
 
-BENCHMARK_CAPTURE(AnimateUnits, drawn, true)->Name("Animation/Drawn/60")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(AnimateUnits, undrawn, false)->Name("Animation/Undrawn/60")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AnimateUnits, drawn, true)
+    ->Name("Animation/Drawn/60")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AnimateUnits, undrawn, false)
+    ->Name("Animation/Undrawn/60")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gorath

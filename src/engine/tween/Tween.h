@@ -152,8 +152,10 @@ public:
         } else if constexpr (requires { target->alpha = to; }) {
             return Field(&T::alpha, to);
         } else {
-            return Property([](T& it) { return std::invoke(&T::color, it).a; },
-                            [](T& it, float a) { WriteColor(it, std::invoke(&T::color, it).WithAlpha(a)); }, to);
+            return Property(
+                [](T& it) { return std::invoke(&T::color, it).a; },
+                [](T& it, float a) { WriteColor(it, std::invoke(&T::color, it).WithAlpha(a)); },
+                to);
         }
     }
 

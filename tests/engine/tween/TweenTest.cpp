@@ -115,7 +115,11 @@ TEST_F(TweenTest, AChainPlaysInOrderAndCanReplayItself) {
 TEST_F(TweenTest, MovesMaterialValuesUntilKilledByTheMaterial) {
     const auto material = std::make_shared<Material>();
     material->SetColor(Color::red);
-    Tween::On(material, 2 * tick).Alpha(0).Float("_Glow", 4).Tint("_Rim", Color::blue).MainTextureOffset({1, 0});
+    Tween::On(material, 2 * tick)
+        .Alpha(0)
+        .Float("_Glow", 4)
+        .Tint("_Rim", Color::blue)
+        .MainTextureOffset({1, 0});
     Track(1);
     Tween::KillAll(material);
     Track(1);
