@@ -3,7 +3,7 @@
 namespace gorath {
 
 void GorathReference::Describe(Fields<GorathReference>& fields) {
-    fields.Add("gorathID", &GorathReference::gorathID);
+    fields.Add("gorathID", &GorathReference::gorathID).Names("hero");
 }
 
 }  // namespace gorath

@@ -21,7 +21,7 @@ void AncientBoxes::AncientBoxCategory::Describe(Fields<AncientBoxCategory>& fiel
 
 void AncientBoxes::AncientBoxSettings::Describe(Fields<AncientBoxSettings>& fields) {
     fields.Add("ID", &AncientBoxSettings::ID);
-    fields.Add("AncientBoxProperty", &AncientBoxSettings::AncientBoxProperty);
+    fields.Add("AncientBoxProperty", &AncientBoxSettings::AncientBoxProperty).Names("box kind");
     fields.Add("Categories", &AncientBoxSettings::Categories);
 }
 

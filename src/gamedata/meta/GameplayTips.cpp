@@ -9,7 +9,7 @@ namespace gorath {
 void GameplayTips::Describe(Fields<GameplayTips>& fields) {
     fields.Add("index", &GameplayTips::index);
     fields.Add("localizedTipId", &GameplayTips::localizedTipId).Names("text");
-    fields.Add("gorathId", &GameplayTips::gorathId);
+    fields.Add("gorathId", &GameplayTips::gorathId).Names("hero");
     fields.Add("iconIndex", &GameplayTips::iconIndex);
     fields.Add("iconType", &GameplayTips::iconType);
 }

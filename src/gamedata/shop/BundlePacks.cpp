@@ -45,7 +45,7 @@ GORATH_REGISTER(MysteryBoxShopBundle);
 
 void MysteryBoxShopBundle::Describe(Fields<MysteryBoxShopBundle>& fields) {
     fields.Base<IBundlePack>();
-    fields.Add("ID", &MysteryBoxShopBundle::ID);
+    fields.Add("ID", &MysteryBoxShopBundle::ID).Names("box");
     fields.Add("Cost", &MysteryBoxShopBundle::Cost);
     fields.Add("GuaranteedRewards", &MysteryBoxShopBundle::GuaranteedRewards);
 }

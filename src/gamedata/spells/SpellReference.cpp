@@ -3,7 +3,7 @@
 namespace gorath {
 
 void SpellReference::Describe(Fields<SpellReference>& fields) {
-    fields.Base<OrbReference>();
+    fields.Add("orbID", &SpellReference::orbID).Names("spell");
 }
 
 }  // namespace gorath

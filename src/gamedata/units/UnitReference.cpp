@@ -3,7 +3,7 @@
 namespace gorath {
 
 void UnitReference::Describe(Fields<UnitReference>& fields) {
-    fields.Base<OrbReference>();
+    fields.Add("orbID", &UnitReference::orbID).Names("unit");
 }
 
 }  // namespace gorath

@@ -47,7 +47,7 @@ GORATH_REGISTER(AncientTokenRewardItem);
 
 void AncientTokenRewardItem::Describe(Fields<AncientTokenRewardItem>& fields) {
     fields.Base<RewardItem>();
-    fields.Add("AncientId", &AncientTokenRewardItem::AncientId);
+    fields.Add("AncientId", &AncientTokenRewardItem::AncientId).Names("ancient");
     fields.Add("MaxTokens", &AncientTokenRewardItem::MaxTokens);
     fields.Add("OldTokens", &AncientTokenRewardItem::OldTokens);
 }
@@ -56,7 +56,7 @@ GORATH_REGISTER(AncientBoxRewardItem);
 
 void AncientBoxRewardItem::Describe(Fields<AncientBoxRewardItem>& fields) {
     fields.Base<RewardItem>();
-    fields.Add("AncientBoxId", &AncientBoxRewardItem::AncientBoxId);
+    fields.Add("AncientBoxId", &AncientBoxRewardItem::AncientBoxId).Names("box");
 }
 
 GORATH_REGISTER(MMRRewardItem);
