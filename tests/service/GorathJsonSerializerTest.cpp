@@ -2,15 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/flow/ThreadPooling.h"
 #include "service/records/CoreGameRequests.h"
 #include "service/records/PlayerRequests.h"
 #include "service/records/PlayerResponse.h"
 #include "service/records/PurchaseRequests.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
-
-#include <chrono>
-#include <thread>
 
 namespace gorath {
 namespace {
@@ -55,12 +53,8 @@ TEST_F(GorathJsonSerializerTest, ABackgroundReadAlwaysAnswers) {
         Serializer::DeserializeObjectAsync<dto::VideoAdSeenRequest>(
             text, [&](const auto& request) { answers.push_back(request ? request->VideoId : -1); });
     }
-    EXPECT_TRUE(StepUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return answers.size() == 2;
-        },
-        200));
+    ThreadPooling::WaitForWorkers();
+    Step();
     EXPECT_THAT(answers, testing::UnorderedElementsAre(7, -1));
 }
 
