@@ -20,3 +20,13 @@ pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 # These pass on flags of their own dependencies (-pthread, _XOPEN_SOURCE). We need none of them,
 # and they clash with the precompiled header.
 set_target_properties(PkgConfig::Desktop PkgConfig::Rsvg PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
+# Dear ImGui's packaged backend is for desktop GL, so its source is compiled again for GLES.
+pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
+find_file(IMGUI_BACKEND imgui_impl_opengl3.cpp
+    PATHS /usr/share/doc/libimgui-dev/examples/backends REQUIRED)
+add_library(imgui_gles STATIC ${IMGUI_BACKEND})
+target_compile_definitions(imgui_gles PRIVATE IMGUI_IMPL_OPENGL_ES3)
+target_compile_options(imgui_gles PRIVATE -w)
+target_include_directories(imgui_gles SYSTEM PRIVATE ${ImGui_INCLUDEDIR}/backends)
+target_link_libraries(imgui_gles PUBLIC PkgConfig::ImGui PkgConfig::Desktop)

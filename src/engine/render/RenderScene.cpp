@@ -24,6 +24,7 @@ void RenderScene::Add(Drawable& drawable) {
 }
 
 void RenderScene::Collect(DrawList& list) {
+    collecting(list);
     DropDestroyed();
     for (std::size_t i = 0; i < drawables.size(); ++i) {
         Drawable* drawable = drawables[i];

@@ -24,6 +24,8 @@ public:
 
     /// Before a frame is drawn; never for a frame that is only stepped.
     Event<> willDraw;
+    /// For each camera, ahead of the drawables: for what is drawn without being a component.
+    Event<DrawList&> collecting;
     /// After the last camera, with GL current and the picture bound.
     Event<> overlay;
     /// The last moment at which whoever draws an overlay can free its GL objects.

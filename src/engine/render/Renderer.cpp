@@ -89,6 +89,10 @@ const Material& Renderer::MaterialAt(std::size_t index) const {
 }
 
 DrawOrder Renderer::OrderOf(const Material& material, float distance) const {
+    if (forcedOrder) {
+        const int queue = forcedOrder->queue + (material.renderQueue() > lastOpaqueQueue ? 1 : 0);
+        return {forcedOrder->sortingLayer, forcedOrder->sortingOrder, queue, distance};
+    }
     return {SortingLayer::Find(sortingLayerName), sortingOrder, material.renderQueue(), distance};
 }
 

@@ -42,6 +42,9 @@ public:
     /// Multiplies all that it draws, and fades even an opaque material, without touching either.
     Color tint = Color::white;
     std::optional<ClipRegion> clip;
+    /// Set by the interface for what it draws among its elements. Translucent materials then take
+    /// the queue after the given one.
+    std::optional<DrawOrder> forcedOrder;
 
 protected:
     virtual const std::shared_ptr<Material>& defaultMaterial() const;

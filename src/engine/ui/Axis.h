@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/reflect/Enum.h"
+
+namespace gorath {
+
+enum class Axis { Horizontal, Vertical };
+GORATH_ENUM(Axis, Horizontal, Vertical);
+
+/// The index of the axis in a vector.
+constexpr int IndexOf(Axis axis) {
+    return static_cast<int>(axis);
+}
+
+}  // namespace gorath
