@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/reflect/Fields.h"
-#include "engine/scene/EnsureComponent.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/LayoutRect.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/scene/EnsureComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ScreenPlane.h"
@@ -90,8 +90,8 @@ void Canvas::FitToCamera() {
     // A canvas that sorts itself is a branch of another, even while it waits to be put there.
     if (overrideSorting || &rootCanvas() != this) return;
     const Rect pixels = pixelRect();
-    EnsureComponent<LayoutRect>(*gameObject())->SetSize(
-        {height * pixels.width / pixels.height, height});
+    EnsureComponent<LayoutRect>(*gameObject())
+        ->SetSize({height * pixels.width / pixels.height, height});
 
     const Camera* eye = camera();
     if (!eye) return;
@@ -120,7 +120,8 @@ int Canvas::Build(int firstQueue) {
         if (graphic && graphic->enabled() && groups.alpha > 0) {
             const Matrix4 placement = toRoot * object.transform()->localToWorld();
             const float density = TextDensity(pixelsPerUnit, LargestFlatScale(placement));
-            batcher.Add({graphic->Geometry(density), placement, Color::white.WithAlpha(groups.alpha), graphic->texture(),
+            batcher.Add({graphic->Geometry(density), placement,
+                         Color::white.WithAlpha(groups.alpha), graphic->texture(),
                          graphic->material.get()});
         }
         Renderer* renderer = object.GetComponent<Renderer>();
@@ -143,7 +144,8 @@ std::vector<Ref<GameObject>> Canvas::ObjectsAt(Vector2 screenPoint) {
     std::vector<Ref<GameObject>> objects;
     ForEachObject([&](GameObject& object, GroupState groups) {
         const Graphic* graphic = object.GetComponent<Graphic>();
-        if (!graphic || !graphic->enabled() || !graphic->takesPointer || !groups.takesPointer) return;
+        if (!graphic || !graphic->enabled() || !graphic->takesPointer || !groups.takesPointer)
+            return;
         const auto point = ScreenPointToLocalOnPlane(*object.transform(), screenPoint, eye);
         if (point && graphic->layoutRect()->rect().Contains(*point)) objects.emplace_back(&object);
     });

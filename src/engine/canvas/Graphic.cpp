@@ -1,12 +1,12 @@
 #include "engine/canvas/Graphic.h"
 
 #include "base/reflect/Fields.h"
-#include "engine/scene/EnsureComponent.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/GeometryModifier.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/scene/EnsureComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ScreenPlane.h"

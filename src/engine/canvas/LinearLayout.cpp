@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/reflect/Fields.h"
-#include "engine/scene/EnsureComponent.h"
 #include "engine/canvas/LayoutRect.h"
+#include "engine/scene/EnsureComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

@@ -61,7 +61,8 @@ void Text::Fill(VertexList& vertices, Rect area, float pixelsPerUnit) {
 }
 
 TextPaint Text::paint() const {
-    return {fontStyle, color, gradientBottom, gradientTop, outline, outlineColor, shadow, shadowColor};
+    return {fontStyle, color,        gradientBottom, gradientTop,
+            outline,   outlineColor, shadow,         shadowColor};
 }
 
 }  // namespace gorath

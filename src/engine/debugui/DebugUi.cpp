@@ -33,7 +33,8 @@ Rect Window(const std::string& title, Rect area, const Action<>& contents) {
     World::Get<DebugUiSystem>().EnsureFrame();
     if (!ImGui::IsMouseDown(ImGuiMouseButton_Left)) ImGui::SetNextWindowPos({area.x, area.y});
     ImGui::SetNextWindowSize({area.width, area.height});
-    if (ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize)) {
+    if (ImGui::Begin(title.c_str(), nullptr,
+                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize)) {
         RunGuarded(nullptr, contents);
     }
     const ImVec2 corner = ImGui::GetWindowPos();

@@ -14,7 +14,8 @@
 ///     ...
 ///     area = DebugUi::Window("Console", area, [&] { if (DebugUi::Button("Clear")) Clear(); });
 ///
-/// Rectangles are in `Screen`'s units from the **top** left. Windows keep the pointer from the game.
+/// Rectangles are in `Screen`'s units from the **top** left. Windows keep the pointer from the
+/// game.
 namespace gorath::DebugUi {
 
 /// Everything below may be called only from this. It fires when a frame is drawn or the pointer is

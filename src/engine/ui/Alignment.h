@@ -17,7 +17,8 @@ enum class Alignment {
     Bottom,
     BottomRight
 };
-GORATH_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+GORATH_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom,
+            BottomRight);
 
 /// The point as fractions of the width and the height, from the bottom left.
 constexpr Vector2 FractionOf(Alignment alignment) {
@@ -26,4 +27,4 @@ constexpr Vector2 FractionOf(Alignment alignment) {
     return {0.5f * static_cast<float>(column), 1 - 0.5f * static_cast<float>(row)};
 }
 
-} // namespace gorath
+}  // namespace gorath

@@ -56,7 +56,8 @@ Batcher::Batch& Batcher::BatchFor(const Element& element, Rect area) {
     for (std::size_t i = used; i-- > firstOpen;) {
         Batch& batch = batches[i];
         if (batch.texture == element.texture && batch.material == element.material) return batch;
-        if (std::ranges::any_of(batch.areas, [&](Rect other) { return other.Overlaps(area); })) break;
+        if (std::ranges::any_of(batch.areas, [&](Rect other) { return other.Overlaps(area); }))
+            break;
     }
     if (used == batches.size()) batches.emplace_back();
     Batch& batch = batches[used++];

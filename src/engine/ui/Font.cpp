@@ -75,13 +75,13 @@ void Paint(FT_Library library, FT_Outline& shape, GlyphBitmap& bitmap) {
     FT_Outline_Render(library, &shape, &raster);
 }
 
-} // namespace
+}  // namespace
 
 /// One font file, opened in FreeType.
 class Font::Face {
 public:
     struct Letter {
-        FT_UInt index = 0; ///< 0 when the file lacks the letter.
+        FT_UInt index = 0;  ///< 0 when the file lacks the letter.
         float advance = 0;
     };
 
@@ -205,4 +205,4 @@ Font::Face& Font::FaceFor(char32_t letter) const {
     return fallback && face->Find(letter).index == 0 ? fallback->FaceFor(letter) : *face;
 }
 
-} // namespace gorath
+}  // namespace gorath

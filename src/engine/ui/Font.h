@@ -15,7 +15,7 @@ GORATH_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
 
 /// The coverage of one letter, in rows from the bottom up.
 struct GlyphBitmap {
-    int left = 0; ///< From the pen to the bottom left corner, in pixels.
+    int left = 0;  ///< From the pen to the bottom left corner, in pixels.
     int bottom = 0;
     int width = 0;
     int height = 0;
@@ -53,4 +53,4 @@ private:
     std::shared_ptr<Font> fallback;
 };
 
-} // namespace gorath
+}  // namespace gorath

@@ -16,8 +16,11 @@ constexpr int shelfStep = 8;
 constexpr int padding = 2;
 
 GlyphBitmap Padded(const GlyphBitmap& bitmap) {
-    GlyphBitmap padded{bitmap.left - padding, bitmap.bottom - padding, bitmap.width + 2 * padding,
-                       bitmap.height + 2 * padding, {}};
+    GlyphBitmap padded{bitmap.left - padding,
+                       bitmap.bottom - padding,
+                       bitmap.width + 2 * padding,
+                       bitmap.height + 2 * padding,
+                       {}};
     padded.coverage.resize(static_cast<std::size_t>(padded.width) * padded.height);
     for (int row = 0; row < bitmap.height; ++row) {
         std::copy_n(bitmap.coverage.begin() + row * bitmap.width, bitmap.width,

@@ -61,19 +61,22 @@ void PointerRouter::Update() {
     event.position = Input::pointerPosition();
     event.wheel = Input::wheel();
     const bool moved = event.delta != Vector2::zero;
-    if (!moved && !Input::pointerDown() && isDown == Input::pointerHeld() && event.wheel == 0) return;
+    if (!moved && !Input::pointerDown() && isDown == Input::pointerHeld() && event.wheel == 0)
+        return;
 
     Aim();
     Hover();
     if (isDown && moved) Move();
     if (Input::pointerDown()) Press();
     if (isDown && !Input::pointerHeld()) Release();
-    if (event.wheel != 0) Send(NearestWith<WheelHandler>(event.target), &WheelHandler::OnWheel, event);
+    if (event.wheel != 0)
+        Send(NearestWith<WheelHandler>(event.target), &WheelHandler::OnWheel, event);
 }
 
 void PointerRouter::Aim() {
     const std::vector<PointerHit> hits = UiStage::current().Raycast(event.position);
-    const PointerHit front = hits.empty() || (isCovered && isCovered()) ? PointerHit{} : hits.front();
+    const PointerHit front =
+        hits.empty() || (isCovered && isCovered()) ? PointerHit{} : hits.front();
     event.target = front.object;
     if (!isDown) event.pressCamera = front.camera;
 }

@@ -8,7 +8,8 @@
 
 namespace gorath {
 
-/// Turns the pointer's state into the events of `PointerHandler.h`, once a frame before all updates.
+/// Turns the pointer's state into the events of `PointerHandler.h`, once a frame before all
+/// updates.
 class PointerRouter : public System {
 public:
     static PointerRouter& current();

@@ -80,12 +80,12 @@ void AddFilled(VertexList& vertices, Rect area, Rect uv, ImageShape shape, Color
         AddQuad(vertices, PartOf(area, part), PartOf(uv, part), color, color);
     };
     switch (shape.fillDirection) {
-    case FillDirection::Right: return addPart({0, 0, amount, 1});
-    case FillDirection::Left: return addPart({1 - amount, 0, amount, 1});
-    case FillDirection::Up: return addPart({0, 0, 1, amount});
-    case FillDirection::Down: return addPart({0, 1 - amount, 1, amount});
-    case FillDirection::Clockwise: return AddPie(vertices, area, uv, amount, 1, color);
-    case FillDirection::CounterClockwise: return AddPie(vertices, area, uv, amount, -1, color);
+        case FillDirection::Right: return addPart({0, 0, amount, 1});
+        case FillDirection::Left: return addPart({1 - amount, 0, amount, 1});
+        case FillDirection::Up: return addPart({0, 0, 1, amount});
+        case FillDirection::Down: return addPart({0, 1 - amount, 1, amount});
+        case FillDirection::Clockwise: return AddPie(vertices, area, uv, amount, 1, color);
+        case FillDirection::CounterClockwise: return AddPie(vertices, area, uv, amount, -1, color);
     }
 }
 
@@ -106,11 +106,12 @@ void AddImage(VertexList& vertices, Rect area, const Picture& picture, ImageShap
               Color color) {
     if (area.width <= 0 || area.height <= 0) return;
     switch (shape.type) {
-    case ImageType::Plain: return AddQuad(vertices, area, picture.uv, color, color);
-    case ImageType::Fitted:
-        return AddQuad(vertices, LargestUndistorted(area, picture.size), picture.uv, color, color);
-    case ImageType::Sliced: return AddSliced(vertices, area, picture, color);
-    case ImageType::Filled: return AddFilled(vertices, area, picture.uv, shape, color);
+        case ImageType::Plain: return AddQuad(vertices, area, picture.uv, color, color);
+        case ImageType::Fitted:
+            return AddQuad(vertices, LargestUndistorted(area, picture.size), picture.uv, color,
+                           color);
+        case ImageType::Sliced: return AddSliced(vertices, area, picture, color);
+        case ImageType::Filled: return AddFilled(vertices, area, picture.uv, shape, color);
     }
 }
 

@@ -31,5 +31,4 @@ std::optional<Vector2> ScreenPointToLocalOnPlane(const Transform& plane, Vector2
 std::optional<Vector2> LocalPointOnScreen(const Transform& plane, Vector2 point,
                                           const Camera* camera);
 
-
 }  // namespace gorath

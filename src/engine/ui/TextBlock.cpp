@@ -19,8 +19,8 @@ public:
         : vertices(vertices), layout(layout) {
         key.font = std::move(font);
         key.style = style;
-        key.size = Math::Clamp(Math::RoundToInt(float(layout.size) * pixelsPerUnit), 1,
-                               largestLetter);
+        key.size =
+            Math::Clamp(Math::RoundToInt(float(layout.size) * pixelsPerUnit), 1, largestLetter);
         unitsPerPixel = float(layout.size) / float(key.size);
     }
 
@@ -95,7 +95,8 @@ void TextBlock::Build(VertexList& vertices, Vector2 origin, const TextPaint& pai
     if (paint.shadow != Vector2::zero) {
         painter.AddSilhouettes(origin + paint.shadow, paint.outline, paint.shadowColor * behind);
     }
-    if (paint.outline > 0) painter.AddSilhouettes(origin, paint.outline, paint.outlineColor * behind);
+    if (paint.outline > 0)
+        painter.AddSilhouettes(origin, paint.outline, paint.outlineColor * behind);
     painter.AddLetters(origin, paint);
 }
 

@@ -133,10 +133,10 @@ private:
 
     const TextFormat& format;
     std::vector<MarkedLetter> letters;
-    std::vector<float> pens; ///< Where each letter would start on one endless line.
+    std::vector<float> pens;  ///< Where each letter would start on one endless line.
 };
 
-} // namespace
+}  // namespace
 
 TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
     if (!format.font || format.size <= 0) {
@@ -146,4 +146,4 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
     return typesetter.Set(typesetter.LargestSizeThatFits());
 }
 
-} // namespace gorath
+}  // namespace gorath

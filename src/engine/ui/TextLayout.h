@@ -31,19 +31,19 @@ struct TextFormat {
 };
 
 struct PlacedLetter : MarkedLetter {
-    Vector2 pen; ///< On the baseline, from the bottom left of the box.
+    Vector2 pen;  ///< On the baseline, from the bottom left of the box.
 };
 
 /// A text broken into lines and aligned in its box. Needs no drawing surface.
 struct TextLayout {
     static TextLayout Of(std::string_view text, const TextFormat& format);
 
-    std::vector<PlacedLetter> letters; ///< Without blanks.
-    int size = 0;                      ///< The font size after best fit.
+    std::vector<PlacedLetter> letters;  ///< Without blanks.
+    int size = 0;                       ///< The font size after best fit.
     int lineCount = 0;
-    Vector2 extent; ///< Of the printed lines.
+    Vector2 extent;  ///< Of the printed lines.
     /// False when the text leaves its box, loses lines or had to be split inside a word.
     bool fits = true;
 };
 
-} // namespace gorath
+}  // namespace gorath

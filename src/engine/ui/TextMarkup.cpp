@@ -40,7 +40,7 @@ void ForEachRun(std::string_view text, bool markup, auto visit) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<MarkedLetter> ParseText(std::string_view text, bool markup) {
     std::vector<MarkedLetter> letters;
@@ -61,4 +61,4 @@ std::string StripMarkup(std::string_view text) {
     return plain;
 }
 
-} // namespace gorath
+}  // namespace gorath

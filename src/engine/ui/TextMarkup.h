@@ -11,7 +11,7 @@ namespace gorath {
 
 struct MarkedLetter {
     char32_t code = 0;
-    std::optional<Color> color; ///< Empty outside every colour tag.
+    std::optional<Color> color;  ///< Empty outside every colour tag.
 };
 
 /// Splits UTF-8 text into letters. With `markup`, nested `<color=#RRGGBB[AA]>...</color>` tags
@@ -21,4 +21,4 @@ std::vector<MarkedLetter> ParseText(std::string_view text, bool markup);
 /// The text as it reads on screen.
 std::string StripMarkup(std::string_view text);
 
-} // namespace gorath
+}  // namespace gorath

@@ -66,7 +66,8 @@ std::vector<Ref<UiSurface>> UiStage::BackToFront() const {
             placed.emplace_back(Place{camera->depth, surface->rank()}, surface);
         }
     }
-    std::ranges::stable_sort(placed, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::ranges::stable_sort(placed,
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
     const auto sorted = placed | std::views::values;
     return {sorted.begin(), sorted.end()};
 }

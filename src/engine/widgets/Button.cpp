@@ -91,7 +91,9 @@ void Button::OnPointerClick(const PointerEvent&) {
 
 void Button::FollowPointer() {
     if (!isInteractable()) return;
-    SetState(!isHovered ? ButtonState::Normal : isPressed ? ButtonState::Pressed : ButtonState::Hover);
+    SetState(!isHovered  ? ButtonState::Normal
+             : isPressed ? ButtonState::Pressed
+                         : ButtonState::Hover);
 }
 
 Widget* Button::FindFace() {

@@ -132,7 +132,8 @@ void DragScroll::OnBeginDrag(const PointerEvent&) {
 }
 
 void DragScroll::OnDrag(const PointerEvent& event) {
-    const auto from = ScreenPointToLocalOnPlane(*transform(), event.position - event.delta, event.pressCamera);
+    const auto from =
+        ScreenPointToLocalOnPlane(*transform(), event.position - event.delta, event.pressCamera);
     const auto to = ScreenPointToLocalOnPlane(*transform(), event.position, event.pressCamera);
     if (!isHeld || !from || !to) return;
 
@@ -145,7 +146,8 @@ void DragScroll::OnDrag(const PointerEvent& event) {
 void DragScroll::OnWheel(const PointerEvent& event) {
     if (isHeld || !shouldMove()) return;
     // Turned towards the user, it leads on: content goes up or to the left.
-    currentMomentum += Along(axis, (canMoveVertically() ? -1.0f : 1.0f) * event.wheel * wheelStep * glideFriction);
+    currentMomentum +=
+        Along(axis, (canMoveVertically() ? -1.0f : 1.0f) * event.wheel * wheelStep * glideFriction);
     DisableSpring();
     onDragFinished();
 }

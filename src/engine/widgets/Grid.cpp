@@ -24,11 +24,13 @@ void Grid::Reposition() {
     const int count = static_cast<int>(items.size());
     const int perLine = maxPerLine > 0 ? std::min(maxPerLine, count) : count;
     const auto offsetOf = [&](int place, int line) {
-        const auto [column, row] = axis == Axis::Horizontal ? std::pair(place, line) : std::pair(line, place);
+        const auto [column, row] =
+            axis == Axis::Horizontal ? std::pair(place, line) : std::pair(line, place);
         return Vector2{float(column) * cellSize.x, -float(row) * cellSize.y};
     };
     const Vector2 fromTopLeft{FractionOf(pivot).x, 1 - FractionOf(pivot).y};
-    const Vector2 origin = Vector2::Scale(offsetOf(perLine - 1, (count - 1) / perLine), fromTopLeft);
+    const Vector2 origin =
+        Vector2::Scale(offsetOf(perLine - 1, (count - 1) / perLine), fromTopLeft);
     for (int i = 0; i < count; ++i) {
         Transform& item = *items[i]->transform();
         const Vector2 position = offsetOf(i % perLine, i / perLine) - origin;

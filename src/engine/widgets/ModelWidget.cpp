@@ -11,7 +11,8 @@ namespace {
 void ForEachRenderer(const GameObject& object, auto&& visit) {
     if (Renderer* renderer = object.GetComponent<Renderer>()) visit(*renderer);
     for (const GameObject* child : object.children()) {
-        const bool managesItself = child->GetComponent<Panel>() || child->GetComponent<ModelWidget>();
+        const bool managesItself =
+            child->GetComponent<Panel>() || child->GetComponent<ModelWidget>();
         if (child->activeSelf() && !managesItself) ForEachRenderer(*child, visit);
     }
 }

@@ -39,7 +39,8 @@ void Walk(GameObject& object, Inherited inherited, auto&& visit) {
     for (GameObject* child : object.children()) {
         if (!child->activeSelf() || child->GetComponent<Panel>()) continue;
         const Transform& node = *child->transform();
-        const Matrix4 pose = Matrix4::TRS(node.localPosition(), node.localRotation(), node.localScale());
+        const Matrix4 pose =
+            Matrix4::TRS(node.localPosition(), node.localRotation(), node.localScale());
         Walk(*child, {inherited.toPanel * pose, inherited.tint}, visit);
     }
 }
@@ -148,7 +149,8 @@ int Panel::Build(int firstQueue) {
     std::vector<std::pair<Ref<Widget>, Widget::Placement>> widgets;
     Walk(*gameObject(), AtTopOf(*this), [&](GameObject&, Widget* widget, const Inherited& from) {
         if (!widget || !widget->enabled()) return;
-        const float density = TextDensity(rootDensity, ownScale * from.toPanel.columns[1].magnitude());
+        const float density =
+            TextDensity(rootDensity, ownScale * from.toPanel.columns[1].magnitude());
         widgets.emplace_back(widget, Widget::Placement{from.toPanel, from.tint, density, clip});
     });
     std::ranges::stable_sort(widgets, {}, [](const auto& entry) { return entry.first->depth; });
@@ -183,7 +185,8 @@ std::vector<Ref<GameObject>> Panel::ObjectsAt(Vector2 screenPoint) {
 
     std::vector<Ref<GameObject>> objects;
     // A window that can be dragged can also be taken hold of between its rows.
-    if (clips && GetComponent<DragHandler>() && ScreenPointToLocalOnPlane(*transform(), screenPoint, eye)) {
+    if (clips && GetComponent<DragHandler>() &&
+        ScreenPointToLocalOnPlane(*transform(), screenPoint, eye)) {
         objects.push_back(gameObject());
     }
     for (const auto& entry : touched) objects.emplace_back(entry.second);

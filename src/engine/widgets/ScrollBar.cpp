@@ -32,7 +32,8 @@ void ScrollBar::OnHold(const PointerEvent& event, bool isHeld) {
 }
 
 void ScrollBar::OnDrag(const PointerEvent& event) {
-    const auto point = ScreenPointToLocalOnPlane(*thumb->transform(), event.position, event.pressCamera);
+    const auto point =
+        ScreenPointToLocalOnPlane(*thumb->transform(), event.position, event.pressCamera);
     if (!point) return;
     const int along = IndexOf(shownAxis);
     const Rect track = thumb->localRect();

@@ -82,7 +82,8 @@ void Widget::Draw(Batcher& batcher, const Placement& placement) {
     const bool isWatched = !onRender.empty();
     int queue = isWatched ? batcher.ReserveQueue() : batcher.nextQueue();
     if (const VertexList& vertices = Geometry(placement.pixelsPerUnit); !vertices.empty()) {
-        queue = batcher.Add({vertices, placement.toPanel, placement.tint, texture(), material.get()});
+        queue =
+            batcher.Add({vertices, placement.toPanel, placement.tint, texture(), material.get()});
     }
     drawCall = DrawCall{material.get(), queue, placement.clip};
     onRender(*drawCall);

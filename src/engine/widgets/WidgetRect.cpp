@@ -145,7 +145,8 @@ void WidgetRect::FollowEdges(Targets& targets) {
         min[axis] = low ? *low : *high - present.size()[axis];
         max[axis] = high ? *high : *low + present.size()[axis];
     }
-    if (Vector2::Distance(min, present.min()) + Vector2::Distance(max, present.max()) < 0.01f) return;
+    if (Vector2::Distance(min, present.min()) + Vector2::Distance(max, present.max()) < 0.01f)
+        return;
     Cover(Rect::MinMax(min, Vector2::Max(min, max)), stretched);
 }
 

@@ -28,7 +28,8 @@ struct EdgeAnchor {
 enum class AnchorUpdate { OnEnable, OnUpdate, OnStart };
 GORATH_ENUM(AnchorUpdate, OnEnable, OnUpdate, OnStart);
 
-/// What widgets and panels share: a rectangle that can follow others, and an alpha that passes down.
+/// What widgets and panels share: a rectangle that can follow others, and an alpha that passes
+/// down.
 class WidgetRect : public Component {
 public:
     static void Describe(Fields<WidgetRect>& fields);
@@ -70,8 +71,8 @@ private:
     void FollowPin(Targets& targets);
     void FollowEdges(Targets& targets);
 
-    /// Content's short form for anchoring all four edges to the rectangle above, with these margins:
-    /// left, bottom, right, top.
+    /// Content's short form for anchoring all four edges to the rectangle above, with these
+    /// margins: left, bottom, right, top.
     std::optional<Vector4> stretch;
     /// Where the pin was when it was last followed.
     Vector2 pinPoint;

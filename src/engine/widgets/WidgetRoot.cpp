@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/reflect/Fields.h"
-#include "engine/scene/EnsureComponent.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/EnsureComponent.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
 

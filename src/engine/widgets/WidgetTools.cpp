@@ -27,7 +27,8 @@ struct BoundsCollector {
     }
 
     void Add(Rect rect, const Matrix4& toResult) {
-        const Bounds box = Bounds::MinMax(InPlane(rect.min()), InPlane(rect.max())).Transformed(toResult);
+        const Bounds box =
+            Bounds::MinMax(InPlane(rect.min()), InPlane(rect.max())).Transformed(toResult);
         if (!bounds) bounds = box;
         bounds->Encapsulate(box);
     }
@@ -52,9 +53,9 @@ float InheritedAlpha(const GameObject& object) {
 
 Bounds WidgetBounds(const Transform& relativeTo, const Transform& content, bool includeInactive) {
     BoundsCollector collector{includeInactive, {}};
-    collector.Visit(*content.gameObject(), &relativeTo == &content
-                                               ? Matrix4::identity
-                                               : relativeTo.worldToLocal() * content.localToWorld());
+    collector.Visit(*content.gameObject(),
+                    &relativeTo == &content ? Matrix4::identity
+                                            : relativeTo.worldToLocal() * content.localToWorld());
     return collector.bounds.value_or(Bounds{});
 }
 

@@ -16,8 +16,9 @@ constexpr Vector3 InPlane(Vector2 point) {
 /// The product of the alphas of all widgets and panels on and above an object.
 float InheritedAlpha(const GameObject& object);
 
-/// The box round the enabled widgets on and below `content`, in the space of `relativeTo`. A clipping
-/// panel further down counts with its window only. Without widgets, an empty box at the origin.
+/// The box round the enabled widgets on and below `content`, in the space of `relativeTo`. A
+/// clipping panel further down counts with its window only. Without widgets, an empty box at the
+/// origin.
 Bounds WidgetBounds(const Transform& relativeTo, const Transform& content,
                     bool includeInactive = false);
 

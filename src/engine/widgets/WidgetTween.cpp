@@ -47,12 +47,12 @@ void WidgetTween::Update() {
     if (direction > 0 ? next < 1 : next > 0) return Sample(next);
 
     switch (style) {
-    case TweenStyle::Loop: return Sample(Math::Repeat(next, 1));
-    case TweenStyle::PingPong: direction = -direction; return Sample(Math::PingPong(next, 1));
-    case TweenStyle::Once:
-        Sample(next);
-        SetEnabled(false);
-        return onFinished();
+        case TweenStyle::Loop: return Sample(Math::Repeat(next, 1));
+        case TweenStyle::PingPong: direction = -direction; return Sample(Math::PingPong(next, 1));
+        case TweenStyle::Once:
+            Sample(next);
+            SetEnabled(false);
+            return onFinished();
     }
 }
 

@@ -20,7 +20,8 @@ public:
 
     /// Plays the object's tween of this kind, added if need be, from the present value to `target`.
     /// Its settings and finish handlers start afresh.
-    static Ref<Self> Begin(GameObject& object, float seconds, Value target, Ease ease = Ease::Linear) {
+    static Ref<Self> Begin(GameObject& object, float seconds, Value target,
+                           Ease ease = Ease::Linear) {
         const Ref<Self> tween = EnsureComponent<Self>(object);
         tween->from = tween->value();
         tween->to = target;

@@ -75,7 +75,8 @@ void WaitForText(Script& script, const Words& words) {
             return text.find(words[0]) != std::string::npos;
         });
     };
-    if (script.StepUntil(isShown, words.size() > 1 ? Parse<double>(words[1]) : defaultPatience)) return;
+    if (script.StepUntil(isShown, words.size() > 1 ? Parse<double>(words[1]) : defaultPatience))
+        return;
     throw std::runtime_error("no text says \"" + words[0] + "\"");
 }
 
