@@ -26,6 +26,7 @@ private:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
+    void CheckSuspension();
     void WatchInternet();
     Task CoCheckInternet();
     void WatchPing();
@@ -47,6 +48,7 @@ private:
     double lastTimeStatusSend = 0;
     double lastUpdateTime = 0;
     float accumulatedBadPingTime = 0;
+    bool wasSuspended = false;
     Ref<GameSceneController> gsc;
 };
 

@@ -94,6 +94,7 @@ private:
     bool offlineMode = false;
     int tutorialID = -1;
     std::shared_ptr<SceneLoad> levelLoadAsync;
+    TaskHandle startTask;
     double joinRoomStartTime = 0;
     /// Rating ranges to try, widest last.
     std::vector<float> searchRanges;

@@ -8,6 +8,7 @@
 
 namespace gorath {
 
+class EventBase;
 class PlayerController;
 
 /// One orb played.
@@ -67,6 +68,8 @@ private:
     void Subscribe();
     void RecordOrb(OrbType orbType, int orbID);
     int VillageHealth() const;
+
+    std::vector<EventBase*> subscriptions;
 };
 
 }  // namespace gorath

@@ -60,6 +60,7 @@ private:
     Task CoStartGameSession(double gameStartTime);
     Task CoShowRetryDialogue(float seconds);
     Task CoQuit(bool restart, Action<> callback);
+    Task CoAwaitOpponent();
     void BeginIntro(double gameStartTime);
     void BeginBattle();
     void StopStartTasks();
@@ -68,7 +69,8 @@ private:
     void OnOpponentDisconnected();
 
     Ref<UITextRefresher> textRefresher;
-    bool applicationQuit = false;
+    /// The session or the application is going down, so a lost room is no news.
+    bool isQuitting = false;
     TaskHandle loadTask;
     TaskHandle startTask;
 };

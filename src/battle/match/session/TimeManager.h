@@ -32,6 +32,7 @@ private:
     /// Real time at the last frame.
     double applicationPauseTimeStamp = 0;
     double lastSync = 0;
+    bool wasSuspended = false;
     Ref<GameSceneController> gsc;
 };
 

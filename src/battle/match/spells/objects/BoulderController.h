@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/match/spells/objects/SpellObjectController.h"
+#include "battle/simulation/units/UnitLife.h"
 #include "engine/scene/Task.h"
 
 namespace gorath {
@@ -28,7 +29,7 @@ private:
 
     Ref<BoulderModelController> modelController;
     /// Touched, and not yet struck.
-    std::vector<Ref<UnitController>> targetList;
+    std::vector<UnitLife> targetList;
 };
 
 }  // namespace gorath

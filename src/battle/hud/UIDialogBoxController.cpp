@@ -1,0 +1,9 @@
+#include "battle/hud/UIDialogBoxController.h"
+
+#include "base/reflect/Fields.h"
+
+namespace gorath {
+
+GORATH_REGISTER(UIDialogBoxController);
+
+}  // namespace gorath

@@ -1,0 +1,122 @@
+#include "battle/match/connection/ConnectionStatusController.h"
+
+#include <utility>
+
+#include "app/OnlineSettingsValues.h"
+#include "backend/analytics/GameEvents.h"
+#include "base/reflect/Fields.h"
+#include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/connection/GorathConnector.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/TutorialRules.h"
+#include "engine/scene/Time.h"
+#include "engine/web/WebRequest.h"
+
+namespace gorath {
+namespace {
+
+void GiveUp(const char* reason) {
+    GameEvents::LogRoomPlayerDisconnected(reason);
+    GorathConnector::instance()->LeaveGame();
+}
+
+}  // namespace
+
+GORATH_REGISTER(ConnectionStatusController);
+
+void ConnectionStatusController::Awake() {
+    const OnlineSettingsValues::Settings& settings = OnlineSettingsValues::current();
+    sendInterval = settings.onlinePingInterval;
+    offlineSendInterval = settings.offlinePingInterval;
+    timeTolerance = settings.timeToleranceOnline;
+    offlineTimeTolerance = settings.timeToleranceOffline;
+    badPingLimit = static_cast<float>(settings.lowPingThreshold);
+    maxAllowedBadPingTime = static_cast<float>(settings.maxAllowedLowPingTime);
+    pingCheckURL = settings.pingCheckUrl;
+    gsc = GameSceneController::instance();
+    Handle(calls::ImAlive, &ConnectionStatusController::RemoteImAlive);
+}
+
+bool ConnectionStatusController::isConnectionAlive() const {
+    const RoomClient& room = RoomClient::instance();
+    const float tolerance = room.offlineMode() ? offlineTimeTolerance : timeTolerance;
+    return Time::realtimeSinceStartup() - lastTimeStatusReceived < tolerance && static_cast<float>(room.ping()) < badPingLimit;
+}
+
+void ConnectionStatusController::OnGameStart() {
+    MarkAlive();
+}
+
+void ConnectionStatusController::RemoteImAlive(int) {
+    MarkAlive();
+}
+
+void ConnectionStatusController::MarkAlive() {
+    lastTimeStatusReceived = Time::realtimeSinceStartup();
+}
+
+void ConnectionStatusController::Update() {
+    if (std::exchange(wasSuspended, false)) CheckSuspension();
+    lastUpdateTime = Time::realtimeSinceStartup();
+
+    const RoomClient& room = RoomClient::instance();
+    if (!gsc->isInSession || gsc->isGameEnded || !room.isConnected()) return;
+    if (room.offlineMode()) return WatchInternet();
+    WatchPing();
+    SendHeartbeat();
+}
+
+void ConnectionStatusController::OnApplicationPause(bool paused) {
+    // Real time moves only with the frames, so the length of the gap is known at the next one.
+    if (!paused) wasSuspended = true;
+}
+
+void ConnectionStatusController::CheckSuspension() {
+    const double gap = Time::realtimeSinceStartup() - lastUpdateTime;
+    if (RoomClient::instance().offlineMode() && gap >= offlineSuspendTimeTolerance && !TutorialRules()) {
+        GorathConnector::instance()->LeaveGame();
+    }
+}
+
+void ConnectionStatusController::WatchInternet() {
+    const double now = Time::realtimeSinceStartup();
+    if (now < lastTimeStatusSend + offlineSendInterval) return;
+    if (!isConnectionAlive()) {
+        GiveUp("Ai match_Game forced DC. health check failed for more than timeToleranceOffline");
+    }
+    StartTask(CoCheckInternet());
+    lastTimeStatusSend = now;
+}
+
+Task ConnectionStatusController::CoCheckInternet() {
+    if (!TutorialRules()) {
+        const WebRequest request(pingCheckURL);
+        while (!request.isDone()) co_await NextFrame();
+        if (!request.error().empty()) co_return;
+    }
+    MarkAlive();
+}
+
+void ConnectionStatusController::WatchPing() {
+    if (static_cast<float>(RoomClient::instance().ping()) <= badPingLimit) {
+        accumulatedBadPingTime = 0;
+        return;
+    }
+    accumulatedBadPingTime += Time::unscaledDeltaTime();
+    if (accumulatedBadPingTime >= maxAllowedBadPingTime && GorathConnector::instance()->state == GorathConnector::GorathConnectorState::PlayingGame) {
+        GiveUp("Game forced DC.Ping too high for more than maxAllowedBadPingTime");
+    }
+}
+
+void ConnectionStatusController::SendHeartbeat() {
+    const double now = Time::realtimeSinceStartup();
+    if (now < lastTimeStatusSend + sendInterval) return;
+    // With nobody left to hear from, the peer keeps itself alive.
+    const bool isAlone = PlayerManager::GetRemotePlayer()->isAI();
+    RPC(calls::ImAlive.name, isAlone ? CallTargets::All : calls::ImAlive.targets, calls::ImAlive.Pack(RoomClient::instance().ping()));
+    lastTimeStatusSend = now;
+}
+
+}  // namespace gorath

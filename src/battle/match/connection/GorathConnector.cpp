@@ -1,0 +1,260 @@
+#include "battle/match/connection/GorathConnector.h"
+
+#include <utility>
+
+#include "backend/analytics/GameEvents.h"
+#include "base/Log.h"
+#include "base/reflect/Fields.h"
+#include "battle/match/connection/Matchmaking.h"
+#include "battle/match/session/GameSceneController.h"
+#include "engine/room/RoomClient.h"
+#include "engine/scene/Time.h"
+#include "foundation/Globals.h"
+#include "gamedata/InterfaceStaticData.h"
+
+namespace gorath {
+namespace {
+
+using enum GorathConnector::GorathConnectorState;
+
+constexpr int offlineLocalPlayerID = 1;
+constexpr int offlineRemotePlayerID = 2;
+/// The one rating range of a search that was given none.
+constexpr float anyRating = 10000;
+
+RoomClient& Room() {
+    return RoomClient::instance();
+}
+
+}  // namespace
+
+GORATH_REGISTER(GorathConnector);
+
+void GorathConnector::Awake() {
+    RoomClient& room = Room();
+    room.OnJoinedLobby.Connect(this, &GorathConnector::OnJoinedLobby);
+    room.OnJoinLobbyFailed.Connect(this, &GorathConnector::OnJoinLobbyFailed);
+    room.OnRandomJoinFailed.Connect(this, &GorathConnector::OnRandomJoinFailed);
+    room.OnJoinedRoom.Connect(this, &GorathConnector::OnJoinedRoom);
+    room.OnPeerEntered.Connect(this, &GorathConnector::OnPeerEntered);
+    room.OnPeerLeft.Connect(this, &GorathConnector::OnPeerLeft);
+    room.OnDisconnected.Connect(this, &GorathConnector::OnDisconnected);
+    room.OnFailedToConnect.Connect(this, &GorathConnector::OnFailedToConnect);
+    room.OnConnectionFailed.Connect(this, &GorathConnector::OnConnectionFail);
+}
+
+void GorathConnector::OnDestroy() {
+    Room().Disconnect();
+    Monoton::OnDestroy();
+}
+
+bool GorathConnector::isConnected() const {
+    return Room().isConnected();
+}
+
+void GorathConnector::ThrowStatus(std::string status, bool error) {
+    currentStatus = status;
+    if (error) Log::Error(status);
+    (error ? OnError : OnStatus)(status);
+}
+
+void GorathConnector::InitOnlinePlay(const PlayerGameSettings& local, bool autoStart) {
+    if (isConnected()) {
+        return ThrowStatus("Cannot initialize Gorath Connector. Current state is " + EnumName(state), true);
+    }
+    Prepare(local, std::nullopt, GameSceneController::noTutorial);
+    autoStartGame = autoStart;
+    const Vector4 ranges = InterfaceStaticData::gameSettings()->searchRanges;
+    searchRanges = {ranges.x, ranges.y, ranges.z, ranges.w};
+    state = ConnectingToLobby;
+    Room().Connect();
+}
+
+void GorathConnector::InitOfflinePlay(const PlayerGameSettings& local, const PlayerGameSettings& remote) {
+    if (isConnected()) return ThrowStatus("Cannot start offline play. State is " + EnumName(state));
+    Prepare(local, remote, GameSceneController::noTutorial);
+    JoinOrCreateRoom();
+}
+
+void GorathConnector::InitTutorialMatch(int tutorialMatchID, const PlayerGameSettings& local) {
+    if (isConnected()) return ThrowStatus("Cannot start tutorial match. State is " + EnumName(state));
+    const TutorialMatchData* match = InterfaceStaticData::GetTutorialMatchData(tutorialMatchID);
+    if (!match) {
+        return Log::Error("Cannot start tutorial with tutorial ID: " + std::to_string(tutorialMatchID));
+    }
+    const PlayerGameSettings opponent{.isAI = true, .startingHealth = local.startingHealth, .maxMana = local.maxMana, .ancientUnit = -1};
+    Prepare(PlayerGameSettings::ForTutorial(*match, local), PlayerGameSettings::ForTutorial(*match, opponent), tutorialMatchID);
+    JoinOrCreateRoom();
+}
+
+void GorathConnector::Prepare(const PlayerGameSettings& local, std::optional<PlayerGameSettings> remote, int tutorialMatchID) {
+    localPlayerGameSettings = local;
+    remotePlayerGameSettings = std::move(remote);
+    tutorialID = tutorialMatchID;
+    offlineMode = remotePlayerGameSettings.has_value();
+    autoStartGame = true;
+    searchRanges = {anyRating};
+    currentSearchRangeIndex = -1;
+    lastMatchmakingTime = -1;
+    Room().SetOfflineMode(offlineMode);
+}
+
+void GorathConnector::RestartMatch() {
+    currentSearchRangeIndex = -1;
+    Room().SetOfflineMode(offlineMode);
+    if (offlineMode) return JoinOrCreateRoom();
+    state = ConnectingToLobby;
+    Room().Connect();
+}
+
+void GorathConnector::JoinOrCreateRoom() {
+    const double now = Time::realtimeSinceStartup();
+    if (currentSearchRangeIndex == -1) joinRoomStartTime = now;
+    const bool hasTimedOut = now - joinRoomStartTime > InterfaceStaticData::gameSettings()->joinRoomTimeout;
+
+    if (currentSearchRangeIndex + 1 < std::ssize(searchRanges) && !hasTimedOut) {
+        state = Joining;
+        const float range = searchRanges[++currentSearchRangeIndex];
+        Room().JoinRandomRoom(Matchmaking::SearchFor(localPlayerGameSettings, range));
+    } else {
+        ThrowStatus("Creating room ...");
+        state = CreatingRoom;
+        Room().CreateRoom(Matchmaking::RoomFor(localPlayerGameSettings));
+    }
+}
+
+void GorathConnector::OnJoinedLobby() {
+    if (state != ConnectingToLobby) return;
+    ThrowStatus("Connected to lobby. Joining room ...");
+    JoinOrCreateRoom();
+}
+
+void GorathConnector::OnRandomJoinFailed() {
+    ThrowStatus("No rooms to join. Try again ...");
+    JoinOrCreateRoom();
+}
+
+void GorathConnector::OnJoinedRoom() {
+    state = WaitingForOpponent;
+    if (!levelLoadAsync) levelLoadAsync = Scenes::LoadInBackground("Game");
+
+    if (offlineMode) {
+        ThrowStatus("Joined room in offline mode ...");
+        localPlayerGameSettings.SetPlayerID(offlineLocalPlayerID);
+        remotePlayerGameSettings->SetPlayerID(offlineRemotePlayerID);
+        return CompleteRoom();
+    }
+    localPlayerGameSettings.SetPlayerID(Room().actorNumber());
+    ThrowStatus("Joined room with player ID: " + std::to_string(Room().actorNumber()));
+    if (Room().peerCount() == Matchmaking::roomSize) return CompleteRoom();
+    ThrowStatus("Waiting for other player ...");
+}
+
+void GorathConnector::OnPeerEntered(int) {
+    if (state == WaitingForOpponent && Room().peerCount() == Matchmaking::roomSize) CompleteRoom();
+}
+
+void GorathConnector::CompleteRoom() {
+    Room().SetRoomOpen(false);
+    // From here on the opponent may start and announce itself, which has to wait for the session.
+    Room().SetDispatchPaused(true);
+    state = ReadyToStart;
+    ThrowStatus("All players are ready.");
+    OnReadyToStart();
+    if (autoStartGame) StartGame(false);
+}
+
+void GorathConnector::StartGame(bool force) {
+    if (!force && (state == StartingGame || state == PlayingGame || state == GamePaused)) {
+        return ThrowStatus("Cannot start game. State is " + EnumName(state));
+    }
+    if (state != ReadyToStart) return FallBackToComputer();
+
+    Globals::SetLoggingEnabled(true);
+    lastMatchmakingTime = static_cast<float>(Time::realtimeSinceStartup() - joinRoomStartTime);
+    startTask = StartTask(CoStartGame());
+}
+
+void GorathConnector::FallBackToComputer() {
+    ThrowStatus("No opponents found. Starting AI match ...");
+    startTask.Stop();
+    Room().Disconnect();
+    InitOfflinePlay(localPlayerGameSettings, PlayerGameSettings::CreateAI(localPlayerGameSettings));
+}
+
+bool GorathConnector::IsLoadingScene() const {
+    return levelLoadAsync && !levelLoadAsync->isDone;
+}
+
+Task GorathConnector::CoStartGame() {
+    state = StartingGame;
+    do {
+        co_await EndOfFrame();
+    } while (IsLoadingScene());
+    levelLoadAsync = nullptr;
+    state = PlayingGame;
+
+    co_await EndOfFrame();
+    const PlayerGameSettings* remote = remotePlayerGameSettings ? &*remotePlayerGameSettings : nullptr;
+    GameSceneController::instance()->Init(&localPlayerGameSettings, remote, tutorialID);
+    Room().SetDispatchPaused(false);
+}
+
+void GorathConnector::EndGame(bool forceEndGame) {
+    if (state != PlayingGame && !forceEndGame) {
+        return ThrowStatus("Cannot end game. Game state is: " + EnumName(state), true);
+    }
+    state = GameEnded;
+    ThrowStatus("Game ended");
+    OnGameEnded();
+}
+
+void GorathConnector::LeaveGame() {
+    ThrowStatus("Leaving room ...");
+    Room().Disconnect();
+}
+
+void GorathConnector::CleanUp(Action<> callback) {
+    startTask.Stop();
+    StartTask(CoCleanUp(std::move(callback)));
+}
+
+Task GorathConnector::CoCleanUp(Action<> callback) {
+    while (IsLoadingScene()) co_await NextFrame();
+    // The scene is spent, so the next room has to load its own.
+    levelLoadAsync = nullptr;
+    co_await EndOfFrame();
+    if (const Ref<GameSceneController> session = FindComponent<GameSceneController>()) {
+        session->Quit(false, nullptr);
+    } else {
+        LeaveGame();
+    }
+    if (callback) callback();
+}
+
+void GorathConnector::OnJoinLobbyFailed() {
+    ThrowStatus("Cannot join lobby. Disconnects now. Call Init to try again.", true);
+}
+
+void GorathConnector::OnPeerLeft(int) {
+    ThrowStatus("Opponent disconnected.");
+    OnOpponentDisconected();
+}
+
+void GorathConnector::OnDisconnected() {
+    ThrowStatus("Disconnected from the room service.");
+    OnDisconnect();
+}
+
+void GorathConnector::OnFailedToConnect(std::string_view cause) {
+    ThrowStatus("Couldn't connect to the room service: " + std::string(cause));
+    OnConnectionFailed();
+}
+
+void GorathConnector::OnConnectionFail(std::string_view cause) {
+    ThrowStatus("Connection fail: " + std::string(cause));
+    GameEvents::LogRoomConnectionFail(std::string(cause));
+    OnConnectionFailed();
+}
+
+}  // namespace gorath

@@ -1,0 +1,132 @@
+#include "battle/match/players/PlayerClientController.h"
+
+#include "app/GameManager.h"
+#include "base/math/Math.h"
+#include "base/reflect/Fields.h"
+#include "battle/hud/InterfaceIngameUI.h"
+#include "battle/match/ai/AIController.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerNetworkController.h"
+#include "battle/match/session/GameNetworkController.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/TimeManager.h"
+#include "battle/match/session/TutorialRules.h"
+#include "battle/match/spells/SpellNetworkController.h"
+#include "battle/simulation/players/PlayerStats.h"
+#include "battle/simulation/players/SkillPointManager.h"
+#include "foundation/Globals.h"
+#include "foundation/audio/GorathAudioManager.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/skills/SkillKinds.h"
+#include "service/LocalPlayerManager.h"
+
+namespace gorath {
+namespace {
+
+bool ArePotionsFree() {
+    const TutorialRuleData* rules = TutorialRules();
+    return rules && rules->freeManaBundles;
+}
+
+bool ArePowersFree() {
+    const TutorialRuleData* rules = TutorialRules();
+    return rules && rules->freeGorathPowers;
+}
+
+/// A use costs no charge while the tutorial is showing how it is done.
+int ChargeCost(TutorialActionType demonstration) {
+    return CoreGameTutorialController::instance()->HasAction(demonstration) ? 0 : 1;
+}
+
+void Change(const PlayerController& player, PlayerStatType statType, int amount) {
+    PlayerNetworkController::instance()->ChangeStatValue(player.playerID(), amount, statType, PlayerNetworkController::noLane, true);
+}
+
+double PotionReadyTime() {
+    return TimeManager::networkTime() + InterfaceStaticData::gameSettings()->manaPotionCoolDown;
+}
+
+double PowerReadyTime() {
+    return TimeManager::networkTime() + InterfaceStaticData::gameSettings()->gorathPowerCoolDown;
+}
+
+}  // namespace
+
+GORATH_REGISTER(PlayerClientController);
+
+void PlayerClientController::Describe(Fields<PlayerClientController>& fields) {
+    fields.Base<Component>();
+    fields.Add("allowGameOverInDevMode", &PlayerClientController::allowGameOverInDevMode);
+}
+
+void PlayerClientController::Awake() {
+    playerController = GetComponent<PlayerController>();
+    gsc = GameSceneController::instance();
+}
+
+void PlayerClientController::ClientStart() {
+    const Ref<PlayerNetworkController> network = PlayerNetworkController::instance();
+    const int playerID = playerController->playerID();
+    network->CoolDownGorathPower(playerID, ArePowersFree() ? 0 : PowerReadyTime(), !ArePowersFree());
+    network->CoolDownManaPotion(playerID, ArePotionsFree() ? 0 : PotionReadyTime(), !ArePotionsFree());
+}
+
+void PlayerClientController::ManualUpdate() {
+    RegenerateMana();
+    ReportDefeat();
+}
+
+void PlayerClientController::RegenerateMana() {
+    PlayerStatsEntity& mana = *playerController->stats->GetStat(PlayerStatType::Mana);
+    if (static_cast<float>(mana.CurrentValue) >= mana.minMaxValue.y) return;
+
+    if (TutorialRules() && !CoreGameTutorialController::instance()->isManaGainEnabled) {
+        mana.ResetLastUpdateTime();
+    } else if (TimeManager::networkTime() - mana.lastUpdateTime >= ManaInterval()) {
+        Change(*playerController, PlayerStatType::Mana, 1);
+    }
+}
+
+float PlayerClientController::ManaInterval() const {
+    const float interval = InterfaceStaticData::gameSettings()->manaRegenTime;
+    const Ref<AIController> computer = playerController->aiController;
+    return computer ? interval * computer->AtDifficulty(computer->aiProfile.manaTickerMultiplier) : interval;
+}
+
+void PlayerClientController::ReportDefeat() {
+    if (gsc->isGameEnded || playerController->stats->GetStatValue(PlayerStatType::Health) > 0) return;
+    if (Globals::devMode() && !allowGameOverInDevMode) return;
+    GameNetworkController::instance()->HandleGameOver(playerController->playerID(), PlayerResult::GameStateType::Lose);
+}
+
+void PlayerClientController::ActivateManaPotion() {
+    PlayerController& player = *playerController;
+    if (!player.CanActivateManaPotion()) return;
+
+    const float skillBonus = player.skillPointManager->GetDefaultModifier(SPModifierType::ManaPotionAmount);
+    Change(player, PlayerStatType::ManaPotion, -ChargeCost(TutorialActionType::ShowManaBundle));
+    Change(player, PlayerStatType::Mana, InterfaceStaticData::gameSettings()->manaPotionEffect + Math::ToInt(skillBonus));
+    GorathAudioManager::GetCoreGameAudio().manaPotion.Play(0);
+    PlayerNetworkController::instance()->CoolDownManaPotion(player.playerID(), PotionReadyTime(), true);
+    InGameEvents::ManaCrystalUsed(player.isLocalPlayer(), ArePotionsFree());
+
+    if (!player.isLocalPlayer()) return;
+    if (!ArePotionsFree()) GameManager::PlayerProfile().UseConsumable(ConsumableConstants::ManaCharge, nullptr);
+    InterfaceIngameUI::ActivateManaCrystal();
+}
+
+void PlayerClientController::ActivateGorathPower() {
+    PlayerController& player = *playerController;
+    if (!Globals::devMode() && !player.CanActivateGorathPower()) return;
+
+    Change(player, PlayerStatType::GorathPower, -ChargeCost(TutorialActionType::ShowGorathPower));
+    SpellNetworkController::instance()->QueueSpell(player.playerID(), player.gorathData()->specialPower.orbID, 0, TimeManager::networkTime());
+    PlayerNetworkController::instance()->CoolDownGorathPower(player.playerID(), PowerReadyTime(), true);
+    if (player.isLocalPlayer() && !ArePowersFree()) {
+        GameManager::PlayerProfile().UseConsumable(ConsumableConstants::PowerCharge, nullptr);
+    }
+    InGameEvents::GorathPowerUsed(player.isLocalPlayer(), ArePowersFree());
+}
+
+}  // namespace gorath

@@ -1,0 +1,86 @@
+#include "battle/match/players/PlayerNetworkController.h"
+
+#include "base/math/Math.h"
+#include "base/reflect/Fields.h"
+#include "battle/hud/UIEmotesPanelController.h"
+#include "battle/hud/UIGameController.h"
+#include "battle/match/calls/CallChecks.h"
+#include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
+#include "battle/simulation/players/PlayerStats.h"
+
+namespace gorath {
+
+GORATH_REGISTER(PlayerNetworkController);
+
+void PlayerNetworkController::Awake() {
+    Handle(calls::ActivateManaPotion, &PlayerNetworkController::RemoteActivateManaPotion);
+    Handle(calls::ActivateGorathPower, &PlayerNetworkController::RemoteActivateGorathPower);
+    Handle(calls::CoolDownManaPoition, &PlayerNetworkController::RemoteCoolDownManaPoition);
+    Handle(calls::CoolDownGorathPower, &PlayerNetworkController::RemoteCoolDownGorathPower);
+    Handle(calls::SendEmote, &PlayerNetworkController::RemoteSendEmote);
+    Handle(calls::SetStatValue, &PlayerNetworkController::RemoteSetStatValue);
+}
+
+void PlayerNetworkController::ActivateManaPotion(int playerID) {
+    Send(calls::ActivateManaPotion, playerID);
+}
+
+void PlayerNetworkController::RemoteActivateManaPotion(int playerID) {
+    RequirePlayer(playerID).ActivateManaPotion();
+}
+
+void PlayerNetworkController::ActivateGorathPower(int playerID) {
+    Send(calls::ActivateGorathPower, playerID);
+}
+
+void PlayerNetworkController::RemoteActivateGorathPower(int playerID) {
+    RequirePlayer(playerID).ActivateGorathPower();
+}
+
+void PlayerNetworkController::CoolDownManaPotion(int playerID, double readyTime, bool updateCharges) {
+    Send(calls::CoolDownManaPoition, playerID, readyTime, updateCharges);
+}
+
+void PlayerNetworkController::RemoteCoolDownManaPoition(int playerID, double readyTime, bool updateCharges) {
+    RequirePlayer(playerID).CoolDownManaPotion(readyTime, updateCharges);
+}
+
+void PlayerNetworkController::CoolDownGorathPower(int playerID, double readyTime, bool updateCharges) {
+    Send(calls::CoolDownGorathPower, playerID, readyTime, updateCharges);
+}
+
+void PlayerNetworkController::RemoteCoolDownGorathPower(int playerID, double readyTime, bool updateCharges) {
+    RequirePlayer(playerID).CoolDownGorathPower(readyTime, updateCharges);
+}
+
+void PlayerNetworkController::SendEmote(int emoteID, int playerID) {
+    Send(calls::SendEmote, playerID, emoteID);
+}
+
+void PlayerNetworkController::RemoteSendEmote(int playerID, int emoteID) {
+    RequirePlayer(playerID);
+    UIGameController::instance()->emotesPanel->DisplayEmote(playerID, emoteID);
+}
+
+void PlayerNetworkController::ChangeStatValue(int playerID, int amount, PlayerStatType statType, int laneID, bool resetLastUpdateTime) {
+    const Ref<PlayerController> player = PlayerManager::GetPlayer(playerID);
+    if (!player) return;
+    // Saturating, since the other peer can set a village's health to anything.
+    const double current = player->stats->GetStatValue(statType);
+    SetStatValue(playerID, Math::ToInt(current + amount), statType, laneID, resetLastUpdateTime);
+}
+
+void PlayerNetworkController::SetStatValue(int playerID, int value, PlayerStatType statType, int laneID, bool resetLastUpdateTime) {
+    Send(calls::SetStatValue, playerID, value, statType, laneID, resetLastUpdateTime);
+}
+
+void PlayerNetworkController::RemoteSetStatValue(int playerID, int amount, int statType, int laneID, bool resetLastUpdateTime) {
+    const auto resource = RequireEnum<PlayerStatType>(statType);
+    Require(resource != PlayerStatType::None, "no such resource");
+    if (laneID != noLane) RequireLane(laneID);
+    RequirePlayer(playerID).stats->SetStatValue(amount, resource, laneID, resetLastUpdateTime);
+}
+
+}  // namespace gorath

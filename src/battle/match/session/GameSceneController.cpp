@@ -1,0 +1,192 @@
+#include "battle/match/session/GameSceneController.h"
+
+#include "base/Log.h"
+#include "base/reflect/Fields.h"
+#include "battle/hud/UIGameController.h"
+#include "battle/hud/UITextRefresher.h"
+#include "battle/match/connection/ConnectionStatusController.h"
+#include "battle/match/connection/GorathConnector.h"
+#include "battle/match/orbs/OrbManager.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
+#include "battle/match/players/PlayerNetworkController.h"
+#include "battle/match/results/DataLogger.h"
+#include "battle/match/session/GameNetworkController.h"
+#include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/TimeManager.h"
+#include "battle/match/session/TutorialRules.h"
+#include "battle/presentation/scenery/GorathManager.h"
+#include "battle/presentation/scenery/InGameCameraController.h"
+#include "battle/presentation/scenery/IslandManager.h"
+#include "battle/presentation/scenery/SceneryController.h"
+#include "battle/simulation/cannons/CannonManager.h"
+#include "battle/simulation/lanes/LaneManager.h"
+#include "battle/simulation/players/PlayerStats.h"
+#include "battle/simulation/units/UnitManager.h"
+#include "foundation/Globals.h"
+#include "foundation/audio/GorathAudioManager.h"
+#include "gamedata/InterfaceStaticData.h"
+
+namespace gorath {
+
+// Loading and starting the match. Its interruptions and its end are in GameSceneControllerEnd.cpp.
+
+namespace {
+
+/// The id of the computer player that replaces an opponent who left before announcing itself.
+constexpr int standInPlayerID = 10;
+constexpr float readyDelay = 0.25f;
+/// How long before the start the first orbs are dealt.
+constexpr double dealingLead = 1.5;
+
+/// How long the HUD needs to present the mana potion and the hero power.
+float SpecialOrbShowTime() {
+    const TutorialRuleData* rules = TutorialRules();
+    const bool showsAny = !rules || rules->showManaBundle || rules->showGorathPower;
+    return showsAny ? InterfaceStaticData::gameSettings()->specialOrbShowTime : 0;
+}
+
+Task CoWaitForClock(double time) {
+    while (!Globals::devMode() && TimeManager::networkTime() < time) co_await NextFrame();
+}
+
+Task CoBuildBattlefield() {
+    const Ref<SceneryController> scenery = SceneryController::instance();
+    const Ref<GorathManager> heroes = GorathManager::instance();
+    const Ref<UnitManager> units = UnitManager::instance();
+    const Ref<UIGameController> hud = UIGameController::instance();
+    scenery->Init();
+    heroes->Init();
+    units->Init();
+    hud->Init();
+    while (!(scenery->isInited && heroes->isInited && units->isInited && hud->isInited)) {
+        co_await NextFrame();
+    }
+    LaneManager::instance()->Init(scenery->lanes);
+    CannonManager::instance()->Init();
+}
+
+}  // namespace
+
+GORATH_REGISTER(GameSceneController);
+
+void GameSceneController::Describe(Fields<GameSceneController>& fields) {
+    fields.Base<Component>();
+    fields.Add("textRefresher", &GameSceneController::textRefresher);
+}
+
+void GameSceneController::Awake() {
+    const Ref<GorathConnector> connector = GorathConnector::instance();
+    connector->OnOpponentDisconected.Connect(this, &GameSceneController::OnOpponentDisconnected);
+    connector->OnDisconnect.Connect(this, &GameSceneController::OnDisconnect);
+    connector->OnLeaveRoom.Connect(this, &GameSceneController::OnDisconnect);
+}
+
+void GameSceneController::Init(const PlayerGameSettings* localPlayerGameSettings, const PlayerGameSettings* aiPlayerGameSettings, int tutorialID) {
+    if (tutorialID != noTutorial) CoreGameTutorialController::instance()->Init(tutorialID);
+    if (PlayerManager::isServer()) gameID = Guid::NewGuid();
+    if (!localPlayerGameSettings) return Log::Error("No local player.");
+
+    const Ref<GameNetworkController> network = GameNetworkController::instance();
+    network->AddPlayer(*localPlayerGameSettings, gameID);
+    if (aiPlayerGameSettings) network->AddPlayer(*aiPlayerGameSettings, gameID);
+    loadTask = StartTask(CoLoadGame());
+    isInitialized = true;
+}
+
+void GameSceneController::SetGameID(std::string_view gameIDString) {
+    const Guid id = Guid::Parse(gameIDString);
+    if (id != Guid::Empty) gameID = id;
+}
+
+bool GameSceneController::HasOpponentLeft() const {
+    const RoomClient& room = RoomClient::instance();
+    if (room.offlineMode() || !room.inRoom()) return false;
+    return std::ssize(PlayerManager::instance()->playerList) != room.peerCount();
+}
+
+Task GameSceneController::CoLoadGame() {
+    co_await CoAwaitOpponent();
+    co_await CoBuildBattlefield();
+    co_await Seconds(readyDelay);
+
+    const Ref<GameNetworkController> network = GameNetworkController::instance();
+    network->ReportReady(PlayerManager::GetLocalPlayer()->playerID());
+    while (!PlayerManager::instance()->ArePlayersReady() && !RoomClient::instance().offlineMode() && !HasOpponentLeft()) {
+        co_await NextFrame();
+    }
+
+    // The master schedules the start. Should it leave first, that falls to this peer.
+    while (!isIntroStarted && !PlayerManager::isServer()) co_await NextFrame();
+    if (!isIntroStarted) {
+        network->StartGameSession(TimeManager::networkTime() + InterfaceStaticData::gameSettings()->gameStartTime);
+    }
+}
+
+Task GameSceneController::CoAwaitOpponent() {
+    while (PlayerManager::instance()->playerList.size() < PlayerManager::playersPerMatch) {
+        const Ref<PlayerController> local = PlayerManager::GetLocalPlayer();
+        if (local && RoomClient::instance().peerCount() <= 1) {
+            PlayerGameSettings standIn = PlayerGameSettings::CreateAI(local->settings);
+            standIn.SetPlayerID(standInPlayerID);
+            GameNetworkController::instance()->AddPlayer(standIn, gameID);
+            break;
+        }
+        co_await NextFrame();
+    }
+}
+
+void GameSceneController::StartGameSession(double gameStartTime) {
+    startTask = StartTask(CoStartGameSession(gameStartTime));
+}
+
+Task GameSceneController::CoStartGameSession(double gameStartTime) {
+    BeginIntro(gameStartTime);
+    const double battleTime = gameStartTime + SpecialOrbShowTime();
+
+    co_await CoWaitForClock(battleTime - dealingLead);
+    for (const Ref<PlayerController>& player : PlayerManager::instance()->playerList) {
+        player->orbManager->Activate();
+    }
+
+    co_await CoWaitForClock(battleTime);
+    BeginBattle();
+}
+
+void GameSceneController::BeginIntro(double gameStartTime) {
+    isIntroStarted = true;
+    InGameEvents::TriggerGameStarted();
+
+    if (textRefresher) textRefresher->Init();
+    IslandManager::instance()->Init();
+    PlayerManager::instance()->OnGameInit();
+    InGameCameraController::instance()->OnGameInit();
+    UIGameController::instance()->OnGameInit(Globals::devMode() ? 0 : gameStartTime);
+    SceneryController::instance()->OnGameInit();
+    GorathManager::instance()->OnStartGame();
+
+    const CoreGameAudio& sounds = GorathAudioManager::GetCoreGameAudio();
+    sounds.battleMusic.Play(0);
+    sounds.ambience.Play(0);
+}
+
+void GameSceneController::BeginBattle() {
+    const double now = TimeManager::networkTime();
+    startTime = static_cast<float>(now);
+    UIGameController::instance()->OnGameStart();
+    PlayerManager::instance()->OnGameStart();
+    if (TutorialRules()) CoreGameTutorialController::instance()->OnGameStart();
+    DataLogger::instance()->LogEvent(QVEventType::GameStart, now, PlayerManager::GetLocalPlayer());
+    ConnectionStatusController::instance()->OnGameStart();
+    if (HasOpponentLeft()) AITakeOver();
+
+    isInSession = true;
+    if (!RoomClient::instance().isConnected()) EndGame(true);
+}
+
+void GameSceneController::StopStartTasks() {
+    loadTask.Stop();
+    startTask.Stop();
+}
+
+}  // namespace gorath

@@ -1,0 +1,9 @@
+#include "battle/presentation/scenery/InGameCameraController.h"
+
+#include "base/reflect/Fields.h"
+
+namespace gorath {
+
+GORATH_REGISTER(InGameCameraController);
+
+}  // namespace gorath

@@ -1,0 +1,9 @@
+#include "battle/presentation/scenery/IslandAnimationController.h"
+
+#include "base/reflect/Fields.h"
+
+namespace gorath {
+
+GORATH_REGISTER(IslandAnimationController);
+
+}  // namespace gorath

@@ -1,0 +1,20 @@
+#include "battle/presentation/scenery/SceneryController.h"
+
+#include "base/reflect/Fields.h"
+#include "battle/presentation/scenery/GorathController.h"
+#include "battle/presentation/scenery/IslandController.h"
+
+namespace gorath {
+
+GORATH_REGISTER(SceneryController);
+
+void SceneryController::Describe(Fields<SceneryController>& fields) {
+    fields.Base<Component>();
+    fields.Add("lanes", &SceneryController::lanes);
+    fields.Add("localGorath", &SceneryController::localGorath);
+    fields.Add("remoteGorath", &SceneryController::remoteGorath);
+    fields.Add("localIsland", &SceneryController::localIsland);
+    fields.Add("remoteIsland", &SceneryController::remoteIsland);
+}
+
+}  // namespace gorath
