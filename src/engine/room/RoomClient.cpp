@@ -120,7 +120,10 @@ void RoomClient::Run(const RoomCall& call, const CallSender* sender) {
         // Calls still under way when their scene is taken down are nobody's fault.
         if (!route.owner) return;
         Check(call, *route.signature, sender);
+        const bool isFromMaster = sender ? sender->isMaster : isMasterClient();
+        const bool outer = std::exchange(isRunningMasterCall, isFromMaster);
         route.handler(call.arguments);
+        isRunningMasterCall = outer;
     } catch (const RejectedCall& reason) {
         ++droppedCallCount;
         Log::Error(fmt::format("Dropped the call {:?} from actor {}: {}", call.name,

@@ -65,6 +65,8 @@ public:
     bool isMasterClient() const {
         return offlineMode() || (inRoom() && room.actorNumber == room.masterActorNumber);
     }
+    /// Inside a handler: whether the master client sent the call that is being handled.
+    bool isCallFromMaster() const { return isRunningMasterCall; }
     /// Seconds on the clock that all peers share. Meaningless offline.
     double serverTime() const;
     /// Milliseconds there and back; 0 offline.
@@ -128,6 +130,7 @@ private:
     Room room;
     bool isDispatchPaused = false;
     bool isDisconnectUnreported = false;
+    bool isRunningMasterCall = false;
     int droppedCallCount = 0;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/pools/Poolable.h"
+#include <string>
+
+namespace gorath {
+
+class UnitController;
+
+/// The overlay above a unit.
+// TODO: not built yet.
+class UIUnitController : public Poolable {
+public:
+void ManualUpdate() {}
+void UpdateHitPoints(int /*current*/, int /*max*/) {}
+void RemoveHitPoints() {}
+void ScaleToLane(UnitController& /*unit*/) {}
+void ShowTextFeedback(const std::string& /*text*/, bool /*local*/) {}
+};
+
+} // namespace gorath

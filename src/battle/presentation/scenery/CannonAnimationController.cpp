@@ -1,0 +1,11 @@
+#include "battle/presentation/scenery/CannonAnimationController.h"
+
+#include "base/reflect/Fields.h"
+
+namespace gorath {
+
+GORATH_REGISTER(CannonAnimationController);
+
+
+
+} // namespace gorath

@@ -1,0 +1,11 @@
+#include "battle/presentation/scenery/CannonModelController.h"
+
+#include "base/reflect/Fields.h"
+
+namespace gorath {
+
+GORATH_REGISTER(CannonModelController);
+
+
+
+} // namespace gorath

@@ -1,0 +1,11 @@
+#include "battle/presentation/scenery/OverchargeFXController.h"
+
+#include "base/reflect/Fields.h"
+
+namespace gorath {
+
+GORATH_REGISTER(OverchargeFXController);
+
+
+
+} // namespace gorath

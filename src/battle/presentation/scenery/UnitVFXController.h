@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "battle/simulation/units/UnitList.h"
+
+namespace gorath {
+
+struct UnitAbility;
+
+/// Shows a unit's conditions and abilities.
+// TODO: not built yet.
+class UnitVFXController : public Component {
+public:
+void Init(UnitController& /*unit*/) {}
+void ManualUpdate() {}
+void OnUnitRemove() {}
+void ShrinkAndGrow(bool /*goingIn*/) {}
+void TriggerAbilityVFX(const UnitAbility& /*unitAbility*/, UnitController& /*owner*/, const UnitList& /*targets*/) {}
+void ActivateSpellShieldImpactVFX() {}
+};
+
+} // namespace gorath

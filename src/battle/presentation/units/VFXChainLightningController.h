@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/pools/Poolable.h"
+#include "battle/simulation/units/UnitList.h"
+
+namespace gorath {
+
+struct UnitAbility;
+
+/// Beams from a unit to those that its lightning strikes.
+// TODO: not built yet.
+class VFXChainLightningController : public Poolable {
+public:
+void Init(UnitController& /*owner*/, const UnitList& /*targetList*/, const UnitAbility* /*unitAbility*/) { ReturnToPool(); }
+};
+
+} // namespace gorath

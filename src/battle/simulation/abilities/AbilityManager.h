@@ -1,0 +1,27 @@
+#pragma once
+
+#include "battle/simulation/abilities/QueuedAbility.h"
+#include "foundation/singletons/Monoton.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace gorath {
+
+/// Holds the uses of abilities that the master has decided until the next physics step, so that
+/// every peer plays them at the same point of its step.
+class AbilityManager : public Monoton<AbilityManager> {
+public:
+    /// An `OnSpawn` ability is played at once. Targets that are not in play are left out.
+    void QueueAbility(UnitController& owner, int abilityIndex, const UnitIDList& targets);
+
+    /// Plays the pending uses in the order of their arrival.
+    void ResolveAbilities();
+
+    void RemoveAbilitiesForUnit(std::uint8_t unitNetworkID);
+
+private:
+    std::vector<QueuedAbility> queuedAbilityList;
+};
+
+}  // namespace gorath

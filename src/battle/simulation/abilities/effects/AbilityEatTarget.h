@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle/simulation/abilities/AbilityEffect.h"
+
+namespace gorath {
+
+/// Lets a burrowing unit seize the first enemy among the targets and eat it: see Digestion.
+class AbilityEatTarget : public AbilityEffect {
+public:
+    static void Describe(Fields<AbilityEatTarget>& fields);
+
+    void ActivateServer(UnitController& owner, const UnitList& targetList) const override;
+
+    /// Seconds between bites.
+    float tickRate = 0;
+    /// Health taken by a bite.
+    int amount = 0;
+};
+
+}  // namespace gorath

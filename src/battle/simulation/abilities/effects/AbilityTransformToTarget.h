@@ -1,0 +1,13 @@
+#pragma once
+
+#include "battle/simulation/abilities/AbilityEffect.h"
+
+namespace gorath {
+
+/// Spends the owner to win its first target over. Two converters that meet are both spent.
+class AbilityTransformToTarget : public AbilityEffect {
+public:
+    void ActivateServer(UnitController& owner, const UnitList& targetList) const override;
+};
+
+}  // namespace gorath

@@ -1,0 +1,114 @@
+#include "battle/simulation/players/PlayerStats.h"
+
+#include "base/math/Math.h"
+#include "battle/hud/InterfaceIngameUI.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerGameSettings.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/InGameEvents.h"
+#include "battle/presentation/scenery/GorathController.h"
+#include "battle/presentation/scenery/GorathManager.h"
+#include "battle/simulation/players/SkillPointManager.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "tutorial/CoreGameTutorialController.h"
+#include "tutorial/records/TutorialMatchData.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace gorath {
+namespace {
+
+std::array<PlayerStatsEntity, 4> MakeEntities(const PlayerController& player,
+                                              const PlayerGameSettings& settings) {
+    int health = settings.startingHealth;
+    int mana =
+        InterfaceStaticData::gameSettings()->startingMana +
+        Math::ToInt(player.skillPointManager->GetDefaultModifier(SPModifierType::StartingMana));
+
+    if (const CoreGameTutorialController& tutorial = *CoreGameTutorialController::instance();
+        tutorial.isTutorial()) {
+        const auto& rules = tutorial.data->rules;
+        const int ruledHealth = settings.isAI ? rules.aiHP : rules.playerHP;
+        const int ruledMana = settings.isAI ? rules.aiStartMana : rules.playerStartMana;
+        health = ruledHealth >= 0 ? ruledHealth : health;
+        mana = ruledMana >= 0 ? ruledMana : mana;
+    }
+    return {{
+        {PlayerStatType::Health, health},
+        {PlayerStatType::Mana, mana, {0, static_cast<float>(settings.maxMana)}},
+        {PlayerStatType::ManaPotion, std::min(settings.numManaBundles, settings.maxManaBundles)},
+        {PlayerStatType::GorathPower, std::min(settings.numGorathPowers, settings.maxGorathPowers)},
+    }};
+}
+
+bool AreVillagesProtected() {
+    const CoreGameTutorialController& tutorial = *CoreGameTutorialController::instance();
+    return tutorial.isTutorial() && !tutorial.isVillageDamageEnabled;
+}
+
+}  // namespace
+
+PlayerStats::PlayerStats(PlayerController& player, const PlayerGameSettings& settings)
+    : player(&player), statsEntities(MakeEntities(player, settings)) {}
+
+const PlayerStatsEntity* PlayerStats::GetStat(PlayerStatType statType) const {
+    const auto found = std::ranges::find(statsEntities, statType, &PlayerStatsEntity::statType);
+    return found != statsEntities.end() ? &*found : nullptr;
+}
+
+PlayerStatsEntity* PlayerStats::GetStat(PlayerStatType statType) {
+    return const_cast<PlayerStatsEntity*>(std::as_const(*this).GetStat(statType));
+}
+
+int PlayerStats::GetStatValue(PlayerStatType statType) const {
+    const PlayerStatsEntity* stat = GetStat(statType);
+    return stat ? stat->CurrentValue : 0;
+}
+
+void PlayerStats::SetStatValue(int value, PlayerStatType statType, int laneID,
+                               bool resetLastUpdateTime) {
+    PlayerStatsEntity* stat = GetStat(statType);
+    if (!stat || GameSceneController::instance()->isGameEnded ||
+        (statType == PlayerStatType::Health && AreVillagesProtected())) {
+        return;
+    }
+    const double before = stat->CurrentValue;
+    stat->SetValue(value, resetLastUpdateTime);
+    const int change = Math::ToInt(stat->CurrentValue - before);
+    OnStatChanged(*player, statType, change);
+    ShowChange(statType, change, laneID);
+}
+
+void PlayerStats::ShowChange(PlayerStatType statType, int change, int laneID) const {
+    const bool isLocal = player->isLocalPlayer();
+    switch (statType) {
+        case PlayerStatType::Health:
+            UpdateUI(false);
+            InGameEvents::HealthChange(isLocal, change, laneID);
+            if (change != 0) InterfaceIngameUI::ShowVillageHitMarker(isLocal, laneID, change);
+            break;
+        case PlayerStatType::Mana: InGameEvents::ManaTick(isLocal); break;
+        case PlayerStatType::ManaPotion:
+            GorathManager::instance()->GetGorath(*player)->TriggerAnimation(
+                GorathState::ManaPotion);
+            break;
+        case PlayerStatType::GorathPower:
+            GorathManager::instance()->GetGorath(*player)->TriggerAnimation(GorathState::SpellCast);
+            break;
+        case PlayerStatType::None: break;
+    }
+}
+
+void PlayerStats::OnGameStart() {
+    for (PlayerStatsEntity& stat : statsEntities) stat.ResetLastUpdateTime();
+    UpdateUI(true);
+}
+
+void PlayerStats::UpdateUI(bool isInit) const {
+    const PlayerStatsEntity& health = *GetStat(PlayerStatType::Health);
+    InterfaceIngameUI::SetVillageHealthBar(health.CurrentValue, health.InitialValue,
+                                           player->isLocalPlayer(), isInit);
+}
+
+}  // namespace gorath

@@ -1,0 +1,378 @@
+#include "battle/simulation/units/UnitController.h"
+
+#include "base/math/Math.h"
+#include "base/reflect/Fields.h"
+#include "battle/hud/UIUnitController.h"
+#include "battle/hud/UIUnitManager.h"
+#include "battle/hud/UIUnitNameText.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/TimeManager.h"
+#include "battle/presentation/scenery/IslandAnimationController.h"
+#include "battle/presentation/scenery/IslandController.h"
+#include "battle/presentation/scenery/IslandManager.h"
+#include "battle/presentation/scenery/UnitVFXController.h"
+#include "battle/presentation/units/DefenderAnimationController.h"
+#include "battle/presentation/units/UnitAnimationController.h"
+#include "battle/presentation/units/UnitModelController.h"
+#include "battle/presentation/units/UnitSkinController.h"
+#include "battle/simulation/abilities/UnitAbilityController.h"
+#include "battle/simulation/colliders/DestructibleColliderManager.h"
+#include "battle/simulation/conditions/DestructibleConditionController.h"
+#include "battle/simulation/conditions/DestructibleFreezeCondition.h"
+#include "battle/simulation/lanes/LaneController.h"
+#include "battle/simulation/lanes/LaneManager.h"
+#include "battle/simulation/players/SkillPointManager.h"
+#include "battle/simulation/units/UnitBehaviourController.h"
+#include "battle/simulation/units/UnitManager.h"
+#include "battle/simulation/units/UnitServerController.h"
+#include "battle/simulation/units/UnitStatsController.h"
+#include "engine/scene/Time.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/sound/UnitAudioManager.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/tuning/CoreGameSettingsData.h"
+#include "gamedata/units/UnitData.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace gorath {
+namespace {
+
+constexpr float sustainLoopDelay = 0.2f;
+constexpr float sustainLoopFade = 0.1f;
+
+}  // namespace
+
+GORATH_REGISTER(UnitController);
+
+void UnitController::Awake() {
+    serverController = GetComponent<UnitServerController>();
+    modelController = GetComponentInChildren<UnitModelController>();
+    animationController = GetComponentInChildren<UnitAnimationController>();
+    basicAnimationController = animationController;
+    skinController = GetComponentInChildren<UnitSkinController>();
+    abilityController = GetComponentInChildren<UnitAbilityController>();
+    colliderManager = GetComponentInChildren<DestructibleColliderManager>();
+    vfxController = GetComponentInChildren<UnitVFXController>();
+    unitStats = GetComponentInChildren<UnitStatsController>();
+    conditionController = GetComponentInChildren<DestructibleConditionController>();
+    behaviourController = GetComponentInChildren<UnitBehaviourController>();
+    gsc = GameSceneController::instance();
+
+    colliderManager->OnColliderEvent.Connect(this, &UnitController::OnUnitColliderEvent);
+    conditionController->OnConditionAdded.Connect(this, &UnitController::OnConditionAdded);
+    conditionController->OnConditionRemoved.Connect(this, &UnitController::OnConditionRemoved);
+    behaviourController->OnBehaviourChanged.Connect(this, &UnitController::OnBehaviourChanged);
+    colliderManager->ToggleColliders(false);
+}
+
+void UnitController::Init(std::uint8_t newNetworkID, int ownerID, int kindID, int newLaneID,
+                          double newSpawnTime, float newLaneT) {
+    unitNetworkID = newNetworkID;
+    id = kindID;
+    unitData = InterfaceStaticData::GetUnitData(kindID);
+    BindPlayer(*PlayerManager::GetPlayer(ownerID));
+    BindLane(*LaneManager::instance()->GetLane(newLaneID));
+    ResetState(newSpawnTime, newLaneT);
+    if (activationCount == 0) vfxController->Init(*this);
+
+    const double leadIn = std::max(0.0, spawnTime - TimeManager::networkTime());
+    modelController->Init(*this, static_cast<float>(leadIn));
+    animationController->Init(*this);
+    InitParts();
+    health = GetStartingHealth();
+    EnterWorld();
+
+    if (PlayerManager::isServer()) serverController->Init();
+    ChangeState(UnitState::Move);
+
+    UnitAudioManager::PlaySpawn(id, 0);
+    UnitAudioManager::PlayLoopIntro(id, 0);
+    UnitAudioManager::PlayLoopSustain(id, sustainLoopDelay);
+}
+
+void UnitController::ResetState(double newSpawnTime, float newLaneT) {
+    spawnTime = newSpawnTime;
+    laneT = newLaneT;
+    isDying = false;
+    isPerformingAttack = false;
+    wasSheltered = true;
+    hasPassedCapturePoint = laneT > capturePointT();
+    attackStartTime = 0;
+    specialAnimationEndTime = 0;
+    removalTime = never;
+    unitLinkReference = nullptr;
+    targets.clear();
+    currentTargets.clear();
+    // The one flag that the behaviours' own Reset leaves alone, because it outlasts a lane change.
+    behaviourController->isUnderground = false;
+}
+
+void UnitController::InitParts() {
+    ++activationCount;
+    unitStats->Init(*this);
+    conditionController->Init(*this);
+    abilityController->Init(*this);
+    behaviourController->Init(*this);
+    colliderManager->Init(*this);
+}
+
+int UnitController::GetStartingHealth() const {
+    const SkillPointManager& skills = *player->skillPointManager;
+    int total = Math::ToInt(GetStat(DestructibleStatType::Health)) + skills.GetUnitHPModifier(id);
+    if (data().ancient)
+        total += Math::ToInt(skills.GetDefaultModifier(SPModifierType::AncientOrbHP));
+    return total;
+}
+
+void UnitController::EnterWorld() {
+    MoveInstantly(laneT);
+    colliderManager->ToggleColliders(true);
+    colliderManager->ToggleSuspension(true);
+    colliderManager->SetColliderSize(DestructibleColliderType::Body, data().colliderWidth);
+    colliderManager->SetColliderSize(DestructibleColliderType::Range,
+                                     GetStat(DestructibleStatType::Range));
+    ScaleToLane();
+
+    uiUnitController = UIUnitManager::instance()->Subscribe(*this);
+    if (data().devUnit) uiNameText = UIUnitManager::instance()->ShowName(*this);
+}
+
+void UnitController::ManualUpdate() {
+    if (uiUnitController) uiUnitController->ManualUpdate();
+}
+
+void UnitController::ManualFixedUpdate() {
+    if (gsc->isGameEnded || !HasSpawned()) return;
+    if (isFrozen()) attackStartTime += Time::fixedDeltaTime;
+    abilityController->ManuelUpdate();
+    if (PlayerManager::isServer()) {
+        serverController->ManualUpdate();
+        if (isInPool) return;
+    }
+    vfxController->ManualUpdate();
+    UpdateShelter();
+    MoveUnitSmoothly();
+    colliderManager->ManualUpdate();
+    conditionController->ManualUpdate();
+}
+
+void UnitController::ManualFixedLateUpdate() {
+    if (PlayerManager::isServer()) serverController->LateManualUpdate();
+}
+
+void UnitController::UpdateShelter() {
+    const bool sheltered = isSheltered();
+    if (sheltered == wasSheltered) return;
+    wasSheltered = sheltered;
+    animationController->ShelteringChanged(sheltered);
+    UpdateUI();
+    colliderManager->ToggleSuspension(sheltered);
+    if (sheltered && uiUnitController) uiUnitController->RemoveHitPoints();
+}
+
+void UnitController::Remove(bool hasDied) {
+    OnRemove();
+    serverController->StopAttack();
+    conditionController->ClearAllConditions();
+    ReleaseViews(hasDied);
+    PlayRemovalSounds(hasDied);
+    if (hasDied) InGameEvents::TriggerUnitKilled(isOwnerLocal, id);
+
+    UIUnitManager::instance()->Unsubscribe(*this);
+    UIUnitManager::instance()->HideName(uiNameText);
+    uiUnitController = nullptr;
+    uiNameText = nullptr;
+
+    colliderManager->ToggleColliders(false);
+    colliderManager->OnUnitRemoval();
+    ReturnToPool();
+}
+
+void UnitController::ReleaseViews(bool hasDied) {
+    vfxController->OnUnitRemove();
+    if (uiUnitController) uiUnitController->RemoveHitPoints();
+    modelController->OnRemove(hasDied);
+    if (animationController != basicAnimationController) {
+        animationController->Die();
+        Destroy(animationController);
+        animationController = basicAnimationController;
+    }
+}
+
+void UnitController::PlayRemovalSounds(bool hasDied) const {
+    if (hasDied) {
+        GorathAudioManager::GetCoreGameAudio().unitDeath.Play();
+    } else if (state == UnitState::EnteringVillage) {
+        UnitAudioManager::PlayReachVillage(id, 0);
+    }
+    UnitAudioManager::StopSustainLoop(id, sustainLoopFade, 0);
+    UnitAudioManager::PlayLoopOutro(id, 0);
+}
+
+void UnitController::ResetPoolable() {
+    colliderManager->ToggleColliders(false);
+}
+
+void UnitController::ChangeState(UnitState unitState, float pathDistance) {
+    if (gsc->isGameEnded) return;
+    previousState = state;
+    state = unitState;
+    laneT = pathDistance;
+    OnStateChange();
+    animationController->SetNextAnimationState(state);
+}
+
+void UnitController::SetPlayer(PlayerController& newPlayer) {
+    if (&newPlayer == player) return;
+    BindPlayer(newPlayer);
+    UpdateUI();
+    modelController->Init(*this, 0);
+    animationController->OnConverted();
+    OnSetPlayer();
+
+    laneT = laneLength - laneT;
+    attackStartTime = 0;
+    if (PlayerManager::isServer()) {
+        // Friends have become enemies without any collider noticing.
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            targets[i].unitController->serverController->OnCollderEvent(
+                *this, DestructibleColliderType::Body, DestructibleColliderEventType::Enter);
+        }
+    }
+    hasPassedCapturePoint = laneT > capturePointT();
+    ChangeState(UnitState::Move);
+}
+
+void UnitController::BindPlayer(PlayerController& newPlayer) {
+    player = &newPlayer;
+    ownerPlayerID = newPlayer.playerID();
+    isOwnerLocal = newPlayer.isLocalPlayer();
+}
+
+void UnitController::ChangeHealth(UnitController* sender, int amount) {
+    SetHealth(Math::ToInt(static_cast<double>(health) + amount));
+    if (amount < 0 && sender) {
+        InGameEvents::UnitDealDamage(sender->isOwnerLocal, sender->id,
+                                     Math::ToInt(-static_cast<double>(amount)));
+    }
+    if (PlayerManager::isServer()) {
+        const UnitList& units = UnitManager::instance()->allActiveUnits;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            units[i]->serverController->OnOtherUnitTakeDamage(*this);
+        }
+    }
+}
+
+void UnitController::SetHealth(int amount) {
+    health = amount;
+    abilityController->OnHealthChange();
+    UpdateUI();
+}
+
+void UnitController::SetIsDying(bool dying, double newRemovalTime) {
+    isDying = dying;
+    removalTime = newRemovalTime;
+}
+
+void UnitController::ReachVillage() {
+    ChangeState(UnitState::EnteringVillage);
+    removalTime =
+        TimeManager::networkTime() + InterfaceStaticData::gameSettings()->unitVictoryRemovalTime;
+    if (uiUnitController) uiUnitController->RemoveHitPoints();
+    IslandManager::instance()
+        ->GetIsland(*player->opponent())
+        ->animationController->TriggerLaneImpactEffect(*currentLane, *this);
+    InGameEvents::UnitReachVillage(isOwnerLocal, id, GetVillageDamage());
+}
+
+void UnitController::TriggerSpecialAnimation(const std::string& animationClipName) {
+    const double length = animationController->TriggerSpecificAnimation(animationClipName);
+    specialAnimationEndTime = TimeManager::networkTime() + length;
+}
+
+void UnitController::SetAnimationController(UnitAnimationController* controller) {
+    animationController = controller;
+}
+
+DestructibleStats& UnitController::stats() const {
+    return *unitStats;
+}
+
+DestructibleConditionController& UnitController::conditions() const {
+    return *conditionController;
+}
+
+Transform& UnitController::GetTransform() const {
+    return *transform();
+}
+
+const std::string& UnitController::unitReferenceName() const {
+    return data().referenceName;
+}
+
+float UnitController::GetStat(DestructibleStatType statType) const {
+    return unitStats->GetStatValue(statType, false);
+}
+
+int UnitController::GetVillageDamage() const {
+    return Math::ToInt(GetStat(DestructibleStatType::VillageDamage)) +
+           Math::ToInt(
+               player->skillPointManager->GetDefaultModifier(SPModifierType::UnitVillageDamage));
+}
+
+bool UnitController::isFrozen() const {
+    return conditionController->GetCondition<DestructibleFreezeCondition>() != nullptr;
+}
+
+bool UnitController::HasSpawned() const {
+    return TimeManager::networkTime() >= spawnTime;
+}
+
+void UnitController::CleanUpTargetList() {
+    std::erase_if(targets,
+                  [](const UnitTarget& target) { return target.unitController->isInPool; });
+}
+
+void UnitController::UpdateUI() {
+    if (uiUnitController && !isSheltered()) {
+        uiUnitController->UpdateHitPoints(health,
+                                          Math::ToInt(GetStat(DestructibleStatType::Health)));
+    }
+}
+
+void UnitController::OnTap() {
+    if (!isInPool && isOwnerLocal && !isSheltered()) serverController->OnTap();
+}
+
+void UnitController::OnUnitColliderEvent(IDestructibleController& destructible,
+                                         DestructibleColliderType colliderType,
+                                         DestructibleColliderEventType eventType) {
+    if (PlayerManager::isServer()) {
+        serverController->OnCollderEvent(destructible, colliderType, eventType);
+    }
+}
+
+void UnitController::OnConditionAdded(const DestructibleCondition& condition) {
+    animationController->ConditionAdded(condition);
+    if (HasSpawned()) UpdateUI();
+}
+
+void UnitController::OnConditionRemoved(const DestructibleCondition& condition) {
+    animationController->ConditionRemoved(condition);
+    abilityController->ConditionRemoved(condition);
+    if (HasSpawned()) UpdateUI();
+}
+
+void UnitController::OnBehaviourChanged() {
+    UnitAnimationController* view = animationController;
+    if (behaviourController->isFortified && dynamic_cast<DefenderAnimationController*>(view)) {
+        view->SetNextAnimationState(UnitState::Fortifying);
+    }
+}
+
+}  // namespace gorath
