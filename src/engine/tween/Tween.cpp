@@ -17,6 +17,10 @@ void Tween::KillAll(const TweenTarget& target) {
     for (const auto& tween : World::Get<TweenRunner>().Of(target)) tween->hasEnded = true;
 }
 
+void Tween::KillEverything() {
+    World::Get<TweenRunner>().KillAll();
+}
+
 bool Tween::IsTweening(const Tracked* target) {
     return !World::Get<TweenRunner>().Of(TweenTarget(target)).empty();
 }

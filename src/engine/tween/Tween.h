@@ -52,6 +52,8 @@ public:
     static void KillAll(const std::shared_ptr<T>& target) {
         KillAll(TweenTarget(target));
     }
+    /// Kills every tween of the world.
+    static void KillEverything();
     static bool IsTweening(const Tracked* target);
 
     bool isRunning() const { return state && state->isRunning(); }

@@ -26,6 +26,10 @@ std::vector<std::shared_ptr<TweenState>> TweenRunner::Of(const TweenTarget& targ
     return found;
 }
 
+void TweenRunner::KillAll() {
+    for (const auto& tween : tweens) tween->hasEnded = true;
+}
+
 void TweenRunner::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Tween) return;
     // What a callback starts waits for the next frame.

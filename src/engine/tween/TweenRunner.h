@@ -13,6 +13,7 @@ namespace gorath {
 class TweenRunner : public System {
 public:
     void Add(const std::shared_ptr<TweenState>& tween);
+    void KillAll();
     /// Every running tween of `target`, except the members of chains.
     std::vector<std::shared_ptr<TweenState>> Of(const TweenTarget& target) const;
 

@@ -19,7 +19,7 @@
 #include "battle/simulation/lanes/LaneManager.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "engine/scene/Random.h"
-#include "foundation/Globals.h"
+#include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {

@@ -25,9 +25,7 @@
 #include "gamedata/spells/UnitSpellData.h"
 #include "gamedata/units/UnitData.h"
 
-namespace gorath {
-
-namespace AIMainTactic {
+namespace gorath::AIMainTactic {
 namespace {
 
 using enum PlayerTargetType;
@@ -188,6 +186,4 @@ bool CheckIfUnitState(Units units, UnitState state) {
     return std::ranges::find(units, state, &UnitController::state) != units.end();
 }
 
-}  // namespace AIMainTactic
-
-}  // namespace gorath
+}  // namespace gorath::AIMainTactic

@@ -9,7 +9,7 @@
 #include "battle/match/session/GameSceneController.h"
 #include "engine/room/RoomClient.h"
 #include "engine/scene/Time.h"
-#include "foundation/Globals.h"
+#include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "battle/match/players/PlayerGameSettings.h"
-#include "foundation/Globals.h"
+#include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {

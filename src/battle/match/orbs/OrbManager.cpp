@@ -11,7 +11,7 @@
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "devtools/UIDevOrbPanelController.h"
-#include "foundation/Globals.h"
+#include "foundation/config/Globals.h"
 #include "gamedata/StaticDataManager.h"
 #include "gamedata/heroes/GorathData.h"
 

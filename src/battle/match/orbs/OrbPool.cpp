@@ -8,7 +8,7 @@
 #include "battle/match/orbs/OrbManager.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/session/TimeManager.h"
-#include "foundation/Globals.h"
+#include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {

@@ -14,7 +14,7 @@
 #include "battle/match/session/TutorialRules.h"
 #include "battle/simulation/lanes/LaneManager.h"
 #include "engine/scene/Random.h"
-#include "foundation/Globals.h"
+#include "foundation/config/Globals.h"
 #include "foundation/collections/QVTools.h"
 #include "gamedata/InterfaceStaticData.h"
 

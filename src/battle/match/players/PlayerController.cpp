@@ -12,7 +12,7 @@
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/players/SkillPointManager.h"
 #include "battle/simulation/units/UnitManager.h"
-#include "foundation/Globals.h"
+#include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/spells/UnitSpellData.h"
 

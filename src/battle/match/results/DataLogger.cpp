@@ -13,7 +13,7 @@
 #include "battle/match/session/GameSceneController.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/units/UnitManager.h"
-#include "foundation/Globals.h"
+#include "foundation/config/Globals.h"
 
 namespace gorath {
 namespace {

@@ -18,7 +18,7 @@
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "engine/scene/Time.h"
-#include "foundation/audio/GorathAudioManager.h"
+#include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {

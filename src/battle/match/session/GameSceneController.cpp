@@ -23,8 +23,8 @@
 #include "battle/simulation/lanes/LaneManager.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/units/UnitManager.h"
-#include "foundation/Globals.h"
-#include "foundation/audio/GorathAudioManager.h"
+#include "foundation/config/Globals.h"
+#include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {

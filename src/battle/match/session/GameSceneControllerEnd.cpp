@@ -20,8 +20,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "foundation/ExtensionMethods.h"
-#include "foundation/audio/GorathAudioManager.h"
-#include "foundation/audio/GorathAudioPlayer.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/sound/GorathAudioPlayer.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
 #include "ui/framework/UIController.h"
@@ -101,7 +101,7 @@ void GameSceneController::OnDisconnect() {
     StopStartTasks();
     UIGameController::instance()->StopInitCoroutines();
     if (!isIntroStarted) {
-        Tweens::KillAll();
+        Tween::KillEverything();
         return Destroy(gameObject());
     }
 
@@ -165,7 +165,7 @@ Task GameSceneController::CoQuit(bool restart, Action<> callback) {
     const Ref<GorathConnector> connector = GorathConnector::instance();
     isQuitting = true;
     StopStartTasks();
-    Tweens::KillAll();
+    Tween::KillEverything();
     connector->LeaveGame();
     for (const Ref<Transform>& child : transform()->children()) Destroy(child->gameObject());
 

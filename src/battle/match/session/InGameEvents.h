@@ -1,12 +1,11 @@
 #pragma once
 
 #include "base/Event.h"
+#include "battle/match/results/GameResults.h"
 #include "engine/scene/World.h"
 #include "gamedata/orbs/OrbType.h"
 
 namespace gorath {
-
-struct GameResults;
 
 /// The battle's events, for those who only observe it: results, tutorial, HUD, scenery and menus.
 ///

@@ -23,7 +23,7 @@
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitLife.h"
 #include "battle/simulation/units/UnitManager.h"
-#include "foundation/audio/GorathAudioManager.h"
+#include "foundation/sound/GorathAudioManager.h"
 #include "foundation/pools/PoolManager.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/spells/CannonSpellData.h"
@@ -144,13 +144,13 @@ Task SpellManager::CoAffectLanes(Ref<PlayerController> caster, const UnitSpellDa
 void SpellManager::RollOutSpell(PlayerController& caster, const UnitSpellData& spell, int targetLaneID) {
     PlayImpactSound(spell);
     for (const Ref<LaneController>& lane : LaneManager::instance()->GetLanes(targetLaneID, spell.lanes)) {
-        Launch(PoolManager::instance()->GetPoolable<BoulderController>(), caster, *lane, spell);
+        Launch(PoolManager::GetPoolable<BoulderController>(), caster, *lane, spell);
     }
 }
 
 void SpellManager::LaneLaserSpell(PlayerController& caster, const UnitSpellData& spell) {
     PlayImpactSound(spell);
-    Launch(PoolManager::instance()->GetPoolable<LaneLaserController>(), caster, *LaneManager::instance()->GetLane(0), spell);
+    Launch(PoolManager::GetPoolable<LaneLaserController>(), caster, *LaneManager::instance()->GetLane(0), spell);
 }
 
 void SpellManager::Launch(SpellObjectController* object, PlayerController& caster, LaneController& lane, const UnitSpellData& spell) {

@@ -8,6 +8,7 @@
 #include "battle/presentation/scenery/BoulderModelController.h"
 #include "battle/presentation/scenery/InGameCameraController.h"
 #include "battle/presentation/scenery/SpellFXBoulderExplosion.h"
+#include "battle/simulation/colliders/DestructibleColliderController.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleStatCondition.h"
 #include "battle/simulation/conditions/ImmuneToBoulderCondition.h"
@@ -17,7 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "foundation/audio/GorathAudioManager.h"
+#include "foundation/sound/GorathAudioManager.h"
 #include "foundation/pools/PoolManager.h"
 #include "gamedata/spells/UnitSpellData.h"
 
@@ -77,7 +78,7 @@ void BoulderController::Explode() {
         sounds->termination.Play(0);
     }
     InGameCameraController::instance()->ResetShakePosition();
-    const auto explosion = PoolManager::instance()->GetPoolable<SpellFXBoulderExplosion>();
+    const auto explosion = PoolManager::GetPoolable<SpellFXBoulderExplosion>();
     if (explosion) explosion->Init(transform()->position(), *caster, *lane);
     RemoveFromBattleField(false);
 }
@@ -87,7 +88,7 @@ void BoulderController::OnTriggerEnter(BoxCollider& other) {
     if (other.GetComponent<BoulderController>()) {
         SpellManager::instance()->RemoveFromSpellList(this);
         Explode();
-    } else if (const Ref<UnitController> unit = UnitOf(other)) {
+    } else if (const Ref<UnitController> unit = FindBodyOwner(other)) {
         targetList.emplace_back(*unit);
         StartTask(CoCheckTargets());
     }

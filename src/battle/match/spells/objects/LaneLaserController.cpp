@@ -6,6 +6,7 @@
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/spells/effects/SpellEffectLaneLaser.h"
 #include "battle/match/spells/effects/SpellEffectVillageDamage.h"
+#include "battle/simulation/colliders/DestructibleColliderController.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/lanes/LaneManager.h"
 #include "battle/simulation/units/UnitController.h"
@@ -99,7 +100,7 @@ int LaneLaserController::VillageDamage() const {
 
 void LaneLaserController::OnTriggerEnter(BoxCollider& other) {
     if (isInPool) return;
-    const Ref<UnitController> unit = UnitOf(other);
+    const Ref<UnitController> unit = FindBodyOwner(other);
     if (unit && CoreGameTools::IsTargetPlayer(caster->playerID(), unit->playerID(), unitSpellData->playerTarget)) {
         Strike(*unit);
     }

@@ -4,14 +4,13 @@
 #include "battle/match/players/PlayerNetworkController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/presentation/scenery/SmokePuffFXController.h"
-#include "battle/simulation/colliders/DestructibleColliderController.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleSpellShieldCondition.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/units/UnitController.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
-#include "foundation/audio/GorathAudioManager.h"
+#include "foundation/sound/GorathAudioManager.h"
 #include "foundation/pools/PoolManager.h"
 #include "gamedata/spells/UnitSpellData.h"
 
@@ -36,7 +35,6 @@ void SpellObjectController::Init(PlayerController& spellCaster, LaneController& 
     lane = &startLane;
     unitSpellData = &spell;
     laneT = 0;
-    transform()->SetPosition(LanePosition());
     rigidbody->SetPosition(LanePosition());
     if (const SpellAudio* sounds = GorathAudioManager::GetSpellAudio(spell.ID)) sounds->sustain.Play(0);
 }
@@ -50,7 +48,7 @@ void SpellObjectController::StopAudio(float delay) {
 
 void SpellObjectController::RemoveFromBattleField(bool withPoof) {
     if (withPoof) {
-        const auto puff = PoolManager::instance()->GetPoolable<SmokePuffFXController>();
+        const auto puff = PoolManager::GetPoolable<SmokePuffFXController>();
         if (puff) puff->Init(transform()->position(), nullptr, *lane, 0);
     }
     ReturnToPool();
@@ -62,12 +60,6 @@ int SpellObjectController::laneID() const {
 
 Vector3 SpellObjectController::LanePosition() const {
     return lane->GetLanePosition(laneT, caster->isLocalPlayer());
-}
-
-Ref<UnitController> SpellObjectController::UnitOf(BoxCollider& collider) {
-    const auto controller = collider.GetComponent<DestructibleColliderController>();
-    if (!controller || controller->colliderType != DestructibleColliderType::Body) return nullptr;
-    return controller->owner.As<UnitController>();
 }
 
 void SpellObjectController::Strike(UnitController& unit) {

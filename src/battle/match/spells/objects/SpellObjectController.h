@@ -5,7 +5,6 @@
 
 namespace gorath {
 
-class BoxCollider;
 class LaneController;
 class PlayerController;
 class UnitController;
@@ -32,9 +31,6 @@ public:
     float laneT = 0;
 
 protected:
-    /// The unit whose body `collider` is, if any.
-    static Ref<UnitController> UnitOf(BoxCollider& collider);
-
     Vector3 LanePosition() const;
     /// Applies the spell's effects, unless the unit carries a spell shield.
     void Strike(UnitController& unit);

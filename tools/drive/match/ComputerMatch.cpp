@@ -1,0 +1,102 @@
+#include "base/reflect/Fields.h"
+#include "battle/match/ai/AIController.h"
+#include "battle/match/connection/GorathConnector.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/TimeManager.h"
+#include "drive/match/ComputerMatch.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Time.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/meta/MetaGameData.h"
+
+namespace gorath::drive {
+namespace {
+
+constexpr double longestStart = 60;
+constexpr double longestMatch = 30 * 60;
+constexpr double longestEnding = 15;
+/// Where the computer regenerates mana exactly as fast as a human, so that both seats are equal.
+constexpr float evenDifficulty = 0.5f;
+
+int StartingValue(UpgradeablesConstants upgrade) {
+    return InterfaceStaticData::metaGameSettings()->UpgradeablesProperties.at(upgrade).startingUpgradeConstant;
+}
+
+int DrawAncient() {
+    const std::vector<UnitData*> ancients = InterfaceStaticData::GetAncientUnits(false);
+    return ancients.at(Random::Range(0, static_cast<int>(ancients.size())))->ID;
+}
+
+std::vector<int> DrawSkills() {
+    std::vector<int> skills(InterfaceStaticData::skillPointGroups().size());
+    for (int& choice : skills) choice = Random::Range(0, 2);
+    return skills;
+}
+
+}  // namespace
+
+PlayerGameSettings DrawPlayer(int gorathID, std::optional<int> health) {
+    using enum UpgradeablesConstants;
+    const GorathData& hero = *InterfaceStaticData::GetGorathData(gorathID);
+    return {
+        .username = hero.referenceName,
+        .countryID = "US",
+        .gorathID = gorathID,
+        .matchingAIDifficulty = evenDifficulty,
+        .startingHealth = health.value_or(StartingValue(HitPoints)),
+        .maxMana = StartingValue(Mana),
+        .numManaBundles = StartingValue(ManaChargeCapacity),
+        .maxManaBundles = StartingValue(ManaChargeCapacity),
+        .numGorathPowers = StartingValue(PowerChargeCapacity),
+        .maxGorathPowers = StartingValue(PowerChargeCapacity),
+        .units = hero.GetAllowedOrbIDs(OrbType::Unit),
+        .spells = hero.GetAllowedOrbIDs(OrbType::Spell),
+        .ancientUnit = DrawAncient(),
+        .skillPoints = DrawSkills(),
+    };
+}
+
+void EngageAutopilot() {
+    const Ref<PlayerController> player = PlayerManager::GetLocalPlayer();
+    player->aiController = player->gameObject()->AddComponent<AIController>();
+    player->aiController->Init(player);
+}
+
+ComputerMatch::Outcome ComputerMatch::Play(const PlayerGameSettings& local, PlayerGameSettings remote) {
+    Outcome outcome;
+    bool isOver = false;
+    InGameEvents::OnGameOver().Connect(this, [&](const GameResults& results) {
+        const bool hasLocalWon = results.local->gameStateType == PlayerResult::GameStateType::Win;
+        outcome.winningHero = (hasLocalWon ? results.local : results.remote)->gorathID;
+        outcome.seconds = TimeManager::networkTime() - GameSceneController::instance()->startTime;
+    });
+    InGameEvents::ShowGameOverScreen().Connect(this, [&] { isOver = true; });
+
+    remote.ActivateAI();
+    const Ref<GorathConnector> connector = GorathConnector::instance();
+    connector->InitOfflinePlay(local, remote);
+    if (StepUntil([] { return PlayerManager::GetLocalPlayer() != nullptr; }, longestStart)) {
+        EngageAutopilot();
+        StepUntil([&] { return isOver; }, longestMatch);
+    }
+    InGameEvents::OnGameOver().DisconnectAll(this);
+    InGameEvents::ShowGameOverScreen().DisconnectAll(this);
+
+    connector->CleanUp(nullptr);
+    StepUntil([] { return !FindComponent<GameSceneController>(); }, longestEnding);
+    return outcome;
+}
+
+bool ComputerMatch::StepUntil(const std::function<bool()>& condition, double seconds) const {
+    const double deadline = Time::realtimeSinceStartup() + seconds;
+    while (!condition()) {
+        if (Time::realtimeSinceStartup() >= deadline) return false;
+        step();
+    }
+    return true;
+}
+
+}  // namespace gorath::drive

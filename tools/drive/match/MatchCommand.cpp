@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "base/text/Str.h"
+#include "drive/Command.h"
+#include "drive/match/CallDigest.h"
+#include "drive/match/ComputerMatch.h"
+#include "engine/host/SteppedHost.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/StaticDataManager.h"
+
+namespace gorath::drive {
+namespace {
+
+/// By then the caches and pools of a run have filled.
+constexpr int warmUpMatches = 5;
+constexpr double secondsBetweenShots = 15;
+
+double ResidentMiB() {
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+int HeroID(const std::string& nameOrID) {
+    for (const auto& hero : InterfaceStaticData::goraths()) {
+        if (Str::ToLower(hero->referenceName) == Str::ToLower(nameOrID) || std::to_string(hero->ID) == nameOrID) {
+            return hero->ID;
+        }
+    }
+    throw std::runtime_error("--heroes: there is no hero " + nameOrID);
+}
+
+/// The pairs to play in turn: the one that was asked for, or each hero against every other.
+std::vector<std::pair<int, int>> Pairings(const Arguments& arguments) {
+    if (arguments.Has("--heroes")) {
+        const auto names = Str::Split(arguments.Text("--heroes"), ",");
+        if (names.size() != 2) throw std::runtime_error("--heroes: expected two, as in Giant,Ent");
+        return {{HeroID(std::string(names[0])), HeroID(std::string(names[1]))}};
+    }
+    const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
+    std::vector<std::pair<int, int>> pairs;
+    for (std::size_t gap = 1; gap < heroes.size(); ++gap) {
+        for (std::size_t i = 0; i < heroes.size(); ++i) {
+            pairs.emplace_back(heroes[i]->ID, heroes[(i + gap) % heroes.size()]->ID);
+        }
+    }
+    return pairs;
+}
+
+/// The figures of the matches that came to an end.
+class Scoreboard {
+public:
+    void Add(std::pair<int, int> heroes, const ComputerMatch::Outcome& outcome) {
+        if (!outcome.winningHero) return;
+        lengths.push_back(outcome.seconds);
+        ++records[heroes.first].played;
+        ++records[heroes.second].played;
+        ++records[*outcome.winningHero].won;
+    }
+
+    void Write(Json& report) {
+        std::ranges::sort(lengths);
+        report["finished"] = lengths.size();
+        report["medianSeconds"] = lengths.empty() ? 0.0f : static_cast<float>(lengths[lengths.size() / 2]);
+        Json& rates = report["winRateByHero"] = Json::Object{};
+        for (const auto& [gorathID, record] : records) {
+            rates[InterfaceStaticData::GetGorathData(gorathID)->referenceName] = record.won / record.played;
+        }
+    }
+
+private:
+    struct Record {
+        float played = 0;
+        float won = 0;
+    };
+
+    std::vector<double> lengths;
+    std::map<int, Record> records;
+};
+
+/// Steps one frame of match `number`, saving a picture into `folder` every few seconds.
+Action<> Stepper(SteppedHost& host, const std::filesystem::path& folder, int number) {
+    if (folder.empty()) return [&host] { host.Step(); };
+    std::filesystem::create_directories(folder);
+    return [&host, folder, number, start = Time::realtimeSinceStartup(), due = secondsBetweenShots]() mutable {
+        host.Step();
+        if (Time::realtimeSinceStartup() - start < due) return;
+        host.SaveScreenshot(folder / fmt::format("match{}-{:03.0f}s.png", number, due));
+        due += secondsBetweenShots;
+    };
+}
+
+void PlayMatches(const Arguments& arguments, Json& report) {
+    World world(arguments.Number<int>("--seed"));
+    SteppedHost host(world);
+    StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+
+    const int count = arguments.Number<int>("--count");
+    const auto health = arguments.Has("--health") ? std::optional(arguments.Number<int>("--health")) : std::nullopt;
+    const std::vector<std::pair<int, int>> pairings = Pairings(arguments);
+    const CallDigest digest;
+    Scoreboard scores;
+    std::optional<double> warmMiB;
+
+    const auto began = std::chrono::steady_clock::now();
+    for (int number = 1; number <= count; ++number) {
+        const auto heroes = pairings.at((number - 1) % pairings.size());
+        const PlayerGameSettings local = DrawPlayer(heroes.first, health);
+        ComputerMatch match(Stepper(host, arguments.Text("--shots"), number));
+        scores.Add(heroes, match.Play(local, DrawPlayer(heroes.second, health)));
+        if (number == warmUpMatches) warmMiB = ResidentMiB();
+    }
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+
+    report["matches"] = count;
+    scores.Write(report);
+    report["digest"] = digest.ToString();
+    report["speedup"] = static_cast<float>(Time::realtimeSinceStartup() / wall.count());
+    report["rssGrowthMiB"] = static_cast<float>(warmMiB ? ResidentMiB() - *warmMiB : 0);
+}
+
+const bool isRegistered = Register(Command{
+    "match",
+    "Play whole matches of the computer against itself, in the real scene, undrawn",
+    {
+        {"--seed", "The same seed gives the same matches", "1"},
+        {"--count", "How many matches to play", "1"},
+        {"--heroes", "Two names or ids, as in Giant,Ent; by default every pairing in turn"},
+        {"--health", "Of both villages; by default a new player's"},
+        {"--shots", "A folder to save a picture into every 15 seconds"},
+    },
+    PlayMatches,
+});
+
+}  // namespace
+}  // namespace gorath::drive
