@@ -6,7 +6,8 @@
 
 namespace gorath {
 
-/// Runs a scripted tutorial match. It exists in every match; outside a tutorial it restricts nothing.
+/// Runs a scripted tutorial match. It exists in every match; outside a tutorial it restricts
+/// nothing.
 class CoreGameTutorialController : public Monoton<CoreGameTutorialController> {
 public:
     bool isTutorial() const { return data != nullptr; }

@@ -6,8 +6,10 @@
 
 namespace gorath {
 
-void InterfaceIngame::ActivateOrb(const PlayerController& player, int handIndex, OrbType orbType, int orbID, int laneID) {
-    OrbNetworkManager::instance()->ActivateOrb(player.playerID(), handIndex, orbType, orbID, laneID, TimeManager::networkTime());
+void InterfaceIngame::ActivateOrb(const PlayerController& player, int handIndex, OrbType orbType,
+                                  int orbID, int laneID) {
+    OrbNetworkManager::instance()->ActivateOrb(player.playerID(), handIndex, orbType, orbID, laneID,
+                                               TimeManager::networkTime());
 }
 
 }  // namespace gorath

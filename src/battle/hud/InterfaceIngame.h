@@ -11,7 +11,8 @@ class PlayerController;
 class InterfaceIngame {
 public:
     /// Plays an orb now, without any check.
-    static void ActivateOrb(const PlayerController& player, int handIndex, OrbType orbType, int orbID, int laneID);
+    static void ActivateOrb(const PlayerController& player, int handIndex, OrbType orbType,
+                            int orbID, int laneID);
 };
 
 }  // namespace gorath

@@ -11,7 +11,8 @@ namespace gorath {
 class UIDialogBoxController : public Component {
 public:
     // TODO: not built yet.
-    void Init(const std::string& /*title*/, const std::string& /*body*/, const std::vector<std::string>& /*buttonTexts*/) {}
+    void Init(const std::string& /*title*/, const std::string& /*body*/,
+              const std::vector<std::string>& /*buttonTexts*/) {}
     void Close() { OnDialogButtonClick = nullptr; }
 
     /// Set after Init; it gets the button's index.

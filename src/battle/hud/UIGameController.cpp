@@ -16,7 +16,8 @@ void UIGameController::Describe(Fields<UIGameController>& fields) {
     fields.Add("dialogBoxController", &UIGameController::dialogBoxController);
     fields.Add("manaPotionButton", &UIGameController::manaPotionButton);
     fields.Add("gorathPowerButton", &UIGameController::gorathPowerButton);
-    fields.Add("attemptToReconnectToPlayerScreen", &UIGameController::attemptToReconnectToPlayerScreen);
+    fields.Add("attemptToReconnectToPlayerScreen",
+               &UIGameController::attemptToReconnectToPlayerScreen);
 }
 
 }  // namespace gorath

@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(UIUnitController);
 
-
-
-} // namespace gorath
+}  // namespace gorath

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/pools/Poolable.h"
 #include <string>
+#include "foundation/pools/Poolable.h"
 
 namespace gorath {
 
@@ -11,11 +11,11 @@ class UnitController;
 // TODO: not built yet.
 class UIUnitController : public Poolable {
 public:
-void ManualUpdate() {}
-void UpdateHitPoints(int /*current*/, int /*max*/) {}
-void RemoveHitPoints() {}
-void ScaleToLane(UnitController& /*unit*/) {}
-void ShowTextFeedback(const std::string& /*text*/, bool /*local*/) {}
+    void ManualUpdate() {}
+    void UpdateHitPoints(int /*current*/, int /*max*/) {}
+    void RemoveHitPoints() {}
+    void ScaleToLane(UnitController& /*unit*/) {}
+    void ShowTextFeedback(const std::string& /*text*/, bool /*local*/) {}
 };
 
-} // namespace gorath
+}  // namespace gorath

@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(UIUnitManager);
 
-
-
-} // namespace gorath
+}  // namespace gorath

@@ -12,10 +12,10 @@ class UnitController;
 // TODO: not built yet.
 class UIUnitManager : public Monoton<UIUnitManager> {
 public:
-Ref<UIUnitController> Subscribe(UnitController& /*unit*/) { return nullptr; }
-void Unsubscribe(UnitController& /*unit*/) {}
-Ref<UIUnitNameText> ShowName(UnitController& /*unit*/) { return nullptr; }
-void HideName(UIUnitNameText* /*label*/) {}
+    Ref<UIUnitController> Subscribe(UnitController& /*unit*/) { return nullptr; }
+    void Unsubscribe(UnitController& /*unit*/) {}
+    Ref<UIUnitNameText> ShowName(UnitController& /*unit*/) { return nullptr; }
+    void HideName(UIUnitNameText* /*label*/) {}
 };
 
-} // namespace gorath
+}  // namespace gorath

@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(UIUnitNameText);
 
-
-
-} // namespace gorath
+}  // namespace gorath

@@ -4,9 +4,8 @@
 
 namespace gorath {
 
-
 /// The name above a developer unit.
 // TODO: not built yet.
 class UIUnitNameText : public Poolable {};
 
-} // namespace gorath
+}  // namespace gorath

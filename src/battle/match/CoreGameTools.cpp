@@ -21,13 +21,19 @@
 namespace gorath {
 namespace {
 
-std::shared_ptr<DestructibleStatCondition> MakeCondition(ConditionSource source, const StatChangeOptions& change, UnitController* owner, PlayerController* sender) {
-    const StatModifier modifier{change.statType, change.blendMode, change.disable, change.cacheCondition, change.enableVisualEffect};
+std::shared_ptr<DestructibleStatCondition> MakeCondition(ConditionSource source,
+                                                         const StatChangeOptions& change,
+                                                         UnitController* owner,
+                                                         PlayerController* sender) {
+    const StatModifier modifier{change.statType, change.blendMode, change.disable,
+                                change.cacheCondition, change.enableVisualEffect};
     const ConditionReach reach{change.aura, change.auraLane, change.ignoreSelf};
-    return std::make_shared<DestructibleStatCondition>(source, modifier, change.amount, change.duration, reach, owner, sender);
+    return std::make_shared<DestructibleStatCondition>(source, modifier, change.amount,
+                                                       change.duration, reach, owner, sender);
 }
 
-float ChangeUnitStat(ConditionSource source, UnitController& target, const StatChangeOptions& change) {
+float ChangeUnitStat(ConditionSource source, UnitController& target,
+                     const StatChangeOptions& change) {
     if (change.statType == DestructibleStatType::Health) {
         target.ChangeHealth(nullptr, Math::ToInt(change.amount));
         return std::max(0.0f, static_cast<float>(target.health) + change.amount);
@@ -37,7 +43,8 @@ float ChangeUnitStat(ConditionSource source, UnitController& target, const StatC
     return change.amount;
 }
 
-void ChangeLaneStat(ConditionSource source, PlayerController& caster, LaneController& lane, StatChangeOptions change) {
+void ChangeLaneStat(ConditionSource source, PlayerController& caster, LaneController& lane,
+                    StatChangeOptions change) {
     if (change.statType == DestructibleStatType::Health) {
         return Log::Error("Cannot apply Health stat change to lane.");
     }
@@ -59,7 +66,8 @@ bool IsTargetPlayer(int requesterID, int targetID, PlayerTargetType targetType) 
     return false;
 }
 
-bool IsTargetPlayer(const IDestructibleController& requester, const IDestructibleController& target, PlayerTargetType targetType) {
+bool IsTargetPlayer(const IDestructibleController& requester, const IDestructibleController& target,
+                    PlayerTargetType targetType) {
     return IsTargetPlayer(requester.playerID(), target.playerID(), targetType);
 }
 
@@ -74,7 +82,8 @@ bool IsLaneTarget(int currentLaneID, int targetLaneID, LaneTargetType targetType
     return false;
 }
 
-bool IsLaneTarget(const LaneController& currentLane, const LaneController& targetLane, LaneTargetType targetType) {
+bool IsLaneTarget(const LaneController& currentLane, const LaneController& targetLane,
+                  LaneTargetType targetType) {
     return IsLaneTarget(currentLane.laneID, targetLane.laneID, targetType);
 }
 
@@ -82,15 +91,18 @@ float StatChange(const SpellData& source, UnitController& target, const StatChan
     return ChangeUnitStat(source, target, change);
 }
 
-float StatChange(const AbilityEffect& source, UnitController& target, const StatChangeOptions& change) {
+float StatChange(const AbilityEffect& source, UnitController& target,
+                 const StatChangeOptions& change) {
     return ChangeUnitStat(source, target, change);
 }
 
-void LaneStatChange(const SpellData& source, PlayerController& caster, LaneController& lane, const StatChangeOptions& change) {
+void LaneStatChange(const SpellData& source, PlayerController& caster, LaneController& lane,
+                    const StatChangeOptions& change) {
     ChangeLaneStat(source, caster, lane, change);
 }
 
-void LaneStatChange(const AbilityEffect& source, PlayerController& caster, LaneController& lane, const StatChangeOptions& change) {
+void LaneStatChange(const AbilityEffect& source, PlayerController& caster, LaneController& lane,
+                    const StatChangeOptions& change) {
     ChangeLaneStat(source, caster, lane, change);
 }
 
@@ -125,7 +137,9 @@ int GetLaneIDWithMostUnits(PlayerTargetType playerTarget, int defaultLaneID) {
     int busiestLaneID = defaultLaneID;
     std::size_t most = 0;
     for (const Ref<LaneController>& lane : LaneManager::instance()->laneControllers) {
-        const UnitList units = UnitManager::instance()->GetUnits(localID, playerTarget, lane->laneID, /*onlyActive=*/false, /*includeDying=*/false, LaneTargetType::Targeted);
+        const UnitList units = UnitManager::instance()->GetUnits(
+            localID, playerTarget, lane->laneID, /*onlyActive=*/false, /*includeDying=*/false,
+            LaneTargetType::Targeted);
         if (units.size() > most) {
             most = units.size();
             busiestLaneID = lane->laneID;

@@ -7,8 +7,9 @@ namespace gorath {
 
 GORATH_REGISTER(AssetsDB);
 
-Ref<GameObject> AssetsDB::GetAsset(const std::string& bundleName, const std::string& assetName) const {
-return Resources::Load<GameObject>("packs/" + bundleName + "/" + assetName);
+Ref<GameObject> AssetsDB::GetAsset(const std::string& bundleName,
+                                   const std::string& assetName) const {
+    return Resources::Load<GameObject>("packs/" + bundleName + "/" + assetName);
 }
 
-} // namespace gorath
+}  // namespace gorath

@@ -62,7 +62,8 @@ BattleTest::BattleTest() {
 void BattleTest::StartBattle() {
     remoteSettings.ActivateAI();
     connector().InitOfflinePlay(localSettings, remoteSettings);
-    if (!StepUntil([] { return PlayerManager::GetAIPlayer(); })) throw std::runtime_error("The scene did not load");
+    if (!StepUntil([] { return PlayerManager::GetAIPlayer(); }))
+        throw std::runtime_error("The scene did not load");
     remote().aiController->nextActivationTime = UnitController::never;
     AwaitBattle();
 }
@@ -76,41 +77,54 @@ ScriptedTransport& BattleTest::JoinOnlineRoom(bool asMaster) {
     opponent = {remoteID, !asMaster};
     World::Get<EveryFrame>().action = [this] {
         service->clock = Time::realtimeSinceStartup();
-        if (isOpponentBeating && RoomClient::instance().peerCount() == 2) service->ReportCall(opponent, calls::ImAlive, 0);
+        if (isOpponentBeating && RoomClient::instance().peerCount() == 2)
+            service->ReportCall(opponent, calls::ImAlive, 0);
     };
 
     connector().InitOnlinePlay(localSettings, true);
     service->Report(room_report::LobbyJoined{});
     service->Report(room_report::RoomJoined{localID, asMaster ? localID : remoteID, 2});
-    if (!StepUntil(PlayerManager::GetLocalPlayer)) throw std::runtime_error("The scene did not load");
+    if (!StepUntil(PlayerManager::GetLocalPlayer))
+        throw std::runtime_error("The scene did not load");
     return *service;
 }
 
 void BattleTest::AnnounceOpponent(const PlayerGameSettings& s, const std::string& matchID) {
-    service->ReportCall(opponent, calls::AddPlayer, remoteID, s.username, s.countryID, s.matchmakingRating, s.gorathID, s.gorathSkinID, s.startingHealth, s.maxMana, s.numManaBundles, s.maxManaBundles, s.numGorathPowers, s.maxGorathPowers, s.units, s.spells, s.ancientUnit, s.skillPoints, s.isAI, s.matchingAIDifficulty, s.aiUsername, s.aiCountryID, s.aiMatchmakingRating, s.Level, s.ancientUnitUpgrade, matchID, s.islandSkinID);
+    service->ReportCall(opponent, calls::AddPlayer, remoteID, s.username, s.countryID,
+                        s.matchmakingRating, s.gorathID, s.gorathSkinID, s.startingHealth,
+                        s.maxMana, s.numManaBundles, s.maxManaBundles, s.numGorathPowers,
+                        s.maxGorathPowers, s.units, s.spells, s.ancientUnit, s.skillPoints, s.isAI,
+                        s.matchingAIDifficulty, s.aiUsername, s.aiCountryID, s.aiMatchmakingRating,
+                        s.Level, s.ancientUnitUpgrade, matchID, s.islandSkinID);
 }
 
 ScriptedTransport& BattleTest::StartOnlineBattle(bool asMaster) {
     JoinOnlineRoom(asMaster);
     AnnounceOpponent(remoteSettings, (asMaster ? Guid::Empty : Guid::NewGuid()).ToString());
     service->ReportCall(opponent, calls::ReportReady, remoteID);
-    if (!StepUntil([] { return local().isReady; })) throw std::runtime_error("The battlefield was not built");
-    if (!asMaster) service->ReportCall(opponent, calls::StartGameSession, TimeManager::networkTime());
+    if (!StepUntil([] { return local().isReady; }))
+        throw std::runtime_error("The battlefield was not built");
+    if (!asMaster)
+        service->ReportCall(opponent, calls::StartGameSession, TimeManager::networkTime());
     AwaitBattle();
     return *service;
 }
 
 void BattleTest::AwaitBattle() {
-    if (!StepUntil([] { return session().isInSession; }, 30)) throw std::runtime_error("The battle did not start");
+    if (!StepUntil([] { return session().isInSession; }, 30))
+        throw std::runtime_error("The battle did not start");
 }
 
 UnitController& BattleTest::AddUnit(int playerID, std::string_view kind, int laneID, float laneT) {
-    UnitNetworkController::instance()->AddUnit(playerID, UnitKind(kind).ID, laneID, TimeManager::networkTime() - tuning().unitSpawnTime, laneT);
+    UnitNetworkController::instance()->AddUnit(playerID, UnitKind(kind).ID, laneID,
+                                               TimeManager::networkTime() - tuning().unitSpawnTime,
+                                               laneT);
     return *UnitManager::instance()->allActiveUnits.back();
 }
 
 void BattleTest::Cast(int playerID, const SpellData& spell, int laneID) {
-    SpellNetworkController::instance()->QueueSpell(playerID, spell.ID, laneID, TimeManager::networkTime());
+    SpellNetworkController::instance()->QueueSpell(playerID, spell.ID, laneID,
+                                                   TimeManager::networkTime());
 }
 
 UnitData& BattleTest::UnitKind(std::string_view name) {
@@ -134,7 +148,8 @@ int BattleTest::Stat(const PlayerController& player, PlayerStatType statType) {
 }
 
 void BattleTest::SetStat(const PlayerController& player, PlayerStatType statType, int value) {
-    PlayerNetworkController::instance()->SetStatValue(player.playerID(), value, statType, PlayerNetworkController::noLane, true);
+    PlayerNetworkController::instance()->SetStatValue(player.playerID(), value, statType,
+                                                      PlayerNetworkController::noLane, true);
 }
 
 }  // namespace gorath

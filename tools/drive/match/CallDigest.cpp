@@ -1,6 +1,6 @@
+#include <fmt/format.h>
 #include <array>
 #include <bit>
-#include <fmt/format.h>
 #include <type_traits>
 
 #include "base/codec/Guid.h"

@@ -1,3 +1,4 @@
+#include "drive/match/ComputerMatch.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/connection/GorathConnector.h"
@@ -6,7 +7,6 @@
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/session/TimeManager.h"
-#include "drive/match/ComputerMatch.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "gamedata/InterfaceStaticData.h"
@@ -22,7 +22,9 @@ constexpr double longestEnding = 15;
 constexpr float evenDifficulty = 0.5f;
 
 int StartingValue(UpgradeablesConstants upgrade) {
-    return InterfaceStaticData::metaGameSettings()->UpgradeablesProperties.at(upgrade).startingUpgradeConstant;
+    return InterfaceStaticData::metaGameSettings()
+        ->UpgradeablesProperties.at(upgrade)
+        .startingUpgradeConstant;
 }
 
 int DrawAncient() {
@@ -65,7 +67,8 @@ void EngageAutopilot() {
     player->aiController->Init(player);
 }
 
-ComputerMatch::Outcome ComputerMatch::Play(const PlayerGameSettings& local, PlayerGameSettings remote) {
+ComputerMatch::Outcome ComputerMatch::Play(const PlayerGameSettings& local,
+                                           PlayerGameSettings remote) {
     Outcome outcome;
     bool isOver = false;
     InGameEvents::OnGameOver().Connect(this, [&](const GameResults& results) {

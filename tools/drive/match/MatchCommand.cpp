@@ -1,11 +1,11 @@
+#include <fmt/format.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "base/text/Str.h"
 #include "drive/Command.h"
@@ -33,7 +33,8 @@ double ResidentMiB() {
 
 int HeroID(const std::string& nameOrID) {
     for (const auto& hero : InterfaceStaticData::goraths()) {
-        if (Str::ToLower(hero->referenceName) == Str::ToLower(nameOrID) || std::to_string(hero->ID) == nameOrID) {
+        if (Str::ToLower(hero->referenceName) == Str::ToLower(nameOrID) ||
+            std::to_string(hero->ID) == nameOrID) {
             return hero->ID;
         }
     }
@@ -71,10 +72,12 @@ public:
     void Write(Json& report) {
         std::ranges::sort(lengths);
         report["finished"] = lengths.size();
-        report["medianSeconds"] = lengths.empty() ? 0.0f : static_cast<float>(lengths[lengths.size() / 2]);
+        report["medianSeconds"] =
+            lengths.empty() ? 0.0f : static_cast<float>(lengths[lengths.size() / 2]);
         Json& rates = report["winRateByHero"] = Json::Object{};
         for (const auto& [gorathID, record] : records) {
-            rates[InterfaceStaticData::GetGorathData(gorathID)->referenceName] = record.won / record.played;
+            rates[InterfaceStaticData::GetGorathData(gorathID)->referenceName] =
+                record.won / record.played;
         }
     }
 
@@ -92,7 +95,8 @@ private:
 Action<> Stepper(SteppedHost& host, const std::filesystem::path& folder, int number) {
     if (folder.empty()) return [&host] { host.Step(); };
     std::filesystem::create_directories(folder);
-    return [&host, folder, number, start = Time::realtimeSinceStartup(), due = secondsBetweenShots]() mutable {
+    return [&host, folder, number, start = Time::realtimeSinceStartup(),
+            due = secondsBetweenShots]() mutable {
         host.Step();
         if (Time::realtimeSinceStartup() - start < due) return;
         host.SaveScreenshot(folder / fmt::format("match{}-{:03.0f}s.png", number, due));
@@ -106,7 +110,8 @@ void PlayMatches(const Arguments& arguments, Json& report) {
     StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
 
     const int count = arguments.Number<int>("--count");
-    const auto health = arguments.Has("--health") ? std::optional(arguments.Number<int>("--health")) : std::nullopt;
+    const auto health =
+        arguments.Has("--health") ? std::optional(arguments.Number<int>("--health")) : std::nullopt;
     const std::vector<std::pair<int, int>> pairings = Pairings(arguments);
     const CallDigest digest;
     Scoreboard scores;

@@ -68,17 +68,20 @@ void AIController::SetNextGorathPowerTime() {
 }
 
 double AIController::NextSpecialOrbTime() const {
-    const float wait = Random::Range(AtDifficulty(aiProfile.specialOrbActivationMinDelay), AtDifficulty(aiProfile.specialOrbActivationMaxDelay));
+    const float wait = Random::Range(AtDifficulty(aiProfile.specialOrbActivationMinDelay),
+                                     AtDifficulty(aiProfile.specialOrbActivationMaxDelay));
     return TimeManager::networkTime() + CalculateModifiedTime(wait);
 }
 
 void AIController::SetNextOrbActivationTime() {
-    const float wait = Random::Range(AtDifficulty(aiProfile.orbActivationMinDelay), AtDifficulty(aiProfile.orbActivationMaxDelay));
+    const float wait = Random::Range(AtDifficulty(aiProfile.orbActivationMinDelay),
+                                     AtDifficulty(aiProfile.orbActivationMaxDelay));
     nextActivationTime = TimeManager::networkTime() + wait;
 }
 
 float AIController::CalculateModifiedTime(float delaySpan) const {
-    const float lost = static_cast<float>(player->settings.startingHealth) - static_cast<float>(player->stats->GetStatValue(PlayerStatType::Health));
+    const float lost = static_cast<float>(player->settings.startingHealth) -
+                       static_cast<float>(player->stats->GetStatValue(PlayerStatType::Health));
     return lost >= 0 && lost <= 98 ? delaySpan * (1 - (lost + 1) / 100) : delaySpan;
 }
 
@@ -102,11 +105,14 @@ Task AIController::CoEvaluate() {
 }
 
 bool AIController::MayAct() const {
-    return GameSceneController::instance()->isInSession && TimeManager::networkTime() >= nextActivationTime && !CoreGameTutorialController::instance()->IsAIDisabled();
+    return GameSceneController::instance()->isInSession &&
+           TimeManager::networkTime() >= nextActivationTime &&
+           !CoreGameTutorialController::instance()->IsAIDisabled();
 }
 
 void AIController::ConsiderManaPotion() {
-    if (!player->CanActivateManaPotion() || nextManaPotionTime >= TimeManager::networkTime()) return;
+    if (!player->CanActivateManaPotion() || nextManaPotionTime >= TimeManager::networkTime())
+        return;
     const PlayerStatsEntity& mana = *player->stats->GetStat(PlayerStatType::Mana);
     if (static_cast<float>(mana.CurrentValue) >= mana.minMaxValue.y / 2) return;
     PlayerNetworkController::instance()->ActivateManaPotion(player->playerID());
@@ -114,8 +120,10 @@ void AIController::ConsiderManaPotion() {
 }
 
 void AIController::ConsiderGorathPower() {
-    if (!player->CanActivateGorathPower() || nextGorathPowerTime >= TimeManager::networkTime()) return;
-    const Orb power(InterfaceStaticData::GetSpellData(player->gorathData()->specialPower.orbID), player);
+    if (!player->CanActivateGorathPower() || nextGorathPowerTime >= TimeManager::networkTime())
+        return;
+    const Orb power(InterfaceStaticData::GetSpellData(player->gorathData()->specialPower.orbID),
+                    player);
     if (!AIMainTactic::Evaluate(*player, &power, 0)) return;
     PlayerNetworkController::instance()->ActivateGorathPower(player->playerID());
     SetNextGorathPowerTime();
@@ -129,7 +137,8 @@ void AIController::ConsiderOrbs() {
     std::vector<Play> plays;
     for (const std::shared_ptr<Orb>& orb : GetOrbs()) {
         for (const Ref<LaneController>& lane : LaneManager::instance()->laneControllers) {
-            if (AIMainTactic::Evaluate(*player, orb.get(), lane->laneID)) plays.push_back({orb, lane->laneID});
+            if (AIMainTactic::Evaluate(*player, orb.get(), lane->laneID))
+                plays.push_back({orb, lane->laneID});
         }
     }
     if (plays.empty()) return;
@@ -146,13 +155,15 @@ float AIController::Hesitation() const {
 
 Task AIController::CoGreet() {
     co_await Seconds(greetingDelay + Hesitation());
-    const int emoteID = emoteGreetingsIDs[Random::Range(0, static_cast<int>(emoteGreetingsIDs.size()))];
+    const int emoteID =
+        emoteGreetingsIDs[Random::Range(0, static_cast<int>(emoteGreetingsIDs.size()))];
     UIGameController::instance()->emotesPanel->DisplayEmote(player->playerID(), emoteID);
 }
 
 void AIController::OnEmoteReceived(int) {
     if (TutorialRules()) return;
-    if (Random::Value() <= InterfaceStaticData::gameSettings()->generalEmoteChance) StartTask(CoAnswerEmote());
+    if (Random::Value() <= InterfaceStaticData::gameSettings()->generalEmoteChance)
+        StartTask(CoAnswerEmote());
 }
 
 Task AIController::CoAnswerEmote() {

@@ -39,11 +39,14 @@ struct Mistakes {
 
 /// Who is in the lane or on the way into it, without the dying.
 UnitList UnitsInLane(const PlayerController& player, PlayerTargetType side, int laneID) {
-    return UnitManager::instance()->GetUnits(player.playerID(), side, laneID, /*onlyActive=*/false, /*includeDying=*/false, LaneTargetType::Targeted);
+    return UnitManager::instance()->GetUnits(player.playerID(), side, laneID, /*onlyActive=*/false,
+                                             /*includeDying=*/false, LaneTargetType::Targeted);
 }
 
-UnitList SpellTargets(const PlayerController& player, PlayerTargetType side, int laneID, const UnitSpellData& spell) {
-    return UnitManager::instance()->GetUnits(player.playerID(), side, laneID, /*onlyActive=*/true, /*includeDying=*/true, spell.lanes);
+UnitList SpellTargets(const PlayerController& player, PlayerTargetType side, int laneID,
+                      const UnitSpellData& spell) {
+    return UnitManager::instance()->GetUnits(player.playerID(), side, laneID, /*onlyActive=*/true,
+                                             /*includeDying=*/true, spell.lanes);
 }
 
 bool IsAncient(const Ref<UnitController>& unit) {
@@ -51,17 +54,22 @@ bool IsAncient(const Ref<UnitController>& unit) {
 }
 
 bool IsEnemyBoulderRolling(const PlayerController& player, int laneID) {
-    return std::ranges::any_of(SpellManager::instance()->GetSpellControllers(laneID), [&](const Ref<SpellObjectController>& object) {
-        return object.As<BoulderController>() && object->caster != &player;
-    });
+    return std::ranges::any_of(SpellManager::instance()->GetSpellControllers(laneID),
+                               [&](const Ref<SpellObjectController>& object) {
+                                   return object.As<BoulderController>() &&
+                                          object->caster != &player;
+                               });
 }
 
 /// The tutorial shows off the player's ancient, so the computer must not overpower it.
-bool WouldOutmatchTutorialAncient(const PlayerController& player, const Orb& orb, int ownHP, Units enemies) {
+bool WouldOutmatchTutorialAncient(const PlayerController& player, const Orb& orb, int ownHP,
+                                  Units enemies) {
     if (!TutorialRules() || NumberOfAncients(player) != 1) return false;
-    const float added = dynamic_cast<const UnitData&>(*orb.data).GetStatValue(DestructibleStatType::Health);
+    const float added =
+        dynamic_cast<const UnitData&>(*orb.data).GetStatValue(DestructibleStatType::Health);
     return std::ranges::any_of(enemies, [&](const Ref<UnitController>& enemy) {
-        return IsAncient(enemy) && static_cast<float>(ownHP) + added >= static_cast<float>(enemy->health);
+        return IsAncient(enemy) &&
+               static_cast<float>(ownHP) + added >= static_cast<float>(enemy->health);
     });
 }
 
@@ -72,13 +80,17 @@ bool WouldBeCopied(Units enemies) {
 
 /// Spells wait until there is an army and a tower to show for the mana spent so far.
 bool CanAffordSpells(const PlayerController& player) {
-    const UnitList army = UnitManager::instance()->GetUnits(player.playerID(), Friendly, 0, /*onlyActive=*/true, /*includeDying=*/false, LaneTargetType::All);
+    const UnitList army =
+        UnitManager::instance()->GetUnits(player.playerID(), Friendly, 0, /*onlyActive=*/true,
+                                          /*includeDying=*/false, LaneTargetType::All);
     return army.size() >= 2 && NumberOfCapturedTowers(player) > 0;
 }
 
 bool WouldBeWasted(const UnitSpellData& spell, Units own, Units enemies) {
     const SpellPropagationType propagation = spell.propagation.type;
-    if (propagation == SpellPropagationType::LaneCondition && spell.HasStatChangeEffect(DestructibleStatType::MovementSpeed) && own.empty() && enemies.empty()) {
+    if (propagation == SpellPropagationType::LaneCondition &&
+        spell.HasStatChangeEffect(DestructibleStatType::MovementSpeed) && own.empty() &&
+        enemies.empty()) {
         return true;
     }
     if (propagation == SpellPropagationType::RollOut) {
@@ -86,7 +98,8 @@ bool WouldBeWasted(const UnitSpellData& spell, Units own, Units enemies) {
         if (crushesOwn || enemies.empty()) return true;
     }
     if (spell.playerTarget == Enemy && HasCondition<Shield>(enemies, false)) return true;
-    return spell.HasEffect<SpellEffectSpellShield>() && !own.empty() && HasCondition<Shield>(own, true);
+    return spell.HasEffect<SpellEffectSpellShield>() && !own.empty() &&
+           HasCondition<Shield>(own, true);
 }
 
 /// The only spell worth casting into a boulder or a laser.
@@ -95,7 +108,8 @@ bool IsRescue(const UnitSpellData& spell) {
 }
 
 bool HelpsOnlyInAFight(const UnitSpellData& spell) {
-    return spell.HasEffect<SpellEffectFreeze>() || spell.HasEffect<SpellEffectRoots>() || spell.HasStatChangeEffect(DestructibleStatType::AttackSpeed);
+    return spell.HasEffect<SpellEffectFreeze>() || spell.HasEffect<SpellEffectRoots>() ||
+           spell.HasStatChangeEffect(DestructibleStatType::AttackSpeed);
 }
 
 }  // namespace
@@ -104,10 +118,12 @@ bool Evaluate(const PlayerController& player, const Orb* orb, int laneID) {
     if (!orb || !orb->data || !orb->CanOrbBeActivated() || !orb->IsOrbAllowed(laneID)) return false;
     const LaneController& lane = *LaneManager::instance()->GetLane(laneID);
     const CannonController& cannon = *CannonManager::instance()->GetCannon(laneID);
-    return orb->orbType() == OrbType::Spell ? EvaluateSpell(player, *orb, lane, cannon) : EvaluateUnit(player, *orb, lane, cannon);
+    return orb->orbType() == OrbType::Spell ? EvaluateSpell(player, *orb, lane, cannon)
+                                            : EvaluateUnit(player, *orb, lane, cannon);
 }
 
-bool EvaluateUnit(const PlayerController& player, const Orb& orb, const LaneController& lane, const CannonController& cannon) {
+bool EvaluateUnit(const PlayerController& player, const Orb& orb, const LaneController& lane,
+                  const CannonController& cannon) {
     if (IsEnemyBoulderRolling(player, lane.laneID)) return false;
 
     const UnitList own = UnitsInLane(player, Friendly, lane.laneID);
@@ -122,10 +138,13 @@ bool EvaluateUnit(const PlayerController& player, const Orb& orb, const LaneCont
     return IsMistaken(player) ? ownsCannon : !ownsCannon;
 }
 
-bool EvaluateSpell(const PlayerController& player, const Orb& orb, const LaneController& lane, const CannonController& cannon) {
+bool EvaluateSpell(const PlayerController& player, const Orb& orb, const LaneController& lane,
+                   const CannonController& cannon) {
     if (dynamic_cast<const CannonSpellData*>(orb.data)) {
         // An enemy still on its way to the tower would only take it back.
-        return cannon.cannonOwner != &player && !IsUnitsOnLanePosition(UnitsInLane(player, Enemy, lane.laneID), LanePositionState::HasNotPassedTower);
+        return cannon.cannonOwner != &player &&
+               !IsUnitsOnLanePosition(UnitsInLane(player, Enemy, lane.laneID),
+                                      LanePositionState::HasNotPassedTower);
     }
     const auto* spell = dynamic_cast<const UnitSpellData*>(orb.data);
     if (!spell || !CanAffordSpells(player)) return false;
@@ -134,7 +153,8 @@ bool EvaluateSpell(const PlayerController& player, const Orb& orb, const LaneCon
     const UnitList enemies = SpellTargets(player, Enemy, lane.laneID, *spell);
     if (TutorialRules() && std::ranges::any_of(enemies, IsAncient)) return false;
     if (WouldBeWasted(*spell, own, enemies)) return false;
-    if (!SpellManager::instance()->GetSpellControllers(lane.laneID).empty() && !IsRescue(*spell)) return false;
+    if (!SpellManager::instance()->GetSpellControllers(lane.laneID).empty() && !IsRescue(*spell))
+        return false;
     return !HelpsOnlyInAFight(*spell) || CheckIfUnitState(own, UnitState::Attack);
 }
 
@@ -163,13 +183,16 @@ int GetTotalHP(Units units) {
 }
 
 int NumberOfAncients(const PlayerController& aiPlayer) {
-    return static_cast<int>(std::ranges::count_if(UnitManager::instance()->allActiveUnits, [&](const Ref<UnitController>& unit) {
-        return IsAncient(unit) && unit->playerID() != aiPlayer.playerID();
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        UnitManager::instance()->allActiveUnits, [&](const Ref<UnitController>& unit) {
+            return IsAncient(unit) && unit->playerID() != aiPlayer.playerID();
+        }));
 }
 
 int NumberOfCapturedTowers(const PlayerController& player) {
-    return static_cast<int>(std::ranges::count_if(CannonManager::instance()->cannons, [&](const Ref<CannonController>& cannon) { return cannon->cannonOwner == &player; }));
+    return static_cast<int>(std::ranges::count_if(
+        CannonManager::instance()->cannons,
+        [&](const Ref<CannonController>& cannon) { return cannon->cannonOwner == &player; }));
 }
 
 Ref<UnitController> GetFrontUnit(Units units) {
@@ -179,7 +202,8 @@ Ref<UnitController> GetFrontUnit(Units units) {
 bool IsUnitsOnLanePosition(Units units, LanePositionState lanePositionState) {
     if (lanePositionState == LanePositionState::Irrelevant) return false;
     const bool hasPassed = lanePositionState == LanePositionState::HasPassedTower;
-    return std::ranges::find(units, hasPassed, &UnitController::hasPassedCapturePoint) != units.end();
+    return std::ranges::find(units, hasPassed, &UnitController::hasPassedCapturePoint) !=
+           units.end();
 }
 
 bool CheckIfUnitState(Units units, UnitState state) {

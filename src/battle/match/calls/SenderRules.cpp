@@ -54,7 +54,8 @@ bool senders::MasterOrCannonSpell(const CallSender& sender, const CallArguments&
 
 bool senders::MasterOrTap(const CallSender& sender, const CallArguments& arguments) {
     if (sender.isMaster) return true;
-    const Ref<UnitController> unit = UnitManager::instance()->GetUnit(std::get<Byte>(arguments.at(0)));
+    const Ref<UnitController> unit =
+        UnitManager::instance()->GetUnit(std::get<Byte>(arguments.at(0)));
     // An honest tap can cross the unit's removal on the wire; the handler ignores it.
     if (!unit) return true;
     const auto& abilities = unit->data().unitAbilities;

@@ -42,7 +42,8 @@ void ConnectionStatusController::Awake() {
 bool ConnectionStatusController::isConnectionAlive() const {
     const RoomClient& room = RoomClient::instance();
     const float tolerance = room.offlineMode() ? offlineTimeTolerance : timeTolerance;
-    return Time::realtimeSinceStartup() - lastTimeStatusReceived < tolerance && static_cast<float>(room.ping()) < badPingLimit;
+    return Time::realtimeSinceStartup() - lastTimeStatusReceived < tolerance &&
+           static_cast<float>(room.ping()) < badPingLimit;
 }
 
 void ConnectionStatusController::OnGameStart() {
@@ -75,7 +76,8 @@ void ConnectionStatusController::OnApplicationPause(bool paused) {
 
 void ConnectionStatusController::CheckSuspension() {
     const double gap = Time::realtimeSinceStartup() - lastUpdateTime;
-    if (RoomClient::instance().offlineMode() && gap >= offlineSuspendTimeTolerance && !TutorialRules()) {
+    if (RoomClient::instance().offlineMode() && gap >= offlineSuspendTimeTolerance &&
+        !TutorialRules()) {
         GorathConnector::instance()->LeaveGame();
     }
 }
@@ -105,7 +107,8 @@ void ConnectionStatusController::WatchPing() {
         return;
     }
     accumulatedBadPingTime += Time::unscaledDeltaTime();
-    if (accumulatedBadPingTime >= maxAllowedBadPingTime && GorathConnector::instance()->state == GorathConnector::GorathConnectorState::PlayingGame) {
+    if (accumulatedBadPingTime >= maxAllowedBadPingTime &&
+        GorathConnector::instance()->state == GorathConnector::GorathConnectorState::PlayingGame) {
         GiveUp("Game forced DC.Ping too high for more than maxAllowedBadPingTime");
     }
 }
@@ -115,7 +118,8 @@ void ConnectionStatusController::SendHeartbeat() {
     if (now < lastTimeStatusSend + sendInterval) return;
     // With nobody left to hear from, the peer keeps itself alive.
     const bool isAlone = PlayerManager::GetRemotePlayer()->isAI();
-    RPC(calls::ImAlive.name, isAlone ? CallTargets::All : calls::ImAlive.targets, calls::ImAlive.Pack(RoomClient::instance().ping()));
+    RPC(calls::ImAlive.name, isAlone ? CallTargets::All : calls::ImAlive.targets,
+        calls::ImAlive.Pack(RoomClient::instance().ping()));
     lastTimeStatusSend = now;
 }
 

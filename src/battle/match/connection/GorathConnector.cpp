@@ -60,7 +60,8 @@ void GorathConnector::ThrowStatus(std::string status, bool error) {
 
 void GorathConnector::InitOnlinePlay(const PlayerGameSettings& local, bool autoStart) {
     if (isConnected()) {
-        return ThrowStatus("Cannot initialize Gorath Connector. Current state is " + EnumName(state), true);
+        return ThrowStatus(
+            "Cannot initialize Gorath Connector. Current state is " + EnumName(state), true);
     }
     Prepare(local, std::nullopt, GameSceneController::noTutorial);
     autoStartGame = autoStart;
@@ -70,24 +71,32 @@ void GorathConnector::InitOnlinePlay(const PlayerGameSettings& local, bool autoS
     Room().Connect();
 }
 
-void GorathConnector::InitOfflinePlay(const PlayerGameSettings& local, const PlayerGameSettings& remote) {
+void GorathConnector::InitOfflinePlay(const PlayerGameSettings& local,
+                                      const PlayerGameSettings& remote) {
     if (isConnected()) return ThrowStatus("Cannot start offline play. State is " + EnumName(state));
     Prepare(local, remote, GameSceneController::noTutorial);
     JoinOrCreateRoom();
 }
 
 void GorathConnector::InitTutorialMatch(int tutorialMatchID, const PlayerGameSettings& local) {
-    if (isConnected()) return ThrowStatus("Cannot start tutorial match. State is " + EnumName(state));
+    if (isConnected())
+        return ThrowStatus("Cannot start tutorial match. State is " + EnumName(state));
     const TutorialMatchData* match = InterfaceStaticData::GetTutorialMatchData(tutorialMatchID);
     if (!match) {
-        return Log::Error("Cannot start tutorial with tutorial ID: " + std::to_string(tutorialMatchID));
+        return Log::Error("Cannot start tutorial with tutorial ID: " +
+                          std::to_string(tutorialMatchID));
     }
-    const PlayerGameSettings opponent{.isAI = true, .startingHealth = local.startingHealth, .maxMana = local.maxMana, .ancientUnit = -1};
-    Prepare(PlayerGameSettings::ForTutorial(*match, local), PlayerGameSettings::ForTutorial(*match, opponent), tutorialMatchID);
+    const PlayerGameSettings opponent{.isAI = true,
+                                      .startingHealth = local.startingHealth,
+                                      .maxMana = local.maxMana,
+                                      .ancientUnit = -1};
+    Prepare(PlayerGameSettings::ForTutorial(*match, local),
+            PlayerGameSettings::ForTutorial(*match, opponent), tutorialMatchID);
     JoinOrCreateRoom();
 }
 
-void GorathConnector::Prepare(const PlayerGameSettings& local, std::optional<PlayerGameSettings> remote, int tutorialMatchID) {
+void GorathConnector::Prepare(const PlayerGameSettings& local,
+                              std::optional<PlayerGameSettings> remote, int tutorialMatchID) {
     localPlayerGameSettings = local;
     remotePlayerGameSettings = std::move(remote);
     tutorialID = tutorialMatchID;
@@ -110,7 +119,8 @@ void GorathConnector::RestartMatch() {
 void GorathConnector::JoinOrCreateRoom() {
     const double now = Time::realtimeSinceStartup();
     if (currentSearchRangeIndex == -1) joinRoomStartTime = now;
-    const bool hasTimedOut = now - joinRoomStartTime > InterfaceStaticData::gameSettings()->joinRoomTimeout;
+    const bool hasTimedOut =
+        now - joinRoomStartTime > InterfaceStaticData::gameSettings()->joinRoomTimeout;
 
     if (currentSearchRangeIndex + 1 < std::ssize(searchRanges) && !hasTimedOut) {
         state = Joining;
@@ -195,7 +205,8 @@ Task GorathConnector::CoStartGame() {
     state = PlayingGame;
 
     co_await EndOfFrame();
-    const PlayerGameSettings* remote = remotePlayerGameSettings ? &*remotePlayerGameSettings : nullptr;
+    const PlayerGameSettings* remote =
+        remotePlayerGameSettings ? &*remotePlayerGameSettings : nullptr;
     GameSceneController::instance()->Init(&localPlayerGameSettings, remote, tutorialID);
     Room().SetDispatchPaused(false);
 }

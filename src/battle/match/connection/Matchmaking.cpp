@@ -1,7 +1,7 @@
 #include "battle/match/connection/Matchmaking.h"
 
-#include <cstdint>
 #include <fmt/format.h>
+#include <cstdint>
 #include <string_view>
 
 #include "battle/match/players/PlayerGameSettings.h"
@@ -25,14 +25,22 @@ std::int32_t EnvironmentHash() {
 }  // namespace
 
 room_request::CreateRoom Matchmaking::RoomFor(const PlayerGameSettings& player) {
-    return {lobby, roomSize, {{"C0", player.matchmakingRating}, {"C1", EnvironmentHash()}, {"C2", player.startingHealth}, {"C3", player.ZoneID}}};
+    return {lobby,
+            roomSize,
+            {{"C0", player.matchmakingRating},
+             {"C1", EnvironmentHash()},
+             {"C2", player.startingHealth},
+             {"C3", player.ZoneID}}};
 }
 
-room_request::JoinRandomRoom Matchmaking::SearchFor(const PlayerGameSettings& player, float ratingRange) {
+room_request::JoinRandomRoom Matchmaking::SearchFor(const PlayerGameSettings& player,
+                                                    float ratingRange) {
     const int healthRange = InterfaceStaticData::gameSettings()->maxDifferenceInHP;
     const std::string filter = fmt::format(
         "C0 >= {:.7G} AND C0 <= {:.7G} AND C1 = {} AND C2 >= {} AND C2 <= {} AND C3 = {}",
-        player.matchmakingRating - ratingRange, player.matchmakingRating + ratingRange, EnvironmentHash(), player.startingHealth - healthRange, player.startingHealth + healthRange, player.ZoneID);
+        player.matchmakingRating - ratingRange, player.matchmakingRating + ratingRange,
+        EnvironmentHash(), player.startingHealth - healthRange, player.startingHealth + healthRange,
+        player.ZoneID);
     return {lobby, filter, roomSize};
 }
 

@@ -38,13 +38,15 @@ int Orb::GetOrbCost() const {
     cost += Math::ToInt(skills.GetDefaultModifier(SPModifierType::AncientOrbCost));
     if (const auto* unit = dynamic_cast<const UnitData*>(data)) {
         const int level = player->settings.ancientUnitUpgrade;
-        cost += Math::ToInt(unit->ModifyStatValueBasedOnLevel(level, DestructibleStatType::ManaCost, 0));
+        cost += Math::ToInt(
+            unit->ModifyStatValueBasedOnLevel(level, DestructibleStatType::ManaCost, 0));
     }
     return cost;
 }
 
 bool Orb::CanOrbBeActivated() const {
-    return player->stats->GetStatValue(PlayerStatType::Mana) >= GetOrbCost() && TimeManager::networkTime() >= readyTime;
+    return player->stats->GetStatValue(PlayerStatType::Mana) >= GetOrbCost() &&
+           TimeManager::networkTime() >= readyTime;
 }
 
 bool Orb::IsOrbAllowed(int laneID) const {
@@ -53,7 +55,9 @@ bool Orb::IsOrbAllowed(int laneID) const {
     }
     const auto* spell = dynamic_cast<const UnitSpellData*>(data);
     if (!spell || !spell->requiresTargets) return true;
-    const UnitList targets = UnitManager::instance()->GetUnits(player->playerID(), spell->playerTarget, laneID, /*onlyActive=*/true, spell->targetDying, spell->lanes);
+    const UnitList targets =
+        UnitManager::instance()->GetUnits(player->playerID(), spell->playerTarget, laneID,
+                                          /*onlyActive=*/true, spell->targetDying, spell->lanes);
     return !targets.empty();
 }
 
@@ -67,7 +71,9 @@ void Orb::ActivateOrb(int laneID, double activationTime) {
     readyTime = 0;
 
     const bool isUnit = orbType() == OrbType::Unit;
-    DataLogger::instance()->LogEvent(isUnit ? QVEventType::UnitOrbsPlayed : QVEventType::SpellOrbsPlayed, TimeManager::networkTime(), player);
+    DataLogger::instance()->LogEvent(
+        isUnit ? QVEventType::UnitOrbsPlayed : QVEventType::SpellOrbsPlayed,
+        TimeManager::networkTime(), player);
     if (isUnit && data->orbIsAncient()) player->playerResult->usedAncientUnit = true;
 
     if (player->isOwnerSide()) OrbClient(*this).ActivateOrb(laneID, activationTime);

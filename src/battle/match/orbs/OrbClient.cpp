@@ -10,9 +10,11 @@ namespace gorath {
 
 void OrbClient::ActivateOrb(int laneID, double activationTime) const {
     const int playerID = orb.player->playerID();
-    PlayerNetworkController::instance()->ChangeStatValue(playerID, -orb.GetOrbCost(), PlayerStatType::Mana, laneID, true);
+    PlayerNetworkController::instance()->ChangeStatValue(playerID, -orb.GetOrbCost(),
+                                                         PlayerStatType::Mana, laneID, true);
     if (orb.orbType() == OrbType::Spell) {
-        SpellNetworkController::instance()->QueueSpell(playerID, orb.orbID(), laneID, activationTime);
+        SpellNetworkController::instance()->QueueSpell(playerID, orb.orbID(), laneID,
+                                                       activationTime);
     } else {
         UnitNetworkController::instance()->QueueUnit(playerID, orb.orbID(), laneID, activationTime);
     }

@@ -47,33 +47,40 @@ void OrbNetworkManager::RemoteFillDeck(int playerID, int orbType, const IntArray
     pool.SetDeck(orbIDs);
 }
 
-void OrbNetworkManager::MoveOrbFromDeckToHand(int playerID, OrbType orbType, int orbID, int deckIndex, int handIndex, double readyTime) {
+void OrbNetworkManager::MoveOrbFromDeckToHand(int playerID, OrbType orbType, int orbID,
+                                              int deckIndex, int handIndex, double readyTime) {
     Send(calls::MoveOrbFromDeckToHand, playerID, orbType, orbID, deckIndex, handIndex, readyTime);
 }
 
-void OrbNetworkManager::RemoteMoveOrbFromDeckToHand(int playerID, int orbType, int orbID, int deckIndex, int handIndex, double readyTime) {
+void OrbNetworkManager::RemoteMoveOrbFromDeckToHand(int playerID, int orbType, int orbID,
+                                                    int deckIndex, int handIndex,
+                                                    double readyTime) {
     OrbPool& pool = RequirePool(playerID, orbType);
     RequireSlot(pool, handIndex);
     Require(deckIndex < std::ssize(pool.deck), "no such card in the deck");
     pool.MoveFromDeckToHand(orbID, deckIndex, handIndex, readyTime);
 }
 
-void OrbNetworkManager::DrawTutorialOrb(int playerID, OrbType orbType, int orbID, int handIndex, double readyTime) {
+void OrbNetworkManager::DrawTutorialOrb(int playerID, OrbType orbType, int orbID, int handIndex,
+                                        double readyTime) {
     Send(calls::DrawTutorialOrb, playerID, orbType, orbID, handIndex, readyTime);
 }
 
-void OrbNetworkManager::RemoteDrawTutorialOrb(int playerID, int orbType, int orbID, int handIndex, double readyTime) {
+void OrbNetworkManager::RemoteDrawTutorialOrb(int playerID, int orbType, int orbID, int handIndex,
+                                              double readyTime) {
     OrbPool& pool = RequirePool(playerID, orbType);
     RequireSlot(pool, handIndex);
     RequireOrb(pool, orbID);
     pool.SpawnTutorialOrb(orbID, handIndex, readyTime);
 }
 
-void OrbNetworkManager::ActivateOrb(int playerID, int handIndex, OrbType orbType, int orbID, int laneID, double activationTime) {
+void OrbNetworkManager::ActivateOrb(int playerID, int handIndex, OrbType orbType, int orbID,
+                                    int laneID, double activationTime) {
     Send(calls::ActivateOrb, playerID, handIndex, orbType, orbID, laneID, activationTime);
 }
 
-void OrbNetworkManager::RemoteActivateOrb(int playerID, int handIndex, int orbType, int orbID, int laneID, double activationTime) {
+void OrbNetworkManager::RemoteActivateOrb(int playerID, int handIndex, int orbType, int orbID,
+                                          int laneID, double activationTime) {
     OrbPool& pool = RequirePool(playerID, orbType);
     RequireSlot(pool, handIndex);
     RequireLane(laneID);

@@ -1,7 +1,7 @@
 #include "battle/match/orbs/OrbPool.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "base/Log.h"
 #include "battle/hud/InterfaceIngameUI.h"
@@ -65,7 +65,9 @@ bool OrbPool::WouldRefillHelp() const {
 void OrbPool::MoveFromDeckToHand(int orbID, int deckIndex, int handIndex, double readyTime) {
     const std::shared_ptr<Orb> orb = deck.at(deckIndex);
     if (orb->orbID() != orbID) {
-        return Log::Error(fmt::format("Orb IDs are not matching. Orb ID in deck index {} is {}. Expected orb ID {}", deckIndex, orb->orbID(), orbID));
+        return Log::Error(fmt::format(
+            "Orb IDs are not matching. Orb ID in deck index {} is {}. Expected orb ID {}",
+            deckIndex, orb->orbID(), orbID));
     }
     hand.at(handIndex) = orb;
     deck.erase(deck.begin() + deckIndex);
@@ -74,7 +76,8 @@ void OrbPool::MoveFromDeckToHand(int orbID, int deckIndex, int handIndex, double
 }
 
 void OrbPool::SpawnTutorialOrb(int orbID, int handIndex, double readyTime) {
-    hand.at(handIndex) = std::make_shared<Orb>(InterfaceStaticData::GetOrbData(orbType, orbID), player);
+    hand.at(handIndex) =
+        std::make_shared<Orb>(InterfaceStaticData::GetOrbData(orbType, orbID), player);
     ShowInHand(handIndex, readyTime);
 }
 
@@ -82,7 +85,9 @@ void OrbPool::ActivateOrb(int handIndex, int orbID, int laneID, double activatio
     const std::shared_ptr<Orb> orb = hand.at(handIndex);
     if (!orb) return Log::Error(fmt::format("Cannot find orb at hand index: {}", handIndex));
     if (orb->orbID() != orbID) {
-        return Log::Error(fmt::format("Orb IDs are not matching. Orb ID at hand index {} is {}. Expected orb ID {}", handIndex, orb->orbID(), orbID));
+        return Log::Error(fmt::format(
+            "Orb IDs are not matching. Orb ID at hand index {} is {}. Expected orb ID {}",
+            handIndex, orb->orbID(), orbID));
     }
     orb->ActivateOrb(laneID, activationTime);
     if (Globals::devMode()) {
@@ -93,7 +98,8 @@ void OrbPool::ActivateOrb(int handIndex, int orbID, int laneID, double activatio
 }
 
 void OrbPool::ShowInHand(int handIndex, double readyTime) const {
-    if (player->isLocalPlayer()) InterfaceIngameUI::SpawnOrbInOrbPanel(hand[handIndex], handIndex, readyTime);
+    if (player->isLocalPlayer())
+        InterfaceIngameUI::SpawnOrbInOrbPanel(hand[handIndex], handIndex, readyTime);
 }
 
 }  // namespace gorath

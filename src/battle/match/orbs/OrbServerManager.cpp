@@ -14,8 +14,8 @@
 #include "battle/match/session/TutorialRules.h"
 #include "battle/simulation/lanes/LaneManager.h"
 #include "engine/scene/Random.h"
-#include "foundation/config/Globals.h"
 #include "foundation/collections/QVTools.h"
+#include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {
@@ -40,7 +40,9 @@ bool DealByStory(const OrbPool& pool, int slot) {
 
     const int orbID = tutorial.IsOrbTypeLimited(pool.orbType);
     if (orbID == noOrb) return false;
-    OrbNetworkManager::instance()->DrawTutorialOrb(pool.player->playerID(), pool.orbType, orbID, slot, TimeManager::networkTime() + tutorial.GetLimitedOrbsSpawnTime());
+    OrbNetworkManager::instance()->DrawTutorialOrb(
+        pool.player->playerID(), pool.orbType, orbID, slot,
+        TimeManager::networkTime() + tutorial.GetLimitedOrbsSpawnTime());
     return true;
 }
 
@@ -63,7 +65,8 @@ void OrbServerManager::ManualUpdate() {
     if (!orbManager->isAcivated || orbManager->orbPools.empty()) return;
     float stagger = 0;
     for (OrbPool& pool : orbManager->orbPools) {
-        if (TutorialRules() && !CoreGameTutorialController::instance()->IsAutoDrawActive(pool.orbType)) {
+        if (TutorialRules() &&
+            !CoreGameTutorialController::instance()->IsAutoDrawActive(pool.orbType)) {
             continue;
         }
         for (int slot = 0; slot < pool.handSize; ++slot) {
@@ -83,7 +86,9 @@ void OrbServerManager::Deal(OrbPool& pool, int slot, float& stagger) {
         wait = tuning.firstOrbCoolDown + stagger;
         stagger += firstDealStagger;
     }
-    OrbNetworkManager::instance()->MoveOrbFromDeckToHand(pool.player->playerID(), pool.orbType, draw.orbID, draw.deckIndex, slot, TimeManager::networkTime() + wait);
+    OrbNetworkManager::instance()->MoveOrbFromDeckToHand(pool.player->playerID(), pool.orbType,
+                                                         draw.orbID, draw.deckIndex, slot,
+                                                         TimeManager::networkTime() + wait);
 }
 
 void OrbServerManager::FillDeck(PlayerController& player, OrbPool& orbPool) {
@@ -107,7 +112,8 @@ int OrbServerManager::GetAncientUnitID(const PlayerController& player) {
 
     const AIProfileData& profile = AIController::Profile();
     const bool facesAncient = PlayerManager::GetLocalPlayer()->settings.ancientUnit != noOrb;
-    const float chance = player.aiController->AtDifficulty(facesAncient ? profile.ifPlayerAncientChance : profile.noPlayerAncientChance);
+    const float chance = player.aiController->AtDifficulty(
+        facesAncient ? profile.ifPlayerAncientChance : profile.noPlayerAncientChance);
     if (Random::Value() > chance) return noOrb;
 
     const std::vector<UnitData*> ancients = InterfaceStaticData::GetAncientUnits(false);

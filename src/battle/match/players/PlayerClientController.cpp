@@ -40,7 +40,8 @@ int ChargeCost(TutorialActionType demonstration) {
 }
 
 void Change(const PlayerController& player, PlayerStatType statType, int amount) {
-    PlayerNetworkController::instance()->ChangeStatValue(player.playerID(), amount, statType, PlayerNetworkController::noLane, true);
+    PlayerNetworkController::instance()->ChangeStatValue(player.playerID(), amount, statType,
+                                                         PlayerNetworkController::noLane, true);
 }
 
 double PotionReadyTime() {
@@ -68,8 +69,10 @@ void PlayerClientController::Awake() {
 void PlayerClientController::ClientStart() {
     const Ref<PlayerNetworkController> network = PlayerNetworkController::instance();
     const int playerID = playerController->playerID();
-    network->CoolDownGorathPower(playerID, ArePowersFree() ? 0 : PowerReadyTime(), !ArePowersFree());
-    network->CoolDownManaPotion(playerID, ArePotionsFree() ? 0 : PotionReadyTime(), !ArePotionsFree());
+    network->CoolDownGorathPower(playerID, ArePowersFree() ? 0 : PowerReadyTime(),
+                                 !ArePowersFree());
+    network->CoolDownManaPotion(playerID, ArePotionsFree() ? 0 : PotionReadyTime(),
+                                !ArePotionsFree());
 }
 
 void PlayerClientController::ManualUpdate() {
@@ -91,28 +94,35 @@ void PlayerClientController::RegenerateMana() {
 float PlayerClientController::ManaInterval() const {
     const float interval = InterfaceStaticData::gameSettings()->manaRegenTime;
     const Ref<AIController> computer = playerController->aiController;
-    return computer ? interval * computer->AtDifficulty(computer->aiProfile.manaTickerMultiplier) : interval;
+    return computer ? interval * computer->AtDifficulty(computer->aiProfile.manaTickerMultiplier)
+                    : interval;
 }
 
 void PlayerClientController::ReportDefeat() {
-    if (gsc->isGameEnded || playerController->stats->GetStatValue(PlayerStatType::Health) > 0) return;
+    if (gsc->isGameEnded || playerController->stats->GetStatValue(PlayerStatType::Health) > 0)
+        return;
     if (Globals::devMode() && !allowGameOverInDevMode) return;
-    GameNetworkController::instance()->HandleGameOver(playerController->playerID(), PlayerResult::GameStateType::Lose);
+    GameNetworkController::instance()->HandleGameOver(playerController->playerID(),
+                                                      PlayerResult::GameStateType::Lose);
 }
 
 void PlayerClientController::ActivateManaPotion() {
     PlayerController& player = *playerController;
     if (!player.CanActivateManaPotion()) return;
 
-    const float skillBonus = player.skillPointManager->GetDefaultModifier(SPModifierType::ManaPotionAmount);
+    const float skillBonus =
+        player.skillPointManager->GetDefaultModifier(SPModifierType::ManaPotionAmount);
     Change(player, PlayerStatType::ManaPotion, -ChargeCost(TutorialActionType::ShowManaBundle));
-    Change(player, PlayerStatType::Mana, InterfaceStaticData::gameSettings()->manaPotionEffect + Math::ToInt(skillBonus));
+    Change(player, PlayerStatType::Mana,
+           InterfaceStaticData::gameSettings()->manaPotionEffect + Math::ToInt(skillBonus));
     GorathAudioManager::GetCoreGameAudio().manaPotion.Play(0);
-    PlayerNetworkController::instance()->CoolDownManaPotion(player.playerID(), PotionReadyTime(), true);
+    PlayerNetworkController::instance()->CoolDownManaPotion(player.playerID(), PotionReadyTime(),
+                                                            true);
     InGameEvents::ManaCrystalUsed(player.isLocalPlayer(), ArePotionsFree());
 
     if (!player.isLocalPlayer()) return;
-    if (!ArePotionsFree()) GameManager::PlayerProfile().UseConsumable(ConsumableConstants::ManaCharge, nullptr);
+    if (!ArePotionsFree())
+        GameManager::PlayerProfile().UseConsumable(ConsumableConstants::ManaCharge, nullptr);
     InterfaceIngameUI::ActivateManaCrystal();
 }
 
@@ -121,8 +131,10 @@ void PlayerClientController::ActivateGorathPower() {
     if (!Globals::devMode() && !player.CanActivateGorathPower()) return;
 
     Change(player, PlayerStatType::GorathPower, -ChargeCost(TutorialActionType::ShowGorathPower));
-    SpellNetworkController::instance()->QueueSpell(player.playerID(), player.gorathData()->specialPower.orbID, 0, TimeManager::networkTime());
-    PlayerNetworkController::instance()->CoolDownGorathPower(player.playerID(), PowerReadyTime(), true);
+    SpellNetworkController::instance()->QueueSpell(
+        player.playerID(), player.gorathData()->specialPower.orbID, 0, TimeManager::networkTime());
+    PlayerNetworkController::instance()->CoolDownGorathPower(player.playerID(), PowerReadyTime(),
+                                                             true);
     if (player.isLocalPlayer() && !ArePowersFree()) {
         GameManager::PlayerProfile().UseConsumable(ConsumableConstants::PowerCharge, nullptr);
     }

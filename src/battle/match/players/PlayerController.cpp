@@ -81,30 +81,37 @@ void PlayerController::ActivateGorathPower() {
 }
 
 bool PlayerController::CanActivateManaPotion() const {
-    return stats->GetStatValue(PlayerStatType::ManaPotion) > 0 && TimeManager::networkTime() >= manaPotionReadyTime;
+    return stats->GetStatValue(PlayerStatType::ManaPotion) > 0 &&
+           TimeManager::networkTime() >= manaPotionReadyTime;
 }
 
 bool PlayerController::CanActivateGorathPower() const {
-    return stats->GetStatValue(PlayerStatType::GorathPower) > 0 && TimeManager::networkTime() >= gorathPowerReadyTime;
+    return stats->GetStatValue(PlayerStatType::GorathPower) > 0 &&
+           TimeManager::networkTime() >= gorathPowerReadyTime;
 }
 
 bool PlayerController::HasGorathPowerTargets() const {
-    const auto* power = dynamic_cast<const UnitSpellData*>(InterfaceStaticData::GetSpellData(gorathData()->specialPower.orbID));
+    const auto* power = dynamic_cast<const UnitSpellData*>(
+        InterfaceStaticData::GetSpellData(gorathData()->specialPower.orbID));
     if (!power || !power->requiresTargets) return true;
-    const UnitList targets = UnitManager::instance()->GetUnits(playerID(), power->playerTarget, 0, /*onlyActive=*/true, /*includeDying=*/true, power->lanes);
+    const UnitList targets =
+        UnitManager::instance()->GetUnits(playerID(), power->playerTarget, 0, /*onlyActive=*/true,
+                                          /*includeDying=*/true, power->lanes);
     return !targets.empty();
 }
 
 void PlayerController::CoolDownManaPotion(double readyTime, bool updateCharges) {
     manaPotionReadyTime = readyTime;
     if (!isLocalPlayer() || Globals::devMode()) return;
-    InterfaceIngameUI::CoolDownManaButton(readyTime, stats->GetStatValue(PlayerStatType::ManaPotion), updateCharges);
+    InterfaceIngameUI::CoolDownManaButton(
+        readyTime, stats->GetStatValue(PlayerStatType::ManaPotion), updateCharges);
 }
 
 void PlayerController::CoolDownGorathPower(double readyTime, bool updateCharges) {
     gorathPowerReadyTime = readyTime;
     if (!isLocalPlayer() || Globals::devMode()) return;
-    InterfaceIngameUI::CoolDownGorathPowerButton(readyTime, stats->GetStatValue(PlayerStatType::GorathPower), updateCharges);
+    InterfaceIngameUI::CoolDownGorathPowerButton(
+        readyTime, stats->GetStatValue(PlayerStatType::GorathPower), updateCharges);
 }
 
 }  // namespace gorath

@@ -29,7 +29,8 @@ int DrawSkinID(const GorathData& hero, Vector2 allowedIndices) {
 }
 
 std::vector<int> DrawSkills(int likeCount, int difference) {
-    std::vector<int> skills(std::max(0, likeCount + PlayerGameSettings::GetRandomDifference(difference)));
+    std::vector<int> skills(
+        std::max(0, likeCount + PlayerGameSettings::GetRandomDifference(difference)));
     for (int& choice : skills) choice = Random::Range(0, 2);
     return skills;
 }
@@ -55,14 +56,16 @@ PlayerGameSettings PlayerGameSettings::CreateAI(const PlayerGameSettings& localP
     return CreateAI(localPlayerGameSettings, hero->ID);
 }
 
-PlayerGameSettings PlayerGameSettings::CreateAI(const PlayerGameSettings& localPlayerGameSettings, int gorathID) {
+PlayerGameSettings PlayerGameSettings::CreateAI(const PlayerGameSettings& localPlayerGameSettings,
+                                                int gorathID) {
     const GorathData* hero = InterfaceStaticData::GetGorathData(gorathID);
     if (!hero) throw std::invalid_argument("No hero has the id " + std::to_string(gorathID));
     const PlayerGameSettings& local = localPlayerGameSettings;
     const AIProfileData& profile = AIController::Profile();
     const MetaGameData& meta = *InterfaceStaticData::metaGameSettings();
     const auto near = [&](int value, UpgradeablesConstants upgrade, int difference) {
-        return DifferantiateAIUpgradeConstants(value, meta.UpgradeablesProperties.at(upgrade), difference);
+        return DifferantiateAIUpgradeConstants(value, meta.UpgradeablesProperties.at(upgrade),
+                                               difference);
     };
 
     using enum UpgradeablesConstants;
@@ -74,21 +77,25 @@ PlayerGameSettings PlayerGameSettings::CreateAI(const PlayerGameSettings& localP
         .matchingAIDifficulty = local.matchingAIDifficulty,
         .startingHealth = near(local.startingHealth, HitPoints, profile.maxHpDifference),
         .maxMana = near(local.maxMana, Mana, profile.maxManaDifference),
-        .numManaBundles = near(local.numManaBundles, ManaChargeCapacity, profile.numManaChargeDifference),
+        .numManaBundles =
+            near(local.numManaBundles, ManaChargeCapacity, profile.numManaChargeDifference),
         .maxManaBundles = meta.generalData.MaxManaChargesPerGame,
-        .numGorathPowers = near(local.numGorathPowers, PowerChargeCapacity, profile.numGorathPowerDifference),
+        .numGorathPowers =
+            near(local.numGorathPowers, PowerChargeCapacity, profile.numGorathPowerDifference),
         .maxGorathPowers = meta.generalData.MaxPowerChargesPerGame,
         // Whether it has one is drawn when its first deck is filled.
         .ancientUnit = -1,
         .ancientUnitUpgrade = local.ancientUnitUpgrade,
-        .skillPoints = DrawSkills(static_cast<int>(local.skillPoints.size()), profile.skillTreeDifference),
+        .skillPoints =
+            DrawSkills(static_cast<int>(local.skillPoints.size()), profile.skillTreeDifference),
         .aiMatchmakingRating = local.aiMatchmakingRating,
     };
     GiveWholeDeck(ai, *hero);
     return ai;
 }
 
-PlayerGameSettings PlayerGameSettings::ForTutorial(const TutorialMatchData& tutorialMatchData, const PlayerGameSettings& profile) {
+PlayerGameSettings PlayerGameSettings::ForTutorial(const TutorialMatchData& tutorialMatchData,
+                                                   const PlayerGameSettings& profile) {
     const TutorialRuleData& rules = tutorialMatchData.rules;
     const bool isAI = profile.isAI;
     return {
@@ -111,7 +118,8 @@ PlayerGameSettings PlayerGameSettings::ForTutorial(const TutorialMatchData& tuto
     };
 }
 
-int PlayerGameSettings::DifferantiateAIUpgradeConstants(int startingValue, const UpgradeablesConstantsProperties& constantProperties, int difference) {
+int PlayerGameSettings::DifferantiateAIUpgradeConstants(
+    int startingValue, const UpgradeablesConstantsProperties& constantProperties, int difference) {
     const int step = constantProperties.upgradeMultipliers;
     const int lowest = constantProperties.startingUpgradeConstant;
     const int highest = lowest + static_cast<int>(constantProperties.prices.size()) * step;

@@ -51,7 +51,8 @@ bool PlayerManager::isServer() {
 }
 
 Ref<PlayerController> PlayerManager::FindPlayer(int playerID) {
-    return FirstPlayer([&](const PlayerController& player) { return player.playerID() == playerID; });
+    return FirstPlayer(
+        [&](const PlayerController& player) { return player.playerID() == playerID; });
 }
 
 Ref<PlayerController> PlayerManager::GetPlayer(int playerID) {
@@ -75,7 +76,8 @@ Ref<PlayerController> PlayerManager::GetAIPlayer() {
 Ref<PlayerController> PlayerManager::GetOppositePlayer(const PlayerController* player) {
     const std::size_t count = instance()->playerList.size();
     if (count != playersPerMatch) {
-        Log::Error(fmt::format("Number of players is: {}. Get Other Player only supports 2 players.", count));
+        Log::Error(fmt::format(
+            "Number of players is: {}. Get Other Player only supports 2 players.", count));
         return nullptr;
     }
     if (!player) {
@@ -114,12 +116,14 @@ void PlayerManager::OnGameStart() {
     for (const Ref<PlayerController>& player : playerList) player->OnGameStart();
 }
 
-GameResults PlayerManager::GetGameResults(bool isLocalWinner, PlayerResult::GameStateType gameStateType) {
+GameResults PlayerManager::GetGameResults(bool isLocalWinner,
+                                          PlayerResult::GameStateType gameStateType) {
     const std::shared_ptr<PlayerResult> local = GetLocalPlayer()->playerResult;
     const std::shared_ptr<PlayerResult> remote = GetRemotePlayer()->playerResult;
     local->GetResults(isLocalWinner, gameStateType);
     remote->GetResults(!isLocalWinner, gameStateType);
-    return {GameSceneController::instance()->gameID, local, remote, DataLogger::instance()->GetBattleReport(gameStateType), isServer()};
+    return {GameSceneController::instance()->gameID, local, remote,
+            DataLogger::instance()->GetBattleReport(gameStateType), isServer()};
 }
 
 }  // namespace gorath

@@ -39,19 +39,23 @@ void PlayerNetworkController::RemoteActivateGorathPower(int playerID) {
     RequirePlayer(playerID).ActivateGorathPower();
 }
 
-void PlayerNetworkController::CoolDownManaPotion(int playerID, double readyTime, bool updateCharges) {
+void PlayerNetworkController::CoolDownManaPotion(int playerID, double readyTime,
+                                                 bool updateCharges) {
     Send(calls::CoolDownManaPoition, playerID, readyTime, updateCharges);
 }
 
-void PlayerNetworkController::RemoteCoolDownManaPoition(int playerID, double readyTime, bool updateCharges) {
+void PlayerNetworkController::RemoteCoolDownManaPoition(int playerID, double readyTime,
+                                                        bool updateCharges) {
     RequirePlayer(playerID).CoolDownManaPotion(readyTime, updateCharges);
 }
 
-void PlayerNetworkController::CoolDownGorathPower(int playerID, double readyTime, bool updateCharges) {
+void PlayerNetworkController::CoolDownGorathPower(int playerID, double readyTime,
+                                                  bool updateCharges) {
     Send(calls::CoolDownGorathPower, playerID, readyTime, updateCharges);
 }
 
-void PlayerNetworkController::RemoteCoolDownGorathPower(int playerID, double readyTime, bool updateCharges) {
+void PlayerNetworkController::RemoteCoolDownGorathPower(int playerID, double readyTime,
+                                                        bool updateCharges) {
     RequirePlayer(playerID).CoolDownGorathPower(readyTime, updateCharges);
 }
 
@@ -64,7 +68,8 @@ void PlayerNetworkController::RemoteSendEmote(int playerID, int emoteID) {
     UIGameController::instance()->emotesPanel->DisplayEmote(playerID, emoteID);
 }
 
-void PlayerNetworkController::ChangeStatValue(int playerID, int amount, PlayerStatType statType, int laneID, bool resetLastUpdateTime) {
+void PlayerNetworkController::ChangeStatValue(int playerID, int amount, PlayerStatType statType,
+                                              int laneID, bool resetLastUpdateTime) {
     const Ref<PlayerController> player = PlayerManager::GetPlayer(playerID);
     if (!player) return;
     // Saturating, since the other peer can set a village's health to anything.
@@ -72,11 +77,13 @@ void PlayerNetworkController::ChangeStatValue(int playerID, int amount, PlayerSt
     SetStatValue(playerID, Math::ToInt(current + amount), statType, laneID, resetLastUpdateTime);
 }
 
-void PlayerNetworkController::SetStatValue(int playerID, int value, PlayerStatType statType, int laneID, bool resetLastUpdateTime) {
+void PlayerNetworkController::SetStatValue(int playerID, int value, PlayerStatType statType,
+                                           int laneID, bool resetLastUpdateTime) {
     Send(calls::SetStatValue, playerID, value, statType, laneID, resetLastUpdateTime);
 }
 
-void PlayerNetworkController::RemoteSetStatValue(int playerID, int amount, int statType, int laneID, bool resetLastUpdateTime) {
+void PlayerNetworkController::RemoteSetStatValue(int playerID, int amount, int statType, int laneID,
+                                                 bool resetLastUpdateTime) {
     const auto resource = RequireEnum<PlayerStatType>(statType);
     Require(resource != PlayerStatType::None, "no such resource");
     if (laneID != noLane) RequireLane(laneID);

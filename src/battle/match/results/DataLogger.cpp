@@ -108,7 +108,14 @@ void DataLogger::LogEvent(QVEventType eventName, double timeStamp, PlayerControl
         unitDataPoints.clear();
         localPlayerEmotes.clear();
         remotePlayerEmotes.clear();
-        matchSpecificEvents = {GameEnd, GameStart, MaxUnitCount, VictorySize, OpponentDisconnected, PowerBalanceChanged, UnitSpecificSiegeDamage, UnitSpecificUnitDamage};
+        matchSpecificEvents = {GameEnd,
+                               GameStart,
+                               MaxUnitCount,
+                               VictorySize,
+                               OpponentDisconnected,
+                               PowerBalanceChanged,
+                               UnitSpecificSiegeDamage,
+                               UnitSpecificUnitDamage};
     }
     dataPoints.push_back({eventName, timeStamp, player});
 }
@@ -140,7 +147,8 @@ std::map<int, int> DataLogger::SortAndCountEmoteData(bool local) const {
 }
 
 double DataLogger::LastTimeOf(QVEventType eventName) const {
-    const auto last = std::ranges::find(dataPoints.rbegin(), dataPoints.rend(), eventName, &DataPoint::eventName);
+    const auto last =
+        std::ranges::find(dataPoints.rbegin(), dataPoints.rend(), eventName, &DataPoint::eventName);
     return last == dataPoints.rend() ? 0 : last->timeStamp;
 }
 
@@ -158,11 +166,13 @@ BattleReport DataLogger::GetBattleReport(PlayerResult::GameStateType gameStateTy
     addCounts("_Winner", winnerID);
     addCounts("_Loser", loserID);
     events.push_back({"BattleID", GameSceneController::instance()->gameID.ToString()});
-    events.push_back({"NumberOfLeaderChanges", ToText(CountEvent(QVEventType::PowerBalanceChanged, winnerID))});
+    events.push_back(
+        {"NumberOfLeaderChanges", ToText(CountEvent(QVEventType::PowerBalanceChanged, winnerID))});
     events.push_back({"MaxUnitsAlive", ToText(UnitManager::instance()->GetMaxUnitCount())});
 
     const bool wasSurrender = gameStateType == PlayerResult::GameStateType::Surrender;
-    std::ranges::move(DescribePlayers(*PlayerManager::GetPlayer(winnerID), wasSurrender), std::back_inserter(events));
+    std::ranges::move(DescribePlayers(*PlayerManager::GetPlayer(winnerID), wasSurrender),
+                      std::back_inserter(events));
     return {std::move(events)};
 }
 

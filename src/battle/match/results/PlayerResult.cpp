@@ -30,18 +30,24 @@ void PlayerResult::Subscribe() {
             if (isLocalPlayer == isLocal) record(details...);
         });
     };
-    listen(InGameEvents::OnOrbActivated(), [this](OrbType type, int orbID) { RecordOrb(type, orbID); });
+    listen(InGameEvents::OnOrbActivated(),
+           [this](OrbType type, int orbID) { RecordOrb(type, orbID); });
     listen(InGameEvents::OnHealthChange(), [this](int, int) { currentHP = VillageHealth(); });
-    listen(InGameEvents::OnManaCrystalUsed(), [this](bool free) { manaChargeUsed += free ? 0 : 1; });
-    listen(InGameEvents::OnGorathPowerUsed(), [this](bool free) { gorathPowerUsed += free ? 0 : 1; });
+    listen(InGameEvents::OnManaCrystalUsed(),
+           [this](bool free) { manaChargeUsed += free ? 0 : 1; });
+    listen(InGameEvents::OnGorathPowerUsed(),
+           [this](bool free) { gorathPowerUsed += free ? 0 : 1; });
     listen(InGameEvents::OnCaptureCannon(), [this](int unitID) {
         ++cannonsCaptured;
         ++unitsCaptured[unitID];
     });
     listen(InGameEvents::OnCannonAttack(), [this](int damage) { damageDealtByCannons += damage; });
-    listen(InGameEvents::OnSpellStatChange(), [this](int spellID, int value) { spellStatChanges[spellID] += std::abs(value); });
-    listen(InGameEvents::OnUnitReachVillage(), [this](int unitID, int damage) { unitsSiegeDMG[unitID] += damage; });
-    listen(InGameEvents::OnUnitDealDamage(), [this](int unitID, int amount) { unitsDMGDealt[unitID] += amount; });
+    listen(InGameEvents::OnSpellStatChange(),
+           [this](int spellID, int value) { spellStatChanges[spellID] += std::abs(value); });
+    listen(InGameEvents::OnUnitReachVillage(),
+           [this](int unitID, int damage) { unitsSiegeDMG[unitID] += damage; });
+    listen(InGameEvents::OnUnitDealDamage(),
+           [this](int unitID, int amount) { unitsDMGDealt[unitID] += amount; });
 }
 
 void PlayerResult::RecordOrb(OrbType orbType, int orbID) {

@@ -12,7 +12,8 @@ GORATH_REGISTER(PlayerTempLogger);
 
 void PlayerTempLogger::Start() {
     myPlayer = GetComponent<PlayerController>();
-    myPlayer->stats->OnStatChanged.Connect(this, [this](auto&, PlayerStatType statType, int) { OnStatChanged(statType); });
+    myPlayer->stats->OnStatChanged.Connect(
+        this, [this](auto&, PlayerStatType statType, int) { OnStatChanged(statType); });
 }
 
 void PlayerTempLogger::OnStatChanged(PlayerStatType statType) {
@@ -29,7 +30,8 @@ void PlayerTempLogger::OnStatChanged(PlayerStatType statType) {
     }
     if (currentLeader == previousLeader) return;
     previousLeader = currentLeader;
-    DataLogger::instance()->LogEvent(QVEventType::PowerBalanceChanged, TimeManager::networkTime(), myPlayer);
+    DataLogger::instance()->LogEvent(QVEventType::PowerBalanceChanged, TimeManager::networkTime(),
+                                     myPlayer);
 }
 
 }  // namespace gorath

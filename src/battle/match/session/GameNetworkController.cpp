@@ -38,7 +38,8 @@ void RequireKnownContent(const PlayerGameSettings& settings) {
 }
 
 void RememberOpponentHealth() {
-    const PlayerStatsEntity* health = PlayerManager::GetRemotePlayer()->stats->GetStat(PlayerStatType::Health);
+    const PlayerStatsEntity* health =
+        PlayerManager::GetRemotePlayer()->stats->GetStat(PlayerStatType::Health);
     GameOverResults::instance() = {health->CurrentValue, health->InitialValue};
 }
 
@@ -54,12 +55,24 @@ void GameNetworkController::Awake() {
     Handle(calls::HandleGameOver, &GameNetworkController::RemoteHandleGameOver);
 }
 
-void GameNetworkController::AddPlayer(const PlayerGameSettings& playerGameSettings, const Guid& gameID) {
+void GameNetworkController::AddPlayer(const PlayerGameSettings& playerGameSettings,
+                                      const Guid& gameID) {
     const PlayerGameSettings& s = playerGameSettings;
-    Send(calls::AddPlayer, s.playerID, s.username, s.countryID, s.matchmakingRating, s.gorathID, s.gorathSkinID, s.startingHealth, s.maxMana, s.numManaBundles, s.maxManaBundles, s.numGorathPowers, s.maxGorathPowers, s.units, s.spells, s.ancientUnit, s.skillPoints, s.isAI, s.matchingAIDifficulty, s.aiUsername, s.aiCountryID, s.aiMatchmakingRating, s.Level, s.ancientUnitUpgrade, gameID.ToString(), s.islandSkinID);
+    Send(calls::AddPlayer, s.playerID, s.username, s.countryID, s.matchmakingRating, s.gorathID,
+         s.gorathSkinID, s.startingHealth, s.maxMana, s.numManaBundles, s.maxManaBundles,
+         s.numGorathPowers, s.maxGorathPowers, s.units, s.spells, s.ancientUnit, s.skillPoints,
+         s.isAI, s.matchingAIDifficulty, s.aiUsername, s.aiCountryID, s.aiMatchmakingRating,
+         s.Level, s.ancientUnitUpgrade, gameID.ToString(), s.islandSkinID);
 }
 
-void GameNetworkController::RemoteAddPlayer(int playerID, const std::string& username, const std::string& countryID, float matchmakingRating, int gorathID, int gorathSkinID, int startingHealth, int maxMana, int numManaBundles, int maxManaBundles, int numGorathPowers, int maxGorathPowers, const IntArray& units, const IntArray& spells, int ancientUnit, const IntArray& skillPoints, bool isAI, float matchingAIDifficulty, const std::string& aiUsername, const std::string& aiCountryID, int aiMatchmakingRating, int level, int ancientUnitUpgrade, const std::string& gameID, int islandSkinID) {
+void GameNetworkController::RemoteAddPlayer(
+    int playerID, const std::string& username, const std::string& countryID,
+    float matchmakingRating, int gorathID, int gorathSkinID, int startingHealth, int maxMana,
+    int numManaBundles, int maxManaBundles, int numGorathPowers, int maxGorathPowers,
+    const IntArray& units, const IntArray& spells, int ancientUnit, const IntArray& skillPoints,
+    bool isAI, float matchingAIDifficulty, const std::string& aiUsername,
+    const std::string& aiCountryID, int aiMatchmakingRating, int level, int ancientUnitUpgrade,
+    const std::string& gameID, int islandSkinID) {
     const PlayerGameSettings settings{
         .username = username,
         .countryID = countryID,
@@ -138,28 +151,33 @@ void GameNetworkController::EndBattle(PlayerController& winner, GameStateType ou
     IslandManager::instance()->TriggerGameOverExplosions(*winner.opponent());
 
     const Ref<DataLogger> logger = DataLogger::instance();
-    logger->LogEvent(QVEventType::GameEnd, TimeManager::networkTime(), PlayerManager::GetLocalPlayer());
+    logger->LogEvent(QVEventType::GameEnd, TimeManager::networkTime(),
+                     PlayerManager::GetLocalPlayer());
     logger->GameEnded(winner);
 
     gsc->EndGame(false);
     CannonManager::instance()->GameEnded();
     RememberOpponentHealth();
     GorathManager::instance()->ShowWinLoseAnimations(winner.playerID());
-    InGameEvents::TriggerGameOver(PlayerManager::instance()->GetGameResults(winner.isLocalPlayer(), outcome));
+    InGameEvents::TriggerGameOver(
+        PlayerManager::instance()->GetGameResults(winner.isLocalPlayer(), outcome));
 
     const CoreGameAudio& sounds = GorathAudioManager::GetCoreGameAudio();
     sounds.battleMusic.Stop(0, 0);
     sounds.battleOver.Play(0);
 }
 
-void GameNetworkController::ScheduleEndScreen(const PlayerController& winner, GameStateType outcome) {
+void GameNetworkController::ScheduleEndScreen(const PlayerController& winner,
+                                              GameStateType outcome) {
     const bool hasWon = winner.isLocalPlayer();
     const TutorialRuleData* rules = TutorialRules();
     if (!hasWon && rules && rules->restartOnFail) return gsc->ShowRetryDialogue();
 
     const bool opponentSurrendered = hasWon && outcome == GameStateType::Surrender;
-    if (opponentSurrendered) UIGameController::instance()->opponentSurrenderedGameObejct->SetActive(true);
-    StartTask(CoShowVictoryScreen(opponentSurrendered ? opponentSurrenderedDelay : victoryScreenDelay));
+    if (opponentSurrendered)
+        UIGameController::instance()->opponentSurrenderedGameObejct->SetActive(true);
+    StartTask(
+        CoShowVictoryScreen(opponentSurrendered ? opponentSurrenderedDelay : victoryScreenDelay));
 }
 
 Task GameNetworkController::CoShowVictoryScreen(float seconds) {

@@ -82,7 +82,8 @@ void GameSceneController::Awake() {
     connector->OnLeaveRoom.Connect(this, &GameSceneController::OnDisconnect);
 }
 
-void GameSceneController::Init(const PlayerGameSettings* localPlayerGameSettings, const PlayerGameSettings* aiPlayerGameSettings, int tutorialID) {
+void GameSceneController::Init(const PlayerGameSettings* localPlayerGameSettings,
+                               const PlayerGameSettings* aiPlayerGameSettings, int tutorialID) {
     if (tutorialID != noTutorial) CoreGameTutorialController::instance()->Init(tutorialID);
     if (PlayerManager::isServer()) gameID = Guid::NewGuid();
     if (!localPlayerGameSettings) return Log::Error("No local player.");
@@ -112,14 +113,16 @@ Task GameSceneController::CoLoadGame() {
 
     const Ref<GameNetworkController> network = GameNetworkController::instance();
     network->ReportReady(PlayerManager::GetLocalPlayer()->playerID());
-    while (!PlayerManager::instance()->ArePlayersReady() && !RoomClient::instance().offlineMode() && !HasOpponentLeft()) {
+    while (!PlayerManager::instance()->ArePlayersReady() && !RoomClient::instance().offlineMode() &&
+           !HasOpponentLeft()) {
         co_await NextFrame();
     }
 
     // The master schedules the start. Should it leave first, that falls to this peer.
     while (!isIntroStarted && !PlayerManager::isServer()) co_await NextFrame();
     if (!isIntroStarted) {
-        network->StartGameSession(TimeManager::networkTime() + InterfaceStaticData::gameSettings()->gameStartTime);
+        network->StartGameSession(TimeManager::networkTime() +
+                                  InterfaceStaticData::gameSettings()->gameStartTime);
     }
 }
 

@@ -39,7 +39,8 @@ void ShowReconnectScreen(bool show) {
     UIGameController::instance()->attemptToReconnectToPlayerScreen->SetActive(show);
 }
 
-void ShowDialog(const char* titleKey, const char* bodyKey, const char* buttonKey, Action<> onClick) {
+void ShowDialog(const char* titleKey, const char* bodyKey, const char* buttonKey,
+                Action<> onClick) {
     const Ref<UIDialogBoxController> dialog = UIGameController::instance()->dialogBoxController;
     dialog->Init(Strings::Get(titleKey), Strings::Get(bodyKey), {Strings::Get(buttonKey)});
     dialog->OnDialogButtonClick = [onClick = std::move(onClick)](int) { onClick(); };
@@ -71,7 +72,8 @@ void FadeToMainMenu() {
 
 void GameSceneController::Update() {
     if (!isInSession || isGameEnded || isQuitting) return;
-    if (GorathConnector::instance()->state != GorathConnector::GorathConnectorState::PlayingGame) return;
+    if (GorathConnector::instance()->state != GorathConnector::GorathConnectorState::PlayingGame)
+        return;
 
     const bool isLinkDown = !ConnectionStatusController::instance()->isConnectionAlive();
     if (isLinkDown != isPaused) {
@@ -108,12 +110,15 @@ void GameSceneController::OnDisconnect() {
     EndGame(true);
     Pause(true);
     ShowReconnectScreen(false);
-    ShowDialog(StringID::INGAME_DISCONNECT_DIALOG_TITLE, StringID::INGAME_DISCONNECT_DIALOG_DESCRIPTION, StringID::INGAME_DISCONNECT_DIALOG_BUTTON, OnDisconnectDialogClick);
+    ShowDialog(StringID::INGAME_DISCONNECT_DIALOG_TITLE,
+               StringID::INGAME_DISCONNECT_DIALOG_DESCRIPTION,
+               StringID::INGAME_DISCONNECT_DIALOG_BUTTON, OnDisconnectDialogClick);
 }
 
 void GameSceneController::OnOpponentDisconnected() {
     if (!isIntroStarted || isGameEnded) return;
-    DataLogger::instance()->LogEvent(QVEventType::OpponentDisconnected, TimeManager::networkTime(), PlayerManager::GetRemotePlayer());
+    DataLogger::instance()->LogEvent(QVEventType::OpponentDisconnected, TimeManager::networkTime(),
+                                     PlayerManager::GetRemotePlayer());
     AITakeOver();
     Pause(false);
     UIGameController::instance()->dialogBoxController->Close();
@@ -125,15 +130,18 @@ void GameSceneController::AITakeOver() {
     if (remote->isAI()) return;
     const int health = remote->stats->GetStatValue(PlayerStatType::Health);
     remote->ActivateAI();
-    remote->stats->SetStatValue(health, PlayerStatType::Health, PlayerNetworkController::noLane, true);
+    remote->stats->SetStatValue(health, PlayerStatType::Health, PlayerNetworkController::noLane,
+                                true);
 }
 
 void GameSceneController::Surrender() {
     if (!isInSession || isGameEnded) return;
     isGameEnded = true;
     const int localID = PlayerManager::GetLocalPlayer()->playerID();
-    PlayerNetworkController::instance()->SetStatValue(localID, 0, PlayerStatType::Health, PlayerNetworkController::noLane, false);
-    GameNetworkController::instance()->HandleGameOver(localID, PlayerResult::GameStateType::Surrender);
+    PlayerNetworkController::instance()->SetStatValue(localID, 0, PlayerStatType::Health,
+                                                      PlayerNetworkController::noLane, false);
+    GameNetworkController::instance()->HandleGameOver(localID,
+                                                      PlayerResult::GameStateType::Surrender);
 }
 
 void GameSceneController::DebugWin() {
@@ -154,7 +162,8 @@ void GameSceneController::ShowRetryDialogue() {
 
 Task GameSceneController::CoShowRetryDialogue(float seconds) {
     co_await Seconds(seconds);
-    ShowDialog(StringID::INGAME_RETRY_DIALOG_TITLE, StringID::INGAME_RETRY_DIALOG_DESCRIPTION, StringID::INGAME_RETRY_DIALOG_BUTTON, [this] { Quit(true, nullptr); });
+    ShowDialog(StringID::INGAME_RETRY_DIALOG_TITLE, StringID::INGAME_RETRY_DIALOG_DESCRIPTION,
+               StringID::INGAME_RETRY_DIALOG_BUTTON, [this] { Quit(true, nullptr); });
 }
 
 void GameSceneController::Quit(bool restart, Action<> callback) {

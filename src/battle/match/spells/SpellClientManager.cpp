@@ -33,17 +33,20 @@ ByteArray NetworkIDs(const Things& things) {
 bool IsExposedTo(const UnitSpellData& spell, const UnitController& unit) {
     const CoreGameSettingsData& tuning = *InterfaceStaticData::gameSettings();
     const float length = unit.lane()->maxDistance();
-    return (spell.targetEntering || unit.laneT >= length * tuning.enterLaneDistance) && (spell.targetLeaving || unit.laneT <= length * tuning.exitLaneDistance);
+    return (spell.targetEntering || unit.laneT >= length * tuning.enterLaneDistance) &&
+           (spell.targetLeaving || unit.laneT <= length * tuning.exitLaneDistance);
 }
 
 }  // namespace
 
 GORATH_REGISTER(SpellClientManager);
 
-void SpellClientManager::ActivateSpell(PlayerController& caster, const SpellData& spell, int laneID, double castTime) {
+void SpellClientManager::ActivateSpell(PlayerController& caster, const SpellData& spell, int laneID,
+                                       double castTime) {
     if (const auto* cannonSpell = dynamic_cast<const CannonSpellData*>(&spell)) {
         const auto cannons = CannonManager::instance()->GetCannons(laneID, cannonSpell->target);
-        SpellNetworkController::instance()->AffectDestructibles(caster.playerID(), spell.ID, NetworkIDs(cannons), castTime);
+        SpellNetworkController::instance()->AffectDestructibles(caster.playerID(), spell.ID,
+                                                                NetworkIDs(cannons), castTime);
     } else if (const auto* unitSpell = dynamic_cast<const UnitSpellData*>(&spell)) {
         CastOnUnits({&caster, unitSpell, laneID, castTime});
     }
@@ -70,15 +73,18 @@ void SpellClientManager::CastOnUnits(const Cast& cast) {
 
 void SpellClientManager::CastInstant(const Cast& cast) {
     Units targets = FilterTargets(FindTargets(cast, /*onlyActive=*/false), cast.spell->filter);
-    std::erase_if(targets, [&](const Ref<UnitController>& unit) { return !IsExposedTo(*cast.spell, *unit); });
-    SpellNetworkController::instance()->AffectDestructibles(cast.caster->playerID(), cast.spell->ID, NetworkIDs(targets), cast.castTime);
+    std::erase_if(
+        targets, [&](const Ref<UnitController>& unit) { return !IsExposedTo(*cast.spell, *unit); });
+    SpellNetworkController::instance()->AffectDestructibles(cast.caster->playerID(), cast.spell->ID,
+                                                            NetworkIDs(targets), cast.castTime);
 }
 
 Task SpellClientManager::CoCastRandomHits(Cast cast) {
     const Ref<SpellNetworkController> network = SpellNetworkController::instance();
     const UnitSpellData& spell = *cast.spell;
     const int casterID = cast.caster->playerID();
-    const int hits = spell.propagation.numTargets + cast.caster->skillPointManager->GetSpellTargetCount(spell.ID);
+    const int hits = spell.propagation.numTargets +
+                     cast.caster->skillPointManager->GetSpellTargetCount(spell.ID);
 
     for (int hit = 0; hit < hits; ++hit) {
         // By id, because the objects may stand for other units after the wait.
@@ -87,10 +93,13 @@ Task SpellClientManager::CoCastRandomHits(Cast cast) {
         if (hit == 0) co_await Seconds(spell.initialDelay);
 
         const Byte target = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
-        network->AffectDestructibles(casterID, spell.ID, {target}, cast.castTime + spell.propagation.delay * static_cast<float>(hit));
+        network->AffectDestructibles(
+            casterID, spell.ID, {target},
+            cast.castTime + spell.propagation.delay * static_cast<float>(hit));
 
         for (float left = spell.propagation.delay; left > 0; left -= Time::deltaTime()) {
-            if (CoreGameTutorialController::instance()->HasAction(TutorialActionType::AbortRandomHitSpells)) {
+            if (CoreGameTutorialController::instance()->HasAction(
+                    TutorialActionType::AbortRandomHitSpells)) {
                 co_return network->AbortSpellCast(casterID, spell.ID);
             }
             co_await NextFrame();
@@ -99,10 +108,13 @@ Task SpellClientManager::CoCastRandomHits(Cast cast) {
 }
 
 SpellClientManager::Units SpellClientManager::FindTargets(const Cast& cast, bool onlyActive) {
-    return UnitManager::instance()->GetUnits(cast.caster->playerID(), cast.spell->playerTarget, cast.laneID, onlyActive, cast.spell->targetDying, cast.spell->lanes);
+    return UnitManager::instance()->GetUnits(cast.caster->playerID(), cast.spell->playerTarget,
+                                             cast.laneID, onlyActive, cast.spell->targetDying,
+                                             cast.spell->lanes);
 }
 
-SpellClientManager::Units SpellClientManager::FilterTargets(Units units, SpellTargetFilterType filter) {
+SpellClientManager::Units SpellClientManager::FilterTargets(Units units,
+                                                            SpellTargetFilterType filter) {
     if (filter != SpellTargetFilterType::Strongest) return units;
     const Ref<UnitController> strongest = CoreGameTools::GetStrongestUnit(units);
     return strongest ? Units{strongest} : Units{};

@@ -18,7 +18,8 @@ namespace gorath {
 float UnitSpellData::GetDuration() const {
     float longest = 0;
     for (const std::shared_ptr<SpellEffect>& effect : effects) {
-        if (const auto* freeze = dynamic_cast<const SpellEffectFreeze*>(effect.get())) return freeze->duration;
+        if (const auto* freeze = dynamic_cast<const SpellEffectFreeze*>(effect.get()))
+            return freeze->duration;
         if (const auto* change = dynamic_cast<const SpellEffectStatChange*>(effect.get())) {
             longest = std::max(longest, change->duration);
         }
@@ -39,11 +40,16 @@ void CannonSpellData::AffectCannonServer(PlayerController& caster, CannonControl
         return network->NeutralizeCannon(cannon.networkID());
     }
 
-    const UnitList units = UnitManager::instance()->GetUnits(caster.playerID(), PlayerTargetType::All, cannon.laneID(), /*onlyActive=*/false, /*includeDying=*/false, LaneTargetType::Targeted);
-    const auto isFortified = [](const Ref<UnitController>& unit) { return unit->behaviourController->isFortified; };
+    const UnitList units = UnitManager::instance()->GetUnits(
+        caster.playerID(), PlayerTargetType::All, cannon.laneID(), /*onlyActive=*/false,
+        /*includeDying=*/false, LaneTargetType::Targeted);
+    const auto isFortified = [](const Ref<UnitController>& unit) {
+        return unit->behaviourController->isFortified;
+    };
     if (std::ranges::any_of(units, isFortified)) return;
 
-    const PlayerController& owner = setOwner == PlayerTargetType::Friendly ? caster : *caster.opponent();
+    const PlayerController& owner =
+        setOwner == PlayerTargetType::Friendly ? caster : *caster.opponent();
     network->SetOwner(cannon.networkID(), owner.playerID(), /*isSpell=*/true);
 }
 

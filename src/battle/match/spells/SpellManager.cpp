@@ -23,8 +23,8 @@
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitLife.h"
 #include "battle/simulation/units/UnitManager.h"
-#include "foundation/sound/GorathAudioManager.h"
 #include "foundation/pools/PoolManager.h"
+#include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/spells/CannonSpellData.h"
 
@@ -43,19 +43,24 @@ Task CoWaitForImpact(double castTime) {
 }
 
 void PlayImpactSound(const SpellData& spell) {
-    if (const SpellAudio* sounds = GorathAudioManager::GetSpellAudio(spell.ID)) sounds->impact.Play(0);
+    if (const SpellAudio* sounds = GorathAudioManager::GetSpellAudio(spell.ID))
+        sounds->impact.Play(0);
 }
 
 template <class Targets>
-void ShowApproach(const SpellData& spell, PlayerController& caster, const Targets& targets, double castTime) {
-    const double delay = std::max(shortestImpactDelay, ImpactTime(castTime) - TimeManager::networkTime());
+void ShowApproach(const SpellData& spell, PlayerController& caster, const Targets& targets,
+                  double castTime) {
+    const double delay =
+        std::max(shortestImpactDelay, ImpactTime(castTime) - TimeManager::networkTime());
     PlayImpactSound(spell);
     for (const auto& target : targets) {
-        VisualEffectsManager::ShowSpellEffect(spell.visualEffect, caster, *target, static_cast<float>(delay), spell);
+        VisualEffectsManager::ShowSpellEffect(spell.visualEffect, caster, *target,
+                                              static_cast<float>(delay), spell);
     }
 }
 
-bool IsShielded(const UnitController& unit, const SpellData& spell, const PlayerController& caster) {
+bool IsShielded(const UnitController& unit, const SpellData& spell,
+                const PlayerController& caster) {
     const auto* shield = unit.conditions().GetCondition<DestructibleSpellShieldCondition>();
     return shield && shield->CanBeActivated(caster, spell, *unit.player);
 }
@@ -71,7 +76,8 @@ void ApplyToUnit(const UnitSpellData& spell, PlayerController& caster, UnitContr
             effect->AffectUnitClient(spell, caster, unit);
             if (unit.isInPool) return;
             if (spell.showTextFeedback && unit.uiUnitController) {
-                unit.uiUnitController->ShowTextFeedback(spell.localizedName(), caster.isLocalPlayer());
+                unit.uiUnitController->ShowTextFeedback(spell.localizedName(),
+                                                        caster.isLocalPlayer());
             }
         }
         effect->AffectUnit(spell, caster, unit);
@@ -90,20 +96,24 @@ void SpellManager::Start() {
     InGameEvents::OnGameOver().Connect(this, &SpellManager::HandleGameOver);
 }
 
-void SpellManager::ActivateSpell(PlayerController& caster, const SpellData& spell, int laneID, double castTime) {
+void SpellManager::ActivateSpell(PlayerController& caster, const SpellData& spell, int laneID,
+                                 double castTime) {
     if (caster.isOwnerSide()) clientManager->ActivateSpell(caster, spell, laneID, castTime);
 }
 
-void SpellManager::AffectDestructibles(PlayerController& caster, const SpellData& spell, const ByteArray& targetNetworkIDs, double castTime) {
+void SpellManager::AffectDestructibles(PlayerController& caster, const SpellData& spell,
+                                       const ByteArray& targetNetworkIDs, double castTime) {
     if (GameSceneController::instance()->isGameEnded) return;
     if (const auto* unitSpell = dynamic_cast<const UnitSpellData*>(&spell)) {
-        StartTask(CoAffectUnits(&caster, unitSpell, UnitManager::instance()->GetUnits(targetNetworkIDs), castTime));
+        StartTask(CoAffectUnits(&caster, unitSpell,
+                                UnitManager::instance()->GetUnits(targetNetworkIDs), castTime));
     } else if (const auto* cannonSpell = dynamic_cast<const CannonSpellData*>(&spell)) {
         StartTask(CoAffectCannons(&caster, cannonSpell, targetNetworkIDs, castTime));
     }
 }
 
-Task SpellManager::CoAffectUnits(Ref<PlayerController> caster, const UnitSpellData* spell, std::vector<Ref<UnitController>> units, double castTime) {
+Task SpellManager::CoAffectUnits(Ref<PlayerController> caster, const UnitSpellData* spell,
+                                 std::vector<Ref<UnitController>> units, double castTime) {
     ShowApproach(*spell, *caster, units, castTime);
     // A target may die during the wait, and its object come back as another unit.
     std::vector<UnitLife> targets;
@@ -115,7 +125,8 @@ Task SpellManager::CoAffectUnits(Ref<PlayerController> caster, const UnitSpellDa
     }
 }
 
-Task SpellManager::CoAffectCannons(Ref<PlayerController> caster, const CannonSpellData* spell, ByteArray cannonIDs, double castTime) {
+Task SpellManager::CoAffectCannons(Ref<PlayerController> caster, const CannonSpellData* spell,
+                                   ByteArray cannonIDs, double castTime) {
     const auto cannons = CannonManager::instance()->GetCannons(cannonIDs);
     ShowApproach(*spell, *caster, cannons, castTime);
 
@@ -124,16 +135,19 @@ Task SpellManager::CoAffectCannons(Ref<PlayerController> caster, const CannonSpe
     for (const Ref<CannonController>& cannon : cannons) spell->AffectCannonServer(*caster, *cannon);
 }
 
-void SpellManager::AffectLanes(PlayerController& caster, const UnitSpellData& spell, int targetLaneID, double castTime) {
+void SpellManager::AffectLanes(PlayerController& caster, const UnitSpellData& spell,
+                               int targetLaneID, double castTime) {
     StartTask(CoAffectLanes(&caster, &spell, targetLaneID, castTime));
 }
 
-Task SpellManager::CoAffectLanes(Ref<PlayerController> caster, const UnitSpellData* spell, int targetLaneID, double castTime) {
+Task SpellManager::CoAffectLanes(Ref<PlayerController> caster, const UnitSpellData* spell,
+                                 int targetLaneID, double castTime) {
     PlayImpactSound(*spell);
     co_await CoWaitForImpact(castTime);
     if (GameSceneController::instance()->isGameEnded) co_return;
 
-    for (const Ref<LaneController>& lane : LaneManager::instance()->GetLanes(targetLaneID, spell->lanes)) {
+    for (const Ref<LaneController>& lane :
+         LaneManager::instance()->GetLanes(targetLaneID, spell->lanes)) {
         for (const std::shared_ptr<SpellEffect>& effect : spell->effects) {
             if (caster->isOwnerSide()) effect->AffectLaneClient(*spell, *caster, *lane);
             effect->AffectLane(*spell, *caster, *lane);
@@ -141,19 +155,23 @@ Task SpellManager::CoAffectLanes(Ref<PlayerController> caster, const UnitSpellDa
     }
 }
 
-void SpellManager::RollOutSpell(PlayerController& caster, const UnitSpellData& spell, int targetLaneID) {
+void SpellManager::RollOutSpell(PlayerController& caster, const UnitSpellData& spell,
+                                int targetLaneID) {
     PlayImpactSound(spell);
-    for (const Ref<LaneController>& lane : LaneManager::instance()->GetLanes(targetLaneID, spell.lanes)) {
+    for (const Ref<LaneController>& lane :
+         LaneManager::instance()->GetLanes(targetLaneID, spell.lanes)) {
         Launch(PoolManager::GetPoolable<BoulderController>(), caster, *lane, spell);
     }
 }
 
 void SpellManager::LaneLaserSpell(PlayerController& caster, const UnitSpellData& spell) {
     PlayImpactSound(spell);
-    Launch(PoolManager::GetPoolable<LaneLaserController>(), caster, *LaneManager::instance()->GetLane(0), spell);
+    Launch(PoolManager::GetPoolable<LaneLaserController>(), caster,
+           *LaneManager::instance()->GetLane(0), spell);
 }
 
-void SpellManager::Launch(SpellObjectController* object, PlayerController& caster, LaneController& lane, const UnitSpellData& spell) {
+void SpellManager::Launch(SpellObjectController* object, PlayerController& caster,
+                          LaneController& lane, const UnitSpellData& spell) {
     if (!object) return;
     object->Init(caster, lane, spell);
     spellObjectList.emplace_back(object);
@@ -188,7 +206,8 @@ std::vector<Ref<SpellObjectController>> SpellManager::GetSpellControllers(int la
     return onLane;
 }
 
-Ref<SpellObjectController> SpellManager::FindSpellObject(const std::type_info& kind, int playerID) const {
+Ref<SpellObjectController> SpellManager::FindSpellObject(const std::type_info& kind,
+                                                         int playerID) const {
     for (const Ref<SpellObjectController>& object : spellObjectList) {
         if (object->type().id == kind && object->caster->playerID() == playerID) return object;
     }

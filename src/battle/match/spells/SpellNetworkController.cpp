@@ -28,7 +28,9 @@ const UnitSpellData& RequireLaneSpell(int spellID, bool isLaser) {
 const SpellData& RequireTargetedSpell(int spellID) {
     const SpellData& spell = RequireSpellData(spellID);
     const auto* unitSpell = dynamic_cast<const UnitSpellData*>(&spell);
-    Require(!unitSpell || unitSpell->propagation.type == SpellPropagationType::Instant || unitSpell->propagation.type == SpellPropagationType::RandomHit, "the wrong kind of spell");
+    Require(!unitSpell || unitSpell->propagation.type == SpellPropagationType::Instant ||
+                unitSpell->propagation.type == SpellPropagationType::RandomHit,
+            "the wrong kind of spell");
     return spell;
 }
 
@@ -49,26 +51,34 @@ void SpellNetworkController::QueueSpell(int playerID, int spellID, int laneID, d
     Send(calls::QueueSpell, playerID, spellID, laneID, castTime);
 }
 
-void SpellNetworkController::RemoteQueueSpell(int playerID, int spellID, int laneID, double castTime) {
+void SpellNetworkController::RemoteQueueSpell(int playerID, int spellID, int laneID,
+                                              double castTime) {
     RequireLane(laneID);
-    SpellManager::instance()->ActivateSpell(RequirePlayer(playerID), RequireSpellData(spellID), laneID, castTime);
+    SpellManager::instance()->ActivateSpell(RequirePlayer(playerID), RequireSpellData(spellID),
+                                            laneID, castTime);
 }
 
-void SpellNetworkController::AffectDestructibles(int playerID, int spellID, ByteArray targetNetworkIDs, double castTime) {
+void SpellNetworkController::AffectDestructibles(int playerID, int spellID,
+                                                 ByteArray targetNetworkIDs, double castTime) {
     Send(calls::AffectDestructibles, playerID, spellID, std::move(targetNetworkIDs), castTime);
 }
 
-void SpellNetworkController::RemoteAffectDestructibles(int playerID, int spellID, const ByteArray& targetNetworkIDs, double castTime) {
-    SpellManager::instance()->AffectDestructibles(RequirePlayer(playerID), RequireTargetedSpell(spellID), targetNetworkIDs, castTime);
+void SpellNetworkController::RemoteAffectDestructibles(int playerID, int spellID,
+                                                       const ByteArray& targetNetworkIDs,
+                                                       double castTime) {
+    SpellManager::instance()->AffectDestructibles(
+        RequirePlayer(playerID), RequireTargetedSpell(spellID), targetNetworkIDs, castTime);
 }
 
 void SpellNetworkController::AffectLanes(int playerID, int spellID, int laneID, double castTime) {
     Send(calls::AffectLanes, playerID, spellID, laneID, castTime);
 }
 
-void SpellNetworkController::RemoteAffectLanes(int playerID, int spellID, int laneID, double castTime) {
+void SpellNetworkController::RemoteAffectLanes(int playerID, int spellID, int laneID,
+                                               double castTime) {
     RequireLane(laneID);
-    SpellManager::instance()->AffectLanes(RequirePlayer(playerID), RequireLaneSpell(spellID, /*isLaser=*/false), laneID, castTime);
+    SpellManager::instance()->AffectLanes(
+        RequirePlayer(playerID), RequireLaneSpell(spellID, /*isLaser=*/false), laneID, castTime);
 }
 
 void SpellNetworkController::RollOutSpell(int playerID, int spellID, int laneID, double castTime) {
@@ -77,16 +87,19 @@ void SpellNetworkController::RollOutSpell(int playerID, int spellID, int laneID,
 
 void SpellNetworkController::RemoteRollOutSpell(int playerID, int spellID, int laneID, double) {
     RequireLane(laneID);
-    SpellManager::instance()->RollOutSpell(RequirePlayer(playerID), RequireUnitSpell(spellID, SpellPropagationType::RollOut), laneID);
+    SpellManager::instance()->RollOutSpell(
+        RequirePlayer(playerID), RequireUnitSpell(spellID, SpellPropagationType::RollOut), laneID);
 }
 
-void SpellNetworkController::LaneLaserSpell(int playerID, int spellID, int laneID, double castTime) {
+void SpellNetworkController::LaneLaserSpell(int playerID, int spellID, int laneID,
+                                            double castTime) {
     Send(calls::LaneLaserSpell, playerID, spellID, laneID, castTime);
 }
 
 void SpellNetworkController::RemoteLaneLaserSpell(int playerID, int spellID, int laneID, double) {
     RequireLane(laneID);
-    SpellManager::instance()->LaneLaserSpell(RequirePlayer(playerID), RequireLaneSpell(spellID, /*isLaser=*/true));
+    SpellManager::instance()->LaneLaserSpell(RequirePlayer(playerID),
+                                             RequireLaneSpell(spellID, /*isLaser=*/true));
 }
 
 void SpellNetworkController::AbortSpellCast(int playerID, int spellID) {

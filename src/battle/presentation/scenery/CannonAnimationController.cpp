@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(CannonAnimationController);
 
-
-
-} // namespace gorath
+}  // namespace gorath

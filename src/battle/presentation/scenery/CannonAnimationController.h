@@ -12,14 +12,14 @@ class UnitController;
 // TODO: not built yet.
 class CannonAnimationController : public Component {
 public:
-void Init(CannonController& /*cannon*/, Renderer* /*glowRenderer*/) {}
-void SetOwner(bool /*isLocalPlayer*/, bool /*isSpell*/) {}
-void HardSetFullGlow(bool /*isLocal*/) {}
-void ShowCapturing(float /*time*/, UnitController& /*unit*/) {}
-void ShowNeutralized() {}
-void ShowAttack() {}
-void StartOverCharge() {}
-void CancelOverCharge() {}
+    void Init(CannonController& /*cannon*/, Renderer* /*glowRenderer*/) {}
+    void SetOwner(bool /*isLocalPlayer*/, bool /*isSpell*/) {}
+    void HardSetFullGlow(bool /*isLocal*/) {}
+    void ShowCapturing(float /*time*/, UnitController& /*unit*/) {}
+    void ShowNeutralized() {}
+    void ShowAttack() {}
+    void StartOverCharge() {}
+    void CancelOverCharge() {}
 };
 
-} // namespace gorath
+}  // namespace gorath

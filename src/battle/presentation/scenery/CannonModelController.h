@@ -4,9 +4,8 @@
 
 namespace gorath {
 
-
 /// Holds a tower's model.
 // TODO: not built yet.
 class CannonModelController : public Component {};
 
-} // namespace gorath
+}  // namespace gorath

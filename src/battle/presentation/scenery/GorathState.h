@@ -5,7 +5,23 @@
 namespace gorath {
 
 /// What a hero's model is doing.
-enum class GorathState { None, Idle, Taunt, GameStart, SpellCast, Win, Lose, ReactionNegative, ReactionPositive, GameStartAlt, ManaPotion, MenuIdle, Idle_Lose, Idle_Win, };
-GORATH_ENUM(GorathState, None, Idle, Taunt, GameStart, SpellCast, Win, Lose, ReactionNegative, ReactionPositive, GameStartAlt, ManaPotion, MenuIdle, Idle_Lose, Idle_Win);
+enum class GorathState {
+    None,
+    Idle,
+    Taunt,
+    GameStart,
+    SpellCast,
+    Win,
+    Lose,
+    ReactionNegative,
+    ReactionPositive,
+    GameStartAlt,
+    ManaPotion,
+    MenuIdle,
+    Idle_Lose,
+    Idle_Win,
+};
+GORATH_ENUM(GorathState, None, Idle, Taunt, GameStart, SpellCast, Win, Lose, ReactionNegative,
+            ReactionPositive, GameStartAlt, ManaPotion, MenuIdle, Idle_Lose, Idle_Win);
 
 }  // namespace gorath

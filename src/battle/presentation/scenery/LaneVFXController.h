@@ -10,8 +10,8 @@ class LaneController;
 // TODO: not built yet.
 class LaneVFXController : public Component {
 public:
-void Init(LaneController& /*lane*/) {}
-void ManualUpdate() {}
+    void Init(LaneController& /*lane*/) {}
+    void ManualUpdate() {}
 };
 
-} // namespace gorath
+}  // namespace gorath

@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(OverchargeFXController);
 
-
-
-} // namespace gorath
+}  // namespace gorath

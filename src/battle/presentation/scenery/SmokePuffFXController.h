@@ -12,7 +12,10 @@ class PlayerController;
 class SmokePuffFXController : public Poolable {
 public:
     // TODO: not built yet.
-    void Init(Vector3 /*worldPosition*/, PlayerController* /*caster*/, LaneController& /*lane*/, float /*impactTime*/) { ReturnToPool(); }
+    void Init(Vector3 /*worldPosition*/, PlayerController* /*caster*/, LaneController& /*lane*/,
+              float /*impactTime*/) {
+        ReturnToPool();
+    }
 };
 
 }  // namespace gorath

@@ -12,7 +12,9 @@ class PlayerController;
 class SpellFXBoulderExplosion : public Poolable {
 public:
     // TODO: not built yet.
-    void Init(Vector3 /*position*/, PlayerController& /*owner*/, LaneController& /*lane*/) { ReturnToPool(); }
+    void Init(Vector3 /*position*/, PlayerController& /*owner*/, LaneController& /*lane*/) {
+        ReturnToPool();
+    }
 };
 
 }  // namespace gorath

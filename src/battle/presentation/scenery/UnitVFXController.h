@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "battle/simulation/units/UnitList.h"
+#include "engine/scene/Component.h"
 
 namespace gorath {
 
@@ -11,12 +11,13 @@ struct UnitAbility;
 // TODO: not built yet.
 class UnitVFXController : public Component {
 public:
-void Init(UnitController& /*unit*/) {}
-void ManualUpdate() {}
-void OnUnitRemove() {}
-void ShrinkAndGrow(bool /*goingIn*/) {}
-void TriggerAbilityVFX(const UnitAbility& /*unitAbility*/, UnitController& /*owner*/, const UnitList& /*targets*/) {}
-void ActivateSpellShieldImpactVFX() {}
+    void Init(UnitController& /*unit*/) {}
+    void ManualUpdate() {}
+    void OnUnitRemove() {}
+    void ShrinkAndGrow(bool /*goingIn*/) {}
+    void TriggerAbilityVFX(const UnitAbility& /*unitAbility*/, UnitController& /*owner*/,
+                           const UnitList& /*targets*/) {}
+    void ActivateSpellShieldImpactVFX() {}
 };
 
-} // namespace gorath
+}  // namespace gorath

@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(VillageImpactFX);
 
-
-
-} // namespace gorath
+}  // namespace gorath

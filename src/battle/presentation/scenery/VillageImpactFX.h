@@ -10,7 +10,9 @@ class PlayerController;
 // TODO: not built yet.
 class VillageImpactFX : public Poolable {
 public:
-void Init(int /*laneID*/, PlayerController& /*owner*/, float /*impactDelay*/) { ReturnToPool(); }
+    void Init(int /*laneID*/, PlayerController& /*owner*/, float /*impactDelay*/) {
+        ReturnToPool();
+    }
 };
 
-} // namespace gorath
+}  // namespace gorath

@@ -12,7 +12,10 @@ struct SpellData;
 class VisualEffectsManager {
 public:
     // TODO: not built yet.
-    static void ShowSpellEffect(SpellVisualEffectType /*visualEffectType*/, PlayerController& /*caster*/, IDestructibleController& /*destructible*/, float /*impactDelay*/, const SpellData& /*spellData*/) {}
+    static void ShowSpellEffect(SpellVisualEffectType /*visualEffectType*/,
+                                PlayerController& /*caster*/,
+                                IDestructibleController& /*destructible*/, float /*impactDelay*/,
+                                const SpellData& /*spellData*/) {}
 };
 
 }  // namespace gorath

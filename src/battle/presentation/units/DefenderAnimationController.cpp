@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(DefenderAnimationController);
 
-
-
-} // namespace gorath
+}  // namespace gorath

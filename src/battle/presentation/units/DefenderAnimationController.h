@@ -4,9 +4,8 @@
 
 namespace gorath {
 
-
 /// The animation of a unit that digs in.
 // TODO: not built yet.
 class DefenderAnimationController : public UnitAnimationController {};
 
-} // namespace gorath
+}  // namespace gorath

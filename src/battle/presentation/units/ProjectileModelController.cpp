@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(ProjectileModelController);
 
-
-
-} // namespace gorath
+}  // namespace gorath

@@ -10,8 +10,8 @@ class ProjectileController;
 // TODO: not built yet.
 class ProjectileModelController : public Component {
 public:
-virtual void Init(ProjectileController& /*projectileController*/) {}
-virtual void OnImpact() {}
+    virtual void Init(ProjectileController& /*projectileController*/) {}
+    virtual void OnImpact() {}
 };
 
-} // namespace gorath
+}  // namespace gorath

@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(UnitModelController);
 
-
-
-} // namespace gorath
+}  // namespace gorath

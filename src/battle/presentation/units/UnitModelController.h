@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include <string>
+#include "engine/scene/Component.h"
 
 namespace gorath {
 
@@ -11,11 +11,11 @@ class UnitController;
 // TODO: not built yet.
 class UnitModelController : public Component {
 public:
-void Init(UnitController& /*unit*/, float /*leadInDuration*/) {}
-void OnRemove(bool /*hasDied*/) {}
-void LocateModelInfos() {}
-/// The length in seconds of a clip of the model shown; 0 when it has no such clip.
-float GetClipLength(const std::string& /*clipName*/) const { return 0; }
+    void Init(UnitController& /*unit*/, float /*leadInDuration*/) {}
+    void OnRemove(bool /*hasDied*/) {}
+    void LocateModelInfos() {}
+    /// The length in seconds of a clip of the model shown; 0 when it has no such clip.
+    float GetClipLength(const std::string& /*clipName*/) const { return 0; }
 };
 
-} // namespace gorath
+}  // namespace gorath

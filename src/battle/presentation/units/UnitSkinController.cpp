@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(UnitSkinController);
 
-
-
-} // namespace gorath
+}  // namespace gorath

@@ -4,9 +4,8 @@
 
 namespace gorath {
 
-
 /// Marks a unit's skin.
 // TODO: not built yet.
 class UnitSkinController : public Component {};
 
-} // namespace gorath
+}  // namespace gorath

@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(VFXChainLightningController);
 
-
-
-} // namespace gorath
+}  // namespace gorath

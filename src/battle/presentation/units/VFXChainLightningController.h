@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/pools/Poolable.h"
 #include "battle/simulation/units/UnitList.h"
+#include "foundation/pools/Poolable.h"
 
 namespace gorath {
 
@@ -11,7 +11,10 @@ struct UnitAbility;
 // TODO: not built yet.
 class VFXChainLightningController : public Poolable {
 public:
-void Init(UnitController& /*owner*/, const UnitList& /*targetList*/, const UnitAbility* /*unitAbility*/) { ReturnToPool(); }
+    void Init(UnitController& /*owner*/, const UnitList& /*targetList*/,
+              const UnitAbility* /*unitAbility*/) {
+        ReturnToPool();
+    }
 };
 
-} // namespace gorath
+}  // namespace gorath

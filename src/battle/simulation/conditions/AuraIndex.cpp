@@ -37,7 +37,8 @@ void AuraIndex::Rebuild(const UnitList& units) {
 
 const DestructibleCondition* AuraIndex::FindFirst(ConditionKind kind,
                                                   const IDestructibleController& target) const {
-    for (const Aura& aura : byKind[Slot(kind)]) if (aura.Covers(target)) return aura.condition;
+    for (const Aura& aura : byKind[Slot(kind)])
+        if (aura.Covers(target)) return aura.condition;
     return nullptr;
 }
 

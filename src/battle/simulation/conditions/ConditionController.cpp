@@ -56,7 +56,8 @@ void ConditionController::RemoveAt(std::size_t index) {
 }
 
 void ConditionController::RemoveConditions(ConditionKind kind) {
-    for (std::size_t i = conditions.size(); i-- > 0;) if (conditions[i]->kind == kind) RemoveAt(i);
+    for (std::size_t i = conditions.size(); i-- > 0;)
+        if (conditions[i]->kind == kind) RemoveAt(i);
 }
 
 void ConditionController::ClearAllConditions() {
@@ -64,7 +65,8 @@ void ConditionController::ClearAllConditions() {
 }
 
 void ConditionController::ClearTimedCondtions() {
-    for (std::size_t i = conditions.size(); i-- > 0;) if (!conditions[i]->permanent) RemoveAt(i);
+    for (std::size_t i = conditions.size(); i-- > 0;)
+        if (!conditions[i]->permanent) RemoveAt(i);
     OnRemoveTimedConditions();
 }
 

@@ -20,9 +20,11 @@ void SpellEffectCannonCapture::Describe(Fields<SpellEffectCannonCapture>& fields
     fields.Add("blendMode", &SpellEffectCannonCapture::blendMode);
 }
 
-void SpellEffectCannonCapture::AffectLane(const SpellData& spellData, PlayerController& caster, LaneController& lane) const {
-const PlayerTargetType aura = dynamic_cast<const UnitSpellData&>(spellData).playerTarget;
-lane.conditionController->AddCondition(std::make_shared<DestructibleCaptureSpeedCondition>(spellData, captureSpeed, duration, blendMode, aura, &caster));
+void SpellEffectCannonCapture::AffectLane(const SpellData& spellData, PlayerController& caster,
+                                          LaneController& lane) const {
+    const PlayerTargetType aura = dynamic_cast<const UnitSpellData&>(spellData).playerTarget;
+    lane.conditionController->AddCondition(std::make_shared<DestructibleCaptureSpeedCondition>(
+        spellData, captureSpeed, duration, blendMode, aura, &caster));
 }
 
 }  // namespace gorath

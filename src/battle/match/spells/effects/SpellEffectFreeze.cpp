@@ -20,10 +20,12 @@ void SpellEffectFreeze::Describe(Fields<SpellEffectFreeze>& fields) {
     fields.Add("duration", &SpellEffectFreeze::duration);
 }
 
-void SpellEffectFreeze::AffectUnit(const SpellData& spellData, PlayerController& caster, UnitController& target) const {
-if (target.behaviourController->isUnderground) return;
-const float bonus = caster.skillPointManager->GetSpellStatChangeDuration(spellData.ID);
-target.conditions().AddCondition(std::make_shared<DestructibleFreezeCondition>(spellData, 0, duration + bonus));
+void SpellEffectFreeze::AffectUnit(const SpellData& spellData, PlayerController& caster,
+                                   UnitController& target) const {
+    if (target.behaviourController->isUnderground) return;
+    const float bonus = caster.skillPointManager->GetSpellStatChangeDuration(spellData.ID);
+    target.conditions().AddCondition(
+        std::make_shared<DestructibleFreezeCondition>(spellData, 0, duration + bonus));
 }
 
 }  // namespace gorath

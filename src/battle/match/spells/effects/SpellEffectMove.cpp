@@ -20,16 +20,18 @@ void SpellEffectMove::Describe(Fields<SpellEffectMove>& fields) {
     fields.Add("toStart", &SpellEffectMove::toStart);
 }
 
-void SpellEffectMove::AffectUnitClient(const SpellData&, PlayerController&, UnitController& target) const {
-if (target.behaviourController->isUnderground || lane == LaneTargetType::Adjacent) return;
-const auto candidates = LaneManager::instance()->GetLanes(target.laneID(), lane);
-if (candidates.empty()) return;
+void SpellEffectMove::AffectUnitClient(const SpellData&, PlayerController&,
+                                       UnitController& target) const {
+    if (target.behaviourController->isUnderground || lane == LaneTargetType::Adjacent) return;
+    const auto candidates = LaneManager::instance()->GetLanes(target.laneID(), lane);
+    if (candidates.empty()) return;
 
-const Ref<CannonController> cannon = CannonManager::instance()->GetCannon(target.laneID());
-cannon->ClearCapturingUnit(cannon->cannonOwner);
+    const Ref<CannonController> cannon = CannonManager::instance()->GetCannon(target.laneID());
+    cannon->ClearCapturingUnit(cannon->cannonOwner);
 
-const int laneID = candidates[Random::Range(0, static_cast<int>(candidates.size()))]->laneID;
-UnitNetworkController::instance()->SetLane(target.networkID(), laneID, toStart ? 0 : target.laneT);
+    const int laneID = candidates[Random::Range(0, static_cast<int>(candidates.size()))]->laneID;
+    UnitNetworkController::instance()->SetLane(target.networkID(), laneID,
+                                               toStart ? 0 : target.laneT);
 }
 
 }  // namespace gorath

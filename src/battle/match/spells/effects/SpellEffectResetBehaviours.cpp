@@ -8,8 +8,9 @@ namespace gorath {
 
 GORATH_REGISTER(SpellEffectResetBehaviours);
 
-void SpellEffectResetBehaviours::AffectUnit(const SpellData&, PlayerController&, UnitController& target) const {
-target.behaviourController->Reset();
+void SpellEffectResetBehaviours::AffectUnit(const SpellData&, PlayerController&,
+                                            UnitController& target) const {
+    target.behaviourController->Reset();
 }
 
 }  // namespace gorath

@@ -11,8 +11,10 @@ namespace gorath {
 
 GORATH_REGISTER(SpellEffectRoots);
 
-void SpellEffectRoots::AffectUnit(const SpellData& spellData, PlayerController&, UnitController& target) const {
-target.conditions().AddCondition(std::make_shared<DestructibleRootCondition>(spellData, 0, duration));
+void SpellEffectRoots::AffectUnit(const SpellData& spellData, PlayerController&,
+                                  UnitController& target) const {
+    target.conditions().AddCondition(
+        std::make_shared<DestructibleRootCondition>(spellData, 0, duration));
 }
 
 }  // namespace gorath

@@ -16,7 +16,8 @@
 namespace gorath {
 namespace {
 
-StatChangeOptions WithSkills(const SpellEffectStatChange& effect, const SpellData& spell, const PlayerController& caster) {
+StatChangeOptions WithSkills(const SpellEffectStatChange& effect, const SpellData& spell,
+                             const PlayerController& caster) {
     const SkillPointManager& skills = *caster.skillPointManager;
     return {
         .statType = effect.stat,
@@ -40,28 +41,34 @@ void SpellEffectStatChange::Describe(Fields<SpellEffectStatChange>& fields) {
     fields.Add("handlesVisual", &SpellEffectStatChange::handlesVisual);
 }
 
-void SpellEffectStatChange::AffectUnit(const SpellData& spellData, PlayerController& caster, UnitController& target) const {
-if (target.behaviourController->isUnderground && target.playerID() != caster.playerID()) return;
-StatChangeOptions change = WithSkills(*this, spellData, caster);
+void SpellEffectStatChange::AffectUnit(const SpellData& spellData, PlayerController& caster,
+                                       UnitController& target) const {
+    if (target.behaviourController->isUnderground && target.playerID() != caster.playerID()) return;
+    StatChangeOptions change = WithSkills(*this, spellData, caster);
 
-// Attack speed builds only on a unit's own lasting bonus, never on another spell or an aura.
-const auto* existing = target.conditions().GetCondition<DestructibleStatCondition>();
-if (existing && stat == DestructibleStatType::AttackSpeed) {
-if (!existing->cacheCondition || UnitManager::instance()->HasStatAura(target, existing->statType)) { return; }
-change.amount *= existing->amount;
+    // Attack speed builds only on a unit's own lasting bonus, never on another spell or an aura.
+    const auto* existing = target.conditions().GetCondition<DestructibleStatCondition>();
+    if (existing && stat == DestructibleStatType::AttackSpeed) {
+        if (!existing->cacheCondition ||
+            UnitManager::instance()->HasStatAura(target, existing->statType)) {
+            return;
+        }
+        change.amount *= existing->amount;
+    }
+
+    const float reported = CoreGameTools::StatChange(spellData, target, change);
+    InGameEvents::TriggerSpellStatChange(caster.isLocalPlayer(), spellData.ID,
+                                         Math::ToInt(reported));
 }
 
-const float reported = CoreGameTools::StatChange(spellData, target, change);
-InGameEvents::TriggerSpellStatChange(caster.isLocalPlayer(), spellData.ID, Math::ToInt(reported));
-}
-
-void SpellEffectStatChange::AffectLane(const SpellData& spellData, PlayerController& caster, LaneController& lane) const {
-const auto& spell = dynamic_cast<const UnitSpellData&>(spellData);
-StatChangeOptions change = WithSkills(*this, spell, caster);
-change.aura = spell.playerTarget;
-change.auraLane = spell.lanes;
-change.enableVisualEffect = handlesVisual;
-CoreGameTools::LaneStatChange(spell, caster, lane, change);
+void SpellEffectStatChange::AffectLane(const SpellData& spellData, PlayerController& caster,
+                                       LaneController& lane) const {
+    const auto& spell = dynamic_cast<const UnitSpellData&>(spellData);
+    StatChangeOptions change = WithSkills(*this, spell, caster);
+    change.aura = spell.playerTarget;
+    change.auraLane = spell.lanes;
+    change.enableVisualEffect = handlesVisual;
+    CoreGameTools::LaneStatChange(spell, caster, lane, change);
 }
 
 }  // namespace gorath

@@ -11,8 +11,10 @@ namespace gorath {
 
 GORATH_REGISTER(SpellEffectStun);
 
-void SpellEffectStun::AffectUnit(const SpellData& spellData, PlayerController&, UnitController& target) const {
-target.conditions().AddCondition(std::make_shared<DestructibleStunCondition>(spellData, 0, duration));
+void SpellEffectStun::AffectUnit(const SpellData& spellData, PlayerController&,
+                                 UnitController& target) const {
+    target.conditions().AddCondition(
+        std::make_shared<DestructibleStunCondition>(spellData, 0, duration));
 }
 
 }  // namespace gorath

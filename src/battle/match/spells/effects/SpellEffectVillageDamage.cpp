@@ -14,8 +14,10 @@ void SpellEffectVillageDamage::Describe(Fields<SpellEffectVillageDamage>& fields
     fields.Add("villageDamage", &SpellEffectVillageDamage::villageDamage);
 }
 
-void SpellEffectVillageDamage::AffectLaneClient(const SpellData&, PlayerController& caster, LaneController& lane) const {
-PlayerNetworkController::instance()->ChangeStatValue(caster.opponent()->playerID(), -villageDamage, PlayerStatType::Health, lane.laneID, true);
+void SpellEffectVillageDamage::AffectLaneClient(const SpellData&, PlayerController& caster,
+                                                LaneController& lane) const {
+    PlayerNetworkController::instance()->ChangeStatValue(
+        caster.opponent()->playerID(), -villageDamage, PlayerStatType::Health, lane.laneID, true);
 }
 
 }  // namespace gorath

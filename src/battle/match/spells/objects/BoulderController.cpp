@@ -18,8 +18,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "foundation/sound/GorathAudioManager.h"
 #include "foundation/pools/PoolManager.h"
+#include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/spells/UnitSpellData.h"
 
 namespace gorath {
@@ -38,7 +38,8 @@ void BoulderController::Awake() {
     modelController = GetComponentInChildren<BoulderModelController>();
 }
 
-void BoulderController::Init(PlayerController& spellCaster, LaneController& startLane, const UnitSpellData& spell) {
+void BoulderController::Init(PlayerController& spellCaster, LaneController& startLane,
+                             const UnitSpellData& spell) {
     targetList.clear();
     SpellObjectController::Init(spellCaster, startLane, spell);
     modelController->Init(startLane);
@@ -60,14 +61,16 @@ bool BoulderController::ManualUpdate() {
 
 float BoulderController::StepLength() const {
     const float step = unitSpellData->propagation.speed * Time::deltaTime();
-    const auto* slowdown = lane->conditionController->GetStatCondition(DestructibleStatType::MovementSpeed);
+    const auto* slowdown =
+        lane->conditionController->GetStatCondition(DestructibleStatType::MovementSpeed);
     return slowdown ? step * slowdown->amount : step;
 }
 
 int BoulderController::VillageDamage() const {
     int sum = 0;
     for (const std::shared_ptr<SpellEffect>& effect : unitSpellData->effects) {
-        if (const auto* damage = dynamic_cast<const SpellEffectVillageDamage*>(effect.get())) sum += damage->villageDamage;
+        if (const auto* damage = dynamic_cast<const SpellEffectVillageDamage*>(effect.get()))
+            sum += damage->villageDamage;
     }
     return sum;
 }
@@ -105,7 +108,9 @@ Task BoulderController::CoCheckTargets() {
 }
 
 bool BoulderController::MayStrike(const UnitController& unit) const {
-    return !unit.conditions().GetCondition<ImmuneToBoulderCondition>() && CoreGameTools::IsTargetPlayer(caster->playerID(), unit.playerID(), unitSpellData->playerTarget);
+    return !unit.conditions().GetCondition<ImmuneToBoulderCondition>() &&
+           CoreGameTools::IsTargetPlayer(caster->playerID(), unit.playerID(),
+                                         unitSpellData->playerTarget);
 }
 
 }  // namespace gorath

@@ -35,7 +35,8 @@ const Effect* LastEffect(const UnitSpellData& spell) {
 
 GORATH_REGISTER(LaneLaserController);
 
-void LaneLaserController::Init(PlayerController& spellCaster, LaneController& startLane, const UnitSpellData& spell) {
+void LaneLaserController::Init(PlayerController& spellCaster, LaneController& startLane,
+                               const UnitSpellData& spell) {
     SpellObjectController::Init(spellCaster, startLane, spell);
     currentLaneID = startLane.laneID;
     laneRepeatCount = 0;
@@ -60,7 +61,8 @@ bool LaneLaserController::ManualUpdate() {
     if (!isSwitchingLane) {
         laserMoveTime += Time::deltaTime() / laneMoveDuration;
         const float farEnd = farEndFraction * lane->maxDistance();
-        laneT = isReturning ? Math::Lerp(farEnd, nearEnd, laserMoveTime) : Math::Lerp(nearEnd, farEnd, laserMoveTime);
+        laneT = isReturning ? Math::Lerp(farEnd, nearEnd, laserMoveTime)
+                            : Math::Lerp(nearEnd, farEnd, laserMoveTime);
     }
     if (laserMoveTime >= 1 && FinishSweep()) {
         StopAudio(0);
@@ -101,7 +103,8 @@ int LaneLaserController::VillageDamage() const {
 void LaneLaserController::OnTriggerEnter(BoxCollider& other) {
     if (isInPool) return;
     const Ref<UnitController> unit = FindBodyOwner(other);
-    if (unit && CoreGameTools::IsTargetPlayer(caster->playerID(), unit->playerID(), unitSpellData->playerTarget)) {
+    if (unit && CoreGameTools::IsTargetPlayer(caster->playerID(), unit->playerID(),
+                                              unitSpellData->playerTarget)) {
         Strike(*unit);
     }
 }

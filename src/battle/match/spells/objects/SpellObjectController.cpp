@@ -10,8 +10,8 @@
 #include "battle/simulation/units/UnitController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
-#include "foundation/sound/GorathAudioManager.h"
 #include "foundation/pools/PoolManager.h"
+#include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/spells/UnitSpellData.h"
 
 namespace gorath {
@@ -30,13 +30,15 @@ void SpellObjectController::HandleGameOver(const GameResults&) {
     StopAudio(0);
 }
 
-void SpellObjectController::Init(PlayerController& spellCaster, LaneController& startLane, const UnitSpellData& spell) {
+void SpellObjectController::Init(PlayerController& spellCaster, LaneController& startLane,
+                                 const UnitSpellData& spell) {
     caster = &spellCaster;
     lane = &startLane;
     unitSpellData = &spell;
     laneT = 0;
     rigidbody->SetPosition(LanePosition());
-    if (const SpellAudio* sounds = GorathAudioManager::GetSpellAudio(spell.ID)) sounds->sustain.Play(0);
+    if (const SpellAudio* sounds = GorathAudioManager::GetSpellAudio(spell.ID))
+        sounds->sustain.Play(0);
 }
 
 void SpellObjectController::StopAudio(float delay) {
@@ -64,7 +66,8 @@ Vector3 SpellObjectController::LanePosition() const {
 
 void SpellObjectController::Strike(UnitController& unit) {
     for (const std::shared_ptr<SpellEffect>& effect : unitSpellData->effects) {
-        if (unit.isInPool || unit.conditions().GetCondition<DestructibleSpellShieldCondition>()) return;
+        if (unit.isInPool || unit.conditions().GetCondition<DestructibleSpellShieldCondition>())
+            return;
         if (caster->isOwnerSide()) effect->AffectUnitClient(*unitSpellData, *caster, unit);
         effect->AffectUnit(*unitSpellData, *caster, unit);
     }
@@ -72,7 +75,8 @@ void SpellObjectController::Strike(UnitController& unit) {
 
 void SpellObjectController::DamageVillage(int damage) {
     if (damage <= 0 || !caster->isOwnerSide()) return;
-    PlayerNetworkController::instance()->ChangeStatValue(caster->opponent()->playerID(), -damage, PlayerStatType::Health, laneID(), true);
+    PlayerNetworkController::instance()->ChangeStatValue(caster->opponent()->playerID(), -damage,
+                                                         PlayerStatType::Health, laneID(), true);
 }
 
 }  // namespace gorath
