@@ -1,0 +1,79 @@
+#include "engine/render/Texture.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "support/engine/InterfaceTest.h"
+
+namespace gorath {
+namespace {
+
+const Color ink = Color::FromBytes(0x23, 0x18, 0x3A);
+
+bool Resembles(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f;
+}
+
+int CountIn(Rect area, auto matches) {
+    int count = 0;
+    for (int y = int(area.yMin()); y < int(area.yMax()); ++y) {
+        for (int x = int(area.xMin()); x < int(area.xMax()); ++x) count += matches(x, y);
+    }
+    return count;
+}
+
+int Differences(const Texture& a, const Texture& b, Rect area) {
+    return CountIn(area, [&](int x, int y) { return !Resembles(a.GetPixel(x, y), b.GetPixel(x, y)); });
+}
+
+using InterfacePictureTest = InterfaceTest;
+
+TEST_F(InterfacePictureTest, AccentedAndCyrillicLettersAreDrawnInsideAnOutline) {
+    constexpr Rect area{20, 530, 120, 110};
+    Label& title = The<Label>("Title");
+    title.applyGradient = false;
+    title.effect = LabelEffect::Outline;
+
+    // Letters that a font lacks would all come out as the same box.
+    std::shared_ptr<Texture> previous;
+    for (const char* letter : {"E", "É", "Ж", "Я"}) {
+        SCOPED_TRACE(letter);
+        title.text = letter;
+        const std::shared_ptr<Texture> picture = host.Screenshot();
+        const Color sky = picture->GetPixel(0, 0);
+        const auto is = [&](int x, int y, Color color) { return Resembles(picture->GetPixel(x, y), color); };
+        EXPECT_GT(CountIn(area, [&](int x, int y) { return is(x, y, Color::white); }), 300);
+        EXPECT_GT(CountIn(area, [&](int x, int y) { return is(x, y, ink); }), 300);
+        const auto isBare = [&](int x, int y) {
+            return is(x, y, Color::white) &&
+                   (is(x + 3, y, sky) || is(x - 3, y, sky) || is(x, y + 3, sky) || is(x, y - 3, sky));
+        };
+        EXPECT_EQ(CountIn(area, isBare), 0);
+        if (previous) {
+            EXPECT_GT(Differences(*previous, *picture, area), 100);
+        }
+        previous = picture;
+    }
+}
+
+TEST_F(InterfacePictureTest, AModelInAListIsClippedAndLiesAtItsDepth) {
+    constexpr Rect window{38, 190, 360, 300};
+    constexpr Rect belowWindow{38, 100, 360, 90};
+    const auto pixelsOfModel = [&](Rect area) {
+        const auto with = host.Screenshot();
+        The<Widget>("Model").SetAlpha(0);
+        const auto without = host.Screenshot();
+        The<Widget>("Model").SetAlpha(1);
+        return Differences(*with, *without, area);
+    };
+    EXPECT_EQ(pixelsOfModel(belowWindow), 0);
+
+    // Scrolled up, its legs are in the window but behind the next row, until it is brought forward.
+    const int clipped = pixelsOfModel(window);
+    EXPECT_GT(clipped, 3000);
+    The<Panel>("List").ScrollBy({0, 100});
+    EXPECT_NEAR(pixelsOfModel(window), clipped, 400);
+    The<Widget>("Model").depth = 1;
+    EXPECT_GT(pixelsOfModel(window), clipped + 1000);
+}
+
+}  // namespace
+}  // namespace gorath
