@@ -1,4 +1,5 @@
-// What a battle's worth of interface costs in a frame that is only stepped, and in one that is drawn.
+// What a battle's worth of interface costs in a frame that is only stepped, and in one that is
+// drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -16,12 +17,14 @@ namespace {
 class BusyCanvas {
 public:
     BusyCanvas() {
-        const Transform& sampler = *Instantiate(Resources::LoadTemplate("preview/interface"))->transform();
+        const Transform& sampler =
+            *Instantiate(Resources::LoadTemplate("preview/interface"))->transform();
         sampler.Find("Menu")->gameObject()->SetActive(false);
         Transform* canvas = sampler.FindDescendant("Canvas");
         for (int i = 0; i < 30; ++i) {
             for (const char* name : {"Ring", "Dots", "Dots"}) {
-                movers.push_back(Instantiate(canvas->Find(name)->GetComponent<LayoutRect>(), canvas));
+                movers.push_back(
+                    Instantiate(canvas->Find(name)->GetComponent<LayoutRect>(), canvas));
             }
         }
         counter = canvas->GetComponentInChildren<Text>();

@@ -26,7 +26,8 @@ struct Card : Component, PressHandler, DragHandler, HoverHandler {
     void OnBeginDrag(const PointerEvent&) override { heard += "begin "; }
     void OnEndDrag(const PointerEvent&) override { heard += "end "; }
     void OnDrag(const PointerEvent& event) override {
-        transform()->SetPosition(*ScreenPointToWorldOnPlane(*transform(), event.position, event.pressCamera));
+        transform()->SetPosition(
+            *ScreenPointToWorldOnPlane(*transform(), event.position, event.pressCamera));
     }
 
     std::string heard;
@@ -41,7 +42,8 @@ class CanvasTest : public InterfaceTest {
 protected:
     std::vector<std::string> HitsAt(Vector2 point) const {
         std::vector<std::string> names;
-        for (const PointerHit& hit : UiStage::current().Raycast(point)) names.push_back(hit.object->name());
+        for (const PointerHit& hit : UiStage::current().Raycast(point))
+            names.push_back(hit.object->name());
         return names;
     }
 };

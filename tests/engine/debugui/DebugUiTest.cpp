@@ -12,7 +12,8 @@ protected:
     DebugUiTest() {
         DebugUi::pass().Connect([this] {
             if (!isShown) return;
-            area = DebugUi::Window("Test", area, [&] { clicks += DebugUi::Button("A wide caption", 60); });
+            area = DebugUi::Window("Test", area,
+                                   [&] { clicks += DebugUi::Button("A wide caption", 60); });
         });
         The<Button>("Play").onClick.Connect([this] { ++clicksBehind; });
     }

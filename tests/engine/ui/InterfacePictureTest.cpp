@@ -21,7 +21,8 @@ int CountIn(Rect area, auto matches) {
 }
 
 int Differences(const Texture& a, const Texture& b, Rect area) {
-    return CountIn(area, [&](int x, int y) { return !Resembles(a.GetPixel(x, y), b.GetPixel(x, y)); });
+    return CountIn(area,
+                   [&](int x, int y) { return !Resembles(a.GetPixel(x, y), b.GetPixel(x, y)); });
 }
 
 using InterfacePictureTest = InterfaceTest;
@@ -39,12 +40,14 @@ TEST_F(InterfacePictureTest, AccentedAndCyrillicLettersAreDrawnInsideAnOutline) 
         title.text = letter;
         const std::shared_ptr<Texture> picture = host.Screenshot();
         const Color sky = picture->GetPixel(0, 0);
-        const auto is = [&](int x, int y, Color color) { return Resembles(picture->GetPixel(x, y), color); };
+        const auto is = [&](int x, int y, Color color) {
+            return Resembles(picture->GetPixel(x, y), color);
+        };
         EXPECT_GT(CountIn(area, [&](int x, int y) { return is(x, y, Color::white); }), 300);
         EXPECT_GT(CountIn(area, [&](int x, int y) { return is(x, y, ink); }), 300);
         const auto isBare = [&](int x, int y) {
-            return is(x, y, Color::white) &&
-                   (is(x + 3, y, sky) || is(x - 3, y, sky) || is(x, y + 3, sky) || is(x, y - 3, sky));
+            return is(x, y, Color::white) && (is(x + 3, y, sky) || is(x - 3, y, sky) ||
+                                              is(x, y + 3, sky) || is(x, y - 3, sky));
         };
         EXPECT_EQ(CountIn(area, isBare), 0);
         if (previous) {

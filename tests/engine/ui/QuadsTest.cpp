@@ -14,9 +14,11 @@ namespace {
 float CoveredArea(const VertexList& vertices, Rect within) {
     float area = 0;
     for (std::size_t i = 0; i < vertices.size(); i += 3) {
-        const Vector3 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
+        const Vector3 a = vertices[i].position, b = vertices[i + 1].position,
+                      c = vertices[i + 2].position;
         const Vector3 center = (a + b + c) / 3;
-        if (within.Contains({center.x, center.y})) area += Vector3::Cross(b - a, c - a).magnitude() / 2;
+        if (within.Contains({center.x, center.y}))
+            area += Vector3::Cross(b - a, c - a).magnitude() / 2;
     }
     return area;
 }
@@ -29,10 +31,14 @@ TEST(QuadsTest, FilledImagesGrowFromTheirStart) {
         float amount;
         Rect covered;
     } cases[] = {
-        {Right, 0.25f, {0, 0, 5, 10}},      {Left, 0.25f, {15, 0, 5, 10}},
-        {Up, 0.5f, {0, 0, 20, 5}},          {Down, 0.5f, {0, 5, 20, 5}},
-        {Clockwise, 0.25f, {10, 5, 10, 5}}, {CounterClockwise, 0.5f, {0, 0, 10, 10}},
-        {Clockwise, 7, whole},              {Right, -1, {}},
+        {Right, 0.25f, {0, 0, 5, 10}},
+        {Left, 0.25f, {15, 0, 5, 10}},
+        {Up, 0.5f, {0, 0, 20, 5}},
+        {Down, 0.5f, {0, 5, 20, 5}},
+        {Clockwise, 0.25f, {10, 5, 10, 5}},
+        {CounterClockwise, 0.5f, {0, 0, 10, 10}},
+        {Clockwise, 7, whole},
+        {Right, -1, {}},
     };
     for (const auto& [direction, amount, covered] : cases) {
         SCOPED_TRACE(EnumName(direction));
@@ -48,12 +54,15 @@ TEST(QuadsTest, SlicedBordersKeepTheirSizeUntilTheyMeet) {
         VertexList vertices;
         AddImage(vertices, {0, 0, width, 64}, {.size = {64, 64}, .border = {8, 0, 24, 0}}, {}, {});
         std::set<std::pair<float, float>> cuts;
-        for (const BatchVertex& vertex : vertices) cuts.emplace(vertex.position.x, vertex.uv.x * 64);
+        for (const BatchVertex& vertex : vertices)
+            cuts.emplace(vertex.position.x, vertex.uv.x * 64);
         return cuts;
     };
     using testing::Pair;
-    EXPECT_THAT(cutsAt(128), testing::ElementsAre(Pair(0, 0), Pair(8, 8), Pair(104, 40), Pair(128, 64)));
-    EXPECT_THAT(cutsAt(16), testing::ElementsAre(Pair(0, 0), Pair(4, 8), Pair(4, 40), Pair(16, 64)));
+    EXPECT_THAT(cutsAt(128),
+                testing::ElementsAre(Pair(0, 0), Pair(8, 8), Pair(104, 40), Pair(128, 64)));
+    EXPECT_THAT(cutsAt(16),
+                testing::ElementsAre(Pair(0, 0), Pair(4, 8), Pair(4, 40), Pair(16, 64)));
 }
 
 TEST(BatcherTest, ElementsShareADrawUnlessThatWouldChangeThePicture) {

@@ -35,8 +35,9 @@ protected:
 TEST_F(TextLayoutTest, BreaksAtBlanksAndHyphensAndOnlyThenInsideWords) {
     format.box.x = WidthOf("nn nn");
     const std::pair<const char*, const char*> cases[] = {
-        {"nn nn", "nnnn"},         {"nn nn nn", "nnnn/nn"}, {"nn      nn", "nn/nn"},
-        {"nnn-nnn", "nnn-/nnn"},   {"nnnnnn", "nnnn/nn"},   {"n\r\nn", "n/n"},
+        {"nn nn", "nnnn"},         {"nn nn nn", "nnnn/nn"},
+        {"nn      nn", "nn/nn"},   {"nnn-nnn", "nnn-/nnn"},
+        {"nnnnnn", "nnnn/nn"},     {"n\r\nn", "n/n"},
         {"n nnnnnn", "n/nnnn/nn"}, {"", ""},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text), lines) << text;
@@ -78,7 +79,8 @@ TEST(TextMarkupTest, TagsNestAndLookalikesStay) {
     EXPECT_THAT(colors, testing::ElementsAre(std::nullopt, Color::red, Color::blue, Color::red,
                                              std::nullopt));
 
-    for (const char* text : {"<Test user>", "a</color>", "<color=#nope>a", "<color=#FF0000", "<<"}) {
+    for (const char* text :
+         {"<Test user>", "a</color>", "<color=#nope>a", "<color=#FF0000", "<<"}) {
         EXPECT_EQ(StripMarkup(text), text);
     }
     EXPECT_EQ(ParseText("<color=#FF0000>", false).size(), 15u);
@@ -94,7 +96,8 @@ TEST_F(TextLayoutTest, AFullAtlasStartsOverAndMakesTextsStale) {
     EXPECT_FALSE(block.IsStale({}, {}, 1));
 
     for (int size = 200; size < 220; ++size) {
-        for (char32_t letter = 'A'; letter <= 'Z'; ++letter) atlas.Find({format.font, letter, size});
+        for (char32_t letter = 'A'; letter <= 'Z'; ++letter)
+            atlas.Find({format.font, letter, size});
     }
     const GlyphAtlas::Key last{format.font, 'Z', 219};
     ASSERT_EQ(atlas.Find(last).area.width, 0);

@@ -23,7 +23,8 @@ protected:
     /// Drags upwards and comes to rest, without letting go.
     void Pull(float distance) {
         host.Press(middle);
-        for (int i = 1; i <= 10; ++i) host.MovePointer(middle + Vector2{0, distance * float(i) / 10});
+        for (int i = 1; i <= 10; ++i)
+            host.MovePointer(middle + Vector2{0, distance * float(i) / 10});
         host.StepSeconds(0.5);
         pointer = middle + Vector2{0, distance};
     }
@@ -118,7 +119,9 @@ TEST_F(DragScrollTest, BoundsCanBeOverridden) {
 TEST_F(DragScrollTest, ASpringReportsArrivalButNotInterruption) {
     int arrivals = 0;
     const Vector3 start = panel.transform()->localPosition();
-    PanelSpring::Begin(Named("List"), start + Vector3{0, 200, 0}, 8)->onFinished = [&] { ++arrivals; };
+    PanelSpring::Begin(Named("List"), start + Vector3{0, 200, 0}, 8)->onFinished = [&] {
+        ++arrivals;
+    };
     host.StepSeconds(3);
     EXPECT_NEAR(scrolled(), 200, 0.01);
 

@@ -34,8 +34,10 @@ protected:
 };
 
 TEST_F(WidgetTest, AnchorsFollowATargetThatItselfFollows) {
-    Widget& plate = *Add("Menu", "Plate", R"({"Widget": {"size": [10, 10]}})").GetComponent<Widget>();
-    Widget& badge = *Add("Menu", "Badge", R"({"Widget": {"size": [20, 20]}})").GetComponent<Widget>();
+    Widget& plate =
+        *Add("Menu", "Plate", R"({"Widget": {"size": [10, 10]}})").GetComponent<Widget>();
+    Widget& badge =
+        *Add("Menu", "Badge", R"({"Widget": {"size": [20, 20]}})").GetComponent<Widget>();
     Label& title = The<Label>("Title");
     plate.leftAnchor = EdgeAnchor{title.transform(), 0, -5};
     plate.rightAnchor = EdgeAnchor{title.transform(), 1, 5};

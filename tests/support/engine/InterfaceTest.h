@@ -50,8 +50,8 @@ protected:
 /// For `EXPECT_TRUE`.
 inline testing::AssertionResult IsNear(Vector2 actual, Vector2 expected, float tolerance = 0.05f) {
     if (Vector2::Distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << actual.x << ", " << actual.y << " is not " << expected.x
-                                       << ", " << expected.y;
+    return testing::AssertionFailure()
+           << actual.x << ", " << actual.y << " is not " << expected.x << ", " << expected.y;
 }
 
 }  // namespace gorath
