@@ -1,0 +1,174 @@
+// gorath-drive gallery: contact sheets of the models, the effects and the interface.
+
+#include <filesystem>
+#include <map>
+
+#include "base/reflect/Fields.h"
+#include "drive/Command.h"
+#include "drive/gallery/ContactSheet.h"
+#include "drive/gallery/Exhibit.h"
+#include "drive/shot/Studio.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/Text.h"
+#include "engine/host/SteppedHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/WidgetRect.h"
+
+namespace gorath::drive {
+namespace {
+
+constexpr int framesInStrip = 6;
+constexpr float effectMoments[framesInStrip] = {0.05f, 0.15f, 0.3f, 0.5f, 0.9f, 1.5f};
+
+struct CellFormat {
+    const char* suffix;
+    int width, height, columns;
+};
+
+constexpr CellFormat overviewFormat{"models", 256, 288, 7};
+constexpr CellFormat clipsFormat{"clips", 160, 160, 2 * framesInStrip};
+constexpr CellFormat effectsFormat{"effects", 288, 192, framesInStrip};
+constexpr CellFormat interfaceFormat{"interface", 640, 360, 3};
+
+std::string FolderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path().string();
+}
+
+std::string NameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+/// Photographs templates one after the other, onto the sheets of their folders.
+class Gallery {
+public:
+    void Add(const std::string& path) {
+        switch (KindOfExhibit(path)) {
+            case ExhibitKind::Model: return AddModel(path);
+            case ExhibitKind::Effect: return AddEffect(path);
+            case ExhibitKind::Interface: return AddInterface(path);
+            case ExhibitKind::None: return;
+        }
+    }
+
+    std::map<std::string, ContactSheet> sheets;  ///< By file name.
+    int exhibits = 0;
+
+private:
+    void AddModel(const std::string& path) {
+        Exhibit exhibit(path, "");
+        // Whatever drives it in the game, here a player of our own is put at each moment in turn.
+        for (const auto& own : exhibit.subject->GetComponents<AnimationPlayer>())
+            DestroyImmediate(own);
+        const Ref<ClipPlayer> player = exhibit.subject->AddComponent<ClipPlayer>();
+        player->playAutomatically = false;
+        for (const std::string& clip : ContentFiles::List(path, ".json")) {
+            if (!Resources::IsTemplate(clip)) player->AddClip(Asset::Load<AnimationClip>(clip));
+        }
+        exhibit.Show();
+
+        Bounds box = Studio::Measure(*exhibit.subject);
+        Aim(overviewFormat, box, 205, 18);
+        Shoot(overviewFormat, FolderOf(path), NameOf(path));
+
+        box.extents *= 1.25f;
+        Aim(clipsFormat, box, 230, 20);
+        for (ClipState& state : player->states()) {
+            player->Play(state.name);
+            for (int frame = 0; frame < framesInStrip; ++frame) {
+                state.wrapMode = WrapMode::ClampForever;
+                state.SetNormalizedTime(static_cast<float>(frame) / (framesInStrip - 1));
+                player->Sample();
+                Shoot(clipsFormat, path, frame == 0 ? state.name : "");
+            }
+        }
+        ++exhibits;
+    }
+
+    void AddEffect(const std::string& path) {
+        // A rehearsal first, to see how much room it takes.
+        Bounds box{Vector3::up, Vector3::one};
+        PlayEffect(
+            path, [&](const GameObject& effect, int) { box.Encapsulate(Studio::Measure(effect)); });
+        Aim(effectsFormat, box, 0, 30);
+        PlayEffect(path, [&](const GameObject&, int frame) {
+            Shoot(effectsFormat, FolderOf(path), frame == 0 ? NameOf(path) : "");
+        });
+        ++exhibits;
+    }
+
+    void PlayEffect(const std::string& path, const auto& atEachMoment) {
+        Exhibit exhibit(path, "");
+        exhibit.Show();
+        for (int frame = 0; frame < framesInStrip; ++frame) {
+            host.StepSeconds(effectMoments[frame] - (frame > 0 ? effectMoments[frame - 1] : 0));
+            atEachMoment(*exhibit.subject, frame);
+        }
+    }
+
+    void AddInterface(const std::string& path) {
+        const Ref<GameObject> original = Resources::LoadTemplate(path);
+        const char* stand = original->GetComponentInChildren<Camera>(true) ? "preview/bare_stand"
+                            : original->GetComponentInChildren<WidgetRect>(true)
+                                ? "preview/widget_stand"
+                                : "preview/canvas_stand";
+        Aim(interfaceFormat, {Vector3::down * 10, Vector3::one}, 0, 0);
+        Exhibit exhibit(path, stand);
+        for (Camera* camera : exhibit.subject->GetComponentsInChildren<Camera>(true)) {
+            camera->cullingMask = LayerMask::Only(exhibit.subject->layer());
+        }
+        exhibit.Show();
+        host.StepSeconds(1);
+        Shoot(interfaceFormat, FolderOf(path), NameOf(path));
+        ++exhibits;
+    }
+
+    void Aim(const CellFormat& format, Bounds box, float yaw, float pitch) {
+        Screen::SetSize(format.width, format.height);
+        studio.Frame(box, yaw, pitch);
+        host.Step();
+    }
+
+    void Shoot(const CellFormat& format, const std::string& sheetName, const std::string& words) {
+        constexpr float captionPixels = 17, canvasHeight = 640;
+        caption->text = words;
+        caption->fontSize = captionPixels * canvasHeight / static_cast<float>(format.height);
+        const std::string file = sheetName + '.' + format.suffix + ".png";
+        sheets.try_emplace(file, format.columns).first->second.Add(host.Screenshot());
+    }
+
+    World world;
+    SteppedHost host{world};
+    Studio studio;
+    Ref<Text> caption =
+        Instantiate(Resources::LoadTemplate("preview/caption"))->GetComponentInChildren<Text>();
+};
+
+void DrawGallery(const Arguments& arguments, Json& report) {
+    Gallery gallery;
+    for (const std::string& path : ContentFiles::List("", ".json")) {
+        if (path.starts_with(arguments.Text("--only")))
+            RunGuarded(nullptr, [&] { gallery.Add(path); });
+    }
+    const std::filesystem::path folder = std::filesystem::absolute(arguments.Text("OUT_DIR"));
+    for (const auto& [file, sheet] : gallery.sheets) sheet.Save(folder / file);
+    report["exhibits"] = gallery.exhibits;
+    report["sheets"] = static_cast<int>(gallery.sheets.size());
+}
+
+const bool isRegistered = Register(Command{
+    "gallery",
+    "Draw contact sheets of every model with its clips, every effect and every interface template",
+    {
+        {"OUT_DIR", "Where the sheets go, in folders like the content's"},
+        {"--only", "Only the templates whose path starts with this"},
+    },
+    DrawGallery,
+});
+
+}  // namespace
+}  // namespace gorath::drive
