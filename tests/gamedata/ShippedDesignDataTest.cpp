@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "battle/simulation/abilities/AbilityEffect.h"
+#include "drive/lint/DesignDataLint.h"
+#include "foundation/text/Strings.h"
+#include "gamedata/GameData.h"
+#include "gamedata/StaticDataManager.h"
+#include "gamedata/spells/UnitSpellData.h"
+#include "service/GorathJsonSerializer.h"
+#include "service/rewards/RewardItemKinds.h"
+#include "support/engine/WorldTest.h"
+
+namespace gorath {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class ShippedDesignDataTest : public WorldTest {
+protected:
+    static std::vector<std::string> Mistakes(const Json& json) {
+        return drive::FindDesignDataMistakes(json,
+                                             ContentFiles::ReadJson("text/us_locale").value());
+    }
+
+    const Json document = ContentFiles::ReadJson(StaticDataManager::textAssetPath).value();
+    const std::shared_ptr<StaticGameData> design = StaticDataManager::ReadBuiltIn();
+};
+
+/// Every value of `part` is also in `whole`.
+void ExpectWithin(const Json& part, const Json& whole, const std::string& path) {
+    if (part.isObject()) {
+        for (const auto& [key, value] : part.AsObject())
+            ExpectWithin(value, whole.At(key), path + "." + key);
+    } else if (part.isArray()) {
+        ASSERT_EQ(part.AsArray().size(), whole.AsArray().size()) << path;
+        for (std::size_t i = 0; i < part.AsArray().size(); ++i)
+            ExpectWithin(part.AsArray()[i], whole.AsArray()[i], path);
+    } else if (part.isNumber()) {
+        EXPECT_FLOAT_EQ(static_cast<float>(part.AsNumber()), static_cast<float>(whole.AsNumber()))
+            << path;
+    } else {
+        EXPECT_EQ(part.ToString(), whole.ToString()) << path;
+    }
+}
+
+TEST_F(ShippedDesignDataTest, ReadWrittenAndReadAgainIsEqual) {
+    using Serializer = GorathJsonSerializer;
+    constexpr auto typed = TypeNameHandling::Objects;
+    const std::string written = Serializer::SerializeObject(*design, false, typed);
+    ExpectWithin(document, Json::Parse(written), "");
+    const auto reread = Serializer::DeserializeObject<StaticGameData>(written, typed);
+    EXPECT_TRUE(Serializer::SerializeObject(reread, false, typed) == written);
+}
+
+TEST_F(ShippedDesignDataTest, PassesTheLintWhichCatchesTypicalSlips) {
+    EXPECT_THAT(Mistakes(document), IsEmpty());
+
+    const struct {
+        std::string_view before, after, complaint;
+    } slips[] = {
+        {R"("unit":{"orbID":31})", R"("unit":{"orbID":77})", "no unit 77"},
+        {"UNIT_4_NAME", "UNIT_4_NAEM", R"(no text "UNIT_4_NAEM")"},
+        {R"("AncientBoxId":"Wooden")", R"("AncientBoxId":"Tin")", R"(no box "Tin")"},
+        {R"("manaRegenTime")", R"("manaRegenTim")", "manaRegenTim"},
+        {R"("DeselectUnitLimit":)", R"("DeselectUnitLimit":9)", "too few units"},
+        {R"("skinID":1)", R"("skinID":7)", "position"},
+    };
+    for (const auto& [before, after, complaint] : slips) {
+        std::string text = document.ToString();
+        text.replace(text.find(before), before.size(), after);
+        EXPECT_THAT(Mistakes(Json::Parse(text)), Contains(HasSubstr(complaint)));
+    }
+}
+
+TEST_F(ShippedDesignDataTest, UsesEveryKindThatDoesSomething) {
+    const std::set<std::string> inert{"AbilityCreateSpawnPoint", "SpellEffectCannon",
+                                      "SPEnableDeckBuidlingData"};
+    const std::string text = document.ToString();
+    for (const TypeInfo* type : TypeRegistry::All()) {
+        if (!type->create || !type->base || inert.contains(type->name)) continue;
+        if (type->IsA(TypeOf<AbilityEffect>()) || type->IsA(TypeOf<SpellEffect>()) ||
+            type->IsA(TypeOf<SkillPointData>())) {
+            EXPECT_TRUE(text.find('"' + type->name + '"') != text.npos) << type->name;
+        }
+    }
+
+    std::set<AnimControllerType> animations;
+    std::set<UnitAbility::VisualEffectType> abilityVisuals;
+    std::set<SpellVisualEffectType> spellVisuals;
+    for (const auto& unit : design->units) {
+        animations.insert(unit->animCtrlType);
+        abilityVisuals.insert(unit->attackVisual);
+        for (const UnitAbility& ability : unit->unitAbilities)
+            abilityVisuals.insert(ability.visualEffect);
+    }
+    for (const auto& spell : design->spells) spellVisuals.insert(spell->visualEffect);
+    EXPECT_THAT(animations, testing::ElementsAreArray(EnumValues<AnimControllerType>()));
+    EXPECT_THAT(abilityVisuals,
+                testing::ElementsAreArray(EnumValues<UnitAbility::VisualEffectType>()));
+    EXPECT_THAT(spellVisuals, testing::ElementsAreArray(EnumValues<SpellVisualEffectType>()));
+}
+
+TEST_F(ShippedDesignDataTest, SkillsAndRewardsFillInTheirTexts) {
+    Strings::Init();
+    Strings::SetLanguage(Strings::DefaultLanguage());
+    StaticDataManager::instance()->Init(design);
+    GameData::SetCurrent(GameData::Convert(design.get()));
+
+    for (const auto& row : design->skillPointGroups) {
+        for (const auto& skill : row->skillPoints) {
+            EXPECT_THAT(skill->localizedName() + skill->localizedDescription(),
+                        Not(testing::ContainsRegex("[{_]|-[0-9]")));
+        }
+    }
+    SPUnitCostData discount;
+    discount.unit = UnitReference(23);
+    discount.costModifier = -2;
+    discount.LocalizedDescriptionId = "SKILL_REDUCE_MANA_COST_DESCRIPTION";
+    EXPECT_EQ(discount.localizedDescription(), "Colossus costs 2 less mana.");
+
+    AncientTokenRewardItem shards(1);
+    shards.ancientUnit = GameData::current()->FindAncientUnit(27);
+    EXPECT_EQ(shards.RewardTitle(), "1 Hydra Shard");
+    shards.Amount = 5;
+    EXPECT_EQ(shards.RewardTitle(), "5 Hydra Shards");
+    EXPECT_EQ(MMRRewardItem(5).RewardTitle(), "") << "it has no celebration";
+    for (const auto& [identifier, unused] : MetaGameData().CelebrationProperties) {
+        EXPECT_TRUE(GameData::current()->CelebrationProperties.contains(identifier)) << identifier;
+    }
+}
+
+}  // namespace
+}  // namespace gorath
