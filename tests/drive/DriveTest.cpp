@@ -32,5 +32,13 @@ TEST(Script, StopsAtTheLineThatFails) {
     }
 }
 
+TEST(Script, WorksTheInterfaceByName) {
+    Json report;
+    Script script(1, report);
+    script.Run("spawn preview/interface\ntap Name\ntype Zoe\nwait-text Zoe 1", "typing");
+    EXPECT_THROW(script.Run("tap Row4", "clipped"), std::runtime_error);
+    EXPECT_NO_THROW(script.Run("drag-by Row1 0,250\nwait 2\ntap Row4", "scrolled"));
+}
+
 }  // namespace
 }  // namespace gorath::drive

@@ -53,6 +53,7 @@ Window::Video::Video(bool offscreen) {
 
 Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 Window::Window(const WindowOptions& options)

@@ -33,4 +33,17 @@ void ModelWidget::Draw(Batcher& batcher, const Placement& placement) {
     });
 }
 
+void ModelWidget::OnDisable() {
+    Hide();
+}
+
+void ModelWidget::LateUpdate() {
+    Widget::LateUpdate();
+    if (const Panel* above = panel(); !above || !above->enabled()) Hide();
+}
+
+void ModelWidget::Hide() {
+    ForEachRenderer(*gameObject(), [](Renderer& renderer) { renderer.tint = Color::clear; });
+}
+
 }  // namespace gorath

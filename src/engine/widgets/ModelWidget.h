@@ -9,6 +9,12 @@ namespace gorath {
 class ModelWidget : public Widget {
 protected:
     void Draw(Batcher& batcher, const Placement& placement) override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    /// For when no panel will come to draw it.
+    void Hide();
 };
 
 }  // namespace gorath

@@ -92,13 +92,17 @@ TEST_F(CanvasTest, EventsBubbleAndADragIsNoClick) {
     EXPECT_THAT(card.heard, testing::EndsWith("up end "));
     // Its pivot is at its right edge.
     EXPECT_TRUE(IsNear(PlaceOf("Note"), start + Vector2{50 - 210, 0}));
+}
 
-    card.heard.clear();
-    host.MovePointer(PlaceOf("Note"));
+TEST_F(CanvasTest, ThePointerOutlivesWhatItHolds) {
+    Named("Note").AddComponent<Card>();
+    const Card& other = *Named("Ring").AddComponent<Card>();
     host.Press(PlaceOf("Note"));
     Destroy(&Named("Note"));
     host.Step();
-    host.Drag(start, {});
+    host.Release(PlaceOf("Ring"));
+    host.Tap(PlaceOf("Ring"));
+    EXPECT_EQ(other.heard, "enter down up click ");
 }
 
 TEST_F(CanvasTest, RaycastGivesEveryHitFrontToBack) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -69,13 +71,33 @@ TEST_F(InterfacePictureTest, AModelInAListIsClippedAndLiesAtItsDepth) {
     };
     EXPECT_EQ(pixelsOfModel(belowWindow), 0);
 
-    // Scrolled up, its legs are in the window but behind the next row, until it is brought forward.
+    // Scrolled up, its lower end is in the window but behind the next row, until it is brought forward.
     const int clipped = pixelsOfModel(window);
     EXPECT_GT(clipped, 3000);
     The<Panel>("List").ScrollBy({0, 100});
     EXPECT_NEAR(pixelsOfModel(window), clipped, 400);
     The<Widget>("Model").depth = 1;
     EXPECT_GT(pixelsOfModel(window), clipped + 1000);
+
+    const auto shown = host.Screenshot();
+    The<Widget>("Model").SetEnabled(false);
+    EXPECT_GT(Differences(*shown, *host.Screenshot(), window), clipped);
+}
+
+TEST_F(InterfacePictureTest, ParticlesAreDrawnBetweenTheGraphicsOfACanvas) {
+    const auto block = [](const char* color, int size) {
+        return fmt::format(R"({{"LayoutRect": {{"size": {}}}, "Image": {{"solid": true, "color": "{}"}}}})",
+                           size, color);
+    };
+    Add("Canvas", "Back", block("#000000", 200));
+    Add("Canvas", "Sparks", R"({"ParticleSystem": {"burst": 20, "radius": 0, "startSpeed": 0,
+        "startSize": 150, "startLifetime": 5, "startColor": "#00FF00"}})");
+    Add("Canvas", "Front", block("#FF0000", 10));
+    Step(5);
+
+    const std::shared_ptr<Texture> picture = host.Screenshot();
+    EXPECT_TRUE(Resembles(picture->GetPixel(568, 320), Color::red));
+    EXPECT_TRUE(Resembles(picture->GetPixel(578, 320), Color::green));
 }
 
 }  // namespace
