@@ -34,8 +34,10 @@ class VirtualDisplay {
 public:
     VirtualDisplay() {
         // The time limit clears the server away should the test crash.
-        output = popen("echo $$; exec timeout 300 Xvfb -displayfd 1 -noreset -nolisten tcp "
-                       "-screen 0 1280x900x24 2>/dev/null", "r");
+        output = popen(
+            "echo $$; exec timeout 300 Xvfb -displayfd 1 -noreset -nolisten tcp "
+            "-screen 0 1280x900x24 2>/dev/null",
+            "r");
         if (!output || std::fscanf(output, "%d %d", &process, &number) != 2) {
             throw std::runtime_error("Xvfb did not start");
         }
@@ -62,11 +64,13 @@ class DesktopTest : public InterfaceTest {
 protected:
     /// Runs xdotool commands with the game's window as %1.
     static void Xdo(const std::string& commands) {
-        EXPECT_EQ(std::system(("xdotool search --name Sampler " + commands).c_str()), 0) << commands;
+        EXPECT_EQ(std::system(("xdotool search --name Sampler " + commands).c_str()), 0)
+            << commands;
     }
 
     std::string MoveTo(Vector2 point) const {
-        const Vector2 pixel = picture.min() + Vector2{point.x, 640 - point.y} * (picture.height / 640);
+        const Vector2 pixel =
+            picture.min() + Vector2{point.x, 640 - point.y} * (picture.height / 640);
         return fmt::format("mousemove --window %1 {:.0f} {:.0f} ", pixel.x, pixel.y);
     }
 

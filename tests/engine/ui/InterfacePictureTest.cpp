@@ -71,7 +71,8 @@ TEST_F(InterfacePictureTest, AModelInAListIsClippedAndLiesAtItsDepth) {
     };
     EXPECT_EQ(pixelsOfModel(belowWindow), 0);
 
-    // Scrolled up, its lower end is in the window but behind the next row, until it is brought forward.
+    // Scrolled up, its lower end is in the window but behind the next row, until it is brought
+    // forward.
     const int clipped = pixelsOfModel(window);
     EXPECT_GT(clipped, 3000);
     The<Panel>("List").ScrollBy({0, 100});
@@ -86,8 +87,9 @@ TEST_F(InterfacePictureTest, AModelInAListIsClippedAndLiesAtItsDepth) {
 
 TEST_F(InterfacePictureTest, ParticlesAreDrawnBetweenTheGraphicsOfACanvas) {
     const auto block = [](const char* color, int size) {
-        return fmt::format(R"({{"LayoutRect": {{"size": {}}}, "Image": {{"solid": true, "color": "{}"}}}})",
-                           size, color);
+        return fmt::format(
+            R"({{"LayoutRect": {{"size": {}}}, "Image": {{"solid": true, "color": "{}"}}}})", size,
+            color);
     };
     Add("Canvas", "Back", block("#000000", 200));
     Add("Canvas", "Sparks", R"({"ParticleSystem": {"burst": 20, "radius": 0, "startSpeed": 0,
