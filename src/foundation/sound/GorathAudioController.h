@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/presentation/scenery/GorathState.h"
+#include "battle/presentation/scenery/heroes/GorathState.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {

@@ -2,7 +2,7 @@
 
 #include "base/reflect/Enum.h"
 #include "base/reflect/Fields.h"
-#include "battle/presentation/scenery/GorathState.h"
+#include "battle/presentation/scenery/heroes/GorathState.h"
 #include "gamedata/spells/SpellReference.h"
 #include "gamedata/spells/TargetTypes.h"
 #include "gamedata/units/UnitReference.h"

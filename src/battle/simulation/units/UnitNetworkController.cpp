@@ -5,7 +5,7 @@
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
-#include "battle/presentation/scenery/SceneryController.h"
+#include "battle/presentation/scenery/islands/SceneryController.h"
 #include "battle/simulation/abilities/AbilityManager.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"

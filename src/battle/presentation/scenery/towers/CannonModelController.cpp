@@ -1,4 +1,4 @@
-#include "battle/presentation/scenery/CannonModelController.h"
+#include "battle/presentation/scenery/towers/CannonModelController.h"
 
 #include "base/reflect/Fields.h"
 

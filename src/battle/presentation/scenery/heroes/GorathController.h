@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/presentation/scenery/GorathState.h"
+#include "battle/presentation/scenery/heroes/GorathState.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {

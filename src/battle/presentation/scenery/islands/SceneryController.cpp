@@ -1,8 +1,8 @@
-#include "battle/presentation/scenery/SceneryController.h"
+#include "battle/presentation/scenery/islands/SceneryController.h"
 
 #include "base/reflect/Fields.h"
-#include "battle/presentation/scenery/GorathController.h"
-#include "battle/presentation/scenery/IslandController.h"
+#include "battle/presentation/scenery/heroes/GorathController.h"
+#include "battle/presentation/scenery/islands/IslandController.h"
 
 namespace gorath {
 

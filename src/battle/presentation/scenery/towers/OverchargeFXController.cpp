@@ -1,4 +1,4 @@
-#include "battle/presentation/scenery/OverchargeFXController.h"
+#include "battle/presentation/scenery/towers/OverchargeFXController.h"
 
 #include "base/reflect/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "battle/presentation/scenery/GorathController.h"
+#include "battle/presentation/scenery/heroes/GorathController.h"
 
 #include "base/reflect/Fields.h"
 

@@ -1,8 +1,8 @@
-#include "battle/presentation/scenery/IslandManager.h"
+#include "battle/presentation/scenery/islands/IslandManager.h"
 
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerController.h"
-#include "battle/presentation/scenery/IslandController.h"
+#include "battle/presentation/scenery/islands/IslandController.h"
 
 namespace gorath {
 

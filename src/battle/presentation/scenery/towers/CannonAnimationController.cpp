@@ -1,4 +1,4 @@
-#include "battle/presentation/scenery/CannonAnimationController.h"
+#include "battle/presentation/scenery/towers/CannonAnimationController.h"
 
 #include "base/reflect/Fields.h"
 

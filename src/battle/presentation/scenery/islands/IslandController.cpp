@@ -1,7 +1,7 @@
-#include "battle/presentation/scenery/IslandController.h"
+#include "battle/presentation/scenery/islands/IslandController.h"
 
 #include "base/reflect/Fields.h"
-#include "battle/presentation/scenery/IslandAnimationController.h"
+#include "battle/presentation/scenery/islands/IslandAnimationController.h"
 #include "engine/scene/Transform.h"
 
 namespace gorath {

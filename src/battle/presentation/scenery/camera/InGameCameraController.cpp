@@ -1,4 +1,4 @@
-#include "battle/presentation/scenery/InGameCameraController.h"
+#include "battle/presentation/scenery/camera/InGameCameraController.h"
 
 #include "base/reflect/Fields.h"
 

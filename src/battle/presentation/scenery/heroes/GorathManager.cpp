@@ -1,8 +1,8 @@
-#include "battle/presentation/scenery/GorathManager.h"
+#include "battle/presentation/scenery/heroes/GorathManager.h"
 
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerController.h"
-#include "battle/presentation/scenery/SceneryController.h"
+#include "battle/presentation/scenery/islands/SceneryController.h"
 
 namespace gorath {
 

@@ -1,4 +1,4 @@
-#include "battle/presentation/scenery/IslandAnimationController.h"
+#include "battle/presentation/scenery/islands/IslandAnimationController.h"
 
 #include "base/reflect/Fields.h"
 
