@@ -34,7 +34,7 @@ BENCHMARK(RenderCrowd)
     ->ArgName("samples")
     ->Arg(0)
     ->Arg(4)
-    ->UseRealTime()
+    ->MeasureProcessCPUTime()->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 /// One stepped frame of that many busy particle systems that nobody looks at.
