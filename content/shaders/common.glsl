@@ -5,6 +5,10 @@ precision highp float;
 
 uniform float uTime;
 
+vec3 Drained(vec3 color, float amount) {
+    return mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), amount);
+}
+
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -54,10 +58,6 @@ float Unclipped() {
     return 1.0;
 }
 #endif
-
-vec3 Drained(vec3 color, float amount) {
-    return mix(color, vec3(dot(color, vec3(0.3, 0.59, 0.11))), amount);
-}
 
 #ifdef DISSOLVE
 uniform float _DissolveAmount;

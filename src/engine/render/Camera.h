@@ -36,6 +36,8 @@ public:
 
     Rect pixelRect() const;
     float aspect() const;
+    /// Half the width and height of what is seen at that distance.
+    Vector2 HalfViewAt(float distance) const;
     Matrix4 cameraToWorldMatrix() const;
     Matrix4 worldToCameraMatrix() const;
     Matrix4 projectionMatrix() const;
@@ -71,8 +73,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    /// Half the width and height of what is seen at that distance.
-    Vector2 HalfViewAt(float distance) const;
 };
 
 }  // namespace gorath

@@ -1,14 +1,19 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace gorath {
 
 namespace {
+
+/// Of the height, so that the look does not change with the size of the window.
+constexpr float fineShareOfView = 1.0f / 50;
 
 bool DrawsBefore(const DrawList::Item& a, const DrawList::Item& b) {
     const DrawOrder& p = a.order;
@@ -37,8 +42,14 @@ void DrawList::Add(TriangleBatch batch) {
     batches.push_back(batch);
 }
 
-void DrawList::Add(const MeshInstance& instance) {
-    const std::size_t look = instance.material->lookHash() * 2 + instance.castsShadows;
+bool DrawList::IsFine(const MeshInstance& instance) const {
+    const float grain = instance.mesh->grain().size * std::cbrt(std::abs(instance.toWorld.determinant()));
+    return grain < viewer.HalfViewAt(instance.order.distance).y * 2 * fineShareOfView;
+}
+
+void DrawList::Add(MeshInstance instance) {
+    instance.isFine = instance.material->shader()->lit && IsFine(instance);
+    const std::size_t look = instance.material->lookHash() * 2 + instance.isFine;
     items.push_back({instance.order, true, meshes.size(), look});
     meshes.push_back(instance);
 }

@@ -68,6 +68,9 @@ struct MeshInstance {
     std::optional<ClipRegion> clip;
     Color tint = Color::white;
     bool castsShadows = true;
+    /// Its triangles are only a few pixels large, so that lighting each pixel would add nothing.
+    /// Set by the list.
+    bool isFine = false;
 };
 
 /// Everything that one camera is to draw in one frame, as the drawables hand it in.
@@ -91,7 +94,7 @@ public:
     float DistanceTo(Vector3 point) const;
 
     void Add(TriangleBatch batch);
-    void Add(const MeshInstance& instance);
+    void Add(MeshInstance instance);
 
     /// The items in drawing order.
     std::span<const Item> Sorted();
@@ -99,6 +102,8 @@ public:
     const TriangleBatch& batch(const Item& item) const { return batches[item.index]; }
 
 private:
+    bool IsFine(const MeshInstance& instance) const;
+
     Camera& viewer;
     Matrix4 pose;
     std::vector<Item> items;

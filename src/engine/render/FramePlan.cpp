@@ -43,9 +43,32 @@ void AppendSkinned(const Mesh& mesh, std::span<const Matrix4> skin, std::vector<
     }
 }
 
+void AppendIndices(std::span<const std::uint32_t> source, std::size_t base, bool mirrored,
+                   std::vector<std::uint32_t>& indices) {
+    const std::size_t count = source.size() / 3 * 3;
+    const auto offset = static_cast<std::uint32_t>(base);
+    // A mirror turns triangles inside out; swapping two corners turns them back.
+    const std::size_t second = mirrored ? 2 : 1;
+    indices.resize(indices.size() + count);
+    std::uint32_t* out = indices.data() + indices.size() - count;
+    for (std::size_t i = 0; i < count; i += 3) {
+        out[i] = source[i] + offset;
+        out[i + second] = source[i + 1] + offset;
+        out[i + 3 - second] = source[i + 2] + offset;
+    }
+}
+
 bool CanShareDraw(const DrawCommand& a, const DrawCommand& b) {
     return !a.mesh && !b.mesh && a.texture == b.texture && a.tint == b.tint && a.clip == b.clip &&
-           a.castsShadows == b.castsShadows && a.material->LooksLike(*b.material);
+           a.isVertexLit == b.isVertexLit && a.material->LooksLike(*b.material);
+}
+
+void AppendCommand(const DrawCommand& next, std::vector<DrawCommand>& commands) {
+    if (!commands.empty() && CanShareDraw(commands.back(), next)) {
+        commands.back().indexCount += next.indexCount;
+    } else {
+        commands.push_back(next);
+    }
 }
 
 }  // namespace
@@ -66,54 +89,60 @@ CameraPass FramePlan::PlanPass(Camera& camera) {
     RenderScene::current().Collect(list);
 
     CameraPass pass{.camera = &camera, .lighting = &Lighting::For(camera)};
+    shadowIndices.clear();
     for (const DrawList::Item& item : list.Sorted()) {
-        pass.hasMeshes |= item.isMesh;
-        const DrawCommand next =
-            item.isMesh ? PlanMesh(list.mesh(item)) : PlanBatch(list.batch(item));
-        if (!pass.commands.empty() && CanShareDraw(pass.commands.back(), next)) {
-            pass.commands.back().indexCount += next.indexCount;
-        } else {
-            pass.commands.push_back(next);
-        }
+        item.isMesh ? PlanMesh(list.mesh(item), pass) : PlanBatch(list.batch(item), pass);
+    }
+    if (!shadowIndices.empty()) {
+        pass.shadowCommands.push_back(
+            {.firstIndex = indices.size(), .indexCount = shadowIndices.size()});
+        indices.insert(indices.end(), shadowIndices.begin(), shadowIndices.end());
     }
     return pass;
 }
 
-DrawCommand FramePlan::PlanMesh(const MeshInstance& instance) {
+void FramePlan::PlanMesh(const MeshInstance& instance, CameraPass& pass) {
     const Mesh& mesh = *instance.mesh;
     const Submesh part = mesh.submesh(instance.submesh);
-    DrawCommand command{
-        .firstIndex = indices.size(),
-        .indexCount = part.indexCount,
-        .material = instance.material,
-        .tint = instance.tint,
-        .clip = instance.clip,
-        .castsShadows = instance.castsShadows && instance.material->shader()->castsShadows,
-    };
     const bool skinned = !instance.skin.empty();
+    const bool castsShadow = pass.lighting->castsShadows() && instance.castsShadows &&
+                             instance.material->shader()->castsShadows;
+    DrawCommand command{.firstIndex = indices.size(),
+                        .indexCount = part.indexCount,
+                        .material = instance.material,
+                        .tint = instance.tint,
+                        .clip = instance.clip,
+                        .isVertexLit = instance.isFine};
+    pass.hasMeshes = true;
+
     if (!skinned && mesh.vertices().size() > largestMergedMesh) {
         command.mesh = &mesh;
         command.toWorld = instance.toWorld;
         command.firstIndex = part.firstIndex;
-        return command;
+        if (castsShadow) pass.shadowCommands.push_back(command);
+        return pass.commands.push_back(command);
     }
-    AppendIndices(mesh.indices().subspan(part.firstIndex, part.indexCount), vertices.size(),
-                  instance.toWorld.determinant() < 0);
-    if (skinned) {
-        AppendSkinned(mesh, instance.skin, vertices);
-    } else {
-        AppendRigid(mesh, instance.toWorld, vertices);
+
+    const bool mirrored = instance.toWorld.determinant() < 0;
+    const auto triangles = mesh.indices().subspan(part.firstIndex, part.indexCount);
+    AppendIndices(triangles, vertices.size(), mirrored, indices);
+    if (castsShadow) {
+        // A fine mesh takes no shadows, so it does not show that its own is cast by a coarser one.
+        const std::span coarse = mesh.grain().coarseIndices[instance.submesh];
+        AppendIndices(instance.isFine ? coarse : triangles, vertices.size(), mirrored, shadowIndices);
     }
-    return command;
+    skinned ? AppendSkinned(mesh, instance.skin, vertices)
+            : AppendRigid(mesh, instance.toWorld, vertices);
+    AppendCommand(command, pass.commands);
 }
 
-DrawCommand FramePlan::PlanBatch(const TriangleBatch& batch) {
+void FramePlan::PlanBatch(const TriangleBatch& batch, CameraPass& pass) {
     const std::size_t first = indices.size();
     if (batch.indices.empty()) {
         indices.resize(first + batch.vertices.size() / 3 * 3);
         std::iota(indices.begin() + first, indices.end(), std::uint32_t(vertices.size()));
     } else {
-        AppendIndices(batch.indices, vertices.size(), false);
+        AppendIndices(batch.indices, vertices.size(), false, indices);
     }
     for (const BatchVertex& vertex : batch.vertices) {
         vertices.push_back({
@@ -125,26 +154,12 @@ DrawCommand FramePlan::PlanBatch(const TriangleBatch& batch) {
             .surface = {.swayOrAdditive = Color32::ToByte(vertex.additive)},
         });
     }
-    return {.firstIndex = first,
-            .indexCount = indices.size() - first,
-            .material = batch.material,
-            .texture = batch.texture,
-            .clip = batch.clip};
-}
-
-void FramePlan::AppendIndices(std::span<const std::uint32_t> source, std::size_t base,
-                              bool mirrored) {
-    const std::size_t count = source.size() / 3 * 3;
-    const auto offset = static_cast<std::uint32_t>(base);
-    // A mirror turns triangles inside out; swapping two corners turns them back.
-    const std::size_t second = mirrored ? 2 : 1;
-    indices.resize(indices.size() + count);
-    std::uint32_t* out = indices.data() + indices.size() - count;
-    for (std::size_t i = 0; i < count; i += 3) {
-        out[i] = source[i] + offset;
-        out[i + second] = source[i + 1] + offset;
-        out[i + 3 - second] = source[i + 2] + offset;
-    }
+    AppendCommand({.firstIndex = first,
+                   .indexCount = indices.size() - first,
+                   .material = batch.material,
+                   .texture = batch.texture,
+                   .clip = batch.clip},
+                  pass.commands);
 }
 
 }  // namespace gorath

@@ -23,13 +23,15 @@ struct DrawCommand {
     const Texture* texture = nullptr;
     Color tint = Color::white;
     std::optional<ClipRegion> clip;
-    bool castsShadows = false;
+    bool isVertexLit = false;
 };
 
 struct CameraPass {
     Camera* camera = nullptr;
     const LightingSettings* lighting = nullptr;
     std::vector<DrawCommand> commands;
+    /// What goes into the shadow map; only their geometry counts.
+    std::vector<DrawCommand> shadowCommands;
     /// Flat triangles get their smooth edges from their textures; meshes need multisampling.
     bool hasMeshes = false;
 };
@@ -50,9 +52,11 @@ public:
 
 private:
     CameraPass PlanPass(Camera& camera);
-    DrawCommand PlanMesh(const MeshInstance& instance);
-    DrawCommand PlanBatch(const TriangleBatch& batch);
-    void AppendIndices(std::span<const std::uint32_t> source, std::size_t base, bool mirrored);
+    void PlanMesh(const MeshInstance& instance, CameraPass& pass);
+    void PlanBatch(const TriangleBatch& batch, CameraPass& pass);
+
+    /// Of the pass that is being planned; they go behind its other indices as one run.
+    std::vector<std::uint32_t> shadowIndices;
 };
 
 }  // namespace gorath

@@ -25,12 +25,12 @@ struct LightingSettings {
     Matrix4 ShadowViewProjection() const;
 
     /// The way the key light shines.
-    Vector3 keyDirection{0.5f, -0.78f, 0.42f};
+    Vector3 keyDirection{0.5f, -0.74f, 0.45f};
     Color keyColor{1, 0.9f, 0.68f};
-    float keyIntensity = 0.5f;
+    float keyIntensity = 0.46f;
     /// The fill on what faces up, and on what faces down.
-    Color skyColor{0.6f, 0.65f, 0.8f};
-    Color bounceColor{0.54f, 0.45f, 0.52f};
+    Color skyColor{0.6f, 0.64f, 0.78f};
+    Color bounceColor{0.66f, 0.56f, 0.6f};
     Color rimColor{0.5f, 0.6f, 0.7f};
     /// Upright faces are darker by `amount` at the height `from` and below, and not at all at `to`.
     Ramp groundShade;

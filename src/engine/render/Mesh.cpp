@@ -112,6 +112,7 @@ void Mesh::SetSkin(std::vector<BoneWeights> weights, std::vector<Matrix4> bindPo
     }
     weightList = std::move(weights);
     poseList = std::move(bindPoses);
+    knownGrain.reset();
 }
 
 void Mesh::Measure() {
@@ -122,6 +123,7 @@ void Mesh::Measure() {
         max = Vector3::Max(max, vertex.position);
     }
     box = Bounds::MinMax(min, max);
+    knownGrain.reset();
 }
 
 }  // namespace gorath

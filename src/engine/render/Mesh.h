@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/Bytes.h"
 #include "base/math/Bounds.h"
 #include "base/math/Matrix4.h"
+#include "engine/render/MeshGrain.h"
 #include "engine/render/Revision.h"
 #include "engine/render/Vertex.h"
 #include "engine/scene/Asset.h"
@@ -49,6 +51,8 @@ public:
     int submeshCount() const { return int(submeshes.size()); }
     Submesh submesh(int index) const { return submeshes.at(index); }
     const Bounds& bounds() const { return box; }
+    /// Worked out when it is first asked for.
+    const MeshGrain& grain() const { return knownGrain ? *knownGrain : knownGrain.emplace(*this); }
 
     /// Both are empty unless it is a skin.
     std::span<const BoneWeights> boneWeights() const { return weightList; }
@@ -66,6 +70,7 @@ private:
     std::vector<BoneWeights> weightList;
     std::vector<Matrix4> poseList;
     Bounds box;
+    mutable std::optional<MeshGrain> knownGrain;
     Revision changes;
 };
 

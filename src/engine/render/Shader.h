@@ -20,7 +20,7 @@ public:
     static std::shared_ptr<Shader> LoadAsset(const std::string& path);
     static int PropertyToID(std::string_view name) { return ShaderProperty(name).id; }
 
-    /// The name of its .vert and .frag files.
+    /// The name of its .vert and .frag files, and of a .glsl file that both may share.
     std::string program;
     std::vector<std::string> defines;
     int queue = 2000;

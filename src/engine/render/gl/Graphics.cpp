@@ -25,6 +25,17 @@ void Fit(std::optional<gl::Framebuffer>& buffer, int width, int height, int samp
     buffer.emplace(width, height, samples);
 }
 
+/// Multisampling ends with the last mesh: the interface on top is far cheaper without it.
+std::size_t CountPassesToSmooth(std::span<const CameraPass> passes) {
+    std::size_t count = passes.size();
+    while (count > 0 && !passes[count - 1].hasMeshes) --count;
+    // The change of buffers leaves the depth behind, so it happens where that is cleared anyway.
+    while (count > 0 && count < passes.size() && passes[count].camera->clear == CameraClear::Nothing) {
+        ++count;
+    }
+    return count;
+}
+
 void ClearToBlack() {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -50,7 +61,9 @@ struct Graphics::Device {
 
 void Graphics::Device::DrawPass(const CameraPass& pass, const gl::Framebuffer& target) {
     gl::PassDrawer drawer(pass, frameGeometry, assets, stats);
-    if (drawer.wantsShadows()) drawer.DrawShadows(shadowMap ? *shadowMap : shadowMap.emplace());
+    if (!pass.shadowCommands.empty()) {
+        drawer.DrawShadows(shadowMap ? *shadowMap : shadowMap.emplace());
+    }
     drawer.Draw(target);
 }
 
@@ -69,15 +82,8 @@ void Graphics::Device::DrawPasses() {
         DrawPass(passes.front(), assets.FramebufferOf(*passes.front().camera->targetTexture));
     }
 
-    // Multisampling ends with the last mesh: the interface on top is far cheaper without it.
     const int samples = std::min(Screen::antiAliasing(), maxSamples);
-    std::size_t smooth = samples > 1 ? passes.size() : 0;
-    while (smooth > 0 && !passes[smooth - 1].hasMeshes) --smooth;
-    // The depth is left behind by the change of buffers, so it happens where the depth is cleared.
-    while (smooth > 0 && smooth < passes.size() &&
-           passes[smooth].camera->clear == CameraClear::Nothing) {
-        ++smooth;
-    }
+    const std::size_t smooth = samples > 1 ? CountPassesToSmooth(passes) : 0;
     if (smooth > 0) {
         Fit(multisampled, picture->width, picture->height, samples);
         DrawOnto(*multisampled, passes.first(smooth), true);

@@ -73,35 +73,15 @@ void SetRasterState(const DrawCommand& command, bool isClipped) {
     glFrontFace(command.toWorld.determinant() < 0 ? GL_CCW : GL_CW);
 }
 
-/// Whether `next` carries on where `run` ends, for a pass that ignores their looks.
-bool Continues(const DrawCommand& run, const DrawCommand& next) {
-    return !run.mesh && !next.mesh && run.firstIndex + run.indexCount == next.firstIndex;
-}
-
 }  // namespace
 
 PassDrawer::PassDrawer(const CameraPass& pass, const Geometry& frameGeometry, GpuAssets& assets,
                        DrawStats& stats)
     : pass(pass), frameGeometry(frameGeometry), assets(assets), stats(stats) {}
 
-bool PassDrawer::wantsShadows() const {
-    return pass.lighting->castsShadows() &&
-           std::ranges::any_of(pass.commands, &DrawCommand::castsShadows);
-}
-
 void PassDrawer::DrawShadows(const ShadowMap& map) {
     Program* program = assets.ProgramOf(*Shader::Require("ShadowCaster"), {});
     if (!program) return;
-
-    std::vector<DrawCommand> runs;
-    for (const DrawCommand& command : pass.commands) {
-        if (!command.castsShadows) continue;
-        if (!runs.empty() && Continues(runs.back(), command)) {
-            runs.back().indexCount += command.indexCount;
-        } else {
-            runs.push_back(command);
-        }
-    }
 
     map.Begin();
     toShadowClip = pass.lighting->ShadowViewProjection();
@@ -112,7 +92,7 @@ void PassDrawer::DrawShadows(const ShadowMap& map) {
         glEnable(on);
     }
     glPolygonOffset(2, 8);
-    for (const DrawCommand& run : runs) {
+    for (const DrawCommand& run : pass.shadowCommands) {
         glFrontFace(run.toWorld.determinant() < 0 ? GL_CCW : GL_CW);
         DrawTriangles(*program, run);
         stats.shadowTriangles += int(run.indexCount / 3);
@@ -149,9 +129,9 @@ void PassDrawer::Draw(const DrawCommand& command, Vector2 targetSize) {
     const Features features{
         .textured = command.texture || material.mainTexture(),
         .clipped = clip.has_value(),
-        .shadowed = hasShadows && shader.lit,
-        .recolored = !shader.lit && (material.GetFloat(intensity) != 0 ||
-                                     material.GetVector(flashColor).xyz() != Vector3::zero),
+        .shadowed = hasShadows && shader.lit && !command.isVertexLit,
+        .vertexLit = command.isVertexLit,
+        .recolored = material.GetFloat(intensity) != 0 || material.GetVector(flashColor).xyz() != Vector3::zero,
     };
     Program* program = assets.ProgramOf(shader, features);
     if (!program) return;

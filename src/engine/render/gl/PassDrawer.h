@@ -16,8 +16,6 @@ public:
     PassDrawer(const CameraPass& pass, const Geometry& frameGeometry, GpuAssets& assets,
                DrawStats& stats);
 
-    /// Whether the pass has both a light that casts shadows and something to cast them.
-    bool wantsShadows() const;
     /// Fills the map, which `Draw` then uses.
     void DrawShadows(const ShadowMap& map);
     void Draw(const Framebuffer& target);

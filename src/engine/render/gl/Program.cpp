@@ -22,11 +22,14 @@ std::string Preamble(const Shader& shader, Features features, const char* stage)
     if (features.textured) defines.emplace_back("TEXTURED");
     if (features.clipped) defines.emplace_back("CLIP");
     if (features.shadowed) defines.emplace_back("SHADOWS");
+    if (features.vertexLit) defines.emplace_back("VERTEX_LIT");
     if (features.recolored) defines.emplace_back("RECOLORED");
 
     std::string text = "#version 300 es\n";
     for (const std::string& define : defines) text += "#define " + define + "\n";
-    return text + Source("shaders/common.glsl") + "#line 1\n";
+    text += Source("shaders/common.glsl");
+    text += ContentFiles::Read("shaders/" + shader.program + ".glsl").value_or("");
+    return text + "#line 1\n";
 }
 
 /// Returns the compiler's complaints.

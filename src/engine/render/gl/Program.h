@@ -21,6 +21,7 @@ struct Features {
     bool textured = false;
     bool clipped = false;
     bool shadowed = false;
+    bool vertexLit = false;
     bool recolored = false;
 
     auto operator<=>(const Features&) const = default;
