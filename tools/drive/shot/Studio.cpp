@@ -55,7 +55,7 @@ void Studio::Frame(Bounds box, float yaw, float pitch) {
     const Ref<Lighting> light = root->GetComponent<Lighting>();
     light->keyDirection = Quaternion::Euler(0, yaw, 0) * LightingSettings().keyDirection;
     light->shadowCenter = box.center;
-    light->shadowSize = Vector3::one * std::max(radius * 2.5f, 10.0f);
+    light->shadowSize = Vector3::one * std::max(radius * 2.5f, 4.0f);
 
     const Ref<Transform> ground = root->transform()->Find("Ground");
     ground->gameObject()->SetActive(box.min().y > deepestFooting);

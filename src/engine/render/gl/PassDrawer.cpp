@@ -28,6 +28,9 @@ const ShaderProperty panelSharpness("_PanelSharpness");
 /// Shaders wrap their clock at this, before a float grows too coarse to animate with.
 constexpr double clockPeriod = 3600;
 
+/// A software renderer then fills pixels on its other threads while this one goes on with vertices.
+constexpr int trianglesPerFlush = 10000;
+
 Vector4 Channels(Color c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -108,8 +111,12 @@ void PassDrawer::DrawShadows(const ShadowMap& map) {
 void PassDrawer::Draw(const Framebuffer& target) {
     target.Bind();
     Clear();
+    int flushedAt = stats.triangles;
     for (const DrawCommand& command : pass.commands) {
         Draw(command, {float(target.width), float(target.height)});
+        if (stats.triangles - flushedAt < trianglesPerFlush) continue;
+        glFlush();
+        flushedAt = stats.triangles;
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace gorath {
+
+/// An X server of its own, which windows open on for as long as this lives.
+class VirtualDesktop {
+public:
+    VirtualDesktop();
+    VirtualDesktop(const VirtualDesktop&) = delete;
+    VirtualDesktop& operator=(const VirtualDesktop&) = delete;
+    ~VirtualDesktop();
+
+    /// Runs xdotool with these arguments and waits for it.
+    void Do(const std::string& arguments) const;
+
+private:
+    pid_t server = 0;
+};
+
+}  // namespace gorath
