@@ -34,7 +34,8 @@ BENCHMARK(RenderCrowd)
     ->ArgName("samples")
     ->Arg(0)
     ->Arg(4)
-    ->MeasureProcessCPUTime()->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 /// One stepped frame of that many busy particle systems that nobody looks at.

@@ -165,7 +165,11 @@ void RenderFloor(benchmark::State& state) {
     if (glGetError() != GL_NO_ERROR) return state.SkipWithError("GL refused the frame");
     for (auto _ : state) drawFrame();
 }
-BENCHMARK(RenderFloor)->Name("Render/Floor")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderFloor)
+    ->Name("Render/Floor")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gorath

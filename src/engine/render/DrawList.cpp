@@ -43,7 +43,8 @@ void DrawList::Add(TriangleBatch batch) {
 }
 
 bool DrawList::IsFine(const MeshInstance& instance) const {
-    const float grain = instance.mesh->grain().size * std::cbrt(std::abs(instance.toWorld.determinant()));
+    const float grain =
+        instance.mesh->grain().size * std::cbrt(std::abs(instance.toWorld.determinant()));
     return grain < viewer.HalfViewAt(instance.order.distance).y * 2 * fineShareOfView;
 }
 

@@ -129,7 +129,8 @@ void FramePlan::PlanMesh(const MeshInstance& instance, CameraPass& pass) {
     if (castsShadow) {
         // A fine mesh takes no shadows, so it does not show that its own is cast by a coarser one.
         const std::span coarse = mesh.grain().coarseIndices[instance.submesh];
-        AppendIndices(instance.isFine ? coarse : triangles, vertices.size(), mirrored, shadowIndices);
+        AppendIndices(instance.isFine ? coarse : triangles, vertices.size(), mirrored,
+                      shadowIndices);
     }
     skinned ? AppendSkinned(mesh, instance.skin, vertices)
             : AppendRigid(mesh, instance.toWorld, vertices);

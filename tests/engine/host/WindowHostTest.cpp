@@ -46,7 +46,8 @@ protected:
     }
 };
 
-constexpr const char* expectedNotes = "down@100,149 up@100,149 down@100,149 up@300,49 wheel Hi quit";
+constexpr const char* expectedNotes =
+    "down@100,149 up@100,149 down@100,149 up@300,49 wheel Hi quit";
 
 TEST_F(WindowHostTest, AClickADragTheWheelAndTextArrive) {
     EXPECT_EQ(Play("", "mousemove 100 50 click 1 mousedown 1 mousemove 300 150 mouseup 1 click 4"),

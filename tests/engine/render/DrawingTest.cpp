@@ -26,6 +26,7 @@ protected:
     DrawingTest() {
         Screen::SetSize(100, 100);
         light->skyColor = light->bounceColor = Color::white;
+        light->rimColor = Color::black;
         light->keyIntensity = 0;
         light->keyDirection = Vector3::back;
     }

@@ -82,7 +82,8 @@ TEST_F(ParticleSystemTest, SwitchesActOnlyFromWhenTheyAreThrown) {
 }
 
 TEST_F(ParticleSystemTest, WorldParticlesLieAlongTheWayThatWasTakenUnseen) {
-    const Ref<ParticleSystem> system = Make(R"({"worldSpace": true, "rate": 2, "startLifetime": 2})");
+    const Ref<ParticleSystem> system =
+        Make(R"({"worldSpace": true, "rate": 2, "startLifetime": 2})");
     system->transform()->SetLocalScale(Vector3::one * 3);
     for (int frame = 1; frame <= 50; ++frame) {
         system->transform()->SetPosition({frame <= 25 ? 10.0f : 20.0f, 0, 0});

@@ -30,7 +30,8 @@ TEST_F(RenderAssetsTest, AMaterialIsSharedUntilARendererAsksForItsOwn) {
 }
 
 TEST_F(RenderAssetsTest, AMaterialReadsItsValuesAndKeepsThemOverAChangeOfShader) {
-    AddDocument("m", R"({"shader": "Effect/Additive", "_Color": "#FF000080", "_MainTex_ST": [2, 3]})");
+    AddDocument("m",
+                R"({"shader": "Effect/Additive", "_Color": "#FF000080", "_MainTex_ST": [2, 3]})");
     const auto material = Asset::Load<Material>("m");
     EXPECT_EQ(material->renderQueue(), 3000);
     EXPECT_TRUE(material->HasProperty("_TintColor"));
@@ -42,7 +43,8 @@ TEST_F(RenderAssetsTest, AMaterialReadsItsValuesAndKeepsThemOverAChangeOfShader)
     EXPECT_EQ(material->color(), Color::FromBytes(255, 0, 0, 128));
     EXPECT_EQ(material->GetVector("_MainTex_ST"), (Vector4{2, 3, 0, 0.5f}));
 
-    for (const char* bad : {R"({"shader": "Nope"})", R"({"_MainTex": "nope"})", R"({"color": 1})"}) {
+    for (const char* bad :
+         {R"({"shader": "Nope"})", R"({"_MainTex": "nope"})", R"({"color": 1})"}) {
         EXPECT_THROW(FromJson<std::shared_ptr<Material>>(Json::Parse(bad)), JsonError) << bad;
     }
 }

@@ -30,7 +30,8 @@ std::size_t CountPassesToSmooth(std::span<const CameraPass> passes) {
     std::size_t count = passes.size();
     while (count > 0 && !passes[count - 1].hasMeshes) --count;
     // The change of buffers leaves the depth behind, so it happens where that is cleared anyway.
-    while (count > 0 && count < passes.size() && passes[count].camera->clear == CameraClear::Nothing) {
+    while (count > 0 && count < passes.size() &&
+           passes[count].camera->clear == CameraClear::Nothing) {
         ++count;
     }
     return count;

@@ -138,7 +138,8 @@ void PassDrawer::Draw(const DrawCommand& command, Vector2 targetSize) {
         .clipped = clip.has_value(),
         .shadowed = hasShadows && shader.lit && !command.isVertexLit,
         .vertexLit = command.isVertexLit,
-        .recolored = material.GetFloat(intensity) != 0 || material.GetVector(flashColor).xyz() != Vector3::zero,
+        .recolored = material.GetFloat(intensity) != 0 ||
+                     material.GetVector(flashColor).xyz() != Vector3::zero,
     };
     Program* program = assets.ProgramOf(shader, features);
     if (!program) return;
