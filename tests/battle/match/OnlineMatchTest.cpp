@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "battle/hud/UIGameController.h"
+#include "battle/match/ai/AIController.h"
+#include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/InGameEvents.h"
+#include "battle/simulation/units/UnitManager.h"
+#include "engine/scene/Time.h"
+#include "support/ExpectedErrors.h"
+#include "support/game/BattleTest.h"
+
+namespace gorath {
+namespace {
+
+using State = GorathConnector::GorathConnectorState;
+using enum PlayerStatType;
+using testing::StartsWith;
+
+class OnlineMatchTest : public BattleTest {
+protected:
+    /// Whether the call gets past every check when the opponent sends it.
+    template <class Call, class... Values>
+    bool Passes(const Call& call, Values&&... values) {
+        AllowError("");
+        const int before = RoomClient::instance().droppedCalls();
+        service->ReportCall(opponent, call, std::forward<Values>(values)...);
+        Step();
+        return RoomClient::instance().droppedCalls() == before;
+    }
+};
+
+TEST_F(OnlineMatchTest, TheSearchWidensThenOpensARoomAndFallsBackToTheComputer) {
+    ScriptedTransport& lobby = ScriptedTransport::Install();
+    localSettings.matchmakingRating = 1200.5f;
+    localSettings.ZoneID = 3;
+    connector().InitOnlinePlay(localSettings, true);
+    lobby.Report(room_report::LobbyJoined{});
+    for (int i = 0; i < 4; ++i) lobby.Report(room_report::RandomJoinFailed{});
+    lobby.Report(room_report::RoomJoined{7, 7, 1});
+    StepSeconds(2);
+
+    const auto searches = lobby.Sent<room_request::JoinRandomRoom>();
+    ASSERT_EQ(searches.size(), 4u);
+    EXPECT_THAT(searches[0].filter, StartsWith("C0 >= 1190.5 AND C0 <= 1210.5 AND C1 = "));
+    EXPECT_THAT(searches[3].filter, StartsWith("C0 >= 200.5 AND C0 <= 2200.5 AND C1 = "));
+    EXPECT_THAT(searches[3].filter, testing::EndsWith(" AND C2 >= 45 AND C2 <= 55 AND C3 = 3"));
+    EXPECT_EQ(lobby.Sent<room_request::CreateRoom>().size(), 1u);
+    EXPECT_EQ(connector().state, State::WaitingForOpponent);
+
+    // The report of leaving the online room must not take the new match down.
+    connector().StartGame(false);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    StepSeconds(1);
+    EXPECT_FALSE(session().isGameEnded);
+    EXPECT_TRUE(remote().isAI());
+}
+
+TEST_F(OnlineMatchTest, CallsWaitForTheSessionEvenWhenTheStartIsManual) {
+    service = &ScriptedTransport::Install();
+    opponent = {remoteID, true};
+    const Guid matchID = Guid::NewGuid();
+    connector().InitOnlinePlay(localSettings, false);
+    service->Report(room_report::RoomJoined{localID, remoteID, 2});
+    AnnounceOpponent(remoteSettings, matchID.ToString());
+    StepSeconds(1);
+
+    connector().StartGame(false);
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() && local().isReady; }));
+    EXPECT_EQ(remote().settings.username, "Remote");
+    EXPECT_EQ(remote().settings.units, remoteSettings.units);
+    EXPECT_EQ(session().gameID, matchID);
+}
+
+TEST_F(OnlineMatchTest, AnOpponentWhoNeverAnnouncesItselfIsReplaced) {
+    JoinOnlineRoom(false).Report(room_report::PeerLeft{remoteID, localID});
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    EXPECT_EQ(remote().playerID(), 10);
+}
+
+TEST_F(OnlineMatchTest, TheMatchStartsWhenTheMasterLeavesJustBeforeSchedulingIt) {
+    JoinOnlineRoom(false);
+    AnnounceOpponent(remoteSettings, Guid::NewGuid().ToString());
+    service->ReportCall(opponent, calls::ReportReady, remoteID);
+    ASSERT_TRUE(StepUntil([] { return local().isReady; }));
+    Step(2);
+    service->Report(room_report::PeerLeft{remoteID, localID});
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    EXPECT_TRUE(remote().isAI());
+}
+
+TEST_F(OnlineMatchTest, TheComputerTakesOverFromAnOpponentWhoLeaves) {
+    StartOnlineBattle(false).Report(room_report::PeerLeft{remoteID, localID});
+    EXPECT_TRUE(StepUntil([] { return !UnitManager::instance()->allActiveUnits.empty(); }, 30));
+    EXPECT_FALSE(session().isPaused);
+}
+
+TEST_F(OnlineMatchTest, SilencePausesTheBattleUntilTheNextHeartbeat) {
+    StartOnlineBattle(true);
+    isOpponentBeating = false;
+    StepSeconds(0.9);
+    EXPECT_FALSE(session().isPaused);
+    StepSeconds(2);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(UIGameController::instance()->attemptToReconnectToPlayerScreen->activeSelf());
+
+    isOpponentBeating = true;
+    Step(2);
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(OnlineMatchTest, OnlyAnUnbrokenBadPingEndsTheMatch) {
+    StartOnlineBattle(true);
+    for (const auto& [ping, seconds] : {std::pair{351, 9.0}, {350, 0.1}, {351, 9.0}}) {
+        service->roundTrip = ping;
+        StepSeconds(seconds);
+        ASSERT_FALSE(session().isGameEnded);
+    }
+    StepSeconds(1.2);
+    EXPECT_TRUE(session().isGameEnded);
+}
+
+TEST_F(OnlineMatchTest, ARoomLostWhileLoadingTakesTheSessionDownQuietly) {
+    JoinOnlineRoom(true).Report(room_report::ConnectionLost{});
+    Step(5);
+    EXPECT_FALSE(FindComponent<GameSceneController>());
+}
+
+TEST_F(OnlineMatchTest, TheGuestFollowsTheMastersPausedTime) {
+    StartOnlineBattle(false);
+    const double before = TimeManager::networkTime();
+    ASSERT_TRUE(Passes(calls::SetPausedTime, 20));
+    EXPECT_NEAR(TimeManager::networkTime(), before - 20, 0.1);
+    StepSeconds(6);
+    EXPECT_TRUE(service->SentCalls(calls::SetPausedTime).empty());
+}
+
+TEST_F(OnlineMatchTest, SettingsThatNameUnknownThingsAreDropped) {
+    ExpectError("Dropped the call");
+    AllowError("");
+    JoinOnlineRoom(true);
+    std::vector<PlayerGameSettings> bad(4, remoteSettings);
+    bad[0].gorathID = 999;
+    bad[1].units.push_back(999);
+    bad[2].spells.push_back(-1);
+    bad[3].ancientUnit = -2;
+    for (const PlayerGameSettings& settings : bad) AnnounceOpponent(settings, Guid::Empty.ToString());
+    AnnounceOpponent(remoteSettings, "no id");
+    Step();
+    EXPECT_EQ(PlayerManager::instance()->playerList.size(), 1u);
+}
+
+TEST_F(OnlineMatchTest, AGuestSpeaksOnlyForItsOwnPlayerAndItsSpells) {
+    StartOnlineBattle(true);
+    const int own = AddUnit(remoteID, "Grunt", 0, 5).networkID();
+
+    EXPECT_TRUE(Passes(calls::SendEmote, remoteID, 0));
+    EXPECT_TRUE(Passes(calls::SetStatValue, localID, 40, Health, 1, true));
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, 1, Mana, -1, true));
+    EXPECT_TRUE(Passes(calls::SetOwner, 0, remoteID, true));
+
+    EXPECT_FALSE(Passes(calls::SendEmote, localID, 0));
+    EXPECT_FALSE(Passes(calls::SetStatValue, localID, 0, Mana, -1, true));
+    EXPECT_FALSE(Passes(calls::HandleGameOver, localID, 2));
+    EXPECT_FALSE(Passes(calls::HandleGameOver, remoteID, 1));
+    EXPECT_FALSE(Passes(calls::SetOwner, 1, remoteID, false));
+    EXPECT_FALSE(Passes(calls::ChangeHealth, 0, own, 100));
+    EXPECT_FALSE(Passes(calls::QueueAbility, own, 0, ByteArray{}));
+    EXPECT_FALSE(Passes(calls::RemoveMinion, own, true));
+    EXPECT_TRUE(Passes(calls::RemoveMinion, own, false));
+    EXPECT_FALSE(session().isGameEnded);
+}
+
+TEST_F(OnlineMatchTest, EvenTheMastersValuesAreChecked) {
+    StartOnlineBattle(false);
+    const int fireball = SpellNamed("Fireball").ID;
+    const int grunt = UnitKind("Grunt").ID;
+
+    EXPECT_TRUE(Passes(calls::SetStatValue, localID, 3, Mana, -1, false));
+    EXPECT_TRUE(Passes(calls::FillDeck, localID, OrbType::Unit, IntArray{grunt}));
+    EXPECT_TRUE(Passes(calls::AffectDestructibles, remoteID, fireball, ByteArray{}, 0));
+    EXPECT_TRUE(Passes(calls::HandleGameOver, remoteID, 4));
+
+    EXPECT_FALSE(Passes(calls::SetStatValue, localID, 9, ManaPotion, -1, false));
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 1, None, -1, false));
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 1, Health, 3, false));
+    EXPECT_FALSE(Passes(calls::SetStatValue, 9, 1, Health, -1, false));
+    EXPECT_FALSE(Passes(calls::FillDeck, localID, OrbType::Unit, IntArray{999}));
+    EXPECT_FALSE(Passes(calls::FillDeck, localID, 7, IntArray{}));
+    EXPECT_FALSE(Passes(calls::MoveOrbFromDeckToHand, localID, OrbType::Unit, grunt, 1, 0, 0));
+    EXPECT_FALSE(Passes(calls::MoveOrbFromDeckToHand, localID, OrbType::Unit, grunt, 0, 2, 0));
+    EXPECT_FALSE(Passes(calls::DrawTutorialOrb, localID, OrbType::Unit, grunt, -1, 0));
+    EXPECT_FALSE(Passes(calls::ActivateOrb, remoteID, 0, OrbType::Unit, grunt, 3, 0));
+    EXPECT_FALSE(Passes(calls::QueueSpell, remoteID, 200, 0, 0));
+    EXPECT_FALSE(Passes(calls::RollOutSpell, remoteID, fireball, 0, 0));
+    EXPECT_FALSE(Passes(calls::LaneLaserSpell, remoteID, SpellNamed("Mud").ID, 0, 0));
+    EXPECT_FALSE(Passes(calls::StartGameSession, 0));
+    EXPECT_FALSE(session().isGameEnded);
+}
+
+TEST_F(OnlineMatchTest, EveryCallOfTheTableHasAHandlerInTheScene) {
+    StartOnlineBattle(false);
+    ExpectError("wrong arguments");
+    for (const CallSignature* call : calls::all) {
+        service->Report(room_report::CallReceived{{std::string(call->name), {}, {std::string()}}, opponent});
+    }
+    Step();
+    EXPECT_EQ(RoomClient::instance().droppedCalls(), std::ssize(calls::all));
+}
+
+}  // namespace
+
+}  // namespace gorath
