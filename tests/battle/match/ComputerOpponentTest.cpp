@@ -22,7 +22,7 @@ protected:
     }
 
     static void GiveCannon(int laneID, int playerID) {
-        CannonNetworkController::instance()->SetOwner(laneID, playerID, true);
+        CannonNetworkController::instance()->SetOwner(laneID, playerID, /*isSpell=*/false);
     }
 };
 

@@ -32,6 +32,8 @@ protected:
 
 TEST_F(OnlineMatchTest, TheSearchWidensThenOpensARoomAndFallsBackToTheComputer) {
     ScriptedTransport& lobby = ScriptedTransport::Install();
+    tuning().searchRanges = {10, 50, 100, 1000};
+    tuning().maxDifferenceInHP = 5;
     localSettings.matchmakingRating = 1200.5f;
     localSettings.ZoneID = 3;
     connector().InitOnlinePlay(localSettings, true);
@@ -144,7 +146,8 @@ TEST_F(OnlineMatchTest, SettingsThatNameUnknownThingsAreDropped) {
     bad[1].units.push_back(999);
     bad[2].spells.push_back(-1);
     bad[3].ancientUnit = -2;
-    for (const PlayerGameSettings& settings : bad) AnnounceOpponent(settings, Guid::Empty.ToString());
+    for (const PlayerGameSettings& settings : bad)
+        AnnounceOpponent(settings, Guid::Empty.ToString());
     AnnounceOpponent(remoteSettings, "no id");
     Step();
     EXPECT_EQ(PlayerManager::instance()->playerList.size(), 1u);
@@ -202,7 +205,8 @@ TEST_F(OnlineMatchTest, EveryCallOfTheTableHasAHandlerInTheScene) {
     StartOnlineBattle(false);
     ExpectError("wrong arguments");
     for (const CallSignature* call : calls::all) {
-        service->Report(room_report::CallReceived{{std::string(call->name), {}, {std::string()}}, opponent});
+        service->Report(
+            room_report::CallReceived{{std::string(call->name), {}, {std::string()}}, opponent});
     }
     Step();
     EXPECT_EQ(RoomClient::instance().droppedCalls(), std::ssize(calls::all));

@@ -51,7 +51,8 @@ TEST_F(PlayerTest, PlayingAnOrbPaysSpawnsAndDealsAnother) {
     ExpectError("Cannot find orb at hand index: 1");
     InterfaceIngame::ActivateOrb(local(), 1, OrbType::Unit, orb->orbID(), 2);
     Step();
-    EXPECT_NEAR(Pool(OrbType::Unit).hand[1]->readyTime, TimeManager::networkTime() + tuning().unitOrbCoolDown, 0.05);
+    EXPECT_NEAR(Pool(OrbType::Unit).hand[1]->readyTime,
+                TimeManager::networkTime() + tuning().unitOrbCoolDown, 0.05);
 }
 
 TEST_F(PlayerTest, TheDealSkipsWhatIsInTheHand) {
@@ -108,7 +109,9 @@ TEST_F(PlayerTest, APotionNeedsItsCooldownAndACharge) {
 }
 
 TEST_F(PlayerTest, AComputerOpponentDiffersByWholeUpgradeSteps) {
-    UpgradeablesConstantsProperties& health = InterfaceStaticData::metaGameSettings()->UpgradeablesProperties.at(UpgradeablesConstants::HitPoints);
+    UpgradeablesConstantsProperties& health =
+        InterfaceStaticData::metaGameSettings()->UpgradeablesProperties.at(
+            UpgradeablesConstants::HitPoints);
     health.startingUpgradeConstant = 20;
     health.upgradeMultipliers = 5;
     health.prices = {{0, {}}, {1, {}}, {2, {}}, {3, {}}};

@@ -25,13 +25,15 @@ using enum PlayerStatType;
 class SessionTest : public BattleTest {
 protected:
     SessionTest() {
-        InGameEvents::OnGameOver().Connect([this](const GameResults& each) { results.push_back(each); });
+        InGameEvents::OnGameOver().Connect(
+            [this](const GameResults& each) { results.push_back(each); });
         InGameEvents::ShowGameOverScreen().Connect([this] { ++victoryScreens; });
     }
 
     std::map<std::string, std::string> Report() const {
         std::map<std::string, std::string> report;
-        for (const BattleEvent& event : results.at(0).battleReport.events) report[event.eventName] = event.total;
+        for (const BattleEvent& event : results.at(0).battleReport.events)
+            report[event.eventName] = event.total;
         return report;
     }
 
@@ -50,7 +52,8 @@ TEST_F(SessionTest, OrbsAreDealtShortlyBeforeTheScheduledStart) {
     tuning().specialOrbShowTime = 2;
     remoteSettings.ActivateAI();
     connector().InitOfflinePlay(localSettings, remoteSettings);
-    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() && session().isIntroStarted; }));
+    ASSERT_TRUE(
+        StepUntil([] { return PlayerManager::GetLocalPlayer() && session().isIntroStarted; }));
     const double intro = TimeManager::networkTime();
 
     ASSERT_TRUE(StepUntil([] { return local().orbManager->isAcivated; }, 15));
@@ -74,7 +77,10 @@ TEST_F(SessionTest, AFallenVillageEndsTheMatchOnce) {
     EXPECT_EQ(results[0].remote->currentHP, -3);
     EXPECT_EQ(GameOverResults::instance().MaxOpponenetHP, 50);
     using testing::Pair;
-    EXPECT_THAT(Report(), testing::IsSupersetOf({Pair("Win", "1"), Pair("BattleLenght", "3"), Pair("VictorySize", "50"), Pair("AncientIndex", "0"), Pair("Player_Emoticons", R"({"2":2,"5":1})")}));
+    EXPECT_THAT(Report(),
+                testing::IsSupersetOf({Pair("Win", "1"), Pair("BattleLenght", "3"),
+                                       Pair("VictorySize", "50"), Pair("AncientIndex", "0"),
+                                       Pair("Player_Emoticons", R"({"2":2,"5":1})")}));
 
     StepSeconds(4.9);
     EXPECT_EQ(victoryScreens, 0);

@@ -129,7 +129,7 @@ Task GameSceneController::CoLoadGame() {
 Task GameSceneController::CoAwaitOpponent() {
     while (PlayerManager::instance()->playerList.size() < PlayerManager::playersPerMatch) {
         const Ref<PlayerController> local = PlayerManager::GetLocalPlayer();
-        if (local && RoomClient::instance().peerCount() <= 1) {
+        if (local && RoomClient::instance().peerCount() == 1) {
             PlayerGameSettings standIn = PlayerGameSettings::CreateAI(local->settings);
             standIn.SetPlayerID(standInPlayerID);
             GameNetworkController::instance()->AddPlayer(standIn, gameID);
