@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/EnsureComponent.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/flow/Delay.h"
 
@@ -27,27 +30,30 @@ using gorath::SafeInvoke;
 /// From `min` up to but excluding `max`.
 int Range(RandomGenerator& rand, int min, int max);
 
+/// How far the finger moved; on Android, scaled along with time.
+Vector2 PlatormSpecificDelta(const Touch& touch);
+
 void SetLayerRecursively(GameObject* object, int layer);
 
 /// Places `a` over `b` on screen, keeping its depth. Each is seen by the camera of its layer.
 void CenterOnTransform(Transform* a, const Transform* b);
 void CenterOnTransform(Transform* a, const Transform* b, const Camera* camA, const Camera* camB);
 
-/// With `includeChildren` these go on down every branch of anchored rectangles.
+/// With `includeChildren` it goes on down every branch of anchored rectangles.
 void UpdateAnchors(WidgetRect* rect, bool includeChildren);
-void ResetAndUpdateAnchors(WidgetRect* rect, bool includeChildren);
+/// The same, since anchors keep nothing that would need a reset.
+inline void ResetAndUpdateAnchors(WidgetRect* rect, bool includeChildren) {
+    UpdateAnchors(rect, includeChildren);
+}
 
 /// The line ends with the path of `context`, if there is one.
 void LogError(std::string_view msg, const Component* context = nullptr);
 void LogWarning(std::string_view msg, const Component* context = nullptr);
 void Log(std::string_view msg, const Component* context = nullptr);
 
-/// The caller includes base/reflect/Fields.h.
 template <class T>
 Ref<T> GetOrAddComponent(GameObject* object) {
-    const Ref<GameObject> owner = object;
-    const Ref<T> existing = owner->GetComponent<T>();
-    return existing ? existing : owner->AddComponent<T>();
+    return EnsureComponent<T>(*Ref(object));
 }
 
 /// The first element of each key, in the order of `source`.

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "bake/Job.h"
+#include "bake/sound/Definitions.h"
+#include "bake/sound/Recipes.h"
 #include "bake/JoinParts.h"
 #include "bake/model/ModelJob.h"
 #include "bake/sprites/SpriteJobs.h"
@@ -38,6 +40,10 @@ struct SourceKind {
 /// The first row that matches a path bakes it.
 constexpr SourceKind kinds[] = {
     {"", ".md", Skip},
+    {"audio/instruments.yaml", "", Skip},
+    {"audio/gorath_audio.yaml", "", BakeSoundDefinitions},
+    {"audio/sounds/", ".yaml", BakeSoundBank},
+    {"audio/music/", ".yaml", BakeMusic},
     {"core/static_data/parts/", "", Skip},
     {"core/static_data/", ".yaml", JoinParts},
     {"fonts/packaged.yaml", "", CopyPackaged},

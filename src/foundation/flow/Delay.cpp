@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/WidgetTween.h"
 #include "foundation/SafeInvoke.h"
 
 namespace gorath::ExtensionMethods {
@@ -90,6 +92,43 @@ StopFunction DelayLateUpdate(Component* host, float duration, Action<> callback,
     const PendingCallback pending(std::move(callback));
     return Start(host, DelayCouroutineLateUpdate(duration, pending, std::move(everyFrameAction)),
                  pending, WhenCancelled::Keep);
+}
+
+StopFunction Delay(Component* host, WidgetTween* tween, bool forward, Action<> callback,
+                   Action<float> everyFrameAction, bool realTime) {
+    const auto sample = [tween = Ref(tween), forward](float progress) {
+        const float factor = forward ? progress : 1 - progress;
+        if (tween) tween->Sample(factor);
+        return factor;
+    };
+    const auto finish = [sample, callback] {
+        sample(1);
+        SafeInvoke(callback);
+    };
+    const auto step = [sample, everyFrameAction](float progress) {
+        SafeInvoke(everyFrameAction, sample(progress));
+    };
+    return Delay(host, Ref(tween)->duration, finish, step, realTime);
+}
+
+StopFunction Delay(Component* host, ClipPlayer* animation, const AnimationClip* clip,
+                   Action<> callback, Action<float> everyFrameAction) {
+    const Ref<ClipPlayer> player = animation;
+    ClipState* state = clip ? player->FindState(clip->name) : nullptr;
+    if (!state) return FinishAtOnce(callback);
+    player->Play(state->name);
+    state->SetNormalizedTime(state->speed > 0 ? 0 : 1);
+
+    // The state lives as long as its player.
+    const auto hasStopped = [=] { return !player || !player->IsPlaying(state->name); };
+    const auto finish = [=] {
+        if (player) state->SetNormalizedTime(state->speed >= 0 ? 1 : 0);
+        SafeInvoke(callback);
+    };
+    const auto step = [=] {
+        if (player) SafeInvoke(everyFrameAction, state->normalizedTime());
+    };
+    return DelayUntilConditionLateUdpate(host, hasStopped, finish, step);
 }
 
 StopFunction DelayUntilCondition(Component* host, Condition condition, Action<> callback,

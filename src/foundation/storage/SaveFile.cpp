@@ -28,15 +28,15 @@ void AppendBlock(Bytes& file, ByteView block) {
     file.insert(file.end(), block.begin(), block.end());
 }
 
-/// A block that claims more than is left stops at the end of the file.
-ByteView TakeBlock(ByteView& rest) {
+/// Nothing when the file ends before the block does.
+std::optional<ByteView> TakeBlock(ByteView& rest) {
     if (rest.size() < lengthSize) throw FormatError("The file ends before a length field");
     std::size_t length = 0;
     for (std::size_t i = 0; i < lengthSize; ++i) length |= std::size_t{rest[i]} << (8 * i);
     if (length > maxLength) throw FormatError("A length field is negative");
     const ByteView block = rest.subspan(lengthSize, std::min(length, rest.size() - lengthSize));
     rest = rest.subspan(lengthSize + block.size());
-    return block;
+    return block.size() == length ? std::optional(block) : std::nullopt;
 }
 
 }  // namespace
@@ -49,10 +49,10 @@ Bytes Seal(ByteView data, std::string_view secret) {
 }
 
 std::optional<Bytes> Unseal(ByteView file, std::string_view secret) {
-    const ByteView hash = TakeBlock(file);
-    const ByteView data = TakeBlock(file);
-    if (!std::ranges::equal(hash, HashOf(data, secret))) return std::nullopt;
-    return Bytes(data.begin(), data.end());
+    const std::optional<ByteView> hash = TakeBlock(file);
+    const std::optional<ByteView> data = TakeBlock(file);
+    if (!hash || !data || !std::ranges::equal(*hash, HashOf(*data, secret))) return std::nullopt;
+    return Bytes(data->begin(), data->end());
 }
 
 }  // namespace gorath::SaveFile

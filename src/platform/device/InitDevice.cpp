@@ -1,0 +1,32 @@
+#include "platform/device/InitDevice.h"
+
+#include "base/reflect/Fields.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+
+namespace gorath {
+namespace {
+
+struct Rating {
+    bool isHighEnd = false;
+};
+
+}  // namespace
+
+void InitDevice::Describe(Fields<InitDevice>& fields) {
+    fields.Base<Component>();
+    fields.Add("androidHighendYear", &InitDevice::androidHighendYear);
+    fields.Add("yearFlags", &InitDevice::yearFlags);
+}
+GORATH_REGISTER(InitDevice);
+
+bool InitDevice::isHighEnd() {
+    return World::Get<Rating>().isHighEnd;
+}
+
+void InitDevice::Awake() {
+    World::Get<Rating>().isHighEnd = DeviceClassifier::Categorize(yearFlags) >= androidHighendYear;
+    Screen::SetTargetFrameRate(isHighEnd() ? 60 : 30);
+}
+
+}  // namespace gorath

@@ -1,0 +1,141 @@
+#include "foundation/storage/FileUtil.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "base/Log.h"
+#include "base/codec/Hex.h"
+#include "engine/storage/UserFolders.h"
+#include "support/ExpectedErrors.h"
+
+namespace gorath {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace FileUtil;
+using testing::ElementsAre;
+
+class FileUtilTest : public testing::Test {
+protected:
+    FileUtilTest() { fs::create_directories(folder); }
+    ~FileUtilTest() override { fs::remove_all(folder); }
+
+    std::string LoadText() const { return std::string(AsText(Load(path, "secret"))); }
+    void SaveText(std::string_view text, const SaveOptions& options = {}) const {
+        Save(path, AsBytes(text), "secret", options);
+    }
+
+    void ExpectCorrupt(const Bytes& file) const {
+        WriteAllBytes(path, file);
+        EXPECT_THAT([this] { LoadText(); }, testing::ThrowsMessage<IOError>(testing::StrEq(
+                        "File is corrupt along with all redundant files")))
+            << Hex::Lower(file);
+    }
+
+    /// Saves in a child process whose files cannot grow past `limit` bytes. At the limit the write
+    /// fails or, with the signal's default handling, the process is killed. True if it reported
+    /// success.
+    bool SaveWithRoomFor(rlim_t limit, void (*onLimit)(int), std::string_view text) const {
+        const pid_t child = fork();
+        if (child == 0) {
+            Log::SetConsoleLevel(std::nullopt);
+            std::signal(SIGXFSZ, onLimit);
+            const rlimit room{limit, limit}, noCore{};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &room);
+            try {
+                SaveText(text);
+            } catch (const IOError&) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status == 0;
+    }
+
+    const fs::path folder = UserFolders::Data() / "files";
+    const fs::path path = folder / "Record";
+};
+
+TEST_F(FileUtilTest, WritesTheHashAndTheDataBehindTheirLengths) {
+    Save(path, AsBytes("xabc"), "", {.offset = 1});
+    EXPECT_EQ(Hex::Lower(ReadAllBytes(path)),
+              "14000000a9993e364706816aba3e25717850c26c9cd0d89d03000000616263");
+    EXPECT_THROW(Save(path, AsBytes("abc"), "", {.offset = 1, .length = 3}), std::out_of_range);
+    EXPECT_THROW(LoadText(), IOError) << "another secret";
+    EXPECT_THROW(Load(folder / "nowhere/Record"), FileNotFoundError);
+}
+
+TEST_F(FileUtilTest, NoDamageIsEverReadAsOtherData) {
+    AllowError("FileUtil.TryLoadFile");
+    SaveText("abc");
+    const Bytes good = ReadAllBytes(path);
+    for (std::size_t size = 0; size < good.size(); ++size) {
+        ExpectCorrupt({good.begin(), good.begin() + size});
+    }
+    for (std::size_t bit = 0; bit < good.size() * 8; ++bit) {
+        Bytes flipped = good;
+        flipped[bit / 8] ^= 1 << bit % 8;
+        ExpectCorrupt(flipped);
+    }
+    ExpectCorrupt({0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3});
+}
+
+TEST_F(FileUtilTest, AFailureOrAKillAtAnyByteLeavesTheOldRecord) {
+    SaveText("old");
+    const rlim_t needed = fs::file_size(path);
+    for (const auto onLimit : {SIG_IGN, SIG_DFL}) {
+        for (rlim_t limit = 0; limit < needed; ++limit) {
+            EXPECT_FALSE(SaveWithRoomFor(limit, onLimit, "new")) << limit;
+            EXPECT_EQ(LoadText(), "old") << limit;
+        }
+    }
+    EXPECT_TRUE(SaveWithRoomFor(needed, SIG_DFL, "new"));
+    EXPECT_EQ(LoadText(), "new");
+}
+
+TEST_F(FileUtilTest, AFailureToDraftSyncOrRenameIsReported) {
+    ExpectError("[FileUtil] Error saving file: ");
+    SaveText("old");
+    const fs::path draft = folder / "Record.tmp";
+
+    fs::create_symlink("/dev/null", draft);  // Takes any write, but cannot be synced.
+    EXPECT_THROW(SaveText("new"), IOError);
+    fs::create_directory(draft);
+    EXPECT_THROW(SaveText("new"), IOError);
+    EXPECT_EQ(LoadText(), "old");
+
+    fs::create_directories(folder / "Taken/inner");
+    EXPECT_THROW(Save(folder / "Taken", AsBytes("new")), IOError);
+}
+
+TEST_F(FileUtilTest, CopiesRotateAndStandInForEachOther) {
+    WriteAllBytes(folder / "Record.old", {});
+    WriteAllBytes(folder / "Records.1", {});
+    Save(folder / "Record.2", AsBytes("first"), "secret");
+    SetLastWriteTimeUtc(folder / "Record.2", DateTime::UtcNow().AddHours(1));
+
+    SaveText("second", {.redundancy = 1, .slots = 3});
+    EXPECT_THAT(GetFilesForPath(path),
+                ElementsAre(folder / "Record.1", folder / "Record.0", folder / "Record.2"));
+
+    Save(folder / "Record.1", AsBytes("forged"), "guess");
+    EXPECT_EQ(LoadText(), "second");
+}
+
+TEST_F(FileUtilTest, TheAlternatePathServesWhenTheFirstFails) {
+    ExpectError("[FileUtil] Error saving file: ");
+    const fs::path lost = folder / "nowhere/Record";
+    Save(lost, AsBytes("kept"), "", {.alternatePath = path});
+    EXPECT_EQ(AsText(Load(lost, "", path)), "kept");
+    EXPECT_EQ(AsText(Load(lost, "", path, true)), "kept");
+}
+
+}  // namespace
+}  // namespace gorath

@@ -1,0 +1,81 @@
+#include "foundation/storage/SaveGame.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/UserFolders.h"
+#include "foundation/flow/ThreadPooling.h"
+#include "foundation/storage/FileUtil.h"
+#include "support/ExpectedErrors.h"
+#include "support/engine/WorldTest.h"
+
+namespace gorath {
+namespace {
+
+class SaveGameTest : public WorldTest {
+protected:
+    SaveGameTest() { ExpectError("[SaveGame] There was an error loading GameSettings."); }
+    ~SaveGameTest() override { std::filesystem::remove_all(root); }
+
+    /// Each frame completes one queued operation.
+    void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            ThreadPooling::WaitForWorkers();
+            Step();
+        }
+    }
+
+    /// The session count that opening this environment finds.
+    int Open(const std::string& environment) {
+        int count = -1;
+        SaveGame::Init(root + environment, [&](GameSettings& loaded) { count = loaded.sessionCount; });
+        Settle();
+        return count;
+    }
+
+    void SaveCount(int count, Action<> callback = {}) {
+        SaveGame::LocalSettings().sessionCount = count;
+        SaveGame::instance()->Save(SaveGame::LocalSettings(), callback);
+    }
+
+    std::string Stored() const { return std::string(AsText(FileUtil::Load(file, SaveGame::SECRET()))); }
+
+    const std::string root = UserFolders::Data() / "saves";
+    const std::string file = root + "/LIVE/GameSettings";
+};
+
+TEST_F(SaveGameTest, TheFirstStartStoresTheDefaults) {
+    EXPECT_EQ(Open("/LIVE/"), 0);
+    EXPECT_THAT(Stored(), testing::StartsWith(R"({"toggleMusic":true,"toggleSound":true,"sessionCount":0,)"));
+    EXPECT_THAT(Stored(), testing::HasSubstr(R"("sessionStart":"0001-01-01T00:00:00",)"));
+}
+
+TEST_F(SaveGameTest, OperationsKeepTheirOrderAndEnvironmentsTheirFolders) {
+    Open("/LIVE/");
+    std::string trace;
+    SaveCount(1, [&] { trace += 'a'; });
+    SaveCount(2, [&] { trace += 'b'; });
+    SaveGame::LocalSettings().sessionCount = 9;
+    SaveGame::instance()->Load<GameSettings>(
+        [&](const auto& loaded) { trace += std::to_string(loaded.value().sessionCount); });
+    EXPECT_EQ(Open("/LOCAL/"), 0);
+    EXPECT_EQ(trace, "ab2");
+    EXPECT_EQ(Open("/LIVE/"), 2);
+}
+
+TEST_F(SaveGameTest, ADamagedFileIsReplacedAndAFailedWriteStillCallsBack) {
+    Open("/LIVE/");
+    FileUtil::Save(file, AsBytes(R"({"sessionCount":5})"), "another secret");
+    EXPECT_EQ(Open("/LIVE/"), 0);
+    EXPECT_EQ(Stored(), GameSettings().ToString());
+
+    std::filesystem::create_directory(file + ".tmp");
+    AllowError("[FileUtil] ");
+    ExpectError("[SaveGame] There was an error when saving GameSettings.");
+    bool hasEnded = false;
+    SaveCount(3, [&] { hasEnded = true; });
+    Settle();
+    EXPECT_TRUE(hasEnded);
+}
+
+}  // namespace
+}  // namespace gorath

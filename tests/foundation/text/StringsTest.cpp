@@ -1,0 +1,56 @@
+#include "foundation/text/Strings.h"
+
+#include <map>
+
+#include "base/text/Format.h"
+#include "foundation/text/StringID.h"
+#include "support/ExpectedErrors.h"
+#include "support/engine/WorldTest.h"
+
+namespace gorath {
+namespace {
+
+class StringsTest : public WorldTest {
+protected:
+    static void Select(std::string prefix) {
+        Strings::Init();
+        Strings::SetLanguage({std::move(prefix)});
+    }
+};
+
+TEST_F(StringsTest, EveryKeyHasAWellFormedEnglishText) {
+    Select("an unknown language");
+    EXPECT_EQ(Strings::Language().prefix, "us");
+    EXPECT_EQ(std::size(StringID::entries), 650u);
+    for (const char* key : StringID::entries) {
+        EXPECT_NE(Format(Strings::Get(key), 1, 2, 3), "") << key;
+    }
+    EXPECT_EQ(Strings::Get(StringID::NONE), "");
+}
+
+TEST_F(StringsTest, ReadsAPackedTableAndCountsCharactersForGibberish) {
+    const std::map<std::string, std::string> table = {{"POPUP_OK", "Schön"}};
+    AddDocument("text/de_locale", Strings::SerializeObject(table, true));
+    Select("de");
+    EXPECT_EQ(Strings::Get("POPUP_OK"), "Schön");
+    Strings::SetGibberish(true);
+    EXPECT_EQ(Strings::Get("POPUP_OK"), "xxxxx");
+}
+
+TEST_F(StringsTest, ABrokenTableLeavesThePreviousOne) {
+    AddDocument("text/fr_locale", R"({"POPUP_OK": "Oui", "PRIVACY_BUTTON": [)");
+    Select("us");
+    EXPECT_THROW(Select("fr"), JsonError);
+    EXPECT_EQ(Strings::Language().prefix, "us");
+    EXPECT_EQ(Strings::Get("POPUP_OK"), "OK");
+}
+
+TEST_F(StringsTest, WithoutLanguagesEveryTextIsEmpty) {
+    overlays.emplace_back("text/us_locale.json", std::nullopt);
+    ExpectError("No language found");
+    Select("us");
+    EXPECT_EQ(Strings::Get("POPUP_OK"), "");
+}
+
+}  // namespace
+}  // namespace gorath
