@@ -6,11 +6,11 @@
 #include "base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
-#include "engine/widgets/WidgetRect.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/ScreenPlane.h"
+#include "engine/widgets/WidgetRect.h"
 #include "platform/sdk/Platform.h"
 
 namespace gorath::ExtensionMethods {

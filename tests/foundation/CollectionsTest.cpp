@@ -37,7 +37,8 @@ TEST_F(CollectionsTest, ListHelpers) {
     for (const int number : {13, 21, 11, 12}) CollectionExtensions::AddSorted(list, number);
     ExtensionMethods::SwitchPlaces(list, 0, 4);
     EXPECT_THAT(list, ElementsAre(11, 12, 13, 21));
-    EXPECT_THAT(ExtensionMethods::DistinctBy(list, [](int n) { return n / 10; }), ElementsAre(11, 21));
+    EXPECT_THAT(ExtensionMethods::DistinctBy(list, [](int n) { return n / 10; }),
+                ElementsAre(11, 21));
     EXPECT_EQ(MiscExtensions::ToEnum("Pear", Fruit::Apple), Fruit::Pear);
     EXPECT_EQ(MiscExtensions::ToEnum("pear", Fruit::Apple), Fruit::Apple);
 }
@@ -46,7 +47,8 @@ TEST_F(CollectionsTest, QueueAndStackAnswerWithNothingWhenEmpty) {
     VQueue<int> queue;
     VStack<int> stack;
     for (const int number : {1, 2}) queue.Enqueue(number), stack.Push(number);
-    EXPECT_THAT((std::vector{queue.Dequeue(), queue.Dequeue(), queue.Dequeue()}), ElementsAre(1, 2, 0));
+    EXPECT_THAT((std::vector{queue.Dequeue(), queue.Dequeue(), queue.Dequeue()}),
+                ElementsAre(1, 2, 0));
     EXPECT_THAT((std::vector{stack.Pop(), stack.Pop(), stack.Pop()}), ElementsAre(2, 1, 0));
 }
 
@@ -65,7 +67,8 @@ TEST_F(CollectionsTest, ADictionaryFallsBackOnlyWhenAskedTo) {
 TEST_F(CollectionsTest, AnAdapterEditsTheCallersList) {
     struct Adapter : ListAdapter<int> {
         using ListAdapter::ListAdapter;
-        std::shared_ptr<Container> GetContainer(std::shared_ptr<Container> row, int, bool) override {
+        std::shared_ptr<Container> GetContainer(std::shared_ptr<Container> row, int,
+                                                bool) override {
             return row;
         }
     };

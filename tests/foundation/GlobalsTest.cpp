@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-
 #include "engine/storage/UserFolders.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
@@ -41,7 +40,8 @@ TEST_F(GlobalsTest, EveryShippedAddressUsesTlsAndLeadsNowhere) {
 }
 
 TEST_F(GlobalsTest, TheUsersFileOverridesOnlyWhatItNames) {
-    std::ofstream(file) << R"({"gameService": {"production": "https://mine/"}, "analyticsApiKey": "K"})";
+    std::ofstream(file)
+        << R"({"gameService": {"production": "https://mine/"}, "analyticsApiKey": "K"})";
     EXPECT_EQ(Globals::serverSettings().SERVER_URL, "https://mine/");
     EXPECT_EQ(Globals::AnalyticsApiKey(), "K");
     EXPECT_NE(Globals::settings().at(Globals::ServerState::DEV).SERVER_URL, "");

@@ -45,7 +45,8 @@ TEST_F(SingletonTest, APersistentOneIgnoresTheScene) {
 }
 
 TEST_F(SingletonTest, AModelOwnerStoresTheModelBeforeItTells) {
-    struct Owner : GameManagerComponent<int> {} owner;
+    struct Owner : GameManagerComponent<int> {
+    } owner;
     int seen = 0;
     owner.OnModelChanged.Connect([&](const auto& model) { seen = *model + *owner.Model; });
     owner.SetModel(std::make_shared<int>(4));

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         if (const std::optional<Bytes> record = SaveFile::Unseal(input, "secret")) {
             const Bytes file = SaveFile::Seal(*record, "secret");
-            if (file.size() > size || !std::ranges::equal(file, input.first(file.size()))) std::abort();
+            if (file.size() > size || !std::ranges::equal(file, input.first(file.size())))
+                std::abort();
         }
     } catch (const FormatError&) {
     }

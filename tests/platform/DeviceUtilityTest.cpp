@@ -42,7 +42,9 @@ struct FakeJava : IJavaBridge {
         FakeJava& java;
     };
 
-    std::unique_ptr<IJavaObject> New(std::string_view) override { return std::make_unique<Plugin>(*this); }
+    std::unique_ptr<IJavaObject> New(std::string_view) override {
+        return std::make_unique<Plugin>(*this);
+    }
     JavaValue GetStatic(std::string_view, std::string_view field) override {
         return values[std::string(field)];
     }
@@ -57,9 +59,15 @@ TEST_F(DesktopDeviceTest, ReadsLocalesAndFindsTheirCountry) {
     const struct {
         const char *environment, *locale, *country;
     } cases[] = {
-        {"en_GB.UTF-8", "en-GB", "GB"}, {"de_AT@euro", "de-AT", "AT"}, {"fr_RE", "fr-RE", "FR"},
-        {"en_XK", "en-XK", "US"},       {"fr", "fr", "US"},            {"zh_Hant_TW", "zh", "US"},
-        {"C", "en-US", "US"},           {"C.UTF-8", "en-US", "US"},    {"POSIX", "en-US", "US"},
+        {"en_GB.UTF-8", "en-GB", "GB"},
+        {"de_AT@euro", "de-AT", "AT"},
+        {"fr_RE", "fr-RE", "FR"},
+        {"en_XK", "en-XK", "US"},
+        {"fr", "fr", "US"},
+        {"zh_Hant_TW", "zh", "US"},
+        {"C", "en-US", "US"},
+        {"C.UTF-8", "en-US", "US"},
+        {"POSIX", "en-US", "US"},
         {"", "en-US", "US"},
     };
     for (const auto& [environment, locale, country] : cases) {
@@ -81,7 +89,8 @@ TEST_F(DesktopDeviceTest, AnswersFromTheHost) {
 TEST_F(DesktopDeviceTest, ShowsOnePopupAtATimeUntilAButtonIsPressed) {
     SteppedHost host(world);
     std::string pressed;
-    DeviceUtility::ShowNativePopup("Title", "Text", "Close", [&](std::string text) { pressed += text; });
+    DeviceUtility::ShowNativePopup("Title", "Text", "Close",
+                                   [&](std::string text) { pressed += text; });
     ExpectError("Already showing popup");
     DeviceUtility::ShowNativePopup("Title", "Text", "Other", {});
     host.Step(2);
@@ -126,7 +135,8 @@ protected:
     }
 
     static void Answer(const std::string& message) {
-        Platform::SendMessage("DeviceUtility Receiver", "callback_alertViewDidDismissWithButtonIndex", message);
+        Platform::SendMessage("DeviceUtility Receiver",
+                              "callback_alertViewDidDismissWithButtonIndex", message);
     }
 
     std::shared_ptr<FakeJava> java = std::make_shared<FakeJava>();
@@ -140,7 +150,8 @@ TEST_F(AndroidDeviceTest, ForwardsToThePlugin) {
     EXPECT_THROW(DeviceUtility::GetCachePath(), std::runtime_error);
 
     DeviceUtility::ShowNativePopup("Title", "Text", "A", {});
-    EXPECT_EQ(java->calls["showNativePopup"], (std::vector<JavaValue>{0, "Title", "Text", "A", {}, {}}));
+    EXPECT_EQ(java->calls["showNativePopup"],
+              (std::vector<JavaValue>{0, "Title", "Text", "A", {}, {}}));
 }
 
 TEST_F(AndroidDeviceTest, APopupIsAnsweredOnceByItsTicketEvenAfterAnotherInit) {
@@ -185,7 +196,8 @@ TEST_F(AndroidDeviceTest, TheLongestMatchingChipNameGivesTheScore) {
     std::string unknown;
     const auto rate = [&](const char* chip) {
         SystemInfo::current().graphicsDeviceName = chip;
-        AndroidGPUCategorizer::Initialize({20, 40, 60, 80}, [&](std::string name) { unknown = name; });
+        AndroidGPUCategorizer::Initialize({20, 40, 60, 80},
+                                          [&](std::string name) { unknown = name; });
         return AndroidGPUCategorizer::gpuCategory();
     };
     EXPECT_EQ(rate("Adreno (TM) 330"), GPUCategory::Medium);

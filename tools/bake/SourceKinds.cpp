@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "bake/Job.h"
-#include "bake/sound/Definitions.h"
-#include "bake/sound/Recipes.h"
 #include "bake/JoinParts.h"
 #include "bake/model/ModelJob.h"
+#include "bake/sound/Definitions.h"
+#include "bake/sound/Recipes.h"
 #include "bake/sprites/SpriteJobs.h"
 
 namespace gorath::bake {

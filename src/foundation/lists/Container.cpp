@@ -12,11 +12,13 @@ namespace gorath {
 Container::Container(const GameObject* modelTemplate) : model(Instantiate(modelTemplate)) {}
 
 std::string Container::ToString() const {
-    return Format("[Container - #Top: {0} #Bottom: {1}Left: {2} Right:{3} #height: {4} #width:{5}"
-                  " #dataIndex: {6}# modelType:{7}",
-                  top, bottom, left, right, height, width, dataIndex, modelType) +
+    return Format(
+               "[Container - #Top: {0} #Bottom: {1}Left: {2} Right:{3} #height: {4} #width:{5}"
+               " #dataIndex: {6}# modelType:{7}",
+               top, bottom, left, right, height, width, dataIndex, modelType) +
            Format("# Bounds:({0}, {1}) ({2}, {3})# 2DCoordinates:({4}, {5})", bounds.center.x,
-                  bounds.center.y, bounds.extents.x, bounds.extents.y, coordinates.x, coordinates.y);
+                  bounds.center.y, bounds.extents.x, bounds.extents.y, coordinates.x,
+                  coordinates.y);
 }
 
 void Container::Measure(bool includeInactive) {

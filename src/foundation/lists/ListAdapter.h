@@ -22,7 +22,9 @@ public:
 
     void AddItem(T element) { dataList.push_back(std::move(element)); }
     void AddMany(std::vector<T> list) { std::ranges::move(list, std::back_inserter(dataList)); }
-    void Insert(int index, T element) { dataList.insert(At(index, GetCount()), std::move(element)); }
+    void Insert(int index, T element) {
+        dataList.insert(At(index, GetCount()), std::move(element));
+    }
     void Clear() { dataList.clear(); }
 
     void RemoveItem(const T& element) {

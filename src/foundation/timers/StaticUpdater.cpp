@@ -10,7 +10,8 @@ namespace gorath {
 GORATH_REGISTER(StaticUpdater);
 
 Ref<StaticUpdater> StaticUpdater::instance() {
-    return ExtensionMethods::GetOrAddComponent<StaticUpdater>(UIController::instance()->gameObject());
+    return ExtensionMethods::GetOrAddComponent<StaticUpdater>(
+        UIController::instance()->gameObject());
 }
 
 void StaticUpdater::Update() {

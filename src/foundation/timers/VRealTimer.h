@@ -27,7 +27,9 @@ class VSyncedRealTimer : public VRealTimer {
 public:
     using VRealTimer::VRealTimer;
 
-    void ReceiveSync(DateTime serverUtcNow) { serverTimeOffset = serverUtcNow - DateTime::UtcNow(); }
+    void ReceiveSync(DateTime serverUtcNow) {
+        serverTimeOffset = serverUtcNow - DateTime::UtcNow();
+    }
     DateTime GetCurrentTime() const override { return DateTime::UtcNow() + serverTimeOffset; }
 
 private:

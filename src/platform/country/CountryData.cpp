@@ -30,7 +30,8 @@ const Country* GetCountryForID(std::string_view id) {
 
 const Country* GetMotherCountryForCountryID(std::string_view countryID) {
     for (const auto& [mother, codes] : territories) {
-        if (std::ranges::count(Str::Split(codes, " "), countryID) > 0) return GetCountryForID(mother);
+        if (std::ranges::count(Str::Split(codes, " "), countryID) > 0)
+            return GetCountryForID(mother);
     }
     return nullptr;
 }

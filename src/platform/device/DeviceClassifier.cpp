@@ -20,8 +20,10 @@ EYear YearOf(std::int64_t value, std::initializer_list<int> limits) {
 }
 
 constexpr std::pair<EFlag, EYear (*)()> facts[] = {
-    {EFlag::ClockSpeed, GetClockSpeedYear}, {EFlag::NumCores, GetNumCoresYear},
-    {EFlag::Ram, GetRamYear},               {EFlag::GpuMem, GetGpuMemoryYear},
+    {EFlag::ClockSpeed, GetClockSpeedYear},
+    {EFlag::NumCores, GetNumCoresYear},
+    {EFlag::Ram, GetRamYear},
+    {EFlag::GpuMem, GetGpuMemoryYear},
     {EFlag::Display, GetResolutionYear},
 };
 

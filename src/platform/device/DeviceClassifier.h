@@ -11,7 +11,14 @@ enum class EYear { Unknown, Y2008 = 2008, Y2009, Y2010, Y2011, Y2012, Y2013, Y20
 GORATH_ENUM(EYear, Unknown, Y2008, Y2009, Y2010, Y2011, Y2012, Y2013, Y2014);
 
 /// The facts to go by, as a set of bits.
-enum class EFlag { ClockSpeed = 1, NumCores = 2, Ram = 4, GpuMem = 8, Display = 16, All = 0x7FFFFFFF };
+enum class EFlag {
+    ClockSpeed = 1,
+    NumCores = 2,
+    Ram = 4,
+    GpuMem = 8,
+    Display = 16,
+    All = 0x7FFFFFFF
+};
 GORATH_ENUM(EFlag, ClockSpeed, NumCores, Ram, GpuMem, Display, All);
 
 constexpr EFlag operator|(EFlag a, EFlag b) {

@@ -46,7 +46,8 @@ bool DeviceInfo::isTablet() {
 
 bool DeviceInfo::isDeviceLowPerformance() {
     const SystemInfo& system = SystemInfo::current();
-    const bool isLateDualCore = system.processorCount >= 2 && RevisionOf(system.processorType) > 5 &&
+    const bool isLateDualCore = system.processorCount >= 2 &&
+                                RevisionOf(system.processorType) > 5 &&
                                 system.graphicsMemorySize >= 250 && system.systemMemorySize >= 512;
     return system.processorCount <= 3 && !isLateDualCore;
 }

@@ -29,7 +29,8 @@ Ref<Bridge> CreateBridge() {
 
 Bridge* Initialised() {
     if (!Current() && !World::current().isQuitting()) {
-        Log::Warning("[DeviceUtility] DeviceUtility should be initialized before use, doing it lazily.");
+        Log::Warning(
+            "[DeviceUtility] DeviceUtility should be initialized before use, doing it lazily.");
         Init();
     }
     return Current();
@@ -65,15 +66,19 @@ bool IsSupportedOnPlatform() {
     return Platform::current() != RuntimePlatform::Other;
 }
 
-void ShowNativePopup(std::string title, std::string message, std::string dismissButton, Action<std::string> onDismissed) {
+void ShowNativePopup(std::string title, std::string message, std::string dismissButton,
+                     Action<std::string> onDismissed) {
     Show({title, message, dismissButton, {}, {}, onDismissed});
 }
 
-void ShowNativePopup(std::string title, std::string message, std::string dismissButton, std::string optionalButton1, Action<std::string> onDismissed) {
+void ShowNativePopup(std::string title, std::string message, std::string dismissButton,
+                     std::string optionalButton1, Action<std::string> onDismissed) {
     Show({title, message, dismissButton, optionalButton1, {}, onDismissed});
 }
 
-void ShowNativePopup(std::string title, std::string message, std::string dismissButton, std::string optionalButton1, std::string optionalButton2, Action<std::string> onDismissed) {
+void ShowNativePopup(std::string title, std::string message, std::string dismissButton,
+                     std::string optionalButton1, std::string optionalButton2,
+                     Action<std::string> onDismissed) {
     Show({title, message, dismissButton, optionalButton1, optionalButton2, onDismissed});
 }
 

@@ -13,9 +13,13 @@ void Init();
 bool IsSupportedOnPlatform();
 
 /// `onDismissed` is given the text of the button that was pressed.
-void ShowNativePopup(std::string title, std::string message, std::string dismissButton, Action<std::string> onDismissed);
-void ShowNativePopup(std::string title, std::string message, std::string dismissButton, std::string optionalButton1, Action<std::string> onDismissed);
-void ShowNativePopup(std::string title, std::string message, std::string dismissButton, std::string optionalButton1, std::string optionalButton2, Action<std::string> onDismissed);
+void ShowNativePopup(std::string title, std::string message, std::string dismissButton,
+                     Action<std::string> onDismissed);
+void ShowNativePopup(std::string title, std::string message, std::string dismissButton,
+                     std::string optionalButton1, Action<std::string> onDismissed);
+void ShowNativePopup(std::string title, std::string message, std::string dismissButton,
+                     std::string optionalButton1, std::string optionalButton2,
+                     Action<std::string> onDismissed);
 
 /// Does nothing before `Init`.
 void SetDeviceClipBoard(const std::string& text);

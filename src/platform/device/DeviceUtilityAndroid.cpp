@@ -91,7 +91,8 @@ std::string DeviceUtilityAndroid::GetCachePath() const {
 }
 
 bool DeviceUtilityAndroid::GetIOSOtherAudioPlaying() const {
-    Log::Warning("[DeviceUtilityAndroid] GetIOSOtherAudioPlaying is not supported on this platform.");
+    Log::Warning(
+        "[DeviceUtilityAndroid] GetIOSOtherAudioPlaying is not supported on this platform.");
     return false;
 }
 

@@ -21,7 +21,9 @@ public:
 
     std::string GetUserDataPath() const override;
     std::string GetCachePath() const override;
-    std::string GetDeviceIdentifier() const override { return Ask<std::string>("getDeviceIdentifier"); }
+    std::string GetDeviceIdentifier() const override {
+        return Ask<std::string>("getDeviceIdentifier");
+    }
     std::string GetBundleVersion() const override { return Ask<std::string>("getBundleVersion"); }
     std::string GetLocale() const override { return Ask<std::string>("getLocale"); }
     std::string GetOSVersion() const override { return Ask<std::string>("getOSVersion"); }
@@ -35,10 +37,14 @@ public:
     int GetFreeDiskSpace() const override { return -1; }
     int GetTotalDiskSpace() const override { return -1; }
     bool hasPhysicalBackButton() const override { return true; }
-    std::string GetAndroidExternalSavePath() const override { return Ask<std::string>("getAndroidExternalSavePath"); }
+    std::string GetAndroidExternalSavePath() const override {
+        return Ask<std::string>("getAndroidExternalSavePath");
+    }
     int GetAndroidApiLevel() const override { return Ask<int>("getAndroidApiLevel"); }
     int GetAndroidVersionCode() const override { return Ask<int>("getAndroidVersionCode"); }
-    std::string GetAndroidAdvertisingID() const override { return Ask<std::string>("getAndroidAdvertisingID"); }
+    std::string GetAndroidAdvertisingID() const override {
+        return Ask<std::string>("getAndroidAdvertisingID");
+    }
     bool isKindleDevice() const override { return false; }
     bool isFlexionDevice() const override { return false; }
     bool GetIOSOtherAudioPlaying() const override;

@@ -16,7 +16,8 @@ class IJavaObject {
 public:
     virtual ~IJavaObject() = default;
 
-    virtual JavaValue Call(std::string_view method, const std::vector<JavaValue>& arguments = {}) = 0;
+    virtual JavaValue Call(std::string_view method,
+                           const std::vector<JavaValue>& arguments = {}) = 0;
     virtual void SetField(std::string_view field, const JavaValue& value) = 0;
 };
 

@@ -138,8 +138,8 @@ TEST_F(WaitTest, AConditionThatFailsAtOnceEndsInsideTheCall) {
 
 TEST_F(WaitTest, WaitingForAllEndsWithTheLatest) {
     using namespace CoroutineUtil;
-    const TaskHandle all =
-        WaitForAll({StartCoroutine(WaitForRealSeconds(1)), StartCoroutine(WaitForRealSeconds(0.2f))});
+    const TaskHandle all = WaitForAll(
+        {StartCoroutine(WaitForRealSeconds(1)), StartCoroutine(WaitForRealSeconds(0.2f))});
     StepSeconds(0.9);
     EXPECT_TRUE(all.isRunning());
     StepSeconds(0.2);

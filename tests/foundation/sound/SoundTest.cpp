@@ -55,7 +55,8 @@ class SoundPlayerTest : public SoundTest {
 protected:
     SoundPlayerTest() {
         player->Init(Spawn<GorathAudioLibrary>());
-        player->library->clips = {std::make_shared<AudioClip>(std::vector<std::int16_t>(100), 1, 100)};
+        player->library->clips = {
+            std::make_shared<AudioClip>(std::vector<std::int16_t>(100), 1, 100)};
         effect.clips = {{.libraryIndex = 0}};
         effect.looping = true;
         music = effect;

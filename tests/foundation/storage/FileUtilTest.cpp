@@ -32,7 +32,7 @@ protected:
     void ExpectCorrupt(const Bytes& file) const {
         WriteAllBytes(path, file);
         EXPECT_THAT([this] { LoadText(); }, testing::ThrowsMessage<IOError>(testing::StrEq(
-                        "File is corrupt along with all redundant files")))
+                                                "File is corrupt along with all redundant files")))
             << Hex::Lower(file);
     }
 
@@ -88,6 +88,7 @@ TEST_F(FileUtilTest, NoDamageIsEverReadAsOtherData) {
 }
 
 TEST_F(FileUtilTest, AFailureOrAKillAtAnyByteLeavesTheOldRecord) {
+    AllowError("[FileUtil] Error saving file: ");
     SaveText("old");
     const rlim_t needed = fs::file_size(path);
     for (const auto onLimit : {SIG_IGN, SIG_DFL}) {

@@ -27,7 +27,8 @@ protected:
     /// The session count that opening this environment finds.
     int Open(const std::string& environment) {
         int count = -1;
-        SaveGame::Init(root + environment, [&](GameSettings& loaded) { count = loaded.sessionCount; });
+        SaveGame::Init(root + environment,
+                       [&](GameSettings& loaded) { count = loaded.sessionCount; });
         Settle();
         return count;
     }
@@ -37,7 +38,9 @@ protected:
         SaveGame::instance()->Save(SaveGame::LocalSettings(), callback);
     }
 
-    std::string Stored() const { return std::string(AsText(FileUtil::Load(file, SaveGame::SECRET()))); }
+    std::string Stored() const {
+        return std::string(AsText(FileUtil::Load(file, SaveGame::SECRET())));
+    }
 
     const std::string root = UserFolders::Data() / "saves";
     const std::string file = root + "/LIVE/GameSettings";
@@ -45,7 +48,8 @@ protected:
 
 TEST_F(SaveGameTest, TheFirstStartStoresTheDefaults) {
     EXPECT_EQ(Open("/LIVE/"), 0);
-    EXPECT_THAT(Stored(), testing::StartsWith(R"({"toggleMusic":true,"toggleSound":true,"sessionCount":0,)"));
+    EXPECT_THAT(Stored(),
+                testing::StartsWith(R"({"toggleMusic":true,"toggleSound":true,"sessionCount":0,)"));
     EXPECT_THAT(Stored(), testing::HasSubstr(R"("sessionStart":"0001-01-01T00:00:00",)"));
 }
 

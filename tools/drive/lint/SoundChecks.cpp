@@ -1,4 +1,5 @@
-// The content check of what is heard: nothing is missing, silent or clipped, and no loop has a seam.
+// The content check of what is heard: nothing is missing, silent or clipped, and no loop has a
+// seam.
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,7 +57,8 @@ public:
         ReadContext strict;
         strict.typeNames = strict.isStrict = true;
         const auto sounds = FromJson<StaticGameAudioData>(
-            ContentFiles::ReadJson(GorathAudioManager::gorathAudioTextResourcePath).value(), strict);
+            ContentFiles::ReadJson(GorathAudioManager::gorathAudioTextResourcePath).value(),
+            strict);
 
         CheckSet(*sounds.mainMenu.at(0), "the menu set", true);
         CheckSet(*sounds.coreGame.at(0), "the battle set", true);
@@ -103,7 +105,8 @@ private:
             if (!clip) {
                 Complain(place, "has no clip");
             } else if (measured.insert(clip.get()).second) {
-                if (const char* fault = FaultOf(*clip, definition.looping)) Complain(clip->path, fault);
+                if (const char* fault = FaultOf(*clip, definition.looping))
+                    Complain(clip->path, fault);
             }
         }
     }
@@ -112,7 +115,8 @@ private:
         Log::Error(Format("audio/gorath_audio.yaml: {0} {1}", subject, fault));
     }
 
-    Ref<GorathAudioLibrary> library = Resources::Load<GorathAudioLibrary>("audio/gorath_audio_library");
+    Ref<GorathAudioLibrary> library =
+        Resources::Load<GorathAudioLibrary>("audio/gorath_audio_library");
     std::set<std::string> owners;
     std::set<const AudioClip*> measured;
 };
