@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/match/connection/GorathConnector.h"
+#include "battle/match/players/PlayerGameSettings.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/TimeManager.h"
+#include "battle/simulation/lanes/LaneController.h"
+#include "battle/simulation/lanes/LaneManager.h"
+#include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitManager.h"
+#include "battle/simulation/units/UnitNetworkController.h"
+#include "bench/Allocations.h"
+#include "engine/room/RoomClient.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/StaticDataManager.h"
+
+namespace gorath {
+namespace {
+
+constexpr int heroWithEveryUnit = 5;
+constexpr int warmUpSteps = 300;
+
+/// Two players who do nothing, with villages that outlast any measurement.
+void StartBattle(World& world) {
+    StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+    InterfaceStaticData::gameSettings()->unitSpawnTime = 0;
+    const PlayerGameSettings idle{.gorathID = heroWithEveryUnit, .startingHealth = 1'000'000'000, .maxMana = 10, .ancientUnit = -1};
+    GorathConnector::instance()->InitOfflinePlay(idle, idle);
+    Ref<GameSceneController> session;
+    while (!session || !session->isInSession) {
+        world.Step(Time::fixedDeltaTime);
+        session = FindComponent<GameSceneController>();
+    }
+}
+
+/// Replaces the fallen by units of any shipped kind, dropped into their own half of the field.
+void Reinforce(std::size_t count) {
+    const auto& kinds = InterfaceStaticData::units();
+    const auto& lanes = LaneManager::instance()->laneControllers;
+    while (UnitManager::instance()->allActiveUnits.size() < count) {
+        const UnitData& kind = *kinds[Random::Range(0, static_cast<int>(kinds.size()))];
+        const LaneController& lane = *lanes[Random::Range(0, static_cast<int>(lanes.size()))];
+        const float laneT = lane.maxDistance() * Random::Range(0.15f, 0.5f);
+        UnitNetworkController::instance()->AddUnit(Random::Range(1, 3), kind.ID, lane.laneID, TimeManager::networkTime(), laneT);
+    }
+}
+
+/// A whole undrawn frame with one physics step in it, with that many units in a running fight.
+void BattleStep(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range());
+    World world;
+    StartBattle(world);
+    for (int i = 0; i < warmUpSteps; ++i) {
+        Reinforce(count);
+        world.Step(Time::fixedDeltaTime);
+    }
+
+    double calls = 0;
+    double attacking = 0;
+    double allocations = 0;
+    RoomClient::instance().OnCallSent.Connect([&](const RoomCall&) { ++calls; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        Reinforce(count);
+        attacking += static_cast<double>(std::ranges::count(UnitManager::instance()->allActiveUnits, UnitState::Attack, [](const UnitController* unit) { return unit->state; }));
+        state.ResumeTiming();
+
+        const std::uint64_t before = AllocationCount();
+        world.Step(Time::fixedDeltaTime);
+        allocations += static_cast<double>(AllocationCount() - before);
+    }
+    RoomClient::instance().OnCallSent.Clear();
+    state.counters["attacking"] = {attacking, benchmark::Counter::kAvgIterations};
+    state.counters["calls"] = {calls, benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(BattleStep)->Name("Battle/Step")->Arg(32)->Arg(255)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gorath

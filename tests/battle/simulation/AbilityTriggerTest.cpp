@@ -1,0 +1,143 @@
+#include "support/game/SimulationTest.h"
+
+#include "battle/match/calls/RemoteCalls.h"
+#include "engine/host/SteppedHost.h"
+#include "engine/render/Camera.h"
+#include "engine/room/RoomClient.h"
+
+namespace gorath {
+namespace {
+
+class AbilityTriggers : public SimulationTest {
+protected:
+    /// An ability whose every use costs the other village one health.
+    static std::string Counted(const std::string& fields) {
+        return "{" + fields + R"(, "abilityEffects": [{"$type": "AbilityVillageDamage", "damage": 1}]})";
+    }
+
+    int DummyWith(const std::string& ability) { return Kind({.attack = UnitAttackType::None, .abilities = {ability}}); }
+
+    int uses() { return villageHealth - Village(them); }
+};
+
+TEST_F(AbilityTriggers, EachTriggerFiresAtItsPointOfAUnitsLife) {
+    // It spawns, kills one enemy in two blows, captures the tower, takes a hit and dies.
+    const std::pair<std::string, int> expected[] = {
+        {"OnSpawn", 1}, {"OnEnterCombat", 1}, {"OnBeginAttack", 2}, {"OnDealDamage", 2}, {"OnKill", 1},
+        {"OnEnterEnemyCollider", 1}, {"OnTakeDamage", 3}, {"OnEnemyTakeDamage", 2}, {"OnFriendlyTakeDamage", 1},
+        {"OnUnitDeath", 1}, {"OnEnemyUnitDeath", 1}, {"OnFriendlyUnitDeath", 0}, {"OnEnterTowerZone", 1},
+        {"OnLeaveTowerZone", 1}, {"OnTap", 1}, {"OnDeath", 1}, {"OnExitCombat", 0},
+    };
+    UnitSpec spec{.damage = 5, .speed = 1};
+    for (const auto& [trigger, count] : expected) {
+        spec.abilities.push_back(R"({"trigger": ")" + trigger + "\"}");
+    }
+    UnitController& unit = Place(Kind(spec), us, 6);
+    PlaceFacing(Dummy(), unit, 2);
+    ASSERT_TRUE(StepUntil([&] { return unit.hasPassedCapturePoint; }, 20));
+    unit.OnTap();
+    network().ChangeHealth(0, unit.networkID(), -1);
+    Step(2);
+    network().ChangeHealth(0, unit.networkID(), -99);
+    StepSeconds(0.5);
+
+    for (int i = 0; const auto& [trigger, count] : expected) {
+        EXPECT_EQ(unit.abilityController->GetTimesUsed(i++), count) << trigger;
+    }
+}
+
+TEST_F(AbilityTriggers, APressOnTheScreenTapsOnlyOurOwnUnits) {
+    SteppedHost host(world);
+    const int kind = DummyWith(R"({"trigger": "OnTap"})");
+    UnitController& ours = Place(kind, us, 6);
+    UnitController& theirs = Place(kind, them, 6);
+    Step();
+    for (const UnitController* unit : {&ours, &theirs}) {
+        const Vector3 point = Camera::main()->WorldToScreenPoint(unit->GetLanePosition());
+        host.Tap({point.x, point.y});
+        Step(2);
+    }
+    EXPECT_EQ(ours.abilityController->GetTimesUsed(0), 1);
+    EXPECT_EQ(theirs.abilityController->GetTimesUsed(0), 0);
+}
+
+TEST_F(AbilityTriggers, APeriodFollowsAttackSpeedAndHoldsWhileFrozen) {
+    UnitController& unit = Place(Kind({.attackSpeed = 2, .abilities = {Counted(R"("trigger": "OnTick", "triggerCount": 2, "affectedByAttSpeed": true)")}}), us, 6);
+    StepSeconds(0.9);
+    EXPECT_EQ(uses(), 0);
+    StepSeconds(1.4);
+    EXPECT_EQ(uses(), 2);
+    Freeze(unit, 3);
+    StepSeconds(3.5);
+    EXPECT_EQ(uses(), 2);
+    StepSeconds(0.5);
+    EXPECT_EQ(uses(), 3);
+}
+
+TEST_F(AbilityTriggers, AnAbilityThatIsUsedUpOrShelteredStaysOffTheWire) {
+    int calls = 0;
+    RoomClient::instance().OnCallSent.Connect([&](const RoomCall& call) { calls += call.name == calls::QueueAbility.name; });
+    const int kind = DummyWith(Counted(R"("trigger": "OnTick", "triggerCount": 0.2, "maxCount": 2)"));
+    Place(kind, us, 6);
+    Place(kind, us, 9);
+    Place(kind, us, 0);
+    StepSeconds(2);
+    EXPECT_EQ(uses(), 4);
+    EXPECT_EQ(calls, 4);
+}
+
+TEST_F(AbilityTriggers, AThresholdFiresOnEveryChangeBelowIt) {
+    UnitController& unit = Place(DummyWith(Counted(R"("trigger": "OnHealthBelow", "triggerCount": 5)")), us, 6);
+    for (const auto [health, total] : {std::pair{5, 0}, {4, 1}, {3, 2}, {0, 2}}) {
+        unit.SetHealth(health);
+        Step(3);
+        EXPECT_EQ(uses(), total) << health;
+    }
+}
+
+TEST_F(AbilityTriggers, AContactMadeWhileFrozenIsAnsweredAtTheThaw) {
+    UnitController& unit = Place(DummyWith(Counted(R"("trigger": "OnEnterEnemyCollider", "isQueueable": true)")), us, 6);
+    Freeze(unit, 1);
+    PlaceFacing(Dummy(), unit, 0.5f);
+    StepSeconds(0.9);
+    EXPECT_EQ(uses(), 0);
+    StepSeconds(0.3);
+    EXPECT_EQ(uses(), 1);
+}
+
+TEST_F(AbilityTriggers, AUseOutlastsItsOwnersRemovalButNotItsReuse) {
+    const int kind = DummyWith(Counted(R"("trigger": "OnTap", "abilityDelay": 1)"));
+    UnitController& removed = Place(kind, us, 6);
+    removed.OnTap();
+    StepSeconds(0.5);
+    Remove(removed);
+    EXPECT_EQ(uses(), 0);
+    StepSeconds(1);
+    EXPECT_EQ(uses(), 1);
+
+    for (const int stepsBeforeReuse : {0, 10}) {
+        UnitController& reused = Place(kind, us, 6);
+        reused.OnTap();
+        Step(stepsBeforeReuse);
+        Reuse(reused, kind, 6);
+        StepSeconds(1.5);
+        EXPECT_EQ(uses(), 1) << stepsBeforeReuse;
+    }
+}
+
+TEST_F(AbilityTriggers, AUseLeavesOutATargetThatHasBeenReused) {
+    UnitController& owner = Place(DummyWith(R"({"trigger": "OnTap", "abilityDelay": 1, "abilityEffects": [
+        {"$type": "AbilityStatChangeTarget", "target": "Enemy", "amount": {"amount": -3}}]})"), us, 6);
+    const int dummy = Dummy();
+    UnitController& stays = Place(dummy, them, 5);
+    UnitController& reused = Place(dummy, them, 8);
+    network().QueueAbility(owner.networkID(), 0, {stays.networkID(), reused.networkID()});
+    StepSeconds(0.5);
+    Reuse(reused, dummy, 8);
+    StepSeconds(1);
+    EXPECT_EQ(stays.health, 7);
+    EXPECT_EQ(reused.health, 10);
+}
+
+} // namespace
+} // namespace gorath
