@@ -30,7 +30,10 @@ constexpr int warmUpSteps = 300;
 void StartBattle(World& world) {
     StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
     InterfaceStaticData::gameSettings()->unitSpawnTime = 0;
-    const PlayerGameSettings idle{.gorathID = heroWithEveryUnit, .startingHealth = 1'000'000'000, .maxMana = 10, .ancientUnit = -1};
+    const PlayerGameSettings idle{.gorathID = heroWithEveryUnit,
+                                  .startingHealth = 1'000'000'000,
+                                  .maxMana = 10,
+                                  .ancientUnit = -1};
     GorathConnector::instance()->InitOfflinePlay(idle, idle);
     Ref<GameSceneController> session;
     while (!session || !session->isInSession) {
@@ -47,7 +50,8 @@ void Reinforce(std::size_t count) {
         const UnitData& kind = *kinds[Random::Range(0, static_cast<int>(kinds.size()))];
         const LaneController& lane = *lanes[Random::Range(0, static_cast<int>(lanes.size()))];
         const float laneT = lane.maxDistance() * Random::Range(0.15f, 0.5f);
-        UnitNetworkController::instance()->AddUnit(Random::Range(1, 3), kind.ID, lane.laneID, TimeManager::networkTime(), laneT);
+        UnitNetworkController::instance()->AddUnit(Random::Range(1, 3), kind.ID, lane.laneID,
+                                                   TimeManager::networkTime(), laneT);
     }
 }
 
@@ -68,7 +72,9 @@ void BattleStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Reinforce(count);
-        attacking += static_cast<double>(std::ranges::count(UnitManager::instance()->allActiveUnits, UnitState::Attack, [](const UnitController* unit) { return unit->state; }));
+        attacking += static_cast<double>(
+            std::ranges::count(UnitManager::instance()->allActiveUnits, UnitState::Attack,
+                               [](const UnitController* unit) { return unit->state; }));
         state.ResumeTiming();
 
         const std::uint64_t before = AllocationCount();

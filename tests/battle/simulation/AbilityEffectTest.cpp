@@ -5,7 +5,6 @@
 #include "battle/simulation/conditions/ImmuneToBoulderCondition.h"
 #include "support/ExpectedErrors.h"
 
-
 namespace gorath {
 namespace {
 
@@ -50,7 +49,8 @@ TEST_F(AbilityEffects, UnitsAreMovedAlongAndAcrossLanes) {
 
 TEST_F(AbilityEffects, ABombGoesOffWhereItsCarrierDied) {
     UnitController& bomber = Place(Kind({.abilities = {R"({"trigger": "OnDeath", "abilityEffects": [
-        {"$type": "AbilityDamageRange", "playerTarget": "Enemy", "damage": 4, "range": 2}]})"}}), us, 6);
+        {"$type": "AbilityDamageRange", "playerTarget": "Enemy", "damage": 4, "range": 2}]})"}}),
+                                   us, 6);
     const int dummy = Dummy();
     UnitController& near = PlaceFacing(dummy, bomber, 2);
     UnitController& far = PlaceFacing(dummy, bomber, 4);
@@ -66,7 +66,8 @@ TEST_F(AbilityEffects, RandomDamageHitsNobodyTwice) {
     const int dummy = Dummy();
     UnitController& first = Place(dummy, them, 5, 0);
     UnitController& second = Place(dummy, them, 5, 2);
-    Play(Place(dummy, us, 6), "RandomTargetDamage", R"("playerTarget": "Enemy", "laneTarget": "All", "quantity": 3, "damage": 2)");
+    Play(Place(dummy, us, 6), "RandomTargetDamage",
+         R"("playerTarget": "Enemy", "laneTarget": "All", "quantity": 3, "damage": 2)");
     EXPECT_EQ(first.health, 8);
     EXPECT_EQ(second.health, 8);
 }
@@ -96,7 +97,8 @@ TEST_F(AbilityEffects, SpawnsComeFromTheVillageOrRiseAtATarget) {
     UnitController& owner = Place(plain, us, 6);
     const UnitList& all = units().allActiveUnits;
 
-    Play(owner, "Spawn", unit + R"("laneTarget": "All", "limitSpawnCount": true, "maxSpawnCount": 2)");
+    Play(owner, "Spawn",
+         unit + R"("laneTarget": "All", "limitSpawnCount": true, "maxSpawnCount": 2)");
     ASSERT_EQ(all.size(), 3U);
     EXPECT_EQ(all[1]->laneID(), 0);
     EXPECT_EQ(all[2]->laneID(), 1);
@@ -115,7 +117,9 @@ TEST_F(AbilityEffects, AHealthAuraCanStealFromThoseInFront) {
     UnitController& ahead = PlaceFacing(dummy, owner, 3);
     PlaceFacing(dummy, owner, 6);
     UnitController& behind = PlaceFacing(dummy, owner, -2);
-    Play(owner, "StatChange", R"("aura": "Enemy", "amount": {"amount": -4}, "steal": true, "onlyTargetUnitsInFront": true)");
+    Play(
+        owner, "StatChange",
+        R"("aura": "Enemy", "amount": {"amount": -4}, "steal": true, "onlyTargetUnitsInFront": true)");
     EXPECT_EQ(ahead.health, 6);
     EXPECT_EQ(behind.health, 10);
     EXPECT_EQ(owner.health, 18);
@@ -137,7 +141,10 @@ TEST_F(AbilityEffects, StatChangesReachTheAuraTheTargetsOrTheLinkedUnit) {
     EXPECT_EQ(enemy.GetStat(Damage), 6);
     EXPECT_EQ(partner.GetStat(Damage), 3);
 
-    Play(owner, "CreateUnitLink", R"("unitTargetType": "Friendly", "laneTargetType": "Others", "linkBoth": true, "unitLinkTarget": {"orbID": )" + std::to_string(partnerKind) + "}");
+    Play(
+        owner, "CreateUnitLink",
+        R"("unitTargetType": "Friendly", "laneTargetType": "Others", "linkBoth": true, "unitLinkTarget": {"orbID": )" +
+            std::to_string(partnerKind) + "}");
     Play(owner, "StatChangeUnitLink", doubled);
     EXPECT_EQ(partner.GetStat(Damage), 6);
     EXPECT_EQ(partner.unitLinkReference, &owner);
@@ -146,7 +153,8 @@ TEST_F(AbilityEffects, StatChangesReachTheAuraTheTargetsOrTheLinkedUnit) {
 TEST_F(AbilityEffects, AWebHoldsItsVictimsUntilTheSpinnerLeaves) {
     UnitController& spider = Place(Dummy(), us, 6);
     UnitController& fly = Place(Kind({.speed = 1}), them, 4);
-    Play(spider, "ImmobilizeTarget", R"("targetType": "Enemy", "isPermanent": true, "newTangiblenes": "CanBePassed")");
+    Play(spider, "ImmobilizeTarget",
+         R"("targetType": "Enemy", "isPermanent": true, "newTangiblenes": "CanBePassed")");
     StepSeconds(1);
     EXPECT_EQ(fly.laneT, 4);
     EXPECT_EQ(fly.behaviourController->intangibleness, UnitIntangiblenessType::CanBePassed);
@@ -169,7 +177,10 @@ TEST_F(AbilityEffects, AShieldCoversItsAuraAndThawsIt) {
 }
 
 TEST_F(AbilityEffects, AConverterIsSpentOnOneUnit) {
-    const int converter = Kind({.attack = UnitAttackType::None, .abilities = {R"({"trigger": "OnEnterEnemyCollider", "abilityEffects": [{"$type": "AbilityTransformToTarget"}]})"}});
+    const int converter = Kind(
+        {.attack = UnitAttackType::None,
+         .abilities = {
+             R"({"trigger": "OnEnterEnemyCollider", "abilityEffects": [{"$type": "AbilityTransformToTarget"}]})"}});
     const int dummy = Dummy();
     UnitController& owner = Place(converter, us, 6);
     UnitController& first = PlaceFacing(dummy, owner, 0.5f);
@@ -185,8 +196,12 @@ TEST_F(AbilityEffects, AConverterIsSpentOnOneUnit) {
 }
 
 TEST_F(AbilityEffects, AResurrectionWorksOnlySoOften) {
-    UnitController& unit = Place(Kind({.health = 8, .abilities = {R"({"trigger": "OnExitCombat", "canActivateOnDying": true, "abilityDelay": 1,
-        "abilityEffects": [{"$type": "AbilityResurrection", "numberOfResurrections": 2}]})"}}), us, 6);
+    UnitController& unit = Place(
+        Kind({.health = 8,
+              .abilities =
+                  {R"({"trigger": "OnExitCombat", "canActivateOnDying": true, "abilityDelay": 1,
+        "abilityEffects": [{"$type": "AbilityResurrection", "numberOfResurrections": 2}]})"}}),
+        us, 6);
     for (int life = 0; life < 2; ++life) {
         unit.SetHealth(0);
         StepSeconds(0.8);
@@ -201,9 +216,11 @@ TEST_F(AbilityEffects, AResurrectionWorksOnlySoOften) {
 }
 
 TEST_F(AbilityEffects, ARaisedLimitBelongsToOneUnitAndIsRaisedOnEveryPeer) {
-    const int kind = Kind({.abilities = {R"({"referenceName": "Bite", "trigger": "OnTap", "maxCount": 1})"}});
+    const int kind =
+        Kind({.abilities = {R"({"referenceName": "Bite", "trigger": "OnTap", "maxCount": 1})"}});
     UnitController& unit = Place(kind, us, 6);
-    const auto raise = Effect("MaxCountModifier", R"("abilityReference": "Bite", "increment": 2, "countLimit": 6)");
+    const auto raise = Effect("MaxCountModifier",
+                              R"("abilityReference": "Bite", "increment": 2, "countLimit": 6)");
     for (const int expected : {3, 5, 5}) {
         raise->Activate(unit, {});
         EXPECT_EQ(unit.abilityController->GetMaxCount(0), expected);
@@ -217,7 +234,8 @@ TEST_F(AbilityEffects, AnAncientFollowsItsOwnersUpgradeLevel) {
     data.ancient = true;
     data.unitLevels.resize(1);
     data.unitLevels[0].levelIndex = 1;
-    data.unitLevels[0].statData = {{Health, 2, StatBlendMode::Multiply}, {ManaPrAttack, 2, StatBlendMode::Add}};
+    data.unitLevels[0].statData = {{Health, 2, StatBlendMode::Multiply},
+                                   {ManaPrAttack, 2, StatBlendMode::Add}};
     Player(us).settings.ancientUnitUpgrade = 1;
 
     UnitController& upgraded = Place(kind, us, 6);
@@ -229,5 +247,5 @@ TEST_F(AbilityEffects, AnAncientFollowsItsOwnersUpgradeLevel) {
     EXPECT_EQ(Player(us).stats->GetStatValue(PlayerStatType::Mana), 3);
 }
 
-} // namespace
-} // namespace gorath
+}  // namespace
+}  // namespace gorath

@@ -12,10 +12,13 @@ class AbilityTriggers : public SimulationTest {
 protected:
     /// An ability whose every use costs the other village one health.
     static std::string Counted(const std::string& fields) {
-        return "{" + fields + R"(, "abilityEffects": [{"$type": "AbilityVillageDamage", "damage": 1}]})";
+        return "{" + fields +
+               R"(, "abilityEffects": [{"$type": "AbilityVillageDamage", "damage": 1}]})";
     }
 
-    int DummyWith(const std::string& ability) { return Kind({.attack = UnitAttackType::None, .abilities = {ability}}); }
+    int DummyWith(const std::string& ability) {
+        return Kind({.attack = UnitAttackType::None, .abilities = {ability}});
+    }
 
     int uses() { return villageHealth - Village(them); }
 };
@@ -23,16 +26,29 @@ protected:
 TEST_F(AbilityTriggers, EachTriggerFiresAtItsPointOfAUnitsLife) {
     // It spawns, kills one enemy in two blows, captures the tower, takes a hit and dies.
     const std::pair<std::string, int> expected[] = {
-        {"OnSpawn", 1}, {"OnEnterCombat", 1}, {"OnBeginAttack", 2}, {"OnDealDamage", 2}, {"OnKill", 1},
-        {"OnEnterEnemyCollider", 1}, {"OnTakeDamage", 3}, {"OnEnemyTakeDamage", 2}, {"OnFriendlyTakeDamage", 1},
-        {"OnUnitDeath", 1}, {"OnEnemyUnitDeath", 1}, {"OnFriendlyUnitDeath", 0}, {"OnEnterTowerZone", 1},
-        {"OnLeaveTowerZone", 1}, {"OnTap", 1}, {"OnDeath", 1}, {"OnExitCombat", 0},
+        {"OnSpawn", 1},
+        {"OnEnterCombat", 1},
+        {"OnBeginAttack", 2},
+        {"OnDealDamage", 2},
+        {"OnKill", 1},
+        {"OnEnterEnemyCollider", 1},
+        {"OnTakeDamage", 3},
+        {"OnEnemyTakeDamage", 2},
+        {"OnFriendlyTakeDamage", 1},
+        {"OnUnitDeath", 1},
+        {"OnEnemyUnitDeath", 1},
+        {"OnFriendlyUnitDeath", 0},
+        {"OnEnterTowerZone", 1},
+        {"OnLeaveTowerZone", 1},
+        {"OnTap", 1},
+        {"OnDeath", 1},
+        {"OnExitCombat", 0},
     };
-    UnitSpec spec{.damage = 5, .speed = 1};
+    UnitRecipe recipe{.damage = 5, .speed = 1};
     for (const auto& [trigger, count] : expected) {
-        spec.abilities.push_back(R"({"trigger": ")" + trigger + "\"}");
+        recipe.abilities.push_back(R"({"trigger": ")" + trigger + "\"}");
     }
-    UnitController& unit = Place(Kind(spec), us, 6);
+    UnitController& unit = Place(Kind(recipe), us, 6);
     PlaceFacing(Dummy(), unit, 2);
     ASSERT_TRUE(StepUntil([&] { return unit.hasPassedCapturePoint; }, 20));
     unit.OnTap();
@@ -62,7 +78,11 @@ TEST_F(AbilityTriggers, APressOnTheScreenTapsOnlyOurOwnUnits) {
 }
 
 TEST_F(AbilityTriggers, APeriodFollowsAttackSpeedAndHoldsWhileFrozen) {
-    UnitController& unit = Place(Kind({.attackSpeed = 2, .abilities = {Counted(R"("trigger": "OnTick", "triggerCount": 2, "affectedByAttSpeed": true)")}}), us, 6);
+    UnitController& unit =
+        Place(Kind({.attackSpeed = 2,
+                    .abilities = {Counted(
+                        R"("trigger": "OnTick", "triggerCount": 2, "affectedByAttSpeed": true)")}}),
+              us, 6);
     StepSeconds(0.9);
     EXPECT_EQ(uses(), 0);
     StepSeconds(1.4);
@@ -76,8 +96,10 @@ TEST_F(AbilityTriggers, APeriodFollowsAttackSpeedAndHoldsWhileFrozen) {
 
 TEST_F(AbilityTriggers, AnAbilityThatIsUsedUpOrShelteredStaysOffTheWire) {
     int calls = 0;
-    RoomClient::instance().OnCallSent.Connect([&](const RoomCall& call) { calls += call.name == calls::QueueAbility.name; });
-    const int kind = DummyWith(Counted(R"("trigger": "OnTick", "triggerCount": 0.2, "maxCount": 2)"));
+    RoomClient::instance().OnCallSent.Connect(
+        [&](const RoomCall& call) { calls += call.name == calls::QueueAbility.name; });
+    const int kind =
+        DummyWith(Counted(R"("trigger": "OnTick", "triggerCount": 0.2, "maxCount": 2)"));
     Place(kind, us, 6);
     Place(kind, us, 9);
     Place(kind, us, 0);
@@ -87,7 +109,8 @@ TEST_F(AbilityTriggers, AnAbilityThatIsUsedUpOrShelteredStaysOffTheWire) {
 }
 
 TEST_F(AbilityTriggers, AThresholdFiresOnEveryChangeBelowIt) {
-    UnitController& unit = Place(DummyWith(Counted(R"("trigger": "OnHealthBelow", "triggerCount": 5)")), us, 6);
+    UnitController& unit =
+        Place(DummyWith(Counted(R"("trigger": "OnHealthBelow", "triggerCount": 5)")), us, 6);
     for (const auto [health, total] : {std::pair{5, 0}, {4, 1}, {3, 2}, {0, 2}}) {
         unit.SetHealth(health);
         Step(3);
@@ -96,7 +119,8 @@ TEST_F(AbilityTriggers, AThresholdFiresOnEveryChangeBelowIt) {
 }
 
 TEST_F(AbilityTriggers, AContactMadeWhileFrozenIsAnsweredAtTheThaw) {
-    UnitController& unit = Place(DummyWith(Counted(R"("trigger": "OnEnterEnemyCollider", "isQueueable": true)")), us, 6);
+    UnitController& unit = Place(
+        DummyWith(Counted(R"("trigger": "OnEnterEnemyCollider", "isQueueable": true)")), us, 6);
     Freeze(unit, 1);
     PlaceFacing(Dummy(), unit, 0.5f);
     StepSeconds(0.9);
@@ -126,8 +150,10 @@ TEST_F(AbilityTriggers, AUseOutlastsItsOwnersRemovalButNotItsReuse) {
 }
 
 TEST_F(AbilityTriggers, AUseLeavesOutATargetThatHasBeenReused) {
-    UnitController& owner = Place(DummyWith(R"({"trigger": "OnTap", "abilityDelay": 1, "abilityEffects": [
-        {"$type": "AbilityStatChangeTarget", "target": "Enemy", "amount": {"amount": -3}}]})"), us, 6);
+    UnitController& owner =
+        Place(DummyWith(R"({"trigger": "OnTap", "abilityDelay": 1, "abilityEffects": [
+        {"$type": "AbilityStatChangeTarget", "target": "Enemy", "amount": {"amount": -3}}]})"),
+              us, 6);
     const int dummy = Dummy();
     UnitController& stays = Place(dummy, them, 5);
     UnitController& reused = Place(dummy, them, 8);
@@ -139,5 +165,5 @@ TEST_F(AbilityTriggers, AUseLeavesOutATargetThatHasBeenReused) {
     EXPECT_EQ(reused.health, 10);
 }
 
-} // namespace
-} // namespace gorath
+}  // namespace
+}  // namespace gorath

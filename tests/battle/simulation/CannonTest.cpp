@@ -11,7 +11,9 @@ namespace {
 
 class Cannons : public SimulationTest {
 protected:
-    static CannonController& Tower(int laneID = 1) { return *CannonManager::instance()->GetCannon(laneID); }
+    static CannonController& Tower(int laneID = 1) {
+        return *CannonManager::instance()->GetCannon(laneID);
+    }
 
     static void Give(int laneID, int playerID, bool isSpell = false) {
         CannonNetworkController::instance()->SetOwner(laneID, playerID, isSpell);
@@ -65,7 +67,9 @@ TEST_F(Cannons, AnInterruptedCaptureLeavesTheTowerWithItsOwner) {
 TEST_F(Cannons, ALaneSpellChangesTheCaptureTimeOfThoseItIsAimedAt) {
     UnitSpellData spell;
     spell.playerTarget = PlayerTargetType::Friendly;
-    Tower().laneController->conditionController->AddCondition(std::make_shared<DestructibleCaptureSpeedCondition>(spell, 0.25f, 60, StatBlendMode::Multiply, spell.playerTarget, &Player(us)));
+    Tower().laneController->conditionController->AddCondition(
+        std::make_shared<DestructibleCaptureSpeedCondition>(
+            spell, 0.25f, 60, StatBlendMode::Multiply, spell.playerTarget, &Player(us)));
     EXPECT_EQ(Tower().GetCaptureTime(Player(them)), 2);
     StartCapture(us);
     EXPECT_NEAR(SecondsUntilOwner(us), 0.5, 0.05);
@@ -81,9 +85,7 @@ TEST_F(Cannons, ASpellTakesAMomentAndALaterChangeOvertakesIt) {
 }
 
 TEST_F(Cannons, HoldingEveryTowerUnchallengedFiresTheOvercharge) {
-    for (const int laneID : {0, 1, 2}) {
-        Give(laneID, us);
-    }
+    for (const int laneID : {0, 1, 2}) Give(laneID, us);
     StepSeconds(2);
     EXPECT_EQ(CannonManager::instance()->overChargingPlayer, &Player(us));
     UnitController& challenger = StartCapture(them);
@@ -95,10 +97,8 @@ TEST_F(Cannons, HoldingEveryTowerUnchallengedFiresTheOvercharge) {
     EXPECT_EQ(Village(them), villageHealth) << "the wait starts anew, and no tower fires during it";
     StepSeconds(0.3);
     EXPECT_EQ(Village(them), villageHealth - tuning().overchargeDamage);
-    for (const int laneID : {0, 1, 2}) {
-        EXPECT_EQ(Tower(laneID).playerID(), -1);
-    }
+    for (const int laneID : {0, 1, 2}) EXPECT_EQ(Tower(laneID).playerID(), -1);
 }
 
-} // namespace
-} // namespace gorath
+}  // namespace
+}  // namespace gorath

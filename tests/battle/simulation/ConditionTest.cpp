@@ -1,10 +1,10 @@
 #include "support/game/SimulationTest.h"
 
+#include "battle/match/spells/effects/SpellEffectMove.h"
 #include "battle/simulation/conditions/DestructibleFreezeCondition.h"
 #include "battle/simulation/conditions/DestructibleSpellShieldCondition.h"
 #include "battle/simulation/conditions/DestructibleStatCondition.h"
 #include "battle/simulation/conditions/DestructibleTangiblenessCondition.h"
-#include "battle/match/spells/effects/SpellEffectMove.h"
 #include "gamedata/spells/UnitSpellData.h"
 
 namespace gorath {
@@ -15,8 +15,10 @@ constexpr auto damage = DestructibleStatType::Damage;
 
 class Conditions : public SimulationTest {
 protected:
-    void Change(ConditionController& carrier, StatModifier modifier, float amount, double duration = 100, ConditionReach reach = {}) {
-        carrier.AddCondition(std::make_shared<DestructibleStatCondition>(spell, modifier, amount, duration, reach, nullptr, &Player(us)));
+    void Change(ConditionController& carrier, StatModifier modifier, float amount,
+                double duration = 100, ConditionReach reach = {}) {
+        carrier.AddCondition(std::make_shared<DestructibleStatCondition>(
+            spell, modifier, amount, duration, reach, nullptr, &Player(us)));
     }
 
     UnitSpellData spell;
@@ -49,7 +51,8 @@ TEST_F(Conditions, StatChangesStackReplaceAndFold) {
 
 TEST_F(Conditions, ACachedChangeComesBackWhenItsReplacementRunsOut) {
     UnitController& unit = Place(Kind({.damage = 1}), us, 6);
-    Change(unit.conditions(), {.statType = damage, .cacheCondition = true}, 2, DestructibleCondition::forever);
+    Change(unit.conditions(), {.statType = damage, .cacheCondition = true}, 2,
+           DestructibleCondition::forever);
     Change(unit.conditions(), {damage}, 5, 1);
     StepSeconds(0.9);
     EXPECT_EQ(unit.GetStat(damage), 5);
@@ -64,7 +67,8 @@ TEST_F(Conditions, TheOldestAuraDecidesAndGoesWithItsCarrier) {
     UnitController& second = Place(kind, us, 6);
     UnitController& covered = Place(kind, us, 8);
     Change(second.conditions(), {damage}, 3, 100, {PlayerTargetType::Friendly});
-    Change(first.conditions(), {damage}, 1.5f, 100, {PlayerTargetType::Friendly, LaneTargetType::Targeted, true});
+    Change(first.conditions(), {damage}, 1.5f, 100,
+           {PlayerTargetType::Friendly, LaneTargetType::Targeted, true});
     Change(covered.conditions(), {damage}, 10);
 
     EXPECT_EQ(covered.GetStat(damage), 3) << "its own change is shut out";
@@ -122,7 +126,8 @@ TEST_F(Conditions, AUnitRecoversItsTangiblenessFromOverlappingConditions) {
     UnitController& unit = Place(Dummy(), us, 6);
     const AbilityEffect source;
     for (int i = 0; i < 2; ++i) {
-        unit.conditions().AddCondition(std::make_shared<DestructibleTangiblenessCondition>(source, 0, 1, nullptr, unit, UnitIntangiblenessType::CanBePassed));
+        unit.conditions().AddCondition(std::make_shared<DestructibleTangiblenessCondition>(
+            source, 0, 1, nullptr, unit, UnitIntangiblenessType::CanBePassed));
         StepSeconds(0.6);
         EXPECT_EQ(unit.behaviourController->intangibleness, UnitIntangiblenessType::CanBePassed);
     }
@@ -130,5 +135,5 @@ TEST_F(Conditions, AUnitRecoversItsTangiblenessFromOverlappingConditions) {
     EXPECT_EQ(unit.behaviourController->intangibleness, UnitIntangiblenessType::Solid);
 }
 
-} // namespace
-} // namespace gorath
+}  // namespace
+}  // namespace gorath

@@ -7,9 +7,12 @@ class Eating : public SimulationTest {
 protected:
     void SetUp() override {
         SimulationTest::SetUp();
-        worm = Kind({.speed = 1, .intangibleness = UnitIntangiblenessType::CanPassAll, .abilities = {
-            R"({"trigger": "OnSpawn", "abilityEffects": [{"$type": "AbilitySetIsUnderGround", "isUnderground": true}]})",
-            R"({"trigger": "OnEnterEnemyCollider", "abilityEffects": [{"$type": "AbilityEatTarget", "tickRate": 1, "amount": 5}]})"}});
+        worm = Kind(
+            {.speed = 1,
+             .intangibleness = UnitIntangiblenessType::CanPassAll,
+             .abilities = {
+                 R"({"trigger": "OnSpawn", "abilityEffects": [{"$type": "AbilitySetIsUnderGround", "isUnderground": true}]})",
+                 R"({"trigger": "OnEnterEnemyCollider", "abilityEffects": [{"$type": "AbilityEatTarget", "tickRate": 1, "amount": 5}]})"}});
         prey = Kind({.health = 20});
     }
 
@@ -28,10 +31,14 @@ protected:
 
     static bool IsFree(const UnitController& unit) {
         const UnitBehaviourController& behaviour = *unit.behaviourController;
-        return behaviour.attackType == UnitAttackType::Melee && behaviour.intangibleness == unit.data().intangibleness && !behaviour.movementDisabled && !behaviour.battleDisabled;
+        return behaviour.attackType == UnitAttackType::Melee &&
+               behaviour.intangibleness == unit.data().intangibleness &&
+               !behaviour.movementDisabled && !behaviour.battleDisabled;
     }
 
-    static bool HasBurrowed(const UnitController& eater) { return IsFree(eater) && eater.behaviourController->isUnderground; }
+    static bool HasBurrowed(const UnitController& eater) {
+        return IsFree(eater) && eater.behaviourController->isUnderground;
+    }
 
     int worm = 0;
     int prey = 0;
@@ -96,5 +103,5 @@ TEST_F(Eating, ARemovedEaterFreesItsVictimAndLeavesNothingBehind) {
     EXPECT_EQ(victim.health, 15);
 }
 
-} // namespace
-} // namespace gorath
+}  // namespace
+}  // namespace gorath

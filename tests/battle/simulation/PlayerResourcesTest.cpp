@@ -2,8 +2,8 @@
 
 #include "battle/match/session/GameSceneController.h"
 #include "battle/simulation/players/SkillPointManager.h"
-#include "gamedata/skills/SkillPointGroupData.h"
 #include "gamedata/StaticDataManager.h"
+#include "gamedata/skills/SkillPointGroupData.h"
 #include "tutorial/CoreGameTutorialController.h"
 #include "tutorial/records/TutorialMatchData.h"
 
@@ -31,7 +31,8 @@ TEST_F(PlayerResources, OnlyManaIsClampedAndNothingChangesAfterTheMatch) {
     PlayerStats& stats = *Player(us).stats;
     std::vector<int> changes;
     stats.SetStatValue(Player(us).settings.maxMana - 1, Mana, -1, false);
-    stats.OnStatChanged.Connect([&](PlayerController&, PlayerStatType, int change) { changes.push_back(change); });
+    stats.OnStatChanged.Connect(
+        [&](PlayerController&, PlayerStatType, int change) { changes.push_back(change); });
 
     stats.SetStatValue(99, Mana, -1, false);
     stats.SetStatValue(99, Mana, -1, false);
@@ -58,13 +59,15 @@ TEST_F(PlayerResources, ATutorialOverridesTheStartAndCanProtectTheVillages) {
 }
 
 TEST_F(PlayerResources, ChosenSkillsOfOneKindAndSubjectAddUp) {
-    const std::string cheaper = R"({"$type": "SPSpellCostData", "spell": {"orbID": 4}, "costModifier": -1})";
-    Choose({cheaper, cheaper, cheaper, cheaper,
-            R"({"$type": "SPUnitCostData", "unit": {"orbID": 4}, "costModifier": -5})",
-            R"({"$type": "SPSpellStatAmountData", "spell": {"orbID": 4}, "amountModifier": 0.5})",
-            R"({"$type": "SPSpellStatDurationData", "spell": {"orbID": 4}, "durationModifier": 1.5})",
-            R"({"$type": "SPSpellTargetCountData", "spell": {"orbID": 4}, "targetAmountModifier": 3})"},
-           {1, -1, 2, 1, 1, 1, 1, 1, 1, 0});
+    const std::string cheaper =
+        R"({"$type": "SPSpellCostData", "spell": {"orbID": 4}, "costModifier": -1})";
+    Choose(
+        {cheaper, cheaper, cheaper, cheaper,
+         R"({"$type": "SPUnitCostData", "unit": {"orbID": 4}, "costModifier": -5})",
+         R"({"$type": "SPSpellStatAmountData", "spell": {"orbID": 4}, "amountModifier": 0.5})",
+         R"({"$type": "SPSpellStatDurationData", "spell": {"orbID": 4}, "durationModifier": 1.5})",
+         R"({"$type": "SPSpellTargetCountData", "spell": {"orbID": 4}, "targetAmountModifier": 3})"},
+        {1, -1, 2, 1, 1, 1, 1, 1, 1, 0});
     const SkillPointManager& skills = *Player(us).skillPointManager;
     EXPECT_EQ(skills.GetOrbCost(OrbType::Spell, 4), -2);
     EXPECT_EQ(skills.GetOrbCost(OrbType::Spell, 5), 0);
@@ -77,7 +80,8 @@ TEST_F(PlayerResources, ChosenSkillsOfOneKindAndSubjectAddUp) {
 TEST_F(PlayerResources, SkillsReachTheirOwnersUnits) {
     const int kind = Kind({.health = 10, .villageDamage = 2});
     InterfaceStaticData::GetUnitData(kind)->ancient = true;
-    Choose({R"({"$type": "SPUnitHPData", "hpModifier": 2, "unit": {"orbID": )" + std::to_string(kind) + "}}",
+    Choose({R"({"$type": "SPUnitHPData", "hpModifier": 2, "unit": {"orbID": )" +
+                std::to_string(kind) + "}}",
             R"({"$type": "SPDefaultModifierData", "type": "AncientOrbHP", "modifier": 3.9})",
             R"({"$type": "SPDefaultModifierData", "type": "UnitVillageDamage", "modifier": 1})"},
            {1, 1, 1});
@@ -87,5 +91,5 @@ TEST_F(PlayerResources, SkillsReachTheirOwnersUnits) {
     EXPECT_EQ(Place(kind, them).health, 10);
 }
 
-} // namespace
-} // namespace gorath
+}  // namespace
+}  // namespace gorath

@@ -1,10 +1,10 @@
 #include "support/game/SimulationTest.h"
 
 #include "battle/match/session/InGameEvents.h"
+#include "battle/simulation/cannons/CannonManager.h"
+#include "battle/simulation/projectiles/CannonBulletController.h"
 #include "battle/simulation/projectiles/ProjectileManager.h"
 #include "battle/simulation/projectiles/ProjectileNetworkController.h"
-#include "battle/simulation/projectiles/CannonBulletController.h"
-#include "battle/simulation/cannons/CannonManager.h"
 #include "foundation/pools/PoolManager.h"
 
 namespace gorath {
@@ -13,7 +13,8 @@ namespace {
 class UnitCombat : public SimulationTest {
 protected:
     int Archer(int damage = 2) {
-        return Kind({.damage = static_cast<float>(damage), .range = 12, .attack = UnitAttackType::Range});
+        return Kind(
+            {.damage = static_cast<float>(damage), .range = 12, .attack = UnitAttackType::Range});
     }
 };
 
@@ -68,9 +69,14 @@ TEST_F(UnitCombat, AFreezePutsTheAttackOffByItsLength) {
 }
 
 TEST_F(UnitCombat, WhoCannotBeAttacked) {
-    const int converter = Kind({.attack = UnitAttackType::None, .abilities = {R"({"trigger": "OnTap", "abilityEffects": [{"$type": "AbilityTransformToTarget"}]})"}});
+    const int converter = Kind(
+        {.attack = UnitAttackType::None,
+         .abilities = {
+             R"({"trigger": "OnTap", "abilityEffects": [{"$type": "AbilityTransformToTarget"}]})"}});
     UnitController& fighter = Place(Kind({}), us, 6);
-    const auto canAttack = [&](UnitController& unit) { return fighter.IsValidForAttack({&unit, DestructibleColliderType::Body}, false); };
+    const auto canAttack = [&](UnitController& unit) {
+        return fighter.IsValidForAttack({&unit, DestructibleColliderType::Body}, false);
+    };
     const int dummy = Dummy();
 
     EXPECT_TRUE(canAttack(PlaceFacing(dummy, fighter, 0.5f)));
@@ -120,8 +126,10 @@ TEST_F(UnitCombat, AShotOutlivesItsShooterButNotItsTarget) {
 
 TEST_F(UnitCombat, LobbedShotsHurtTheVillageWhenTheyLand) {
     UnitController& mage = Place(Dummy(), us, 6);
-    ProjectileNetworkController::instance()->InitBattleMageProjectile(mage.networkID(), 3, Now() + 1);
-    PoolManager::instance()->GetPoolable<CannonBulletController>()->Init(*CannonManager::instance()->GetCannon(0), them, {}, {-10, 0, 0}, Now() + 1, true);
+    ProjectileNetworkController::instance()->InitBattleMageProjectile(mage.networkID(), 3,
+                                                                      Now() + 1);
+    PoolManager::instance()->GetPoolable<CannonBulletController>()->Init(
+        *CannonManager::instance()->GetCannon(0), them, {}, {-10, 0, 0}, Now() + 1, true);
     Remove(mage);
     StepSeconds(0.9);
     EXPECT_EQ(Village(us) + Village(them), 2 * villageHealth);
@@ -183,5 +191,5 @@ TEST_F(UnitCombat, ContactsMadeInTheShelterDoNotPassToTheNextUnit) {
     EXPECT_TRUE(unit.targets.empty());
 }
 
-} // namespace
-} // namespace gorath
+}  // namespace
+}  // namespace gorath

@@ -13,9 +13,7 @@ using UnitRegistry = SimulationTest;
 
 TEST_F(UnitRegistry, IDsCycleSkippingZeroAndThoseInUseUntilAllAreTaken) {
     const int kind = Dummy();
-    for (int id = 1; id <= 255; ++id) {
-        ASSERT_EQ(Place(kind, us).networkID(), id);
-    }
+    for (int id = 1; id <= 255; ++id) ASSERT_EQ(Place(kind, us).networkID(), id);
     EXPECT_EQ(units().GetNextUnitNetworkID(), 0);
     network().AddUnit(us, kind, 0, Now(), 0);
     EXPECT_EQ(units().allActiveUnits.size(), 255U);
@@ -31,7 +29,9 @@ TEST_F(UnitRegistry, QueriesHideTheBurrowedFromEnemiesAndTheDistantFromTheComput
     UnitController& inLane = Place(kind, us, 11);
     UnitController& burrowed = Place(kind, us, 11, 0);
     burrowed.behaviourController->SetIsUnderGround(true);
-    const auto seenBy = [&](int player) { return units().GetUnits(player, PlayerTargetType::All, 1, false, true, LaneTargetType::All); };
+    const auto seenBy = [&](int player) {
+        return units().GetUnits(player, PlayerTargetType::All, 1, false, true, LaneTargetType::All);
+    };
 
     EXPECT_EQ(seenBy(us).size(), 3U);
     EXPECT_EQ(seenBy(them).size(), 2U);
@@ -92,7 +92,8 @@ using UnitReplication = BattleTest;
 
 TEST_F(UnitReplication, TheOtherPeerDrawsFromTheFarSideOfTheIDCycle) {
     StartOnlineBattle(false);
-    service->ReportCall(opponent, calls::AddUnit, 200, remoteID, UnitKind("Grunt").ID, 0, 0.0, 0.0f, MixedArray());
+    service->ReportCall(opponent, calls::AddUnit, 200, remoteID, UnitKind("Grunt").ID, 0, 0.0, 0.0f,
+                        MixedArray());
     Step();
     EXPECT_EQ(AddUnit(localID, "Grunt", 0, 0).networkID(), 72);
     EXPECT_EQ(AddUnit(localID, "Grunt", 0, 0).networkID(), 73);
@@ -101,7 +102,8 @@ TEST_F(UnitReplication, TheOtherPeerDrawsFromTheFarSideOfTheIDCycle) {
 
 TEST_F(UnitReplication, TheMastersCycleIgnoresTheOtherPeersUnits) {
     StartOnlineBattle(true);
-    service->ReportCall(opponent, calls::AddUnit, 128, remoteID, UnitKind("Grunt").ID, 0, 0.0, 0.0f, MixedArray());
+    service->ReportCall(opponent, calls::AddUnit, 128, remoteID, UnitKind("Grunt").ID, 0, 0.0, 0.0f,
+                        MixedArray());
     Step();
     ASSERT_TRUE(UnitManager::instance()->GetUnit(128));
     EXPECT_EQ(AddUnit(localID, "Grunt", 0, 0).networkID(), 1);
@@ -113,7 +115,8 @@ TEST_F(UnitReplication, TheOtherPeerWalksItsUnitsButDecidesNothing) {
     AddUnit(remoteID, "Grunt", 1, 17);
     int sent = 0;
     RoomClient::instance().OnCallSent.Connect(&ours, [&](const RoomCall& call) {
-        sent += call.name == calls::AddOrRemoveTargetUnit.name || call.name == calls::ChangeState.name || call.name == calls::SetDying.name;
+        sent += call.name == calls::AddOrRemoveTargetUnit.name ||
+                call.name == calls::ChangeState.name || call.name == calls::SetDying.name;
     });
     ours.SetHealth(0);
     StepSeconds(1);
@@ -126,5 +129,5 @@ TEST_F(UnitReplication, TheOtherPeerWalksItsUnitsButDecidesNothing) {
     RoomClient::instance().OnCallSent.DisconnectAll(&ours);
 }
 
-} // namespace
-} // namespace gorath
+}  // namespace
+}  // namespace gorath

@@ -23,8 +23,10 @@ TEST_F(UnitMovement, WaitsForItsSpawnTimeAndThenWalksByTheTuning) {
 }
 
 TEST_F(UnitMovement, WhatStopsAWalker) {
-    const std::string fortifier = R"({"trigger": "OnTap", "abilityEffects": [{"$type": "AbilitySetFortify"}]})";
-    const std::string buffer = R"({"trigger": "OnTap", "abilityEffects": [{"$type": "AbilityStatChange"}]})";
+    const std::string fortifier =
+        R"({"trigger": "OnTap", "abilityEffects": [{"$type": "AbilitySetFortify"}]})";
+    const std::string buffer =
+        R"({"trigger": "OnTap", "abilityEffects": [{"$type": "AbilityStatChange"}]})";
     using enum UnitIntangiblenessType;
     struct Case {
         const char* name;
@@ -39,13 +41,32 @@ TEST_F(UnitMovement, WhatStopsAWalker) {
     const int digger = Kind({.abilities = {fortifier}});
     const Case cases[] = {
         {.name = "a friend ahead", .walker = plain, .obstacle = plain},
-        {.name = "an idle friend", .walker = plain, .obstacle = plain, .obstacleState = UnitState::Idle, .canMove = true},
+        {.name = "an idle friend",
+         .walker = plain,
+         .obstacle = plain,
+         .obstacleState = UnitState::Idle,
+         .canMove = true},
         {.name = "one that can be passed", .walker = plain, .obstacle = ghost, .canMove = true},
-        {.name = "the same, for the unarmed", .walker = Kind({.attack = UnitAttackType::None}), .obstacle = ghost},
-        {.name = "anything, for a ghost", .walker = Kind({.intangibleness = CanPassAll}), .obstacle = plain, .canMove = true},
-        {.name = "a fortified friend", .walker = plain, .obstacle = digger, .isFortified = true, .canMove = true},
-        {.name = "the same, for its own kind", .walker = digger, .obstacle = digger, .isFortified = true},
-        {.name = "one that changes stats", .walker = plain, .obstacle = Kind({.abilities = {buffer}}), .canMove = true},
+        {.name = "the same, for the unarmed",
+         .walker = Kind({.attack = UnitAttackType::None}),
+         .obstacle = ghost},
+        {.name = "anything, for a ghost",
+         .walker = Kind({.intangibleness = CanPassAll}),
+         .obstacle = plain,
+         .canMove = true},
+        {.name = "a fortified friend",
+         .walker = plain,
+         .obstacle = digger,
+         .isFortified = true,
+         .canMove = true},
+        {.name = "the same, for its own kind",
+         .walker = digger,
+         .obstacle = digger,
+         .isFortified = true},
+        {.name = "one that changes stats",
+         .walker = plain,
+         .obstacle = Kind({.abilities = {buffer}}),
+         .canMove = true},
     };
     for (const Case& c : cases) {
         UnitController& walker = Place(c.walker, us, 5);
@@ -123,11 +144,13 @@ TEST_F(UnitMovement, LaneDominanceFollowsTheDifferenceInHealth) {
     Place(Kind({.health = 10}), them, 5);
     UnitController& ours = Place(Kind({}), us, 5);
     using enum LaneDominance;
-    for (const auto [health, expected] : {std::pair{13, Dominated}, {12, Neutral}, {9, Empty}, {8, Neutral}, {7, Outnumbered}}) {
+    for (const auto [health, expected] :
+         {std::pair{13, Dominated}, {12, Neutral}, {9, Empty}, {8, Neutral}, {7, Outnumbered}}) {
         ours.health = health;
-        EXPECT_EQ(LaneManager::instance()->EvaluateLaneDominance(1, Player(them)), expected) << health;
+        EXPECT_EQ(LaneManager::instance()->EvaluateLaneDominance(1, Player(them)), expected)
+            << health;
     }
 }
 
-} // namespace
-} // namespace gorath
+}  // namespace
+}  // namespace gorath

@@ -23,7 +23,7 @@ void UseRoundNumbers(CoreGameSettingsData& tuning) {
     tuning.overchargeDamage = 7;
 }
 
-} // namespace
+}  // namespace
 
 void SimulationTest::SetUp() {
     UseRoundNumbers(tuning());
@@ -36,18 +36,26 @@ void SimulationTest::SetUp() {
     remote().settings.isAI = false;
 }
 
-int SimulationTest::Kind(const UnitSpec& spec) {
+int SimulationTest::Kind(const UnitRecipe& recipe) {
     UnitData& data = *InterfaceStaticData::units().at(kindsMade++);
     UnitData made;
     made.ID = data.ID;
     made.referenceName = data.referenceName;
     made.modelPath = data.modelPath;
     using enum DestructibleStatType;
-    made.stats = {{Health, spec.health}, {Damage, spec.damage}, {MovementSpeed, spec.speed}, {AttackSpeed, spec.attackSpeed}, {MaxTargets, spec.maxTargets}, {Range, spec.range}, {VillageDamage, spec.villageDamage}};
-    made.attackType = spec.attack;
-    made.projectileType = spec.attack == UnitAttackType::Range ? ProjectileType::Arrow : ProjectileType::None;
-    made.intangibleness = spec.intangibleness;
-    for (const std::string& ability : spec.abilities) made.unitAbilities.push_back(Read<UnitAbility>(ability));
+    made.stats = {{Health, recipe.health},
+                  {Damage, recipe.damage},
+                  {MovementSpeed, recipe.speed},
+                  {AttackSpeed, recipe.attackSpeed},
+                  {MaxTargets, recipe.maxTargets},
+                  {Range, recipe.range},
+                  {VillageDamage, recipe.villageDamage}};
+    made.attackType = recipe.attack;
+    made.projectileType =
+        recipe.attack == UnitAttackType::Range ? ProjectileType::Arrow : ProjectileType::None;
+    made.intangibleness = recipe.intangibleness;
+    for (const std::string& ability : recipe.abilities)
+        made.unitAbilities.push_back(Read<UnitAbility>(ability));
     data = made;
     return data.ID;
 }
@@ -59,7 +67,8 @@ UnitController& SimulationTest::Place(int kind, int playerID, float laneT, int l
 }
 
 UnitController& SimulationTest::PlaceFacing(int kind, const UnitController& unit, float gap) {
-    return Place(kind, unit.playerID() == us ? them : us, laneLength - unit.laneT - gap, unit.laneID());
+    return Place(kind, unit.playerID() == us ? them : us, laneLength - unit.laneT - gap,
+                 unit.laneID());
 }
 
 void SimulationTest::Remove(const UnitController& unit) {
@@ -77,17 +86,21 @@ void SimulationTest::Reuse(UnitController& unit, int kind, float laneT, int lane
 }
 
 void SimulationTest::Freeze(UnitController& unit, float seconds) const {
-    unit.conditions().AddCondition(std::make_shared<DestructibleFreezeCondition>(*effects.front(), 0, seconds));
+    unit.conditions().AddCondition(
+        std::make_shared<DestructibleFreezeCondition>(*effects.front(), 0, seconds));
 }
 
-std::shared_ptr<AbilityEffect> SimulationTest::Effect(const std::string& kind, const std::string& members) {
-    return Read<std::shared_ptr<AbilityEffect>>(R"({"$type": "Ability)" + kind + (members.empty() ? "\"" : "\", ") + members + "}");
+std::shared_ptr<AbilityEffect> SimulationTest::Effect(const std::string& kind,
+                                                      const std::string& members) {
+    return Read<std::shared_ptr<AbilityEffect>>(R"({"$type": "Ability)" + kind +
+                                                (members.empty() ? "\"" : "\", ") + members + "}");
 }
 
-void SimulationTest::Play(UnitController& owner, const std::string& kind, const std::string& members, const UnitList& targets) {
+void SimulationTest::Play(UnitController& owner, const std::string& kind,
+                          const std::string& members, const UnitList& targets) {
     const AbilityEffect& effect = *effects.emplace_back(Effect(kind, members));
     effect.Activate(owner, targets);
     effect.ActivateServer(owner, targets);
 }
 
-} // namespace gorath
+}  // namespace gorath

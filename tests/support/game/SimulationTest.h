@@ -26,7 +26,7 @@
 namespace gorath {
 
 /// A unit kind made up for a test. By default it stands still and hits for 1 once a second.
-struct UnitSpec {
+struct UnitRecipe {
     float health = 10;
     float damage = 1;
     float speed = 0;
@@ -54,7 +54,7 @@ protected:
     void SetUp() override;
 
     /// Makes a kind and returns its id. It takes over a shipped record, and so has a model.
-    int Kind(const UnitSpec& spec);
+    int Kind(const UnitRecipe& recipe);
     /// A kind that neither walks nor fights.
     int Dummy() { return Kind({.attack = UnitAttackType::None}); }
 
@@ -67,11 +67,14 @@ protected:
     void Freeze(UnitController& unit, float seconds) const;
 
     /// An effect of the class "Ability" + `kind`, with these JSON members.
-    static std::shared_ptr<AbilityEffect> Effect(const std::string& kind, const std::string& members);
+    static std::shared_ptr<AbilityEffect> Effect(const std::string& kind,
+                                                 const std::string& members);
     /// Runs both halves of such an effect at once.
-    void Play(UnitController& owner, const std::string& kind, const std::string& members = "", const UnitList& targets = {});
+    void Play(UnitController& owner, const std::string& kind, const std::string& members = "",
+              const UnitList& targets = {});
 
-    template <class T> static T Read(const std::string& json) {
+    template <class T>
+    static T Read(const std::string& json) {
         ReadContext context;
         context.typeNames = true;
         return FromJson<T>(Json::Parse(json), context);
@@ -80,7 +83,9 @@ protected:
     static UnitManager& units() { return *UnitManager::instance(); }
     static UnitNetworkController& network() { return *UnitNetworkController::instance(); }
     static PlayerController& Player(int playerID) { return *PlayerManager::GetPlayer(playerID); }
-    static int Village(int playerID) { return Player(playerID).stats->GetStatValue(PlayerStatType::Health); }
+    static int Village(int playerID) {
+        return Player(playerID).stats->GetStatValue(PlayerStatType::Health);
+    }
     static double Now() { return TimeManager::networkTime(); }
 
 private:
@@ -89,4 +94,4 @@ private:
     std::vector<std::shared_ptr<AbilityEffect>> effects{std::make_shared<AbilityEffect>()};
 };
 
-} // namespace gorath
+}  // namespace gorath

@@ -40,9 +40,11 @@ Ref<GameObject> FindUnitModels(const std::string& hero) {
                                                         hero + "_units");
 }
 
-void FillPool(GameObjectPoolController& pool, UnitController& unit) {
+/// Returns a spare of `unit`: the pool destroys its template once it is full, and could not grow.
+Ref<UnitController> FillPool(GameObjectPoolController& pool, UnitController& unit) {
     unit.modelController->LocateModelInfos();
     pool.Init(&unit, true);
+    return Instantiate(&unit, unit.transform()->parent());
 }
 
 bool IsVisibleTo(const PlayerController& requester, const UnitController& unit) {
@@ -89,15 +91,17 @@ Task UnitManager::PrepareUnits(Ref<PlayerController> localPlayer,
     if (!localUnit) co_return;
     co_await NextFrame();
 
-    FillPool(*localPool, *localUnit);
+    const Ref<UnitController> localSpare = FillPool(*localPool, *localUnit);
     const Ref<UnitController> remoteUnit = MakePoolTemplate(*remotePlayer, "RemoteUnit");
     if (!remoteUnit) co_return;
     co_await NextFrame();
 
-    FillPool(*remotePool, *remoteUnit);
+    const Ref<UnitController> remoteSpare = FillPool(*remotePool, *remoteUnit);
     do {
         co_await NextFrame();
     } while (!localPool->isInitialized || !remotePool->isInitialized);
+    localPool->prefab = localSpare;
+    remotePool->prefab = remoteSpare;
     isInited = true;
 }
 
