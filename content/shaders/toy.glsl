@@ -34,7 +34,7 @@ uniform float _intensity;
 
 vec3 Shade(vec3 paint, vec3 normal, vec3 eye, float sunlit, float glow, float gloss, float haze) {
     float toKey = dot(normal, uToKey);
-    float key = smoothstep(-0.3, 0.7, toKey) * sunlit;
+    float key = smoothstep(-0.35, 0.65, toKey) * sunlit;
     vec3 fill = mix(uBounceColor, uSkyColor, normal.y * 0.5 + 0.5);
     vec3 color = paint * (fill + uKeyColor * key);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "base/QuietStderr.h"
 
 namespace gorath {
 
@@ -19,8 +20,13 @@ void Fill(void* mixer, Uint8* bytes, int size) {
 
 }  // namespace
 
-AudioDevice::AudioDevice()
-    : mixer(frequency), isInitialised(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+AudioDevice::AudioDevice() : mixer(frequency) {
+    if (!Open()) Log::Info(std::string("Playing without sound: ") + SDL_GetError());
+}
+
+bool AudioDevice::Open() {
+    const QuietStderr quiet;
+    isInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     const SDL_AudioSpec wanted{.freq = frequency,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
@@ -28,11 +34,8 @@ AudioDevice::AudioDevice()
                                .callback = Fill,
                                .userdata = &mixer};
     if (isInitialised) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device) {
-        SDL_PauseAudioDevice(device, 0);
-    } else {
-        Log::Info(std::string("Playing without sound: ") + SDL_GetError());
-    }
+    if (device) SDL_PauseAudioDevice(device, 0);
+    return device != 0;
 }
 
 AudioDevice::~AudioDevice() {

@@ -19,8 +19,10 @@ public:
     void Play(std::span<const Voice> voices);
 
 private:
+    bool Open();
+
     Mixer mixer;
-    bool isInitialised;
+    bool isInitialised = false;
     std::uint32_t device = 0;
 };
 

@@ -25,12 +25,12 @@ struct LightingSettings {
     Matrix4 ShadowViewProjection() const;
 
     /// The way the key light shines.
-    Vector3 keyDirection{0.5f, -0.74f, 0.45f};
-    Color keyColor{1, 0.9f, 0.68f};
-    float keyIntensity = 0.46f;
+    Vector3 keyDirection{0.5f, -0.82f, 0.27f};
+    Color keyColor{1, 0.9f, 0.56f};
+    float keyIntensity = 0.48f;
     /// The fill on what faces up, and on what faces down.
-    Color skyColor{0.6f, 0.64f, 0.78f};
-    Color bounceColor{0.66f, 0.56f, 0.6f};
+    Color skyColor{0.58f, 0.61f, 0.79f};
+    Color bounceColor{0.74f, 0.62f, 0.66f};
     Color rimColor{0.5f, 0.6f, 0.7f};
     /// Upright faces are darker by `amount` at the height `from` and below, and not at all at `to`.
     Ramp groundShade;
@@ -44,7 +44,7 @@ struct LightingSettings {
     /// The box of the world in which there are shadows. The smaller, the finer they are.
     Vector3 shadowCenter;
     Vector3 shadowSize;
-    float shadowStrength = 0.9f;
+    float shadowStrength = 1;
     /// In texels of the shadow map.
     float shadowSoftness = 0.7f;
 };

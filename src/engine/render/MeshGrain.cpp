@@ -28,16 +28,26 @@ float GrainOf(const Mesh& mesh) {
     return total > 0 ? std::sqrt(weighted / total) : 0;
 }
 
-/// For each vertex, the one that stands for all those of its bone in its cell of a grid.
+/// For each vertex, the one that stands for all those of its bone in its cell of a grid: the one
+/// that juts out most, so that the outline does not shrink.
 std::vector<std::uint32_t> Representatives(const Mesh& mesh, float cellSize) {
-    std::map<std::array<int, 4>, std::uint32_t> cells;
-    std::vector<std::uint32_t> result;
-    for (std::uint32_t i = 0; i < mesh.vertices().size(); ++i) {
-        const Vector3 at = mesh.vertices()[i].position / cellSize;
+    const std::span<const Vertex> vertices = mesh.vertices();
+    std::map<std::array<int, 4>, std::vector<std::uint32_t>> cells;
+    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+        const Vector3 at = vertices[i].position / cellSize;
         const int bone = mesh.boneWeights().empty() ? 0 : mesh.boneWeights()[i].bones[0];
-        const std::array cell{Math::FloorToInt(at.x), Math::FloorToInt(at.y),
-                              Math::FloorToInt(at.z), bone};
-        result.push_back(cells.try_emplace(cell, i).first->second);
+        cells[{Math::FloorToInt(at.x), Math::FloorToInt(at.y), Math::FloorToInt(at.z), bone}]
+            .push_back(i);
+    }
+
+    std::vector<std::uint32_t> result(vertices.size());
+    for (const auto& [cell, members] : cells) {
+        Vector3 outward;
+        for (const std::uint32_t i : members) outward += vertices[i].normal;
+        const std::uint32_t outermost = std::ranges::max(members, {}, [&](std::uint32_t i) {
+            return Vector3::Dot(vertices[i].position, outward);
+        });
+        for (const std::uint32_t i : members) result[i] = outermost;
     }
     return result;
 }
