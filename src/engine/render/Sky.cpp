@@ -12,7 +12,7 @@ void Sky::Describe(Fields<Sky>& fields) {
 GORATH_REGISTER(Sky);
 
 void Sky::Submit(DrawList& list) {
-    if (!material) material = std::make_shared<Material>(Shader::Require("Sky"));
+    if (!material) material = std::make_shared<Material>(Shader::Require("Sky Gradient"));
     vertices.clear();
     indices.clear();
 

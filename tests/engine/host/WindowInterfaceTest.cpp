@@ -13,14 +13,16 @@ protected:
     /// For a window of half the screen's size, with bars of 40 pixels above and below.
     std::string MoveTo(const std::string& name, float above = 0) const {
         const Vector2 point = (PlaceOf(name) + Vector2{0, above}) / 2;
-        return "mousemove " + std::to_string(int(point.x)) + " " + std::to_string(int(360 - point.y));
+        return "mousemove " + std::to_string(int(point.x)) + " " +
+               std::to_string(int(360 - point.y));
     }
 };
 
 TEST_F(WindowInterfaceTest, WidgetsAreClickedScrolledAndTypedIntoInAResizedWindow) {
     const VirtualDesktop desktop;
     WindowHost windowHost(world, {.title = "Tested", .width = 1136, .height = 640});
-    desktop.Do("search --sync --name Tested windowmove 0 0 windowsize --sync 568 400 windowfocus --sync");
+    desktop.Do(
+        "search --sync --name Tested windowmove 0 0 windowsize --sync 568 400 windowfocus --sync");
 
     int clicks = 0;
     The<Button>("Row1").onClick.Connect([&] { ++clicks; });

@@ -126,7 +126,9 @@ TEST_F(DrawingTest, CamerasStackByDepthAndSeeOnlyTheirLayers) {
     hud->cullingMask = LayerMask::Only("Hud");
     camera->cullingMask = ~hud->cullingMask;
     AddSquare(red, {0, 0, -5}, 6);
-    AddSquare(green, {0, 0, 5}, 2, "Sprites/Default")->gameObject()->SetLayer(Layers::IndexOf("Hud"));
+    AddSquare(green, {0, 0, 5}, 2, "Sprites/Default")
+        ->gameObject()
+        ->SetLayer(Layers::IndexOf("Hud"));
     EXPECT_TRUE(Shows({}, green));
     EXPECT_TRUE(Shows({2, 2}, red));
     camera->SetEnabled(false);
