@@ -11,7 +11,8 @@ const vec3 ink = vec3(0x23, 0x18, 0x3A) / 255.0f;
 
 /// Into a space where the camera looks along z.
 mat3 ToView(const Shot& shot) {
-    return glm::mat3_cast(Euler({-shot.pitch, 0, 0}) * Euler({0, 180 - shot.yaw, 0}));
+    const mat3 turn = glm::mat3_cast(Euler({-shot.pitch, 0, 0}) * Euler({0, 180 - shot.yaw, 0}));
+    return turn * mat3(glm::scale(mat4(1), {shot.isMirrored ? -1 : 1, 1, 1}));
 }
 
 /// Close to the game's toy shader, with the lights fixed to the camera.
@@ -45,7 +46,7 @@ public:
             return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
         };
         const float whole = twiceArea(corners[0], corners[1], corners[2]);
-        if (whole <= 0) return;
+        if ((shot.isMirrored ? -whole : whole) <= 0) return;
 
         const auto last = static_cast<float>(size - 1);
         const glm::ivec3 low =

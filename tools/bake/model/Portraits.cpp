@@ -21,6 +21,7 @@ Shot ShotOf(const Value& portrait, const Triangles& posed) {
     Shot shot;
     shot.yaw = portrait["yaw"].Number(shot.yaw);
     shot.pitch = portrait["pitch"].Number(shot.pitch);
+    shot.isMirrored = portrait["mirror"].Flag();
     shot.Fit(posed);
     shot.centre = portrait["at"].Vector(shot.centre);
     shot.span = portrait["span"].Number(shot.span);
@@ -39,7 +40,7 @@ std::vector<SpriteSource> DrawPortraits(const Model& model, const std::string& f
     Triangles triangles;
     for (const auto& [name, portrait] : model["portraits"].Members()) {
         if (!portrait.IsSet()) continue;
-        portrait.node().AllowOnly("clip time pose yaw pitch at span size outline round side");
+        portrait.node().AllowOnly("clip time pose yaw pitch mirror at span size outline round side");
         if (triangles.empty()) triangles = model.Build(detail);
         const Triangles posed = Skinned(triangles, PoseOf(model, portrait).SkinMatrices());
         sprites.push_back({.name = folder + '/' + name,

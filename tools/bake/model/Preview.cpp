@@ -30,7 +30,7 @@ Row Views(const Model& model, const Triangles& triangles) {
 }
 
 void AddClipRows(std::vector<Row>& rows, const Model& model, const Triangles& triangles) {
-    Shot shot{.yaw = battleYaw, .pitch = 20, .size = frameSize, .outline = 0};
+    Shot shot{.yaw = -battleYaw, .pitch = 20, .size = frameSize, .outline = 0};
     shot.Fit(triangles);
     shot.span *= 1.3f;
     int count = 0;

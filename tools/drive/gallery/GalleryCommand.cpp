@@ -71,12 +71,14 @@ private:
         }
         exhibit.Show();
 
+        // The bounds are those of the rest pose, which a stance and even more a clip reach beyond.
         Bounds box = Studio::Measure(*exhibit.subject);
-        Aim(overviewFormat, box, 205, 18);
+        box.extents *= 1.12f;
+        Aim(overviewFormat, box, 150, 18);
         Shoot(overviewFormat, FolderOf(path), NameOf(path));
 
-        box.extents *= 1.25f;
-        Aim(clipsFormat, box, 230, 20);
+        box.extents *= 1.15f;
+        Aim(clipsFormat, box, 125, 20);
         for (ClipState& state : player->states()) {
             player->Play(state.name);
             for (int frame = 0; frame < framesInStrip; ++frame) {

@@ -19,7 +19,7 @@ GORATH_REGISTER(TurnToAudience);
 void TurnToAudience::Describe(Fields<TurnToAudience>& fields) {
     fields.Base<Component>();
     fields.Add("degrees", &TurnToAudience::degrees);
-    fields.Add("leftHanded", &TurnToAudience::leftHanded);
+    fields.Add("lean", &TurnToAudience::lean);
 }
 
 void TurnToAudience::Awake() {
@@ -33,10 +33,9 @@ void TurnToAudience::Turn() {
 
     const float rightToCamera = -body->localToWorld().MultiplyVector(Vector3::right).normalized().z;
     const bool isMarching = std::abs(rightToCamera) > sideOn;
-    const bool weaponIsNear = (rightToCamera > 0) != leftHanded;
-    transform()->SetLocalEulerAngles(
-        {0, isMarching ? std::copysign(degrees, rightToCamera) : 0, 0});
-    transform()->SetLocalScale({isMarching && weaponIsNear ? -1.0f : 1.0f, 1, 1});
+    const float way = isMarching ? std::copysign(1.0f, rightToCamera) : 0;
+    transform()->SetLocalRotation(Quaternion::Euler(0, 0, lean * way) * Quaternion::Euler(0, degrees * way, 0));
+    transform()->SetLocalScale({way > 0 ? -1.0f : 1.0f, 1, 1});
 }
 
 }  // namespace gorath

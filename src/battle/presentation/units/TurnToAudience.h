@@ -19,7 +19,8 @@ private:
     void Turn();
 
     float degrees = 0;
-    bool leftHanded = false;
+    /// Degrees away from the camera, which looks down and would otherwise see mostly hats.
+    float lean = 0;
 };
 
 }  // namespace gorath
