@@ -46,6 +46,9 @@ std::string NameOf(const std::string& path) {
 /// Photographs templates one after the other, onto the sheets of their folders.
 class Gallery {
 public:
+    /// An interface is laid out for the first camera that sees it, which must not be the studio's.
+    Gallery() { Camera::main()->cullingMask = LayerMask::Only(0); }
+
     void Add(const std::string& path) {
         switch (KindOfExhibit(path)) {
             case ExhibitKind::Model: return AddModel(path);
