@@ -89,11 +89,14 @@ TEST_F(BakerTest, CutsASheetIntoSprites) {
     const auto texel = [&](const char* sprite, int x, int y) {
         const Json& entry = index.At(sprite);
         const Picture page = Picture::Decode(Output(entry.At("texture").AsText() + ".png"));
-        const Texel found = page.At(int(entry.At("rect").AsArray().at(0).AsInteger()) + x, int(entry.At("rect").AsArray().at(1).AsInteger()) + y);
+        const Texel found = page.At(int(entry.At("rect").AsArray().at(0).AsInteger()) + x,
+                                    int(entry.At("rect").AsArray().at(1).AsInteger()) + y);
         return std::array<int, 4>{found.r, found.g, found.b, found.a};
     };
-    EXPECT_THAT(texel("hud/frame", 15, 0), ElementsAre(255, 0, 0, 128)) << "straight alpha, top first";
-    EXPECT_THAT(texel("hud/frame", 15, 5), ElementsAre(255, 0, 0, 0)) << "colour bleeds into the clear";
+    EXPECT_THAT(texel("hud/frame", 15, 0), ElementsAre(255, 0, 0, 128))
+        << "straight alpha, top first";
+    EXPECT_THAT(texel("hud/frame", 15, 5), ElementsAre(255, 0, 0, 0))
+        << "colour bleeds into the clear";
     EXPECT_THAT(texel("hud/pin", 14, 11), ElementsAre(0, 0, 255, 255)) << "the edge goes on";
 
     Put("sprites/hud/pin.svg", R"(<svg width="2" height="2"></svg>)");

@@ -16,7 +16,9 @@ protected:
         Job job("models/m.yaml", source, output);
         return Model(job);
     }
-    Triangles Shapes(const std::string& entries) { return Load("shapes: [" + entries + "]").Build(4); }
+    Triangles Shapes(const std::string& entries) {
+        return Load("shapes: [" + entries + "]").Build(4);
+    }
 };
 
 /// Where the surface is not closed, this depends on `apex`.
@@ -68,7 +70,8 @@ TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutwardEvenMirrored) {
             EXPECT_NEAR(Volume(triangles, {9, 7, 8}), volume, volume * 0.03f);
             EXPECT_TRUE(std::ranges::all_of(triangles, [](const Triangle& triangle) {
                 const auto& [a, b, c] = triangle;
-                return glm::dot(a.normal, glm::cross(b.position - a.position, c.position - a.position)) > 0;
+                return glm::dot(a.normal,
+                                glm::cross(b.position - a.position, c.position - a.position)) > 0;
             }));
         }
     }
@@ -91,14 +94,17 @@ TEST_F(ModelTest, PlacesPiecesByFormulasAimsAndWraps) {
 
 TEST_F(ModelTest, DropsOnlyWhatCanNeverBeSeenAndShadesWhatIsCovered) {
     const auto glowing = [&](const std::string& bone) {
-        const Model model = Load("{bones: {A: {}, B: {}}, shapes: [{ball: 1}, {ball: .5, glow: 1, on: " + bone + "}]}");
-        return std::ranges::count_if(model.Build(1), [](const Triangle& triangle) { return Glows(triangle[0]); });
+        const Model model = Load(
+            "{bones: {A: {}, B: {}}, shapes: [{ball: 1}, {ball: .5, glow: 1, on: " + bone + "}]}");
+        return std::ranges::count_if(model.Build(1),
+                                     [](const Triangle& triangle) { return Glows(triangle[0]); });
     };
     EXPECT_EQ(glowing("A"), 0);
     EXPECT_GT(glowing("B"), 0);
 
     const Triangles sheltered = Shapes("{ball: 1}, {box: [4, .1, 4], at: [0, 1.1, 0], glow: 1}");
-    const Bounds shade = BoundsOf(sheltered, [](const Vertex& vertex) { return vertex.paint.g < 0.8f; });
+    const Bounds shade =
+        BoundsOf(sheltered, [](const Vertex& vertex) { return vertex.paint.g < 0.8f; });
     EXPECT_GT(shade.min.y, 0.5f);
     EXPECT_NEAR(shade.max.y, 1, 0.01f);
 }
@@ -114,7 +120,8 @@ TEST_F(ModelTest, AClipIsTheSumOfStanceKeysAndWavesWithPairsMirrored) {
           fly: {like: flap, let: {angle: 180}}
           walk: {waves: {Arm*.move: {by: [0, 0, 1], alternate: true}}})");
     const auto leftHand = [&](const char* clip, float time) {
-        const Triangles posed = Skinned(model.Build(1), model.MakeClip(clip).Sample(time).SkinMatrices());
+        const Triangles posed =
+            Skinned(model.Build(1), model.MakeClip(clip).Sample(time).SkinMatrices());
         return BoundsOf(posed, [](const Vertex& vertex) { return vertex.bones[0] == 2; }).centre();
     };
     EXPECT_THAT(leftHand("fly", 0), IsAt(-2, 2, 0));
@@ -124,12 +131,14 @@ TEST_F(ModelTest, AClipIsTheSumOfStanceKeysAndWavesWithPairsMirrored) {
     // The body only ever holds the stance, which is how the template stands anyway.
     BakeAll();
     EXPECT_EQ(OutputJson("models/m/fly.json").At("tracks").AsArray().size(), 2u);
-    EXPECT_EQ(OutputJson("models/m.json").At("children").At("Body").At("position"), Json::Parse("[0, 2, 0]"));
+    EXPECT_EQ(OutputJson("models/m.json").At("children").At("Body").At("position"),
+              Json::Parse("[0, 2, 0]"));
 }
 
 TEST_F(ModelTest, SaysWhereAModelIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
-        {"shapes:\n- {ball: 1}\n- {ball: 1, colour: side}", "m.yaml:3: shapes[1].colour: unknown field"},
+        {"shapes:\n- {ball: 1}\n- {ball: 1, colour: side}",
+         "m.yaml:3: shapes[1].colour: unknown field"},
         {"shapes: [{bal: 1}]", "shapes[0]: no shape or piece \"bal\""},
         {"shapes: [{ball: 2*size}]", "shapes[0].ball: nothing is named \"size\""},
         {"shapes: [{ball: 1/0}]", "finite"},

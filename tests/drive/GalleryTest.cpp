@@ -17,10 +17,13 @@ TEST(Gallery, SortsTemplatesOntoSheetsAndDrawsThem) {
     const ContentFiles::Overlay plain("probe/plain.json", R"({"BoxCollider": {}})");
     const ContentFiles::Overlay canvas("probe/a.json", R"({"LayoutRect": {"size": [90, 90]},
         "Image": {"solid": true, "color": "#FF0000"}})");
-    const ContentFiles::Overlay widget("probe/b.json", R"({"Widget": {"size": [90, 90], "solid": true, "color": "#0000FF"}})");
-    const auto folder = std::filesystem::temp_directory_path() / ("gorath-gallery-" + std::to_string(getpid()));
+    const ContentFiles::Overlay widget(
+        "probe/b.json", R"({"Widget": {"size": [90, 90], "solid": true, "color": "#0000FF"}})");
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("gorath-gallery-" + std::to_string(getpid()));
 
-    const Json report = drive::Run("gallery", {{{"OUT_DIR", folder.string()}, {"--only", "probe/"}}});
+    const Json report =
+        drive::Run("gallery", {{{"OUT_DIR", folder.string()}, {"--only", "probe/"}}});
     EXPECT_EQ(report.At("errors"), 0);
     EXPECT_EQ(report.At("exhibits"), 3);
     EXPECT_TRUE(std::filesystem::exists(folder / "probe.effects.png"));

@@ -12,8 +12,8 @@ struct Shot {
     vec3 centre{};
     float span = 2;  ///< How much of the model's space fits across the picture.
     int size = 256;
-    float outline = 0.012f;  ///< The ink line's width, as a share of the picture's.
-    bool isRound = false;    ///< Cut to the circle that fits the picture.
+    float outline = 0.012f;   ///< The ink line's width, as a share of the picture's.
+    bool isRound = false;     ///< Cut to the circle that fits the picture.
     bool isMirrored = false;  ///< Left and right change places; the light stays where it is.
     vec3 side{0.42f, 0.85f, 0.22f};
 

@@ -40,7 +40,8 @@ std::vector<SpriteSource> DrawPortraits(const Model& model, const std::string& f
     Triangles triangles;
     for (const auto& [name, portrait] : model["portraits"].Members()) {
         if (!portrait.IsSet()) continue;
-        portrait.node().AllowOnly("clip time pose yaw pitch mirror at span size outline round side");
+        portrait.node().AllowOnly(
+            "clip time pose yaw pitch mirror at span size outline round side");
         if (triangles.empty()) triangles = model.Build(detail);
         const Triangles posed = Skinned(triangles, PoseOf(model, portrait).SkinMatrices());
         sprites.push_back({.name = folder + '/' + name,

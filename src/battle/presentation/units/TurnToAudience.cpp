@@ -34,7 +34,8 @@ void TurnToAudience::Turn() {
     const float rightToCamera = -body->localToWorld().MultiplyVector(Vector3::right).normalized().z;
     const bool isMarching = std::abs(rightToCamera) > sideOn;
     const float way = isMarching ? std::copysign(1.0f, rightToCamera) : 0;
-    transform()->SetLocalRotation(Quaternion::Euler(0, 0, lean * way) * Quaternion::Euler(0, degrees * way, 0));
+    transform()->SetLocalRotation(Quaternion::Euler(0, 0, lean * way) *
+                                  Quaternion::Euler(0, degrees * way, 0));
     transform()->SetLocalScale({way > 0 ? -1.0f : 1.0f, 1, 1});
 }
 

@@ -26,13 +26,15 @@ std::vector<std::string> ClipsPlayedBy(const UnitData& unit) {
         {Commander, {"capturepose"}},
         {Berserker, {"attack1", "attack2"}},
         {Gargoyle, {"fortify", "idle_fortified", "attackMelee"}},
-        {Sandworm, {"attackin", "attackidle", "attackout", "capturein", "captureidle", "captureout"}},
+        {Sandworm,
+         {"attackin", "attackidle", "attackout", "capturein", "captureidle", "captureout"}},
     };
     std::vector<std::string> clips = ofController[unit.animCtrlType];
     clips.insert(clips.end(), {"idle", "run", "attack", "capture"});
     for (const UnitAbility& ability : unit.unitAbilities) {
         // The hydra answers with a new head instead of a clip.
-        if (!ability.unitAnimation.empty() && unit.animCtrlType != Hydra) clips.push_back(ability.unitAnimation);
+        if (!ability.unitAnimation.empty() && unit.animCtrlType != Hydra)
+            clips.push_back(ability.unitAnimation);
     }
     return clips;
 }
@@ -44,7 +46,8 @@ std::vector<Vector3> PoseAt(ClipPlayer& player, const std::string& clip, float n
     player.State(clip).SetNormalizedTime(normalizedTime);
     player.Sample();
     std::vector<Vector3> points;
-    for (const Transform* bone : player.GetComponentsInChildren<Transform>()) points.push_back(bone->TransformPoint(Vector3::one));
+    for (const Transform* bone : player.GetComponentsInChildren<Transform>())
+        points.push_back(bone->TransformPoint(Vector3::one));
     return points;
 }
 
@@ -58,19 +61,23 @@ TEST_F(UnitModelsTest, EveryUnitHasItsPortraitAndClipsThatLoopWithoutAJump) {
     for (const auto& unit : InterfaceStaticData::units()) {
         SCOPED_TRACE(unit->referenceName);
         EXPECT_TRUE(Resources::Load<Sprite>("portraits/units/" + unit->referenceName + "/face"));
-        const Ref<ClipPlayer> player = Instantiate(Resources::Load<ClipPlayer>("models/units/" + unit->referenceName));
+        const Ref<ClipPlayer> player =
+            Instantiate(Resources::Load<ClipPlayer>("models/units/" + unit->referenceName));
         for (const std::string& clip : ClipsPlayedBy(*unit)) {
             ASSERT_TRUE(player->FindState(clip)) << clip;
             if (player->State(clip).wrapMode != WrapMode::Loop) continue;
             const std::vector<Vector3> start = PoseAt(*player, clip, 0);
             EXPECT_THAT(PoseAt(*player, clip, 1), testing::Pointwise(IsNear(), start)) << clip;
-            EXPECT_THAT(PoseAt(*player, clip, 0.3f), testing::Not(testing::Pointwise(IsNear(), start))) << clip;
+            EXPECT_THAT(PoseAt(*player, clip, 0.3f),
+                        testing::Not(testing::Pointwise(IsNear(), start)))
+                << clip;
         }
     }
 }
 
 TEST_F(UnitModelsTest, AMarchingUnitShowsItsFaceAndHoldsItsWeaponOnTheFarSide) {
-    const Ref<Transform> grunt = Instantiate(Resources::LoadTemplate("models/units/grunt"))->transform();
+    const Ref<Transform> grunt =
+        Instantiate(Resources::LoadTemplate("models/units/grunt"))->transform();
     const auto facingWhenTurned = [&](float yaw) {
         grunt->SetLocalEulerAngles({0, yaw, 0});
         RenderScene::current().willDraw();
@@ -80,7 +87,8 @@ TEST_F(UnitModelsTest, AMarchingUnitShowsItsFaceAndHoldsItsWeaponOnTheFarSide) {
         const Vector3 facing = facingWhenTurned(90 * way);
         EXPECT_GT(facing.x * way, 0.5f);
         EXPECT_LT(facing.z, -0.3f);
-        EXPECT_GT(grunt->FindDescendant("HandR")->position().z, grunt->FindDescendant("HandL")->position().z);
+        EXPECT_GT(grunt->FindDescendant("HandR")->position().z,
+                  grunt->FindDescendant("HandL")->position().z);
     }
     EXPECT_NEAR(facingWhenTurned(180).z, -1, 1e-4f) << "left alone in a menu";
 }
