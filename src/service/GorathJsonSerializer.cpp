@@ -1,9 +1,9 @@
 #include "service/GorathJsonSerializer.h"
 
 #include "base/Log.h"
-#include "base/codec/Base64.h"
 #include "base/codec/Gzip.h"
 #include "foundation/flow/ThreadPooling.h"
+#include "foundation/text/Strings.h"
 
 #include <fmt/format.h>
 #include <exception>
@@ -11,9 +11,6 @@
 namespace gorath {
 
 namespace {
-
-/// The first three bytes of every gzip stream, in Base64. No JSON text starts like this.
-constexpr std::string_view packedPrefix = "H4sI";
 
 /// A null member counts as absent, so that its field keeps the default.
 void DropNullMembers(Json& json) {
@@ -29,7 +26,7 @@ void DropNullMembers(Json& json) {
 }  // namespace
 
 Bytes GorathJsonSerializer::Zip(std::string_view text) {
-    return Gzip::Compress(AsBytes(text));
+    return Strings::Zip(text);
 }
 
 std::string GorathJsonSerializer::Unzip(ByteView bytes) {
@@ -37,13 +34,11 @@ std::string GorathJsonSerializer::Unzip(ByteView bytes) {
 }
 
 std::string GorathJsonSerializer::ToText(const Json& json, bool compress) {
-    const std::string text = json.ToString(JsonStyle::Indented);
-    return compress ? Base64::Encode(Zip(text)) : text;
+    return Strings::WriteDocument(json, compress);
 }
 
 Json GorathJsonSerializer::Parse(std::string_view text) {
-    Json json = text.starts_with(packedPrefix) ? Json::Parse(Unzip(Base64::Decode(text)))
-                                               : Json::Parse(text);
+    Json json = Strings::ParseDocument(text);
     DropNullMembers(json);
     return json;
 }
