@@ -41,17 +41,18 @@ Node ReadSource(Job& job) {
     return whole;
 }
 
-Value Bones(const Node& source, Scope& scope) {
+/// The bones may use the model's names, so those come first.
+Value BindAndReadBones(const Node& source, Scope& scope) {
     scope.BindAll(source["let"]);
     return Value(source["bones"], scope);
 }
 
 }  // namespace
 
-Model::Model(Job& job) : source(ReadSource(job)), skeleton(Bones(source, scope)) {}
+Model::Model(Job& job) : source(ReadSource(job)), bones(BindAndReadBones(source, scope)) {}
 
 Triangles Model::Build(float detail) const {
-    Sculptor sculptor(skeleton, source["pieces"], detail);
+    Sculptor sculptor(bones, source["pieces"], detail);
     Triangles triangles = VisibleTriangles(sculptor.Sculpt(source.At("shapes"), scope));
     if (triangles.empty()) source.At("shapes").Fail("there is nothing to see");
     const Value occlusion = (*this)["occlusion"];
@@ -70,11 +71,11 @@ std::vector<std::string> Model::ClipNames() const {
 
 Clip Model::MakeClip(const std::string& name) const {
     if (!source["clips"].Find(name)) source.Fail("no clip \"" + name + '"');
-    return Clip(name, source, scope, skeleton);
+    return Clip(name, source, scope, bones);
 }
 
 Pose Model::Stance() const {
-    Pose stance(skeleton);
+    Pose stance(bones);
     stance.Add((*this)["stance"], (*this)["poses"]);
     return stance;
 }

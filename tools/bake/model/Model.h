@@ -24,14 +24,13 @@ public:
     /// The pose that every clip is added to.
     Pose Stance() const;
 
+    const Skeleton& skeleton() const { return bones; }
     Value operator[](std::string_view key) const { return Value(source[key], scope); }
 
 private:
     Node source;
     Scope scope;
-
-public:
-    const Skeleton skeleton;
+    Skeleton bones;
 };
 
 }  // namespace gorath::bake

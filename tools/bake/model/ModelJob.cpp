@@ -45,15 +45,15 @@ Node BoneObjects(const Skeleton& skeleton, const Pose& stance, int parent) {
 Node MakeTemplate(const Model& model, const Triangles& triangles, const std::string& path) {
     Node root = Node::Map();
     Node bones = Node::List(), clips = Node::List();
-    for (const int bone : BonesInUse(triangles, model.skeleton))
-        bones.items.emplace_back(model.skeleton.PathOf(bone));
+    for (const int bone : BonesInUse(triangles, model.skeleton()))
+        bones.items.emplace_back(model.skeleton().PathOf(bone));
     for (const std::string& name : model.ClipNames()) clips.items.emplace_back(path + '/' + name);
 
     if (bones.items.empty()) {
         root.Set("MeshRenderer", Node::Map({{"mesh", path}}));
     } else {
         root.Set("SkinnedMeshRenderer", Node::Map({{"mesh", path}, {"bones", bones}}));
-        root.Set("children", BoneObjects(model.skeleton, model.Stance(), -1));
+        root.Set("children", BoneObjects(model.skeleton(), model.Stance(), -1));
     }
     if (!clips.items.empty())
         root.Set("ClipPlayer", Node::Map({{"clips", clips}, {"cullWhenUnseen", true}}));
@@ -68,7 +68,7 @@ void BakeModel(Job& job) {
     const Model model(job);
     const std::string path = job.stem();
     const Triangles triangles = model.Build(1);
-    job.Write(path + ".mesh", EncodeMesh(triangles, model.skeleton));
+    job.Write(path + ".mesh", EncodeMesh(triangles, model.skeleton()));
     job.Write(path + ".json", MakeTemplate(model, triangles, path).ToJson());
     for (const std::string& name : model.ClipNames()) {
         job.Write(ResourcePath(path + '/' + name) + ".json",

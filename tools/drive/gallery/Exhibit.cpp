@@ -69,6 +69,7 @@ Exhibit::Exhibit(const std::string& path, const std::string& stand)
     for (const Ref<Component>& component : subject->GetComponentsInChildren<Component>(true)) {
         if (component && !IsForShow(component)) DestroyImmediate(component);
     }
+    if (subject->GetComponentInChildren<Camera>(true)) return;
     for (Transform* node : subject->GetComponentsInChildren<Transform>(true)) {
         node->gameObject()->SetLayer(place->gameObject()->layer());
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/Log.h"
 #include "base/reflect/Fields.h"
 #include "drive/Command.h"
 #include "drive/gallery/ContactSheet.h"
@@ -41,6 +42,11 @@ std::string FolderOf(const std::string& path) {
 
 std::string NameOf(const std::string& path) {
     return std::filesystem::path(path).filename().string();
+}
+
+std::string StandFor(const GameObject& interface) {
+    if (interface.GetComponentInChildren<Camera>(true)) return "";
+    return interface.GetComponentInChildren<WidgetRect>(true) ? "preview/widget_stand" : "preview/canvas_stand";
 }
 
 /// Photographs templates one after the other, onto the sheets of their folders.
@@ -117,15 +123,8 @@ private:
 
     void AddInterface(const std::string& path) {
         const Ref<GameObject> original = Resources::LoadTemplate(path);
-        const char* stand = original->GetComponentInChildren<Camera>(true) ? "preview/bare_stand"
-                            : original->GetComponentInChildren<WidgetRect>(true)
-                                ? "preview/widget_stand"
-                                : "preview/canvas_stand";
         Aim(interfaceFormat, {Vector3::down * 10, Vector3::one}, 0, 0);
-        Exhibit exhibit(path, stand);
-        for (Camera* camera : exhibit.subject->GetComponentsInChildren<Camera>(true)) {
-            camera->cullingMask = LayerMask::Only(exhibit.subject->layer());
-        }
+        Exhibit exhibit(path, StandFor(*original));
         exhibit.Show();
         host.StepSeconds(1);
         Shoot(interfaceFormat, FolderOf(path), NameOf(path));
@@ -156,8 +155,11 @@ private:
 void DrawGallery(const Arguments& arguments, Json& report) {
     Gallery gallery;
     for (const std::string& path : ContentFiles::List("", ".json")) {
-        if (path.starts_with(arguments.Text("--only")))
-            RunGuarded(nullptr, [&] { gallery.Add(path); });
+        try {
+            if (path.starts_with(arguments.Text("--only"))) gallery.Add(path);
+        } catch (const std::exception& error) {
+            Log::Error(path + ": " + error.what());
+        }
     }
     const std::filesystem::path folder = std::filesystem::absolute(arguments.Text("OUT_DIR"));
     for (const auto& [file, sheet] : gallery.sheets) sheet.Save(folder / file);
