@@ -46,7 +46,8 @@ std::string NameOf(const std::string& path) {
 
 std::string StandFor(const GameObject& interface) {
     if (interface.GetComponentInChildren<Camera>(true)) return "";
-    return interface.GetComponentInChildren<WidgetRect>(true) ? "preview/widget_stand" : "preview/canvas_stand";
+    return interface.GetComponentInChildren<WidgetRect>(true) ? "preview/widget_stand"
+                                                              : "preview/canvas_stand";
 }
 
 /// Photographs templates one after the other, onto the sheets of their folders.
