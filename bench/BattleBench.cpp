@@ -68,6 +68,7 @@ void BattleStep(benchmark::State& state) {
     double calls = 0;
     double attacking = 0;
     double allocations = 0;
+    double quietAllocations = 0;  // In steps without a remote call.
     RoomClient::instance().OnCallSent.Connect([&](const RoomCall&) { ++calls; });
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,13 +78,17 @@ void BattleStep(benchmark::State& state) {
                                [](const UnitController* unit) { return unit->state; }));
         state.ResumeTiming();
 
+        const double callsBefore = calls;
         const std::uint64_t before = AllocationCount();
         world.Step(Time::fixedDeltaTime);
-        allocations += static_cast<double>(AllocationCount() - before);
+        const auto made = static_cast<double>(AllocationCount() - before);
+        allocations += made;
+        if (calls == callsBefore) quietAllocations += made;
     }
     RoomClient::instance().OnCallSent.Clear();
     state.counters["attacking"] = {attacking, benchmark::Counter::kAvgIterations};
     state.counters["calls"] = {calls, benchmark::Counter::kAvgIterations};
+    state.counters["quietAllocations"] = {quietAllocations, benchmark::Counter::kAvgIterations};
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(BattleStep)->Name("Battle/Step")->Arg(32)->Arg(255)->Unit(benchmark::kMillisecond);

@@ -149,6 +149,20 @@ TEST_F(AbilityTriggers, AUseOutlastsItsOwnersRemovalButNotItsReuse) {
     }
 }
 
+TEST_F(AbilityTriggers, AConverterWhoseVictimLeftDuringAFreezeIsNotSpent) {
+    UnitController& converter =
+        Place(DummyWith(R"({"trigger": "OnEnterEnemyCollider", "isQueueable": true,
+        "abilityEffects": [{"$type": "AbilityTransformToTarget"}]})"),
+              us, 6);
+    Freeze(converter, 1);
+    const UnitController& victim = PlaceFacing(Dummy(), converter, 0.5f);
+    StepSeconds(0.5);
+    Remove(victim);
+    StepSeconds(1);
+    EXPECT_EQ(converter.abilityController->GetTimesUsed(0), 1);
+    EXPECT_FALSE(converter.isInPool);
+}
+
 TEST_F(AbilityTriggers, AUseLeavesOutATargetThatHasBeenReused) {
     UnitController& owner =
         Place(DummyWith(R"({"trigger": "OnTap", "abilityDelay": 1, "abilityEffects": [

@@ -25,6 +25,9 @@ public:
     /// Runs after `Activate`, on the master client only, and acts through remote calls.
     virtual void ActivateServer(UnitController& /*owner*/, const UnitList& /*targetList*/) const {}
 
+    /// Whether it is a mistake to play it without a target.
+    virtual bool NeedsTarget() const { return false; }
+
 protected:
     /// The active units, dying or not, of those players and lanes as the owner sees them.
     static UnitList GetActiveUnits(const UnitController& owner, PlayerTargetType players,

@@ -17,10 +17,22 @@
 #include "gamedata/units/UnitData.h"
 
 #include <algorithm>
+#include <array>
 
 namespace gorath {
+namespace {
 
 using Trigger = UnitAbility::TriggerType;
+
+/// Whether the uses of a trigger come with the units that its event was about.
+bool NamesUnits(Trigger trigger) {
+    using enum UnitAbility::TriggerType;
+    constexpr std::array aboutTheOwner{OnSpawn, OnEnterTowerZone, OnLeaveTowerZone, OnDeath,
+                                       OnTap,   OnTick,           OnHealthBelow,    OnExitCombat};
+    return std::ranges::find(aboutTheOwner, trigger) == aboutTheOwner.end();
+}
+
+}  // namespace
 
 GORATH_REGISTER(UnitAbilityController);
 
@@ -123,6 +135,8 @@ Task UnitAbilityController::CoInvokeAbility(QueuedAbility use) {
         UnitController* owner = use.owner.UnlessReused();
         if (!owner || !effect) continue;
         const UnitList targetList = use.targetList();
+        // The units that the use was about may all have gone, which is nobody's mistake.
+        if (targetList.empty() && effect->NeedsTarget() && NamesUnits(ability.trigger)) continue;
         effect->Activate(*owner, targetList);
         if (PlayerManager::isServer()) effect->ActivateServer(*owner, targetList);
     }

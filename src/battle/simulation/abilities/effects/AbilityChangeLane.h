@@ -10,6 +10,7 @@ public:
     static void Describe(Fields<AbilityChangeLane>& fields);
 
     void ActivateServer(UnitController& owner, const UnitList& targetList) const override;
+    bool NeedsTarget() const override { return effectTarget; }
 
     bool effectTarget = false;
     bool toStart = false;

@@ -12,6 +12,7 @@ public:
     static void Describe(Fields<AbilitySpawnAtTarget>& fields);
 
     void ActivateServer(UnitController& owner, const UnitList& targetList) const override;
+    bool NeedsTarget() const override { return true; }
 
     PlayerTargetType playerTarget = PlayerTargetType::None;
     LaneTargetType laneTarget = LaneTargetType::Targeted;

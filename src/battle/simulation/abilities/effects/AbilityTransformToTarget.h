@@ -8,6 +8,7 @@ namespace gorath {
 class AbilityTransformToTarget : public AbilityEffect {
 public:
     void ActivateServer(UnitController& owner, const UnitList& targetList) const override;
+    bool NeedsTarget() const override { return true; }
 };
 
 }  // namespace gorath
