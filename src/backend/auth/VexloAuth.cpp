@@ -1,0 +1,182 @@
+#include "backend/auth/VexloAuth.h"
+
+#include "backend/http/VexloWebClient.h"
+#include "backend/http/WebClient.h"
+#include "backend/json/JsonSettings.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/flow/CoroutineUtil.h"
+#include "foundation/storage/Checksum.h"
+#include "foundation/storage/FileUtil.h"
+#include "foundation/text/StringUtility.h"
+#include "platform/sdk/SocialNetworkSdk.h"
+
+namespace gorath {
+namespace {
+
+using Platforms = VexloAuthPlatforms;
+
+/// Seconds taken off a token's life, so that it does not run out on the way.
+constexpr double TIME_TOLERANCE = 60;
+constexpr float requestTimeout = 10;
+constexpr std::string_view API_LOGIN = "api/v2/user/login";
+
+struct DetachRoute {
+    Platforms platform;
+    std::string_view path;
+    std::optional<std::string> PersistentAuthData::* hash;
+};
+
+constexpr DetachRoute detachRoutes[] = {
+    {Platforms::Facebook, "api/v2/user/detachfacebook", &PersistentAuthData::facebookAuthHash},
+    {Platforms::GameCenter, "api/v2/user/detachgamecenter", &PersistentAuthData::gameCenterAuthHash},
+    {Platforms::GooglePlay, "api/v2/user/detachgoogleplay", &PersistentAuthData::googlePlayAuthHash},
+};
+
+std::optional<std::string> SocialHashOf(const AuthRequest& credentials) {
+    if (!credentials.FacebookAuth) return std::nullopt;
+    return StringUtility::ToHexString(Checksum::ComputeSHA1(credentials.FacebookAuth->AccessToken));
+}
+
+/// When a new token runs out on the device's clock. Where the clocks make no sense of it, never: the
+/// backend will say so with a 401.
+DateTime ExpiryOf(const AuthResponse& reply, const Headers& headers) {
+    const DateTime now = DateTime::UtcNow();
+    const TimeSpan clockOffset = headers.Get("Date", DateTime::MinValue, false) - now;
+    const DateTime expires =
+        (reply.ExpiresUtc.value_or(DateTime::MaxValue) - clockOffset).AddSeconds(-TIME_TOLERANCE);
+    return (expires > now ? expires : DateTime::MaxValue).WithKind(DateTimeKind::Utc);
+}
+
+}  // namespace
+
+VexloAuth::VexloAuth(Uri baseUri, std::filesystem::path file, VexloAuthPlatforms platforms)
+    : platforms(platforms), baseUri(std::move(baseUri)), file(std::move(file)) {
+    Load();
+}
+
+void VexloAuth::Load() {
+    try {
+        data = JsonSettings::Deserialize<PersistentAuthData>(AsText(FileUtil::Load(file)));
+    } catch (const std::exception&) {
+        data = {};
+    }
+    // A save during a login stores this state, and nobody would ever end it.
+    if (data.state == VexloAuthState::Authenticating) data.state = VexloAuthState::None;
+}
+
+void VexloAuth::Save() const {
+    try {
+        FileUtil::Save(file, AsBytes(JsonSettings::Serialize(data)), {}, {.isPrivate = true});
+    } catch (const std::exception&) {
+        // The file layer has logged it, and the login in memory is still good.
+    }
+}
+
+VexloAuthState VexloAuth::state() {
+    if (data.state == VexloAuthState::Authorized && data.expires < DateTime::UtcNow()) {
+        data.state = VexloAuthState::Expired;
+    }
+    return data.state;
+}
+
+void VexloAuth::SetAccessDenied() {
+    data.state = VexloAuthState::AccessDenied;
+    Save();
+}
+
+void VexloAuth::Reset() {
+    data = {};
+    Save();
+}
+
+VexloAuthPlatforms VexloAuth::RemovePlatform(VexloAuthPlatforms platform) {
+    return platforms = platforms & Platforms(~static_cast<int>(platform));
+}
+
+bool VexloAuth::ShouldWaitForPlatforms() const {
+    return HasPlatform(Platforms::Facebook) && !SocialNetworkSdk::instance().isInitialized();
+}
+
+Task VexloAuth::WaitForPlatforms() {
+    while (ShouldWaitForPlatforms()) co_await NextFrame();
+}
+
+TaskHandle VexloAuth::AuthenticateAsync(AuthenticateCompleteHandler completeHandler) {
+    return CoroutineUtil::StartCoroutine(Authenticate(shared_from_this(), std::move(completeHandler)));
+}
+
+Task VexloAuth::Authenticate([[maybe_unused]] std::shared_ptr<VexloAuth> self,
+                             AuthenticateCompleteHandler completeHandler) {
+    while (state() == VexloAuthState::Authenticating || ShouldWaitForPlatforms()) co_await NextFrame();
+
+    const AuthRequest credentials = GatherCredentials();
+    std::optional<Error> error;
+    if (!HasPlatform(Platforms::Anonymous) && !credentials.FacebookAuth) {
+        error.emplace(ErrorCategory::VexloAuth, static_cast<int>(VexloAuthError::NoPlatformsLoggedIn),
+                      "Could not authenticate, because user is not logged in to any of the supported "
+                      "platforms");
+        Save();
+    } else if (!CanReuseToken(credentials)) {
+        const RequestPtr request = CreatePost(API_LOGIN, credentials);
+        data.state = VexloAuthState::Authenticating;
+        co_await WebClient::SendRequestAsync(request);
+        error = TakeReply(*request, credentials);
+        if (error) data.state = VexloAuthState::Error;
+        Save();
+    }
+    SafeInvoke(completeHandler, state() == VexloAuthState::Authorized, error);
+}
+
+AuthRequest VexloAuth::GatherCredentials() const {
+    AuthRequest credentials;
+    if (HasPlatform(Platforms::Anonymous)) credentials.VexloId = data.vexloId;
+    if (HasPlatform(Platforms::Facebook)) {
+        if (const auto token = SocialNetworkSdk::instance().accessToken()) credentials.FacebookAuth = {*token};
+    }
+    return credentials;
+}
+
+bool VexloAuth::CanReuseToken(const AuthRequest& credentials) {
+    const bool hasSocialChanged =
+        HasPlatform(Platforms::Facebook) && SocialHashOf(credentials) != data.facebookAuthHash;
+    return state() == VexloAuthState::Authorized && !accessToken().empty() && !hasSocialChanged;
+}
+
+RequestPtr VexloAuth::CreatePost(std::string_view path, const AuthRequest& body) const {
+    RequestPtr request = VexloWebClient::CreatePost(baseUri.Resolve(path));
+    JsonHTTPExtensions::WithJsonContent(*request, body).WithTimeout(requestTimeout);
+    return request;
+}
+
+std::optional<Error> VexloAuth::TakeReply(const Request& request, const AuthRequest& credentials) {
+    const auto response = request.response();
+    const auto reply = JsonHTTPExtensions::TryParseJson<AuthResponse>(response.get());
+    if (!request.isSuccessful() && reply && reply->Error) return reply->Error;
+    if (!request.isSuccessful() || !reply || reply->AccessToken.empty()) {
+        return Error(ErrorCategory::HTTP, response ? response->status : 0,
+                     "Authenticate request failed: " + request.statusMessage());
+    }
+    const bool bringsId = HasPlatform(Platforms::Anonymous) && !reply->VexloId.empty();
+    data = {
+        .loginToken = reply->AccessToken,
+        .state = VexloAuthState::Authorized,
+        .expires = ExpiryOf(*reply, response->headers),
+        .vexloId = bringsId ? reply->VexloId : data.vexloId,
+        .facebookAuthHash = SocialHashOf(credentials),
+    };
+    return std::nullopt;
+}
+
+TaskHandle VexloAuth::DetachPlatforms(VexloAuthPlatforms detached) {
+    return CoroutineUtil::StartCoroutine(Detach(shared_from_this(), detached & platforms));
+}
+
+Task VexloAuth::Detach([[maybe_unused]] std::shared_ptr<VexloAuth> self, VexloAuthPlatforms detached) {
+    for (const DetachRoute& route : detachRoutes) {
+        if ((detached & route.platform) == Platforms::None) continue;
+        (data.*route.hash).reset();
+        co_await WebClient::SendRequestAsync(CreatePost(route.path, {.VexloId = data.vexloId}));
+    }
+}
+
+}  // namespace gorath

@@ -1,0 +1,123 @@
+#include "backend/http/Headers.h"
+
+#include <strings.h>
+
+#include <cctype>
+
+#include "backend/http/internal/BinaryForm.h"
+#include "base/text/Parse.h"
+#include "base/text/Str.h"
+#include "foundation/text/TimeUtility.h"
+
+namespace gorath {
+namespace {
+
+constexpr std::string_view NICE_NAME_EXCEPTIONS[] = {"ETag", "P3P", "Content-MD5", "WWW-Authenticate", "TE"};
+
+}  // namespace
+
+std::string Headers::NicifyName(std::string_view name) {
+    for (const std::string_view exception : NICE_NAME_EXCEPTIONS) {
+        if (name.size() == exception.size() && strncasecmp(name.data(), exception.data(), name.size()) == 0) {
+            return std::string(exception);
+        }
+    }
+    std::string nice(name);
+    for (bool startsWord = true; char& c : nice) {
+        const auto byte = static_cast<unsigned char>(c);
+        c = static_cast<char>(startsWord ? std::toupper(byte) : std::tolower(byte));
+        startsWord = c == '-';
+    }
+    return nice;
+}
+
+std::string Headers::ConvertValue(DateTime value) {
+    return TimeUtility::ToRFC1123(value.ToUniversalTime());
+}
+
+std::string Headers::Get(std::string_view name, std::string_view defaultValue) const {
+    const auto found = headers.find(NicifyName(name));
+    if (found == headers.end() || found->second.empty()) return std::string(defaultValue);
+    return found->second.back();
+}
+
+std::int64_t Headers::Get(std::string_view name, std::int64_t defaultValue) const {
+    return TryParse<std::int64_t>(Get(name)).value_or(defaultValue);
+}
+
+DateTime Headers::Get(std::string_view name, DateTime defaultValue, bool allowDeltaTimeSeconds) const {
+    if (const auto date = TimeUtility::TryParseRFC1123(Get(name))) return *date;
+    const std::int64_t seconds = allowDeltaTimeSeconds ? Get(name, std::int64_t{-1}) : -1;
+    return seconds >= 0 ? DateTime::UtcNow().AddSeconds(static_cast<double>(seconds)) : defaultValue;
+}
+
+std::vector<std::string> Headers::GetAll(std::string_view name) const {
+    const auto found = headers.find(NicifyName(name));
+    return found == headers.end() ? std::vector<std::string>() : found->second;
+}
+
+Headers::Pairs Headers::pairs() const {
+    Pairs list;
+    for (const auto& [name, values] : headers) {
+        for (const std::string& value : values) list.emplace_back(name, value);
+    }
+    return list;
+}
+
+std::map<std::string, std::string> Headers::contentType() const {
+    const std::vector<std::string> pieces = Str::Split(Get("Content-Type"), ";");
+    std::map<std::string, std::string> parsed;
+    parsed["content-type"] = Str::Trim(pieces.front());
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        const auto [name, value] = Str::Cut(pieces[i], "=");
+        parsed[Str::ToLower(Str::Trim(name))] = Str::Trim(value);
+    }
+    return parsed;
+}
+
+Headers& Headers::AddAll(const Pairs& list) {
+    for (const auto& [name, value] : list) Add(name, value);
+    return *this;
+}
+
+Headers& Headers::SetAll(const Pairs& list) {
+    for (const auto& [name, value] : list) Set(name, value);
+    return *this;
+}
+
+Headers& Headers::SetAll(const Dictionary& map) {
+    for (const auto& [name, values] : map) SetAll(name, values);
+    return *this;
+}
+
+Headers& Headers::SetAll(std::string_view name, std::vector<std::string> values) {
+    headers[NicifyName(name)] = std::move(values);
+    return *this;
+}
+
+std::string Headers::ToString() const {
+    std::vector<std::string> lines;
+    for (const auto& [name, value] : pairs()) lines.push_back(name + ": " + value);
+    return Str::Join(lines, "\n");
+}
+
+void Headers::WriteTo(Bytes& output) const {
+    http::PutInteger(output, static_cast<std::int32_t>(headers.size()));
+    for (const auto& [name, values] : headers) {
+        http::PutText(output, name);
+        http::PutInteger(output, static_cast<std::int32_t>(values.size()));
+        for (const std::string& value : values) http::PutText(output, value);
+    }
+}
+
+void Headers::ReadFrom(ByteView& input) {
+    Clear();
+    for (auto names = http::TakeInteger<std::int32_t>(input); names > 0; --names) {
+        const std::string name = http::TakeText(input);
+        for (auto values = http::TakeInteger<std::int32_t>(input); values > 0; --values) {
+            Add(name, http::TakeText(input));
+        }
+    }
+}
+
+}  // namespace gorath

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/Bytes.h"
+#include "base/OrderedMap.h"
+#include "base/text/Format.h"
+#include "base/time/DateTime.h"
+
+namespace gorath {
+
+/// The headers of a request or a response: names in the order of their first use, each with its
+/// values. Names are compared without regard to case and kept in their usual spelling.
+class Headers {
+public:
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    using Dictionary = OrderedMap<std::string, std::vector<std::string>>;
+
+    /// The last value of the name.
+    std::string Get(std::string_view name, std::string_view defaultValue = {}) const;
+    std::string operator[](std::string_view name) const { return Get(name); }
+    std::int64_t Get(std::string_view name, std::int64_t defaultValue) const;
+    /// An RFC 1123 date or, where allowed, a number of seconds from now.
+    DateTime Get(std::string_view name, DateTime defaultValue, bool allowDeltaTimeSeconds) const;
+    std::vector<std::string> GetAll(std::string_view name) const;
+    bool Contains(std::string_view name) const { return headers.contains(NicifyName(name)); }
+    /// Of values, not of names.
+    int Count() const { return static_cast<int>(pairs().size()); }
+    Pairs pairs() const;
+
+    /// The parameters of "Content-Type" by their lower-case names, and the type itself under
+    /// "content-type".
+    std::map<std::string, std::string> contentType() const;
+
+    template <class T>
+    Headers& Set(std::string_view name, const T& value) {
+        return SetAll(name, {ConvertValue(value)});
+    }
+    template <class T>
+    Headers& Add(std::string_view name, const T& value) {
+        headers[NicifyName(name)].push_back(ConvertValue(value));
+        return *this;
+    }
+    Headers& AddAll(const Pairs& list);
+    Headers& SetAll(const Pairs& list);
+    Headers& SetAll(const Dictionary& map);
+    Headers& SetAll(std::string_view name, std::vector<std::string> values);
+    void Remove(std::string_view name) { headers.erase(NicifyName(name)); }
+    void Clear() { headers.clear(); }
+
+    const Dictionary& GetInternalDictionary() const { return headers; }
+    std::string ToString() const;
+
+    /// The binary form of the cache's metadata files. Reading consumes from `input`, and raises
+    /// `FormatError` when that ends early.
+    void WriteTo(Bytes& output) const;
+    void ReadFrom(ByteView& input);
+
+private:
+    static std::string NicifyName(std::string_view name);
+    static std::string ConvertValue(DateTime value);
+
+    template <class T>
+    static std::string ConvertValue(const T& value) {
+        return ToText(value);
+    }
+
+    Dictionary headers;
+};
+
+}  // namespace gorath

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "backend/http/Headers.h"
+#include "backend/http/Response.h"
+#include "base/codec/Uri.h"
+
+namespace gorath {
+
+/// All that is asked of a server, and how. A fetch works on a copy of it.
+class RequestMessage {
+public:
+    RequestMessage(std::string_view method, Uri uri);
+
+    const std::string& method() const { return verb; }
+    static constexpr std::string_view protocol = "HTTP/1.1";
+
+    /// After a fetch, where its redirects have led.
+    const Uri& uri() const { return address; }
+    /// Also sets "Host", which never has the port.
+    void SetUri(Uri value);
+
+    const std::optional<Bytes>& bytes() const { return body; }
+    /// Also sets "Date".
+    void SetBytes(std::optional<Bytes> value);
+    /// The body as text.
+    std::string ToString() const { return body ? Response::ContentAsString(*body, headers) : ""; }
+
+    bool acceptGzip() const { return headers["Accept-Encoding"] == "gzip"; }
+    void SetAcceptGzip(bool accept);
+
+    /// For how many seconds the connection may wait for another request.
+    float keepAlive() const { return keepAliveSeconds; }
+    void SetKeepAlive(float seconds);
+
+    /// Raises `HTTPBackOffException` while the host is being left alone.
+    void CheckBackOff() const;
+    void UpdateBackOff(const Response& response) const;
+    void UpdateBackOffError() const;
+
+    Headers headers;
+    std::uint32_t maxRedirectCount = 8;
+    bool ignoreContentMD5 = true;
+    bool ignoreCertificateErrors = false;
+    /// In seconds; 0 for no limit.
+    float timeout = 0;
+    /// The limits of the doubling back-off after failures; a maximum of 0 switches it off.
+    float minBackOffTime = 1;
+    float maxBackOffTime = 0;
+
+private:
+    std::string verb;
+    Uri address;
+    std::optional<Bytes> body;
+    float keepAliveSeconds = 5;
+};
+
+}  // namespace gorath

@@ -1,0 +1,114 @@
+#include "backend/http/VexloWebClient.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <regex>
+
+#include "backend/http/TrustedRoots.h"
+#include "base/Log.h"
+#include "base/text/Str.h"
+#include "foundation/text/TimeUtility.h"
+#include "platform/device/DeviceUtility.h"
+#include "platform/sdk/SystemInfo.h"
+
+namespace gorath::VexloWebClient {
+namespace {
+
+std::mutex mutex;
+Headers::Pairs clientInfoHeaders;
+
+std::string TimeZoneText(float hours) {
+    const long minutes = std::lround(std::abs(hours) * 60);
+    return Format("{0}{1:00}:{2:00}", hours < 0 ? '-' : '+', minutes / 60, minutes % 60);
+}
+
+}  // namespace
+
+void InitAutomatically(std::string appId) {
+    const std::string version = DeviceUtility::GetBundleVersion();
+    ClientInfo info{
+        .appId = std::move(appId),
+        .appVersion = version.empty() ? "0.0" : version,
+        .platformId = GetPlatformIdentifier(),
+        .deviceModel = SystemInfo::deviceModel(),
+        .osId = GetOSIdentifier(),
+        .osVersion = GetOSVersion(),
+        .deviceTimeZone =
+            static_cast<float>(TimeUtility::GetCurrentTimeZoneUTCOffset(DateTime::Now()).totalHours()),
+    };
+    GetLanguageAndCountry(info.deviceLanguage, info.deviceCountry);
+    InitWithClientInfo(info);
+}
+
+void InitWithClientInfo(const ClientInfo& info) {
+    TrustedRoots::Init();
+    const bool isZoneValid = info.deviceTimeZone >= -12 && info.deviceTimeZone <= 14;
+    Headers::Pairs headers{
+        {"Vexlo-App-Identifier", info.appId},
+        {"Vexlo-App-Version", info.appVersion},
+        {"Vexlo-Build-Identifier", info.platformId},
+        {"Vexlo-Device-Model", info.deviceModel},
+        {"Vexlo-Os-Identifier", info.osId},
+        {"Vexlo-Os-Version", info.osVersion},
+        {"Vexlo-Device-Language", info.deviceLanguage},
+        {"Vexlo-Device-Country", info.deviceCountry},
+        {"Vexlo-Device-Time-Zone", isZoneValid ? TimeZoneText(info.deviceTimeZone) : ""},
+    };
+    if (std::ranges::any_of(headers, [](const auto& header) { return header.second.empty(); })) {
+        return Log::Error("[VexloWebClient] Initialize: Invalid initialization parameters");
+    }
+    const std::scoped_lock lock(mutex);
+    clientInfoHeaders = std::move(headers);
+}
+
+RequestPtr CreateRequest(std::string_view method, Uri uri) {
+    RequestPtr request = HTTPFactory::CreateRequest(method, std::move(uri));
+    request->WithTimeout(defaultRequestTimeout)
+        .WithKeepAlive(defaultKeepAlive)
+        .WithMinBackOffTime(defaultMinBackOffTime)
+        .WithMaxBackOffTime(defaultMaxBackOffTime);
+
+    const std::scoped_lock lock(mutex);
+    if (clientInfoHeaders.empty()) Log::Error("[VexloWebClient] VexloWebClient not initialized");
+    request->WithHeaders(clientInfoHeaders);
+    return request;
+}
+
+RequestPtr CreateGet(Uri uri) {
+    return CreateRequest("GET", std::move(uri));
+}
+
+RequestPtr CreatePost(Uri uri) {
+    return CreateRequest("POST", std::move(uri));
+}
+
+RequestPtr CreatePut(Uri uri) {
+    return CreateRequest("PUT", std::move(uri));
+}
+
+RequestPtr CreateDelete(Uri uri) {
+    return CreateRequest("DELETE", std::move(uri));
+}
+
+void GetLanguageAndCountry(std::string& language, std::string& country) {
+    const std::vector<std::string> parts = Str::Split(DeviceUtility::GetLocale(), "-");
+    language = parts[0].empty() ? "en" : Str::ToLower(parts[0]);
+    country = parts.size() < 2 || parts[1].empty() ? "US" : Str::ToUpper(parts[1]);
+}
+
+std::string GetOSIdentifier() {
+    switch (SystemInfo::platform()) {
+        case RuntimePlatform::Android: return "android";
+        case RuntimePlatform::IPhone: return "ios";
+        default: return "other";
+    }
+}
+
+std::string GetOSVersion() {
+    const std::string text = SystemInfo::operatingSystem();
+    std::smatch match;
+    return std::regex_search(text, match, std::regex(R"((\d+\.\d+\.\d+))")) ? match.str() : text;
+}
+
+}  // namespace gorath::VexloWebClient

@@ -1,0 +1,146 @@
+#include "backend/http/WebClient.h"
+
+#include <mutex>
+
+#include "backend/http/internal/CacheEntry.h"
+#include "backend/http/internal/Connection.h"
+#include "base/text/Str.h"
+#include "engine/scene/Time.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/flow/CoroutineUtil.h"
+#include "platform/device/DeviceUtility.h"
+
+namespace gorath::WebClient {
+namespace {
+
+namespace fs = std::filesystem;
+using http::CacheEntry;
+
+std::optional<CacheEntry> HandleCacheBeforeRequest(Request& request, bool enableCache) {
+    if (!enableCache || request.method() != "GET") return std::nullopt;
+    try {
+        return CacheEntry(cachePath(), request);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool ShouldClear(const fs::path& metaFile, int flags, double olderThanSeconds) {
+    try {
+        const auto data = http::CacheMetaData::Load(metaFile);
+        const DateTime now = DateTime::UtcNow();
+        const bool isOld = (now - data.timestamp).totalSeconds() > olderThanSeconds;
+        const bool isExpired = data.responseHeaders.Get("Expires", DateTime::MaxValue, false) <= now;
+        return (flags & ClearCacheFlags::Old && isOld) || (flags & ClearCacheFlags::Expired && isExpired);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+}  // namespace
+
+TaskHandle SendRequestAsync(RequestPtr request, RequestCompleteHandler onComplete, bool enableCache,
+                            bool useCacheOnError) {
+    return CoroutineUtil::StartCoroutine(
+        SendRequestCoroutine(std::move(request), std::move(onComplete), enableCache, useCacheOnError));
+}
+
+Task SendRequestCoroutine(RequestPtr request, RequestCompleteHandler onComplete, bool enableCache,
+                          bool useCacheOnError) {
+    std::optional<CacheEntry> cache = HandleCacheBeforeRequest(*request, enableCache);
+    bool isFromCache = cache && cache->AnswerIfFresh(*request);
+    if (!isFromCache) {
+        if (request->timeout <= 0) request->timeout = timeout;
+        const float patience = request->timeout;
+        const double startTime = Time::realtimeSinceStartup();
+        request->FetchResponseAsync();
+        while (!request->isFinished()) {
+            co_await NextFrame();
+            if (patience > 0 && Time::realtimeSinceStartup() - startTime > patience) {
+                request->Abort(RequestState::TimedOut);
+            }
+        }
+        isFromCache = cache && cache->HandleAfterRequest(*request, useCacheOnError);
+    }
+    SafeInvoke(onComplete, request, isFromCache);
+}
+
+Request& SendRequest(Request& request, bool enableCache, bool useCacheOnError) {
+    std::optional<CacheEntry> cache = HandleCacheBeforeRequest(request, enableCache);
+    if (cache && cache->AnswerIfFresh(request)) return request;
+    if (request.timeout <= 0) request.timeout = timeout;
+    request.FetchResponse();
+    if (cache) cache->HandleAfterRequest(request, useCacheOnError);
+    return request;
+}
+
+Uri AddQueryParametersToUri(const Uri& uri, const Headers::Pairs& queryParameters) {
+    if (queryParameters.empty()) return uri;
+    std::vector<std::string> pieces;
+    if (uri.query().size() > 1) pieces.push_back(uri.query().substr(1));
+    for (const auto& [key, value] : queryParameters) {
+        pieces.push_back(Uri::EscapeDataString(key) + "=" + Uri::EscapeDataString(value));
+    }
+    return uri.WithQuery(Str::Join(pieces, "&"));
+}
+
+RequestPtr CreateGet(const Uri& uri, const Headers::Pairs& queryParameters) {
+    return HTTPFactory::CreateGet(AddQueryParametersToUri(uri, queryParameters));
+}
+
+RequestPtr CreatePost(const Uri& uri, const Headers::Pairs& queryParameters) {
+    return HTTPFactory::CreatePost(AddQueryParametersToUri(uri, queryParameters));
+}
+
+RequestPtr CreatePut(const Uri& uri, const Headers::Pairs& queryParameters) {
+    return HTTPFactory::CreatePut(AddQueryParametersToUri(uri, queryParameters));
+}
+
+RequestPtr CreateDelete(const Uri& uri, const Headers::Pairs& queryParameters) {
+    return HTTPFactory::CreateDelete(AddQueryParametersToUri(uri, queryParameters));
+}
+
+void ClearCache(int flags, double olderThanSeconds) {
+    try {
+        const std::vector<fs::path> files(fs::directory_iterator(cachePath()), {});
+        std::error_code skipped;
+        for (fs::path file : files) {
+            if (flags & ClearCacheFlags::All) {
+                fs::remove(file, skipped);
+            } else if (file.extension() == CacheEntry::META_DATA_SUFFIX &&
+                       ShouldClear(file, flags, olderThanSeconds)) {
+                fs::remove(file, skipped);
+                fs::remove(file.replace_extension(), skipped);
+            }
+        }
+    } catch (const std::exception&) {
+        // Without a folder there is nothing to clear.
+    }
+}
+
+fs::path cachePath() {
+    static std::mutex mutex;
+    static fs::path path;
+    const std::scoped_lock lock(mutex);
+    if (path.empty() || !fs::is_directory(path)) {
+        const fs::path deviceFolder = DeviceUtility::GetCachePath();
+        if (deviceFolder.empty()) throw std::runtime_error("Unable to get cache path");
+        fs::create_directories(deviceFolder / "webclientcache");
+        path = deviceFolder / "webclientcache";
+    }
+    return path;
+}
+
+void CloseExpiredIdleConnections() {
+    http::Connection::CloseExpiredIdleConnections();
+}
+
+void CloseIdleConnectionsToHost(const std::string& host) {
+    http::Connection::CloseIdleConnectionsToHost(host);
+}
+
+void CloseIdleConnections() {
+    http::Connection::CloseIdleConnections();
+}
+
+}  // namespace gorath::WebClient

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "backend/http/Request.h"
+#include "base/Action.h"
+#include "engine/scene/Task.h"
+
+/// Sends requests, with a disk cache for GETs: a fresh entry answers without the network, a stale
+/// one is revalidated, and with `useCacheOnError` any entry stands in for a failure.
+namespace gorath::WebClient {
+
+/// Gets the request, and whether its response came from the cache.
+using RequestCompleteHandler = Action<const RequestPtr&, bool>;
+
+/// In seconds, for requests without a time-out of their own; 0 for none.
+inline std::atomic<float> timeout = 0;
+
+/// Fetches on a worker, and watches the time-out from the main thread. `onComplete` runs exactly
+/// once on the main thread; for a fresh entry, before this returns.
+TaskHandle SendRequestAsync(RequestPtr request, RequestCompleteHandler onComplete = {},
+                            bool enableCache = true, bool useCacheOnError = false);
+Task SendRequestCoroutine(RequestPtr request, RequestCompleteHandler onComplete, bool enableCache,
+                          bool useCacheOnError);
+
+/// Blocks; for code that is on a worker already.
+Request& SendRequest(Request& request, bool enableCache = true, bool useCacheOnError = false);
+
+Uri AddQueryParametersToUri(const Uri& uri, const Headers::Pairs& queryParameters);
+RequestPtr CreateGet(const Uri& uri, const Headers::Pairs& queryParameters);
+RequestPtr CreatePost(const Uri& uri, const Headers::Pairs& queryParameters);
+RequestPtr CreatePut(const Uri& uri, const Headers::Pairs& queryParameters);
+RequestPtr CreateDelete(const Uri& uri, const Headers::Pairs& queryParameters);
+
+/// To be combined with `|`.
+namespace ClearCacheFlags {
+inline constexpr int All = 1;
+inline constexpr int Expired = 2;
+inline constexpr int Old = 4;
+}  // namespace ClearCacheFlags
+
+void ClearCache(int flags, double olderThanSeconds = 0);
+
+/// Found on first use, which must be on the main thread. Raises when the device has none.
+std::filesystem::path cachePath();
+
+void CloseExpiredIdleConnections();
+void CloseIdleConnectionsToHost(const std::string& host);
+void CloseIdleConnections();
+
+}  // namespace gorath::WebClient

@@ -1,0 +1,129 @@
+#include "backend/http/internal/CacheEntry.h"
+
+#include <algorithm>
+
+#include "backend/http/internal/BinaryForm.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/text/Str.h"
+#include "foundation/storage/Checksum.h"
+#include "foundation/storage/FileUtil.h"
+#include "foundation/text/StringUtility.h"
+#include "foundation/text/TimeUtility.h"
+
+namespace gorath::http {
+namespace {
+
+constexpr std::string_view CACHED_HEADERS_TO_UPDATE[] = {"Date",    "ETag",          "Content-Location",
+                                                         "Expires", "Cache-Control", "Vary"};
+
+bool IsFresh(const Headers& responseHeaders) {
+    return responseHeaders.Get("Expires", DateTime::MinValue, false) > DateTime::UtcNow();
+}
+
+bool Varies(const CacheMetaData& cached, const Headers& requestHeaders) {
+    const std::string vary = cached.responseHeaders["Vary"];
+    return vary == "*" || std::ranges::any_of(Str::SplitNonEmpty(vary, ","), [&](const std::string& name) {
+               return requestHeaders[Str::Trim(name)] != cached.requestHeaders[Str::Trim(name)];
+           });
+}
+
+template <class Function>
+void TryToWrite(Function write) {
+    try {
+        write();
+    } catch (const std::exception& error) {
+        Log::Warning(Format("[WebClient] Could not write to the cache: {0}", error.what()));
+    }
+}
+
+}  // namespace
+
+CacheMetaData CacheMetaData::Load(const std::filesystem::path& file) {
+    const Bytes bytes = FileUtil::ReadAllBytes(file);
+    ByteView input = bytes;
+    CacheMetaData data{TimeUtility::FromUnixTime(TakeInteger<std::int64_t>(input))};
+    data.responseHeaders.ReadFrom(input);
+    data.requestHeaders.ReadFrom(input);
+    return data;
+}
+
+void CacheMetaData::Save(const std::filesystem::path& file) const {
+    Headers withoutSecrets = requestHeaders;
+    withoutSecrets.Remove("Authorization");
+    Bytes bytes;
+    PutInteger(bytes, TimeUtility::ToUnixTime(timestamp));
+    responseHeaders.WriteTo(bytes);
+    withoutSecrets.WriteTo(bytes);
+    Files::Replace(file, AsText(bytes));
+}
+
+CacheEntry::CacheEntry(const std::filesystem::path& folder, Request& request)
+    : filename(folder / StringUtility::ToHexString(Checksum::ComputeSHA1(request.uri().ToString()))),
+      metaFilename(filename.string().append(META_DATA_SUFFIX)) {
+    Load(request);
+    if (!metadata || !expired) return;
+    const std::string tag = metadata->responseHeaders["ETag"];
+    const std::string modified = metadata->responseHeaders["Last-Modified"];
+    if (!tag.empty()) request.headers.Set("If-None-Match", tag);
+    if (!modified.empty()) request.headers.Set("If-Modified-Since", modified);
+}
+
+void CacheEntry::Load(const Request& request) {
+    try {
+        if (!std::filesystem::is_regular_file(filename)) return;
+        CacheMetaData cached = CacheMetaData::Load(metaFilename);
+        if (Varies(cached, request.headers)) return;
+        contents = FileUtil::ReadAllBytes(filename);
+        expired = !IsFresh(cached.responseHeaders);
+        metadata = std::move(cached);
+    } catch (const std::exception&) {
+        // A damaged entry is as good as none.
+    }
+}
+
+bool CacheEntry::AnswerIfFresh(Request& request) const {
+    if (!expired) Answer(request);
+    return !expired;
+}
+
+bool CacheEntry::HandleAfterRequest(Request& request, bool useCacheOnError) {
+    const auto response = request.response();
+    const int status = response ? response->status : 0;
+    if (status == HTTPStatus::OK) {
+        Store(request, *response);
+        return false;
+    }
+    if (!metadata || (status != HTTPStatus::NOT_MODIFIED && !useCacheOnError)) return false;
+    if (status == HTTPStatus::NOT_MODIFIED) Refresh(request, *response);
+    Answer(request);
+    return true;
+}
+
+void CacheEntry::Store(const Request& request, const Response& response) const {
+    const Headers& headers = response.headers;
+    if (headers["ETag"].empty() && headers["Last-Modified"].empty() && !IsFresh(headers)) return;
+    TryToWrite([&] {
+        // In this order, no failure leaves validators beside contents that they do not describe.
+        std::filesystem::remove(metaFilename);
+        Files::Replace(filename, AsText(response.bytes));
+        CacheMetaData{DateTime::UtcNow(), headers, request.headers}.Save(metaFilename);
+    });
+}
+
+void CacheEntry::Refresh(const Request& request, const Response& notModified) {
+    metadata->timestamp = DateTime::UtcNow();
+    metadata->requestHeaders = request.headers;
+    for (const std::string_view name : CACHED_HEADERS_TO_UPDATE) {
+        if (!notModified.headers.Contains(name)) continue;
+        metadata->responseHeaders.Remove(name);
+        metadata->responseHeaders.SetAll(name, notModified.headers.GetAll(name));
+    }
+    TryToWrite([&] { metadata->Save(metaFilename); });
+}
+
+void CacheEntry::Answer(Request& request) const {
+    request.SetResponse(HTTPFactory::CreateResponse(metadata->responseHeaders, contents));
+}
+
+}  // namespace gorath::http

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "backend/http/Request.h"
+
+namespace gorath::http {
+
+struct CacheMetaData {
+    /// Raises when the file cannot be read.
+    static CacheMetaData Load(const std::filesystem::path& file);
+    void Save(const std::filesystem::path& file) const;
+
+    DateTime timestamp;
+    Headers responseHeaders;
+    Headers requestHeaders;
+};
+
+/// What the disk cache holds for one GET, from before its sending until after its answer. Trouble
+/// with the files never fails a request that the server has answered in full.
+class CacheEntry {
+public:
+    static constexpr std::string_view META_DATA_SUFFIX = ".metadata";
+
+    /// Looks the request up, and gives it the validators of an entry that has expired.
+    CacheEntry(const std::filesystem::path& folder, Request& request);
+
+    /// Answers the request if the entry has not expired.
+    bool AnswerIfFresh(Request& request) const;
+    /// Stores or refreshes the entry; true when it has replaced the request's outcome.
+    bool HandleAfterRequest(Request& request, bool useCacheOnError);
+
+private:
+    void Load(const Request& request);
+    void Store(const Request& request, const Response& response) const;
+    void Refresh(const Request& request, const Response& notModified);
+    void Answer(Request& request) const;
+
+    std::filesystem::path filename;
+    std::filesystem::path metaFilename;
+    /// Present while the entry is usable.
+    std::optional<CacheMetaData> metadata;
+    /// Read up front: validators are sent only for contents that are really there.
+    Bytes contents;
+    bool expired = true;
+};
+
+}  // namespace gorath::http

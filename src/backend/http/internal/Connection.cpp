@@ -1,0 +1,85 @@
+#include "backend/http/internal/Connection.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "backend/http/HTTPException.h"
+#include "backend/http/TrustedRoots.h"
+#include "base/net/TcpStream.h"
+#include "base/net/TlsStream.h"
+
+namespace gorath::http {
+namespace {
+
+std::mutex poolMutex;
+/// Oldest first. Never destroyed: at exit the TLS library may be gone before it.
+auto& idleConnections = *new std::vector<std::unique_ptr<Connection>>;
+
+template <class Predicate>
+void CloseIdle(Predicate shouldClose) {
+    const std::scoped_lock lock(poolMutex);
+    std::erase_if(idleConnections, [&](const auto& idle) { return shouldClose(*idle); });
+}
+
+}  // namespace
+
+std::unique_ptr<Connection> Connection::Open(const Settings& settings, const std::stop_token& stop) {
+    std::unique_ptr<Connection> connection = TakeIdle(settings);
+    if (!connection) {
+        connection = std::make_unique<Connection>();
+        connection->settings = settings;
+    }
+    connection->interrupter.emplace(stop, Interrupter{connection->interruption});
+    if (!connection->stream) connection->Connect();
+    return connection;
+}
+
+std::unique_ptr<Connection> Connection::TakeIdle(const Settings& settings) {
+    CloseExpiredIdleConnections();
+    const std::scoped_lock lock(poolMutex);
+    const auto found = std::ranges::find(idleConnections, settings, &Connection::settings);
+    if (found == idleConnections.end()) return nullptr;
+    std::unique_ptr<Connection> connection = std::move(*found);
+    idleConnections.erase(found);
+    return connection;
+}
+
+void Connection::Connect() {
+    const std::chrono::milliseconds send(settings.sendTimeout);
+    const std::chrono::milliseconds receive(settings.receiveTimeout);
+    stream = std::make_unique<TcpStream>(settings.host, settings.port,
+                                         TcpOptions{send, send, receive, interruption.get_token()});
+    if (!settings.useSsl) return;
+    try {
+        const TlsOptions options{TrustedRoots::certificates(), settings.ignoreCertificateErrors};
+        stream = std::make_unique<TlsStream>(std::move(stream), settings.host, options);
+    } catch (const TlsError& error) {
+        throw HTTPSecurityException(error.what());
+    }
+}
+
+void Connection::KeepAlive(std::unique_ptr<Connection> connection, int milliseconds) {
+    connection->interrupter.reset();
+    connection->expires = DateTime::UtcNow().AddMilliseconds(milliseconds);
+    if (!connection->interruption.stop_requested()) {
+        const std::scoped_lock lock(poolMutex);
+        idleConnections.push_back(std::move(connection));
+    }
+    CloseExpiredIdleConnections();
+}
+
+void Connection::CloseExpiredIdleConnections() {
+    const DateTime now = DateTime::UtcNow();
+    CloseIdle([&](const Connection& idle) { return *idle.expires <= now; });
+}
+
+void Connection::CloseIdleConnectionsToHost(const std::string& host) {
+    CloseIdle([&](const Connection& idle) { return idle.settings.host == host; });
+}
+
+void Connection::CloseIdleConnections() {
+    CloseIdle([](const Connection&) { return true; });
+}
+
+}  // namespace gorath::http

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+#include "base/net/Stream.h"
+#include "base/time/DateTime.h"
+
+namespace gorath::http {
+
+/// A TCP or TLS connection, owned either by one exchange or by the process-wide pool of idle ones.
+/// Destroying it closes it.
+class Connection {
+public:
+    /// An idle connection is reused only for exactly the same settings.
+    struct Settings {
+        bool operator==(const Settings&) const = default;
+
+        std::string host;
+        int port = 0;
+        bool useSsl = false;
+        /// In milliseconds; 0 for none. The first also bounds the connecting.
+        int sendTimeout = 0;
+        int receiveTimeout = 0;
+        bool ignoreCertificateErrors = false;
+    };
+
+    /// The oldest idle connection that fits, or a new one. Until it is handed back, `stop` breaks
+    /// off whatever it waits for. Raises `HTTPSecurityException` or `NetError`.
+    static std::unique_ptr<Connection> Open(const Settings& settings, const std::stop_token& stop);
+    static void KeepAlive(std::unique_ptr<Connection> connection, int milliseconds);
+
+    static void CloseExpiredIdleConnections();
+    static void CloseIdleConnectionsToHost(const std::string& host);
+    static void CloseIdleConnections();
+
+    Stream& GetStream() { return *stream; }
+    /// Whether it has been idle, and so may have been closed by the server meanwhile.
+    bool reused() const { return expires.has_value(); }
+
+private:
+    struct Interrupter {
+        void operator()() { source.request_stop(); }
+
+        std::stop_source source;
+    };
+
+    static std::unique_ptr<Connection> TakeIdle(const Settings& settings);
+    void Connect();
+
+    Settings settings;
+    std::stop_source interruption;
+    std::optional<std::stop_callback<Interrupter>> interrupter;
+    std::unique_ptr<Stream> stream;
+    std::optional<DateTime> expires;
+};
+
+}  // namespace gorath::http

@@ -1,0 +1,129 @@
+#include "backend/http/internal/Exchange.h"
+
+#include <algorithm>
+
+#include "backend/http/HTTPException.h"
+#include "backend/http/internal/Connection.h"
+#include "backend/http/internal/ResponseReader.h"
+#include "base/math/Math.h"
+#include "base/text/Str.h"
+#include "base/text/Utf8.h"
+
+namespace gorath::http {
+namespace {
+
+int ToMilliseconds(float seconds) {
+    return seconds > 0 ? std::max(1, Math::ToInt(seconds * 1000)) : 0;
+}
+
+/// One field of the head, as ASCII.
+std::string HeadText(std::string_view text) {
+    if (text.find_first_of("\r\n") != text.npos) throw HTTPException("Line break in a request header");
+    std::string ascii;
+    text = Str::Trim(text);
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t character = Utf8::Next(text, at);
+        ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    }
+    return ascii;
+}
+
+bool AllowsReuse(const Headers& headers) {
+    return headers["Connection"] != "close";
+}
+
+}  // namespace
+
+Exchange::Exchange(RequestMessage& message, std::stop_token stop, Action<> onReading)
+    : message(message), stop(std::move(stop)), onReading(std::move(onReading)) {}
+
+Response Exchange::Run() {
+    for (std::uint32_t redirects = 0;;) {
+        message.CheckBackOff();
+        std::optional<Response> response = TryHop();
+        if (!response) continue;
+        if (!FollowRedirect(*response)) {
+            Checkpoint(4);
+            return std::move(*response);
+        }
+        if (++redirects > message.maxRedirectCount) throw HTTPException("Too many redirects");
+    }
+}
+
+std::optional<Response> Exchange::TryHop() {
+    const Bytes bytes = Serialise();
+    const Uri& uri = message.uri();
+    const int timeout = ToMilliseconds(message.timeout);
+    auto connection = Connection::Open(
+        {uri.host(), uri.port(), uri.scheme() == "https", timeout, timeout, message.ignoreCertificateErrors},
+        stop);
+    ResponseReader reader(connection->GetStream(),
+                          {message.method() == "HEAD", message.ignoreContentMD5, [this] { Checkpoint(4); }});
+
+    Response response;
+    try {
+        Checkpoint(2);
+        connection->GetStream().Write(bytes);
+        Checkpoint(3);
+        onReading();
+        response = reader.ReadFromStream();
+    } catch (const HTTPRequestCanceledException&) {
+        throw;
+    } catch (const std::exception&) {
+        // Once the reply has begun the server has acted, and must not be asked twice.
+        if (connection->reused() && !reader.hasBegun() && !stop.stop_requested()) return std::nullopt;
+        throw;
+    }
+
+    message.UpdateBackOff(response);
+    // After an interim response the real one is still to come, and would answer the next request.
+    const bool isSpent = reader.hasLeftovers() || response.category() == ResponseCategory::Informational;
+    if (!isSpent && AllowsReuse(message.headers) && AllowsReuse(response.headers)) {
+        Connection::KeepAlive(std::move(connection), ToMilliseconds(message.keepAlive()));
+    }
+    return response;
+}
+
+Bytes Exchange::Serialise() const {
+    std::string head = HeadText(message.method()) + " " + message.uri().pathAndQuery() + " ";
+    head.append(RequestMessage::protocol).append("\r\n");
+    for (const auto& [name, value] : message.headers.pairs()) {
+        head += HeadText(name) + ":" + HeadText(value) + "\r\n";
+    }
+    const ByteView body = message.bytes() ? ByteView(*message.bytes()) : ByteView();
+    const bool needsLength = !body.empty() || message.method() == "POST" || message.method() == "PUT";
+    if (needsLength && message.headers["Content-Length"].empty()) {
+        head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    }
+    Bytes bytes = ToBytes(head + "\r\n");
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    return bytes;
+}
+
+bool Exchange::FollowRedirect(const Response& response) {
+    using namespace HTTPStatus;
+    const int status = response.status;
+    if (status != MOVED_PERMANENTLY && status != FOUND && status != TEMPORARY_REDIRECT) return false;
+
+    const Uri& from = message.uri();
+    const Uri to(response.headers["Location"]);
+    if (from.scheme() == "https" && to.scheme() != "https") {
+        throw HTTPSecurityException("Redirects from secure to insecure sites are not allowed");
+    }
+    if (to.host() != from.host() || to.port() != from.port()) message.headers.Remove("Authorization");
+    message.SetUri(to);
+    return true;
+}
+
+void Exchange::Checkpoint(int step) const {
+    const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - startTime;
+    if (stop.stop_requested()) {
+        throw HTTPRequestCanceledException(Format("Request was canceled (at step {0})", step));
+    }
+    if (message.timeout > 0 && elapsed.count() > message.timeout) {
+        throw HTTPRequestCanceledException(
+            Format("Request was canceled because it failed to complete in time (at step {0})", step));
+    }
+}
+
+}  // namespace gorath::http

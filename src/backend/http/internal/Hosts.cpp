@@ -1,0 +1,52 @@
+#include "backend/http/internal/Hosts.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace gorath::http::Hosts {
+namespace {
+
+struct HostData {
+    DateTime backOffUntil;
+    double lastBackOffDuration = 0;
+};
+
+std::mutex mutex;
+std::map<std::string, HostData> hostData;
+
+double SecondsUntil(DateTime moment) {
+    return std::max(0.0, (moment - DateTime::UtcNow()).totalSeconds());
+}
+
+}  // namespace
+
+double GetBackOffSeconds(const std::string& host) {
+    const std::scoped_lock lock(mutex);
+    const auto found = hostData.find(host);
+    return found == hostData.end() ? 0 : SecondsUntil(found->second.backOffUntil);
+}
+
+void BackOff(const std::string& host, double minTime, double maxTime) {
+    const std::scoped_lock lock(mutex);
+    HostData& data = hostData[host];
+    data.lastBackOffDuration = std::min(std::max(2 * data.lastBackOffDuration, minTime), maxTime);
+    data.backOffUntil = DateTime::UtcNow().AddSeconds(data.lastBackOffDuration);
+}
+
+void BackOff(const std::string& host, DateTime until) {
+    const std::scoped_lock lock(mutex);
+    until = until.ToUniversalTime();
+    hostData[host] = {until, SecondsUntil(until)};
+}
+
+void BackOff(const std::string& host, double seconds) {
+    BackOff(host, DateTime::UtcNow().AddSeconds(seconds));
+}
+
+void DontBackOff(const std::string& host) {
+    const std::scoped_lock lock(mutex);
+    hostData.erase(host);
+}
+
+}  // namespace gorath::http::Hosts
