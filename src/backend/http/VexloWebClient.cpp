@@ -10,6 +10,7 @@
 #include "base/text/Str.h"
 #include "foundation/text/TimeUtility.h"
 #include "platform/device/DeviceUtility.h"
+#include "platform/sdk/Platform.h"
 #include "platform/sdk/SystemInfo.h"
 
 namespace gorath::VexloWebClient {
@@ -27,11 +28,12 @@ std::string TimeZoneText(float hours) {
 
 void InitAutomatically(std::string appId) {
     const std::string version = DeviceUtility::GetBundleVersion();
+    const std::string& model = SystemInfo::current().deviceModel;
     ClientInfo info{
         .appId = std::move(appId),
         .appVersion = version.empty() ? "0.0" : version,
         .platformId = GetPlatformIdentifier(),
-        .deviceModel = SystemInfo::deviceModel(),
+        .deviceModel = model.empty() ? "Unknown" : model,
         .osId = GetOSIdentifier(),
         .osVersion = GetOSVersion(),
         .deviceTimeZone =
@@ -98,15 +100,15 @@ void GetLanguageAndCountry(std::string& language, std::string& country) {
 }
 
 std::string GetOSIdentifier() {
-    switch (SystemInfo::platform()) {
+    switch (Platform::current()) {
         case RuntimePlatform::Android: return "android";
-        case RuntimePlatform::IPhone: return "ios";
+        case RuntimePlatform::IOS: return "ios";
         default: return "other";
     }
 }
 
 std::string GetOSVersion() {
-    const std::string text = SystemInfo::operatingSystem();
+    const std::string text = SystemInfo::current().kernelRelease;
     std::smatch match;
     return std::regex_search(text, match, std::regex(R"((\d+\.\d+\.\d+))")) ? match.str() : text;
 }

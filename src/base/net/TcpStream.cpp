@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <future>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "base/text/Str.h"
@@ -27,7 +29,9 @@ bool IsTransient(int error) {
     return error == EAGAIN || error == EINTR;
 }
 
-auto LookUp(const std::string& host, int port) {
+using Addresses = std::unique_ptr<addrinfo, void (*)(addrinfo*)>;
+
+Addresses LookUp(const std::string& host, int port) {
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* addresses = nullptr;
@@ -36,14 +40,25 @@ auto LookUp(const std::string& host, int port) {
             getaddrinfo(name.c_str(), std::to_string(port).c_str(), &hints, &addresses)) {
         throw NetError("Cannot resolve " + host + ": " + gai_strerror(error));
     }
-    return std::unique_ptr<addrinfo, void (*)(addrinfo*)>(addresses, freeaddrinfo);
+    return {addresses, freeaddrinfo};
+}
+
+/// A look-up cannot be broken off, so it runs on a thread that can be left behind.
+Addresses AwaitLookUp(const std::string& host, int port, const std::stop_token& stop) {
+    std::packaged_task<Addresses()> lookUp([host, port] { return LookUp(host, port); });
+    std::future<Addresses> addresses = lookUp.get_future();
+    std::thread(std::move(lookUp)).detach();
+    while (addresses.wait_for(std::chrono::milliseconds(stopCheckMilliseconds)) != std::future_status::ready) {
+        if (stop.stop_requested()) throw NetError("The connection was cancelled");
+    }
+    return addresses.get();
 }
 
 }  // namespace
 
 TcpStream::TcpStream(const std::string& host, int port, TcpOptions options)
     : options(std::move(options)) {
-    const auto addresses = LookUp(host, port);
+    const auto addresses = AwaitLookUp(host, port, this->options.stop);
     for (const addrinfo* address = addresses.get(); descriptor < 0; address = address->ai_next) {
         try {
             Connect(*address);

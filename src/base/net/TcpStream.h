@@ -15,7 +15,7 @@ struct TcpOptions {
     std::chrono::milliseconds connectTimeout{};
     std::chrono::milliseconds sendTimeout{};
     std::chrono::milliseconds receiveTimeout{};
-    /// Ends any wait but the name look-up, with a `NetError`.
+    /// Ends any wait with a `NetError`.
     std::stop_token stop{};
 };
 

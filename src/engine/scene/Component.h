@@ -15,8 +15,6 @@
 namespace gorath {
 
 class BoxCollider;
-template <class T>
-class Fields;
 
 /// A part of a `GameObject`: its data, and what it does at the points of a frame.
 ///

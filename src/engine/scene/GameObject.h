@@ -5,16 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/reflect/Fields.h"
 #include "engine/scene/Object.h"
 
 namespace gorath {
 
 class Component;
 class Transform;
-class TypeInfo;
-
-template <class T>
-const TypeInfo& TypeOf();
 
 /// A node of the scene's tree: a name, a transform and the components that give it meaning.
 class GameObject final : public Object {
@@ -48,7 +45,6 @@ public:
     bool isKeptAcrossLoads() const { return isKept; }
 
     /// On an active object the new component is awake and enabled when this returns.
-    /// The caller includes base/reflect/Fields.h.
     template <class T>
     Ref<T> AddComponent() {
         return static_cast<T*>(AddComponent(TypeOf<T>()).get());

@@ -38,9 +38,9 @@ void AddTargets(std::vector<Path>& targets, const Path& path, int redundancy, in
     }
 }
 
-bool TryWrite(const Path& target, ByteView file) {
+bool TryWrite(const Path& target, ByteView file, bool isPrivate) {
     try {
-        Files::Replace(target, AsText(file));
+        Files::Replace(target, AsText(file), isPrivate);
         return true;
     } catch (const std::exception& error) {
         LogError("Error saving file: " + target.string() + ": " + error.what());
@@ -75,7 +75,7 @@ void Save(const Path& path, ByteView data, std::string_view secret, const SaveOp
                    options.alternateSlots);
     }
     bool isSaved = false;
-    for (const Path& target : targets) isSaved |= TryWrite(target, file);
+    for (const Path& target : targets) isSaved |= TryWrite(target, file, options.isPrivate);
     if (!isSaved) throw IOError("All attempts to write failed");
 }
 

@@ -38,6 +38,7 @@ struct SaveOptions {
     Path alternatePath;
     int alternateRedundancy = 0;
     int alternateSlots = 0;
+    bool isPrivate = false;  ///< Readable by the user alone.
 };
 
 /// Each copy replaces its predecessor in one step, so that a failure or a power cut leaves the old

@@ -1,57 +1,33 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <openssl/pem.h>
 
 #include <array>
-#include <thread>
 
 #include "base/net/TcpStream.h"
 #include "base/net/TlsStream.h"
+#include "support/LoopbackServer.h"
 
 namespace gorath {
 namespace {
 
 using namespace std::chrono_literals;
 
-/// An https server on loopback with a self-signed certificate for "localhost".
 class StreamTest : public testing::Test {
 protected:
     StreamTest() {
-        X509_NAME* name = X509_get_subject_name(certificate.get());
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes("localhost").data(), -1, -1,
-                                   0);
-        X509_set_issuer_name(certificate.get(), name);
-        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-        X509_set_pubkey(certificate.get(), key.get());
-        X509_sign(certificate.get(), key.get(), EVP_sha256());
-
-        server.emplace(certificate.get(), key.get());
         server->Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.body, "text/plain");
         });
-        port = server->bind_to_any_port("127.0.0.1");
-        listener = std::jthread([this] { server->listen_after_bind(); });
-        while (!server->is_running()) std::this_thread::yield();
+        port = server.Start();
     }
-    ~StreamTest() override { server->stop(); }
 
-    Certificate Root() const {
-        Bytes encoded(static_cast<std::size_t>(i2d_X509(certificate.get(), nullptr)));
-        std::uint8_t* out = encoded.data();
-        i2d_X509(certificate.get(), &out);
-        return Certificate(encoded);
-    }
+    Certificate Root() const { return Certificate(certificate.Der()); }
 
     TlsStream Connect(const std::string& name, const TlsOptions& options) const {
         return {std::make_unique<TcpStream>("127.0.0.1", port), name, options};
     }
 
-    std::shared_ptr<EVP_PKEY> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
-                                  EVP_PKEY_free};
-    std::shared_ptr<X509> certificate{X509_new(), X509_free};
-    std::optional<httplib::SSLServer> server;
-    std::jthread listener;
+    TestCertificate certificate{"localhost"};
+    LoopbackServer server{certificate};
     int port = 0;
     std::array<std::uint8_t, 4096> block{};
 };

@@ -1,0 +1,61 @@
+#include "backend/http/Headers.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/http/Response.h"
+#include "backend/http/VexloWebClient.h"
+#include "backend/json/JsonFormatter.h"
+#include "base/codec/Hex.h"
+#include "support/ExpectedErrors.h"
+
+namespace gorath {
+namespace {
+
+TEST(Headers, MergeSpellingsAndReadTypedValues) {
+    const DateTime date(1994, 11, 6, 8, 49, 37, DateTimeKind::Utc);
+    Headers headers;
+    headers.Add("x-my-HEADER", "a").Add("X-MY-header", " 42 ").Set("etag", date).Set("Retry-After", 120);
+
+    EXPECT_EQ(headers.ToString(),
+              "X-My-Header: a\nX-My-Header:  42 \nETag: Sun, 06 Nov 1994 08:49:37 GMT\nRetry-After: 120");
+    EXPECT_EQ(headers.Get("x-my-header", std::int64_t{0}), 42);
+    EXPECT_EQ(headers.Get("ETAG", {}, false), date);
+    EXPECT_EQ(headers.Get("Retry-After", date, false), date);
+    EXPECT_NEAR((headers.Get("Retry-After", date, true) - DateTime::UtcNow()).totalSeconds(), 120, 10);
+
+    headers.Set("content-type", "text/plain; Charset=ISO-8859-1; flag");
+    EXPECT_EQ(Response::ContentAsString(Bytes{0xe9}, headers), "é");
+}
+
+TEST(Headers, KeepTheirBinaryForm) {
+    Bytes bytes;
+    Headers().Set("ETag", "\"abc\"").WriteTo(bytes);
+    EXPECT_EQ(Hex::Upper(bytes), "01000000044554616701000000052261626322");
+
+    Headers written;
+    written.Add("A", std::string(300, 'x')).Add("B", "1").Add("A", "2").WriteTo(bytes = {});
+    Headers read;
+    ByteView input = bytes;
+    read.ReadFrom(input);
+    EXPECT_EQ(read.pairs(), written.pairs());
+    input = ByteView(bytes).first(bytes.size() - 1);
+    EXPECT_THROW(read.ReadFrom(input), FormatError);
+}
+
+TEST(VexloWebClient, SendsTheTimeZoneAndRefusesAnImpossibleOne) {
+    ExpectError("Invalid initialization parameters");
+    const std::pair<float, const char*> cases[] = {
+        {0, "+00:00"}, {5.75f, "+05:45"}, {-3.5f, "-03:30"}, {14, "+14:00"}, {-12.5f, "+14:00"}};
+    for (const auto& [hours, text] : cases) {
+        VexloWebClient::InitWithClientInfo({"a", "b", "c", "d", "e", "f", "g", "h", hours});
+        EXPECT_EQ(VexloWebClient::CreateGet(Uri("http://a.invalid"))->headers["Vexlo-Device-Time-Zone"], text);
+    }
+}
+
+TEST(JsonFormatter, IndentsWithoutLookingIntoTexts) {
+    EXPECT_EQ(JsonFormatter::IndentJson(R"({"a":"x\",[", "b":[1,{}]})"),
+              "{\n  \"a\" : \"x\\\",[\",\n  \"b\" : [\n    1,\n    {\n    }\n  ]\n}");
+}
+
+}  // namespace
+}  // namespace gorath

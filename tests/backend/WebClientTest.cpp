@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "backend/http/internal/Hosts.h"
+#include "foundation/storage/FileUtil.h"
+#include "support/game/HttpTest.h"
+
+namespace gorath {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+using In = const httplib::Request&;
+using Out = httplib::Response&;
+
+class WebClientTest : public HttpTest {
+protected:
+    ~WebClientTest() override { http::Hosts::DontBackOff("127.0.0.1"); }
+
+    RequestPtr Send(RequestPtr request, bool useCacheOnError = false) {
+        const auto note = [this](const RequestPtr&, bool cached) { wasFromCache = cached; };
+        Finish(WebClient::SendRequestAsync(request, note, true, useCacheOnError));
+        return request;
+    }
+
+    RequestPtr Get(const Uri& uri) {
+        RequestPtr request = HTTPFactory::CreateGet(uri);
+        request->WithHeader("Authorization", "secret");
+        return Send(request);
+    }
+
+    bool wasFromCache = false;
+};
+
+TEST_F(WebClientTest, ReadsPlainChunkedAndPackedBodiesOverOneConnection) {
+    std::string text;
+    for (int i = 0; i < 30'000; ++i) text += std::to_string(i * i);
+    server->Get("/whole", [&](In, Out out) { out.set_content(text, "text/plain"); });
+    server->Get("/chunks", [&](In, Out out) {
+        out.set_chunked_content_provider("text/plain", [&](std::size_t at, httplib::DataSink& sink) {
+            sink.write(text.data() + at, std::min<std::size_t>(50'000, text.size() - at));
+            if (at + 50'000 >= text.size()) sink.done();
+            return true;
+        });
+    });
+    server->set_keep_alive_timeout(30);
+    server.Start();
+
+    for (const bool isPacked : {true, false}) {
+        for (const char* path : {"/whole", "/chunks"}) {
+            const RequestPtr request = WebClient::CreateGet(server.uri(path), {{"q", "x y&"}});
+            request->SetAcceptGzip(isPacked);
+            EXPECT_TRUE(Send(request)->response()->ToString() == text) << path;
+            EXPECT_EQ(request->response()->headers["Content-Encoding"], isPacked ? "gzip" : "");
+        }
+    }
+    const auto seen = TakeRequests();
+    EXPECT_EQ(seen.front().remote_port, seen.back().remote_port);
+    EXPECT_EQ(seen.front().get_param_value("q"), "x y&");
+}
+
+TEST_F(WebClientTest, FollowsEightRedirectsAndKeepsTheTokenAtHome) {
+    LoopbackServer stranger;
+    stranger->Get("/", [](In in, Out out) { out.body = "got:" + in.get_header_value("Authorization"); });
+    stranger.Start();
+    server->Get(R"(/hops/(\d+))", [&](In in, Out out) {
+        const int left = std::stoi(in.matches[1]);
+        out.body = "got:" + in.get_header_value("Authorization");
+        if (left > 0) out.set_redirect(server.uri("/hops/" + std::to_string(left - 1)).ToString(), 307);
+    });
+    server->Get("/away", [&](In, Out out) { out.set_redirect(stranger.uri().ToString(), 302); });
+    server->Get("/other", [&](In, Out out) { out.set_redirect(stranger.uri().ToString(), 303); });
+    server.Start();
+
+    EXPECT_EQ(Get(server.uri("/hops/8"))->response()->ToString(), "got:secret");
+    EXPECT_EQ(Get(server.uri("/hops/9"))->statusMessage(), "HTTPException: Too many redirects");
+    EXPECT_EQ(Get(server.uri("/other"))->statusMessage(), "303: See Other");
+    const RequestPtr away = Get(server.uri("/away"));
+    EXPECT_EQ(away->response()->ToString(), "got:");
+    EXPECT_EQ(away->uri(), stranger.uri());
+    WebClient::CloseIdleConnections();
+}
+
+TEST_F(WebClientTest, TrustsOnlyAValidCarriedCertificateForTheRightHost) {
+    struct Case {
+        TestCertificate certificate;
+        bool isCarried;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {TestCertificate("localhost"), true, "200: OK"},
+        {TestCertificate("localhost"), false, "HTTPSecurityException"},
+        {TestCertificate("localhost", -60), true, "HTTPSecurityException"},
+        {TestCertificate("elsewhere.test"), true, "HTTPSecurityException"},
+    };
+    for (const auto& [certificate, isCarried, outcome] : cases) {
+        const ContentFiles::Overlay root(isCarried ? "trusted_roots/a.der" : "elsewhere/a.der",
+                                         std::string(AsText(certificate.Der())));
+        VexloWebClient::InitAutomatically("gorath");
+        LoopbackServer secure(certificate);
+        secure->Get("/", [](In, Out) {});
+        secure->Get("/down", [](In, Out out) { out.set_redirect("http://127.0.0.1:1/"); });
+        secure.Start();
+        EXPECT_THAT(Get(secure.uri())->statusMessage(), StartsWith(outcome));
+        EXPECT_THAT(Get(secure.uri("/down"))->statusMessage(), StartsWith("HTTPSecurityException"));
+        WebClient::CloseIdleConnections();
+    }
+}
+
+TEST_F(WebClientTest, BacksOffAsToldOrByDoubling) {
+    server->Get("/broken", [](In, Out out) { out.status = 500; });
+    server->Get("/busy", [](In, Out out) {
+        out.status = 503;
+        out.set_header("Retry-After", "300");
+    });
+    server.Start();
+    Get(server.uri("/broken"));
+    Get(server.uri("/busy"));
+    EXPECT_THAT(Get(server.uri())->statusMessage(), StartsWith("HTTPBackOffException: 127.0.0.1 is busy"));
+    EXPECT_EQ(TakeRequests().size(), 2u);
+
+    http::Hosts::DontBackOff("127.0.0.1");
+    const RequestPtr request = HTTPFactory::CreateGet(server.uri());
+    request->WithMinBackOffTime(100).WithMaxBackOffTime(300);
+    for (const double seconds : {100, 200, 300, 300}) {
+        request->UpdateBackOffError();
+        EXPECT_NEAR(http::Hosts::GetBackOffSeconds("127.0.0.1"), seconds, 10);
+    }
+    request->UpdateBackOff({.status = 404});
+    EXPECT_NO_THROW(request->CheckBackOff());
+}
+
+class CacheTest : public WebClientTest {
+protected:
+    CacheTest() {
+        server->Get("/", [this](In in, Out out) {
+            out.set_header("ETag", "v1");
+            out.set_header("Vary", "Accept-Language");
+            if (grantsAnHour) out.set_header("Expires", Headers().Set("E", DateTime::UtcNow().AddHours(1))["E"]);
+            out.status = isDown ? 500 : in.get_header_value("If-None-Match") == "v1" ? 304 : 200;
+            if (out.status == 200) out.body = "contents";
+        });
+        server.Start();
+        Get(server.uri());
+        for (const std::filesystem::path& file : std::filesystem::directory_iterator(WebClient::cachePath())) {
+            (file.has_extension() ? metadataFile : contentsFile) = file;
+        }
+    }
+
+    std::atomic<bool> grantsAnHour = false;
+    std::atomic<bool> isDown = false;
+    std::filesystem::path metadataFile;
+    std::filesystem::path contentsFile;
+};
+
+TEST_F(CacheTest, RevalidatesThenAnswersAloneAndNeverStoresTheToken) {
+    EXPECT_THAT(AsText(FileUtil::ReadAllBytes(metadataFile)), Not(HasSubstr("secret")));
+    grantsAnHour = true;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Get(server.uri())->response()->ToString(), "contents");
+        EXPECT_TRUE(wasFromCache);
+    }
+    EXPECT_EQ(TakeRequests().size(), 2u);
+    EXPECT_THAT(AsText(FileUtil::ReadAllBytes(metadataFile)), Not(HasSubstr("secret")));
+
+    WebClient::ClearCache(WebClient::ClearCacheFlags::Expired);
+    EXPECT_TRUE(exists(contentsFile));
+    const RequestPtr german = HTTPFactory::CreateGet(server.uri());
+    german->WithHeader("Accept-Language", "de");
+    Send(german);
+    EXPECT_FALSE(wasFromCache);
+    WebClient::ClearCache(WebClient::ClearCacheFlags::Old, -5);
+    EXPECT_FALSE(exists(contentsFile));
+}
+
+TEST_F(CacheTest, StandsInForAFailureOnlyWhenAsked) {
+    isDown = true;
+    EXPECT_FALSE(Send(HTTPFactory::CreateGet(server.uri()))->isSuccessful());
+    EXPECT_EQ(Send(HTTPFactory::CreateGet(server.uri()), true)->response()->ToString(), "contents");
+}
+
+TEST_F(CacheTest, FilesThatCannotBeReadOrWrittenCostOnlyTheCache) {
+    remove(contentsFile);
+    create_directories(contentsFile / "in the way");
+    EXPECT_EQ(Get(server.uri())->response()->ToString(), "contents");
+    EXPECT_FALSE(wasFromCache);
+}
+
+}  // namespace
+}  // namespace gorath

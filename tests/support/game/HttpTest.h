@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "backend/http/VexloWebClient.h"
+#include "backend/http/WebClient.h"
+#include "engine/storage/UserFolders.h"
+#include "platform/device/DeviceUtility.h"
+#include "support/LoopbackServer.h"
+#include "support/engine/WorldTest.h"
+
+namespace gorath {
+
+/// A world with the backend's client set up, and a server that notes what it is asked.
+class HttpTest : public WorldTest {
+protected:
+    HttpTest() {
+        DeviceUtility::Init();
+        VexloWebClient::InitAutomatically("gorath");
+        server->set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+            const std::scoped_lock lock(mutex);
+            requests.push_back(request);
+        });
+    }
+
+    ~HttpTest() override {
+        world.NotifyQuit();
+        WebClient::CloseIdleConnections();
+        std::filesystem::remove_all(UserFolders::Cache());
+        std::filesystem::remove_all(UserFolders::Data());
+    }
+
+    /// Steps no faster than real time, so that workers keep up, until `condition` holds.
+    template <class Condition>
+    [[nodiscard]] bool Await(Condition condition, double seconds = 30) {
+        constexpr double frame = 0.002;
+        for (double left = seconds; left > 0 && !condition(); left -= frame) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(frame));
+            Step(1, frame);
+        }
+        return condition();
+    }
+
+    void Finish(const TaskHandle& task) {
+        ASSERT_TRUE(Await([&] { return !task.isRunning(); }));
+    }
+
+    /// What the server has answered since the last call.
+    std::vector<httplib::Request> TakeRequests() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(requests, {});
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<httplib::Request> requests;
+
+protected:
+    LoopbackServer server;
+};
+
+}  // namespace gorath
