@@ -35,3 +35,33 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+// Instantiated here once instead of in every source.
+namespace gorath::precompiled {
+
+template <class T>
+void Use(std::vector<T> list, T value) {
+    std::vector<T> copy = list;
+    copy = list;
+    copy = std::move(list);
+    copy.push_back(value);
+    copy.push_back(std::move(value));
+    copy.clear();
+}
+
+inline void UseCommonTemplates(std::shared_ptr<void> box, std::optional<std::string> text,
+                               std::function<void()> action, std::function<void(bool)> stop) {
+    Use<int>({}, {});
+    Use<float>({}, {});
+    Use<std::uint8_t>({}, {});
+    Use<std::int64_t>({}, {});
+    Use<std::string>({}, {});
+    Use<std::string_view>({}, {});
+    Use<void*>({}, {});
+    Use({}, std::move(box));
+    Use({}, std::move(text));
+    Use({}, std::move(action));
+    Use({}, std::move(stop));
+}
+
+}  // namespace gorath::precompiled

@@ -5,6 +5,28 @@
 
 namespace gorath {
 
+struct EventBase::Handler {
+    bool isLive() const { return !hasOwner || owner.isAlive(); }
+
+    Connection id{};
+    bool hasOwner = false;
+    LifeToken owner;
+    MethodKey method{};
+    std::shared_ptr<void> function;
+};
+
+void EventBase::Dispatch(void (*call)(const void*, const void*), const void* arguments) const {
+    if (!handlers) return;
+    const std::shared_ptr<void> snapshot = handlers;
+    for (const Handler& handler : list()) {
+        if (handler.isLive()) call(handler.function.get(), arguments);
+    }
+}
+
+void EventBase::Clear() {
+    handlers.reset();
+}
+
 void EventBase::Disconnect(Connection connection) {
     if (!handlers) return;
     std::erase_if(Editable(), [&](const Handler& handler) { return handler.id == connection; });
@@ -18,11 +40,11 @@ void EventBase::DisconnectAll(const Tracked* owner) {
 }
 
 bool EventBase::empty() const {
-    return !handlers || std::ranges::none_of(*handlers, &Handler::isLive);
+    return !handlers || std::ranges::none_of(list(), &Handler::isLive);
 }
 
 Connection EventBase::Add(const Tracked* owner, MethodKey method,
-                          std::shared_ptr<const void> function) {
+                          std::shared_ptr<void> function) {
     if (!function) return {};
     static std::atomic<std::uint64_t> lastId = 0;
     const Connection id{++lastId};
@@ -33,21 +55,26 @@ Connection EventBase::Add(const Tracked* owner, MethodKey method,
 
 void EventBase::RemoveLast(const Tracked* owner, MethodKey method) {
     if (!handlers) return;
-    std::vector<Handler>& list = Editable();
-    const auto found = std::find_if(list.rbegin(), list.rend(), [&](const Handler& handler) {
+    std::vector<Handler>& all = Editable();
+    const auto found = std::find_if(all.rbegin(), all.rend(), [&](const Handler& handler) {
         return handler.hasOwner && handler.owner == owner->life() && handler.method == method;
     });
-    if (found != list.rend()) list.erase(std::prev(found.base()));
+    if (found != all.rend()) all.erase(std::prev(found.base()));
+}
+
+const std::vector<EventBase::Handler>& EventBase::list() const {
+    return *static_cast<const std::vector<Handler>*>(handlers.get());
 }
 
 std::vector<EventBase::Handler>& EventBase::Editable() {
     if (!handlers) {
         handlers = std::make_shared<std::vector<Handler>>();
     } else if (handlers.use_count() > 1) {
-        handlers = std::make_shared<std::vector<Handler>>(*handlers);
+        handlers = std::make_shared<std::vector<Handler>>(list());
     }
-    std::erase_if(*handlers, [](const Handler& handler) { return !handler.isLive(); });
-    return *handlers;
+    auto& all = *static_cast<std::vector<Handler>*>(handlers.get());
+    std::erase_if(all, [](const Handler& handler) { return !handler.isLive(); });
+    return all;
 }
 
 }  // namespace gorath

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Action.h"
+#include "base/SharedBox.h"
 #include "base/Tracked.h"
 
 namespace gorath {
@@ -25,22 +26,12 @@ public:
     void Disconnect(Connection connection);
     /// Removes every connection of `owner`.
     void DisconnectAll(const Tracked* owner);
-    void Clear() { handlers.reset(); }
+    void Clear();
     bool empty() const;
 
 protected:
     /// The bytes of a pointer to a member function, by which a connection is found again.
     using MethodKey = std::array<std::uintptr_t, 2>;
-
-    struct Handler {
-        bool isLive() const { return !hasOwner || owner.isAlive(); }
-
-        Connection id{};
-        bool hasOwner = false;
-        LifeToken owner;
-        MethodKey method{};
-        std::shared_ptr<const void> function;
-    };
 
     template <class Method>
     static MethodKey KeyOf(Method method) {
@@ -50,14 +41,22 @@ protected:
         return key;
     }
 
-    Connection Add(const Tracked* owner, MethodKey method, std::shared_ptr<const void> function);
+    Connection Add(const Tracked* owner, MethodKey method, std::shared_ptr<void> function);
     void RemoveLast(const Tracked* owner, MethodKey method);
 
-    /// Shared with the dispatches in progress, and copied before a change while there are any.
-    std::shared_ptr<std::vector<Handler>> handlers;
+    /// Passes each live handler's function to `call`, along with `arguments`.
+    void Dispatch(void (*call)(const void* function, const void* arguments),
+                  const void* arguments) const;
 
 private:
+    struct Handler;
+
+    const std::vector<Handler>& list() const;
     std::vector<Handler>& Editable();
+
+    /// The list, untyped so that this header stays cheap. It is shared with the dispatches in
+    /// progress, and copied before a change while there are any.
+    std::shared_ptr<void> handlers;
 };
 
 /// A list of handlers, called in the order of their connection. Main thread only.
@@ -94,18 +93,18 @@ public:
     }
 
     void operator()(Args... args) const {
-        const auto snapshot = handlers;
-        if (!snapshot) return;
-        for (const Handler& handler : *snapshot) {
-            if (!handler.isLive()) continue;
-            (*static_cast<const Action<Args...>*>(handler.function.get()))(args...);
-        }
+        const auto callOne = [&](const void* function) {
+            (*static_cast<const Action<Args...>*>(function))(args...);
+        };
+        Dispatch([](const void* function, const void* caller) {
+            (*static_cast<decltype(&callOne)>(caller))(function);
+        }, &callOne);
     }
 
 private:
-    static std::shared_ptr<const void> Box(Action<Args...> handler) {
+    static std::shared_ptr<void> Box(Action<Args...> handler) {
         if (!handler) return nullptr;
-        return std::make_shared<Action<Args...>>(std::move(handler));
+        return MakeBox<Action<Args...>>(std::move(handler));
     }
 };
 

@@ -23,6 +23,10 @@ std::optional<std::int64_t> EnumInfo::ValueOf(std::string_view name) const {
     return values[found - names.begin()];
 }
 
+void EnumInfo::AddValue(std::int64_t value) {
+    values.push_back(value);
+}
+
 void EnumInfo::SplitNames(std::string_view list) {
     constexpr std::string_view separators = ", ";
     for (auto start = list.find_first_not_of(separators); start != std::string_view::npos;) {

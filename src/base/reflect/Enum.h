@@ -14,8 +14,8 @@ class EnumInfo {
 public:
     template <class E>
     EnumInfo(std::string_view commaSeparatedNames, std::initializer_list<E> members) {
-        for (const E member : members) values.push_back(static_cast<std::int64_t>(member));
         SplitNames(commaSeparatedNames);
+        for (const E member : members) AddValue(static_cast<std::int64_t>(member));
     }
 
     /// Empty when no member has that value.
@@ -28,6 +28,7 @@ public:
 
 private:
     void SplitNames(std::string_view list);
+    void AddValue(std::int64_t value);
 };
 
 /// Gives an enumeration its names. Stands at namespace scope, after the enumeration or its class.

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/SharedBox.h"
 #include "base/reflect/Codec.h"
 #include "base/reflect/TypeInfo.h"
 
@@ -62,7 +63,7 @@ public:
             fields.Inherit(&T::Describe);
         }
         if constexpr (std::is_default_constructible_v<T>) {
-            fields.type.create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
+            fields.type.create = []() -> std::shared_ptr<void> { return MakeBox<T>(); };
         }
         if constexpr (std::is_base_of_v<Tracked, T>) {
             fields.type.asTracked = [](void* record) -> Tracked* {

@@ -51,10 +51,15 @@ std::size_t World::NewSlot() {
     return count++;
 }
 
-void World::Adopt(std::size_t slot, std::shared_ptr<void> state) {
+void* World::Adopt(std::size_t slot, std::shared_ptr<void> state) {
     if (slot >= slots.size()) slots.resize(slot + 1);
     slots[slot] = state.get();
     states.push_back(std::move(state));
+    return slots[slot];
+}
+
+void World::Join(System& system) {
+    systems.push_back(&system);
 }
 
 void World::Step(double seconds) {

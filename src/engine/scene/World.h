@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/SharedBox.h"
 #include "base/Tracked.h"
 
 namespace gorath {
@@ -54,9 +55,8 @@ public:
         World& world = current();
         if (slot < world.slots.size() && world.slots[slot])
             return *static_cast<T*>(world.slots[slot]);
-        const auto made = std::make_shared<T>();
-        world.Adopt(slot, made);
-        if constexpr (std::is_base_of_v<System, T>) world.systems.push_back(made.get());
+        T* made = static_cast<T*>(world.Adopt(slot, MakeBox<T>()));
+        if constexpr (std::is_base_of_v<System, T>) world.Join(*made);
         return *made;
     }
 
@@ -77,7 +77,8 @@ private:
     [[noreturn]] static World& ThrowMissing();
     static std::size_t NewSlot();
 
-    void Adopt(std::size_t slot, std::shared_ptr<void> state);
+    void* Adopt(std::size_t slot, std::shared_ptr<void> state);
+    void Join(System& system);
     void StepPhysics();
     void RunPhase(FramePhase phase);
 
