@@ -43,8 +43,7 @@ bool EventBase::empty() const {
     return !handlers || std::ranges::none_of(list(), &Handler::isLive);
 }
 
-Connection EventBase::Add(const Tracked* owner, MethodKey method,
-                          std::shared_ptr<void> function) {
+Connection EventBase::Add(const Tracked* owner, MethodKey method, std::shared_ptr<void> function) {
     if (!function) return {};
     static std::atomic<std::uint64_t> lastId = 0;
     const Connection id{++lastId};

@@ -96,9 +96,9 @@ public:
         const auto callOne = [&](const void* function) {
             (*static_cast<const Action<Args...>*>(function))(args...);
         };
-        Dispatch([](const void* function, const void* caller) {
-            (*static_cast<decltype(&callOne)>(caller))(function);
-        }, &callOne);
+        Dispatch([](const void* function,
+                    const void* caller) { (*static_cast<decltype(&callOne)>(caller))(function); },
+                 &callOne);
     }
 
 private:

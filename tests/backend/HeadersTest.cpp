@@ -5,6 +5,7 @@
 #include "backend/http/Response.h"
 #include "backend/http/VexloWebClient.h"
 #include "backend/json/JsonFormatter.h"
+#include "base/FormatError.h"
 #include "base/codec/Hex.h"
 #include "support/ExpectedErrors.h"
 
@@ -14,14 +15,19 @@ namespace {
 TEST(Headers, MergeSpellingsAndReadTypedValues) {
     const DateTime date(1994, 11, 6, 8, 49, 37, DateTimeKind::Utc);
     Headers headers;
-    headers.Add("x-my-HEADER", "a").Add("X-MY-header", " 42 ").Set("etag", date).Set("Retry-After", 120);
+    headers.Add("x-my-HEADER", "a")
+        .Add("X-MY-header", " 42 ")
+        .Set("etag", date)
+        .Set("Retry-After", 120);
 
-    EXPECT_EQ(headers.ToString(),
-              "X-My-Header: a\nX-My-Header:  42 \nETag: Sun, 06 Nov 1994 08:49:37 GMT\nRetry-After: 120");
+    EXPECT_EQ(
+        headers.ToString(),
+        "X-My-Header: a\nX-My-Header:  42 \nETag: Sun, 06 Nov 1994 08:49:37 GMT\nRetry-After: 120");
     EXPECT_EQ(headers.Get("x-my-header", std::int64_t{0}), 42);
     EXPECT_EQ(headers.Get("ETAG", {}, false), date);
     EXPECT_EQ(headers.Get("Retry-After", date, false), date);
-    EXPECT_NEAR((headers.Get("Retry-After", date, true) - DateTime::UtcNow()).totalSeconds(), 120, 10);
+    EXPECT_NEAR((headers.Get("Retry-After", date, true) - DateTime::UtcNow()).totalSeconds(), 120,
+                10);
 
     headers.Set("content-type", "text/plain; Charset=ISO-8859-1; flag");
     EXPECT_EQ(Response::ContentAsString(Bytes{0xe9}, headers), "é");
@@ -48,7 +54,9 @@ TEST(VexloWebClient, SendsTheTimeZoneAndRefusesAnImpossibleOne) {
         {0, "+00:00"}, {5.75f, "+05:45"}, {-3.5f, "-03:30"}, {14, "+14:00"}, {-12.5f, "+14:00"}};
     for (const auto& [hours, text] : cases) {
         VexloWebClient::InitWithClientInfo({"a", "b", "c", "d", "e", "f", "g", "h", hours});
-        EXPECT_EQ(VexloWebClient::CreateGet(Uri("http://a.invalid"))->headers["Vexlo-Device-Time-Zone"], text);
+        EXPECT_EQ(
+            VexloWebClient::CreateGet(Uri("http://a.invalid"))->headers["Vexlo-Device-Time-Zone"],
+            text);
     }
 }
 

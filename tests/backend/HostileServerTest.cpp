@@ -21,7 +21,9 @@ struct Peer {
         return head;
     }
 
-    bool Say(std::string_view text) const { return send(socket, text.data(), text.size(), MSG_NOSIGNAL) >= 0; }
+    bool Say(std::string_view text) const {
+        return send(socket, text.data(), text.size(), MSG_NOSIGNAL) >= 0;
+    }
 
     int socket;
 };
@@ -37,7 +39,8 @@ public:
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
         uri = Uri(Format("http://127.0.0.1:{0}/", ntohs(address.sin_port)));
         thread = std::thread([this, script] {
-            for (int socket = 0; (socket = accept(listener, nullptr, nullptr)) >= 0; close(socket)) script({socket});
+            for (int socket = 0; (socket = accept(listener, nullptr, nullptr)) >= 0; close(socket))
+                script({socket});
         });
     }
 
@@ -65,7 +68,8 @@ private:
 class HostileServer : public HttpTest {
 protected:
     /// Also holds the send to calling back exactly once.
-    RequestPtr Send(const Uri& uri, const Action<Request&>& prepare = {}, const char* method = "GET") {
+    RequestPtr Send(const Uri& uri, const Action<Request&>& prepare = {},
+                    const char* method = "GET") {
         const RequestPtr request = HTTPFactory::CreateRequest(method, uri);
         if (prepare) prepare(*request);
         int callbacks = 0;
@@ -79,10 +83,13 @@ protected:
 };
 
 TEST_F(HostileServer, AReplyCutAtAnyByteIsAnError) {
-    const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\no\r\n1\r\nk\r\n0\r\nA: b\r\n\r\n";
+    const std::string chunked =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\no\r\n1\r\nk\r\n0\r\nA: "
+        "b\r\n\r\n";
     for (const std::string& reply : {ok, chunked}) {
         for (std::size_t length = 0; length < reply.size(); ++length) {
-            EXPECT_EQ(Send(RawServer(reply.substr(0, length)).uri)->state(), RequestState::Error) << length;
+            EXPECT_EQ(Send(RawServer(reply.substr(0, length)).uri)->state(), RequestState::Error)
+                << length;
         }
         EXPECT_EQ(Send(RawServer(reply).uri)->response()->ToString(), "ok");
     }
@@ -101,27 +108,35 @@ TEST_F(HostileServer, NonsenseEndsInItsOwnError) {
         {"HTTP/1.1 301 Moved\r\n\r\n", "FormatError"},
     };
     for (const auto& [reply, error] : cases) {
-        const auto request = Send(RawServer(reply).uri, [](Request& r) { r.WithIgnoreContentMD5(false); });
+        const auto request =
+            Send(RawServer(reply).uri, [](Request& r) { r.WithIgnoreContentMD5(false); });
         EXPECT_THAT(request->statusMessage(), HasSubstr(error));
     }
 }
 
 TEST_F(HostileServer, OddButLawfulRepliesAreRead) {
-    for (const auto& [status, method] : {std::pair(100, "GET"), {204, "GET"}, {304, "GET"}, {200, "HEAD"}}) {
+    for (const auto& [status, method] :
+         {std::pair(100, "GET"), {204, "GET"}, {304, "GET"}, {200, "HEAD"}}) {
         const RawServer server(Format("HTTP/1.1 {0}\r\nContent-Length: 5\r\n\r\n", status));
         EXPECT_EQ(Send(server.uri, {}, method)->statusMessage(), Format("{0}: ", status));
     }
     const std::string packed(AsText(Gzip::Compress(AsBytes("la"))));
     const std::string chunk = Format("{0:X}\r\n{1}\r\n", packed.size(), packed);
-    const RawServer server("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" +
-                           chunk + chunk + "0\r\n\r\n");
+    const RawServer server(
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk +
+        chunk + "0\r\n\r\n");
     EXPECT_EQ(Send(server.uri)->response()->ToString(), "lala");
 }
 
 TEST_F(HostileServer, SilenceAndDrippingTimeOutAndStayThatWay) {
     const Action<Peer> scripts[] = {
-        [](Peer peer) { while (!peer.Hear().empty()) {} },
-        [](Peer peer) { while (peer.Say("H")) std::this_thread::sleep_for(10ms); },
+        [](Peer peer) {
+            while (!peer.Hear().empty()) {
+            }
+        },
+        [](Peer peer) {
+            while (peer.Say("H")) std::this_thread::sleep_for(10ms);
+        },
     };
     for (const auto& script : scripts) {
         const auto request = Send(RawServer(script).uri, [](Request& r) { r.WithTimeout(0.1f); });
@@ -130,7 +145,10 @@ TEST_F(HostileServer, SilenceAndDrippingTimeOutAndStayThatWay) {
 }
 
 TEST(BlockedFetch, HoldsUpNeitherOthersNorQuitting) {
-    const RawServer silent([](Peer peer) { while (!peer.Hear().empty()) {} });
+    const RawServer silent([](Peer peer) {
+        while (!peer.Hear().empty()) {
+        }
+    });
     const RequestPtr blocked = HTTPFactory::CreateGet(silent.uri);
     {
         const World world;
@@ -166,12 +184,16 @@ TEST_F(HostileServer, TheHeadIsWrittenExactlyAndTakesNoLineBreaks) {
             heads.push_back(peer.Hear());
             peer.Say(ok);
         });
-        const auto injected = Send(server.uri, [](Request& r) { r.WithHeader("A", "b\r\nEvil: 1"); });
+        const auto injected =
+            Send(server.uri, [](Request& r) { r.WithHeader("A", "b\r\nEvil: 1"); });
         EXPECT_THAT(injected->statusMessage(), HasSubstr("HTTPException"));
-        Send(server.uri, [](Request& r) { r.WithKeepAlive(0.001f).WithHeader("x-name", " é "); }, "post");
+        Send(
+            server.uri, [](Request& r) { r.WithKeepAlive(0.001f).WithHeader("x-name", " é "); },
+            "post");
     }
-    EXPECT_THAT(heads, testing::ElementsAre("POST / HTTP/1.1\r\nAccept-Encoding:gzip\r\nHost:127.0.0.1\r\n"
-                                            "Connection:close\r\nX-Name:?\r\nContent-Length: 0\r\n\r\n"));
+    EXPECT_THAT(heads,
+                testing::ElementsAre("POST / HTTP/1.1\r\nAccept-Encoding:gzip\r\nHost:127.0.0.1\r\n"
+                                     "Connection:close\r\nX-Name:?\r\nContent-Length: 0\r\n\r\n"));
 }
 
 }  // namespace

@@ -14,10 +14,11 @@ protected:
     StatisticsTest() {
         SetNow(now);
         create_directories(folder);
-        server->Post("/api/v1/sessionstatistics", [this](const httplib::Request&, httplib::Response& out) {
-            out.status = status;
-            if (status == 429) out.set_header("Retry-After", "1");
-        });
+        server->Post("/api/v1/sessionstatistics",
+                     [this](const httplib::Request&, httplib::Response& out) {
+                         out.status = status;
+                         if (status == 429) out.set_header("Retry-After", "1");
+                     });
         server.Start();
     }
     ~StatisticsTest() override { DateTime::SetClock({}); }
@@ -27,7 +28,9 @@ protected:
         now = moment;
     }
 
-    void Settle() { ASSERT_TRUE(Await([] { return !Statistics::isSending(); })); }
+    void Settle() {
+        ASSERT_TRUE(Await([] { return !Statistics::isSending(); }));
+    }
 
     void PauseFor(double seconds) {
         world.NotifyPause(true);
@@ -44,7 +47,8 @@ protected:
     std::size_t FileCount() const { return Statistics::ListSessionFiles(folder).size(); }
 
     DateTime now{2020, 6, 1, 12, 0, 0, DateTimeKind::Utc};
-    std::filesystem::path folder = std::filesystem::path(DeviceUtility::GetUserDataPath()) / "statistics";
+    std::filesystem::path folder =
+        std::filesystem::path(DeviceUtility::GetUserDataPath()) / "statistics";
     std::atomic<int> status = 200;
 };
 
@@ -87,7 +91,8 @@ TEST_F(StatisticsTest, WithoutABackendOldAndSurplusSessionsGoQuietly) {
     Store(expired, 27);
     const Guid oldest = Guid::NewGuid();
     for (int day = 26; day >= 1; --day) Store(day > 23 ? oldest : Guid::NewGuid(), day);
-    FileUtil::WriteAllBytes(folder / TimeUtility::ToSortableNumber(now.AddHours(-1)), AsBytes("damaged"));
+    FileUtil::WriteAllBytes(folder / TimeUtility::ToSortableNumber(now.AddHours(-1)),
+                            AsBytes("damaged"));
     FileUtil::WriteAllBytes(folder / "notes", AsBytes("mine"));
 
     Statistics::Init(Uri("http://127.0.0.1:1/"));

@@ -19,12 +19,17 @@ protected:
     VexloAuthTest() {
         server->Post("/api/v2/user/login", [this](In, Out out) {
             out.status = loginStatus;
-            out.body = loginBody.empty() ? Format(R"({{"AccessToken":"t{0}","VexloId":"me"}})", ++logins) : loginBody;
+            out.body = loginBody.empty()
+                           ? Format(R"({{"AccessToken":"t{0}","VexloId":"me"}})", ++logins)
+                           : loginBody;
             out.set_header("Date", "Sat, 01 Jan 2000 00:00:00 GMT");
         });
-        server->Post("/hop", [this](In, Out out) { out.set_redirect(server.uri("/guarded").ToString(), 307); });
+        server->Post("/hop", [this](In, Out out) {
+            out.set_redirect(server.uri("/guarded").ToString(), 307);
+        });
         server->Post("/guarded", [](In in, Out out) {
-            if (in.get_header_value("Authorization") != R"(VexloAuth AccessToken="t2")") out.status = 401;
+            if (in.get_header_value("Authorization") != R"(VexloAuth AccessToken="t2")")
+                out.status = 401;
         });
         server.Start();
         Restart();
@@ -32,13 +37,14 @@ protected:
     ~VexloAuthTest() override { DateTime::SetClock({}); }
 
     void Restart() {
-        auth = std::make_shared<VexloAuth>(server.uri(), file,
-                                           VexloAuthPlatforms::Anonymous | VexloAuthPlatforms::Facebook);
+        auth = std::make_shared<VexloAuth>(
+            server.uri(), file, VexloAuthPlatforms::Anonymous | VexloAuthPlatforms::Facebook);
     }
 
     std::optional<Error> LogIn() {
         std::optional<Error> result;
-        Finish(auth->AuthenticateAsync([&](bool, const std::optional<Error>& error) { result = error; }));
+        Finish(auth->AuthenticateAsync(
+            [&](bool, const std::optional<Error>& error) { result = error; }));
         return result;
     }
 
@@ -50,7 +56,8 @@ protected:
 
     std::vector<std::string> TakePaths() {
         std::vector<std::string> paths;
-        for (In request : TakeRequests()) paths.push_back(request.path.substr(request.path.rfind('/') + 1));
+        for (In request : TakeRequests())
+            paths.push_back(request.path.substr(request.path.rfind('/') + 1));
         return paths;
     }
 
@@ -80,14 +87,16 @@ TEST_F(VexloAuthTest, OneLoginServesUntilTheSocialTokenChanges) {
     Finish(auth->DetachPlatforms(VexloAuthPlatforms::Facebook | VexloAuthPlatforms::GameCenter));
     const auto seen = TakeRequests();
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(Json::Parse(seen[0].body).ToString(), R"({"VexloId":"me","FacebookAuth":{"AccessToken":"social"}})");
+    EXPECT_EQ(Json::Parse(seen[0].body).ToString(),
+              R"({"VexloId":"me","FacebookAuth":{"AccessToken":"social"}})");
     EXPECT_EQ(seen[1].path, "/api/v2/user/detachfacebook");
 }
 
 TEST_F(VexloAuthTest, ATokenRunsOutByTheServersClock) {
     loginBody = R"({"AccessToken":"t","ExpiresUtc":"2000-01-01T01:00:00Z"})";
     LogIn();
-    for (const auto& [minutes, state] : {std::pair(58.0, VexloAuthState::Authorized), {59.5, VexloAuthState::Expired}}) {
+    for (const auto& [minutes, state] :
+         {std::pair(58.0, VexloAuthState::Authorized), {59.5, VexloAuthState::Expired}}) {
         DateTime::SetClock({});
         DateTime::SetClock([later = DateTime::UtcNow().AddMinutes(minutes)] { return later; });
         EXPECT_EQ(auth->state(), state);
@@ -108,7 +117,8 @@ TEST_F(VexloAuthTest, AFailedLoginKeepsTheUserAndFailsTheRequest) {
     const std::tuple<int, const char*, const char*> cases[] = {
         {200, "{}", "HTTP error 200: Authenticate request failed: 200: OK"},
         {200, "<html>", "HTTP error 200"},
-        {400, R"({"Error":{"category":"VexloAuth","code":1009,"message":"taken"}})", "VexloAuth error 1009: taken"},
+        {400, R"({"Error":{"category":"VexloAuth","code":1009,"message":"taken"}})",
+         "VexloAuth error 1009: taken"},
     };
     for (const auto& [status, body, error] : cases) {
         loginStatus = status;

@@ -37,11 +37,12 @@ TEST_F(WebClientTest, ReadsPlainChunkedAndPackedBodiesOverOneConnection) {
     for (int i = 0; i < 30'000; ++i) text += std::to_string(i * i);
     server->Get("/whole", [&](In, Out out) { out.set_content(text, "text/plain"); });
     server->Get("/chunks", [&](In, Out out) {
-        out.set_chunked_content_provider("text/plain", [&](std::size_t at, httplib::DataSink& sink) {
-            sink.write(text.data() + at, std::min<std::size_t>(50'000, text.size() - at));
-            if (at + 50'000 >= text.size()) sink.done();
-            return true;
-        });
+        out.set_chunked_content_provider(
+            "text/plain", [&](std::size_t at, httplib::DataSink& sink) {
+                sink.write(text.data() + at, std::min<std::size_t>(50'000, text.size() - at));
+                if (at + 50'000 >= text.size()) sink.done();
+                return true;
+            });
     });
     server->set_keep_alive_timeout(30);
     server.Start();
@@ -61,12 +62,14 @@ TEST_F(WebClientTest, ReadsPlainChunkedAndPackedBodiesOverOneConnection) {
 
 TEST_F(WebClientTest, FollowsEightRedirectsAndKeepsTheTokenAtHome) {
     LoopbackServer stranger;
-    stranger->Get("/", [](In in, Out out) { out.body = "got:" + in.get_header_value("Authorization"); });
+    stranger->Get("/",
+                  [](In in, Out out) { out.body = "got:" + in.get_header_value("Authorization"); });
     stranger.Start();
     server->Get(R"(/hops/(\d+))", [&](In in, Out out) {
         const int left = std::stoi(in.matches[1]);
         out.body = "got:" + in.get_header_value("Authorization");
-        if (left > 0) out.set_redirect(server.uri("/hops/" + std::to_string(left - 1)).ToString(), 307);
+        if (left > 0)
+            out.set_redirect(server.uri("/hops/" + std::to_string(left - 1)).ToString(), 307);
     });
     server->Get("/away", [&](In, Out out) { out.set_redirect(stranger.uri().ToString(), 302); });
     server->Get("/other", [&](In, Out out) { out.set_redirect(stranger.uri().ToString(), 303); });
@@ -116,7 +119,8 @@ TEST_F(WebClientTest, BacksOffAsToldOrByDoubling) {
     server.Start();
     Get(server.uri("/broken"));
     Get(server.uri("/busy"));
-    EXPECT_THAT(Get(server.uri())->statusMessage(), StartsWith("HTTPBackOffException: 127.0.0.1 is busy"));
+    EXPECT_THAT(Get(server.uri())->statusMessage(),
+                StartsWith("HTTPBackOffException: 127.0.0.1 is busy"));
     EXPECT_EQ(TakeRequests().size(), 2u);
 
     http::Hosts::DontBackOff("127.0.0.1");
@@ -136,13 +140,15 @@ protected:
         server->Get("/", [this](In in, Out out) {
             out.set_header("ETag", "v1");
             out.set_header("Vary", "Accept-Language");
-            if (grantsAnHour) out.set_header("Expires", Headers().Set("E", DateTime::UtcNow().AddHours(1))["E"]);
+            if (grantsAnHour)
+                out.set_header("Expires", Headers().Set("E", DateTime::UtcNow().AddHours(1))["E"]);
             out.status = isDown ? 500 : in.get_header_value("If-None-Match") == "v1" ? 304 : 200;
             if (out.status == 200) out.body = "contents";
         });
         server.Start();
         Get(server.uri());
-        for (const std::filesystem::path& file : std::filesystem::directory_iterator(WebClient::cachePath())) {
+        for (const std::filesystem::path& file :
+             std::filesystem::directory_iterator(WebClient::cachePath())) {
             (file.has_extension() ? metadataFile : contentsFile) = file;
         }
     }

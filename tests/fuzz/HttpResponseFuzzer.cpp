@@ -4,6 +4,7 @@
 
 #include "backend/http/HTTPException.h"
 #include "backend/http/internal/ResponseReader.h"
+#include "base/FormatError.h"
 
 namespace gorath {
 namespace {

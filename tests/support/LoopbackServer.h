@@ -31,7 +31,8 @@ struct TestCertificate {
         return encoded;
     }
 
-    std::shared_ptr<EVP_PKEY> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free};
+    std::shared_ptr<EVP_PKEY> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                  EVP_PKEY_free};
     std::shared_ptr<X509> native{X509_new(), X509_free};
 };
 
@@ -40,7 +41,8 @@ class LoopbackServer {
 public:
     LoopbackServer() : server(std::make_unique<httplib::Server>()) {}
     explicit LoopbackServer(const TestCertificate& certificate)
-        : server(std::make_unique<httplib::SSLServer>(certificate.native.get(), certificate.key.get())),
+        : server(std::make_unique<httplib::SSLServer>(certificate.native.get(),
+                                                      certificate.key.get())),
           origin("https://localhost:") {}
     ~LoopbackServer() { server->stop(); }
 

@@ -28,8 +28,10 @@ struct DetachRoute {
 
 constexpr DetachRoute detachRoutes[] = {
     {Platforms::Facebook, "api/v2/user/detachfacebook", &PersistentAuthData::facebookAuthHash},
-    {Platforms::GameCenter, "api/v2/user/detachgamecenter", &PersistentAuthData::gameCenterAuthHash},
-    {Platforms::GooglePlay, "api/v2/user/detachgoogleplay", &PersistentAuthData::googlePlayAuthHash},
+    {Platforms::GameCenter, "api/v2/user/detachgamecenter",
+     &PersistentAuthData::gameCenterAuthHash},
+    {Platforms::GooglePlay, "api/v2/user/detachgoogleplay",
+     &PersistentAuthData::googlePlayAuthHash},
 };
 
 std::optional<std::string> SocialHashOf(const AuthRequest& credentials) {
@@ -37,8 +39,8 @@ std::optional<std::string> SocialHashOf(const AuthRequest& credentials) {
     return StringUtility::ToHexString(Checksum::ComputeSHA1(credentials.FacebookAuth->AccessToken));
 }
 
-/// When a new token runs out on the device's clock. Where the clocks make no sense of it, never: the
-/// backend will say so with a 401.
+/// When a new token runs out on the device's clock. Where the clocks make no sense of it, never:
+/// the backend will say so with a 401.
 DateTime ExpiryOf(const AuthResponse& reply, const Headers& headers) {
     const DateTime now = DateTime::UtcNow();
     const TimeSpan clockOffset = headers.Get("Date", DateTime::MinValue, false) - now;
@@ -102,19 +104,22 @@ Task VexloAuth::WaitForPlatforms() {
 }
 
 TaskHandle VexloAuth::AuthenticateAsync(AuthenticateCompleteHandler completeHandler) {
-    return CoroutineUtil::StartCoroutine(Authenticate(shared_from_this(), std::move(completeHandler)));
+    return CoroutineUtil::StartCoroutine(
+        Authenticate(shared_from_this(), std::move(completeHandler)));
 }
 
 Task VexloAuth::Authenticate([[maybe_unused]] std::shared_ptr<VexloAuth> self,
                              AuthenticateCompleteHandler completeHandler) {
-    while (state() == VexloAuthState::Authenticating || ShouldWaitForPlatforms()) co_await NextFrame();
+    while (state() == VexloAuthState::Authenticating || ShouldWaitForPlatforms())
+        co_await NextFrame();
 
     const AuthRequest credentials = GatherCredentials();
     std::optional<Error> error;
     if (!HasPlatform(Platforms::Anonymous) && !credentials.FacebookAuth) {
-        error.emplace(ErrorCategory::VexloAuth, static_cast<int>(VexloAuthError::NoPlatformsLoggedIn),
-                      "Could not authenticate, because user is not logged in to any of the supported "
-                      "platforms");
+        error.emplace(
+            ErrorCategory::VexloAuth, static_cast<int>(VexloAuthError::NoPlatformsLoggedIn),
+            "Could not authenticate, because user is not logged in to any of the supported "
+            "platforms");
         Save();
     } else if (!CanReuseToken(credentials)) {
         const RequestPtr request = CreatePost(API_LOGIN, credentials);
@@ -131,7 +136,8 @@ AuthRequest VexloAuth::GatherCredentials() const {
     AuthRequest credentials;
     if (HasPlatform(Platforms::Anonymous)) credentials.VexloId = data.vexloId;
     if (HasPlatform(Platforms::Facebook)) {
-        if (const auto token = SocialNetworkSdk::instance().accessToken()) credentials.FacebookAuth = {*token};
+        if (const auto token = SocialNetworkSdk::instance().accessToken())
+            credentials.FacebookAuth = {*token};
     }
     return credentials;
 }
@@ -171,7 +177,8 @@ TaskHandle VexloAuth::DetachPlatforms(VexloAuthPlatforms detached) {
     return CoroutineUtil::StartCoroutine(Detach(shared_from_this(), detached & platforms));
 }
 
-Task VexloAuth::Detach([[maybe_unused]] std::shared_ptr<VexloAuth> self, VexloAuthPlatforms detached) {
+Task VexloAuth::Detach([[maybe_unused]] std::shared_ptr<VexloAuth> self,
+                       VexloAuthPlatforms detached) {
     for (const DetachRoute& route : detachRoutes) {
         if ((detached & route.platform) == Platforms::None) continue;
         (data.*route.hash).reset();

@@ -10,7 +10,13 @@
 namespace gorath {
 
 /// The credentials that a login may use, to be combined with `|`.
-enum class VexloAuthPlatforms { None = 0, Anonymous = 1, Facebook = 2, GameCenter = 4, GooglePlay = 8 };
+enum class VexloAuthPlatforms {
+    None = 0,
+    Anonymous = 1,
+    Facebook = 2,
+    GameCenter = 4,
+    GooglePlay = 8
+};
 
 constexpr VexloAuthPlatforms operator|(VexloAuthPlatforms a, VexloAuthPlatforms b) {
     return VexloAuthPlatforms(static_cast<int>(a) | static_cast<int>(b));
@@ -33,9 +39,13 @@ public:
     TaskHandle AuthenticateAsync(AuthenticateCompleteHandler completeHandler) override;
     void SetAccessDenied() override;
 
-    VexloAuthPlatforms AddPlatform(VexloAuthPlatforms platform) { return platforms = platforms | platform; }
+    VexloAuthPlatforms AddPlatform(VexloAuthPlatforms platform) {
+        return platforms = platforms | platform;
+    }
     VexloAuthPlatforms RemovePlatform(VexloAuthPlatforms platform);
-    bool HasPlatform(VexloAuthPlatforms any) const { return (platforms & any) != VexloAuthPlatforms::None; }
+    bool HasPlatform(VexloAuthPlatforms any) const {
+        return (platforms & any) != VexloAuthPlatforms::None;
+    }
 
     /// Asks the backend to forget these accounts of the user. The answers are not examined.
     TaskHandle DetachPlatforms(VexloAuthPlatforms detached);

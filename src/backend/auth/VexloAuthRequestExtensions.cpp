@@ -11,8 +11,9 @@ constexpr int mostTries = 2;
 TaskHandle LogIn(const RequestPtr& request, IVexloAuth& auth) {
     return auth.AuthenticateAsync([request](bool success, const std::optional<Error>& error) {
         if (success) return;
-        request->SetException(std::make_exception_ptr(
-            error ? VexloBackendException(*error) : VexloBackendException("Authentication failed")));
+        request->SetException(
+            std::make_exception_ptr(error ? VexloBackendException(*error)
+                                          : VexloBackendException("Authentication failed")));
     });
 }
 
@@ -40,19 +41,22 @@ Task Send(RequestPtr request, std::shared_ptr<IVexloAuth> auth,
 
 Request& WithVexloAuth(Request& request, IVexloAuth& auth) {
     if (const VexloAuthState state = auth.state(); state != VexloAuthState::Authorized) {
-        throw std::logic_error(Format("VexloAuth state must Authorized (current state: {0})", state));
+        throw std::logic_error(
+            Format("VexloAuth state must Authorized (current state: {0})", state));
     }
-    return request.WithHeader(AUTHORIZATION_HEADER, Format(AUTHORIZATION_FORMAT, auth.accessToken()));
+    return request.WithHeader(AUTHORIZATION_HEADER,
+                              Format(AUTHORIZATION_FORMAT, auth.accessToken()));
 }
 
 TaskHandle SendAuthenticatedAsync(RequestPtr request, std::shared_ptr<IVexloAuth> auth,
                                   WebClient::RequestCompleteHandler onComplete, bool enableCache,
                                   bool useCacheOnError) {
-    return CoroutineUtil::StartCoroutine(
-        Send(std::move(request), std::move(auth), std::move(onComplete), enableCache, useCacheOnError));
+    return CoroutineUtil::StartCoroutine(Send(std::move(request), std::move(auth),
+                                              std::move(onComplete), enableCache, useCacheOnError));
 }
 
-Request& SendAuthenticated(Request& request, IVexloAuth& auth, bool enableCache, bool useCacheOnError) {
+Request& SendAuthenticated(Request& request, IVexloAuth& auth, bool enableCache,
+                           bool useCacheOnError) {
     try {
         WebClient::SendRequest(WithVexloAuth(request, auth), enableCache, useCacheOnError);
         if (IsAuthenticationErrorResponse(request)) auth.SetAccessDenied();

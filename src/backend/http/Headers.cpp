@@ -12,13 +12,15 @@
 namespace gorath {
 namespace {
 
-constexpr std::string_view NICE_NAME_EXCEPTIONS[] = {"ETag", "P3P", "Content-MD5", "WWW-Authenticate", "TE"};
+constexpr std::string_view NICE_NAME_EXCEPTIONS[] = {"ETag", "P3P", "Content-MD5",
+                                                     "WWW-Authenticate", "TE"};
 
 }  // namespace
 
 std::string Headers::NicifyName(std::string_view name) {
     for (const std::string_view exception : NICE_NAME_EXCEPTIONS) {
-        if (name.size() == exception.size() && strncasecmp(name.data(), exception.data(), name.size()) == 0) {
+        if (name.size() == exception.size() &&
+            strncasecmp(name.data(), exception.data(), name.size()) == 0) {
             return std::string(exception);
         }
     }
@@ -45,10 +47,12 @@ std::int64_t Headers::Get(std::string_view name, std::int64_t defaultValue) cons
     return TryParse<std::int64_t>(Get(name)).value_or(defaultValue);
 }
 
-DateTime Headers::Get(std::string_view name, DateTime defaultValue, bool allowDeltaTimeSeconds) const {
+DateTime Headers::Get(std::string_view name, DateTime defaultValue,
+                      bool allowDeltaTimeSeconds) const {
     if (const auto date = TimeUtility::TryParseRFC1123(Get(name))) return *date;
     const std::int64_t seconds = allowDeltaTimeSeconds ? Get(name, std::int64_t{-1}) : -1;
-    return seconds >= 0 ? DateTime::UtcNow().AddSeconds(static_cast<double>(seconds)) : defaultValue;
+    return seconds >= 0 ? DateTime::UtcNow().AddSeconds(static_cast<double>(seconds))
+                        : defaultValue;
 }
 
 std::vector<std::string> Headers::GetAll(std::string_view name) const {

@@ -18,10 +18,9 @@ void Request::FetchResponse() {
 void Request::FetchResponseAsync() {
     const std::stop_source fetch = BeginFetch("FetchResponseAsync");
     try {
-        World::Get<http::NetworkThreads>().Start(
-            [self = shared_from_this(), message = RequestMessage(*this), fetch] {
-                self->Fetch(message, fetch, true);
-            });
+        World::Get<http::NetworkThreads>().Start([self = shared_from_this(),
+                                                  message = RequestMessage(*this),
+                                                  fetch] { self->Fetch(message, fetch, true); });
     } catch (const std::system_error&) {
         SetException(std::make_exception_ptr(
             HTTPException("Could not queue asynchronous request worker thread")));

@@ -27,7 +27,8 @@ inline constexpr int ALL = STATUS | ALL_REQUEST | ALL_RESPONSE;
 }  // namespace RequestDumpOption
 
 /// An HTTP request with the outcome of its last fetch. Made by `HTTPFactory`, and shared with the
-/// worker that fetches it. A fetch never raises: it ends in a state, and the first final state wins.
+/// worker that fetches it. A fetch never raises: it ends in a state, and the first final state
+/// wins.
 ///
 /// While a fetch is under way, the owner may use only the state, the response and the exception.
 class Request : public RequestMessage, public std::enable_shared_from_this<Request> {

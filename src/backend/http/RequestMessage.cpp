@@ -41,8 +41,9 @@ void RequestMessage::SetKeepAlive(float seconds) {
 void RequestMessage::CheckBackOff() const {
     const double seconds = http::Hosts::GetBackOffSeconds(address.host());
     if (seconds <= 0) return;
-    throw HTTPBackOffException(Format(
-        "{0} is busy, cannot make request at this time (waiting {1} more seconds)", address.host(), seconds));
+    throw HTTPBackOffException(
+        Format("{0} is busy, cannot make request at this time (waiting {1} more seconds)",
+               address.host(), seconds));
 }
 
 void RequestMessage::UpdateBackOff(const Response& response) const {

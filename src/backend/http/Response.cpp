@@ -13,7 +13,9 @@ namespace {
 
 /// Empty when the character set is unknown or the bytes are not in it.
 std::optional<std::string> ToUtf8(ByteView bytes, const std::string& charset) {
-    const auto isNameCharacter = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };
+    const auto isNameCharacter = [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    };
     if (charset.empty() || !std::ranges::all_of(charset, isNameCharacter)) return std::nullopt;
     const iconv_t converter = iconv_open("UTF-8", charset.c_str());
     if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
@@ -35,7 +37,8 @@ std::optional<std::string> ToUtf8(ByteView bytes, const std::string& charset) {
 
 std::string Response::ContentAsString(ByteView bytes, const Headers& headers) {
     const std::string charset = headers.contentType()["charset"];
-    const auto converted = Str::EqualsIgnoreCase(charset, "utf-8") ? std::nullopt : ToUtf8(bytes, charset);
+    const auto converted =
+        Str::EqualsIgnoreCase(charset, "utf-8") ? std::nullopt : ToUtf8(bytes, charset);
     return converted ? *converted : std::string(AsText(bytes));
 }
 

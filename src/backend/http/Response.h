@@ -12,7 +12,14 @@ namespace gorath {
 
 class Texture;
 
-enum class ResponseCategory { Unknown, Informational, Successful, Redirection, ClientError, ServerError };
+enum class ResponseCategory {
+    Unknown,
+    Informational,
+    Successful,
+    Redirection,
+    ClientError,
+    ServerError
+};
 
 /// What a server answered, with the body already unchunked and unpacked.
 struct Response {

@@ -20,8 +20,9 @@ std::vector<Certificate> LoadTrusted() {
             try {
                 roots.emplace_back(AsBytes(ContentFiles::Read(path + extension).value_or("")));
             } catch (const FormatError& error) {
-                Log::Error("[TrustedRoots] LoadTrusted: Failed to import trusted root certificate \"" +
-                           path.substr(path.rfind('/') + 1) + "\": " + error.what());
+                Log::Error(
+                    "[TrustedRoots] LoadTrusted: Failed to import trusted root certificate \"" +
+                    path.substr(path.rfind('/') + 1) + "\": " + error.what());
             }
         }
     }
@@ -39,8 +40,9 @@ void Init() {
 std::vector<Certificate> certificates() {
     const std::scoped_lock lock(mutex);
     if (trusted) return *trusted;
-    Log::Error("[TrustedRoots] The trusted roots are not loaded. Call TrustedRoots.Init from the main "
-               "thread before making secure requests.");
+    Log::Error(
+        "[TrustedRoots] The trusted roots are not loaded. Call TrustedRoots.Init from the main "
+        "thread before making secure requests.");
     return {};
 }
 

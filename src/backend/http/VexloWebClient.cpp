@@ -36,8 +36,8 @@ void InitAutomatically(std::string appId) {
         .deviceModel = model.empty() ? "Unknown" : model,
         .osId = GetOSIdentifier(),
         .osVersion = GetOSVersion(),
-        .deviceTimeZone =
-            static_cast<float>(TimeUtility::GetCurrentTimeZoneUTCOffset(DateTime::Now()).totalHours()),
+        .deviceTimeZone = static_cast<float>(
+            TimeUtility::GetCurrentTimeZoneUTCOffset(DateTime::Now()).totalHours()),
     };
     GetLanguageAndCountry(info.deviceLanguage, info.deviceCountry);
     InitWithClientInfo(info);

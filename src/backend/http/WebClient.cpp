@@ -30,8 +30,10 @@ bool ShouldClear(const fs::path& metaFile, int flags, double olderThanSeconds) {
         const auto data = http::CacheMetaData::Load(metaFile);
         const DateTime now = DateTime::UtcNow();
         const bool isOld = (now - data.timestamp).totalSeconds() > olderThanSeconds;
-        const bool isExpired = data.responseHeaders.Get("Expires", DateTime::MaxValue, false) <= now;
-        return (flags & ClearCacheFlags::Old && isOld) || (flags & ClearCacheFlags::Expired && isExpired);
+        const bool isExpired =
+            data.responseHeaders.Get("Expires", DateTime::MaxValue, false) <= now;
+        return (flags & ClearCacheFlags::Old && isOld) ||
+               (flags & ClearCacheFlags::Expired && isExpired);
     } catch (const std::exception&) {
         return true;
     }
@@ -41,8 +43,8 @@ bool ShouldClear(const fs::path& metaFile, int flags, double olderThanSeconds) {
 
 TaskHandle SendRequestAsync(RequestPtr request, RequestCompleteHandler onComplete, bool enableCache,
                             bool useCacheOnError) {
-    return CoroutineUtil::StartCoroutine(
-        SendRequestCoroutine(std::move(request), std::move(onComplete), enableCache, useCacheOnError));
+    return CoroutineUtil::StartCoroutine(SendRequestCoroutine(
+        std::move(request), std::move(onComplete), enableCache, useCacheOnError));
 }
 
 Task SendRequestCoroutine(RequestPtr request, RequestCompleteHandler onComplete, bool enableCache,

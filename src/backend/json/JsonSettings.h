@@ -31,7 +31,8 @@ T Deserialize(std::string_view text) {
 namespace gorath::JsonHTTPExtensions {
 
 template <class T>
-Request& WithJsonContent(Request& request, const T& jsonData, JsonStyle formatting = JsonStyle::Indented) {
+Request& WithJsonContent(Request& request, const T& jsonData,
+                         JsonStyle formatting = JsonStyle::Indented) {
     return request.WithContent(JsonSettings::Serialize(jsonData, formatting), "application/json");
 }
 

@@ -46,7 +46,8 @@ void Discard(const fs::path& file) {
 bool IsRefusedForGood(int status) {
     return (status >= 400 && status <= 415 && status != HTTPStatus::REQUEST_TIMEOUT &&
             status != HTTPStatus::LENGTH_REQUIRED) ||
-           status == HTTPStatus::NOT_IMPLEMENTED || status == HTTPStatus::HTTP_VERSION_NOT_SUPPORTED;
+           status == HTTPStatus::NOT_IMPLEMENTED ||
+           status == HTTPStatus::HTTP_VERSION_NOT_SUPPORTED;
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ void CleanupUnsentFiles(const fs::path& folder) {
     std::optional<Guid> lastExpiredSession;
     for (const fs::path& file : ListSessionFiles(folder)) {
         const std::optional<Guid> session = ReadSessionId(file);
-        if (session && DateTime::UtcNow() - *SaveTimeOf(file) > DATA_EXPIRE_TIME) lastExpiredSession = session;
+        if (session && DateTime::UtcNow() - *SaveTimeOf(file) > DATA_EXPIRE_TIME)
+            lastExpiredSession = session;
         if (!session || session == lastExpiredSession) {
             Discard(file);
         } else {
@@ -74,15 +76,17 @@ void CleanupUnsentFiles(const fs::path& folder) {
         }
     }
     while (remaining.size() > MAX_UNSENT_FILES) {
-        std::erase_if(remaining, [oldest = remaining.front().sessionId](const SessionFileInfo& info) {
-            if (info.sessionId == oldest) Discard(info.file);
-            return info.sessionId == oldest;
-        });
+        std::erase_if(remaining,
+                      [oldest = remaining.front().sessionId](const SessionFileInfo& info) {
+                          if (info.sessionId == oldest) Discard(info.file);
+                          return info.sessionId == oldest;
+                      });
     }
 }
 
 float Upload::SecondsLeft() const {
-    return maximumSendTime - std::chrono::duration<float>(std::chrono::steady_clock::now() - startTime).count();
+    return maximumSendTime -
+           std::chrono::duration<float>(std::chrono::steady_clock::now() - startTime).count();
 }
 
 void Upload::Run() {

@@ -33,7 +33,8 @@ struct Recorder : Tracked {
     void OnQuit();
 
     Session& RequireSession(std::string_view caller) {
-        if (!session) throw std::logic_error(Format("Statistics.{0}: Session not started.", caller));
+        if (!session)
+            throw std::logic_error(Format("Statistics.{0}: Session not started.", caller));
         return *session;
     }
 
@@ -59,7 +60,8 @@ Recorder& recorder() {
 }
 
 void Recorder::StartSession() {
-    if (baseUri.empty()) throw std::logic_error("Statistics.StartSession: Statistics not initialized.");
+    if (baseUri.empty())
+        throw std::logic_error("Statistics.StartSession: Statistics not initialized.");
     std::error_code ignored;
     if (!folder.empty()) fs::create_directories(folder, ignored);
     if (HasFolder("CleanupUnsentFiles")) {
@@ -73,7 +75,9 @@ void Recorder::StartSession() {
 
     const DateTime now = DateTime::UtcNow();
     if (session && !session->EndDate) {
-        Log::Warning("[Statistics] InitSession called again before session was saved. It does nothing, so don't.");
+        Log::Warning(
+            "[Statistics] InitSession called again before session was saved. It does nothing, so "
+            "don't.");
     } else if (!session || (now - *session->EndDate).totalSeconds() >= maximumSessionPause) {
         if (!session) session.emplace();
         session->SessionId = Guid::NewGuid();
@@ -153,7 +157,8 @@ void LogEvent(std::string name, Json parameters) {
     if (name.empty()) throw std::invalid_argument("name");
     auto& events = recorder().RequireSession("LogEvent").SessionEvents;
     if (!events) events.emplace();
-    events->push_back({++recorder().eventId, DateTime::UtcNow(), std::move(name), std::move(parameters)});
+    events->push_back(
+        {++recorder().eventId, DateTime::UtcNow(), std::move(name), std::move(parameters)});
     recorder().isDirty = true;
 }
 
@@ -217,7 +222,8 @@ void SetMaximumSessionPause(int seconds) {
 }
 
 void LogIfDifferent(std::string_view msg, const Json& oldObj, const Json& newObj) {
-    if (oldObj != newObj) Log::Info("[Statistics] " + Format(msg, oldObj.ToString(), newObj.ToString()));
+    if (oldObj != newObj)
+        Log::Info("[Statistics] " + Format(msg, oldObj.ToString(), newObj.ToString()));
 }
 
 }  // namespace gorath::Statistics

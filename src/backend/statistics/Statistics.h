@@ -17,7 +17,8 @@ class Fields;
 }
 
 /// Records usage sessions. A session is written to a file at each pause and at quit, and the files
-/// are posted to the backend when it can be reached; when it cannot, nothing is said. Main thread only.
+/// are posted to the backend when it can be reached; when it cannot, nothing is said. Main thread
+/// only.
 namespace gorath::Statistics {
 
 struct Event {

@@ -48,7 +48,8 @@ Addresses AwaitLookUp(const std::string& host, int port, const std::stop_token& 
     std::packaged_task<Addresses()> lookUp([host, port] { return LookUp(host, port); });
     std::future<Addresses> addresses = lookUp.get_future();
     std::thread(std::move(lookUp)).detach();
-    while (addresses.wait_for(std::chrono::milliseconds(stopCheckMilliseconds)) != std::future_status::ready) {
+    while (addresses.wait_for(std::chrono::milliseconds(stopCheckMilliseconds)) !=
+           std::future_status::ready) {
         if (stop.stop_requested()) throw NetError("The connection was cancelled");
     }
     return addresses.get();

@@ -20,10 +20,11 @@ protected:
     HttpTest() {
         DeviceUtility::Init();
         VexloWebClient::InitAutomatically("gorath");
-        server->set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) {
-            const std::scoped_lock lock(mutex);
-            requests.push_back(request);
-        });
+        server->set_post_routing_handler(
+            [this](const httplib::Request& request, httplib::Response&) {
+                const std::scoped_lock lock(mutex);
+                requests.push_back(request);
+            });
     }
 
     ~HttpTest() override {

@@ -18,7 +18,8 @@ inline ByteView TakeBytes(ByteView& input, std::size_t count) {
 
 template <std::integral T>
 void PutInteger(Bytes& output, T value) {
-    for (std::size_t i = 0; i < sizeof value; ++i) output.push_back(static_cast<std::uint8_t>(value >> 8 * i));
+    for (std::size_t i = 0; i < sizeof value; ++i)
+        output.push_back(static_cast<std::uint8_t>(value >> 8 * i));
 }
 
 template <std::integral T>

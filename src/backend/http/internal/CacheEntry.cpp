@@ -14,8 +14,8 @@
 namespace gorath::http {
 namespace {
 
-constexpr std::string_view CACHED_HEADERS_TO_UPDATE[] = {"Date",    "ETag",          "Content-Location",
-                                                         "Expires", "Cache-Control", "Vary"};
+constexpr std::string_view CACHED_HEADERS_TO_UPDATE[] = {
+    "Date", "ETag", "Content-Location", "Expires", "Cache-Control", "Vary"};
 
 bool IsFresh(const Headers& responseHeaders) {
     return responseHeaders.Get("Expires", DateTime::MinValue, false) > DateTime::UtcNow();
@@ -23,7 +23,8 @@ bool IsFresh(const Headers& responseHeaders) {
 
 bool Varies(const CacheMetaData& cached, const Headers& requestHeaders) {
     const std::string vary = cached.responseHeaders["Vary"];
-    return vary == "*" || std::ranges::any_of(Str::SplitNonEmpty(vary, ","), [&](const std::string& name) {
+    return vary == "*" ||
+           std::ranges::any_of(Str::SplitNonEmpty(vary, ","), [&](const std::string& name) {
                return requestHeaders[Str::Trim(name)] != cached.requestHeaders[Str::Trim(name)];
            });
 }
@@ -59,7 +60,8 @@ void CacheMetaData::Save(const std::filesystem::path& file) const {
 }
 
 CacheEntry::CacheEntry(const std::filesystem::path& folder, Request& request)
-    : filename(folder / StringUtility::ToHexString(Checksum::ComputeSHA1(request.uri().ToString()))),
+    : filename(folder /
+               StringUtility::ToHexString(Checksum::ComputeSHA1(request.uri().ToString()))),
       metaFilename(filename.string().append(META_DATA_SUFFIX)) {
     Load(request);
     if (!metadata || !expired) return;

@@ -24,7 +24,8 @@ void CloseIdle(Predicate shouldClose) {
 
 }  // namespace
 
-std::unique_ptr<Connection> Connection::Open(const Settings& settings, const std::stop_token& stop) {
+std::unique_ptr<Connection> Connection::Open(const Settings& settings,
+                                             const std::stop_token& stop) {
     std::unique_ptr<Connection> connection = TakeIdle(settings);
     if (!connection) {
         connection = std::make_unique<Connection>();

@@ -18,7 +18,8 @@ int ToMilliseconds(float seconds) {
 
 /// One field of the head, as ASCII.
 std::string HeadText(std::string_view text) {
-    if (text.find_first_of("\r\n") != text.npos) throw HTTPException("Line break in a request header");
+    if (text.find_first_of("\r\n") != text.npos)
+        throw HTTPException("Line break in a request header");
     std::string ascii;
     text = Str::Trim(text);
     for (std::size_t at = 0; at < text.size();) {
@@ -54,11 +55,12 @@ std::optional<Response> Exchange::TryHop() {
     const Bytes bytes = Serialise();
     const Uri& uri = message.uri();
     const int timeout = ToMilliseconds(message.timeout);
-    auto connection = Connection::Open(
-        {uri.host(), uri.port(), uri.scheme() == "https", timeout, timeout, message.ignoreCertificateErrors},
-        stop);
-    ResponseReader reader(connection->GetStream(),
-                          {message.method() == "HEAD", message.ignoreContentMD5, [this] { Checkpoint(4); }});
+    auto connection = Connection::Open({uri.host(), uri.port(), uri.scheme() == "https", timeout,
+                                        timeout, message.ignoreCertificateErrors},
+                                       stop);
+    ResponseReader reader(
+        connection->GetStream(),
+        {message.method() == "HEAD", message.ignoreContentMD5, [this] { Checkpoint(4); }});
 
     Response response;
     try {
@@ -71,13 +73,15 @@ std::optional<Response> Exchange::TryHop() {
         throw;
     } catch (const std::exception&) {
         // Once the reply has begun the server has acted, and must not be asked twice.
-        if (connection->reused() && !reader.hasBegun() && !stop.stop_requested()) return std::nullopt;
+        if (connection->reused() && !reader.hasBegun() && !stop.stop_requested())
+            return std::nullopt;
         throw;
     }
 
     message.UpdateBackOff(response);
     // After an interim response the real one is still to come, and would answer the next request.
-    const bool isSpent = reader.hasLeftovers() || response.category() == ResponseCategory::Informational;
+    const bool isSpent =
+        reader.hasLeftovers() || response.category() == ResponseCategory::Informational;
     if (!isSpent && AllowsReuse(message.headers) && AllowsReuse(response.headers)) {
         Connection::KeepAlive(std::move(connection), ToMilliseconds(message.keepAlive()));
     }
@@ -91,7 +95,8 @@ Bytes Exchange::Serialise() const {
         head += HeadText(name) + ":" + HeadText(value) + "\r\n";
     }
     const ByteView body = message.bytes() ? ByteView(*message.bytes()) : ByteView();
-    const bool needsLength = !body.empty() || message.method() == "POST" || message.method() == "PUT";
+    const bool needsLength =
+        !body.empty() || message.method() == "POST" || message.method() == "PUT";
     if (needsLength && message.headers["Content-Length"].empty()) {
         head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     }
@@ -103,14 +108,16 @@ Bytes Exchange::Serialise() const {
 bool Exchange::FollowRedirect(const Response& response) {
     using namespace HTTPStatus;
     const int status = response.status;
-    if (status != MOVED_PERMANENTLY && status != FOUND && status != TEMPORARY_REDIRECT) return false;
+    if (status != MOVED_PERMANENTLY && status != FOUND && status != TEMPORARY_REDIRECT)
+        return false;
 
     const Uri& from = message.uri();
     const Uri to(response.headers["Location"]);
     if (from.scheme() == "https" && to.scheme() != "https") {
         throw HTTPSecurityException("Redirects from secure to insecure sites are not allowed");
     }
-    if (to.host() != from.host() || to.port() != from.port()) message.headers.Remove("Authorization");
+    if (to.host() != from.host() || to.port() != from.port())
+        message.headers.Remove("Authorization");
     message.SetUri(to);
     return true;
 }
@@ -121,8 +128,8 @@ void Exchange::Checkpoint(int step) const {
         throw HTTPRequestCanceledException(Format("Request was canceled (at step {0})", step));
     }
     if (message.timeout > 0 && elapsed.count() > message.timeout) {
-        throw HTTPRequestCanceledException(
-            Format("Request was canceled because it failed to complete in time (at step {0})", step));
+        throw HTTPRequestCanceledException(Format(
+            "Request was canceled because it failed to complete in time (at step {0})", step));
     }
 }
 

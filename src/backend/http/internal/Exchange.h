@@ -16,7 +16,8 @@ public:
     Exchange(RequestMessage& message, std::stop_token stop, Action<> onReading);
 
     /// Blocks, and leaves the message as the redirects have changed it. Raises
-    /// `HTTPRequestCanceledException` after a stop or past the time-out, and otherwise what went wrong.
+    /// `HTTPRequestCanceledException` after a stop or past the time-out, and otherwise what went
+    /// wrong.
     Response Run();
 
 private:

@@ -4,7 +4,8 @@
 
 #include "base/time/DateTime.h"
 
-/// Which hosts are being left alone for a while, by name and whatever the port. Safe from any thread.
+/// Which hosts are being left alone for a while, by name and whatever the port. Safe from any
+/// thread.
 namespace gorath::http::Hosts {
 
 /// 0 when the host may be contacted.

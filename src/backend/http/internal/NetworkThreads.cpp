@@ -12,13 +12,15 @@ NetworkThreads::~NetworkThreads() {
 }
 
 void NetworkThreads::Start(Action<> job) {
-    workers.remove_if([](const Worker& worker) { return worker.isDone || !worker.thread.joinable(); });
+    workers.remove_if(
+        [](const Worker& worker) { return worker.isDone || !worker.thread.joinable(); });
     Worker& worker = workers.emplace_back();
-    worker.thread = std::jthread([&isDone = worker.isDone, job = std::move(job)](std::stop_token stop) {
-        currentStopToken = std::move(stop);
-        job();
-        isDone = true;
-    });
+    worker.thread =
+        std::jthread([&isDone = worker.isDone, job = std::move(job)](std::stop_token stop) {
+            currentStopToken = std::move(stop);
+            job();
+            isDone = true;
+        });
 }
 
 std::stop_token NetworkThreads::stopToken() {

@@ -15,7 +15,8 @@ class NetworkThreads {
 public:
     ~NetworkThreads();
 
-    /// Main thread only. `job` must not throw. Raises `std::system_error` when no thread can be had.
+    /// Main thread only. `job` must not throw. Raises `std::system_error` when no thread can be
+    /// had.
     void Start(Action<> job);
 
     /// On one of these threads, what tells it to stop; elsewhere a token that never does.

@@ -24,7 +24,8 @@ bool IsGzipped(const Response& response) {
 std::uint64_t ParseChunkSize(const std::string& line) {
     std::uint64_t size = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
-    if (error != std::errc() || end != line.data() + line.size()) throw FormatError("Bad chunk size");
+    if (error != std::errc() || end != line.data() + line.size())
+        throw FormatError("Bad chunk size");
     return size;
 }
 
