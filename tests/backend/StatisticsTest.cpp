@@ -4,6 +4,7 @@
 #include "backend/statistics/SessionFiles.h"
 #include "foundation/storage/FileUtil.h"
 #include "foundation/text/TimeUtility.h"
+#include "support/ExpectedErrors.h"
 #include "support/game/HttpTest.h"
 
 namespace gorath {
@@ -95,6 +96,7 @@ TEST_F(StatisticsTest, WithoutABackendOldAndSurplusSessionsGoQuietly) {
                             AsBytes("damaged"));
     FileUtil::WriteAllBytes(folder / "notes", AsBytes("mine"));
 
+    ExpectError("[FileUtil]");
     Statistics::Init(Uri("http://127.0.0.1:1/"));
     Settle();
     EXPECT_EQ(FileCount(), 23u);
