@@ -13,6 +13,7 @@
 #include "battle/simulation/units/UnitManager.h"
 #include "battle/simulation/units/UnitNetworkController.h"
 #include "bench/Allocations.h"
+#include "engine/host/SteppedHost.h"
 #include "engine/room/RoomClient.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
@@ -92,6 +93,32 @@ void BattleStep(benchmark::State& state) {
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(BattleStep)->Name("Battle/Step")->Arg(32)->Arg(255)->Unit(benchmark::kMillisecond);
+
+/// The same fight stepped and drawn to the end at 1280x720. The counters are the worst frame's.
+void BattleFrame(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range());
+    World world;
+    SteppedHost host(world);
+    StartBattle(world);
+    for (int i = 0; i < warmUpSteps; ++i) {
+        Reinforce(count);
+        host.Step();
+        // Drawing compiles the shaders and uploads the models that the fight needs.
+        if (i % 20 == 0) host.Draw();
+    }
+
+    DrawStats worst;
+    for (auto _ : state) {
+        Reinforce(count);
+        host.Step();
+        const DrawStats stats = host.Draw();
+        worst.drawCalls = std::max(worst.drawCalls, stats.drawCalls);
+        worst.triangles = std::max(worst.triangles, stats.triangles);
+    }
+    state.counters["drawCalls"] = worst.drawCalls;
+    state.counters["triangles"] = worst.triangles;
+}
+BENCHMARK(BattleFrame)->Name("Battle/Frame")->Arg(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gorath

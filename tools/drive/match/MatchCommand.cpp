@@ -22,7 +22,6 @@ namespace {
 
 /// By then the caches and pools of a run have filled.
 constexpr int warmUpMatches = 5;
-constexpr double secondsBetweenShots = 15;
 
 double ResidentMiB() {
     long size = 0;
@@ -91,16 +90,20 @@ private:
     std::map<int, Record> records;
 };
 
-/// Steps one frame of match `number`, saving a picture into `folder` every few seconds.
-Action<> Stepper(SteppedHost& host, const std::filesystem::path& folder, int number) {
+/// Steps one frame of match `number`, saving a picture into `folder` at set times.
+Action<> Stepper(SteppedHost& host, const Arguments& arguments, int number) {
+    const std::filesystem::path folder = arguments.Text("--shots");
     if (folder.empty()) return [&host] { host.Step(); };
     std::filesystem::create_directories(folder);
-    return [&host, folder, number, start = Time::realtimeSinceStartup(),
-            due = secondsBetweenShots]() mutable {
+    const auto every = arguments.Number<float>("--every");
+    const auto first = arguments.Has("--from") ? arguments.Number<float>("--from") : every;
+    const auto last = arguments.Number<float>("--until");
+    return [&host, folder, number, every, last, start = Time::realtimeSinceStartup(),
+            due = first]() mutable {
         host.Step();
-        if (Time::realtimeSinceStartup() - start < due) return;
-        host.SaveScreenshot(folder / fmt::format("match{}-{:03.0f}s.png", number, due));
-        due += secondsBetweenShots;
+        if (Time::realtimeSinceStartup() - start < due || due > last) return;
+        host.SaveScreenshot(folder / fmt::format("match{}-{:05.1f}s.png", number, due));
+        due += every;
     };
 }
 
@@ -121,7 +124,7 @@ void PlayMatches(const Arguments& arguments, Json& report) {
     for (int number = 1; number <= count; ++number) {
         const auto heroes = pairings.at((number - 1) % pairings.size());
         const PlayerGameSettings local = DrawPlayer(heroes.first, health);
-        ComputerMatch match(Stepper(host, arguments.Text("--shots"), number));
+        ComputerMatch match(Stepper(host, arguments, number));
         scores.Add(heroes, match.Play(local, DrawPlayer(heroes.second, health)));
         if (number == warmUpMatches) warmMiB = ResidentMiB();
     }
@@ -142,7 +145,10 @@ const bool isRegistered = Register(Command{
         {"--count", "How many matches to play", "1"},
         {"--heroes", "Two names or ids, as in Giant,Ent; by default every pairing in turn"},
         {"--health", "Of both villages; by default a new player's"},
-        {"--shots", "A folder to save a picture into every 15 seconds"},
+        {"--shots", "A folder to save pictures into"},
+        {"--every", "Seconds between two pictures", "15"},
+        {"--from", "The second of the first picture"},
+        {"--until", "The second after which there are no more", "3600"},
     },
     PlayMatches,
 });

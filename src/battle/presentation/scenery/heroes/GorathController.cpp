@@ -1,9 +1,49 @@
 #include "battle/presentation/scenery/heroes/GorathController.h"
 
 #include "base/reflect/Fields.h"
+#include "battle/presentation/scenery/figures/HeroPack.h"
+#include "battle/presentation/scenery/heroes/GorathAnimationController.h"
+#include "battle/presentation/scenery/heroes/GorathModelController.h"
+#include "battle/presentation/scenery/heroes/GorathSkinController.h"
+#include "engine/scene/Transform.h"
+#include "foundation/sound/GorathAudioController.h"
 
 namespace gorath {
 
 GORATH_REGISTER(GorathController);
+
+void GorathController::Init(const PlayerGameSettings& settings) {
+    mySettings = settings;
+    StartTask(CoLoad());
+}
+
+Task GorathController::CoLoad() {
+    HeroPack::Of(mySettings.gorathID).CreateHero(*transform());
+    CacheControllers();
+    modelController->Init(mySettings);
+    skinController->Init(*this, [this] { PostSkinLoadInit(); });
+    co_await NextFrame();
+    TriggerAnimation(GorathState::Idle);
+}
+
+void GorathController::CacheControllers() {
+    modelController = GetComponentInChildren<GorathModelController>();
+    skinController = GetComponentInChildren<GorathSkinController>();
+    animationController = GetComponentInChildren<GorathAnimationController>();
+}
+
+void GorathController::PostSkinLoadInit() {
+    animationController->Init(*this);
+    if (const auto voice = GetComponentInChildren<GorathAudioController>()) voice->Init(mySettings);
+}
+
+void GorathController::OnStartGame() {
+    animationController->OnStartGame();
+}
+
+void GorathController::TriggerAnimation(GorathState newState) {
+    state = newState;
+    if (animationController) animationController->TriggerAnimationState(newState);
+}
 
 }  // namespace gorath

@@ -1,15 +1,35 @@
 #pragma once
 
+#include "battle/match/players/PlayerGameSettings.h"
 #include "battle/presentation/scenery/heroes/GorathState.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
 
-/// A hero beside its island.
+class GorathAnimationController;
+class GorathModelController;
+class GorathSkinController;
+
+/// A hero beside its island: loads its model and passes on what it is to do.
 class GorathController : public Component {
 public:
-    // TODO: not built yet.
-    void TriggerAnimation(GorathState /*state*/) {}
+    void Init(const PlayerGameSettings& settings);
+    void OnStartGame();
+    /// Dropped while there is no model.
+    void TriggerAnimation(GorathState newState);
+    void CacheControllers();
+
+    PlayerGameSettings mySettings;
+    Ref<GorathSkinController> skinController;
+    Ref<GorathAnimationController> animationController;
+    /// The last that was asked for.
+    GorathState state = GorathState::None;
+
+private:
+    Task CoLoad();
+    void PostSkinLoadInit();
+
+    Ref<GorathModelController> modelController;
 };
 
 }  // namespace gorath

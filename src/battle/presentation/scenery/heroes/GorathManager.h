@@ -10,14 +10,18 @@ class PlayerController;
 /// The two heroes of the match.
 class GorathManager : public NetworkSingleTon<GorathManager> {
 public:
+    /// Loads both; `isInited` tells when they are dressed.
+    void Init();
     Ref<GorathController> GetGorath(const PlayerController& player) const;
+    void OnStartGame();
+    void ShowWinLoseAnimations(int winnerID);
 
-    // TODO: not built yet.
-    void Init() { isInited = true; }
-    void OnStartGame() {}
-    void ShowWinLoseAnimations(int /*winnerID*/) {}
-
+    Ref<GorathController> localGorath;
+    Ref<GorathController> remoteGorath;
     bool isInited = false;
+
+private:
+    Task WaitForInitDone();
 };
 
 }  // namespace gorath

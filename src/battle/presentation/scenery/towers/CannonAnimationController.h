@@ -1,25 +1,89 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "base/math/Color.h"
+#include "base/math/Curve.h"
+#include "base/math/Quaternion.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
 
+class Animator;
 class CannonController;
+class CannonTrailController;
+class ClipPlayer;
+class Material;
 class Renderer;
 class UnitController;
 
-/// Turns, lights and fires a tower's model.
-// TODO: not built yet.
+template <class T>
+class TweenOf;
+
+/// Shows a tower's state: the gun leans for its owner, and the glow at its foot fills as it leans.
 class CannonAnimationController : public Component {
 public:
-    void Init(CannonController& /*cannon*/, Renderer* /*glowRenderer*/) {}
-    void SetOwner(bool /*isLocalPlayer*/, bool /*isSpell*/) {}
-    void HardSetFullGlow(bool /*isLocal*/) {}
-    void ShowCapturing(float /*time*/, UnitController& /*unit*/) {}
-    void ShowNeutralized() {}
-    void ShowAttack() {}
-    void StartOverCharge() {}
-    void CancelOverCharge() {}
+    static void Describe(Fields<CannonAnimationController>& fields);
+
+    void Init(CannonController& cannon, Renderer* glow);
+
+    /// Turns toward the unit's side in `time` seconds, from where the present owner has it.
+    void ShowCapturing(float time, UnitController& capturingUnit);
+    /// Turns the gun, but leaves the glow to `HardSetFullGlow`.
+    void SetOwner(bool isLocalPlayer, bool isSpell);
+    void HardSetFullGlow(bool isLocal);
+    /// Rights the gun after a moment, unless the tower has an owner again by then.
+    void ShowNeutralized();
+    void ShowAttack();
+
+    void StartOverCharge();
+    void CancelOverCharge();
+    void DebugSetOwner();
+
+private:
+    void Awake() override;
+    void Start() override;
+
+    Quaternion Tilted(float degrees) const;
+    TweenOf<Transform> Turn(Transform& pivot, float degrees, float seconds) const;
+    void StopTurning();
+    void UpdateGlow();
+    void SetGlow(bool isLocal, float share);
+    Task CoNeutralize();
+    Task CoMuzzleFlash();
+    void CancelMuzzleFlash();
+    void EndMuzzleFlash();
+    void ToggleChargeRenderers(bool on);
+
+    Ref<Transform> towerPivot;
+    Ref<Transform> boltPivot;
+    Curve easingCurveNormal;
+    Curve easingCurveFromNeutral;
+    float duration = 1.25f;
+
+    Ref<Animator> glowAnim;
+    std::shared_ptr<Material> localMat;
+    std::shared_ptr<Material> remoteMat;
+    /// The horizontal offset of the glow's texture when it is full.
+    float fullGlow = 0.55f;
+    /// These take on a side's colour as its glow fills.
+    std::vector<Ref<Renderer>> liveryRenderers;
+    Color neutralColor = Color::white;
+
+    Ref<ClipPlayer> cannonAnim;
+    Ref<Animator> _muzzleFlashAnim;
+    Ref<GameObject> _muzzleFlashGO;
+    Ref<Animator> overchargeAnim;
+    std::vector<Ref<Renderer>> overChargeRenderers;
+
+    Ref<CannonController> cannonController;
+    Ref<CannonTrailController> cannonTrailController;
+    Ref<Renderer> glowRenderer;
+    std::shared_ptr<Material> dirtyLocalMat;
+    std::shared_ptr<Material> dirtyRemoteMat;
+    TaskHandle coroutineNeutralize;
+    TaskHandle _muzzleFlashRoutine;
 };
 
 }  // namespace gorath

@@ -4,8 +4,7 @@
 
 namespace gorath {
 
-/// Holds a tower's model.
-// TODO: not built yet.
+/// Marks a tower's model, which is hidden until the islands have landed.
 class CannonModelController : public Component {};
 
 }  // namespace gorath

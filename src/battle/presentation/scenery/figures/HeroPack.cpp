@@ -1,0 +1,48 @@
+#include "battle/presentation/scenery/figures/HeroPack.h"
+
+#include <stdexcept>
+#include "base/text/Str.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/heroes/GorathData.h"
+#include "ui/framework/AssetsDB.h"
+
+namespace gorath {
+
+HeroPack HeroPack::Of(int gorathID) {
+    const GorathData* data = InterfaceStaticData::GetGorathData(gorathID);
+    if (!data) throw std::out_of_range("There is no hero " + std::to_string(gorathID));
+    return HeroPack(data->referenceName);
+}
+
+std::string HeroPack::packName() const {
+    return Str::ToLower(hero) + "pack";
+}
+
+Ref<GameObject> HeroPack::CreateHero(Transform& parent) const {
+    return Create(hero + "_prefab", parent);
+}
+
+Ref<GameObject> HeroPack::CreateIsland(Transform& parent) const {
+    return Create(Str::ToLower(hero) + "_island", parent);
+}
+
+Ref<GameObject> HeroPack::Create(const std::string& assetName, Transform& parent) const {
+    const Ref<GameObject> original =
+        GameObject::Find("AssetsDB")->GetComponent<AssetsDB>()->GetAsset(packName(), assetName);
+    if (!original) throw std::runtime_error(packName() + " has no " + assetName);
+    const Ref<GameObject> copy = Instantiate(original, &parent);
+    copy->transform()->SetLocalPosition(Vector3::zero);
+    copy->transform()->SetLocalScale(Vector3::one);
+    return copy;
+}
+
+std::shared_ptr<Texture> HeroPack::FindTexture(std::string path) const {
+    std::erase(path, '.');
+    return path.empty() ? nullptr : Resources::Load<Texture>("packs/" + packName() + "/" + path);
+}
+
+}  // namespace gorath

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "base/math/Vector3.h"
+#include "battle/presentation/scenery/figures/BaseModelController.h"
+
+namespace gorath {
+
+struct PlayerGameSettings;
+
+/// Places a hero's model, which is made for the right-hand side, on its player's side.
+class GorathModelController : public BaseModelController {
+public:
+    static void Describe(Fields<GorathModelController>& fields);
+
+    struct GorathPlacementInfo {
+        static void Describe(Fields<GorathPlacementInfo>& fields);
+
+        Vector3 inGameLeftSidePos;
+        Vector3 inGameLeftSideRot;
+        Vector3 inGameScale = Vector3::one;
+    };
+
+    void Init(const PlayerGameSettings& settings) override;
+    void SetModelOrientation() override;
+
+private:
+    std::vector<Ref<GameObject>> models;
+    GorathPlacementInfo placementInfo;
+    Ref<GameObject> manaPotionFX;
+    bool moveManaPotionFX = true;
+};
+
+}  // namespace gorath

@@ -1,0 +1,14 @@
+#include "battle/presentation/scenery/heroes/GorathSkin.h"
+
+#include "base/reflect/Fields.h"
+
+namespace gorath {
+
+void GorathSkin::Describe(Fields<GorathSkin>& fields) {
+    fields.Add("skinName", &GorathSkin::skinName);
+    fields.Add("skinID", &GorathSkin::skinID);
+    fields.Add("useable", &GorathSkin::useable);
+    fields.Add("geoSets", &GorathSkin::geoSets);
+}
+
+}  // namespace gorath

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "base/math/Color.h"
+#include "battle/presentation/scenery/figures/BaseSkinController.h"
+#include "battle/presentation/scenery/islands/IslandSkin.h"
+
+namespace gorath {
+
+class IslandController;
+class Renderer;
+
+/// Dresses an island in its player's skin, and flashes it when the village is hit.
+class IslandSkinController : public BaseSkinController {
+public:
+    static void Describe(Fields<IslandSkinController>& fields);
+
+    Task CoInit(Ref<IslandController> island);
+    Task CoActivateSkin(int skinID);
+    /// Ignored while a flash is running.
+    void DamageFlash();
+
+private:
+    using BaseSkinController::CoInit;
+
+    void Awake() override {}
+
+    void Wear(IslandSkin& skin);
+    void Hide(const IslandSkin& skin);
+    Task CoFlash();
+    void SetFlashColor(Color color);
+
+    std::vector<IslandSkin> skins;
+    /// What shows in every skin.
+    GeoSet mainSet;
+    /// Whose pack serves while no island is bound.
+    int defaultGorathID = 0;
+    Color flashColor = Color::white;
+    bool canFlash = true;
+
+    Ref<IslandController> islandController;
+    std::vector<Ref<Renderer>> islandFlashRenderers;
+    bool isFlashing = false;
+};
+
+}  // namespace gorath

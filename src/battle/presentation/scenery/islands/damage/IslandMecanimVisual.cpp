@@ -1,0 +1,31 @@
+#include "battle/presentation/scenery/islands/damage/IslandMecanimVisual.h"
+
+#include "base/reflect/Fields.h"
+#include "battle/presentation/scenery/render/SwitchAnimator.h"
+#include "engine/animation/Animator.h"
+
+namespace gorath {
+
+GORATH_REGISTER(IslandMecanimVisual);
+
+void IslandMecanimVisual::Describe(Fields<IslandMecanimVisual>& fields) {
+    fields.Base<GenericEnvironmentVisual>();
+    fields.Add("stateToPlay", &IslandMecanimVisual::stateToPlay);
+    fields.Add("length", &IslandMecanimVisual::length);
+}
+
+void IslandMecanimVisual::Awake() {
+    anim = GetComponentInChildren<Animator>();
+}
+
+void IslandMecanimVisual::Activate() {
+    SwitchAnimator(anim, true);
+    anim->Play(stateToPlay);
+    CallLater("Deactivate", length, [this] { Deactivate(); });
+}
+
+void IslandMecanimVisual::Deactivate() {
+    SwitchAnimator(anim, false);
+}
+
+}  // namespace gorath

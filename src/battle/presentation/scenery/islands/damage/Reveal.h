@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "base/math/Curve.h"
+#include "engine/scene/Task.h"
+
+namespace gorath {
+
+class Renderer;
+
+/// Shows a renderer over one second, in which its "_Threshold" follows the curve from 1 back to 0.
+Task Reveal(Ref<Renderer> renderer, Curve threshold);
+
+}  // namespace gorath

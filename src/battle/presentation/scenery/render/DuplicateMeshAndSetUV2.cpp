@@ -1,0 +1,31 @@
+#include "battle/presentation/scenery/render/DuplicateMeshAndSetUV2.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "base/reflect/Fields.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Vertex.h"
+
+namespace gorath {
+
+GORATH_REGISTER(DuplicateMeshAndSetUV2);
+
+void DuplicateMeshAndSetUV2::Describe(Fields<DuplicateMeshAndSetUV2>& fields) {
+    fields.Base<Component>();
+    fields.Add("scrollSpeed", &DuplicateMeshAndSetUV2::scrollSpeed);
+}
+
+void DuplicateMeshAndSetUV2::Start() {
+    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+    const std::shared_ptr<Mesh> copy = renderer->mesh->Clone();
+    std::vector<Vertex> vertices(copy->vertices().begin(), copy->vertices().end());
+    for (Vertex& vertex : vertices) vertex.uv1 = scrollSpeed;
+    copy->SetVertices(std::move(vertices));
+    copy->name = "RuntimeMesh";
+    renderer->mesh = copy;
+}
+
+}  // namespace gorath

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/reflect/Enum.h"
+#include "engine/scene/Component.h"
+
+namespace gorath {
+
+class Animator;
+class Renderer;
+
+/// Passes a number of an animator on to materials, as the offset of their texture.
+class UVParameterControl : public Component {
+public:
+    static void Describe(Fields<UVParameterControl>& fields);
+
+    /// `Both` writes nothing.
+    enum class UVMode { U_Only, V_Only, Both };
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Ref<Animator> anim;
+    std::string curveName;
+    /// Those of its own object when empty.
+    std::vector<Ref<Renderer>> meshRenderers;
+    UVMode mode = UVMode::V_Only;
+};
+GORATH_ENUM(UVParameterControl::UVMode, U_Only, V_Only, Both);
+
+}  // namespace gorath

@@ -1,0 +1,9 @@
+#include "battle/presentation/scenery/render/UVParameterControlSkinned.h"
+
+#include "base/reflect/Fields.h"
+
+namespace gorath {
+
+GORATH_REGISTER(UVParameterControlSkinned);
+
+}  // namespace gorath

@@ -1,0 +1,50 @@
+#include "battle/presentation/scenery/towers/CannonTrailController.h"
+
+#include <memory>
+
+#include "base/reflect/Fields.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/simulation/cannons/CannonController.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+namespace gorath {
+
+GORATH_REGISTER(CannonTrailController);
+
+void CannonTrailController::Describe(Fields<CannonTrailController>& fields) {
+    fields.Base<Component>();
+    fields.Add("rends", &CannonTrailController::rends);
+    fields.Add("uvScroll", &CannonTrailController::uvScroll);
+    fields.Add("alphaCurve", &CannonTrailController::alphaCurve);
+    fields.Add("effectDuration", &CannonTrailController::effectDuration);
+}
+
+void CannonTrailController::Activate(const CannonController& owner) {
+    StartTask(CoShow(rends.at(owner.laneID()), owner.cannonOwner->isLocalPlayer()));
+}
+
+void CannonTrailController::Test(int id) {
+    StartTask(CoShow(rends.at(id), false));
+}
+
+Task CannonTrailController::CoShow(Ref<Renderer> trail, bool isLocal) {
+    trail->transform()->SetLocalScale({isLocal ? -1.0f : 1.0f, 1, 1});
+    const std::shared_ptr<Material> material = trail->material();
+    for (float t = 0; t < effectDuration; t += Time::deltaTime() / effectDuration) {
+        const float alpha = alphaCurve.Evaluate(t);
+        trail->SetEnabled(alpha > 0);
+        material->SetFloat("_Alpha", alpha);
+        material->SetMainTextureOffset({0, uvScroll.Evaluate(t)});
+        co_await NextFrame();
+    }
+    trail->SetEnabled(false);
+}
+
+void CannonTrailController::ToggleAll(bool on) {
+    for (Renderer* trail : rends) trail->SetEnabled(on);
+}
+
+}  // namespace gorath

@@ -1,0 +1,68 @@
+#include "battle/presentation/scenery/towers/OverchargeImpactFX.h"
+
+#include "base/reflect/Fields.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/simulation/lanes/LaneController.h"
+#include "battle/simulation/lanes/LaneManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Transform.h"
+
+namespace gorath {
+
+GORATH_REGISTER(OverchargeImpactFX);
+
+void OverchargeImpactFX::Describe(Fields<OverchargeImpactFX>& fields) {
+    fields.Base<Poolable>();
+    fields.Add("renderers", &OverchargeImpactFX::renderers);
+}
+
+void OverchargeImpactFX::Awake() {
+    anim = GetComponentInChildren<Animator>();
+}
+
+void OverchargeImpactFX::Start() {
+    anim->SetEnabled(false);
+}
+
+void OverchargeImpactFX::Init(int lane, PlayerController& attacker) {
+    laneID = lane;
+    owner = &attacker;
+    Hide();
+    StartTask(CoStrike());
+}
+
+Task OverchargeImpactFX::CoStrike() {
+    co_await Seconds(0.1f + Random::Range(0.1f, 0.3f));
+    Show();
+    anim->SetTrigger("overcharge");
+    co_await Seconds(1.4f);
+    Hide();
+    ReturnToPool();
+}
+
+void OverchargeImpactFX::Show() {
+    const Ref<LaneController> lane = LaneManager::instance()->GetLane(laneID);
+    const bool isLocal = owner->isLocalPlayer();
+    const float scale = lane->GetLogicalScaleFactor();
+    transform()->SetLocalScale({isLocal ? -scale : scale, scale, scale});
+    transform()->SetPosition(lane->GetVillageEntrancePosition(!isLocal) + Vector3::up * 3.5f);
+    Toggle(true);
+}
+
+void OverchargeImpactFX::Hide() {
+    transform()->SetLocalScale(Vector3::zero);
+    Toggle(false);
+}
+
+void OverchargeImpactFX::Toggle(bool on) {
+    anim->SetEnabled(on);
+    for (Renderer* renderer : renderers) renderer->SetEnabled(on);
+}
+
+void OverchargeImpactFX::ResetPoolable() {
+    transform()->SetLocalPosition(Vector3::zero);
+}
+
+}  // namespace gorath

@@ -1,0 +1,48 @@
+#include "battle/match/session/InGameEvents.h"
+#include "battle/presentation/scenery/camera/InGameCameraController.h"
+#include "battle/simulation/lanes/LaneController.h"
+#include "battle/simulation/lanes/LaneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "support/game/BattleTest.h"
+
+namespace gorath {
+namespace {
+
+using BattleCameraTest = BattleTest;
+
+TEST_F(BattleCameraTest, AShakeDuringTheFlyInStillEndsAtRest) {
+    StartBattle();
+    const auto rig = InGameCameraController::instance();
+    const Vector3 rest = rig->transform()->localPosition();
+    EXPECT_LT(rig->transform()->position().z, rest.z - 3);
+
+    rig->Shake(1, 0.5f, 0);
+    Step(3);
+    EXPECT_NE(rig->transform()->localPosition(), rest);
+    rig->Shake(1, 0.5f, 1);
+    StepSeconds(0.9);
+    EXPECT_EQ(rig->transform()->localPosition(), rest);
+    StepSeconds(6);
+    EXPECT_LT(Vector3::Distance(rig->transform()->position(), rest), 1e-4f);
+
+    InGameEvents::TriggerOnGameOverScreenShown();
+    EXPECT_FALSE(rig->GetComponent<Camera>()->enabled());
+}
+
+TEST_F(BattleCameraTest, TheLanesFitEveryScreen) {
+    StartBattle();
+    StepSeconds(6);
+    const auto rig = InGameCameraController::instance();
+    for (const int width : {960, 1080, 1152, 1280, 1560, 1680}) {
+        Screen::SetSize(width, 720);
+        rig->SetFovForAspectRatio();
+        const Vector3 nearEnd = LaneManager::instance()->GetLane(2)->GetVillageEntrancePosition(true);
+        const float x = rig->GetComponent<Camera>()->WorldToViewportPoint(nearEnd).x;
+        EXPECT_GT(x, 0.12f) << width;
+        EXPECT_LT(x, 0.26f) << width;
+    }
+}
+
+}  // namespace
+}  // namespace gorath

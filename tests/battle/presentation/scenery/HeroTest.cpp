@@ -1,0 +1,95 @@
+#include "battle/presentation/scenery/heroes/GorathAnimationController.h"
+#include "battle/presentation/scenery/heroes/GorathController.h"
+#include "battle/presentation/scenery/heroes/GorathManager.h"
+#include "battle/presentation/scenery/heroes/GorathSkinController.h"
+#include "battle/presentation/scenery/heroes/GorathState.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "support/game/BattleTest.h"
+
+namespace gorath {
+namespace {
+
+class HeroTest : public BattleTest {
+protected:
+    static GorathController& ours() { return *GorathManager::instance()->localGorath; }
+    static GorathController& theirs() { return *GorathManager::instance()->remoteGorath; }
+
+    static std::string_view Playing(const GorathController& hero) {
+        return hero.animationController->anims.front()->currentState().name;
+    }
+    static SkinnedMeshRenderer& Body(const GorathController& hero) {
+        return *hero.GetComponentInChildren<SkinnedMeshRenderer>();
+    }
+
+    std::string_view Request(GorathState state) {
+        ours().TriggerAnimation(state);
+        Step(2);
+        return Playing(ours());
+    }
+};
+
+class EveryHeroTest : public HeroTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Heroes, EveryHeroTest, testing::Range(0, 6));
+
+TEST_P(EveryHeroTest, EntersReactsAndStaysWithItsVerdict) {
+    localSettings.gorathID = remoteSettings.gorathID = GetParam();
+    remoteSettings.gorathSkinID = remoteSettings.islandSkinID = 3;
+    StartBattle();
+    Step(2);
+    EXPECT_EQ(Playing(ours()), "start");
+    EXPECT_EQ(Playing(theirs()), "start_alt");
+    EXPECT_GT(Body(ours()).transform()->localToWorld().MultiplyVector(Vector3::forward).x, 0);
+    EXPECT_LT(Body(theirs()).transform()->localToWorld().MultiplyVector(Vector3::forward).x, 0);
+    EXPECT_NE(Body(ours()).mesh, Body(theirs()).mesh);
+
+    EXPECT_EQ(Request(GorathState::ManaPotion), "manapotion");
+    EXPECT_EQ(Request(GorathState::ReactionNegative), "negative");
+    EXPECT_EQ(Request(GorathState::SpellCast), "gorathpower");
+    EXPECT_EQ(Request(GorathState::ReactionPositive), "gorathpower");
+    EXPECT_EQ(ours().animationController->state, GorathState::ReactionPositive);
+
+    GorathManager::instance()->ShowWinLoseAnimations(localID);
+    ours().TriggerAnimation(GorathState::Idle);
+    theirs().TriggerAnimation(GorathState::Idle);
+    StepSeconds(8);
+    EXPECT_EQ(Request(GorathState::Idle), "idle_win");
+    EXPECT_EQ(Playing(theirs()), "idle_lose");
+}
+
+TEST_F(HeroTest, ASkinThatDoesNotExistIsTheFirst) {
+    localSettings.gorathSkinID = -1;
+    remoteSettings.gorathSkinID = remoteSettings.islandSkinID = 99;
+    StartBattle();
+    EXPECT_TRUE(Body(theirs()).enabled());
+    EXPECT_EQ(Body(theirs()).mesh, Body(ours()).mesh);
+}
+
+TEST_F(HeroTest, ASkinChangeFlashesAndReportsBack) {
+    const auto hero = Instantiate(Resources::LoadTemplate("packs/entpack/ent_prefab"));
+    const auto skins = hero->GetComponent<GorathSkinController>();
+    const auto body = hero->GetComponentInChildren<SkinnedMeshRenderer>();
+    EXPECT_FALSE(body->enabled());
+
+    int reports = 0;
+    const auto report = [&] { ++reports; };
+    skins->ActivateSkin(2, report, SkinChangeVFXIntensity::FlashColorAndParticles);
+    EXPECT_TRUE(body->enabled());
+    EXPECT_EQ(body->material()->GetColor("_FlashColor"), Color::white);
+    EXPECT_EQ(reports, 0);
+    StepSeconds(0.6);
+    EXPECT_EQ(body->material()->GetColor("_FlashColor"), Color::black);
+    EXPECT_EQ(reports, 1);
+
+    skins->ActivateSkin(2, report);
+    EXPECT_EQ(reports, 2);
+    skins->ActivateSkin(4, report);
+    Step(2);
+    EXPECT_EQ(reports, 2);
+}
+
+}  // namespace
+}  // namespace gorath
