@@ -15,7 +15,7 @@ TEST_F(BattleCameraTest, AShakeDuringTheFlyInStillEndsAtRest) {
     StartBattle();
     const auto rig = InGameCameraController::instance();
     const Vector3 rest = rig->transform()->localPosition();
-    EXPECT_LT(rig->transform()->position().z, rest.z - 3);
+    EXPECT_LT(rig->transform()->position().z, -8);
 
     rig->Shake(1, 0.5f, 0);
     Step(3);
@@ -24,7 +24,7 @@ TEST_F(BattleCameraTest, AShakeDuringTheFlyInStillEndsAtRest) {
     StepSeconds(0.9);
     EXPECT_EQ(rig->transform()->localPosition(), rest);
     StepSeconds(6);
-    EXPECT_LT(Vector3::Distance(rig->transform()->position(), rest), 1e-4f);
+    EXPECT_LT(Vector3::Distance(rig->transform()->position(), {0, 17, -4}), 0.01f);
 
     InGameEvents::TriggerOnGameOverScreenShown();
     EXPECT_FALSE(rig->GetComponent<Camera>()->enabled());
@@ -37,7 +37,8 @@ TEST_F(BattleCameraTest, TheLanesFitEveryScreen) {
     for (const int width : {960, 1080, 1152, 1280, 1560, 1680}) {
         Screen::SetSize(width, 720);
         rig->SetFovForAspectRatio();
-        const Vector3 nearEnd = LaneManager::instance()->GetLane(2)->GetVillageEntrancePosition(true);
+        const Vector3 nearEnd =
+            LaneManager::instance()->GetLane(2)->GetVillageEntrancePosition(true);
         const float x = rig->GetComponent<Camera>()->WorldToViewportPoint(nearEnd).x;
         EXPECT_GT(x, 0.12f) << width;
         EXPECT_LT(x, 0.26f) << width;

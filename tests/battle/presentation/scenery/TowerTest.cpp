@@ -23,7 +23,10 @@ protected:
     /// -1 to 1: how far the barrel points to the right.
     static float Aim() { return tower().transform()->FindDescendant("GunPivot")->up().x; }
     static std::shared_ptr<Material> Glow() {
-        return IslandManager::instance()->laneGlows.at(1)->GetComponent<Renderer>()->sharedMaterial();
+        return IslandManager::instance()
+            ->laneGlows.at(1)
+            ->GetComponent<Renderer>()
+            ->sharedMaterial();
     }
     static float Fill() { return Glow()->mainTextureOffset().x / 0.55f; }
     static bool IsOurs() { return Glow()->color().g > Glow()->color().r; }
