@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "base/json/Json.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerController.h"
@@ -18,10 +22,6 @@
 #include "engine/scene/Transform.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "support/game/BattleTest.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace gorath {
 

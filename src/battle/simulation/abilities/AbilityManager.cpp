@@ -1,11 +1,11 @@
 #include "battle/simulation/abilities/AbilityManager.h"
 
+#include <utility>
+
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
-
-#include <utility>
 
 namespace gorath {
 

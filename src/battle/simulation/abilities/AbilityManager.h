@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/simulation/abilities/QueuedAbility.h"
-#include "foundation/singletons/Monoton.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "battle/simulation/abilities/QueuedAbility.h"
+#include "foundation/singletons/Monoton.h"
 
 namespace gorath {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Ref.h"
 #include "base/Tracked.h"
 #include "battle/simulation/units/UnitLife.h"
 #include "battle/simulation/units/UnitTraits.h"
 #include "engine/scene/Task.h"
-
-#include <memory>
 
 namespace gorath {
 

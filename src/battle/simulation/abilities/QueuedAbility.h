@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/simulation/units/UnitLife.h"
 #include "battle/simulation/units/UnitList.h"
-
-#include <vector>
 
 namespace gorath {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/reflect/Enum.h"
-#include "base/reflect/Fields.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "base/reflect/Enum.h"
+#include "base/reflect/Fields.h"
 
 namespace gorath {
 

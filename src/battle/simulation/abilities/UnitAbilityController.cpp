@@ -1,5 +1,8 @@
 #include "battle/simulation/abilities/UnitAbilityController.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerManager.h"
@@ -15,9 +18,6 @@
 #include "battle/simulation/units/UnitController.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/units/UnitData.h"
-
-#include <algorithm>
-#include <array>
 
 namespace gorath {
 namespace {

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <typeinfo>
+#include <vector>
+
 #include "base/Ref.h"
 #include "battle/simulation/abilities/AbilityEffect.h"
 #include "battle/simulation/abilities/QueuedAbility.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
-
-#include <cstdint>
-#include <span>
-#include <typeinfo>
-#include <vector>
 
 namespace gorath {
 

@@ -1,13 +1,13 @@
 #include "battle/simulation/abilities/UnitAbilityServerController.h"
 
+#include <utility>
+
 #include "base/reflect/Fields.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitNetworkController.h"
 #include "engine/scene/Time.h"
-
-#include <utility>
 
 namespace gorath {
 namespace {

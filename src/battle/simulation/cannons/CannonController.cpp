@@ -1,5 +1,8 @@
 #include "battle/simulation/cannons/CannonController.h"
 
+#include <algorithm>
+#include <string>
+
 #include "base/Log.h"
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
@@ -23,9 +26,6 @@
 #include "foundation/pools/PoolManager.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
-
-#include <algorithm>
-#include <string>
 
 namespace gorath {
 namespace {

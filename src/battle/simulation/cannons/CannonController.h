@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "base/Ref.h"
 #include "battle/simulation/stats/IDestructibleController.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
-
-#include <cstdint>
-#include <optional>
 
 namespace gorath {
 

@@ -1,9 +1,9 @@
 #include "battle/simulation/cannons/CannonDataManager.h"
 
+#include <string>
+
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
-
-#include <string>
 
 namespace gorath {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/singletons/Monoton.h"
-
 #include <vector>
+
+#include "foundation/singletons/Monoton.h"
 
 namespace gorath {
 

@@ -1,5 +1,7 @@
 #include "battle/simulation/cannons/CannonManager.h"
 
+#include <string>
+
 #include "base/Log.h"
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
@@ -23,8 +25,6 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
-
-#include <string>
 
 namespace gorath {
 namespace {

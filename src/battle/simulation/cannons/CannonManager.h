@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "base/Ref.h"
 #include "foundation/singletons/Monoton.h"
 #include "gamedata/spells/TargetTypes.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace gorath {
 

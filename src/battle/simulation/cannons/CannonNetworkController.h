@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/singletons/NetworkSingleTon.h"
-
 #include <cstdint>
+
+#include "foundation/singletons/NetworkSingleTon.h"
 
 namespace gorath {
 

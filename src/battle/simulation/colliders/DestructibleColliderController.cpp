@@ -1,11 +1,11 @@
 #include "battle/simulation/colliders/DestructibleColliderController.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/reflect/Fields.h"
 #include "battle/simulation/units/UnitController.h"
 #include "engine/physics/BoxCollider.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace gorath {
 

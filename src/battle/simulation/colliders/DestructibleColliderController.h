@@ -1,13 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "base/math/Vector3.h"
 #include "battle/simulation/colliders/DestructibleColliderType.h"
 #include "battle/simulation/units/UnitLife.h"
 #include "engine/scene/Component.h"
-
-#include <vector>
 
 namespace gorath {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "battle/simulation/colliders/DestructibleColliderType.h"
 #include "engine/scene/Component.h"
-
-#include <vector>
 
 namespace gorath {
 

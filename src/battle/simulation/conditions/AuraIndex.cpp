@@ -1,10 +1,10 @@
 #include "battle/simulation/conditions/AuraIndex.h"
 
+#include <algorithm>
+
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleStatCondition.h"
 #include "battle/simulation/units/UnitController.h"
-
-#include <algorithm>
 
 namespace gorath {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "battle/simulation/conditions/DestructibleCondition.h"
 #include "battle/simulation/stats/DestructibleStatType.h"
 #include "battle/simulation/units/UnitList.h"
-
-#include <array>
-#include <vector>
 
 namespace gorath {
 

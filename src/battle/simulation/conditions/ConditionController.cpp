@@ -1,9 +1,9 @@
 #include "battle/simulation/conditions/ConditionController.h"
 
+#include <utility>
+
 #include "base/reflect/Fields.h"
 #include "battle/simulation/conditions/DestructibleStatCondition.h"
-
-#include <utility>
 
 namespace gorath {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "base/Event.h"
 #include "battle/simulation/conditions/DestructibleCondition.h"
 #include "battle/simulation/stats/DestructibleStatsEntity.h"
 #include "engine/scene/Component.h"
-
-#include <cstddef>
-#include <memory>
-#include <vector>
 
 namespace gorath {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
+
 #include "base/Ref.h"
 #include "base/reflect/Enum.h"
 #include "gamedata/spells/TargetTypes.h"
-
-#include <cstddef>
-#include <limits>
 
 namespace gorath {
 

@@ -1,13 +1,13 @@
 #include "battle/simulation/lanes/LaneController.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "base/reflect/Fields.h"
 #include "battle/presentation/scenery/LaneVFXController.h"
 #include "battle/simulation/conditions/ConditionController.h"
 #include "engine/scene/Transform.h"
-
-#include <algorithm>
-#include <stdexcept>
-#include <utility>
 
 namespace gorath {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Ref.h"
 #include "base/math/Vector3.h"
 #include "engine/scene/Component.h"
-
-#include <vector>
 
 namespace gorath {
 

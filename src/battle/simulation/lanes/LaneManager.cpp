@@ -1,5 +1,7 @@
 #include "battle/simulation/lanes/LaneManager.h"
 
+#include <cstdlib>
+
 #include "base/reflect/Fields.h"
 #include "battle/match/CoreGameTools.h"
 #include "battle/match/players/PlayerController.h"
@@ -13,8 +15,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-
-#include <cstdlib>
 
 namespace gorath {
 namespace {

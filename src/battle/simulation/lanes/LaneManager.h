@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Ref.h"
 #include "battle/simulation/units/UnitList.h"
 #include "engine/scene/Component.h"
 #include "gamedata/spells/TargetTypes.h"
-
-#include <vector>
 
 namespace gorath {
 

@@ -1,5 +1,8 @@
 #include "battle/simulation/players/PlayerStats.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/math/Math.h"
 #include "battle/hud/InterfaceIngameUI.h"
 #include "battle/match/players/PlayerController.h"
@@ -12,9 +15,6 @@
 #include "gamedata/InterfaceStaticData.h"
 #include "tutorial/CoreGameTutorialController.h"
 #include "tutorial/records/TutorialMatchData.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace gorath {
 namespace {

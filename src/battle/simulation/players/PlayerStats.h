@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "battle/simulation/players/PlayerStatsEntity.h"
-
-#include <array>
 
 namespace gorath {
 

@@ -1,9 +1,9 @@
 #include "battle/simulation/players/PlayerStatsEntity.h"
 
+#include <algorithm>
+
 #include "base/math/Math.h"
 #include "battle/match/session/TimeManager.h"
-
-#include <algorithm>
 
 namespace gorath {
 

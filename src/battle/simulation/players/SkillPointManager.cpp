@@ -1,13 +1,13 @@
 #include "battle/simulation/players/SkillPointManager.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerGameSettings.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/skills/SkillPointGroupData.h"
-
-#include <algorithm>
 
 namespace gorath {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
 #include "gamedata/orbs/OrbType.h"
 #include "gamedata/skills/SkillKinds.h"
-
-#include <vector>
 
 namespace gorath {
 

@@ -1,5 +1,7 @@
 #include "battle/simulation/projectiles/BattleMageProjectileController.h"
 
+#include <algorithm>
+
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerController.h"
@@ -11,8 +13,6 @@
 #include "battle/simulation/units/UnitController.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-
-#include <algorithm>
 
 namespace gorath {
 namespace {

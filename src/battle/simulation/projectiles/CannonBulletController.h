@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Ref.h"
 #include "base/math/Curve.h"
 #include "battle/simulation/projectiles/SiegeArc.h"
 #include "engine/scene/Task.h"
 #include "foundation/pools/Poolable.h"
-
-#include <memory>
 
 namespace gorath {
 

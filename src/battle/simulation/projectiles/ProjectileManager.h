@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Ref.h"
 #include "battle/simulation/units/UnitTraits.h"
 #include "foundation/singletons/Monoton.h"
-
-#include <vector>
 
 namespace gorath {
 

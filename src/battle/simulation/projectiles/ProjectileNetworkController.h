@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/simulation/units/UnitTraits.h"
 #include "foundation/singletons/NetworkSingleTon.h"
-
-#include <cstdint>
 
 namespace gorath {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/reflect/Enum.h"
-
 #include <cstddef>
+
+#include "base/reflect/Enum.h"
 
 namespace gorath {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "base/reflect/Fields.h"
 #include "battle/simulation/stats/DestructibleStatType.h"
 #include "gamedata/ILocalizedDataObject.h"
 #include "gamedata/IconTypes.h"
-
-#include <string>
 
 namespace gorath {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Ref.h"
 #include "battle/simulation/stats/DestructibleStatsEntity.h"
 #include "engine/scene/Component.h"
-
-#include <vector>
 
 namespace gorath {
 

@@ -1,5 +1,8 @@
 #include "battle/simulation/units/UnitController.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
 #include "battle/hud/UIUnitController.h"
@@ -35,9 +38,6 @@
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/tuning/CoreGameSettingsData.h"
 #include "gamedata/units/UnitData.h"
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace gorath {
 namespace {

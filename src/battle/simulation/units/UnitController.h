@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "base/math/Vector3.h"
@@ -10,11 +15,6 @@
 #include "battle/simulation/units/UnitTarget.h"
 #include "engine/scene/Task.h"
 #include "foundation/pools/Poolable.h"
-
-#include <cstdint>
-#include <limits>
-#include <string>
-#include <vector>
 
 namespace gorath {
 

@@ -2,6 +2,8 @@
 
 #include "battle/simulation/units/UnitController.h"
 
+#include <cstdlib>
+
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/presentation/units/UnitAnimationController.h"
@@ -11,8 +13,6 @@
 #include "battle/simulation/units/UnitServerController.h"
 #include "foundation/sound/UnitAudioManager.h"
 #include "gamedata/units/UnitData.h"
-
-#include <cstdlib>
 
 namespace gorath {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/Ref.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "base/Ref.h"
 
 namespace gorath {
 

@@ -1,5 +1,7 @@
 #include "battle/simulation/units/UnitManager.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
 #include "base/text/Str.h"
@@ -25,8 +27,6 @@
 #include "gamedata/heroes/GorathData.h"
 #include "gamedata/tuning/CoreGameSettingsData.h"
 #include "ui/framework/AssetsDB.h"
-
-#include <algorithm>
 
 namespace gorath {
 namespace {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "base/Event.h"
 #include "base/Ref.h"
 #include "base/math/Vector3.h"
@@ -8,12 +14,6 @@
 #include "engine/scene/Task.h"
 #include "foundation/singletons/Monoton.h"
 #include "gamedata/spells/TargetTypes.h"
-
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace gorath {
 

@@ -1,5 +1,7 @@
 #include "battle/simulation/units/UnitNetworkController.h"
 
+#include <vector>
+
 #include "base/reflect/Fields.h"
 #include "battle/match/calls/CallChecks.h"
 #include "battle/match/calls/RemoteCalls.h"
@@ -11,8 +13,6 @@
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
-
-#include <vector>
 
 namespace gorath {
 

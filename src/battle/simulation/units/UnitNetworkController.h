@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Ref.h"
 #include "battle/simulation/colliders/DestructibleColliderType.h"
 #include "battle/simulation/units/UnitList.h"
 #include "battle/simulation/units/UnitState.h"
 #include "battle/simulation/units/UnitTraits.h"
 #include "foundation/singletons/NetworkSingleTon.h"
-
-#include <cstdint>
 
 namespace gorath {
 

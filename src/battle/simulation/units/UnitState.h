@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/reflect/Enum.h"
-
 #include <cstdint>
+
+#include "base/reflect/Enum.h"
 
 namespace gorath {
 

@@ -1,10 +1,10 @@
 #include "battle/simulation/abilities/effects/AbilityApplyCondition.h"
 
+#include <memory>
+
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/ImmuneToBoulderCondition.h"
 #include "battle/simulation/units/UnitController.h"
-
-#include <memory>
 
 namespace gorath {
 

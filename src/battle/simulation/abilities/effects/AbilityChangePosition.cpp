@@ -1,10 +1,10 @@
 #include "battle/simulation/abilities/effects/AbilityChangePosition.h"
 
+#include <algorithm>
+
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitNetworkController.h"
-
-#include <algorithm>
 
 namespace gorath {
 

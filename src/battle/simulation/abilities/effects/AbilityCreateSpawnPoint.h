@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "battle/simulation/abilities/AbilityEffect.h"
 #include "gamedata/units/UnitReference.h"
-
-#include <string>
 
 namespace gorath {
 

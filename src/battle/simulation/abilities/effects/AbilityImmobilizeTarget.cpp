@@ -1,12 +1,12 @@
 #include "battle/simulation/abilities/effects/AbilityImmobilizeTarget.h"
 
+#include <memory>
+
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleImmobilizeCondition.h"
 #include "battle/simulation/conditions/DestructibleTangiblenessCondition.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
-
-#include <memory>
 
 namespace gorath {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/simulation/abilities/AbilityEffect.h"
-
 #include <string>
+
+#include "battle/simulation/abilities/AbilityEffect.h"
 
 namespace gorath {
 

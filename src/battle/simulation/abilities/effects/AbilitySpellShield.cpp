@@ -1,11 +1,11 @@
 #include "battle/simulation/abilities/effects/AbilitySpellShield.h"
 
+#include <memory>
+
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleFreezeCondition.h"
 #include "battle/simulation/conditions/DestructibleSpellShieldCondition.h"
 #include "battle/simulation/units/UnitController.h"
-
-#include <memory>
 
 namespace gorath {
 

@@ -1,14 +1,14 @@
 #include "battle/simulation/abilities/effects/AbilityStatChange.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/math/Math.h"
 #include "battle/match/CoreGameTools.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/conditions/DestructibleStatCondition.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace gorath {
 namespace {
