@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <list>
+#include <thread>
+
+#include "base/Log.h"
+#include "base/text/Format.h"
+#include "drive/Command.h"
+#include "drive/online/OnlineMatch.h"
+#include "engine/room/protocol/HostAndPort.h"
+#include "engine/storage/UserFolders.h"
+
+namespace gorath::drive {
+namespace {
+
+constexpr std::chrono::milliseconds pollInterval(100);
+constexpr std::size_t mostAtOnce = 20;
+
+/// The figures of all matches.
+class Tally {
+public:
+    explicit Tally(Mishap mishap) : mishap(mishap) {}
+
+    void Add(const std::vector<Json>& players) {
+        ++matches;
+        const bool isOneKilled = mishap == Mishap::KillMaster || mishap == Mishap::KillGuest;
+        const auto hasWinner = [](const Json& player) {
+            return player.Find("winner") && !player.At("winner").isNull();
+        };
+        if (players.size() == (isOneKilled ? 1 : 2) && std::ranges::all_of(players, hasWinner)) {
+            ++finished;
+            if (players.front().At("winner") == players.back().At("winner")) ++agreed;
+        }
+        for (const Json& player : players) {
+            for (const auto& [key, value] : player.AsObject()) {
+                if (!value.isNull())
+                    sums[key] += value.isBool() ? value.AsBool() : value.AsNumber();
+            }
+        }
+    }
+
+    void Write(Json& report) {
+        report["matches"] = matches;
+        report["finished"] = finished;
+        report["agreed"] = agreed;
+        for (const char* key : {"droppedCalls", "pauses", "tookOver", "disconnected", "errors"}) {
+            report[key] = static_cast<int>(sums[key]);
+        }
+        const double seconds = std::max(1.0, sums["seconds"]);
+        report["kbitPerPlayer"] = static_cast<float>(sums["bytes"] * 8 / 1000 / seconds);
+        report["callsPerPlayerSecond"] = static_cast<float>(sums["calls"] / seconds);
+
+        const bool isAsExpected =
+            mishap == Mishap::KillRelay ? sums["disconnected"] == 2 * matches : agreed == matches;
+        if (!isAsExpected) Log::Error("Not every match came to its proper end");
+    }
+
+private:
+    Mishap mishap;
+    int matches = 0;
+    int finished = 0;
+    int agreed = 0;
+    std::map<std::string, double> sums;
+};
+
+std::uint16_t AwaitPort(ChildProcess& relay) {
+    for (; relay.isRunning(); std::this_thread::sleep_for(pollInterval)) {
+        if (const auto line = relay.FindLine("Listening on ")) {
+            return HostAndPort::Parse(line->substr(line->rfind(' ') + 1)).port;
+        }
+    }
+    throw std::runtime_error("gorath-relay did not start");
+}
+
+void PlayOnline(const Arguments& arguments, Json& report) {
+    const auto mishap = ParseEnum<Mishap>(Str::Replace(arguments.Text("--mishap"), "-", ""));
+    if (!mishap) throw std::runtime_error("--mishap: no such mishap");
+    ChildProcess relay("gorath-relay", {"--listen", "127.0.0.1:0"}, UserFolders::Cache() / "relay");
+    const OnlineMatch::Setup setup{
+        .relayPort = AwaitPort(relay),
+        .quality = {arguments.Number<double>("--delay") / 1000,
+                    arguments.Number<float>("--loss") / 100},
+        .mishap = *mishap,
+        .seed = arguments.Number<std::uint64_t>("--seed"),
+        .health = arguments.Text("--health"),
+    };
+
+    Tally tally(*mishap);
+    std::list<OnlineMatch> running;
+    const int count = arguments.Number<int>("--count");
+    for (int started = 0; started < count || !running.empty();
+         std::this_thread::sleep_for(pollInterval)) {
+        if (started < count && running.size() < mostAtOnce) running.emplace_back(setup, ++started);
+        running.remove_if([&](OnlineMatch& match) {
+            if (match.Advance()) return false;
+            tally.Add(match.Reports());
+            return true;
+        });
+        if (*mishap == Mishap::KillRelay && std::ranges::all_of(running, &OnlineMatch::isUnderWay))
+            relay.Kill();
+    }
+    tally.Write(report);
+}
+
+const bool isRegistered = Register(Command{
+    "online",
+    "Play matches between pairs of game processes through a relay, side by side and in real time",
+    {
+        {"--seed", "Chooses the heroes, the play and what is lost", "1"},
+        {"--count", "How many matches to play", "1"},
+        {"--health", "Of both villages; by default a new player's"},
+        {"--delay", "Milliseconds that each datagram takes, each way", "0"},
+        {"--loss", "The percentage of datagrams that are lost", "0"},
+        {"--mishap", "Ten seconds into each battle: kill-master, kill-guest, outage or kill-relay",
+         "none"},
+    },
+    PlayOnline,
+});
+
+}  // namespace
+}  // namespace gorath::drive

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "base/json/Json.h"
+#include "base/reflect/Enum.h"
+#include "drive/online/ChildProcess.h"
+#include "drive/online/LossyLink.h"
+
+namespace gorath::drive {
+
+/// What befalls a match some seconds into its battle.
+enum class Mishap { None, KillMaster, KillGuest, Outage, KillRelay };
+GORATH_ENUM(Mishap, None, KillMaster, KillGuest, Outage, KillRelay);
+
+/// Two game processes that meet through a relay, each behind a link of its own.
+class OnlineMatch {
+public:
+    struct Setup {
+        std::uint16_t relayPort = 0;
+        LossyLink::Quality quality;
+        Mishap mishap = Mishap::None;
+        std::uint64_t seed = 0;
+        /// Empty for a new player's.
+        std::string health;
+    };
+
+    /// Starts the first player. `number` keeps the pair apart from the others.
+    OnlineMatch(Setup setup, int number);
+
+    /// Starts the second player and brings the mishap about when their times have come.
+    /// False once both have ended.
+    bool Advance();
+    /// Whether the time of the mishap has come.
+    bool isUnderWay() const { return hasStruck; }
+
+    /// The last line of each player that was not killed, with "bytes" added. Repeats their errors.
+    std::vector<Json> Reports() const;
+
+private:
+    struct Seat {
+        std::optional<LossyLink> link;
+        std::optional<ChildProcess> player;
+        std::uint64_t bytesBeforeBattle = 0;
+        bool wasKilled = false;
+    };
+
+    void StartPlayer(int index);
+    void Strike();
+
+    Setup setup;
+    int number;
+    /// The first creates the room, and so is its master.
+    std::array<Seat, 2> seats;
+    std::optional<double> battleStartTime;
+    bool hasStruck = false;
+};
+
+}  // namespace gorath::drive

@@ -1,0 +1,131 @@
+// One player of `gorath-drive online`: a game process on autopilot, undrawn and in real time.
+
+#include <iostream>
+#include <thread>
+
+#include "battle/match/connection/GorathConnector.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/InGameEvents.h"
+#include "drive/Command.h"
+#include "drive/match/ComputerMatch.h"
+#include "drive/online/PeerSignals.h"
+#include "engine/room/RelayTransport.h"
+#include "engine/room/RoomClient.h"
+#include "engine/room/protocol/Endpoint.h"
+#include "engine/scene/Random.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/StaticDataManager.h"
+
+namespace gorath::drive {
+namespace {
+
+constexpr std::chrono::duration<double> frameTime(1.0 / 60);
+constexpr double longestWait = 120;
+constexpr double longestMatch = 20 * 60;
+
+class Peer {
+public:
+    Peer(const Arguments& arguments, Json& report)
+        : world(arguments.Number<std::uint64_t>("--seed")), report(report) {
+        StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+        room().SetTransport(
+            std::make_unique<RelayTransport>(HostAndPort::Parse(arguments.Text("RELAY"))));
+        room().OnCallSent.Connect([this](const RoomCall&) { ++callsSent; });
+        InGameEvents::OnGameOver().Connect(
+            [this](const GameResults&) { winner = PlayerManager::GetWinnerID(); });
+        InGameEvents::ShowGameOverScreen().Connect([this] { areResultsDue = true; });
+    }
+
+    void Play(const PlayerGameSettings& settings) {
+        GorathConnector::instance()->InitOnlinePlay(settings, true);
+        Require([] { return room().inRoom(); }, "found no room");
+        std::cout << signals::seated << std::endl;
+
+        Require(PlayerManager::GetLocalPlayer, "found no opponent");
+        EngageAutopilot();
+        Require([] { return session().isInSession; }, "did not start");
+        std::cout << signals::playing << std::endl;
+
+        const double startTime = SteadySeconds();
+        StepUntil([this] { return WatchMatch(); }, longestMatch);
+        WriteReport(SteadySeconds() - startTime);
+        GorathConnector::instance()->CleanUp(nullptr);
+        Require([] { return !FindComponent<GameSceneController>(); }, "did not quit");
+    }
+
+private:
+    static RoomClient& room() { return RoomClient::instance(); }
+    static GameSceneController& session() { return *GameSceneController::instance(); }
+
+    /// True once the match has come to its results or has lost its room.
+    bool WatchMatch() {
+        if (session().isPaused && !wasPaused) ++pauses;
+        wasPaused = session().isPaused;
+        return areResultsDue || !room().isConnected();
+    }
+
+    void WriteReport(double seconds) {
+        report["seconds"] = seconds;
+        report["winner"] = winner ? Json(*winner) : Json();
+        report["calls"] = callsSent;
+        report["droppedCalls"] = room().droppedCalls();
+        report["pauses"] = pauses;
+        report["tookOver"] = PlayerManager::GetAIPlayer() != nullptr;
+        report["disconnected"] = !room().isConnected() && session().isGameEnded;
+    }
+
+    template <class Condition>
+    bool StepUntil(Condition condition, double seconds) {
+        for (const double deadline = SteadySeconds() + seconds; !condition();) {
+            std::this_thread::sleep_for(frameTime);
+            const double now = SteadySeconds();
+            if (now > deadline) return false;
+            world.Step(now - std::exchange(lastFrameTime, now));
+        }
+        return true;
+    }
+
+    template <class Condition>
+    void Require(Condition condition, const std::string& failure) {
+        if (!StepUntil(condition, longestWait)) throw std::runtime_error("The peer " + failure);
+    }
+
+    // Ahead of the world, whose last callbacks may still count.
+    std::optional<int> winner;
+    bool areResultsDue = false;
+    bool wasPaused = false;
+    int pauses = 0;
+    int callsSent = 0;
+
+    World world;
+    Json& report;
+    double lastFrameTime = SteadySeconds();
+};
+
+void PlayAsPeer(const Arguments& arguments, Json& report) {
+    Peer peer(arguments, report);
+    const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
+    const int hero = heroes.at(Random::Range(0, static_cast<int>(heroes.size())))->ID;
+    const auto health =
+        arguments.Has("--health") ? std::optional(arguments.Number<int>("--health")) : std::nullopt;
+    PlayerGameSettings settings = DrawPlayer(hero, health);
+    settings.ZoneID = arguments.Number<int>("--zone");
+    peer.Play(settings);
+}
+
+const bool isRegistered = Register(Command{
+    "online-peer",
+    "Play one match through a relay, on autopilot and in real time",
+    {
+        {"RELAY", "HOST:PORT"},
+        {"--seed", "Chooses the hero and the play", "1"},
+        {"--zone", "Only players of one zone meet", "0"},
+        {"--health", "Of the village; by default a new player's"},
+    },
+    PlayAsPeer,
+});
+
+}  // namespace
+}  // namespace gorath::drive
