@@ -5,10 +5,9 @@
 
 #include "base/Event.h"
 #include "gamedata/GameData.h"
+#include "service/DefaultServer.h"
 
 namespace gorath {
-
-class IServerAdapter;
 
 /// Base of a plain object that owns a model, with the design data and the service to work on it.
 template <class T>
@@ -33,8 +32,7 @@ protected:
 
 private:
     std::shared_ptr<gorath::GameData> gameData = std::make_shared<gorath::GameData>();
-    // TODO: start as a DefaultServer, which is not built yet.
-    std::shared_ptr<IServerAdapter> server;
+    std::shared_ptr<IServerAdapter> server = std::make_shared<DefaultServer>();
 };
 
 }  // namespace gorath

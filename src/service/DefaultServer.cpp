@@ -1,0 +1,24 @@
+#include "service/DefaultServer.h"
+
+#include <stdexcept>
+
+#include "foundation/SafeInvoke.h"
+#include "gamedata/GameData.h"
+#include "gamedata/StaticDataManager.h"
+#include "service/CurrentAbPercentages.h"
+
+namespace gorath {
+
+void DefaultServer::GetGameSettings(GameDataCallback callback) {
+    const std::shared_ptr<StaticGameData> designData = StaticDataManager::ReadBuiltIn();
+    StaticDataManager::instance()->Init(designData);
+    SafeInvoke(callback, DownloadResult::Success,
+               GameData::Convert(designData.get(), CurrentAbPercentages()));
+}
+
+void DefaultServer::Refuse(std::source_location caller) {
+    throw std::logic_error(std::string("Not implemented before a game service is chosen: ") +
+                           caller.function_name());
+}
+
+}  // namespace gorath
