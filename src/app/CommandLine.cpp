@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <map>
 #include <random>
 
+#include "base/FormatError.h"
 #include "engine/host/ScreenSize.h"
 
 namespace gorath {
@@ -33,8 +35,38 @@ void AddEnvironmentOption(CLI::App& app, Globals::ServerState& environment) {
     app.add_option_function<std::string>("--env", select,
                                          "Servers to use: live (the default), local (none), "
                                          "staging, dev, test_cheats, test_no_cheats, test_internal")
-        ->type_name("NAME")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        ->type_name("NAME");
+}
+
+void AddRelayOption(CLI::App& app, std::optional<HostAndPort>& relay) {
+    const auto setRelay = [&relay](const std::string& text) {
+        try {
+            relay = HostAndPort::Parse(text);
+        } catch (const FormatError& error) {
+            throw CLI::ValidationError("--relay", error.what());
+        }
+    };
+    app.add_option_function<std::string>("--relay", setRelay, "Where online players meet (127.0.0.1:27650)")
+        ->type_name("HOST:PORT");
+}
+
+template <class Choice>
+void AddChoice(CLI::App& app, const std::string& name, Choice& target,
+               const std::map<std::string, Choice>& choices, const std::string& help) {
+    const auto choose = [&target, choices](const std::string& word) { target = choices.at(word); };
+    app.add_option_function<std::string>(name, choose, help)->check(CLI::IsMember(choices))->type_name("");
+}
+
+void AddMatchOptions(CLI::App& app, LaunchOptions& options) {
+    using enum DevStartUpData::DevStartUpMode;
+    using enum DevStartUpData::DevOpponent;
+    AddChoice(app, "--start", options.start, {{"menu", MainMenu}, {"lobby", Lobby}, {"instant", InstantPlay}},
+              "Begin in the menus, in the lobby, or with a match");
+    AddChoice(app, "--opponent", options.opponent, {{"none", None}, {"ai", PlayerVsAI}, {"watch", AiVsAi}, {"online", PVP}},
+              "Of an instant match; with watch, the computer plays both sides");
+    app.add_option("--hero", options.hero, "Yours: death, ent, giant, genie or robot")->type_name("NAME");
+    app.add_option("--enemy-hero", options.enemyHero, "The computer's")->type_name("NAME");
+    app.add_option("--difficulty", options.difficulty, "How well the computer plays")->check(CLI::Range(0.0f, 1.0f));
 }
 
 }  // namespace
@@ -42,7 +74,11 @@ void AddEnvironmentOption(CLI::App& app, Globals::ServerState& environment) {
 std::variant<LaunchOptions, int> ParseCommandLine(int argc, const char* const* argv) {
     LaunchOptions options{.seed = std::random_device()()};
     CLI::App app("Gorath: two islands in the sky, and three lanes between them.", "gorath");
+    // So that what a script passes first can be overridden.
+    app.option_defaults()->take_last();
     AddWindowOptions(app, options.window);
+    AddMatchOptions(app, options);
+    AddRelayOption(app, options.relay);
     AddEnvironmentOption(app, options.environment);
     app.add_option("--data-dir", options.dataDir, "Keep saves, settings and caches in this folder")
         ->type_name("DIR");

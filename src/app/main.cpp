@@ -2,23 +2,14 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <stdexcept>
 
 #include "app/CommandLine.h"
 #include "engine/host/WindowHost.h"
-#include "engine/scene/ContentFiles.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/UserFolders.h"
 
 namespace gorath {
 namespace {
-
-void RequireScene(const std::string& name) {
-    if (ContentFiles::Exists("scenes/" + name + ".json")) return;
-    throw std::runtime_error("The content in " + ContentFiles::root().string() +
-                             " is missing or has no scene \"" + name + '"');
-}
 
 void Play(const LaunchOptions& options) {
     RequireScene(options.scene);
@@ -27,9 +18,8 @@ void Play(const LaunchOptions& options) {
         UserFolders::SetRoot(std::filesystem::absolute(options.dataDir));
     }
     World world(options.seed);
-    Globals::SetServerState(options.environment);
     WindowHost host(world, options.window);
-    Scenes::LoadNow(options.scene);
+    Launch(options);
     host.Run();
 }
 

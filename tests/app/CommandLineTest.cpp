@@ -8,14 +8,14 @@
 namespace gorath {
 namespace {
 
-std::variant<LaunchOptions, int> Launch(std::vector<const char*> words) {
+std::variant<LaunchOptions, int> Parsed(std::vector<const char*> words) {
     words.insert(words.begin(), "gorath");
     return ParseCommandLine(int(words.size()), words.data());
 }
 
 TEST(CommandLineTest, ReadsTheOptions) {
     const auto options = std::get<LaunchOptions>(
-        Launch({"--size", "800x450", "--fullscreen", "--seed", "7", "--data-dir", "saves"}));
+        Parsed({"--size", "800x450", "--fullscreen", "--seed", "7", "--data-dir", "saves"}));
     EXPECT_EQ(options.window.width, 800);
     EXPECT_EQ(options.window.height, 450);
     EXPECT_TRUE(options.window.fullscreen);
@@ -26,7 +26,7 @@ TEST(CommandLineTest, ReadsTheOptions) {
 TEST(CommandLineTest, ABadOptionGetsOneLineAndAFailingExit) {
     for (const char* bad : {"--nope", "--size=800", "--size=0x0", "--size=99999x720", "--seed=x"}) {
         testing::internal::CaptureStderr();
-        EXPECT_NE(std::get<int>(Launch({bad})), 0) << bad;
+        EXPECT_NE(std::get<int>(Parsed({bad})), 0) << bad;
         EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << bad;
     }
 }

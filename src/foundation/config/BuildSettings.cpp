@@ -37,6 +37,7 @@ void BuildSettings::Describe(Fields<BuildSettings>& fields) {
     fields.Add("itemManager", &BuildSettings::itemManager);
     fields.Add("onlineSettings", &BuildSettings::onlineSettings);
     fields.Add("login", &BuildSettings::login);
+    fields.Add("relay", &BuildSettings::relay);
     fields.Add("saveSecret", &BuildSettings::saveSecret);
     fields.Add("attributionDevKey", &BuildSettings::attributionDevKey);
     fields.Add("analyticsApiKey", &BuildSettings::analyticsApiKey);

@@ -30,6 +30,8 @@ struct BuildSettings {
     std::string itemManager;
     std::string onlineSettings;
     std::string login;
+    /// "HOST:PORT" of the gorath-relay on which online players meet.
+    std::string relay;
 
     std::string saveSecret;
     std::string attributionDevKey;

@@ -13,7 +13,6 @@ namespace {
 
 class SaveGameTest : public WorldTest {
 protected:
-    SaveGameTest() { ExpectError("[SaveGame] There was an error loading GameSettings."); }
     ~SaveGameTest() override { std::filesystem::remove_all(root); }
 
     /// Each frame completes one queued operation.
@@ -67,6 +66,7 @@ TEST_F(SaveGameTest, OperationsKeepTheirOrderAndEnvironmentsTheirFolders) {
 }
 
 TEST_F(SaveGameTest, ADamagedFileIsReplacedAndAFailedWriteStillCallsBack) {
+    ExpectError("[SaveGame] There was an error loading GameSettings.");
     Open("/LIVE/");
     FileUtil::Save(file, AsBytes(R"({"sessionCount":5})"), "another secret");
     EXPECT_EQ(Open("/LIVE/"), 0);

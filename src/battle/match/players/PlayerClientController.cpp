@@ -1,6 +1,7 @@
 #include "battle/match/players/PlayerClientController.h"
 
 #include "app/GameManager.h"
+#include "devtools/DevStartUpData.h"
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
 #include "battle/hud/InterfaceIngameUI.h"
@@ -50,6 +51,12 @@ double PotionReadyTime() {
 
 double PowerReadyTime() {
     return TimeManager::networkTime() + InterfaceStaticData::gameSettings()->gorathPowerCoolDown;
+}
+
+void ReportUse(ConsumableConstants consumable) {
+    // A developer's charges are made up, and no service has been chosen.
+    if (DevStartUpData::isDeveloperStart()) return;
+    GameManager::PlayerProfile().UseConsumable(consumable, nullptr);
 }
 
 }  // namespace
@@ -121,8 +128,7 @@ void PlayerClientController::ActivateManaPotion() {
     InGameEvents::ManaCrystalUsed(player.isLocalPlayer(), ArePotionsFree());
 
     if (!player.isLocalPlayer()) return;
-    if (!ArePotionsFree())
-        GameManager::PlayerProfile().UseConsumable(ConsumableConstants::ManaCharge, nullptr);
+    if (!ArePotionsFree()) ReportUse(ConsumableConstants::ManaCharge);
     InterfaceIngameUI::ActivateManaCrystal();
 }
 
@@ -135,9 +141,7 @@ void PlayerClientController::ActivateGorathPower() {
         player.playerID(), player.gorathData()->specialPower.orbID, 0, TimeManager::networkTime());
     PlayerNetworkController::instance()->CoolDownGorathPower(player.playerID(), PowerReadyTime(),
                                                              true);
-    if (player.isLocalPlayer() && !ArePowersFree()) {
-        GameManager::PlayerProfile().UseConsumable(ConsumableConstants::PowerCharge, nullptr);
-    }
+    if (player.isLocalPlayer() && !ArePowersFree()) ReportUse(ConsumableConstants::PowerCharge);
     InGameEvents::GorathPowerUsed(player.isLocalPlayer(), ArePowersFree());
 }
 

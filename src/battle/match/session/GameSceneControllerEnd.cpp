@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "app/GameManager.h"
+#include "devtools/DevStartUpData.h"
 #include "app/LoadSceneController.h"
 #include "battle/hud/UIDialogBoxController.h"
 #include "battle/hud/UIGameController.h"
@@ -56,6 +57,7 @@ void OnDisconnectDialogClick() {
 
 /// Outlasts the session, so its delay runs on the application root.
 void FadeToMainMenu() {
+    if (DevStartUpData::isDeveloperStart()) return InGameEvents::TriggerReturnToMainMenu();
     const Ref<UIController> ui = UIController::instance();
     ui->gameObject()->SetActive(true);
     ui->otherPopupManager->FadeUI(menuFadeSeconds, [ui](Action<> fadeBack) {

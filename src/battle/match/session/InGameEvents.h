@@ -30,7 +30,7 @@ public:
     static Event<>& OnCinematicSceneDone() { return Hub().cinematicSceneDone; }
     static void CinematicDone() { OnCinematicSceneDone()(); }
 
-    /// The player dismissed the lost-connection dialog.
+    /// The player dismissed the lost-connection dialog or, in a developer start, the retry dialog.
     static Event<>& ReturnToMainMenu() { return Hub().returnToMainMenu; }
     static void TriggerReturnToMainMenu() { ReturnToMainMenu()(); }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gorath {
+
+/// Starts the match that `DevStartUpData` describes.
+void StartInstantMatch();
+
+}  // namespace gorath

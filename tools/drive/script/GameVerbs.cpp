@@ -1,0 +1,52 @@
+// The verbs of a script that start the game and cut a battle short.
+
+#include <stdexcept>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "battle/match/session/GameSceneController.h"
+#include "drive/script/Script.h"
+#include "engine/render/Screen.h"
+
+namespace gorath::drive {
+namespace {
+
+using Words = Script::Words;
+
+constexpr double patience = 30;
+
+/// Starts as scripts/play does, without servers, unless the options say otherwise.
+void LaunchGame(Script& script, const Words& words) {
+    std::vector<const char*> arguments = {"gorath", "--env", "local"};
+    for (const std::string& word : words) arguments.push_back(word.c_str());
+    const auto parsed = ParseCommandLine(int(arguments.size()), arguments.data());
+    const LaunchOptions* options = std::get_if<LaunchOptions>(&parsed);
+    if (!options) throw std::runtime_error("the game does not start with these options");
+    Screen::SetSize(options->window.width, options->window.height);
+    Launch(*options);
+    script.StepFrame();
+}
+
+bool IsBattleRunning() {
+    const Ref<GameSceneController> session = FindComponent<GameSceneController>();
+    return session && session->isInSession;
+}
+
+void WaitForBattle(Script& script, const Words&) {
+    if (!script.StepUntil(IsBattleRunning, patience)) throw std::runtime_error("no battle began");
+}
+
+void Win(Script& script, const Words&) {
+    if (!IsBattleRunning()) throw std::runtime_error("no battle is running");
+    GameSceneController::instance()->DebugWin();
+    script.StepFrame();
+}
+
+const bool isRegistered = Script::Register({
+    {"launch [OPTION...]", LaunchGame},
+    {"wait-battle", WaitForBattle},
+    {"win", Win},
+});
+
+}  // namespace
+}  // namespace gorath::drive
