@@ -46,7 +46,8 @@ void AddRelayOption(CLI::App& app, std::optional<HostAndPort>& relay) {
             throw CLI::ValidationError("--relay", error.what());
         }
     };
-    app.add_option_function<std::string>("--relay", setRelay, "Where online players meet (127.0.0.1:27650)")
+    app.add_option_function<std::string>("--relay", setRelay,
+                                         "Where online players meet (127.0.0.1:27650)")
         ->type_name("HOST:PORT");
 }
 
@@ -54,19 +55,25 @@ template <class Choice>
 void AddChoice(CLI::App& app, const std::string& name, Choice& target,
                const std::map<std::string, Choice>& choices, const std::string& help) {
     const auto choose = [&target, choices](const std::string& word) { target = choices.at(word); };
-    app.add_option_function<std::string>(name, choose, help)->check(CLI::IsMember(choices))->type_name("");
+    app.add_option_function<std::string>(name, choose, help)
+        ->check(CLI::IsMember(choices))
+        ->type_name("");
 }
 
 void AddMatchOptions(CLI::App& app, LaunchOptions& options) {
     using enum DevStartUpData::DevStartUpMode;
     using enum DevStartUpData::DevOpponent;
-    AddChoice(app, "--start", options.start, {{"menu", MainMenu}, {"lobby", Lobby}, {"instant", InstantPlay}},
+    AddChoice(app, "--start", options.start,
+              {{"menu", MainMenu}, {"lobby", Lobby}, {"instant", InstantPlay}},
               "Begin in the menus, in the lobby, or with a match");
-    AddChoice(app, "--opponent", options.opponent, {{"none", None}, {"ai", PlayerVsAI}, {"watch", AiVsAi}, {"online", PVP}},
+    AddChoice(app, "--opponent", options.opponent,
+              {{"none", None}, {"ai", PlayerVsAI}, {"watch", AiVsAi}, {"online", PVP}},
               "Of an instant match; with watch, the computer plays both sides");
-    app.add_option("--hero", options.hero, "Yours: death, ent, giant, genie or robot")->type_name("NAME");
+    app.add_option("--hero", options.hero, "Yours: death, ent, giant, genie or robot")
+        ->type_name("NAME");
     app.add_option("--enemy-hero", options.enemyHero, "The computer's")->type_name("NAME");
-    app.add_option("--difficulty", options.difficulty, "How well the computer plays")->check(CLI::Range(0.0f, 1.0f));
+    app.add_option("--difficulty", options.difficulty, "How well the computer plays")
+        ->check(CLI::Range(0.0f, 1.0f));
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ void RequireScene(const std::string& name) {
 void Launch(const LaunchOptions& options) {
     Globals::SetServerState(options.environment);
     StoreDeveloperChoices(options);
-    const HostAndPort relay = options.relay ? *options.relay : HostAndPort::Parse(BuildSettings::current().relay);
+    const HostAndPort relay =
+        options.relay ? *options.relay : HostAndPort::Parse(BuildSettings::current().relay);
     RoomClient::instance().SetTransport(std::make_unique<RelayTransport>(relay));
     Scenes::LoadNow(options.scene);
 }

@@ -19,8 +19,8 @@
 #include "foundation/storage/SaveGame.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
-#include "platform/device/DeviceUtility.h"
 #include "gamedata/StaticDataManager.h"
+#include "platform/device/DeviceUtility.h"
 #include "ui/framework/UIController.h"
 
 namespace gorath {
@@ -74,8 +74,10 @@ void LoadSceneController::ResetData() {
     LoadDefault();
 }
 
-void LoadSceneController::AddStep(int weight, void (LoadSceneController::*step)(Action<>, Print), std::string message) {
-    loader->AddLoadAction(weight, ProgressLoader::Step(std::bind_front(step, this)), std::move(message));
+void LoadSceneController::AddStep(int weight, void (LoadSceneController::*step)(Action<>, Print),
+                                  std::string message) {
+    loader->AddLoadAction(weight, ProgressLoader::Step(std::bind_front(step, this)),
+                          std::move(message));
 }
 
 void LoadSceneController::AddDeveloperSteps() {
@@ -114,10 +116,12 @@ void LoadSceneController::LoadGameData(Action<> done, Print) {
 void LoadSceneController::LoadSavrinAudio(Action<> done, Print) {
     const Ref<GorathAudioManager> audio = GorathAudioManager::instance();
     audio->Load();
-    ExtensionMethods::DelayUntilCondition(this, [audio] { return audio->isDone(); }, [audio, done] {
-        if (audio->error().empty()) return done();
-        Log::Error("Could not load assets");
-    });
+    ExtensionMethods::DelayUntilCondition(
+        this, [audio] { return audio->isDone(); },
+        [audio, done] {
+            if (audio->error().empty()) return done();
+            Log::Error("Could not load assets");
+        });
 }
 
 void LoadSceneController::SetStartupMode() {

@@ -24,7 +24,8 @@ private:
     void Start() override;
 
     void AddDeveloperSteps();
-    void AddStep(int weight, void (LoadSceneController::*step)(Action<>, Print), std::string message = {});
+    void AddStep(int weight, void (LoadSceneController::*step)(Action<>, Print),
+                 std::string message = {});
 
     void OpenSaveStore(Action<> done, Print print);
     void LoadOnlineSettings(Action<> done, Print print);

@@ -32,7 +32,8 @@ public:
 
     /// Runs the list and empties it. Every output is optional; without a bar no step is held back.
     /// Deactivating the object abandons the run.
-    void Load(Action<> finishAction, Action<float> progressAction = {}, Print intermediateMessages = {});
+    void Load(Action<> finishAction, Action<float> progressAction = {},
+              Print intermediateMessages = {});
 
     float fullduration = 3;
     std::vector<LoadAction> LoadActions;

@@ -86,7 +86,8 @@ void DevMatchFlow::Update() {
         Show(nullptr);
     }
     // An instant online match leaves its start to us.
-    if (connector->state == State::ReadyToStart && connector->isConnected()) connector->StartGame(false);
+    if (connector->state == State::ReadyToStart && connector->isConnected())
+        connector->StartGame(false);
     if (shownPage && Input::GetKeyDown(Key::Escape)) ReturnToLobby();
 }
 

@@ -41,13 +41,14 @@ void StartInstantMatch() {
     const GorathData* hero = InterfaceStaticData::GetGorathData(DevStartUpData::localGorath());
     if (!hero) return;
     const PlayerGameSettings local = DeveloperSettings(*hero);
-    const auto computer = [&](int gorathID) { return PlayerGameSettings::CreateAI(local, gorathID); };
+    const auto computer = [&](int gorathID) {
+        return PlayerGameSettings::CreateAI(local, gorathID);
+    };
 
     Globals::SetDevMode(DevStartUpData::opponent() == None && DevStartUpData::showAllOrbs());
     GorathConnector& connector = *GorathConnector::instance();
     switch (DevStartUpData::opponent()) {
-        case None:
-            return connector.InitOfflinePlay(local, IdleOpponent(local));
+        case None: return connector.InitOfflinePlay(local, IdleOpponent(local));
         case PlayerVsAI:
             return connector.InitOfflinePlay(local, computer(DevStartUpData::remoteGorath()));
         case AiVsAi: {
@@ -55,8 +56,7 @@ void StartInstantMatch() {
             const PlayerGameSettings first = computer(hero->ID);
             return connector.InitOfflinePlay(first, computer(DevStartUpData::remoteGorath()));
         }
-        case PVP:
-            return connector.InitOnlinePlay(local, false);
+        case PVP: return connector.InitOnlinePlay(local, false);
     }
 }
 

@@ -38,7 +38,8 @@ void DevHeroStand::ShowHero(const GorathData& hero) {
     shownHero = &hero;
     title->text = hero.localizedName();
     description->text = hero.localizedDescription();
-    const auto face = Resources::Load<Sprite>(Format("portraits/heroes/{0}/face", hero.referenceName));
+    const auto face =
+        Resources::Load<Sprite>(Format("portraits/heroes/{0}/face", hero.referenceName));
     portrait->sprite = face ? face : standInPortrait;
 
     const bool isReplacement = model != nullptr;

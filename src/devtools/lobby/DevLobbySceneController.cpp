@@ -154,7 +154,9 @@ void Lobby::ConnectStartButtons() {
     });
     const Ref<DevButtonController> first = startAIMatchButtonList.at(0);
     for (std::size_t i = 0; i < InterfaceStaticData::gameSettings()->aiProfiles.size(); ++i) {
-        if (i > 0) startAIMatchButtonList.push_back(Instantiate(first, first->transform()->parent().get()));
+        if (i > 0)
+            startAIMatchButtonList.push_back(
+                Instantiate(first, first->transform()->parent().get()));
         OnClick(startAIMatchButtonList[i], [this] { StartComputerMatch(); });
     }
 }
@@ -163,7 +165,8 @@ void Lobby::CreateAncientButtons() {
     for (const UnitData* ancient : InterfaceStaticData::GetAncientUnits(false)) {
         const auto button = Instantiate(ancientButtonPrefab, transformAncientPanel.get());
         button->SetText(ancient->localizedName());
-        button->icon->sprite = Resources::Load<Sprite>(Format("portraits/units/{0}/face", ancient->orbReferenceName()));
+        button->icon->sprite = Resources::Load<Sprite>(
+            Format("portraits/units/{0}/face", ancient->orbReferenceName()));
         OnClick(button, [this, index = int(ancientButtons.size())] { ancientIndex = index; });
         ancientButtons.push_back(button);
     }
@@ -180,14 +183,16 @@ void Lobby::CreateTutorialButtons() {
 void Lobby::RefreshLabels() {
     ShowSide(local, "Player Gorath:\n");
     ShowSide(remote, "Opponent Gorath:\n");
-    for (int i = 0; i < std::ssize(ancientButtons); ++i) ancientButtons[i]->ShowAsChosen(i == ancientIndex);
+    for (int i = 0; i < std::ssize(ancientButtons); ++i)
+        ancientButtons[i]->ShowAsChosen(i == ancientIndex);
     manaChargeButtonController->SetText(Format("Mana Charges\n{0}", manaCharges));
     gorathPowerButtonController->SetText(Format("Gorath Powers\n{0}", gorathPowers));
     textAIDiff->text = ToText(aiDiff, "0.00");
 }
 
 int Lobby::ancientOrbID() const {
-    return ancientIndex < 0 ? -1 : InterfaceStaticData::GetAncientUnits(false).at(ancientIndex)->orbID();
+    return ancientIndex < 0 ? -1
+                            : InterfaceStaticData::GetAncientUnits(false).at(ancientIndex)->orbID();
 }
 
 PlayerGameSettings Lobby::SettingsFor(const Side& side) const {
@@ -249,7 +254,8 @@ void Lobby::DisableUI() {
     for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(true)) {
         if (graphic.get() != textFeedback.get()) graphic->color = graphic->color * Color::gray;
     }
-    for (const auto& button : GetComponentsInChildren<DevButtonController>(true)) button->DisableButton();
+    for (const auto& button : GetComponentsInChildren<DevButtonController>(true))
+        button->DisableButton();
     GorathAudioManager::GetMainMenuAudio().menuMusic.Stop(musicFadeSeconds, 0);
 }
 

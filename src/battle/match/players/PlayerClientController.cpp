@@ -1,7 +1,6 @@
 #include "battle/match/players/PlayerClientController.h"
 
 #include "app/GameManager.h"
-#include "devtools/DevStartUpData.h"
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
 #include "battle/hud/InterfaceIngameUI.h"
@@ -16,6 +15,7 @@
 #include "battle/match/spells/SpellNetworkController.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/players/SkillPointManager.h"
+#include "devtools/DevStartUpData.h"
 #include "foundation/config/Globals.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"

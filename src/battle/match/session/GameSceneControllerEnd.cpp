@@ -1,7 +1,6 @@
 #include <utility>
 
 #include "app/GameManager.h"
-#include "devtools/DevStartUpData.h"
 #include "app/LoadSceneController.h"
 #include "battle/hud/UIDialogBoxController.h"
 #include "battle/hud/UIGameController.h"
@@ -16,6 +15,7 @@
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/simulation/players/PlayerStats.h"
+#include "devtools/DevStartUpData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
