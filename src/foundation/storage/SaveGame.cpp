@@ -30,7 +30,7 @@ void Queue(Action<> work, std::string failure, Action<> callback) {
     const auto guarded = [work, failure] {
         try {
             work();
-        } catch (const FileUtil::FileNotFoundError& error) {
+        } catch (const FileNotFoundError& error) {
             // As on every first start.
             Log::Info(std::string("[SaveGame] ") + error.what());
         } catch (const std::exception& error) {
