@@ -1,16 +1,31 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Resources.h"
 
 namespace gorath {
 
-/// Finds the objects of the heroes' content packs. It sits on the object named "AssetsDB".
-// TODO: not built yet.
+/// Finds the objects of the heroes' packs: each pack is a folder of content/packs, and an object is
+/// loaded when it is first asked for. It sits on the object named "AssetsDB".
 class AssetsDB : public Component {
 public:
-    /// Null when the pack has no such object.
-    Ref<GameObject> GetAsset(const std::string& bundleName, const std::string& assetName) const;
+    /// The database of the scene, made from its template when there is none.
+    static Ref<AssetsDB> Find();
+
+    /// The pack of the hero with that reference name.
+    static std::string PackOf(const std::string& referenceName);
+
+    /// A template unless `T` says otherwise. Null for an unknown pack or object.
+    template <class T = GameObject>
+    Resources::Handle<T> GetAsset(const std::string& bundleName,
+                                  const std::string& assetName) const {
+        return Resources::Load<T>("packs/" + bundleName + "/" + assetName);
+    }
+
+private:
+    void Start() override { gameObject()->KeepAcrossLoads(); }
 };
 
 }  // namespace gorath

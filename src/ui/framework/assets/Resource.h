@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace gorath {
+
+/// Finds the template of an interface class: in the folder of its nearest base that has one, under
+/// the class's own name unless another is given.
+namespace Resource {
+
+inline constexpr std::string_view SpellOrbControllerSubFolder = "Spell/Standard";
+inline constexpr std::string_view AncientOrbControllerSubFolder = "Units/Ancients";
+
+/// Null when there is no such template. Raises `std::invalid_argument` for a class without a
+/// folder.
+Ref<GameObject> LoadPrefabForType(const TypeInfo& type, std::string_view name = {});
+
+template <class T>
+Ref<GameObject> LoadPrefabForType(std::string_view name = {}) {
+    return LoadPrefabForType(TypeOf<T>(), name);
+}
+
+/// Copies the template under `parent`, names the copy after it and returns its `type`. Raises
+/// `std::runtime_error` when the template is missing or its root lacks that component.
+Ref<Component> Create(const TypeInfo& type, const GameObject* parent, std::string_view name = {});
+
+}  // namespace Resource
+
+}  // namespace gorath

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "base/math/Color.h"
+#include "foundation/flow/ActionQueue.h"
+#include "ui/framework/popups/PopupAction.h"
+#include "ui/framework/root/GlobalModuleManager.h"
+#include "ui/framework/root/TurnQueue.h"
+
+namespace gorath {
+
+class FadeBackground;
+class QuitPopup;
+class UIInputBlocker;
+
+/// Opens every popup, and covers the interface while the game waits or changes scene.
+///
+/// An action that is "wrapped" follows the close protocol: the blocker goes up with the tap and
+/// stays until the action calls the close operation. Every action and callback is optional.
+class OtherPopUpManager {
+public:
+    OtherPopUpManager(GameObject* anchor, GlobalModuleManager& modules)
+        : popUpParent(anchor), modules(modules) {}
+
+    void Preload();
+    /// Drops the waiting popups, and with `clearSpecial` the blocker and the fade as well.
+    void ClearStack(bool clearSpecial);
+
+    /// Requests are not counted: one `false` undoes any number of `true`.
+    void ActivateBlocker(bool state, bool displaySpinner = true, bool displayBackground = true,
+                         Action<> clickAction = {});
+    /// Covers the screen, after any fade before it. `onFullyFaded` gets the operation that
+    /// uncovers.
+    void FadeUI(float fadeduration, Action<Action<>> onFullyFaded, Color color = {0, 0, 0, 0},
+                Action<> OnFadeotFinished = {}, const std::string& message = {});
+    /// Whether the blocker or a fade is up, and the back key therefore ignored.
+    bool isBlocking() const { return !blockersActive.empty(); }
+
+    /// Wraps an action. An empty one closes at once, without the blocker.
+    PopupAction ActionWrapper(PopupAction closeAction);
+    /// Runs `item`, which opens a popup, once the queued popups before it have been answered.
+    void QueueAction(Action<> item);
+    /// The hide action of a queued popup: wrapped, and followed by the next in the queue.
+    PopupAction GetNextFromQueueAction(PopupAction closeAction);
+
+    // The factories. They wrap their actions unless they say otherwise.
+
+    /// Queued. It takes the blocker down, so that it can be answered.
+    void CreateErrorPopUp(const std::string& title, const std::string& message,
+                          const std::string& hideText, PopupAction hideAction = {},
+                          const std::string& errorCode = {});
+    void CreateOkPopUp(const std::string& title, const std::string& message,
+                       const std::string& hideText, PopupAction hideAction = {});
+    void CreateConfirmationPopUp(const std::string& title, const std::string& message,
+                                 const std::string& yes, const std::string& no,
+                                 PopupAction yesAction, PopupAction noAction);
+    Ref<QuitPopup> CreateQuitPopUp(PopupAction hideAction = {});
+    void CreateConfirmSkipTutorialPopUp(PopupAction yesAction, PopupAction noAction);
+    /// Not wrapped.
+    void CreateUpdateTheAppPopUp(PopupAction hideAction);
+    /// Not wrapped.
+    void CreateNotificationsPopup(PopupAction yesAction, PopupAction noAction);
+
+private:
+    /// The one popup of that class and template, ready to be shown.
+    template <class T>
+    Ref<T> Get(std::string_view templateName = {}) {
+        return modules.CreateGlobalModule<T>(popUpParent, templateName);
+    }
+    void EnsureBlocker();
+    void EnsureFade();
+
+    Ref<GameObject> popUpParent;
+    GlobalModuleManager& modules;
+    TurnQueue popUpQueue;
+    Ref<UIInputBlocker> blocker;
+    Ref<FadeBackground> fadebg;
+    std::set<const UIModule*> blockersActive;
+    ActionQueue fadeQueue;
+};
+
+}  // namespace gorath
