@@ -1,4 +1,4 @@
-// The towers' effects. The texture offset tells how far a capture or a shot has come.
+// The effects of towers and heroes. The texture offset tells how far a capture or a shot has come.
 
 uniform sampler2D _MainTex;
 uniform float _Toward;
@@ -36,12 +36,19 @@ vec4 Figure() {
 // A ball of fire on a flat arc, and the tail that it leaves.
 vec4 Figure() {
     float behind = vOffset.y - vAt.x;
-    float across = vAt.y - (0.2 + vAt.x * (1.55 - 1.25 * vAt.x));
+    float across = vAt.y - (0.2 + vAt.x * (1.2 - 1.25 * vAt.x));
     float tail = clamp(1.0 - behind / 0.9, 0.0, 1.0) * step(0.0, behind);
     float streak = Band(across, 0.06 * tail * tail, 0.03) * tail * smoothstep(0.08, 0.14, vAt.x);
     float ball = Band(length(vec2(behind * 3.4, across)), 0.1, 0.04);
     vec3 color = mix(vec3(1.0, 0.62, 0.15), vec3(1.0, 1.0, 0.85), max(ball, Band(across, 0.0, 0.06) * tail));
     return vec4(color, 1.0) * max(streak, ball);
+}
+
+#elif defined(VEIL)
+// The texture, sliding up through a window with soft edges.
+vec4 Figure() {
+    vec2 at = vAt + vOffset + vec2(sin(vAt.y * 9.0 + uTime * 3.0) * 0.015, 0.0);
+    return texture(_MainTex, at) * Band(vAt.y - 0.5, 0.28, 0.22);
 }
 
 #else

@@ -10,7 +10,7 @@
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/scenery/VillageImpactFX.h"
+#include "battle/presentation/scenery/islands/VillageImpactFX.h"
 #include "battle/presentation/scenery/towers/CannonAnimationController.h"
 #include "battle/presentation/scenery/towers/CannonModelController.h"
 #include "battle/simulation/cannons/CannonServerController.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "battle/presentation/scenery/heroes/GorathController.h"
 #include "battle/presentation/scenery/heroes/GorathManager.h"
@@ -58,6 +60,35 @@ TEST_P(EveryHeroTest, EntersReactsAndStaysWithItsVerdict) {
     StepSeconds(8);
     EXPECT_EQ(Request(GorathState::Idle), "idle_win");
     EXPECT_EQ(Playing(theirs()), "idle_lose");
+}
+
+TEST_P(EveryHeroTest, ItsPowerAndPotionShowAndGoAgain) {
+    localSettings.gorathID = remoteSettings.gorathID = GetParam();
+    StartBattle();
+    StepSeconds(4);
+    const auto showing = [](const GorathController& hero) {
+        return std::ranges::count_if(hero.GetComponentsInChildren<Renderer>(), &Renderer::enabled);
+    };
+    const auto atRest = showing(ours());
+    const SpellData& power = *InterfaceStaticData::GetSpellData(InterfaceStaticData::GetGorathData(GetParam())->specialPower.orbID);
+
+    for (const int playerID : {localID, remoteID}) {
+        GorathController& hero = playerID == localID ? ours() : theirs();
+        // A power without a target is called off.
+        AddUnit(playerID == localID ? remoteID : localID, "Grunt", 0, 0);
+        hero.TriggerAnimation(GorathState::SpellCast);
+        Cast(playerID, power, 0);
+        EXPECT_TRUE(StepUntil([&] { return showing(hero) > atRest; }, 2));
+        StepSeconds(8);
+        EXPECT_EQ(showing(hero), atRest);
+
+        hero.TriggerAnimation(GorathState::ManaPotion);
+        StepSeconds(0.8);
+        EXPECT_GT(showing(hero), atRest);
+        EXPECT_GT(Body(hero).material()->GetColor("_FlashColor").b, 0.3f);
+        StepSeconds(2);
+        EXPECT_EQ(showing(hero), atRest);
+    }
 }
 
 TEST_F(HeroTest, ASkinThatDoesNotExistIsTheFirst) {

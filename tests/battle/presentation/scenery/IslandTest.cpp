@@ -1,3 +1,4 @@
+#include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/presentation/scenery/islands/IslandAnimationController.h"
 #include "battle/presentation/scenery/islands/IslandController.h"
@@ -100,6 +101,23 @@ TEST_F(IslandTest, OnlyAHeavyLossRocksIt) {
     EXPECT_EQ(animator->currentState().name, "Rest");
     SetHealth(local(), 37, 0.1);
     EXPECT_EQ(animator->currentState().name, "all");
+}
+
+TEST_F(IslandTest, TheLoserBlowsUpAtEveryLane) {
+    StartBattle();
+    const auto blasts = [](const IslandController& island) {
+        int count = 0;
+        for (const char* group : {"Impact0", "Impact1", "Impact2"}) {
+            count += Part(island, group).Find("Special")->gameObject()->activeSelf();
+        }
+        return count;
+    };
+    IslandManager::instance()->TriggerGameOverExplosions(remote());
+    StepSeconds(0.6);
+    EXPECT_EQ(blasts(theirs()), 3);
+    EXPECT_EQ(blasts(ours()), 0);
+    StepSeconds(2.5);
+    EXPECT_EQ(blasts(theirs()), 0);
 }
 
 TEST_F(IslandTest, ALaneGlowsForAMomentBeforeASpawn) {

@@ -1,3 +1,5 @@
+#include "battle/presentation/scenery/islands/VillageImpactFX.h"
+#include "engine/render/ParticleSystem.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/presentation/scenery/towers/CannonAnimationController.h"
@@ -75,6 +77,23 @@ TEST_F(TowerTest, ItReturnsToNeutralUnlessItIsTakenFirst) {
     StepSeconds(1.2);
     EXPECT_NEAR(Aim(), 0, 0.01);
     EXPECT_EQ(Fill(), 0);
+}
+
+TEST_F(TowerTest, AShotBurstsAtTheEnemysVillageAndItsEffectComesBack) {
+    const auto lentOut = [] {
+        std::vector<Ref<VillageImpactFX>> impacts = FindComponents<VillageImpactFX>();
+        std::erase_if(impacts, [](const VillageImpactFX* impact) { return !impact->gameObjectPool || impact->isInPool; });
+        return impacts;
+    };
+    tower().SetOwner(remote(), false);
+    ASSERT_TRUE(StepUntil([&] { return !lentOut().empty(); }));
+    const Ref<VillageImpactFX> impact = lentOut().front();
+    EXPECT_LT(impact->transform()->position().x, -10);
+    EXPECT_FALSE(impact->GetComponentInChildren<ParticleSystem>());
+    StepSeconds(0.3);
+    EXPECT_TRUE(impact->GetComponentInChildren<ParticleSystem>());
+    StepSeconds(3.1);
+    EXPECT_TRUE(impact->isInPool);
 }
 
 TEST_F(TowerTest, AnOverchargeRightAfterACancelledOneShowsInFull) {

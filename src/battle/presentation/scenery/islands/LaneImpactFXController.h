@@ -4,13 +4,28 @@
 
 namespace gorath {
 
+class Animator;
 class UnitController;
 
-/// A unit striking the village at a lane's end.
-// TODO: not built yet.
+/// The blast at a lane's end when a unit gets through to the village, sized by the damage.
 class LaneImpactFXController : public Component {
 public:
-    void Activate(UnitController* /*requester*/) {}
+    static void Describe(Fields<LaneImpactFXController>& fields);
+
+    /// Null stands for one of the explosions that end a match.
+    void Activate(UnitController* requester);
+
+private:
+    void Start() override;
+
+    /// Null for a damage that has no blast.
+    Ref<Animator> ChooseAnimator(const UnitController* requester) const;
+
+    Ref<Animator> smallAnim;
+    Ref<Animator> normalAnim;
+    Ref<Animator> largeAnim;
+    Ref<Animator> specialAnim;
+    float animDuration = 2.2f;
 };
 
 }  // namespace gorath
