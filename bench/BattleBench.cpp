@@ -118,7 +118,12 @@ void BattleFrame(benchmark::State& state) {
     state.counters["drawCalls"] = worst.drawCalls;
     state.counters["triangles"] = worst.triangles;
 }
-BENCHMARK(BattleFrame)->Name("Battle/Frame")->Arg(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)
+    ->Name("Battle/Frame")
+    ->Arg(30)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gorath

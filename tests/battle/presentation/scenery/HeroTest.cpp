@@ -70,15 +70,17 @@ TEST_P(EveryHeroTest, ItsPowerAndPotionShowAndGoAgain) {
         return std::ranges::count_if(hero.GetComponentsInChildren<Renderer>(), &Renderer::enabled);
     };
     const auto atRest = showing(ours());
-    const SpellData& power = *InterfaceStaticData::GetSpellData(InterfaceStaticData::GetGorathData(GetParam())->specialPower.orbID);
+    const SpellData& power = *InterfaceStaticData::GetSpellData(
+        InterfaceStaticData::GetGorathData(GetParam())->specialPower.orbID);
 
     for (const int playerID : {localID, remoteID}) {
         GorathController& hero = playerID == localID ? ours() : theirs();
         // A power without a target is called off.
-        AddUnit(playerID == localID ? remoteID : localID, "Grunt", 0, 0);
+        AddUnit(playerID == localID ? remoteID : localID, "Grunt", 1, 3);
+        Step(5);
         hero.TriggerAnimation(GorathState::SpellCast);
         Cast(playerID, power, 0);
-        EXPECT_TRUE(StepUntil([&] { return showing(hero) > atRest; }, 2));
+        EXPECT_TRUE(StepUntil([&] { return showing(hero) > atRest; }, 2)) << playerID;
         StepSeconds(8);
         EXPECT_EQ(showing(hero), atRest);
 

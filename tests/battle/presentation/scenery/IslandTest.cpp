@@ -1,7 +1,7 @@
-#include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/presentation/scenery/islands/IslandAnimationController.h"
 #include "battle/presentation/scenery/islands/IslandController.h"
+#include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/presentation/scenery/islands/SceneryController.h"
 #include "battle/presentation/scenery/towers/CannonModelController.h"
 #include "battle/simulation/cannons/CannonController.h"

@@ -1,12 +1,12 @@
-#include "battle/presentation/scenery/islands/VillageImpactFX.h"
-#include "engine/render/ParticleSystem.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/presentation/scenery/islands/IslandManager.h"
+#include "battle/presentation/scenery/islands/VillageImpactFX.h"
 #include "battle/presentation/scenery/towers/CannonAnimationController.h"
 #include "battle/presentation/scenery/towers/OverchargeFXController.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "support/game/BattleTest.h"
@@ -82,7 +82,9 @@ TEST_F(TowerTest, ItReturnsToNeutralUnlessItIsTakenFirst) {
 TEST_F(TowerTest, AShotBurstsAtTheEnemysVillageAndItsEffectComesBack) {
     const auto lentOut = [] {
         std::vector<Ref<VillageImpactFX>> impacts = FindComponents<VillageImpactFX>();
-        std::erase_if(impacts, [](const VillageImpactFX* impact) { return !impact->gameObjectPool || impact->isInPool; });
+        std::erase_if(impacts, [](const VillageImpactFX* impact) {
+            return !impact->gameObjectPool || impact->isInPool;
+        });
         return impacts;
     };
     tower().SetOwner(remote(), false);

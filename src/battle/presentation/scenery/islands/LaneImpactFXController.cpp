@@ -21,7 +21,8 @@ void LaneImpactFXController::Describe(Fields<LaneImpactFXController>& fields) {
 }
 
 void LaneImpactFXController::Start() {
-    for (Animator* blast : {smallAnim, normalAnim, largeAnim, specialAnim}) SwitchAnimator(blast, false);
+    for (Animator* blast : {smallAnim, normalAnim, largeAnim, specialAnim})
+        SwitchAnimator(blast, false);
 }
 
 void LaneImpactFXController::Activate(UnitController* requester) {

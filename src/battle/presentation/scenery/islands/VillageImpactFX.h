@@ -10,7 +10,8 @@ class Animator;
 class CannonImpactFX;
 class PlayerController;
 
-/// A tower's shot striking the village at the far end of its lane. It returns to its pool by itself.
+/// A tower's shot striking the village at the far end of its lane. It returns to its pool by
+/// itself.
 class VillageImpactFX : public Poolable {
 public:
     static void Describe(Fields<VillageImpactFX>& fields);

@@ -35,7 +35,9 @@ void GenieGorathPowerFXController::Start() {
 void GenieGorathPowerFXController::Show() {
     const PlayerGameSettings& player = animationController->settings;
     if (player.isLocalPlayer()) fx->SetLocalScale({-remoteScale.x, remoteScale.y, remoteScale.z});
-    IslandManager::instance()->GetIsland(player.playerID)->animationController->TriggerGorathPowerAnimation();
+    IslandManager::instance()
+        ->GetIsland(player.playerID)
+        ->animationController->TriggerGorathPowerAnimation();
     ToggleRenderers(true);
     SwitchAnimator(anim, true);
     anim->Play("impact", 0.05f);

@@ -40,7 +40,8 @@ void GorathPowerFXController::Init(GorathAnimationController& controller) {
     animationController = &controller;
     if (!useCustomPlacementInfo) return;
     const bool isLocal = controller.settings.isLocalPlayer();
-    transform()->SetLocalPosition(isLocal ? customPlacement.position : customPlacement.remotePosition);
+    transform()->SetLocalPosition(isLocal ? customPlacement.position
+                                          : customPlacement.remotePosition);
     transform()->SetLocalScale(isLocal ? customPlacement.scale : customPlacement.remoteScale);
 }
 

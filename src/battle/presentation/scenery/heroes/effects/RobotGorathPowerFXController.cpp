@@ -80,7 +80,9 @@ void RobotGorathPowerFXController::ToggleRenderers(bool on) {
 void RobotGorathPowerFXController::LateUpdate() {
     if (!isOn) return;
     // Looked up anew, since the clip and the spell's call may come in either order.
-    const Ref<LaneLaserController> laser = SpellManager::instance()->GetSpellObject<LaneLaserController>(animationController->settings.playerID);
+    const Ref<LaneLaserController> laser =
+        SpellManager::instance()->GetSpellObject<LaneLaserController>(
+            animationController->settings.playerID);
     const bool isBurning = laser && laser->delayIsOver;
     ToggleRenderers(isBurning);
     if (isBurning) AimAt(*laser);
