@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/GameManager.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/players/PlayerManager.h"
@@ -10,6 +11,7 @@
 #include "battle/simulation/units/UnitNetworkController.h"
 #include "engine/scene/Time.h"
 #include "gamedata/StaticDataManager.h"
+#include "service/offline/DummyServerAdapter.h"
 #include "support/game/BattleTest.h"
 
 namespace gorath {
@@ -36,6 +38,7 @@ Record& Named(const std::vector<std::shared_ptr<Record>>& records, std::string_v
 
 BattleTest::BattleTest() {
     StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+    GameManager::PlayerProfile().SetServer(std::make_shared<DummyServerAdapter>());
     // No need to sit through the intro.
     tuning().gameStartTime = 0;
     tuning().specialOrbShowTime = 0;

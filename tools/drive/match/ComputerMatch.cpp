@@ -1,4 +1,5 @@
 #include "drive/match/ComputerMatch.h"
+#include "app/GameManager.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/connection/GorathConnector.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/meta/MetaGameData.h"
+#include "service/offline/DummyServerAdapter.h"
 
 namespace gorath::drive {
 namespace {
@@ -77,6 +79,9 @@ ComputerMatch::Outcome ComputerMatch::Play(const PlayerGameSettings& local,
         outcome.seconds = TimeManager::networkTime() - GameSceneController::instance()->startTime;
     });
     InGameEvents::ShowGameOverScreen().Connect(this, [&] { isOver = true; });
+
+    // Each potion and hero power is reported to the game service.
+    GameManager::PlayerProfile().SetServer(std::make_shared<DummyServerAdapter>());
 
     remote.ActivateAI();
     const Ref<GorathConnector> connector = GorathConnector::instance();

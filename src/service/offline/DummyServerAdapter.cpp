@@ -1,0 +1,217 @@
+#include "service/offline/DummyServerAdapter.h"
+
+#include <algorithm>
+
+#include "backend/auth/IVexloAuth.h"
+#include "base/Log.h"
+#include "base/reflect/Fields.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/config/Globals.h"
+#include "foundation/flow/ActionQueue.h"
+#include "foundation/flow/ThreadPooling.h"
+#include "foundation/flow/Wait.h"
+#include "gamedata/GameData.h"
+#include "gamedata/StaticDataManager.h"
+#include "platform/notifications/NotificationsManager.h"
+#include "platform/purchases/Product.h"
+#include "service/CurrentAbPercentages.h"
+#include "service/model/LeaderBoard.h"
+#include "service/offline/OfflineRules.h"
+
+namespace gorath {
+namespace {
+
+struct OfflineService {
+    /// Seeded from a copy of the world's generator, so that a call cannot change a match.
+    OfflineRules rules{RandomGenerator(Random::generator()).Next()};
+    ActionQueue queue;
+};
+
+void AfterLatency(Action<> action) {
+    Wait::For(Globals::LOCALSERVER_DELAY).ScaledSeconds().ThenInvoke(std::move(action)).StartCoroutine();
+}
+
+/// Applies the rule to a copy of the service's state, and keeps the copy unless it throws.
+void Transact(Action<OfflineRules&> rule, Action<bool> onDone) {
+    const auto draft = std::make_shared<std::optional<OfflineRules>>(DummyServerAdapter::rules());
+    const auto work = [draft, rule = std::move(rule)] {
+        try {
+            SafeInvoke(rule, **draft);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("The offline service refused a call: ") + error.what());
+            draft->reset();
+        }
+    };
+    ThreadPooling::QueueUserWorkItem(work, [draft, onDone = std::move(onDone)] {
+        if (*draft) DummyServerAdapter::rules() = std::move(**draft);
+        onDone(draft->has_value());
+    });
+}
+
+Product DummyProduct(const char* id, int gold, int tokens, const char* icon, const char* token, const char* title) {
+    Product product;
+    product.iapIdentifier = product.storeItemIdentifier = id;
+    product.goldPayout = gold;
+    product.tokenPayout = tokens;
+    product.gorathIdentifier = -1;
+    product.icon = icon;
+    product.token = token;
+    product.localizedTitleId = title;
+    return product;
+}
+
+std::vector<Product> DummyProducts() {
+    return {
+        DummyProduct("DummyProduct2", 100, 0, "icon_iap_pack2", "token2", "IAP_COINTIER1_TITLE"),
+        DummyProduct("DummyProduct", 1000, 0, "icon_iap_pack1", "token1", "IAP_COINTIER2_TITLE"),
+        DummyProduct("DummyProduct3", 0, 111, "token_large", "token3", "IAP_RUNETIER1_TITLE"),
+        DummyProduct("DummyProduct4", 100000, 111, "icon_iap_pack3", "token4", "IAP_COINTIER4_TITLE"),
+        DummyProduct("DummyProduct5", 1000000, 0, "icon_iap_pack4", "token5", "IAP_COINTIER1_TITLE"),
+    };
+}
+
+/// What a player has been shown by the time they have won that many tutorial matches. The last
+/// match's tips are still to come, unless the tutorial is over.
+std::vector<std::string> TipsSeenAfter(int matches, const OfflineRules& rules) {
+    std::vector<std::string> tips;
+    const auto add = [&tips](const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) {
+            if (std::ranges::count(tips, key) == 0) tips.push_back(key);
+        }
+    };
+    for (int i = 0; i < matches - 1; ++i) {
+        for (const auto& unlock : rules.staticGameData->tutorialMatches[i]->uiUnlockData) add(unlock.tipsIDs);
+    }
+    if (matches == rules.tutorialLength()) add(OfflineRules::TipsOfTheTutorial());
+    return tips;
+}
+
+}  // namespace
+
+OfflineRules& DummyServerAdapter::rules() {
+    return World::Get<OfflineService>().rules;
+}
+
+DummyServerAdapter::DummyServerAdapter() {
+    SetGamedata(std::make_shared<GameData>());
+}
+
+void DummyServerAdapter::DelayCall(Rule process, Completion onComplete) {
+    const auto call = [self = shared_from_this(), process, onComplete](const Action<>& next) {
+        const auto answer = [self, onComplete, next](bool isSound) {
+            AfterLatency([=] {
+                const DownloadResult result = isSound ? self->TestDownloadResult() : DownloadResult::Failure;
+                RunGuarded(nullptr, [&] { onComplete(result); });
+                next();
+            });
+        };
+        if (self->TestDownloadResult() == DownloadResult::Success) return Transact(process, answer);
+        answer(true);
+    };
+    World::Get<OfflineService>().queue.AddAndRunSequentially(call);
+}
+
+void DummyServerAdapter::PlayerCall(std::string_view logLine, Rule rule, PlayerCallback callback) {
+    if (!logLine.empty()) Log::Info(logLine);
+    DelayCall(
+        [rule = std::move(rule)](OfflineRules& rules) {
+            rules.ResetRewards();
+            rule(rules);
+        },
+        [this, callback = std::move(callback)](const DownloadResult& result) { AnswerWithPlayer(result, callback); });
+}
+
+void DummyServerAdapter::AnswerWithPlayer(const DownloadResult& result, const PlayerCallback& callback) const {
+    if (Globals::devMode()) Log::Info(ToJson(rules().player).ToString());
+    SafeInvoke(callback, result, Gamedata()->Convert(&rules().player));
+}
+
+void DummyServerAdapter::Authenticate(Action<bool, VexloAuthError> handler) {
+    SafeInvoke(handler, true, VexloAuthError::Unknown);
+}
+
+void DummyServerAdapter::DetachFacebook(Action<> callback) {
+    Log::Info("DetachFacebook");
+    DelayCall([](OfflineRules& rules) { rules.facebookBonus = 0; }, [callback](const DownloadResult&) { SafeInvoke(callback); });
+}
+
+void DummyServerAdapter::GetGameSettings(GameDataCallback callback) {
+    Log::Info("GetGameSettings");
+    const auto readModel = std::make_shared<std::shared_ptr<GameData>>();
+    const auto read = [readModel, abTests = CurrentAbPercentages()](OfflineRules& rules) {
+        rules.TakeDesignData(StaticDataManager::ReadBuiltIn());
+        *readModel = GameData::Convert(rules.staticGameData.get(), abTests);
+    };
+    DelayCall(read, [this, readModel, callback](const DownloadResult& result) {
+        if (*readModel) {
+            SetGamedata(*readModel);
+            StaticDataManager::instance()->Init(rules().staticGameData);
+        }
+        SafeInvoke(callback, result, std::shared_ptr(Gamedata()));
+    });
+}
+
+void DummyServerAdapter::RequestIAPProducts(const std::string& /*deviceId*/, ProductsCallback callback) {
+    DelayCall({}, [callback](const DownloadResult& result) { SafeInvoke(callback, result, DummyProducts()); });
+}
+
+std::shared_ptr<INotificationSubscriptionServer> DummyServerAdapter::GetNotificationSubscriptionServer() {
+    return std::make_shared<NotificationsManager::DummyNotificationSubscriptionServer>();
+}
+
+void DummyServerAdapter::GetAiInfo(AiCallback callback) {
+    Log::Info("GetAiInfo");
+    const auto opponent = std::make_shared<AI>();
+    DelayCall([opponent](OfflineRules& rules) { *opponent = rules.DrawOpponent(); },
+              [opponent, callback](const DownloadResult& result) { SafeInvoke(callback, result, *opponent); });
+}
+
+void DummyServerAdapter::StartMatch(int AncientUnitId, PlayerCallback callback) {
+    const auto isBlocked = std::make_shared<bool>(false);
+    const auto start = [isBlocked, AncientUnitId](OfflineRules& rules) {
+        *isBlocked = rules.isMatchUnderWay();
+        if (!*isBlocked) rules.StartMatch(AncientUnitId);
+    };
+    PlayerCall("StartMatch", start, [isBlocked, callback](const DownloadResult& result, const auto& player) {
+        constexpr auto refusal = DownloadResult::Failure.WithCode(DownloadResult::ERROR_START_CORE_FLOW_CALL_MISSING);
+        SafeInvoke(callback, *isBlocked ? refusal : result, player);
+    });
+}
+
+void DummyServerAdapter::LeaderBoardCall(OfflineLeaderBoard OfflineRules::* board, LeaderBoardCallback callback) {
+    DelayCall({}, [this, board, callback](const DownloadResult& result) {
+        const dto::LeaderboardResponse response = (rules().*board).ToResponse();
+        SafeInvoke(callback, result, Gamedata()->Convert(result == DownloadResult::Success ? &response : nullptr));
+    });
+}
+
+void DummyServerAdapter::GetGlobalLeaderBoard(LeaderBoardCallback callback) {
+    Log::Info("GetWorldWideLeaderBoard");
+    LeaderBoardCall(&OfflineRules::globalLeaderBoard, std::move(callback));
+}
+
+void DummyServerAdapter::GetCountryLeaderBoard(const std::string& /*country*/, LeaderBoardCallback callback) {
+    Log::Info("GetCountryLeaderBoard");
+    LeaderBoardCall(&OfflineRules::localLeaderBoard, std::move(callback));
+}
+
+void DummyServerAdapter::SetTutorial(int step, PlayerCallback callback) {
+    Log::Info("SetTutorial");
+    DelayCall(&OfflineRules::StartOver, [this, step, callback](const DownloadResult& result) {
+        if (result != DownloadResult::Success) return AnswerWithPlayer(result, callback);
+        ReplayTutorial(std::clamp(step, 0, rules().tutorialLength()),
+                       [this, result, callback] { AnswerWithPlayer(result, callback); });
+    });
+}
+
+void DummyServerAdapter::ReplayTutorial(int matches, Action<> onDone) {
+    // Calls take their turn, so only the last needs to be waited for.
+    for (int i = 0; i < matches; ++i) {
+        StartMatch(-1, {});
+        FinishMatch({}, {.GameState = dto::GameStateType::Win}, {}, {});
+    }
+    for (const std::string& tip : TipsSeenAfter(matches, rules())) AddSeenTip(tip, {});
+    GetPlayerInfo([onDone](const DownloadResult&, const auto&) { onDone(); });
+}
+
+}  // namespace gorath

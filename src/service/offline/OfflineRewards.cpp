@@ -1,0 +1,165 @@
+// Experience, levels, boxes, and the crediting of every kind of reward.
+#include <algorithm>
+
+#include "gamedata/GameData.h"
+#include "service/offline/OfflineRules.h"
+
+namespace gorath {
+namespace {
+
+using dto::RewardType;
+
+dto::Reward& EntryOf(std::vector<dto::Reward>& rewards, RewardType type) {
+    const auto found = std::ranges::find(rewards, type, &dto::Reward::RewardType);
+    return found != rewards.end() ? *found : rewards.emplace_back(dto::Reward{type});
+}
+
+}  // namespace
+
+int OfflineRules::GetLevelFromXp(int xp) const {
+    const std::vector<LevelUpData>& track = meta().LevelsContent.levelUps;
+    const auto next = std::ranges::find_if(track, [xp](const LevelUpData& row) { return row.experienceNeeded > xp; });
+    return std::max(static_cast<int>(next - track.begin()) - 1, 0);
+}
+
+std::vector<dto::Reward> OfflineRules::AddExperience(int amount) {
+    const auto& [track, paragons] = meta().LevelsContent;
+    const int before = player.Experience;
+    const int maximum = track.empty() ? 0 : track.back().experienceNeeded;
+    const int overflow = std::max(before + amount - maximum, 0);
+
+    // Raised first, so that a level which pays experience is not reached a second time.
+    player.Experience += amount - overflow;
+    const int reached = GetLevelFromXp(player.Experience);
+    for (int row = GetLevelFromXp(before) + 1; row <= reached; ++row) {
+        AddRewards(player.Rewards.LevelUp, track[row].rewards);
+    }
+    if (overflow == 0) return {{RewardType::Experience, amount}};
+
+    const int perLevel = paragons.experienceNeeded;
+    if (perLevel <= 0) throw std::domain_error("A paragon level must take some experience");
+    RewardItems paragonRewards;
+    for (int n = (player.ParagonExperience % perLevel + overflow) / perLevel; n > 0; --n) {
+        paragonRewards.insert(paragonRewards.end(), paragons.rewards.begin(), paragons.rewards.end());
+    }
+    player.ParagonExperience += overflow;
+    AddRewards(player.Rewards.LevelUp, paragonRewards);
+
+    std::vector<dto::Reward> added;
+    if (before < maximum) added.push_back({RewardType::Experience, maximum - before});
+    added.push_back({RewardType::ParagonExperience, overflow});
+    return added;
+}
+
+void OfflineRules::AddRewards(Containers& containers, const RewardItems& items) {
+    AddRewards(containers, GameData::ConvertRewardsToServerSettings(items));
+}
+
+void OfflineRules::AddRewards(Containers& containers, const std::vector<RewardData>& rewards) {
+    std::list<dto::RewardContainer> assembled;
+    Assemble(assembled, "", rewards);
+    for (dto::RewardContainer& container : assembled) {
+        const bool isBox = !container.MysteryBoxId.empty();
+        if (isBox || !container.Rewards.empty()) containers.push_back(std::move(container));
+    }
+}
+
+void OfflineRules::Assemble(std::list<dto::RewardContainer>& containers, const std::string& boxId, const std::vector<RewardData>& rewards) {
+    std::vector<dto::Reward>& recorded = containers.emplace_back(dto::RewardContainer{.MysteryBoxId = boxId}).Rewards;
+    for (const RewardData& reward : rewards) {
+        if (reward.type == RewardType::MysteryBox) {
+            const auto& box = FindOrDrawBox(reward.AncientBoxId);
+            Assemble(containers, box.ID, DrawContents(box));
+        } else {
+            std::ranges::move(Credit(reward), std::back_inserter(recorded));
+        }
+    }
+}
+
+std::vector<dto::Reward> OfflineRules::Credit(const RewardData& reward) {
+    using enum RewardType;
+    const int amount = reward.amount;
+    auto& tiers = player.MaximumUpgradeLevels;
+    dto::Reward record{reward.type, amount};
+    switch (reward.type) {
+        case Experience: return AddExperience(amount);
+        case Gold: Balance(Currency::Gold) += amount; break;
+        case Token: Balance(Currency::Token) += amount; break;
+        case ManaCharge: player.ManaCharges += amount; break;
+        case PowerCharge: player.PowerCharges += amount; break;
+        case ExperienceBooster: player.GamesWithExperienceBooster += amount; break;
+        case BattlePointBooster: player.GamesWithBattlePointBooster += amount; break;
+        case SkillUnlock: player.SkillsUnlocked += amount; break;
+        case HitPointUpgradeUnlock: ++tiers[dto::UpgradeType::HitPoints]; break;
+        case ManaUpgradeUnlock: ++tiers[dto::UpgradeType::Mana]; break;
+        case GorathPowerCapacityUpgradeUnlock: ++tiers[dto::UpgradeType::PowerChargeCapacity]; break;
+        case ManaChargeCapacityUpgradeUnlock: ++tiers[dto::UpgradeType::ManaChargeCapacity]; break;
+        case TournamentRank: break;
+        case BattlePoint:
+            player.BattlePoints += amount;
+            GenerateTournament();
+            break;
+        case AncientUnitToken: {
+            const int named = reward.AncientId.value_or(-1);
+            record.AncientUnitId = named >= 0 ? named : Draw(meta().ancientProperties.ancientProperties).first;
+            player.AncientUnits.at(*record.AncientUnitId).AncientTokens += amount;
+            break;
+        }
+        default: return {};
+    }
+    return {record};
+}
+
+const AncientBoxes::AncientBoxSettings& OfflineRules::FindOrDrawBox(const std::string& boxId) {
+    const auto& boxes = meta().AncientBoxesSettings.settings;
+    const auto found = std::ranges::find(boxes, boxId, &AncientBoxes::AncientBoxSettings::ID);
+    return found != boxes.end() ? *found : Draw(boxes);
+}
+
+// Only the online service heeds the weights.
+std::vector<RewardData> OfflineRules::DrawContents(const AncientBoxes::AncientBoxSettings& box) {
+    if (box.Categories.empty()) return {};
+    const auto& bundles = Draw(box.Categories).Bundles;
+    if (bundles.empty()) return {};
+
+    std::vector<RewardData> contents;
+    for (const AncientBoxes::AncientBoxReward& reward : Draw(bundles).Rewards) {
+        if (reward.MaximumAmount < reward.MinimumAmount) continue;
+        contents.push_back(GameData::ConvertRewardToServerSettings(*reward.item));
+        contents.back().amount = random.Range(reward.MinimumAmount, reward.MaximumAmount);
+    }
+    return contents;
+}
+
+void OfflineRules::AddRewardsCore(const std::vector<dto::Reward>& rewards) {
+    std::vector<dto::Reward> recorded;
+    for (const dto::Reward& reward : rewards) {
+        const int withBonus = reward.RewardAmount + reward.BonusRewardAmount;
+        switch (reward.RewardType) {
+            case RewardType::Experience:
+                // Either part may spill over into paragon experience.
+                for (const auto part : {&dto::Reward::RewardAmount, &dto::Reward::BonusRewardAmount}) {
+                    for (const dto::Reward& added : AddExperience(reward.*part)) {
+                        EntryOf(recorded, added.RewardType).*part = added.RewardAmount;
+                    }
+                }
+                continue;
+            case RewardType::Gold: Balance(Currency::Gold) += reward.RewardAmount; break;
+            case RewardType::Token: Balance(Currency::Token) += reward.RewardAmount; break;
+            case RewardType::BattlePoint:
+                player.BattlePoints += withBonus;
+                GenerateTournament();
+                break;
+            case RewardType::RatingPoints:
+                player.Rating += withBonus;
+                RefreshLeaderBoards();
+                GenerateTournament();
+                break;
+            default: continue;
+        }
+        recorded.push_back(reward);
+    }
+    player.Rewards.CoreGame.push_back({.Rewards = std::move(recorded)});
+}
+
+}  // namespace gorath

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Random.h"
+#include "gamedata/StaticGameData.h"
+#include "gamedata/meta/RewardData.h"
+#include "service/model/AI.h"
+#include "service/offline/OfflineLeaderBoard.h"
+#include "service/records/CoreGameRequests.h"
+#include "service/records/PlayerResponse.h"
+
+namespace gorath {
+
+/// All that the offline service knows, and the rules of economy and progression that change it.
+///
+/// A plain value that touches nothing of the engine: a call works on a copy, which is kept only if
+/// no rule throws, as one does for an id that does not exist. Prices are charged unchecked.
+class OfflineRules {
+public:
+    using Currency = GameCurrencyConstants;
+    using Containers = std::vector<dto::RewardContainer>;
+
+    /// The unlock notices that a player has seen by the end of the tutorial.
+    static std::vector<std::string> TipsOfTheTutorial();
+
+    /// The first player is past the tutorial.
+    explicit OfflineRules(std::uint64_t seed);
+
+    // The player
+    void TakeDesignData(std::shared_ptr<StaticGameData> designData);
+    /// Starts over with a player who has yet to play the tutorial.
+    void StartOver();
+    void LoadPlayer();
+    /// Each reply carries only what its own call has granted.
+    void ResetRewards() { player.Rewards = {}; }
+    void UpdateName(const std::string& name);
+    void ClaimOneTime(const std::string& code);
+    int tutorialLength() const { return static_cast<int>(staticGameData->tutorialMatches.size()); }
+    bool isInTutorial() const { return player.TutorialStep < tutorialLength(); }
+
+    // Rewards
+    /// Credits rewards of the design data, and records them in `containers`.
+    void AddRewards(Containers& containers, const std::vector<RewardData>& rewards);
+    void AddRewards(Containers& containers, const RewardItems& items);
+
+    // Matches
+    AI DrawOpponent();
+    /// A match that was started blocks the next until it finishes or times out.
+    bool isMatchUnderWay() const;
+    void StartMatch(int ancientUnitId);
+    void UseConsumable(ConsumableConstants consumable);
+    void FinishMatch(const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote);
+    void DoubleUp();
+
+    // Purchases
+    void PurchaseGorath(int gorathId, Currency currency);
+    void PurchaseOutfit(int gorathId, int skinId, Currency currency);
+    void PurchaseIsland(int gorathId, int skinId, Currency currency);
+    void PurchaseBundle(int position, Currency currency);
+    void PurchaseCharges(ConsumableConstants kind, int amount, Currency currency);
+    void PurchaseAncientBox(const std::string& productId, Currency currency);
+    void PurchaseAncientUpgrade(int ancientId);
+    void Upgrade(UpgradeablesConstants upgrade, Currency currency);
+    void WatchVideoBundle(int bundleId);
+    int& Balance(Currency currency);
+
+    // Choices. The first two pass over what the player does not own.
+    void SelectGorath(int gorathId);
+    void SelectOutfits(const OrderedMap<int, int>& selections);
+    void SelectSkills(int gorathId, const std::vector<int>& selections);
+    void Deselect(int gorathId, const std::set<int>& units, const std::set<int>& spells);
+
+    // Competitions
+    /// Starts a new challenge if the last has ended.
+    void GenerateDailyChallenge();
+    void ClaimDailyChallengeReward(bool withVideo);
+    void UpdateFacebookFriends(std::vector<std::string> ids);
+
+    dto::PlayerResponse player;
+    /// Empty until `TakeDesignData`.
+    std::shared_ptr<StaticGameData> staticGameData = std::make_shared<StaticGameData>();
+    OfflineLeaderBoard globalLeaderBoard;
+    OfflineLeaderBoard localLeaderBoard;
+    /// Added to each reward of the daily challenge.
+    int facebookBonus = 0;
+
+private:
+    const MetaGameData& meta() const { return staticGameData->metaGameSettings; }
+    const GeneralMetaData& general() const { return meta().generalData; }
+    const GorathData* FindHero(int gorathId) const;
+    const GorathSkinData* FindSkin(int gorathId, int skinId) const;
+    int& Stock(ConsumableConstants kind);
+
+    template <class Range>
+    const auto& Draw(const Range& choices) {
+        if (choices.empty()) throw std::out_of_range("There is nothing to draw from");
+        return *std::next(choices.begin(), random.Range(0, static_cast<int>(choices.size())));
+    }
+
+    void ResetPlayer();
+    void TakeStartingValues();
+    void SetLocalSavingBasedOnTutorial();
+    void AddHero(int gorathId);
+
+    /// The row of the level track that this much experience reaches.
+    int GetLevelFromXp(int xp) const;
+    /// Credits the level-ups on the way, and tells how much went onto each of the two tracks.
+    std::vector<dto::Reward> AddExperience(int amount);
+    /// Credits a match's rewards, which carry bonuses.
+    void AddRewardsCore(const std::vector<dto::Reward>& rewards);
+    void Assemble(std::list<dto::RewardContainer>& containers, const std::string& boxId, const std::vector<RewardData>& rewards);
+    std::vector<dto::Reward> Credit(const RewardData& reward);
+    const AncientBoxes::AncientBoxSettings& FindOrDrawBox(const std::string& boxId);
+    std::vector<RewardData> DrawContents(const AncientBoxes::AncientBoxSettings& box);
+
+    void RecordWin();
+    void AdvanceIslandMastery();
+    std::vector<dto::Reward> MatchPay(dto::GameStateType outcome, int gold) const;
+
+    std::string DrawName();
+    /// A made-up player, without a country or a rank.
+    dto::LeaderboardPlayerResponse DrawPlayer();
+    void RefreshLeaderBoards();
+    void GenerateLeaderBoard(OfflineLeaderBoard& leaderboard, const std::optional<std::string>& country);
+    /// Creates the tournament or updates the player's entry in it, and ranks it.
+    void GenerateTournament();
+    void CreateTournament();
+    void UpdateTournamentWithFacebookFriends();
+    /// Pays out and removes a tournament that has ended.
+    void VailidateIfTournamentFinished();
+
+    RandomGenerator random;
+    std::vector<std::string> FacebookfriendIds;
+    /// Whether this player has had the first start's gifts.
+    bool alreadyStarted = false;
+    int winstreak = 0;
+    /// Taken during the match under way, and so not to be taken again when it is reported.
+    OrderedMap<ConsumableConstants, int> chargesTaken;
+};
+
+}  // namespace gorath
