@@ -78,9 +78,11 @@ void LocalPlayerManager::AddAndClearReward() {
 }
 
 void LocalPlayerManager::AnnounceGains(const RewardBranch& total) {
-    if (total.BattlePointRewardItem.Amount + total.BattlePointRewardItem.Bonus > 0) FireOnTournamentChanged();
+    if (total.BattlePointRewardItem.Amount + total.BattlePointRewardItem.Bonus > 0)
+        FireOnTournamentChanged();
     if (total.SkillRewardItem.Amount > 0) FireOnSkillAmountChanged();
-    if (std::ranges::max(total.CurrencyRewardItems | std::views::values) > 0) FireOnCurrencyChanged();
+    if (std::ranges::max(total.CurrencyRewardItems | std::views::values) > 0)
+        FireOnCurrencyChanged();
     if (AnyGained(total.XPRewardItems)) {
         FireOnLevelChanged();
         GooglePlayAchievements::UpdateReachLevelX(CurrentLevel());
@@ -91,7 +93,8 @@ void LocalPlayerManager::AnnounceGains(const RewardBranch& total) {
 }
 
 void LocalPlayerManager::RecomputeLevels(LocalPlayer& player) const {
-    for (auto& [kind, level] : player.levels) level = GameData()->GetLevelFromXp(kind, level.experienceNeeded);
+    for (auto& [kind, level] : player.levels)
+        level = GameData()->GetLevelFromXp(kind, level.experienceNeeded);
 }
 
 void LocalPlayerManager::HoldBack(std::shared_ptr<RewardItem> item) {
@@ -119,9 +122,11 @@ std::vector<int> LocalPlayerManager::GetSelectedSpellsIDs() const {
     return IdsOf(Model->SelectedGorath->Gorath->spells);
 }
 
-PlayerCallback LocalPlayerManager::Reply(PlayerCallback callback, Action<> followUp, Action<> beforeInstall) {
+PlayerCallback LocalPlayerManager::Reply(PlayerCallback callback, Action<> followUp,
+                                         Action<> beforeInstall) {
     return [self = Ref(this), callback = std::move(callback), followUp = std::move(followUp),
-            beforeInstall = std::move(beforeInstall)](const DownloadResult& result, const std::shared_ptr<LocalPlayer>& player) {
+            beforeInstall = std::move(beforeInstall)](const DownloadResult& result,
+                                                      const std::shared_ptr<LocalPlayer>& player) {
         if (!self) return;
         if (result == DownloadResult::Success) {
             SafeInvoke(beforeInstall);
@@ -132,7 +137,8 @@ PlayerCallback LocalPlayerManager::Reply(PlayerCallback callback, Action<> follo
     };
 }
 
-void LocalPlayerManager::Answer(const PlayerCallback& callback, const DownloadResult& result) const {
+void LocalPlayerManager::Answer(const PlayerCallback& callback,
+                                const DownloadResult& result) const {
     const std::shared_ptr<LocalPlayer> current = Model;
     SafeInvoke(callback, result, current);
 }
@@ -151,21 +157,26 @@ void LocalPlayerManager::UpdateTournament(PlayerCallback callback) {
 void LocalPlayerManager::GetGlobalLeaderBoard(PlayerCallback callback) {
     if (Server()->ServerTime() <= globalLeaderBoardRefresh) return Answer(callback);
     globalLeaderBoardRefresh = DateTime::MaxValue;
-    Server()->GetGlobalLeaderBoard(LeaderBoardReply(&LocalPlayer::GlobalLeaderBoard, globalLeaderBoardRefresh,
+    Server()->GetGlobalLeaderBoard(LeaderBoardReply(
+        &LocalPlayer::GlobalLeaderBoard, globalLeaderBoardRefresh,
         [this] { FireOnGlobalLeaderBoardChanged(); }, std::move(callback)));
 }
 
 void LocalPlayerManager::GetLocalLeaderBoard(PlayerCallback callback) {
     if (Server()->ServerTime() <= localLeaderBoardRefresh) return Answer(callback);
     localLeaderBoardRefresh = DateTime::MaxValue;
-    Server()->GetCountryLeaderBoard(Model->Country, LeaderBoardReply(&LocalPlayer::LocalLeaderBoard, localLeaderBoardRefresh,
-        [this] { FireOnLocalLeaderBoardChanged(); }, std::move(callback)));
+    Server()->GetCountryLeaderBoard(
+        Model->Country, LeaderBoardReply(
+                            &LocalPlayer::LocalLeaderBoard, localLeaderBoardRefresh,
+                            [this] { FireOnLocalLeaderBoardChanged(); }, std::move(callback)));
 }
 
-LeaderBoardCallback LocalPlayerManager::LeaderBoardReply(LeaderBoard LocalPlayer::* board, DateTime& refreshTime,
-                                                         Action<> announce, PlayerCallback callback) {
+LeaderBoardCallback LocalPlayerManager::LeaderBoardReply(LeaderBoard LocalPlayer::* board,
+                                                         DateTime& refreshTime, Action<> announce,
+                                                         PlayerCallback callback) {
     return [self = Ref(this), board, &refreshTime, announce = std::move(announce),
-            callback = std::move(callback)](const DownloadResult& result, const LeaderBoard& fetched) {
+            callback = std::move(callback)](const DownloadResult& result,
+                                            const LeaderBoard& fetched) {
         if (!self) return;
         LeaderBoard& cached = (*self->Model).*board;
         if (result == DownloadResult::Success) {

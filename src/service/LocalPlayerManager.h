@@ -65,13 +65,20 @@ public:
     void PurchasePowerCharges(int amountGiven, Currency currencyType, PlayerCallback callback = {});
 
     // Purchases with game currency. Checking that the player can afford them is up to the caller.
-    void PurchaseGorath(const GorathData& gorathData, Currency currencyType, PlayerCallback callback = {});
-    void PurchaseOutfit(const GorathData& gorathData, const GorathSkinData& skindata, Currency currencyType, PlayerCallback callback = {});
-    void PurchaseIslandUnlock(const GorathData& gorathData, const GorathSkinData& skindata, Currency currencyType, PlayerCallback callback = {});
-    void PurchaseUpgrades(UpgradeablesConstants upgrade, Currency currencyType, PlayerCallback callback = {});
-    void PurchaseBundle(const PurchasebleBundlePack& bundle, Currency currencyType, PlayerCallback callback = {});
-    void PurchaseAncientTreasure(const MysteryBoxShopBundle& bundle, Currency currencyType, PlayerCallback callback = {});
-    void PurchaseAncientUpgrade(const AncientUnitSelection& ancientUnitSelection, PlayerCallback callback = {});
+    void PurchaseGorath(const GorathData& gorathData, Currency currencyType,
+                        PlayerCallback callback = {});
+    void PurchaseOutfit(const GorathData& gorathData, const GorathSkinData& skindata,
+                        Currency currencyType, PlayerCallback callback = {});
+    void PurchaseIslandUnlock(const GorathData& gorathData, const GorathSkinData& skindata,
+                              Currency currencyType, PlayerCallback callback = {});
+    void PurchaseUpgrades(UpgradeablesConstants upgrade, Currency currencyType,
+                          PlayerCallback callback = {});
+    void PurchaseBundle(const PurchasebleBundlePack& bundle, Currency currencyType,
+                        PlayerCallback callback = {});
+    void PurchaseAncientTreasure(const MysteryBoxShopBundle& bundle, Currency currencyType,
+                                 PlayerCallback callback = {});
+    void PurchaseAncientUpgrade(const AncientUnitSelection& ancientUnitSelection,
+                                PlayerCallback callback = {});
 
     // Claims
     void WatchVideoBundle(const VideoBundlePack& bundle, PlayerCallback callback = {});
@@ -85,16 +92,21 @@ public:
     void SelectOutfits(const SkinChoices& skins, PlayerCallback callback = {});
     /// Edits the model only; the edit is lost if another reply arrives before it is saved.
     void SelectSkillOption(int index, int selection);
-    void SaveSelectedSkills(const GorathSelection& selectedGorath, const std::vector<int>& skillSelections, PlayerCallback callback = {});
-    void SaveDeselectedUnitsAndSpells(const GorathSelection& selectedGorath, PlayerCallback callback = {});
+    void SaveSelectedSkills(const GorathSelection& selectedGorath,
+                            const std::vector<int>& skillSelections, PlayerCallback callback = {});
+    void SaveDeselectedUnitsAndSpells(const GorathSelection& selectedGorath,
+                                      PlayerCallback callback = {});
     void AddSeenTip(const std::string& tip, PlayerCallback callback = {});
     void UpdateName(const std::string& name, PlayerCallback callback = {});
-    void UpdateFacebookFriends(const std::vector<std::string>& friends, PlayerCallback callback = {});
+    void UpdateFacebookFriends(const std::vector<std::string>& friends,
+                               PlayerCallback callback = {});
 
     // The store
     void InitializeInAps(Action<const DownloadResult&> callback = {});
-    void FetchProducts(Action<const DownloadResult&, const ShopProducts&> callback, bool bypass = false);
-    void Purchase(const std::shared_ptr<ShopProducts::IShopProduct>& shopitem, PlayerCallback callback = {});
+    void FetchProducts(Action<const DownloadResult&, const ShopProducts&> callback,
+                       bool bypass = false);
+    void Purchase(const std::shared_ptr<ShopProducts::IShopProduct>& shopitem,
+                  PlayerCallback callback = {});
     void ResolveUnfinishedPurchases(Action<const std::shared_ptr<LocalPlayer>&> callback = {});
     std::vector<gorath::Purchase> UnfinishedPurchases() const;
     void ClearUnfinishedPurchasesFromDisk();
@@ -160,8 +172,10 @@ public:
 private:
     /// The handler of a service reply. On success it runs `beforeInstall`, installs the player and
     /// runs `followUp`; then it answers the caller.
-    PlayerCallback Reply(PlayerCallback callback, Action<> followUp = {}, Action<> beforeInstall = {});
-    void Answer(const PlayerCallback& callback, const DownloadResult& result = DownloadResult::Success) const;
+    PlayerCallback Reply(PlayerCallback callback, Action<> followUp = {},
+                         Action<> beforeInstall = {});
+    void Answer(const PlayerCallback& callback,
+                const DownloadResult& result = DownloadResult::Success) const;
     LeaderBoardCallback LeaderBoardReply(LeaderBoard LocalPlayer::* board, DateTime& refreshTime,
                                          Action<> announce, PlayerCallback callback);
 
@@ -172,10 +186,12 @@ private:
 
     /// Takes what the service has already applied off the model, and makes it pending.
     void HoldBack(std::shared_ptr<RewardItem> item);
-    void BookPurchase(const std::string& sink, const std::string& description, Currency currency, int price);
+    void BookPurchase(const std::string& sink, const std::string& description, Currency currency,
+                      int price);
     int ChargePrice(ConsumableConstants kind, Currency currency) const;
     void IncrementCharge(ConsumableConstants kind, int& unsent, Currency currency);
-    PlayerCallback ChargesReply(ConsumableConstants kind, int amount, Currency currency, PlayerCallback callback);
+    PlayerCallback ChargesReply(ConsumableConstants kind, int amount, Currency currency,
+                                PlayerCallback callback);
 
     /// In the service's time; a board is not fetched again before then.
     DateTime globalLeaderBoardRefresh;

@@ -21,14 +21,18 @@ namespace {
 
 constexpr const char* roomDisconnectEvent = "RoomDisconnect";
 
-constexpr std::array incomeSources{
-    RewardsListType::Battle, RewardsListType::DailyChallengeRewards, RewardsListType::LevelUp,
-    RewardsListType::OneTimeClaimables, RewardsListType::TournamentRewards, RewardsListType::Store,
-    RewardsListType::VideoAd};
+constexpr std::array incomeSources{RewardsListType::Battle,
+                                   RewardsListType::DailyChallengeRewards,
+                                   RewardsListType::LevelUp,
+                                   RewardsListType::OneTimeClaimables,
+                                   RewardsListType::TournamentRewards,
+                                   RewardsListType::Store,
+                                   RewardsListType::VideoAd};
 
 bool IsReporting() {
     const Globals::ServerState environment = Globals::serverState();
-    return environment == Globals::ServerState::LIVE || environment == Globals::ServerState::STAGING;
+    return environment == Globals::ServerState::LIVE ||
+           environment == Globals::ServerState::STAGING;
 }
 
 const LocalPlayer& Player() {
@@ -46,7 +50,8 @@ double SessionSeconds() {
 }
 
 std::string PlayerLevel() {
-    const int level = GameManager::PlayerProfile().GameData()->GetCurrentLevel(Player().levels).level;
+    const int level =
+        GameManager::PlayerProfile().GameData()->GetCurrentLevel(Player().levels).level;
     return ToText(level == LevelUpData::paragonLevel ? level : level + 1);
 }
 
@@ -74,7 +79,8 @@ EventParameters Progress() {
 }
 
 EventParameters League() {
-    return {{"TotalBattlePoints", ToText(Player().BattlePoints)}, {"RankInWeeklyLeague", LeagueRank()}};
+    return {{"TotalBattlePoints", ToText(Player().BattlePoints)},
+            {"RankInWeeklyLeague", LeagueRank()}};
 }
 
 EventParameters Standing() {
@@ -98,7 +104,8 @@ EventParameters Contents(const ShopProducts::IShopProduct& product) {
     if (const auto* pack = dynamic_cast<const ShopProducts::CurrencyPack*>(&product)) {
         for (const GameCurrencyConstants currency : allCurrencies) {
             if (!pack->currencyRewards.contains(currency)) continue;
-            return {{"TypeOfIncome", ToText(currency)}, {"Amount", ToText(pack->currencyRewards.at(currency)->Amount)}};
+            return {{"TypeOfIncome", ToText(currency)},
+                    {"Amount", ToText(pack->currencyRewards.at(currency)->Amount)}};
         }
     }
     return {};
@@ -131,7 +138,8 @@ void SendStatistics(const std::string& name, const EventParameters& parameters) 
 }
 
 /// The SDK's events carry their subject in front of every key.
-void SendAnalytics(const std::string& name, const std::string& subject, const EventParameters& figures) {
+void SendAnalytics(const std::string& name, const std::string& subject,
+                   const EventParameters& figures) {
     if (!IsReporting()) return;
     EventParameters parameters;
     for (const auto& [key, value] : figures) parameters[subject + " " + key] = value;
@@ -142,7 +150,8 @@ void SendAnalytics(const std::string& name, const std::string& subject, const Ev
 
 EventParameters GetDefaultHeaders() {
     EventParameters headers =
-        EventParameters{{"InstallDate", SaveGame::LocalSettings().installDateTime.ToString()}} + SocialLogin() +
+        EventParameters{{"InstallDate", SaveGame::LocalSettings().installDateTime.ToString()}} +
+        SocialLogin() +
         EventParameters{
             {"Platform", DeviceUtility::GetOSIdentifier() + " " + DeviceUtility::GetOSVersion()},
             {"Device", SystemInfo::current().deviceModel},
@@ -157,7 +166,9 @@ EventParameters GetDefaultHeaders() {
 }
 
 void LogSessionEvent(bool isStart) {
-    const auto owned = [](ConsumableConstants kind) { return ToText(Player().Consumables.at(kind)); };
+    const auto owned = [](ConsumableConstants kind) {
+        return ToText(Player().Consumables.at(kind));
+    };
     const EventParameters consumables{{"XPBoosters", owned(ConsumableConstants::ExperienceBoost)},
                                       {"BPBoosters", owned(ConsumableConstants::BattlePointBoost)},
                                       {"PowerCharges", owned(ConsumableConstants::PowerCharge)},
@@ -191,23 +202,30 @@ void LogBattleReport(const BattleReport& report) {
 }
 
 void LogInAppPurchaseEvent(const ShopProducts::IShopProduct& product) {
-    const EventParameters offer{{"Cost", product.LocalizedPrice()}, {"Descriptive", product.Description()}};
+    const EventParameters offer{{"Cost", product.LocalizedPrice()},
+                                {"Descriptive", product.Description()}};
     const EventParameters figures = SessionAge() + Progress() + Wallet() + League() + Outfits();
     SendStatistics("InAppPurchaseEvent", offer + figures + Contents(product));
     SendAnalytics("InAppPurchaseEvent", product.ProductId(), SocialLogin() + figures);
 }
 
 void LogSpentEvent(const std::string& productName, const std::string& description,
-                   const std::string& currencyType, const std::string& amount, const std::string& cost) {
-    const EventParameters goods{{"Sink", productName}, {"Descriptive", description}, {"Currency", currencyType}, {"Amount", amount}};
+                   const std::string& currencyType, const std::string& amount,
+                   const std::string& cost) {
+    const EventParameters goods{{"Sink", productName},
+                                {"Descriptive", description},
+                                {"Currency", currencyType},
+                                {"Amount", amount}};
     const EventParameters price{{"Cost", cost}};
     SendStatistics("SpentEvent", goods + price + SessionAge() + Standing());
-    SendAnalytics("SpentEvent", productName + " " + description, price + Standing() + SocialLogin());
+    SendAnalytics("SpentEvent", productName + " " + description,
+                  price + Standing() + SocialLogin());
 }
 
 void LogWatchVideoForRewardEvent(const std::string& productName, const std::string& description,
                                  const std::string& amount) {
-    const EventParameters goods{{"Sink", productName}, {"Descriptive", description}, {"Amount", amount}};
+    const EventParameters goods{
+        {"Sink", productName}, {"Descriptive", description}, {"Amount", amount}};
     SendStatistics("VideoForReward", goods + SessionAge() + Standing());
     SendAnalytics("VideoForReward", productName + " " + description, Standing() + SocialLogin());
 }
@@ -217,7 +235,8 @@ void LogIncomeEvent(const Rewards& rewards) {
         const EventParameters origin{{"Source", ToText(source)}};
         for (const auto& item : rewards[source].RewardList) {
             const EventParameters income = Income(*item);
-            if (!income.empty()) SendStatistics("IncomeEvent", origin + income + SessionAge() + Standing());
+            if (!income.empty())
+                SendStatistics("IncomeEvent", origin + income + SessionAge() + Standing());
         }
     }
 }
@@ -227,7 +246,8 @@ void LogError(const DownloadResult& result, const Request& request) {
                                {"ErrorCode", ToText(result.ErrorCode)},
                                {"URL", request.method() + " " + request.uri().ToString()}};
     if (request.bytes()) parameters["MessageBody"] = request.ToString();
-    if (const auto response = request.response()) parameters["HTTPStatus"] = ToText(response->status);
+    if (const auto response = request.response())
+        parameters["HTTPStatus"] = ToText(response->status);
     SendStatistics("Error", parameters);
 }
 

@@ -28,7 +28,8 @@ void LogBattleReport(const BattleReport& report);
 // The economy
 void LogInAppPurchaseEvent(const ShopProducts::IShopProduct& product);
 void LogSpentEvent(const std::string& productName, const std::string& description,
-                   const std::string& currencyType, const std::string& amount, const std::string& cost);
+                   const std::string& currencyType, const std::string& amount,
+                   const std::string& cost);
 void LogWatchVideoForRewardEvent(const std::string& productName, const std::string& description,
                                  const std::string& amount);
 /// One event for each currency, consumable, box and ancient token that was earned or won.

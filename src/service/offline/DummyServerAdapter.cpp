@@ -28,7 +28,10 @@ struct OfflineService {
 };
 
 void AfterLatency(Action<> action) {
-    Wait::For(Globals::LOCALSERVER_DELAY).ScaledSeconds().ThenInvoke(std::move(action)).StartCoroutine();
+    Wait::For(Globals::LOCALSERVER_DELAY)
+        .ScaledSeconds()
+        .ThenInvoke(std::move(action))
+        .StartCoroutine();
 }
 
 /// Applies the rule to a copy of the service's state, and keeps the copy unless it throws.
@@ -48,7 +51,8 @@ void Transact(Action<OfflineRules&> rule, Action<bool> onDone) {
     });
 }
 
-Product DummyProduct(const char* id, int gold, int tokens, const char* icon, const char* token, const char* title) {
+Product DummyProduct(const char* id, int gold, int tokens, const char* icon, const char* token,
+                     const char* title) {
     Product product;
     product.iapIdentifier = product.storeItemIdentifier = id;
     product.goldPayout = gold;
@@ -65,8 +69,10 @@ std::vector<Product> DummyProducts() {
         DummyProduct("DummyProduct2", 100, 0, "icon_iap_pack2", "token2", "IAP_COINTIER1_TITLE"),
         DummyProduct("DummyProduct", 1000, 0, "icon_iap_pack1", "token1", "IAP_COINTIER2_TITLE"),
         DummyProduct("DummyProduct3", 0, 111, "token_large", "token3", "IAP_RUNETIER1_TITLE"),
-        DummyProduct("DummyProduct4", 100000, 111, "icon_iap_pack3", "token4", "IAP_COINTIER4_TITLE"),
-        DummyProduct("DummyProduct5", 1000000, 0, "icon_iap_pack4", "token5", "IAP_COINTIER1_TITLE"),
+        DummyProduct("DummyProduct4", 100000, 111, "icon_iap_pack3", "token4",
+                     "IAP_COINTIER4_TITLE"),
+        DummyProduct("DummyProduct5", 1000000, 0, "icon_iap_pack4", "token5",
+                     "IAP_COINTIER1_TITLE"),
     };
 }
 
@@ -80,7 +86,8 @@ std::vector<std::string> TipsSeenAfter(int matches, const OfflineRules& rules) {
         }
     };
     for (int i = 0; i < matches - 1; ++i) {
-        for (const auto& unlock : rules.staticGameData->tutorialMatches[i]->uiUnlockData) add(unlock.tipsIDs);
+        for (const auto& unlock : rules.staticGameData->tutorialMatches[i]->uiUnlockData)
+            add(unlock.tipsIDs);
     }
     if (matches == rules.tutorialLength()) add(OfflineRules::TipsOfTheTutorial());
     return tips;
@@ -100,7 +107,8 @@ void DummyServerAdapter::DelayCall(Rule process, Completion onComplete) {
     const auto call = [self = shared_from_this(), process, onComplete](const Action<>& next) {
         const auto answer = [self, onComplete, next](bool isSound) {
             AfterLatency([=] {
-                const DownloadResult result = isSound ? self->TestDownloadResult() : DownloadResult::Failure;
+                const DownloadResult result =
+                    isSound ? self->TestDownloadResult() : DownloadResult::Failure;
                 RunGuarded(nullptr, [&] { onComplete(result); });
                 next();
             });
@@ -118,10 +126,13 @@ void DummyServerAdapter::PlayerCall(std::string_view logLine, Rule rule, PlayerC
             rules.ResetRewards();
             rule(rules);
         },
-        [this, callback = std::move(callback)](const DownloadResult& result) { AnswerWithPlayer(result, callback); });
+        [this, callback = std::move(callback)](const DownloadResult& result) {
+            AnswerWithPlayer(result, callback);
+        });
 }
 
-void DummyServerAdapter::AnswerWithPlayer(const DownloadResult& result, const PlayerCallback& callback) const {
+void DummyServerAdapter::AnswerWithPlayer(const DownloadResult& result,
+                                          const PlayerCallback& callback) const {
     if (Globals::devMode()) Log::Info(ToJson(rules().player).ToString());
     SafeInvoke(callback, result, Gamedata()->Convert(&rules().player));
 }
@@ -132,7 +143,8 @@ void DummyServerAdapter::Authenticate(Action<bool, VexloAuthError> handler) {
 
 void DummyServerAdapter::DetachFacebook(Action<> callback) {
     Log::Info("DetachFacebook");
-    DelayCall([](OfflineRules& rules) { rules.facebookBonus = 0; }, [callback](const DownloadResult&) { SafeInvoke(callback); });
+    DelayCall([](OfflineRules& rules) { rules.facebookBonus = 0; },
+              [callback](const DownloadResult&) { SafeInvoke(callback); });
 }
 
 void DummyServerAdapter::GetGameSettings(GameDataCallback callback) {
@@ -151,11 +163,15 @@ void DummyServerAdapter::GetGameSettings(GameDataCallback callback) {
     });
 }
 
-void DummyServerAdapter::RequestIAPProducts(const std::string& /*deviceId*/, ProductsCallback callback) {
-    DelayCall({}, [callback](const DownloadResult& result) { SafeInvoke(callback, result, DummyProducts()); });
+void DummyServerAdapter::RequestIAPProducts(const std::string& /*deviceId*/,
+                                            ProductsCallback callback) {
+    DelayCall({}, [callback](const DownloadResult& result) {
+        SafeInvoke(callback, result, DummyProducts());
+    });
 }
 
-std::shared_ptr<INotificationSubscriptionServer> DummyServerAdapter::GetNotificationSubscriptionServer() {
+std::shared_ptr<INotificationSubscriptionServer>
+DummyServerAdapter::GetNotificationSubscriptionServer() {
     return std::make_shared<NotificationsManager::DummyNotificationSubscriptionServer>();
 }
 
@@ -163,7 +179,9 @@ void DummyServerAdapter::GetAiInfo(AiCallback callback) {
     Log::Info("GetAiInfo");
     const auto opponent = std::make_shared<AI>();
     DelayCall([opponent](OfflineRules& rules) { *opponent = rules.DrawOpponent(); },
-              [opponent, callback](const DownloadResult& result) { SafeInvoke(callback, result, *opponent); });
+              [opponent, callback](const DownloadResult& result) {
+                  SafeInvoke(callback, result, *opponent);
+              });
 }
 
 void DummyServerAdapter::StartMatch(int AncientUnitId, PlayerCallback callback) {
@@ -172,16 +190,20 @@ void DummyServerAdapter::StartMatch(int AncientUnitId, PlayerCallback callback) 
         *isBlocked = rules.isMatchUnderWay();
         if (!*isBlocked) rules.StartMatch(AncientUnitId);
     };
-    PlayerCall("StartMatch", start, [isBlocked, callback](const DownloadResult& result, const auto& player) {
-        constexpr auto refusal = DownloadResult::Failure.WithCode(DownloadResult::ERROR_START_CORE_FLOW_CALL_MISSING);
-        SafeInvoke(callback, *isBlocked ? refusal : result, player);
-    });
+    PlayerCall("StartMatch", start,
+               [isBlocked, callback](const DownloadResult& result, const auto& player) {
+                   constexpr auto refusal = DownloadResult::Failure.WithCode(
+                       DownloadResult::ERROR_START_CORE_FLOW_CALL_MISSING);
+                   SafeInvoke(callback, *isBlocked ? refusal : result, player);
+               });
 }
 
-void DummyServerAdapter::LeaderBoardCall(OfflineLeaderBoard OfflineRules::* board, LeaderBoardCallback callback) {
+void DummyServerAdapter::LeaderBoardCall(OfflineLeaderBoard OfflineRules::* board,
+                                         LeaderBoardCallback callback) {
     DelayCall({}, [this, board, callback](const DownloadResult& result) {
         const dto::LeaderboardResponse response = (rules().*board).ToResponse();
-        SafeInvoke(callback, result, Gamedata()->Convert(result == DownloadResult::Success ? &response : nullptr));
+        SafeInvoke(callback, result,
+                   Gamedata()->Convert(result == DownloadResult::Success ? &response : nullptr));
     });
 }
 
@@ -190,7 +212,8 @@ void DummyServerAdapter::GetGlobalLeaderBoard(LeaderBoardCallback callback) {
     LeaderBoardCall(&OfflineRules::globalLeaderBoard, std::move(callback));
 }
 
-void DummyServerAdapter::GetCountryLeaderBoard(const std::string& /*country*/, LeaderBoardCallback callback) {
+void DummyServerAdapter::GetCountryLeaderBoard(const std::string& /*country*/,
+                                               LeaderBoardCallback callback) {
     Log::Info("GetCountryLeaderBoard");
     LeaderBoardCall(&OfflineRules::localLeaderBoard, std::move(callback));
 }

@@ -17,7 +17,8 @@ enum class RewardType;
 ///
 /// Calls take their turn and last half a second each, so that the menus meet the same waits as
 /// online. A call that fails leaves the player as it found them.
-class DummyServerAdapter final : public IServerAdapter, public std::enable_shared_from_this<DummyServerAdapter> {
+class DummyServerAdapter final : public IServerAdapter,
+                                 public std::enable_shared_from_this<DummyServerAdapter> {
 public:
     /// The service's own state, as the last call has left it.
     static OfflineRules& rules();
@@ -36,18 +37,27 @@ public:
     void GetAiInfo(AiCallback callback) override;
     void StartMatch(int AncientUnitId, PlayerCallback callback) override;
     void ConsumableUsed(ConsumableConstants consumable, PlayerCallback callback) override;
-    void FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote, PlayerCallback callback) override;
+    void FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local,
+                     const dto::CoreGamePlayerReport& remote, PlayerCallback callback) override;
     void DoubleUpGameOver(const Guid& gameID, PlayerCallback callback) override;
 
-    void PurchaseGorath(int gorathId, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void PurchaseOutfit(int gorathId, int skinId, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void PurchaseIsland(int gorathId, int skinId, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void PurchaseBundle(int bundleId, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void PurchaseAncientBox(const std::string& product, GameCurrencyConstants currencyType, PlayerCallback callback) override;
+    void PurchaseGorath(int gorathId, GameCurrencyConstants currencyType,
+                        PlayerCallback callback) override;
+    void PurchaseOutfit(int gorathId, int skinId, GameCurrencyConstants currencyType,
+                        PlayerCallback callback) override;
+    void PurchaseIsland(int gorathId, int skinId, GameCurrencyConstants currencyType,
+                        PlayerCallback callback) override;
+    void PurchaseBundle(int bundleId, GameCurrencyConstants currencyType,
+                        PlayerCallback callback) override;
+    void PurchaseAncientBox(const std::string& product, GameCurrencyConstants currencyType,
+                            PlayerCallback callback) override;
     void PurchaseAncientUpgrade(int ancientId, PlayerCallback callback) override;
-    void PurchaseManaCharges(int amount, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void PurchasePowerCharges(int amount, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade, PlayerCallback callback) override;
+    void PurchaseManaCharges(int amount, GameCurrencyConstants currencyType,
+                             PlayerCallback callback) override;
+    void PurchasePowerCharges(int amount, GameCurrencyConstants currencyType,
+                              PlayerCallback callback) override;
+    void Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade,
+                 PlayerCallback callback) override;
 
     void WatchVideoBundle(int bundleId, PlayerCallback callback) override;
     void ClaimOneTime(const std::string& code, PlayerCallback callback) override;
@@ -55,11 +65,15 @@ public:
 
     void SelectGorath(int gorathId, PlayerCallback callback) override;
     void SelectOutfits(const OrderedMap<int, int>& skinSelects, PlayerCallback callback) override;
-    void SelectSkills(int gorathId, const std::vector<int>& skillSelections, PlayerCallback callback) override;
-    void DeSelectUnitsAndSpells(int gorathId, const std::set<int>& unitDeselections, const std::set<int>& spellDeselections, PlayerCallback callback) override;
+    void SelectSkills(int gorathId, const std::vector<int>& skillSelections,
+                      PlayerCallback callback) override;
+    void DeSelectUnitsAndSpells(int gorathId, const std::set<int>& unitDeselections,
+                                const std::set<int>& spellDeselections,
+                                PlayerCallback callback) override;
     void AddSeenTip(const std::string& tip, PlayerCallback callback) override;
     void UpdateName(const std::string& name, PlayerCallback callback) override;
-    void UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds, PlayerCallback callback) override;
+    void UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds,
+                               PlayerCallback callback) override;
 
     void GetGlobalLeaderBoard(LeaderBoardCallback callback) override;
     void GetCountryLeaderBoard(const std::string& country, LeaderBoardCallback callback) override;

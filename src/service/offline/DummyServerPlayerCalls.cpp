@@ -15,7 +15,10 @@ void DummyServerAdapter::ConsumableUsed(ConsumableConstants consumable, PlayerCa
     PlayerCall("", rule, std::move(callback));
 }
 
-void DummyServerAdapter::FinishMatch(const Guid& /*MatchId*/, const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote, PlayerCallback callback) {
+void DummyServerAdapter::FinishMatch(const Guid& /*MatchId*/,
+                                     const dto::CoreGamePlayerReport& local,
+                                     const dto::CoreGamePlayerReport& remote,
+                                     PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) { rules.FinishMatch(local, remote); };
     PlayerCall("FinishMatch", rule, std::move(callback));
 }
@@ -25,27 +28,39 @@ void DummyServerAdapter::DoubleUpGameOver(const Guid& /*gameID*/, PlayerCallback
     PlayerCall("DoubleUpGameOver", rule, std::move(callback));
 }
 
-void DummyServerAdapter::PurchaseGorath(int gorathId, GameCurrencyConstants currencyType, PlayerCallback callback) {
+void DummyServerAdapter::PurchaseGorath(int gorathId, GameCurrencyConstants currencyType,
+                                        PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) { rules.PurchaseGorath(gorathId, currencyType); };
     PlayerCall("PurchaseGorath", rule, std::move(callback));
 }
 
-void DummyServerAdapter::PurchaseOutfit(int gorathId, int skinId, GameCurrencyConstants currencyType, PlayerCallback callback) {
-    const auto rule = [=](OfflineRules& rules) { rules.PurchaseOutfit(gorathId, skinId, currencyType); };
+void DummyServerAdapter::PurchaseOutfit(int gorathId, int skinId,
+                                        GameCurrencyConstants currencyType,
+                                        PlayerCallback callback) {
+    const auto rule = [=](OfflineRules& rules) {
+        rules.PurchaseOutfit(gorathId, skinId, currencyType);
+    };
     PlayerCall("PurchaseOutfit", rule, std::move(callback));
 }
 
-void DummyServerAdapter::PurchaseIsland(int gorathId, int skinId, GameCurrencyConstants currencyType, PlayerCallback callback) {
-    const auto rule = [=](OfflineRules& rules) { rules.PurchaseIsland(gorathId, skinId, currencyType); };
+void DummyServerAdapter::PurchaseIsland(int gorathId, int skinId,
+                                        GameCurrencyConstants currencyType,
+                                        PlayerCallback callback) {
+    const auto rule = [=](OfflineRules& rules) {
+        rules.PurchaseIsland(gorathId, skinId, currencyType);
+    };
     PlayerCall("PurchaseIsland", rule, std::move(callback));
 }
 
-void DummyServerAdapter::PurchaseBundle(int bundleId, GameCurrencyConstants currencyType, PlayerCallback callback) {
+void DummyServerAdapter::PurchaseBundle(int bundleId, GameCurrencyConstants currencyType,
+                                        PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) { rules.PurchaseBundle(bundleId, currencyType); };
     PlayerCall("PurchaseBundle", rule, std::move(callback));
 }
 
-void DummyServerAdapter::PurchaseAncientBox(const std::string& product, GameCurrencyConstants currencyType, PlayerCallback callback) {
+void DummyServerAdapter::PurchaseAncientBox(const std::string& product,
+                                            GameCurrencyConstants currencyType,
+                                            PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) { rules.PurchaseAncientBox(product, currencyType); };
     PlayerCall("PurchaseAncientBox", rule, std::move(callback));
 }
@@ -55,17 +70,24 @@ void DummyServerAdapter::PurchaseAncientUpgrade(int ancientId, PlayerCallback ca
     PlayerCall("PurchaseAncientUpgrade", rule, std::move(callback));
 }
 
-void DummyServerAdapter::PurchaseManaCharges(int amount, GameCurrencyConstants currencyType, PlayerCallback callback) {
-    const auto rule = [=](OfflineRules& rules) { rules.PurchaseCharges(ConsumableConstants::ManaCharge, amount, currencyType); };
+void DummyServerAdapter::PurchaseManaCharges(int amount, GameCurrencyConstants currencyType,
+                                             PlayerCallback callback) {
+    const auto rule = [=](OfflineRules& rules) {
+        rules.PurchaseCharges(ConsumableConstants::ManaCharge, amount, currencyType);
+    };
     PlayerCall("PurchaseManaCharges", rule, std::move(callback));
 }
 
-void DummyServerAdapter::PurchasePowerCharges(int amount, GameCurrencyConstants currencyType, PlayerCallback callback) {
-    const auto rule = [=](OfflineRules& rules) { rules.PurchaseCharges(ConsumableConstants::PowerCharge, amount, currencyType); };
+void DummyServerAdapter::PurchasePowerCharges(int amount, GameCurrencyConstants currencyType,
+                                              PlayerCallback callback) {
+    const auto rule = [=](OfflineRules& rules) {
+        rules.PurchaseCharges(ConsumableConstants::PowerCharge, amount, currencyType);
+    };
     PlayerCall("PurchasePowerCharges", rule, std::move(callback));
 }
 
-void DummyServerAdapter::Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade, PlayerCallback callback) {
+void DummyServerAdapter::Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade,
+                                 PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) { rules.Upgrade(upgrade, currencyType); };
     PlayerCall("Upgrade " + ToText(upgrade), rule, std::move(callback));
 }
@@ -90,18 +112,24 @@ void DummyServerAdapter::SelectGorath(int gorathId, PlayerCallback callback) {
     PlayerCall("SelectGorath", rule, std::move(callback));
 }
 
-void DummyServerAdapter::SelectOutfits(const OrderedMap<int, int>& skinSelects, PlayerCallback callback) {
+void DummyServerAdapter::SelectOutfits(const OrderedMap<int, int>& skinSelects,
+                                       PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) { rules.SelectOutfits(skinSelects); };
     PlayerCall("SelectOutfits", rule, std::move(callback));
 }
 
-void DummyServerAdapter::SelectSkills(int gorathId, const std::vector<int>& skillSelections, PlayerCallback callback) {
+void DummyServerAdapter::SelectSkills(int gorathId, const std::vector<int>& skillSelections,
+                                      PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) { rules.SelectSkills(gorathId, skillSelections); };
     PlayerCall("SelectSkills", rule, std::move(callback));
 }
 
-void DummyServerAdapter::DeSelectUnitsAndSpells(int gorathId, const std::set<int>& unitDeselections, const std::set<int>& spellDeselections, PlayerCallback callback) {
-    const auto rule = [=](OfflineRules& rules) { rules.Deselect(gorathId, unitDeselections, spellDeselections); };
+void DummyServerAdapter::DeSelectUnitsAndSpells(int gorathId, const std::set<int>& unitDeselections,
+                                                const std::set<int>& spellDeselections,
+                                                PlayerCallback callback) {
+    const auto rule = [=](OfflineRules& rules) {
+        rules.Deselect(gorathId, unitDeselections, spellDeselections);
+    };
     PlayerCall("DeSelectUnitsAndSpells", rule, std::move(callback));
 }
 
@@ -115,23 +143,32 @@ void DummyServerAdapter::UpdateName(const std::string& name, PlayerCallback call
     PlayerCall("UpdateName", rule, std::move(callback));
 }
 
-void DummyServerAdapter::UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds, PlayerCallback callback) {
+void DummyServerAdapter::UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds,
+                                               PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) { rules.UpdateFacebookFriends(facebookFriendIds); };
     PlayerCall("UpdateFacebookFriends", rule, std::move(callback));
 }
 
 void DummyServerAdapter::AddCheatGold(int amount, PlayerCallback callback) {
-    const auto rule = [=](OfflineRules& rules) { rules.Balance(GameCurrencyConstants::Gold) += amount; rules.player.MadeAnyInAppPurchase = true; };
+    const auto rule = [=](OfflineRules& rules) {
+        rules.Balance(GameCurrencyConstants::Gold) += amount;
+        rules.player.MadeAnyInAppPurchase = true;
+    };
     PlayerCall("AddCheatGold", rule, std::move(callback));
 }
 
 void DummyServerAdapter::AddCheatSkinTokens(int amount, PlayerCallback callback) {
-    const auto rule = [=](OfflineRules& rules) { rules.Balance(GameCurrencyConstants::Token) += amount; };
+    const auto rule = [=](OfflineRules& rules) {
+        rules.Balance(GameCurrencyConstants::Token) += amount;
+    };
     PlayerCall("AddCheatSkinTokens", rule, std::move(callback));
 }
 
-void DummyServerAdapter::Grant(std::string_view logLine, dto::RewardType type, int amount, PlayerCallback callback) {
-    const auto rule = [=](OfflineRules& rules) { rules.AddRewards(rules.player.Rewards.CoreGame, {{.type = type, .amount = amount}}); };
+void DummyServerAdapter::Grant(std::string_view logLine, dto::RewardType type, int amount,
+                               PlayerCallback callback) {
+    const auto rule = [=](OfflineRules& rules) {
+        rules.AddRewards(rules.player.Rewards.CoreGame, {{.type = type, .amount = amount}});
+    };
     PlayerCall(logLine, rule, std::move(callback));
 }
 
@@ -144,11 +181,13 @@ void DummyServerAdapter::AddCheatBattlePoints(int amount, PlayerCallback callbac
 }
 
 void DummyServerAdapter::AddCheatExperienceBooster(int amount, PlayerCallback callback) {
-    Grant("AddCheatExperienceBooster", dto::RewardType::ExperienceBooster, amount, std::move(callback));
+    Grant("AddCheatExperienceBooster", dto::RewardType::ExperienceBooster, amount,
+          std::move(callback));
 }
 
 void DummyServerAdapter::AddCheatBattlePointBooster(int amount, PlayerCallback callback) {
-    Grant("AddCheatBattlePointBooster", dto::RewardType::BattlePointBooster, amount, std::move(callback));
+    Grant("AddCheatBattlePointBooster", dto::RewardType::BattlePointBooster, amount,
+          std::move(callback));
 }
 
 }  // namespace gorath

@@ -41,7 +41,8 @@ std::string OfflineRules::DrawName() {
 
 dto::LeaderboardPlayerResponse OfflineRules::DrawPlayer() {
     const int startingRating = general().StartingRatingPoint;
-    dto::LeaderboardPlayerResponse rival{.Name = DrawName(), .RatingPoints = random.Range(startingRating / 2, startingRating * 2)};
+    dto::LeaderboardPlayerResponse rival{
+        .Name = DrawName(), .RatingPoints = random.Range(startingRating / 2, startingRating * 2)};
 
     // About half of them are past the last level.
     const auto& [track, paragons] = meta().LevelsContent;
@@ -58,12 +59,14 @@ void OfflineRules::RefreshLeaderBoards() {
     GenerateLeaderBoard(localLeaderBoard, player.Country);
 }
 
-void OfflineRules::GenerateLeaderBoard(OfflineLeaderBoard& leaderboard, const std::optional<std::string>& country) {
+void OfflineRules::GenerateLeaderBoard(OfflineLeaderBoard& leaderboard,
+                                       const std::optional<std::string>& country) {
     if (!leaderboard.exists()) {
         std::vector<OfflineLeaderBoard::Entry> rivals(leaderBoardRivals);
         for (OfflineLeaderBoard::Entry& rival : rivals) {
             rival = DrawPlayer();
-            rival.Country = country ? *country : Draw(CountryData::getListOfCountries()).countryCode;
+            rival.Country =
+                country ? *country : Draw(CountryData::getListOfCountries()).countryCode;
         }
         leaderboard = {player.Country, std::move(rivals)};
     }
@@ -126,7 +129,9 @@ void OfflineRules::VailidateIfTournamentFinished() {
     const int rank = OwnEntry(*player.Tournament).Rank;
     if (const auto& ranks = meta().TournamentRanks; !ranks.empty()) {
         auto prizes = GameData::ConvertRewardsToServerSettings(ranks[rank % ranks.size()].rewards);
-        if (!prizes.empty()) prizes.insert(prizes.begin(), {.type = dto::RewardType::TournamentRank, .amount = rank});
+        if (!prizes.empty())
+            prizes.insert(prizes.begin(),
+                          {.type = dto::RewardType::TournamentRank, .amount = rank});
         AddRewards(player.Rewards.Tournament, prizes);
     }
     player.BattlePoints = 0;
@@ -155,7 +160,8 @@ void OfflineRules::ClaimDailyChallengeReward(bool withVideo) {
         const float multiplier = withVideo ? design.VideoWatchedMultiplier : 1;
         auto rewards = GameData::ConvertRewardsToServerSettings(design.Rewards);
         for (RewardData& reward : rewards) {
-            reward.amount = Math::ToInt(static_cast<float>(reward.amount + facebookBonus) * multiplier);
+            reward.amount =
+                Math::ToInt(static_cast<float>(reward.amount + facebookBonus) * multiplier);
         }
         AddRewards(player.Rewards.DailyChallenge, rewards);
         player.DailyChallengeReward = ChallengeState::Claimed;

@@ -21,9 +21,11 @@ int Bonus(int amount, float multiplier, int boostedMatchesLeft) {
     return boostedMatchesLeft > 0 ? Math::ToInt(static_cast<float>(amount) * (multiplier - 1)) : 0;
 }
 
-int GoldFor(const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote, const GeneralMetaData& rates) {
+int GoldFor(const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote,
+            const GeneralMetaData& rates) {
     const auto healthLeft = static_cast<float>(local.RemainingHealthPoints);
-    const auto damageDealt = static_cast<float>(remote.StartingHealthPoints - remote.RemainingHealthPoints);
+    const auto damageDealt =
+        static_cast<float>(remote.StartingHealthPoints - remote.RemainingHealthPoints);
     return Math::RoundToInt(healthLeft * rates.GoldRewardHitPointsLeftMultiplier +
                             damageDealt * rates.GoldRewardDamageMultiplier + rates.GoldRewardBase);
 }
@@ -33,7 +35,8 @@ int GoldFor(const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerRep
 AI OfflineRules::DrawOpponent() {
     return {.Name = DrawName(),
             .Country = Draw(CountryData::getListOfCountries()).countryCode,
-            .MatchmakingRating = player.Rating + random.Range(-opponentRatingSpread, opponentRatingSpread)};
+            .MatchmakingRating =
+                player.Rating + random.Range(-opponentRatingSpread, opponentRatingSpread)};
 }
 
 bool OfflineRules::isMatchUnderWay() const {
@@ -48,12 +51,15 @@ void OfflineRules::StartMatch(int ancientUnitId) {
 }
 
 void OfflineRules::UseConsumable(ConsumableConstants consumable) {
-    if (consumable != ConsumableConstants::ManaCharge && consumable != ConsumableConstants::PowerCharge) return;
+    if (consumable != ConsumableConstants::ManaCharge &&
+        consumable != ConsumableConstants::PowerCharge)
+        return;
     TakeOne(Stock(consumable));
     ++chargesTaken[consumable];
 }
 
-void OfflineRules::FinishMatch(const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote) {
+void OfflineRules::FinishMatch(const dto::CoreGamePlayerReport& local,
+                               const dto::CoreGamePlayerReport& remote) {
     player.AncientUnitSelected = -1;
     player.BlockedFromStartingNewGameUntil.reset();
     GenerateDailyChallenge();
@@ -68,17 +74,21 @@ void OfflineRules::FinishMatch(const dto::CoreGamePlayerReport& local, const dto
     player.CurrentWinStreak = winstreak;
 
     if (local.GameState != GameStateType::Surrender) {
-        const auto margin = static_cast<float>(local.RemainingHealthPoints - remote.RemainingHealthPoints);
+        const auto margin =
+            static_cast<float>(local.RemainingHealthPoints - remote.RemainingHealthPoints);
         float& difficulty = player.ArtificialIntelligenceLevel;
-        difficulty = Math::Clamp01(difficulty + margin * staticGameData->settings.ArtificialIntelligenceModifier);
+        difficulty = Math::Clamp01(
+            difficulty + margin * staticGameData->settings.ArtificialIntelligenceModifier);
     }
 
     AddRewardsCore(MatchPay(local.GameState, GoldFor(local, remote, general())));
 
     TakeOne(player.GamesWithBattlePointBooster);
     TakeOne(player.GamesWithExperienceBooster);
-    player.ManaCharges -= std::max(local.ManaChargesUsed - chargesTaken[ConsumableConstants::ManaCharge], 0);
-    player.PowerCharges -= std::max(local.PowerChargesUsed - chargesTaken[ConsumableConstants::PowerCharge], 0);
+    player.ManaCharges -=
+        std::max(local.ManaChargesUsed - chargesTaken[ConsumableConstants::ManaCharge], 0);
+    player.PowerCharges -=
+        std::max(local.PowerChargesUsed - chargesTaken[ConsumableConstants::PowerCharge], 0);
     chargesTaken.clear();
 }
 
@@ -120,11 +130,14 @@ std::vector<dto::Reward> OfflineRules::MatchPay(GameStateType outcome, int gold)
     }
     const int points = std::max(std::min(winstreak, rates.MaximumBattlePointBonus), 0);
 
-    return {{RewardType::Experience, experience, Bonus(experience, rates.ExperienceBoosterMultiplier, player.GamesWithExperienceBooster)},
-            {RewardType::BattlePoint, points, Bonus(points, rates.BattlePointBoosterMultiplier, player.GamesWithBattlePointBooster)},
-            {RewardType::Gold, gold},
-            {RewardType::Token, tokens},
-            {RewardType::RatingPoints, rating}};
+    return {
+        {RewardType::Experience, experience,
+         Bonus(experience, rates.ExperienceBoosterMultiplier, player.GamesWithExperienceBooster)},
+        {RewardType::BattlePoint, points,
+         Bonus(points, rates.BattlePointBoosterMultiplier, player.GamesWithBattlePointBooster)},
+        {RewardType::Gold, gold},
+        {RewardType::Token, tokens},
+        {RewardType::RatingPoints, rating}};
 }
 
 void OfflineRules::DoubleUp() {

@@ -27,7 +27,8 @@ void OfflineRules::PurchaseOutfit(int gorathId, int skinId, Currency currency) {
     GenerateDailyChallenge();
     const GorathSkinData& skin = Require(FindSkin(gorathId, skinId), "skin");
     dto::Gorath& hero = player.Goraths.at(gorathId);
-    hero.Skins.Add(skinId, {.TokensToUnlockMastery = skin.islandMastery.UnlockTotalPrice.at(currency)});
+    hero.Skins.Add(skinId,
+                   {.TokensToUnlockMastery = skin.islandMastery.UnlockTotalPrice.at(currency)});
     hero.SelectedSkin = skinId;
     player.GorathSelected = gorathId;
     Balance(currency) -= skin.prices.at(currency);
@@ -37,7 +38,8 @@ void OfflineRules::PurchaseIsland(int gorathId, int skinId, Currency currency) {
     GenerateDailyChallenge();
     dto::Skin& skin = player.Goraths.at(gorathId).Skins.at(skinId);
     skin.IslandMasteryUnlocked = true;
-    skin.Progress = Require(FindSkin(gorathId, skinId), "skin").islandMastery.MatchesToUnlockMastery;
+    skin.Progress =
+        Require(FindSkin(gorathId, skinId), "skin").islandMastery.MatchesToUnlockMastery;
     Balance(currency) -= skin.TokensToUnlockMastery;
 }
 
@@ -58,12 +60,14 @@ void OfflineRules::PurchaseAncientBox(const std::string& productId, Currency cur
     const auto& offers = meta().AncientBoxBundles;
     const auto offer = std::ranges::find(offers, productId, &MysteryBoxShopBundle::ID);
     if (offer != offers.end()) Balance(currency) -= (*offer)->Cost.at(currency);
-    AddRewards(player.Rewards.Store, {{.type = dto::RewardType::MysteryBox, .AncientBoxId = productId}});
+    AddRewards(player.Rewards.Store,
+               {{.type = dto::RewardType::MysteryBox, .AncientBoxId = productId}});
 }
 
 void OfflineRules::PurchaseAncientUpgrade(int ancientId) {
     dto::AncientUnitData& unit = player.AncientUnits.at(ancientId);
-    const auto& step = meta().ancientProperties.ancientProperties.at(ancientId).upgrades.at(unit.UpgradeLevel);
+    const auto& step =
+        meta().ancientProperties.ancientProperties.at(ancientId).upgrades.at(unit.UpgradeLevel);
     if (step.Cost.contains(Currency::Gold)) Balance(Currency::Gold) -= step.Cost.at(Currency::Gold);
     unit.AncientTokens -= step.AncientTokens;
     ++unit.UpgradeLevel;
@@ -82,7 +86,8 @@ void OfflineRules::WatchVideoBundle(int bundleId) {
     packs.push_back(meta().MainScreenVideoBundle);
     const auto pack = std::ranges::find(packs, bundleId, &VideoBundlePack::BundleId);
     if (pack == packs.end()) throw std::out_of_range("The design data has no such video bundle");
-    for (const auto& reward : (*pack)->rewards) AddRewards(player.Rewards.VideoAd, RewardItems{reward});
+    for (const auto& reward : (*pack)->rewards)
+        AddRewards(player.Rewards.VideoAd, RewardItems{reward});
 }
 
 void OfflineRules::SelectGorath(int gorathId) {
@@ -102,7 +107,8 @@ void OfflineRules::SelectOutfits(const OrderedMap<int, int>& selections) {
 void OfflineRules::SelectSkills(int gorathId, const std::vector<int>& selections) {
     auto& tree = player.Goraths.at(gorathId).SkillTree;
     tree.clear();
-    for (int row = 0; row < std::ssize(selections); ++row) tree[row] = dto::SkillType{selections[row] + 1};
+    for (int row = 0; row < std::ssize(selections); ++row)
+        tree[row] = dto::SkillType{selections[row] + 1};
 }
 
 void OfflineRules::Deselect(int gorathId, const std::set<int>& units, const std::set<int>& spells) {

@@ -18,7 +18,8 @@ dto::Reward& EntryOf(std::vector<dto::Reward>& rewards, RewardType type) {
 
 int OfflineRules::GetLevelFromXp(int xp) const {
     const std::vector<LevelUpData>& track = meta().LevelsContent.levelUps;
-    const auto next = std::ranges::find_if(track, [xp](const LevelUpData& row) { return row.experienceNeeded > xp; });
+    const auto next = std::ranges::find_if(
+        track, [xp](const LevelUpData& row) { return row.experienceNeeded > xp; });
     return std::max(static_cast<int>(next - track.begin()) - 1, 0);
 }
 
@@ -40,7 +41,8 @@ std::vector<dto::Reward> OfflineRules::AddExperience(int amount) {
     if (perLevel <= 0) throw std::domain_error("A paragon level must take some experience");
     RewardItems paragonRewards;
     for (int n = (player.ParagonExperience % perLevel + overflow) / perLevel; n > 0; --n) {
-        paragonRewards.insert(paragonRewards.end(), paragons.rewards.begin(), paragons.rewards.end());
+        paragonRewards.insert(paragonRewards.end(), paragons.rewards.begin(),
+                              paragons.rewards.end());
     }
     player.ParagonExperience += overflow;
     AddRewards(player.Rewards.LevelUp, paragonRewards);
@@ -64,8 +66,10 @@ void OfflineRules::AddRewards(Containers& containers, const std::vector<RewardDa
     }
 }
 
-void OfflineRules::Assemble(std::list<dto::RewardContainer>& containers, const std::string& boxId, const std::vector<RewardData>& rewards) {
-    std::vector<dto::Reward>& recorded = containers.emplace_back(dto::RewardContainer{.MysteryBoxId = boxId}).Rewards;
+void OfflineRules::Assemble(std::list<dto::RewardContainer>& containers, const std::string& boxId,
+                            const std::vector<RewardData>& rewards) {
+    std::vector<dto::Reward>& recorded =
+        containers.emplace_back(dto::RewardContainer{.MysteryBoxId = boxId}).Rewards;
     for (const RewardData& reward : rewards) {
         if (reward.type == RewardType::MysteryBox) {
             const auto& box = FindOrDrawBox(reward.AncientBoxId);
@@ -92,7 +96,9 @@ std::vector<dto::Reward> OfflineRules::Credit(const RewardData& reward) {
         case SkillUnlock: player.SkillsUnlocked += amount; break;
         case HitPointUpgradeUnlock: ++tiers[dto::UpgradeType::HitPoints]; break;
         case ManaUpgradeUnlock: ++tiers[dto::UpgradeType::Mana]; break;
-        case GorathPowerCapacityUpgradeUnlock: ++tiers[dto::UpgradeType::PowerChargeCapacity]; break;
+        case GorathPowerCapacityUpgradeUnlock:
+            ++tiers[dto::UpgradeType::PowerChargeCapacity];
+            break;
         case ManaChargeCapacityUpgradeUnlock: ++tiers[dto::UpgradeType::ManaChargeCapacity]; break;
         case TournamentRank: break;
         case BattlePoint:
@@ -101,7 +107,8 @@ std::vector<dto::Reward> OfflineRules::Credit(const RewardData& reward) {
             break;
         case AncientUnitToken: {
             const int named = reward.AncientId.value_or(-1);
-            record.AncientUnitId = named >= 0 ? named : Draw(meta().ancientProperties.ancientProperties).first;
+            record.AncientUnitId =
+                named >= 0 ? named : Draw(meta().ancientProperties.ancientProperties).first;
             player.AncientUnits.at(*record.AncientUnitId).AncientTokens += amount;
             break;
         }
@@ -138,7 +145,8 @@ void OfflineRules::AddRewardsCore(const std::vector<dto::Reward>& rewards) {
         switch (reward.RewardType) {
             case RewardType::Experience:
                 // Either part may spill over into paragon experience.
-                for (const auto part : {&dto::Reward::RewardAmount, &dto::Reward::BonusRewardAmount}) {
+                for (const auto part :
+                     {&dto::Reward::RewardAmount, &dto::Reward::BonusRewardAmount}) {
                     for (const dto::Reward& added : AddExperience(reward.*part)) {
                         EntryOf(recorded, added.RewardType).*part = added.RewardAmount;
                     }

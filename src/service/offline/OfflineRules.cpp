@@ -37,7 +37,8 @@ void OfflineRules::ResetPlayer() {
 }
 
 void OfflineRules::TakeStartingValues() {
-    player.ArtificialIntelligenceLevel = staticGameData->settings.StartingArtificialIntelligenceLevel;
+    player.ArtificialIntelligenceLevel =
+        staticGameData->settings.StartingArtificialIntelligenceLevel;
     player.Rating = general().StartingRatingPoint;
     for (const auto& [id, ancient] : meta().ancientProperties.ancientProperties) {
         player.AncientUnits.insert({id, {.UpgradeLevel = ancient.startLevel}});
@@ -46,17 +47,17 @@ void OfflineRules::TakeStartingValues() {
 
 std::vector<std::string> OfflineRules::TipsOfTheTutorial() {
     return {TipsTypes::UNITS_AND_SPELLS_SCREEN_UNLOCKED,
-                       TipsTypes::ANCIENT_UNITS_UNLOCKED,
-                       TipsTypes::MANA_CHARGES_UNLOCKED,
-                       TipsTypes::GORATH_POWER_CHARGES_UNLOCKED,
-                       TipsTypes::GORATH_SELECT_UNLOCKED,
-                       TipsTypes::TOURNAMENT_UNLOCKED,
-                       TipsTypes::TOURNAMENT_UNLOCKED_CELREBRATION,
-                       TipsTypes::UNLOCK_ANCIENT_UNIT_1,
-                       TipsTypes::UNLOCK_ANCIENT_UNIT_2,
-                       TipsTypes::UNLOCK_ANCIENT_UNIT_3,
-                       TipsTypes::PROFILE_POPUP_UNLOCKED,
-                       TipsTypes::PROFILE_POPUP_SEEN_AFTER_UNLOCK};
+            TipsTypes::ANCIENT_UNITS_UNLOCKED,
+            TipsTypes::MANA_CHARGES_UNLOCKED,
+            TipsTypes::GORATH_POWER_CHARGES_UNLOCKED,
+            TipsTypes::GORATH_SELECT_UNLOCKED,
+            TipsTypes::TOURNAMENT_UNLOCKED,
+            TipsTypes::TOURNAMENT_UNLOCKED_CELREBRATION,
+            TipsTypes::UNLOCK_ANCIENT_UNIT_1,
+            TipsTypes::UNLOCK_ANCIENT_UNIT_2,
+            TipsTypes::UNLOCK_ANCIENT_UNIT_3,
+            TipsTypes::PROFILE_POPUP_UNLOCKED,
+            TipsTypes::PROFILE_POPUP_SEEN_AFTER_UNLOCK};
 }
 
 void OfflineRules::SetLocalSavingBasedOnTutorial() {
@@ -68,7 +69,8 @@ void OfflineRules::SetLocalSavingBasedOnTutorial() {
 }
 
 void OfflineRules::AddHero(int gorathId) {
-    player.Goraths.Add(gorathId, {.GorathType = gorathId, .Skins = {{0, {.IslandMasteryUnlocked = true}}}});
+    player.Goraths.Add(gorathId,
+                       {.GorathType = gorathId, .Skins = {{0, {.IslandMasteryUnlocked = true}}}});
     player.GorathSelected = gorathId;
 }
 

@@ -56,7 +56,8 @@ public:
     bool isMatchUnderWay() const;
     void StartMatch(int ancientUnitId);
     void UseConsumable(ConsumableConstants consumable);
-    void FinishMatch(const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote);
+    void FinishMatch(const dto::CoreGamePlayerReport& local,
+                     const dto::CoreGamePlayerReport& remote);
     void DoubleUp();
 
     // Purchases
@@ -115,7 +116,8 @@ private:
     std::vector<dto::Reward> AddExperience(int amount);
     /// Credits a match's rewards, which carry bonuses.
     void AddRewardsCore(const std::vector<dto::Reward>& rewards);
-    void Assemble(std::list<dto::RewardContainer>& containers, const std::string& boxId, const std::vector<RewardData>& rewards);
+    void Assemble(std::list<dto::RewardContainer>& containers, const std::string& boxId,
+                  const std::vector<RewardData>& rewards);
     std::vector<dto::Reward> Credit(const RewardData& reward);
     const AncientBoxes::AncientBoxSettings& FindOrDrawBox(const std::string& boxId);
     std::vector<RewardData> DrawContents(const AncientBoxes::AncientBoxSettings& box);
@@ -128,7 +130,8 @@ private:
     /// A made-up player, without a country or a rank.
     dto::LeaderboardPlayerResponse DrawPlayer();
     void RefreshLeaderBoards();
-    void GenerateLeaderBoard(OfflineLeaderBoard& leaderboard, const std::optional<std::string>& country);
+    void GenerateLeaderBoard(OfflineLeaderBoard& leaderboard,
+                             const std::optional<std::string>& country);
     /// Creates the tournament or updates the player's entry in it, and ranks it.
     void GenerateTournament();
     void CreateTournament();

@@ -13,7 +13,8 @@ void LocalPlayerManager::GetCheatGold(int amount, PlayerCallback callback) {
 
 void LocalPlayerManager::GetCheatSkinTokens(int amount, PlayerCallback callback) {
     const auto gift = std::make_shared<CurrencyRewardItem>(Currency::Token, amount);
-    Server()->AddCheatSkinTokens(amount, Reply(std::move(callback), [this, gift] { HoldBack(gift); }));
+    Server()->AddCheatSkinTokens(amount,
+                                 Reply(std::move(callback), [this, gift] { HoldBack(gift); }));
 }
 
 void LocalPlayerManager::GetCheatBattlePoints(int amount, PlayerCallback callback) {
@@ -33,8 +34,10 @@ void LocalPlayerManager::AddCheatLevel(int level, PlayerCallback callback) {
     if (track.empty()) return Answer(callback);
 
     const LevelUpData& reached = Model->levels.at(ExperienceType::Normal);
-    const auto target = std::ranges::lower_bound(track.begin(), track.end() - 1, reached.level + level, {}, &LevelUpData::level);
-    Server()->AddCheatExperience(target->experienceNeeded - reached.experienceNeeded, Reply(std::move(callback)));
+    const auto target = std::ranges::lower_bound(track.begin(), track.end() - 1,
+                                                 reached.level + level, {}, &LevelUpData::level);
+    Server()->AddCheatExperience(target->experienceNeeded - reached.experienceNeeded,
+                                 Reply(std::move(callback)));
 }
 
 void LocalPlayerManager::SetCheatTutorialStep(int step, PlayerCallback callback) {

@@ -8,24 +8,28 @@ namespace {
 
 bool CanChangeInto(const GorathSelection& hero, const GorathSkinData* skin) {
     return hero.SelectedSkinInfo->skin.get() != skin &&
-           std::ranges::any_of(hero.OwnedSkins, [skin](const auto& owned) { return owned->skin.get() == skin; });
+           std::ranges::any_of(hero.OwnedSkins,
+                               [skin](const auto& owned) { return owned->skin.get() == skin; });
 }
 
 }  // namespace
 
 void LocalPlayerManager::SelectGorath(const GorathData& gorathData, PlayerCallback callback) {
     if (&gorathData == Model->SelectedGorath->Gorath->gorathData.get()) return Answer(callback);
-    Server()->SelectGorath(gorathData.ID, Reply(std::move(callback), [this] { FireOnGorathSelectionChanged(); }));
+    Server()->SelectGorath(gorathData.ID,
+                           Reply(std::move(callback), [this] { FireOnGorathSelectionChanged(); }));
 }
 
 void LocalPlayerManager::SelectOutfits(const SkinChoices& skins, PlayerCallback callback) {
     OrderedMap<int, int> changes;
     for (const auto& [hero, skin] : skins) {
         const auto owned = Model->OwnedGoraths.find(hero);
-        if (owned != Model->OwnedGoraths.end() && CanChangeInto(*owned->second, skin)) changes[hero->ID] = skin->skinID;
+        if (owned != Model->OwnedGoraths.end() && CanChangeInto(*owned->second, skin))
+            changes[hero->ID] = skin->skinID;
     }
     if (changes.empty()) return Answer(callback);
-    Server()->SelectOutfits(changes, Reply(std::move(callback), [this] { FireOnGorathSelectionChanged(); }));
+    Server()->SelectOutfits(changes,
+                            Reply(std::move(callback), [this] { FireOnGorathSelectionChanged(); }));
 }
 
 void LocalPlayerManager::SelectSkillOption(int index, int selection) {
@@ -39,15 +43,20 @@ void LocalPlayerManager::SelectSkillOption(int index, int selection) {
     choices[index] = selection;
 }
 
-void LocalPlayerManager::SaveSelectedSkills(const GorathSelection& selectedGorath, const std::vector<int>& skillSelections, PlayerCallback callback) {
+void LocalPlayerManager::SaveSelectedSkills(const GorathSelection& selectedGorath,
+                                            const std::vector<int>& skillSelections,
+                                            PlayerCallback callback) {
     if (!SkillSetChanged) return Answer(callback);
     Server()->SelectSkills(selectedGorath.Gorath->gorathData->ID, skillSelections,
                            Reply(std::move(callback), {}, [this] { SkillSetChanged = false; }));
 }
 
-void LocalPlayerManager::SaveDeselectedUnitsAndSpells(const GorathSelection& selectedGorath, PlayerCallback callback) {
+void LocalPlayerManager::SaveDeselectedUnitsAndSpells(const GorathSelection& selectedGorath,
+                                                      PlayerCallback callback) {
     if (!UnitAndSpellDeselectionChanged) return Answer(callback);
-    Server()->DeSelectUnitsAndSpells(selectedGorath.Gorath->gorathData->ID, selectedGorath.DeselectedUnits, selectedGorath.DeselectedSpells,
+    Server()->DeSelectUnitsAndSpells(
+        selectedGorath.Gorath->gorathData->ID, selectedGorath.DeselectedUnits,
+        selectedGorath.DeselectedSpells,
         Reply(std::move(callback), {}, [this] { UnitAndSpellDeselectionChanged = false; }));
 }
 
@@ -62,8 +71,10 @@ void LocalPlayerManager::UpdateName(const std::string& name, PlayerCallback call
     Server()->UpdateName(name, Reply(std::move(callback), [this] { FireOnNameChanged(); }));
 }
 
-void LocalPlayerManager::UpdateFacebookFriends(const std::vector<std::string>& friends, PlayerCallback callback) {
-    Server()->UpdateFacebookFriends(friends, Reply(std::move(callback), [this] { FireOnTournamentChanged(); }));
+void LocalPlayerManager::UpdateFacebookFriends(const std::vector<std::string>& friends,
+                                               PlayerCallback callback) {
+    Server()->UpdateFacebookFriends(
+        friends, Reply(std::move(callback), [this] { FireOnTournamentChanged(); }));
 }
 
 }  // namespace gorath

@@ -35,11 +35,13 @@ void LocalPlayerManager::FinishGame(const GameResults& results, PlayerCallback c
         GooglePlayAchievements::UpdatePlayXMatches(Model->TotalMatchesPlayed);
     };
     Server()->FinishMatch(results.gameID, gorath::GameData::ConvertBack(*results.local),
-                          gorath::GameData::ConvertBack(*results.remote), Reply(std::move(callback), followUp));
+                          gorath::GameData::ConvertBack(*results.remote),
+                          Reply(std::move(callback), followUp));
 }
 
 void LocalPlayerManager::DoubleUpGameOverRewards(const Guid& gameID, PlayerCallback callback) {
-    Server()->DoubleUpGameOver(gameID, Reply(std::move(callback), [this] { FireOnCurrencyChanged(); }));
+    Server()->DoubleUpGameOver(gameID,
+                               Reply(std::move(callback), [this] { FireOnCurrencyChanged(); }));
 }
 
 void LocalPlayerManager::WatchVideoBundle(const VideoBundlePack& bundle, PlayerCallback callback) {
@@ -51,7 +53,8 @@ void LocalPlayerManager::WatchVideoBundle(const VideoBundlePack& bundle, PlayerC
 }
 
 void LocalPlayerManager::ClaimOneTime(const std::string& code, PlayerCallback callback) {
-    if (Model->OneTimeClaimables.contains(code)) return SafeInvoke(callback, DownloadResult::Failure, nullptr);
+    if (Model->OneTimeClaimables.contains(code))
+        return SafeInvoke(callback, DownloadResult::Failure, nullptr);
     Server()->ClaimOneTime(code, Reply(std::move(callback)));
 }
 

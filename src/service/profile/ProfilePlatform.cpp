@@ -17,7 +17,8 @@ namespace {
 enum ReminderId { TournamentReminder, DailyChallengeReminder };
 
 void Remind(DateTime time, const char* titleKey, const char* textKey, ReminderId id) {
-    NotificationsManager::ScheduleLocalNotification(time, Strings::Get(titleKey), Strings::Get(textKey), id);
+    NotificationsManager::ScheduleLocalNotification(time, Strings::Get(titleKey),
+                                                    Strings::Get(textKey), id);
 }
 
 bool HasGamesPlatform() {
@@ -33,16 +34,21 @@ void RememberSignIn(bool isSignedIn) {
 
 void LocalPlayerManager::InitializeInAps(Action<const DownloadResult&> callback) {
     inAppManager->InitializeProvider([this, callback] {
-        FetchProducts([callback](const DownloadResult& result, const ShopProducts&) { SafeInvoke(callback, result); });
+        FetchProducts([callback](const DownloadResult& result, const ShopProducts&) {
+            SafeInvoke(callback, result);
+        });
     });
 }
 
-void LocalPlayerManager::FetchProducts(Action<const DownloadResult&, const ShopProducts&> callback, bool bypass) {
+void LocalPlayerManager::FetchProducts(Action<const DownloadResult&, const ShopProducts&> callback,
+                                       bool bypass) {
     inAppManager->FetchProducts(std::move(callback), bypass);
 }
 
-void LocalPlayerManager::Purchase(const std::shared_ptr<ShopProducts::IShopProduct>& shopitem, PlayerCallback callback) {
-    const auto finish = [this, callback](const DownloadResult& result, const std::shared_ptr<LocalPlayer>& player) {
+void LocalPlayerManager::Purchase(const std::shared_ptr<ShopProducts::IShopProduct>& shopitem,
+                                  PlayerCallback callback) {
+    const auto finish = [this, callback](const DownloadResult& result,
+                                         const std::shared_ptr<LocalPlayer>& player) {
         if (result == DownloadResult::Success) SetModel(player);
         FireOnProductListChanged();
         SafeInvoke(callback, result, player);
@@ -50,8 +56,10 @@ void LocalPlayerManager::Purchase(const std::shared_ptr<ShopProducts::IShopProdu
     inAppManager->Purchase(shopitem, finish);
 }
 
-void LocalPlayerManager::ResolveUnfinishedPurchases(Action<const std::shared_ptr<LocalPlayer>&> callback) {
-    const auto finish = [this, callback](const DownloadResult&, const std::shared_ptr<LocalPlayer>& current) {
+void LocalPlayerManager::ResolveUnfinishedPurchases(
+    Action<const std::shared_ptr<LocalPlayer>&> callback) {
+    const auto finish = [this, callback](const DownloadResult&,
+                                         const std::shared_ptr<LocalPlayer>& current) {
         FireOnProductListChanged();
         SafeInvoke(callback, current);
     };
@@ -99,12 +107,14 @@ void LocalPlayerManager::ManageLocalNotifications() const {
     const DateTime end = Model->Tournament.EndDate;
     const TimeSpan notice = GameData()->TimeUntilTournamentFinishedReminder;
     if (end - Server()->ServerTime() > notice) {
-        Remind(end - notice, "NOTIFICATION_TOURNAMENT_24_TITLE", "NOTIFICATION_TOURNAMENT_24_TEXT", TournamentReminder);
+        Remind(end - notice, "NOTIFICATION_TOURNAMENT_24_TITLE", "NOTIFICATION_TOURNAMENT_24_TEXT",
+               TournamentReminder);
     }
     if (Model->DailyChallenge.state != DailyChallenge::DailyChallengeRewardState::Claimed) {
         const DateTime time = DateTime::UtcNow().date() + GameData()->DailyChallengeReminderUTCTime;
         Remind(GameData()->GenerateNotificationTimeBasedonBounds(time.ToLocalTime()),
-               "NOTIFICATION_DAILYCHALLENGE_REMINDER_TITLE", "NOTIFICATION_DAILYCHALLENGE_REMINDER_TEXT", DailyChallengeReminder);
+               "NOTIFICATION_DAILYCHALLENGE_REMINDER_TITLE",
+               "NOTIFICATION_DAILYCHALLENGE_REMINDER_TEXT", DailyChallengeReminder);
     }
 }
 

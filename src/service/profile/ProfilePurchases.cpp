@@ -20,7 +20,8 @@ std::string OutfitName(const GorathData& hero, const GorathSkinData& skin) {
     return Format("{0} : {1}", hero.referenceName, skin.skinID);
 }
 
-GorathSelection::GorathSkinInfo OwnedSkin(const LocalPlayer& player, const GorathData* hero, int skinID) {
+GorathSelection::GorathSkinInfo OwnedSkin(const LocalPlayer& player, const GorathData* hero,
+                                          int skinID) {
     if (!player.OwnedGoraths.contains(hero)) return {};
     for (const auto& owned : player.OwnedGoraths.at(hero)->OwnedSkins) {
         if (owned->skin->skinID == skinID) return *owned;
@@ -30,7 +31,8 @@ GorathSelection::GorathSkinInfo OwnedSkin(const LocalPlayer& player, const Gorat
 
 }  // namespace
 
-void LocalPlayerManager::BookPurchase(const std::string& sink, const std::string& description, Currency currency, int price) {
+void LocalPlayerManager::BookPurchase(const std::string& sink, const std::string& description,
+                                      Currency currency, int price) {
     HoldBack(std::make_shared<CurrencyRewardItem>(currency, -price));
     GameEvents::LogSpentEvent(sink, description, ToText(currency), "1", ToText(price));
 }
@@ -70,30 +72,38 @@ void LocalPlayerManager::PurhcaseLocalPowerCharges(Currency currencyType) {
     PurchasePowerCharges(batch, currencyType);
 }
 
-PlayerCallback LocalPlayerManager::ChargesReply(ConsumableConstants kind, int amount, Currency currency, PlayerCallback callback) {
+PlayerCallback LocalPlayerManager::ChargesReply(ConsumableConstants kind, int amount,
+                                                Currency currency, PlayerCallback callback) {
     const auto attribute = [kind] {
         const bool isMana = kind == ConsumableConstants::ManaCharge;
-        EventSdk::attribution().LogEvent(isMana ? "Bought Blue Gem Conversion" : "Bought Green Gem Conversion");
+        EventSdk::attribution().LogEvent(isMana ? "Bought Blue Gem Conversion"
+                                                : "Bought Green Gem Conversion");
     };
     const auto followUp = [this, kind, amount, currency] {
         FireOnConsumableAmountChanged();
         FireOnCurrencyChanged();
-        GameEvents::LogSpentEvent("Charges", ToText(kind), ToText(currency), ToText(amount), ToText(ChargePrice(kind, currency)));
+        GameEvents::LogSpentEvent("Charges", ToText(kind), ToText(currency), ToText(amount),
+                                  ToText(ChargePrice(kind, currency)));
     };
     return Reply(std::move(callback), followUp, attribute);
 }
 
-void LocalPlayerManager::PurchaseManaCharges(int amountGiven, Currency currencyType, PlayerCallback callback) {
+void LocalPlayerManager::PurchaseManaCharges(int amountGiven, Currency currencyType,
+                                             PlayerCallback callback) {
     Server()->PurchaseManaCharges(amountGiven, currencyType,
-        ChargesReply(ConsumableConstants::ManaCharge, amountGiven, currencyType, std::move(callback)));
+                                  ChargesReply(ConsumableConstants::ManaCharge, amountGiven,
+                                               currencyType, std::move(callback)));
 }
 
-void LocalPlayerManager::PurchasePowerCharges(int amountGiven, Currency currencyType, PlayerCallback callback) {
+void LocalPlayerManager::PurchasePowerCharges(int amountGiven, Currency currencyType,
+                                              PlayerCallback callback) {
     Server()->PurchasePowerCharges(amountGiven, currencyType,
-        ChargesReply(ConsumableConstants::PowerCharge, amountGiven, currencyType, std::move(callback)));
+                                   ChargesReply(ConsumableConstants::PowerCharge, amountGiven,
+                                                currencyType, std::move(callback)));
 }
 
-void LocalPlayerManager::PurchaseGorath(const GorathData& gorathData, Currency currencyType, PlayerCallback callback) {
+void LocalPlayerManager::PurchaseGorath(const GorathData& gorathData, Currency currencyType,
+                                        PlayerCallback callback) {
     EventSdk::attribution().LogEvent(Format("Gorath Bought: {0}", gorathData.ID));
     const int price = PriceIn(gorathData.prices, currencyType);
     const auto followUp = [this, name = gorathData.referenceName, currencyType, price] {
@@ -104,7 +114,9 @@ void LocalPlayerManager::PurchaseGorath(const GorathData& gorathData, Currency c
     Server()->PurchaseGorath(gorathData.ID, currencyType, Reply(std::move(callback), followUp));
 }
 
-void LocalPlayerManager::PurchaseOutfit(const GorathData& gorathData, const GorathSkinData& skindata, Currency currencyType, PlayerCallback callback) {
+void LocalPlayerManager::PurchaseOutfit(const GorathData& gorathData,
+                                        const GorathSkinData& skindata, Currency currencyType,
+                                        PlayerCallback callback) {
     EventSdk::attribution().LogEvent(Format("Gorath Skin Bought: {0}", skindata.skinID));
     const int price = PriceIn(skindata.prices, currencyType);
     const auto followUp = [this, name = OutfitName(gorathData, skindata), currencyType, price] {
@@ -113,10 +125,13 @@ void LocalPlayerManager::PurchaseOutfit(const GorathData& gorathData, const Gora
         GooglePlayAchievements::UpdateNumberOfSkinsBought(SkinsBought());
         BookPurchase("Outfit", name, currencyType, price);
     };
-    Server()->PurchaseOutfit(gorathData.ID, skindata.skinID, currencyType, Reply(std::move(callback), followUp));
+    Server()->PurchaseOutfit(gorathData.ID, skindata.skinID, currencyType,
+                             Reply(std::move(callback), followUp));
 }
 
-void LocalPlayerManager::PurchaseIslandUnlock(const GorathData& gorathData, const GorathSkinData& skindata, Currency currencyType, PlayerCallback callback) {
+void LocalPlayerManager::PurchaseIslandUnlock(const GorathData& gorathData,
+                                              const GorathSkinData& skindata, Currency currencyType,
+                                              PlayerCallback callback) {
     // Every match won lowers the price, so it is the player's own and not the design data's.
     const GorathSelection::GorathSkinInfo owned = OwnedSkin(*Model, &gorathData, skindata.skinID);
     const int price = PriceIn(owned.UnlockPrice, currencyType);
@@ -124,37 +139,47 @@ void LocalPlayerManager::PurchaseIslandUnlock(const GorathData& gorathData, cons
     island->GorathData = std::const_pointer_cast<GorathData>(gorathData.shared_from_this());
     island->SkinData = owned.skin;
 
-    const auto followUp = [this, island, name = OutfitName(gorathData, skindata), currencyType, price] {
+    const auto followUp = [this, island, name = OutfitName(gorathData, skindata), currencyType,
+                           price] {
         FireOnCurrencyChanged();
         Model->Rewards[RewardsListType::GorathRelated].Add(island);
         BookPurchase("IslandUnlock", name, currencyType, price);
     };
-    Server()->PurchaseIsland(gorathData.ID, skindata.skinID, currencyType, Reply(std::move(callback), followUp));
+    Server()->PurchaseIsland(gorathData.ID, skindata.skinID, currencyType,
+                             Reply(std::move(callback), followUp));
 }
 
-void LocalPlayerManager::PurchaseUpgrades(UpgradeablesConstants upgrade, Currency currencyType, PlayerCallback callback) {
-    const auto attribute = [upgrade] { EventSdk::attribution().LogEvent(Format("Bought User Upgrade: {0}", upgrade)); };
+void LocalPlayerManager::PurchaseUpgrades(UpgradeablesConstants upgrade, Currency currencyType,
+                                          PlayerCallback callback) {
+    const auto attribute = [upgrade] {
+        EventSdk::attribution().LogEvent(Format("Bought User Upgrade: {0}", upgrade));
+    };
     const auto followUp = [this, upgrade, currencyType] {
         FireOnCurrentUpgradeChanged();
         const auto& properties = GameData()->UpgradablesEnumProperties.at(upgrade);
         const auto tier = properties.prices.find(Model->CurrentUpgradeValues[upgrade] - 1);
         if (tier == properties.prices.end()) return;
-        BookPurchase("Upgrade", properties.LocalizedNameId, currencyType, PriceIn(tier->second, currencyType));
+        BookPurchase("Upgrade", properties.LocalizedNameId, currencyType,
+                     PriceIn(tier->second, currencyType));
     };
     Server()->Upgrade(currencyType, upgrade, Reply(std::move(callback), followUp, attribute));
 }
 
-void LocalPlayerManager::PurchaseBundle(const PurchasebleBundlePack& bundle, Currency currencyType, PlayerCallback callback) {
+void LocalPlayerManager::PurchaseBundle(const PurchasebleBundlePack& bundle, Currency currencyType,
+                                        PlayerCallback callback) {
     const auto followUp = [this, bundle, currencyType] {
-        BookPurchase("BundlePack", bundle.LocalizedNameId, currencyType, PriceIn(bundle.Cost, currencyType));
-        for (const auto& [kind, amount] : bundle.Consumables) HoldBack(std::make_shared<ConsumableRewardItem>(kind, amount));
+        BookPurchase("BundlePack", bundle.LocalizedNameId, currencyType,
+                     PriceIn(bundle.Cost, currencyType));
+        for (const auto& [kind, amount] : bundle.Consumables)
+            HoldBack(std::make_shared<ConsumableRewardItem>(kind, amount));
         if (!bundle.Consumables.empty()) FireOnConsumableAmountChanged();
         FireOnCurrencyChanged();
     };
     Server()->PurchaseBundle(bundle.BundleId, currencyType, Reply(std::move(callback), followUp));
 }
 
-void LocalPlayerManager::PurchaseAncientTreasure(const MysteryBoxShopBundle& bundle, Currency currencyType, PlayerCallback callback) {
+void LocalPlayerManager::PurchaseAncientTreasure(const MysteryBoxShopBundle& bundle,
+                                                 Currency currencyType, PlayerCallback callback) {
     const int price = PriceIn(bundle.Cost, currencyType);
     const auto followUp = [this, name = bundle.LocalizedNameId, currencyType, price] {
         BookPurchase("BundlePack", name, currencyType, price);
@@ -163,15 +188,18 @@ void LocalPlayerManager::PurchaseAncientTreasure(const MysteryBoxShopBundle& bun
     Server()->PurchaseAncientBox(bundle.ID, currencyType, Reply(std::move(callback), followUp));
 }
 
-void LocalPlayerManager::PurchaseAncientUpgrade(const AncientUnitSelection& ancientUnitSelection, PlayerCallback callback) {
+void LocalPlayerManager::PurchaseAncientUpgrade(const AncientUnitSelection& ancientUnitSelection,
+                                                PlayerCallback callback) {
     const std::shared_ptr<AncientUnit> unit = ancientUnitSelection.unit;
     const int level = ancientUnitSelection.UpgradeLevel;
-    EventSdk::attribution().LogEvent(Format("Bought Ancient Upgrade: ancient ID: {0} upgrade level: {1}", unit->unitData->ID, level));
+    EventSdk::attribution().LogEvent(Format(
+        "Bought Ancient Upgrade: ancient ID: {0} upgrade level: {1}", unit->unitData->ID, level));
 
     const auto followUp = [this, unit, level] {
         FireOnAncientPropertiesChanged();
         const auto& steps = unit->metaData.upgrades;
-        const PriceList cost = level >= 0 && level < std::ssize(steps) ? steps[level].Cost : PriceList{};
+        const PriceList cost =
+            level >= 0 && level < std::ssize(steps) ? steps[level].Cost : PriceList{};
         const int price = PriceIn(cost, Currency::Gold);
         if (cost.contains(Currency::Gold)) {
             HoldBack(std::make_shared<CurrencyRewardItem>(Currency::Gold, -price));
@@ -182,7 +210,9 @@ void LocalPlayerManager::PurchaseAncientUpgrade(const AncientUnitSelection& anci
             unlock->ancientUnit = unit;
             Model->Rewards[RewardsListType::AncientUpgrade].Add(unlock);
         }
-        GameEvents::LogSpentEvent("AncientUpgrade", Format("{0}:{1}", unit->unitData->localizedName(), level + 1), "Gold", "1", ToText(price));
+        GameEvents::LogSpentEvent("AncientUpgrade",
+                                  Format("{0}:{1}", unit->unitData->localizedName(), level + 1),
+                                  "Gold", "1", ToText(price));
     };
     Server()->PurchaseAncientUpgrade(unit->unitData->ID, Reply(std::move(callback), followUp));
 }

@@ -64,6 +64,9 @@ PlayerGameSettings DrawPlayer(int gorathID, std::optional<int> health) {
 }
 
 void EngageAutopilot() {
+    // Each potion and hero power is reported to the game service.
+    GameManager::PlayerProfile().SetServer(std::make_shared<DummyServerAdapter>());
+
     const Ref<PlayerController> player = PlayerManager::GetLocalPlayer();
     player->aiController = player->gameObject()->AddComponent<AIController>();
     player->aiController->Init(player);
@@ -79,9 +82,6 @@ ComputerMatch::Outcome ComputerMatch::Play(const PlayerGameSettings& local,
         outcome.seconds = TimeManager::networkTime() - GameSceneController::instance()->startTime;
     });
     InGameEvents::ShowGameOverScreen().Connect(this, [&] { isOver = true; });
-
-    // Each potion and hero power is reported to the game service.
-    GameManager::PlayerProfile().SetServer(std::make_shared<DummyServerAdapter>());
 
     remote.ActivateAI();
     const Ref<GorathConnector> connector = GorathConnector::instance();
