@@ -49,6 +49,20 @@ MATCHER_P3(IsAt, x, y, z, "") {
     return glm::distance(arg, vec3(x, y, z)) < 0.02f;
 }
 
+TEST_F(ModelTest, AShapeTakesOnlyItsShareOfTheShade) {
+    const auto darkestRed = [&](const std::string& share) {
+        float darkest = 1;
+        for (const Triangle& triangle : Shapes("{ball: .3, occlude: " + share +
+                                               "}, {ball: .3, at: [0, .62, 0], occlude: 0}")) {
+            for (const Vertex& vertex : triangle) darkest = std::min(darkest, vertex.paint.r);
+        }
+        return darkest;
+    };
+    EXPECT_LT(darkestRed("1"), 0.8f);
+    EXPECT_NEAR(darkestRed(".5"), (1 + darkestRed("1")) / 2, 0.01f);
+    EXPECT_EQ(darkestRed("0"), 1);
+}
+
 TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutwardEvenMirrored) {
     const std::pair<std::string, float> cases[] = {
         {"ball: [1, 2, .5]", 4 * pi / 3},

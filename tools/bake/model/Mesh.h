@@ -15,6 +15,7 @@ struct Vertex {
     float glow = 0;
     float gloss = 0;
     float sway = 0;
+    float occlude = 1;  ///< How much of the baked shade it takes.
     std::array<int, 2> bones{};
     float blend = 0;  ///< The second bone's share.
 };

@@ -75,7 +75,7 @@ void BakeModel(Job& job) {
                   model.MakeClip(name).Encode(model.Stance()).ToJson());
     }
     std::vector<SpriteSource> portraits =
-        DrawPortraits(model, "portraits" + path.substr(path.find('/')));
+        DrawPortraits(model, triangles, "portraits" + path.substr(path.find('/')));
     if (!portraits.empty()) WriteAtlas(job, std::move(portraits));
 }
 

@@ -35,15 +35,18 @@ Shot ShotOf(const Value& portrait, const Triangles& posed) {
 
 }  // namespace
 
-std::vector<SpriteSource> DrawPortraits(const Model& model, const std::string& folder) {
+std::vector<SpriteSource> DrawPortraits(const Model& model, const Triangles& mesh,
+                                        const std::string& folder) {
     std::vector<SpriteSource> sprites;
-    Triangles triangles;
+    Triangles fine;
     for (const auto& [name, portrait] : model["portraits"].Members()) {
         if (!portrait.IsSet()) continue;
         portrait.node().AllowOnly(
-            "clip time pose yaw pitch mirror at span size outline round side");
-        if (triangles.empty()) triangles = model.Build(detail);
-        const Triangles posed = Skinned(triangles, PoseOf(model, portrait).SkinMatrices());
+            "clip time pose yaw pitch mirror at span size outline round side coarse");
+        const bool isCoarse = portrait["coarse"].Flag();
+        if (!isCoarse && fine.empty()) fine = model.Build(detail);
+        const Triangles posed =
+            Skinned(isCoarse ? mesh : fine, PoseOf(model, portrait).SkinMatrices());
         sprites.push_back({.name = folder + '/' + name,
                            .picture = Photograph(posed, ShotOf(portrait, posed)),
                            .density = 2});

@@ -24,7 +24,7 @@ Row Views(const Model& model, const Triangles& triangles) {
         shot.Fit(posed);
         row.push_back(Photograph(posed, shot));
     }
-    for (SpriteSource& portrait : DrawPortraits(model, ""))
+    for (SpriteSource& portrait : DrawPortraits(model, triangles, ""))
         row.push_back(std::move(portrait.picture));
     return row;
 }

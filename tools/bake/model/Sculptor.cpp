@@ -14,11 +14,11 @@ constexpr int maxDepth = 40;
 constexpr int maxCopies = 1000;
 
 /// These are also names, which is how everything inside an entry inherits them.
-constexpr const char* styleKeys[] = {"color", "top",    "glow", "gloss",
-                                     "sway",  "mottle", "flat", "detail"};
+constexpr const char* styleKeys[] = {"color",  "top",  "glow",   "gloss",  "sway",
+                                     "mottle", "flat", "detail", "occlude"};
 constexpr std::string_view commonKeys =
     "on bone aim at turn scale mirror repeat around each if let wrap with "
-    "color top glow gloss sway mottle flat detail";
+    "color top glow gloss sway mottle flat detail occlude";
 constexpr std::string_view shapeKeys =
     "sides steps taper rough seed curve bend stripes gores lining";
 

@@ -29,6 +29,7 @@ struct Style {
         gloss = numbers("gloss");
         sway = numbers("sway");
         mottle = numbers("mottle").front();
+        if (isSet("occlude")) occlude = numbers("occlude").front();
         isFaceted = numbers("flat").front() > 0;
     }
 
@@ -46,6 +47,7 @@ struct Style {
     std::vector<Paint> color, top, stripes, gores, lining;
     std::vector<float> glow, gloss, sway;
     float mottle = 0;
+    float occlude = 1;
     bool isFaceted = false;
 };
 
@@ -110,7 +112,8 @@ Solid Solid::Painted(const Surface& surface, const Value& entry, const Scope& sc
                              style.PaintAt(face, point, normal),
                              Gradient(style.glow, point.along),
                              Gradient(style.gloss, point.along),
-                             Gradient(style.sway, point.along)};
+                             Gradient(style.sway, point.along),
+                             style.occlude};
             Bind(front[corner], bones, point.along);
 
             Vertex& reverse = back[2 - corner] = front[corner];
@@ -154,11 +157,13 @@ void BakeOcclusion(Triangles& triangles, float reach, float strength) {
     std::map<std::array<float, 6>, float> known;
     for (Triangle& triangle : triangles) {
         for (Vertex& vertex : triangle) {
+            const float share = vertex.occlude * (1 - vertex.glow);
+            if (share <= 0) continue;
             const vec3 at = vertex.position, normal = vertex.normal;
             const auto [entry, isNew] =
                 known.try_emplace({at.x, at.y, at.z, normal.x, normal.y, normal.z});
             if (isNew) entry->second = Occlusion(model, vertex, reach);
-            const float depth = std::min(entry->second * strength, 1.0f) * (1 - vertex.glow);
+            const float depth = std::min(entry->second * strength, 1.0f) * share;
             vertex.paint *= vec4(glm::mix(vec3(1), shade, depth), 1);
         }
     }
