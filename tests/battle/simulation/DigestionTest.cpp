@@ -1,4 +1,5 @@
 #include "support/game/SimulationTest.h"
+#include "gamedata/units/UnitData.h"
 
 namespace gorath {
 namespace {
@@ -13,6 +14,7 @@ protected:
              .abilities = {
                  R"({"trigger": "OnSpawn", "abilityEffects": [{"$type": "AbilitySetIsUnderGround", "isUnderground": true}]})",
                  R"({"trigger": "OnEnterEnemyCollider", "abilityEffects": [{"$type": "AbilityEatTarget", "tickRate": 1, "amount": 5}]})"}});
+        InterfaceStaticData::GetUnitData(worm)->animCtrlType = AnimControllerType::Sandworm;
         prey = Kind({.health = 20});
     }
 

@@ -8,7 +8,7 @@
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/presentation/scenery/UnitVFXController.h"
-#include "battle/presentation/units/UnitModelController.h"
+#include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/abilities/UnitAbilityServerController.h"
 #include "battle/simulation/abilities/effects/AbilityEatTarget.h"
 #include "battle/simulation/abilities/effects/AbilitySetFortify.h"

@@ -3,7 +3,7 @@
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerManager.h"
-#include "battle/presentation/units/ProjectileModelController.h"
+#include "battle/presentation/units/projectiles/ProjectileModelController.h"
 #include "battle/simulation/projectiles/ProjectileServerController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "engine/scene/Time.h"

@@ -6,7 +6,7 @@
 
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/units/UnitAnimationController.h"
+#include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitManager.h"

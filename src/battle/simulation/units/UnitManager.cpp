@@ -10,7 +10,7 @@
 #include "battle/match/connection/GorathConnector.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
-#include "battle/presentation/units/UnitModelController.h"
+#include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/abilities/AbilityManager.h"
 #include "battle/simulation/colliders/DestructibleColliderController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"

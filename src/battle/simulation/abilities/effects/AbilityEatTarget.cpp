@@ -1,6 +1,6 @@
 #include "battle/simulation/abilities/effects/AbilityEatTarget.h"
 
-#include "battle/presentation/units/UnitAnimationController.h"
+#include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/simulation/abilities/Digestion.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"

@@ -1,6 +1,6 @@
 #include "battle/simulation/abilities/effects/AbilityLightningDamage.h"
 
-#include "battle/presentation/units/VFXChainLightningController.h"
+#include "battle/presentation/units/effects/VFXChainLightningController.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/units/UnitController.h"

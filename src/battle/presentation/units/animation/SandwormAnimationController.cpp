@@ -1,0 +1,150 @@
+#include "battle/presentation/units/animation/SandwormAnimationController.h"
+
+#include <string>
+#include <utility>
+
+#include "base/reflect/Fields.h"
+#include "battle/presentation/units/attachments/GenericUnitVisual.h"
+#include "battle/presentation/units/effects/SandwormCraterFXController.h"
+#include "battle/presentation/units/model/ModelInfo.h"
+#include "battle/presentation/units/model/UnitModelController.h"
+#include "battle/simulation/stats/DestructibleStatType.h"
+#include "battle/simulation/units/UnitBehaviourController.h"
+#include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitState.h"
+#include "battle/simulation/units/UnitTarget.h"
+#include "engine/animation/ClipPlayer.h"
+#include "foundation/pools/PoolManager.h"
+
+namespace gorath {
+namespace {
+
+/// The speed of both ways of going under.
+constexpr float customSpeed = 2;
+constexpr float chainFade = 0.1f;
+
+}  // namespace
+
+GORATH_REGISTER(SandwormAnimationController);
+
+void SandwormAnimationController::Describe(Fields<SandwormAnimationController>& fields) {
+    fields.Base<UnitAnimationController>();
+    fields.Add("preAttackDelay", &SandwormAnimationController::preAttackDelay);
+}
+
+void SandwormAnimationController::OnSpawn() {
+    SetSpeed({"attackout", "captureout"}, customSpeed);
+    unitController->OnLaneChange.Connect(this, &SandwormAnimationController::OnChangeLane);
+}
+
+void SandwormAnimationController::OnRemove() {
+    unitController->OnLaneChange.Disconnect(this, &SandwormAnimationController::OnChangeLane);
+    ShowTrail(false);
+}
+
+void SandwormAnimationController::OnChangeLane() {
+    justSpawned = true;
+    if (const Ref<ModelInfo> victim = FindVictimModel()) victim->ResetScale();
+}
+
+void SandwormAnimationController::Die() {
+    UnitAnimationController::Die();
+    if (const Ref<ModelInfo> victim = FindVictimModel()) victim->ResetScaleWithEasing();
+}
+
+void SandwormAnimationController::TriggerNextAnimation() {
+    if (HoldIfFrozen()) return;
+    if (state == UnitState::Move) Burrow();
+    if (state == UnitState::Capturing) SurfaceToCapture();
+}
+
+void SandwormAnimationController::Burrow() {
+    SetSpeed({"run"}, 1);
+    if (std::exchange(justSpawned, false)) {
+        anim->Play("run");
+    } else if (std::exchange(wasJustCapturing, false)) {
+        FadeTo("captureout", quickFade);
+        StartTask(CoPlayAnimationAfterDelay("run", LengthOf("captureout") - 0.22f, chainFade));
+    } else if (std::exchange(wasJustEating, false)) {
+        anim->Play("attackout");
+        StartTask(CoPlayAnimationAfterDelay("run", LengthOf("attackout") / customSpeed, chainFade));
+    } else {
+        return;
+    }
+    ShowTrail(true);
+}
+
+void SandwormAnimationController::SurfaceToCapture() {
+    wasJustCapturing = true;
+    ShowTrail(false);
+    Resume("capturein");
+    ShowCraterFX();
+    StartTask(WaitAndPlayAnimation("captureidle", LengthOf("capturein"), state, chainFade));
+}
+
+double SandwormAnimationController::TriggerSpecificAnimation(const std::string&) {
+    if (!unitController->behaviourController->isUnderground) return 0;
+    ShowTrail(false);
+    SetSpeed({"attackin"}, 1);
+    for (const UnitTarget& target : unitController->targets) {
+        const Ref<UnitController> victim = target.unitController;
+        if (!victim || victim->playerID() == unitController->playerID()) continue;
+        unitTarget = victim;
+        victim->animationController->DoGetEatenAnimation(preAttackDelay * 1.1f);
+    }
+    StartTask(SurfaceToEat());
+    return preAttackDelay;
+}
+
+Task SandwormAnimationController::SurfaceToEat() {
+    co_await Seconds(preAttackDelay);
+    if (HasPrey()) {
+        anim->Play("attackin");
+        ShowCraterFX();
+        wasJustEating = true;
+    }
+    co_await Seconds(LengthOf("attackin"));
+    if (HasPrey()) anim->Play("attackidle");
+}
+
+void SandwormAnimationController::ForceStopDigestAnimation() {
+    anim->Play("attackout");
+}
+
+Task SandwormAnimationController::WaitAndCheckForTargetDead(Ref<UnitController> target) {
+    while (target && !target->isInPool) co_await NextFrame();
+    ForceStopDigestAnimation();
+}
+
+void SandwormAnimationController::OnFreezeRemoved() {
+    if (IsThawing()) SetAllClipSpeed(1);
+}
+
+void SandwormAnimationController::OnStatRestored(DestructibleStatType statType) {
+    if (statType != DestructibleStatType::AttackSpeed) return;
+    SetSpeed({"attackin", "attackidle", "attackout"}, 1);
+}
+
+void SandwormAnimationController::ShowCraterFX() {
+    if (const auto crater = PoolManager::GetPoolable<SandwormCraterFXController>()) {
+        crater->Init(*unitController);
+    }
+}
+
+void SandwormAnimationController::ShowTrail(bool on) {
+    const Ref<GenericUnitVisual> trail = model().genericUnitVisual;
+    if (!trail) return;
+    on ? trail->Play() : trail->Stop();
+}
+
+bool SandwormAnimationController::HasPrey() const {
+    if (unitController->targets.empty()) return false;
+    const Ref<UnitController> first = unitController->targets.front().unitController;
+    return first && !first->isInPool;
+}
+
+Ref<ModelInfo> SandwormAnimationController::FindVictimModel() const {
+    return unitTarget && !unitTarget->isInPool ? unitTarget->modelController->activeModel : nullptr;
+}
+
+}  // namespace gorath

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "battle/presentation/units/animation/UnitAnimationController.h"
+
+namespace gorath {
+
+class ModelInfo;
+
+/// A unit that travels underground, and surfaces to swallow an enemy or to take a tower.
+class SandwormAnimationController : public UnitAnimationController {
+public:
+    static void Describe(Fields<SandwormAnimationController>& fields);
+
+    /// Swallows the enemies in reach, whatever the name.
+    double TriggerSpecificAnimation(const std::string& clipName) override;
+    void OnTargetUnitKilled() override { unitTarget = {}; }
+    void Die() override;
+
+    void ForceStopDigestAnimation();
+    Task WaitAndCheckForTargetDead(Ref<UnitController> target);
+
+private:
+    void OnSpawn() override;
+    void OnRemove() override;
+    void OnChangeLane();
+    void TriggerNextAnimation() override;
+    void PlayAttackAnimation() override {}
+    void OnFreezeRemoved() override;
+    void OnStatRestored(DestructibleStatType statType) override;
+
+    void Burrow();
+    void SurfaceToCapture();
+    Task SurfaceToEat();
+    void ShowCraterFX();
+    void ShowTrail(bool on);
+    bool HasPrey() const;
+    /// Null once the last victim has left play.
+    Ref<ModelInfo> FindVictimModel() const;
+
+    /// From the swallow's start until it surfaces.
+    float preAttackDelay = 0.9f;
+    Ref<UnitController> unitTarget;
+    bool justSpawned = true;
+    bool wasJustCapturing = false;
+    bool wasJustEating = false;
+};
+
+}  // namespace gorath

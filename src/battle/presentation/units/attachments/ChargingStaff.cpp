@@ -1,0 +1,63 @@
+#include "battle/presentation/units/attachments/ChargingStaff.h"
+
+
+#include "base/reflect/Fields.h"
+#include "battle/simulation/abilities/UnitAbilityController.h"
+#include "battle/simulation/units/UnitController.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
+
+namespace gorath {
+
+GORATH_REGISTER(ChargingStaff);
+
+void ChargingStaff::Describe(Fields<ChargingStaff>& fields) {
+    fields.Base<GenericUnitVisual>();
+    fields.Add("anim", &ChargingStaff::anim);
+    fields.Add("rends", &ChargingStaff::rends);
+}
+
+void ChargingStaff::Awake() {
+    ToggleAnimator(false);
+}
+
+void ChargingStaff::Activate(UnitController& unit) {
+    // A change of owner activates it again.
+    if (unitController) return;
+    unitController = &unit;
+    unit.OnRemove.Connect(this, &ChargingStaff::OnUnitRemove);
+    ToggleAnimator(true);
+    StartTask(FollowCharge());
+}
+
+void ChargingStaff::OnUnitRemove() {
+    unitController->OnRemove.Disconnect(this, &ChargingStaff::OnUnitRemove);
+    unitController = nullptr;
+    StopAllTasks();
+    CancelCalls();
+    ToggleAnimator(false);
+}
+
+Task ChargingStaff::FollowCharge() {
+    while (true) {
+        co_await NextFrame();
+        ShowCharge(unitController->abilityController->GetNextTimedAbilityValue());
+    }
+}
+
+void ChargingStaff::ShowCharge(float charge) {
+    if (!isReleasePlaying()) anim->Play("charge", charge >= 1 ? 0 : charge);
+}
+
+void ChargingStaff::Release(AnimatorId state, float seconds) {
+    anim->Play(state, 0);
+    CallLater("Release", seconds, [] {});
+}
+
+void ChargingStaff::ToggleAnimator(bool toggle) {
+    anim->SetEnabled(toggle);
+    for (const Ref<Renderer>& renderer : rends) renderer->SetEnabled(toggle);
+    anim->gameObject()->SetActive(toggle);
+}
+
+}  // namespace gorath

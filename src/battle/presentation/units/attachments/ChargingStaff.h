@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/presentation/units/attachments/GenericUnitVisual.h"
+#include "engine/animation/AnimatorId.h"
+
+namespace gorath {
+
+class Animator;
+class Renderer;
+
+/// Base of a staff that glows ever brighter while its unit's timed ability charges.
+class ChargingStaff : public GenericUnitVisual {
+public:
+    static void Describe(Fields<ChargingStaff>& fields);
+
+    void Activate(UnitController& unit) override;
+
+protected:
+    /// Called in each frame while the unit is in play, with its charge from 0 to 1.
+    virtual void ShowCharge(float charge);
+    virtual void ToggleAnimator(bool toggle);
+    /// Plays a state, and leaves off following the charge for that long.
+    void Release(AnimatorId state, float seconds);
+    bool isReleasePlaying() const { return HasPendingCall(); }
+
+private:
+    void Awake() override;
+    void OnUnitRemove();
+    Task FollowCharge();
+
+    Ref<Animator> anim;
+    std::vector<Ref<Renderer>> rends;
+    Ref<UnitController> unitController;
+};
+
+}  // namespace gorath

@@ -1,0 +1,23 @@
+#pragma once
+
+
+#include "battle/presentation/units/attachments/ChargingStaff.h"
+
+namespace gorath {
+
+class Component;
+
+/// The wizard's staff, which flares by itself just before it is fully charged.
+class FXWizardStaffAbilityController : public ChargingStaff {
+public:
+    static void Describe(Fields<FXWizardStaffAbilityController>& fields);
+
+private:
+    void ShowCharge(float charge) override;
+    void ToggleAnimator(bool toggle) override;
+
+    /// Optional; enabled only while the staff glows.
+    Ref<Component> alphaScript;
+};
+
+}  // namespace gorath

@@ -1,0 +1,22 @@
+#pragma once
+
+
+#include "battle/presentation/units/effects/AbilityVFXController.h"
+
+namespace gorath {
+
+
+/// The ring of stone round a perched gargoyle, which lasts as long as the gargoyle.
+class FXGargoyleFortifyController : public AbilityVFXController {
+public:
+    static void Describe(Fields<FXGargoyleFortifyController>& fields);
+
+    void ResetPoolable() override;
+
+private:
+    Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
+
+    float startDelay = 0.15f;
+};
+
+}  // namespace gorath

@@ -1,0 +1,61 @@
+#include "battle/presentation/units/effects/FXLaserBotAbilityController.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "base/reflect/Fields.h"
+#include "battle/match/CoreGameTools.h"
+#include "battle/simulation/abilities/UnitAbility.h"
+#include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitList.h"
+#include "battle/simulation/units/UnitManager.h"
+#include "engine/scene/Random.h"
+#include "foundation/sound/AudioClipData.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/sound/UnitAudio.h"
+#include "gamedata/spells/TargetTypes.h"
+
+namespace gorath {
+namespace {
+
+constexpr float burnDelay = 1;
+
+}  // namespace
+
+GORATH_REGISTER(FXLaserBotAbilityController);
+
+void FXLaserBotAbilityController::Describe(Fields<FXLaserBotAbilityController>& fields) {
+    fields.Base<AbilityVFXController>();
+    fields.Add("duration", &FXLaserBotAbilityController::duration);
+}
+
+Task FXLaserBotAbilityController::Show(UnitList, const UnitAbility*) {
+    PlaceAtOwner();
+    MirrorForSide();
+    Play();
+    PlaySound();
+    CallLater("Flash", burnDelay, [this] { FlashUnitsInFront(); });
+    co_await ReturnAfter(duration);
+}
+
+void FXLaserBotAbilityController::PlaySound() {
+    const std::vector<AudioClipData>& sounds = GorathAudioManager::GetUnitAudio(owner->id).abilities;
+    audioClip = nullptr;
+    if (sounds.empty()) return;
+    audioClip = &sounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(sounds.size())))];
+    audioClip->Play();
+}
+
+void FXLaserBotAbilityController::FlashUnitsInFront() {
+    const UnitList enemies = UnitManager::instance()->GetUnits(owner->playerID(), PlayerTargetType::Enemy, owner->laneID(), false, false, LaneTargetType::Targeted);
+    for (const Ref<UnitController>& enemy : CoreGameTools::GetUnitsInFront(*owner, enemies)) {
+        enemy->VisualImpact();
+    }
+}
+
+void FXLaserBotAbilityController::Remove() {
+    if (audioClip) audioClip->Stop();
+    ReturnToPool();
+}
+
+}  // namespace gorath

@@ -1,0 +1,26 @@
+#include "battle/presentation/units/effects/FXMinotaurAbilityBurstController.h"
+
+
+#include "base/reflect/Fields.h"
+#include "battle/presentation/units/effects/FXMinotaurAbilityGlowController.h"
+#include "battle/presentation/units/model/ModelInfo.h"
+#include "battle/presentation/units/model/UnitModelController.h"
+#include "battle/simulation/abilities/UnitAbility.h"
+#include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitList.h"
+
+namespace gorath {
+
+GORATH_REGISTER(FXMinotaurAbilityBurstController);
+
+
+Task FXMinotaurAbilityBurstController::Show(UnitList, const UnitAbility*) {
+    const Ref<ModelInfo> model = owner->modelController->activeModel;
+    if (const auto glow = model->GetComponentInChildren<FXMinotaurAbilityGlowController>()) glow->Remove();
+    PlaceAtOwner();
+    MirrorForSide();
+    Play();
+    co_await ReturnAfter(2);
+}
+
+}  // namespace gorath

@@ -1,0 +1,31 @@
+#include "battle/presentation/units/effects/FXShieldBotAttackController.h"
+
+
+#include "base/reflect/Fields.h"
+#include "battle/presentation/units/model/UnitModelController.h"
+#include "battle/simulation/abilities/UnitAbility.h"
+#include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitList.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Transform.h"
+
+namespace gorath {
+
+GORATH_REGISTER(FXShieldBotAttackController);
+
+void FXShieldBotAttackController::Describe(Fields<FXShieldBotAttackController>& fields) {
+    fields.Base<AbilityVFXController>();
+    fields.Add("duration", &FXShieldBotAttackController::duration);
+}
+
+Task FXShieldBotAttackController::Show(UnitList, const UnitAbility*) {
+    AttachTo(owner->transform());
+    transform()->SetRotation(owner->modelController->transform()->rotation());
+    MirrorForSide();
+    ToggleAnimator(true);
+    anim->SetTrigger("impact");
+    co_await Seconds(duration);
+    ToggleAnimator(false);
+}
+
+}  // namespace gorath

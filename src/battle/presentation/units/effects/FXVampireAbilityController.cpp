@@ -1,0 +1,35 @@
+#include "battle/presentation/units/effects/FXVampireAbilityController.h"
+
+#include <cstddef>
+
+#include "base/reflect/Fields.h"
+#include "battle/presentation/units/beams/SkinnedTrailController.h"
+#include "battle/presentation/units/effects/AbilityEffects.h"
+#include "battle/simulation/abilities/UnitAbility.h"
+#include "battle/simulation/abilities/effects/AbilityStatChange.h"
+#include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitList.h"
+#include "engine/scene/Transform.h"
+
+namespace gorath {
+
+GORATH_REGISTER(FXVampireAbilityController);
+
+
+void FXVampireAbilityController::Awake() {
+    trails = GetComponentsInChildren<SkinnedTrailController>(true);
+}
+
+Task FXVampireAbilityController::Show(UnitList, const UnitAbility* unitAbility) {
+    AttachTo(owner->transform());
+    Play();
+    const auto entries = FindEffects<AbilityStatChange>(unitAbility);
+    const UnitList drained = entries.empty() ? UnitList() : UnitsReachedBy(*entries.back(), *owner, true);
+    for (std::size_t i = 0; i < trails.size(); ++i) {
+        trails[i]->Toggle(i < drained.size());
+        if (i < drained.size()) trails[i]->AlignWithTarget(*drained[i]->transform());
+    }
+    co_await ReturnAfter(4);
+}
+
+}  // namespace gorath

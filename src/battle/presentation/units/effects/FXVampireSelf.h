@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "base/math/Vector3.h"
+#include "battle/presentation/units/effects/FXVampireTarget.h"
+
+namespace gorath {
+
+class VampireTrailController;
+
+/// The slash that opens a vampire's first fight, with a beam to each unit that it drains.
+class FXVampireSelf : public FXVampireTarget {
+public:
+    static void Describe(Fields<FXVampireSelf>& fields);
+
+private:
+    void Awake() override;
+    Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
+    void DispatchTargetEffects(const UnitAbility* unitAbility);
+
+    float delay = 0.1f;
+    /// In the world.
+    Vector3 offSetFromSwordBone;
+    std::vector<Ref<VampireTrailController>> trails;
+};
+
+}  // namespace gorath

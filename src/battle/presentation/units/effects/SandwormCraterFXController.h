@@ -1,0 +1,20 @@
+#pragma once
+
+
+#include "battle/presentation/units/effects/AbilityVFXController.h"
+
+namespace gorath {
+
+
+/// The crater that a sandworm leaves wherever it surfaces.
+class SandwormCraterFXController : public AbilityVFXController {
+public:
+    static void Describe(Fields<SandwormCraterFXController>& fields);
+
+private:
+    Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
+
+    float duration = 7;
+};
+
+}  // namespace gorath

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/math/Color.h"
+#include "base/math/Curve.h"
+#include "battle/presentation/units/effects/AbilityVFXController.h"
+
+namespace gorath {
+
+class Material;
+class SkinnedTrailController;
+
+/// Beams that fan out from a caster to the units that its lightning strikes.
+class VFXChainLightningController : public AbilityVFXController {
+public:
+    static void Describe(Fields<VFXChainLightningController>& fields);
+
+    // The same beams in other colours. The last two find their units from the ability.
+    void BecomeNecroSpell(UnitController& caster, const UnitList& targets);
+    void BecomeHealerSpell(UnitController& caster, const UnitAbility* unitAbility);
+    void BecomeVampireSpell(UnitController& caster, const UnitAbility* unitAbility);
+    void Remove() override { ReturnToPool(); }
+
+private:
+    void Awake() override;
+    Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
+    /// Each beam goes to the unit of its own index; an empty entry leaves it off.
+    Task ShowBeams(UnitList units, std::shared_ptr<Material> material);
+    UnitList FindReached(const UnitAbility* unitAbility) const;
+
+    Color targetEffectColor = Color::white;
+    Curve colorationCurve;
+    std::shared_ptr<Material> lightningMat;
+    std::shared_ptr<Material> necroMat;
+    std::shared_ptr<Material> healerMat;
+    std::shared_ptr<Material> vampireMat;
+    std::vector<Ref<SkinnedTrailController>> trails;
+};
+
+}  // namespace gorath

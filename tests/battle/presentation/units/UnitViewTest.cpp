@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/presentation/units/animation/UnitAnimationController.h"
+#include "battle/presentation/units/beams/SkinnedTrailController.h"
+#include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
+#include "battle/presentation/units/effects/FXUIManaPopUpController.h"
+#include "battle/presentation/units/effects/VFXChainLightningController.h"
+#include "battle/presentation/units/model/BoneLocatorScript.h"
+#include "battle/presentation/units/model/ModelInfo.h"
+#include "battle/presentation/units/model/UnitImpactFlashController.h"
+#include "battle/presentation/units/model/UnitModelController.h"
+#include "battle/simulation/units/UnitBehaviourController.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
+#include "foundation/config/Globals.h"
+#include "foundation/pools/GameObjectPoolController.h"
+#include "foundation/pools/PoolManager.h"
+#include "gamedata/units/UnitData.h"
+#include "support/game/SimulationTest.h"
+
+namespace gorath {
+namespace {
+
+ModelInfo& ModelOf(const UnitController& unit) {
+    return *unit.modelController->activeModel;
+}
+
+ClipPlayer& ClipsOf(const UnitController& unit) {
+    return *ModelOf(unit).animation;
+}
+
+Color ColorOf(const UnitController& unit, const char* property) {
+    return ModelOf(unit).mesh->material()->GetColor(property);
+}
+
+/// The pools of the units' effects that have something out on loan.
+std::set<std::string> BusyPools() {
+    std::set<std::string> busy;
+    for (const auto& pool : GameObject::Find("Pools/Units")->GetComponentsInChildren<GameObjectPoolController>()) {
+        if (!pool->inUse.empty()) busy.insert(pool->name());
+    }
+    return busy;
+}
+
+using UnitViewTest = SimulationTest;
+using ShippedUnitsTest = BattleTest;
+
+TEST_F(ShippedUnitsTest, EveryKindFightsOnBothSidesAndEveryEffectComesBack) {
+    localSettings.startingHealth = remoteSettings.startingHealth = 1000;
+    StartBattle();
+    UnitManager& units = *UnitManager::instance();
+    std::set<std::string> used;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames; i += 5) {
+            Step(5);
+            used.merge(BusyPools());
+        }
+    };
+
+    for (const std::shared_ptr<UnitData>& kind : InterfaceStaticData::units()) {
+        SCOPED_TRACE(kind->referenceName);
+        // Ours fights in one lane and theirs in another; a third has the tower to itself.
+        for (const auto& [player, enemy, lane] : {std::array{localID, remoteID, 0}, {remoteID, localID, 2}}) {
+            const UnitController& unit = AddUnit(player, kind->referenceName, lane, 6);
+            EXPECT_EQ(ModelOf(unit).modelID, kind->ID);
+            AddUnit(player, "Grunt", lane, 3);
+            AddUnit(enemy, "Chick", lane, 11);
+            AddUnit(enemy, "Grunt", lane, 8);
+        }
+        AddUnit(localID, kind->referenceName, 1, 8);
+        // Too late to be caught by what opens a fight, so that it falls to a plain blow.
+        watch(150);
+        AddUnit(remoteID, "Chick", 0, 8);
+        AddUnit(localID, "Chick", 2, 8);
+        watch(350);
+        units.RemoveAllUnits();
+    }
+    StepSeconds(8);
+
+    EXPECT_EQ(BusyPools(), std::set<std::string>());
+    for (const Ref<Transform>& pool : GameObject::Find("Pools/Units")->transform()->children()) {
+        // No ability starts the gargoyle's.
+        EXPECT_TRUE(used.contains(pool->name()) || pool->name() == "GargoyleFortify") << pool->name();
+    }
+}
+
+TEST_F(ShippedUnitsTest, EveryModelHasTheClipsThatItsKindPlays) {
+    using enum AnimControllerType;
+    const std::map<AnimControllerType, std::vector<std::string>> ownClips{
+        {Generic, {"attack", "capture"}},
+        {Defender, {"attack", "capture", "fortify", "idle_fortified", "attack_fortified"}},
+        {Minotaur, {"attack", "capture", "charge", "attackCharge"}},
+        {Archer, {"attack", "capture", "firstattack", "attackout"}},
+        {Commander, {"attack", "capture", "capturepose"}},
+        {Hydra, {"attack", "capture"}},
+        {Berserker, {"capture", "attack1", "attack2"}},
+        {Gargoyle, {"fortify", "idle_fortified", "attackMelee"}},
+        {Sandworm, {"attackin", "attackidle", "attackout", "capturein", "captureidle", "captureout"}},
+    };
+    for (const std::shared_ptr<UnitData>& kind : InterfaceStaticData::units()) {
+        const auto model = Resources::Load<ModelInfo>(UnitModelController::GetModelPath(*kind));
+        ASSERT_TRUE(model) << kind->referenceName;
+        EXPECT_EQ(model->modelID, kind->ID);
+        std::vector<std::string> clips = ownClips.at(kind->animCtrlType);
+        clips.insert(clips.end(), {"idle", "run"});
+        for (const std::string& clip : clips) {
+            EXPECT_TRUE(model->GetComponent<ClipPlayer>()->FindState(clip)) << kind->referenceName << " " << clip;
+        }
+    }
+}
+
+TEST_F(UnitViewTest, AModelFacesItsMarchAndWearsItsOwnersColour) {
+    UnitController& unit = Place(Dummy(), us, 6);
+    EXPECT_NEAR(ModelOf(unit).transform()->forward().x, 1, 0.001);
+    EXPECT_EQ(ColorOf(unit, "_SideColor"), Globals::playerColorLocal);
+
+    unit.SetPlayer(Player(them));
+    EXPECT_NEAR(ModelOf(unit).transform()->forward().x, -1, 0.001);
+    EXPECT_EQ(ColorOf(unit, "_SideColor"), Globals::playerColorRemote);
+
+    unit.modelController->Init(unit, 0.4f);
+    StepSeconds(0.2);
+    EXPECT_NEAR(ModelOf(unit).transform()->localScale().y, 0.5, 0.06);
+}
+
+TEST_F(UnitViewTest, TheWindUpEndsAtTheAttacksStartAndEachCycleLastsOneInterval) {
+    UnitController& unit = Place(Kind({.attackSpeed = 2}), us, 6);
+    Step();
+    const ClipState& attack = ClipsOf(unit).State("attack");
+    unit.attackStartTime = Now() + 0.25;
+    unit.animationController->SetNextAnimationState(UnitState::Attack);
+    EXPECT_NEAR(attack.time, attack.length() - 0.25, 0.001);
+    EXPECT_EQ(attack.speed, 1);
+
+    StepSeconds(0.28);
+    EXPECT_FLOAT_EQ(attack.speed, attack.length() * 2);
+    EXPECT_LT(attack.normalizedTime(), 0.2);
+}
+
+TEST_F(UnitViewTest, IdleMovesAgainAfterAFreeze) {
+    UnitController& unit = Place(Dummy(), us, 6);
+    Freeze(unit, 0.5f);
+    unit.ChangeState(UnitState::Idle);
+    EXPECT_EQ(ClipsOf(unit).State("idle").speed, 0);
+    EXPECT_EQ(ClipsOf(unit).State("run").speed, 0);
+
+    StepSeconds(1);
+    unit.ChangeState(UnitState::Idle);
+    EXPECT_EQ(ClipsOf(unit).State("idle").speed, 1);
+    EXPECT_EQ(ClipsOf(unit).State("run").speed, 1);
+}
+
+TEST_F(UnitViewTest, BeingEatenDoesNotShrinkTheObjectsNextUnit) {
+    const int kind = Dummy();
+    UnitController& unit = Place(kind, us, 6);
+    unit.animationController->DoGetEatenAnimation(0.5f);
+    Reuse(unit, kind, 6);
+    StepSeconds(1);
+    EXPECT_EQ(ModelOf(unit).transform()->localScale(), Vector3::one);
+}
+
+TEST_F(UnitViewTest, AHitFlashesOnceAndReturnsToTheTint) {
+    UnitController& unit = Place(Dummy(), us, 6);
+    unit.animationController->flashController->DoCustomColoring(Color::blue, 0.1f);
+    StepSeconds(0.2);
+
+    unit.VisualImpact();
+    unit.VisualImpact();
+    EXPECT_EQ(unit.GetComponentsInChildren<FXAttackImpactAbilityController>().size(), 1u);
+    EXPECT_NE(ColorOf(unit, "_FlashColor"), Color::blue);
+    StepSeconds(0.2);
+    EXPECT_EQ(ColorOf(unit, "_FlashColor"), Color::blue);
+}
+
+TEST_F(ShippedUnitsTest, KindsWithMannersOfTheirOwnPlayTheirClipsInTurn) {
+    using enum UnitState;
+    const std::map<std::string, std::vector<std::pair<UnitState, std::string>>> scripts{
+        {"Berserker", {{Attack, "attack1"}, {Attack, "attack2"}, {Attack, "attack1"}}},
+        {"Minotaur", {{Move, "charge"}, {Attack, "attack"}, {Move, "run"}}},
+        {"Gargoyle", {{Attack, "attackMelee"}, {Idle, "idle"}, {Capturing, "idle"}}},
+        {"Sandworm", {{Capturing, "capturein"}, {Move, "captureout"}}},
+    };
+    StartBattle();
+    for (const auto& [kind, script] : scripts) {
+        UnitController& unit = AddUnit(localID, kind, 1, 6);
+        for (const auto& [state, clip] : script) {
+            ASSERT_FALSE(ClipsOf(unit).IsPlaying(clip) && state == Attack) << kind << " " << clip;
+            unit.ChangeState(state);
+            EXPECT_TRUE(ClipsOf(unit).IsPlaying(clip)) << kind << " " << clip;
+        }
+    }
+}
+
+TEST_F(ShippedUnitsTest, AHydraGrowsTwoHeadsAndNoMore) {
+    StartBattle();
+    UnitController& hydra = AddUnit(localID, "Hydra", 1, 0);
+    for (const int expected : {0, 1, 2, 2}) {
+        int grown = 0;
+        for (const auto& neck : ModelOf(hydra).GetComponentsInChildren<BoneLocatorScript>()) {
+            grown += neck->transform()->localScale().x > 0.9f;
+        }
+        EXPECT_EQ(grown, expected);
+        hydra.animationController->TriggerSpecificAnimation("grow");
+        StepSeconds(1);
+    }
+}
+
+TEST_F(ShippedUnitsTest, ADefendersStepBackEndsWithItsLife) {
+    StartBattle();
+    UnitController& defender = AddUnit(localID, "Defender", 1, 6);
+    const Ref<Transform> holder = defender.modelController->transform();
+    defender.behaviourController->SetIsFortified(true);
+    defender.ChangeState(UnitState::Idle);
+    defender.ChangeState(UnitState::Idle);
+    EXPECT_LT(holder->localPosition().x, -0.1);
+
+    UnitManager::instance()->RemoveAllUnits();
+    EXPECT_EQ(holder->localPosition(), Vector3::zero);
+}
+
+TEST_F(UnitViewTest, LightningSparesTheUnitThatTakesTheBlow) {
+    const int kind = Dummy();
+    UnitController& caster = Place(kind, them, 6);
+    const UnitList struck{&Place(kind, us, 6), &Place(kind, us, 8, 0)};
+    caster.currentTargets = {struck[0]};
+    const auto lightning = PoolManager::GetPoolable<VFXChainLightningController>();
+    lightning->Init(caster, struck);
+
+    const auto beams = lightning->GetComponentsInChildren<SkinnedTrailController>();
+    EXPECT_FALSE(beams.at(0)->GetComponent<Renderer>()->enabled());
+    EXPECT_TRUE(beams.at(1)->GetComponent<Renderer>()->enabled());
+    EXPECT_FALSE(beams.at(2)->GetComponent<Renderer>()->enabled());
+    EXPECT_LT(Vector3::Distance(beams[1]->endBone->position(), struck[1]->transform()->position()), 0.01);
+}
+
+TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
+    UnitController& unit = Place(Dummy(), us, 6);
+    const auto show = [&](const std::vector<int>& amounts) {
+        UnitAbility ability;
+        for (const int amount : amounts) {
+            ability.abilityEffects.push_back(Effect("ManaChange", R"("amount": )" + std::to_string(amount)));
+        }
+        const auto popUp = PoolManager::GetPoolable<FXUIManaPopUpController>();
+        popUp->Init(unit, {}, &ability);
+        Step(2);
+        return popUp->isInPool ? "gone" : popUp->GetComponentInChildren<Text>()->text;
+    };
+    EXPECT_EQ(show({3}), "+3");
+    EXPECT_EQ(show({3, -2}), "-2");
+    EXPECT_EQ(show({0}), "");
+    EXPECT_EQ(show({}), "gone");
+}
+
+}  // namespace
+}  // namespace gorath
