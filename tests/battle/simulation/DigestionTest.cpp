@@ -1,5 +1,5 @@
-#include "support/game/SimulationTest.h"
 #include "gamedata/units/UnitData.h"
+#include "support/game/SimulationTest.h"
 
 namespace gorath {
 namespace {

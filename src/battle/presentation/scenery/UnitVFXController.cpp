@@ -10,7 +10,8 @@ namespace gorath {
 
 GORATH_REGISTER(UnitVFXController);
 
-void UnitVFXController::TriggerAbilityVFX(const UnitAbility& unitAbility, UnitController& owner, const UnitList& targets) {
+void UnitVFXController::TriggerAbilityVFX(const UnitAbility& unitAbility, UnitController& owner,
+                                          const UnitList& targets) {
     const Ref<AbilityVFXController> effect = TakeAbilityEffect(unitAbility.visualEffect);
     if (!effect) return;
     effect->Init(owner, targets, &unitAbility);

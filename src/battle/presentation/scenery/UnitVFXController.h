@@ -16,7 +16,8 @@ public:
     void ManualUpdate() {}
     void OnUnitRemove();
     void ShrinkAndGrow(bool /*goingIn*/) {}
-    void TriggerAbilityVFX(const UnitAbility& unitAbility, UnitController& owner, const UnitList& targets);
+    void TriggerAbilityVFX(const UnitAbility& unitAbility, UnitController& owner,
+                           const UnitList& targets);
     void UnregisterAbilityEffect(AbilityVFXController* vfx);
     void ActivateSpellShieldImpactVFX() {}
 

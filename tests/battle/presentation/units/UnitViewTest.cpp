@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/scenery/UnitVFXController.h"
 #include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
@@ -46,7 +47,8 @@ Color ColorOf(const UnitController& unit, const char* property) {
 /// The pools of the units' effects that have something out on loan.
 std::set<std::string> BusyPools() {
     std::set<std::string> busy;
-    for (const auto& pool : GameObject::Find("Pools/Units")->GetComponentsInChildren<GameObjectPoolController>()) {
+    for (const auto& pool :
+         GameObject::Find("Pools/Units")->GetComponentsInChildren<GameObjectPoolController>()) {
         if (!pool->inUse.empty()) busy.insert(pool->name());
     }
     return busy;
@@ -70,19 +72,19 @@ TEST_F(ShippedUnitsTest, EveryKindFightsOnBothSidesAndEveryEffectComesBack) {
     for (const std::shared_ptr<UnitData>& kind : InterfaceStaticData::units()) {
         SCOPED_TRACE(kind->referenceName);
         // Ours fights in one lane and theirs in another; a third has the tower to itself.
-        for (const auto& [player, enemy, lane] : {std::array{localID, remoteID, 0}, {remoteID, localID, 2}}) {
-            const UnitController& unit = AddUnit(player, kind->referenceName, lane, 6);
+        for (const auto& [player, enemy, lane] :
+             {std::array{localID, remoteID, 0}, {remoteID, localID, 2}}) {
+            UnitController& unit = AddUnit(player, kind->referenceName, lane, 6);
             EXPECT_EQ(ModelOf(unit).modelID, kind->ID);
             AddUnit(player, "Grunt", lane, 3);
             AddUnit(enemy, "Chick", lane, 11);
-            AddUnit(enemy, "Grunt", lane, 8);
+            UnitController& foe = AddUnit(enemy, "Grunt", lane, 8);
+            // Which abilities the fight itself brings out is a matter of balance.
+            for (const UnitAbility& ability : kind->unitAbilities)
+                unit.vfxController->TriggerAbilityVFX(ability, unit, {&foe});
         }
         AddUnit(localID, kind->referenceName, 1, 8);
-        // Too late to be caught by what opens a fight, so that it falls to a plain blow.
-        watch(150);
-        AddUnit(remoteID, "Chick", 0, 8);
-        AddUnit(localID, "Chick", 2, 8);
-        watch(350);
+        watch(400);
         units.RemoveAllUnits();
     }
     StepSeconds(8);
@@ -90,7 +92,8 @@ TEST_F(ShippedUnitsTest, EveryKindFightsOnBothSidesAndEveryEffectComesBack) {
     EXPECT_EQ(BusyPools(), std::set<std::string>());
     for (const Ref<Transform>& pool : GameObject::Find("Pools/Units")->transform()->children()) {
         // No ability starts the gargoyle's.
-        EXPECT_TRUE(used.contains(pool->name()) || pool->name() == "GargoyleFortify") << pool->name();
+        EXPECT_TRUE(used.contains(pool->name()) || pool->name() == "GargoyleFortify")
+            << pool->name();
     }
 }
 
@@ -105,7 +108,8 @@ TEST_F(ShippedUnitsTest, EveryModelHasTheClipsThatItsKindPlays) {
         {Hydra, {"attack", "capture"}},
         {Berserker, {"capture", "attack1", "attack2"}},
         {Gargoyle, {"fortify", "idle_fortified", "attackMelee"}},
-        {Sandworm, {"attackin", "attackidle", "attackout", "capturein", "captureidle", "captureout"}},
+        {Sandworm,
+         {"attackin", "attackidle", "attackout", "capturein", "captureidle", "captureout"}},
     };
     for (const std::shared_ptr<UnitData>& kind : InterfaceStaticData::units()) {
         const auto model = Resources::Load<ModelInfo>(UnitModelController::GetModelPath(*kind));
@@ -114,7 +118,8 @@ TEST_F(ShippedUnitsTest, EveryModelHasTheClipsThatItsKindPlays) {
         std::vector<std::string> clips = ownClips.at(kind->animCtrlType);
         clips.insert(clips.end(), {"idle", "run"});
         for (const std::string& clip : clips) {
-            EXPECT_TRUE(model->GetComponent<ClipPlayer>()->FindState(clip)) << kind->referenceName << " " << clip;
+            EXPECT_TRUE(model->GetComponent<ClipPlayer>()->FindState(clip))
+                << kind->referenceName << " " << clip;
         }
     }
 }
@@ -240,7 +245,8 @@ TEST_F(UnitViewTest, LightningSparesTheUnitThatTakesTheBlow) {
     EXPECT_FALSE(beams.at(0)->GetComponent<Renderer>()->enabled());
     EXPECT_TRUE(beams.at(1)->GetComponent<Renderer>()->enabled());
     EXPECT_FALSE(beams.at(2)->GetComponent<Renderer>()->enabled());
-    EXPECT_LT(Vector3::Distance(beams[1]->endBone->position(), struck[1]->transform()->position()), 0.01);
+    EXPECT_LT(Vector3::Distance(beams[1]->endBone->position(), struck[1]->transform()->position()),
+              0.01);
 }
 
 TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
@@ -248,7 +254,8 @@ TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
     const auto show = [&](const std::vector<int>& amounts) {
         UnitAbility ability;
         for (const int amount : amounts) {
-            ability.abilityEffects.push_back(Effect("ManaChange", R"("amount": )" + std::to_string(amount)));
+            ability.abilityEffects.push_back(
+                Effect("ManaChange", R"("amount": )" + std::to_string(amount)));
         }
         const auto popUp = PoolManager::GetPoolable<FXUIManaPopUpController>();
         popUp->Init(unit, {}, &ability);

@@ -14,7 +14,6 @@ namespace gorath {
 
 GORATH_REGISTER(ArcherAnimationController);
 
-
 void ArcherAnimationController::TriggerNextAnimation() {
     CancelAttack();
     switch (state) {
@@ -33,7 +32,8 @@ void ArcherAnimationController::Draw() {
     SetTime("attack", 0);
     if (std::exchange(firstAttack, false)) {
         anim->Play("firstattack");
-        StartTask(WaitAndPlayAnimation("attackout", LengthOf("firstattack"), UnitState::Attack, 0.1f));
+        StartTask(
+            WaitAndPlayAnimation("attackout", LengthOf("firstattack"), UnitState::Attack, 0.1f));
     } else {
         FadeTo("attack", remaining);
         ScheduleAttack(remaining);
@@ -43,7 +43,8 @@ void ArcherAnimationController::Draw() {
 void ArcherAnimationController::ContinueAttackAnimation() {
     if (unitController->isFrozen()) return;
     const float length = LengthOf("attack");
-    SetSpeed({"attack"}, 0.33f * length * unitController->GetStat(DestructibleStatType::AttackSpeed));
+    SetSpeed({"attack"},
+             0.33f * length * unitController->GetStat(DestructibleStatType::AttackSpeed));
     SetTime("attack", 0.66f * length);
     FadeTo("attack", quickFade);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/animation/UnitAnimationController.h"
 
 namespace gorath {
-
 
 /// A unit that has to draw before its first shot after each march.
 class ArcherAnimationController : public UnitAnimationController {

@@ -6,7 +6,6 @@
 
 namespace gorath {
 
-
 /// A unit that swings with each hand in turn.
 class BerserkerAnimationController : public UnitAnimationController {
 private:

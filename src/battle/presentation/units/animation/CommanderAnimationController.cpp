@@ -1,6 +1,5 @@
 #include "battle/presentation/units/animation/CommanderAnimationController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitState.h"
@@ -8,7 +7,6 @@
 namespace gorath {
 
 GORATH_REGISTER(CommanderAnimationController);
-
 
 void CommanderAnimationController::SetNextAnimationState(UnitState newState) {
     UnitAnimationController::SetNextAnimationState(newState);

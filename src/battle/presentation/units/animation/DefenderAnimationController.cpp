@@ -21,7 +21,6 @@ constexpr float convertedAdvance = 0.05f;
 
 GORATH_REGISTER(DefenderAnimationController);
 
-
 void DefenderAnimationController::OnSpawn() {
     holderPosition = transform()->localPosition();
 }

@@ -7,7 +7,6 @@
 
 namespace gorath {
 
-
 /// A unit that digs in behind its shield, and from then on rests and fights there.
 class DefenderAnimationController : public UnitAnimationController {
 public:

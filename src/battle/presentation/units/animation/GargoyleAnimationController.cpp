@@ -16,7 +16,6 @@ constexpr float settleSeconds = 0.4f;
 
 GORATH_REGISTER(GargoyleAnimationController);
 
-
 void GargoyleAnimationController::TriggerNextAnimation() {
     switch (state) {
         case UnitState::Idle: return Rest();
@@ -30,7 +29,8 @@ void GargoyleAnimationController::Rest() {
     if (!isFortified()) return FadeFromStart("idle", quickFade);
     if (std::exchange(hasPlayedFortified, true)) return Resume("idle_fortified");
     FadeFromStart("fortify", quickFade);
-    StartTask(WaitAndPlayAnimation("idle_fortified", LengthOf("fortify") - settleSeconds, UnitState::Idle, settleSeconds));
+    StartTask(WaitAndPlayAnimation("idle_fortified", LengthOf("fortify") - settleSeconds,
+                                   UnitState::Idle, settleSeconds));
 }
 
 void GargoyleAnimationController::PlayAttackAnimation() {

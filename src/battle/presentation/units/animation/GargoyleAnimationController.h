@@ -6,7 +6,6 @@
 
 namespace gorath {
 
-
 /// A unit that perches and turns into a turret.
 class GargoyleAnimationController : public UnitAnimationController {
 private:

@@ -10,7 +10,6 @@ namespace gorath {
 
 GORATH_REGISTER(MinotaurAnimationController);
 
-
 void MinotaurAnimationController::TriggerNextAnimation() {
     if (HoldIfFrozen()) return;
     switch (state) {

@@ -6,7 +6,6 @@
 
 namespace gorath {
 
-
 /// A unit that charges until it first meets an enemy.
 class MinotaurAnimationController : public UnitAnimationController {
 public:

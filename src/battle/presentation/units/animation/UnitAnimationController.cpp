@@ -48,14 +48,20 @@ constexpr float swallowSeconds = 0.2f;
 Ref<UnitAnimationController> AddVariant(GameObject& holder, AnimControllerType type) {
     switch (type) {
         case AnimControllerType::Generic: break;
-        case AnimControllerType::Defender: return holder.AddComponent<DefenderAnimationController>();
-        case AnimControllerType::Minotaur: return holder.AddComponent<MinotaurAnimationController>();
+        case AnimControllerType::Defender:
+            return holder.AddComponent<DefenderAnimationController>();
+        case AnimControllerType::Minotaur:
+            return holder.AddComponent<MinotaurAnimationController>();
         case AnimControllerType::Archer: return holder.AddComponent<ArcherAnimationController>();
-        case AnimControllerType::Commander: return holder.AddComponent<CommanderAnimationController>();
-        case AnimControllerType::Berserker: return holder.AddComponent<BerserkerAnimationController>();
+        case AnimControllerType::Commander:
+            return holder.AddComponent<CommanderAnimationController>();
+        case AnimControllerType::Berserker:
+            return holder.AddComponent<BerserkerAnimationController>();
         case AnimControllerType::Hydra: return holder.AddComponent<HydraAnimationController>();
-        case AnimControllerType::Gargoyle: return holder.AddComponent<GargoyleAnimationController>();
-        case AnimControllerType::Sandworm: return holder.AddComponent<SandwormAnimationController>();
+        case AnimControllerType::Gargoyle:
+            return holder.AddComponent<GargoyleAnimationController>();
+        case AnimControllerType::Sandworm:
+            return holder.AddComponent<SandwormAnimationController>();
     }
     return nullptr;
 }
@@ -63,7 +69,6 @@ Ref<UnitAnimationController> AddVariant(GameObject& holder, AnimControllerType t
 }  // namespace
 
 GORATH_REGISTER(UnitAnimationController);
-
 
 void UnitAnimationController::Init(UnitController& unit) {
     const UnitData& kind = unit.data();
@@ -123,7 +128,8 @@ void UnitAnimationController::TriggerNextAnimation() {
         case UnitState::Attack: return SynchroniseAttack();
         case UnitState::Capturing:
             Resume("capture");
-            if (hasCaptureIdle) StartTask(CoPlayAnimationAfterDelay("captureidle", LengthOf("capture"), 0.1f));
+            if (hasCaptureIdle)
+                StartTask(CoPlayAnimationAfterDelay("captureidle", LengthOf("capture"), 0.1f));
             return;
         default: return;
     }
@@ -161,7 +167,8 @@ void UnitAnimationController::PlayAttackAnimation() {
 
 double UnitAnimationController::TriggerSpecificAnimation(const std::string& clipName) {
     if (!anim->FindState(clipName)) {
-        Log::Error("Cannot play Special Animation " + clipName + " for unit " + unitController->unitReferenceName());
+        Log::Error("Cannot play Special Animation " + clipName + " for unit " +
+                   unitController->unitReferenceName());
         return 0;
     }
     CancelAttack();
@@ -203,7 +210,8 @@ bool UnitAnimationController::HoldIfFrozen() {
 }
 
 bool UnitAnimationController::IsThawing() const {
-    return !unitController->isFrozen() || unitController->conditions().GetCondition<DestructibleSpellShieldCondition>();
+    return !unitController->isFrozen() ||
+           unitController->conditions().GetCondition<DestructibleSpellShieldCondition>();
 }
 
 bool UnitAnimationController::isFortified() const {
@@ -264,12 +272,14 @@ void UnitAnimationController::Resume(std::string_view clip, float seconds) {
     FadeTo(clip, seconds);
 }
 
-Task UnitAnimationController::CoPlayAnimationAfterDelay(std::string name, float delay, float crossFadeDur) {
+Task UnitAnimationController::CoPlayAnimationAfterDelay(std::string name, float delay,
+                                                        float crossFadeDur) {
     co_await Seconds(delay);
     Resume(name, crossFadeDur);
 }
 
-Task UnitAnimationController::WaitAndPlayAnimation(std::string name, float delay, UnitState allowedState, float fade) {
+Task UnitAnimationController::WaitAndPlayAnimation(std::string name, float delay,
+                                                   UnitState allowedState, float fade) {
     co_await Seconds(delay);
     if (state == allowedState) Resume(name, fade);
 }

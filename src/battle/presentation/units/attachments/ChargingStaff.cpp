@@ -1,6 +1,5 @@
 #include "battle/presentation/units/attachments/ChargingStaff.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/units/UnitController.h"

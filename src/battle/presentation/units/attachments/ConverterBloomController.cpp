@@ -1,6 +1,5 @@
 #include "battle/presentation/units/attachments/ConverterBloomController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/simulation/units/UnitController.h"
 #include "engine/render/Material.h"
@@ -16,7 +15,6 @@ constexpr int afterTheScene = 4000;
 }  // namespace
 
 GORATH_REGISTER(ConverterBloomController);
-
 
 void ConverterBloomController::Awake() {
     bloomRenderer = GetComponent<Renderer>();

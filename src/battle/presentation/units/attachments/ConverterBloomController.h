@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "battle/presentation/units/attachments/GenericUnitVisual.h"
 
 namespace gorath {

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/attachments/ChargingStaff.h"
 
 namespace gorath {
-
 
 /// The healer's staff, which flares when her clip says so.
 class FXHealerStaffAbilityController : public ChargingStaff {

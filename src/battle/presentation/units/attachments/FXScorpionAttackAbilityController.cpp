@@ -11,7 +11,8 @@ namespace gorath {
 
 GORATH_REGISTER(FXScorpionAttackAbilityController);
 
-void FXScorpionAttackAbilityController::Describe(Fields<FXScorpionAttackAbilityController>& fields) {
+void FXScorpionAttackAbilityController::Describe(
+    Fields<FXScorpionAttackAbilityController>& fields) {
     fields.Base<GenericUnitVisual>();
     fields.Add("glowRend", &FXScorpionAttackAbilityController::glowRend);
     fields.Add("UVCurve", &FXScorpionAttackAbilityController::UVCurve);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "base/math/Curve.h"
 #include "battle/presentation/units/attachments/GenericUnitVisual.h"
 

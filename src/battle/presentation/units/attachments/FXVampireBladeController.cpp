@@ -1,6 +1,5 @@
 #include "battle/presentation/units/attachments/FXVampireBladeController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"

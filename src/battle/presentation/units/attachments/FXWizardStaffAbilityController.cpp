@@ -1,6 +1,5 @@
 #include "battle/presentation/units/attachments/FXWizardStaffAbilityController.h"
 
-
 #include "base/reflect/Fields.h"
 
 namespace gorath {

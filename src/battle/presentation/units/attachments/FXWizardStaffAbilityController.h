@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "battle/presentation/units/attachments/ChargingStaff.h"
 
 namespace gorath {

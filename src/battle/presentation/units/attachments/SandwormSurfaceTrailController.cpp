@@ -1,13 +1,11 @@
 #include "battle/presentation/units/attachments/SandwormSurfaceTrailController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace gorath {
 
 GORATH_REGISTER(SandwormSurfaceTrailController);
-
 
 void SandwormSurfaceTrailController::Awake() {
     ps = GetComponentsInChildren<ParticleSystem>();

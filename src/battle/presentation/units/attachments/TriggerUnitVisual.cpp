@@ -1,6 +1,5 @@
 #include "battle/presentation/units/attachments/TriggerUnitVisual.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/presentation/units/attachments/GenericUnitVisual.h"
 

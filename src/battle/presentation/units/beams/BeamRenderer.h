@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "base/math/Vector3.h"
 #include "engine/render/RibbonRenderer.h"
 

@@ -1,11 +1,9 @@
 #pragma once
 
-
 #include "base/math/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
-
 
 /// A beam between two bones, which is aimed once and does not follow its target.
 class SkinnedTrailController : public Component {

@@ -1,6 +1,5 @@
 #include "battle/presentation/units/beams/VampireTrailController.h"
 
-
 #include "base/math/Quaternion.h"
 #include "base/reflect/Fields.h"
 #include "engine/scene/Transform.h"

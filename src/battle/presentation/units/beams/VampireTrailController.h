@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "engine/scene/Component.h"
 
 namespace gorath {
-
 
 /// A beam that turns as a whole toward its target, with whatever hangs on it.
 class VampireTrailController : public Component {

@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/AbilityEffects.h"
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 #include "battle/presentation/units/effects/FXBomberAbilityController.h"
 #include "battle/presentation/units/effects/FXConverterAbilityController.h"
@@ -35,11 +34,15 @@ Ref<AbilityVFXController> TakeAbilityEffect(UnitAbility::VisualEffectType type) 
         case Healer: return PoolManager::GetPoolable<FXHealerAbilityController>();
         case Skeleton: return PoolManager::GetPoolable<FXSkeletonAbilityController>();
         case Converter: return PoolManager::GetPoolable<FXConverterAbilityController>();
-        case MinotaurStartAbility: return PoolManager::GetPoolable<FXMinotaurAbilityGlowController>();
-        case MinotaurBurstAbility: return PoolManager::GetPoolable<FXMinotaurAbilityBurstController>();
+        case MinotaurStartAbility:
+            return PoolManager::GetPoolable<FXMinotaurAbilityGlowController>();
+        case MinotaurBurstAbility:
+            return PoolManager::GetPoolable<FXMinotaurAbilityBurstController>();
         case BomberExplodeAbility: return PoolManager::GetPoolable<FXBomberAbilityController>();
-        case NecromancerStaffGlow: return PoolManager::GetPoolable<FXNecromancerAbilityController>();
-        case DefenderFortifyAbility: return PoolManager::GetPoolable<FXDefenderFortifyAbilityController>();
+        case NecromancerStaffGlow:
+            return PoolManager::GetPoolable<FXNecromancerAbilityController>();
+        case DefenderFortifyAbility:
+            return PoolManager::GetPoolable<FXDefenderFortifyAbilityController>();
         case ScoutSwoosh: return PoolManager::GetPoolable<FXScoutAbilityController>();
         case Wizard: return PoolManager::GetPoolable<FXWizardAbilityController>();
         case NecromancerGroundGlow: return PoolManager::GetPoolable<FXNecromancerGlowAbility>();
@@ -54,8 +57,10 @@ Ref<AbilityVFXController> TakeAbilityEffect(UnitAbility::VisualEffectType type) 
     }
 }
 
-UnitList UnitsReachedBy(const AbilityStatChange& entry, const UnitController& owner, bool includeDying) {
-    return UnitManager::instance()->GetUnits(owner.playerID(), entry.aura, owner.laneID(), true, includeDying, entry.auraLaneTarget);
+UnitList UnitsReachedBy(const AbilityStatChange& entry, const UnitController& owner,
+                        bool includeDying) {
+    return UnitManager::instance()->GetUnits(owner.playerID(), entry.aura, owner.laneID(), true,
+                                             includeDying, entry.auraLaneTarget);
 }
 
 }  // namespace gorath

@@ -26,6 +26,7 @@ std::vector<const Effect*> FindEffects(const UnitAbility* ability) {
 }
 
 /// The active units that an entry's aura covers.
-UnitList UnitsReachedBy(const AbilityStatChange& entry, const UnitController& owner, bool includeDying);
+UnitList UnitsReachedBy(const AbilityStatChange& entry, const UnitController& owner,
+                        bool includeDying);
 
 }  // namespace gorath

@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
-
 #include "base/math/Quaternion.h"
 #include "base/math/Vector3.h"
 #include "base/reflect/Fields.h"
@@ -22,7 +21,8 @@ void AbilityVFXController::Describe(Fields<AbilityVFXController>& fields) {
     fields.Add("anim", &AbilityVFXController::anim);
 }
 
-void AbilityVFXController::Init(UnitController& unit, const UnitList& targetList, const UnitAbility* unitAbility) {
+void AbilityVFXController::Init(UnitController& unit, const UnitList& targetList,
+                                const UnitAbility* unitAbility) {
     owner = &unit;
     StartTask(Show(targetList, unitAbility));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "battle/simulation/units/UnitList.h"
 #include "engine/animation/AnimatorId.h"
 #include "foundation/pools/Poolable.h"
@@ -14,14 +13,15 @@ class UnitController;
 
 /// Base of the pooled effects of abilities and attacks. They only show; they change nothing.
 ///
-/// An effect's whole life is one task, `Show`. All that is seen hangs below its animator, on a child
-/// object that is active only between `Play` and the return to the pool.
+/// An effect's whole life is one task, `Show`. All that is seen hangs below its animator, on a
+/// child object that is active only between `Play` and the return to the pool.
 class AbilityVFXController : public Poolable {
 public:
     static void Describe(Fields<AbilityVFXController>& fields);
 
     /// Starts the show. Hits and attacks have neither targets nor an ability.
-    void Init(UnitController& unit, const UnitList& targetList = {}, const UnitAbility* unitAbility = nullptr);
+    void Init(UnitController& unit, const UnitList& targetList = {},
+              const UnitAbility* unitAbility = nullptr);
     /// The owner has left play. Most effects play on to their end.
     virtual void Remove() {}
     void ResetPoolable() override;

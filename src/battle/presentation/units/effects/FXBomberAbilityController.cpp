@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXBomberAbilityController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/presentation/scenery/camera/InGameCameraController.h"
 #include "battle/simulation/abilities/UnitAbility.h"
@@ -9,7 +8,6 @@
 namespace gorath {
 
 GORATH_REGISTER(FXBomberAbilityController);
-
 
 Task FXBomberAbilityController::Show(UnitList, const UnitAbility*) {
     PlaceAtOwner();

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// An explosion that shakes the camera.
 class FXBomberAbilityController : public AbilityVFXController {

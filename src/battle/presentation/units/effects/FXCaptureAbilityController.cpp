@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXCaptureAbilityController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "engine/animation/Animator.h"
 

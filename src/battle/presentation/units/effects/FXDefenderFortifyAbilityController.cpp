@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXDefenderFortifyAbilityController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitList.h"
@@ -11,7 +10,8 @@ namespace gorath {
 
 GORATH_REGISTER(FXDefenderFortifyAbilityController);
 
-void FXDefenderFortifyAbilityController::Describe(Fields<FXDefenderFortifyAbilityController>& fields) {
+void FXDefenderFortifyAbilityController::Describe(
+    Fields<FXDefenderFortifyAbilityController>& fields) {
     fields.Base<AbilityVFXController>();
     fields.Add("_fxGameObject", &FXDefenderFortifyAbilityController::_fxGameObject);
 }

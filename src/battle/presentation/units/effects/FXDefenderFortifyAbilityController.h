@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The gleam on the defender's shield as he digs in.
 class FXDefenderFortifyAbilityController : public AbilityVFXController {

@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXGargoyleFortifyController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitController.h"

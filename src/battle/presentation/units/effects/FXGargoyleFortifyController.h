@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The ring of stone round a perched gargoyle, which lasts as long as the gargoyle.
 class FXGargoyleFortifyController : public AbilityVFXController {

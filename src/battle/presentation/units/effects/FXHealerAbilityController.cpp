@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXHealerAbilityController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/presentation/units/effects/AbilityEffects.h"
 #include "battle/presentation/units/effects/FXHealerTarget.h"
@@ -17,7 +16,6 @@ namespace gorath {
 
 GORATH_REGISTER(FXHealerAbilityController);
 
-
 Task FXHealerAbilityController::Show(UnitList, const UnitAbility* unitAbility) {
     AttachTo(owner->transform());
     DispatchTargetEffects(unitAbility);
@@ -27,10 +25,13 @@ Task FXHealerAbilityController::Show(UnitList, const UnitAbility* unitAbility) {
 
 void FXHealerAbilityController::DispatchTargetEffects(const UnitAbility* unitAbility) {
     for (const AbilityStatChange* entry : FindEffects<AbilityStatChange>(unitAbility)) {
-        const UnitList friends = UnitManager::instance()->GetUnits(owner->playerID(), PlayerTargetType::Friendly, owner->laneID(), true, true, entry->auraLaneTarget);
+        const UnitList friends =
+            UnitManager::instance()->GetUnits(owner->playerID(), PlayerTargetType::Friendly,
+                                              owner->laneID(), true, true, entry->auraLaneTarget);
         for (const Ref<UnitController>& unit : friends) {
             if (unit == owner) continue;
-            if (const auto glow = PoolManager::GetPoolable<FXHealerTarget>()) glow->Init(*unit, {}, unitAbility);
+            if (const auto glow = PoolManager::GetPoolable<FXHealerTarget>())
+                glow->Init(*unit, {}, unitAbility);
         }
     }
 }

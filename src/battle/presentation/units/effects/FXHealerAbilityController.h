@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The burst on the healer, which also hands a glow to every friend that she mends.
 class FXHealerAbilityController : public AbilityVFXController {

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The glow on a unit that is mended.
 class FXHealerTarget : public AbilityVFXController {

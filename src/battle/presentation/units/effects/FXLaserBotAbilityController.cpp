@@ -39,15 +39,19 @@ Task FXLaserBotAbilityController::Show(UnitList, const UnitAbility*) {
 }
 
 void FXLaserBotAbilityController::PlaySound() {
-    const std::vector<AudioClipData>& sounds = GorathAudioManager::GetUnitAudio(owner->id).abilities;
+    const std::vector<AudioClipData>& sounds =
+        GorathAudioManager::GetUnitAudio(owner->id).abilities;
     audioClip = nullptr;
     if (sounds.empty()) return;
-    audioClip = &sounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(sounds.size())))];
+    audioClip =
+        &sounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(sounds.size())))];
     audioClip->Play();
 }
 
 void FXLaserBotAbilityController::FlashUnitsInFront() {
-    const UnitList enemies = UnitManager::instance()->GetUnits(owner->playerID(), PlayerTargetType::Enemy, owner->laneID(), false, false, LaneTargetType::Targeted);
+    const UnitList enemies =
+        UnitManager::instance()->GetUnits(owner->playerID(), PlayerTargetType::Enemy,
+                                          owner->laneID(), false, false, LaneTargetType::Targeted);
     for (const Ref<UnitController>& enemy : CoreGameTools::GetUnitsInFront(*owner, enemies)) {
         enemy->VisualImpact();
     }

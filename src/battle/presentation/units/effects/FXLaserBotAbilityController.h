@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {

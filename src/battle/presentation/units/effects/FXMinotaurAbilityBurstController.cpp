@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXMinotaurAbilityBurstController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/presentation/units/effects/FXMinotaurAbilityGlowController.h"
 #include "battle/presentation/units/model/ModelInfo.h"
@@ -13,10 +12,10 @@ namespace gorath {
 
 GORATH_REGISTER(FXMinotaurAbilityBurstController);
 
-
 Task FXMinotaurAbilityBurstController::Show(UnitList, const UnitAbility*) {
     const Ref<ModelInfo> model = owner->modelController->activeModel;
-    if (const auto glow = model->GetComponentInChildren<FXMinotaurAbilityGlowController>()) glow->Remove();
+    if (const auto glow = model->GetComponentInChildren<FXMinotaurAbilityGlowController>())
+        glow->Remove();
     PlaceAtOwner();
     MirrorForSide();
     Play();

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The crash that ends a minotaur's charge.
 class FXMinotaurAbilityBurstController : public AbilityVFXController {

@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXMinotaurAbilityGlowController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitList.h"
@@ -9,7 +8,6 @@
 namespace gorath {
 
 GORATH_REGISTER(FXMinotaurAbilityGlowController);
-
 
 Task FXMinotaurAbilityGlowController::Show(UnitList, const UnitAbility*) {
     AttachTo(ownerAnchor());

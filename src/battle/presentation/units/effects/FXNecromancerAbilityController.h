@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The flare of the necromancer's staff.
 class FXNecromancerAbilityController : public AbilityVFXController {

@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXNecromancerGlowAbility.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitList.h"
@@ -8,7 +7,6 @@
 namespace gorath {
 
 GORATH_REGISTER(FXNecromancerGlowAbility);
-
 
 Task FXNecromancerGlowAbility::Show(UnitList, const UnitAbility*) {
     PlaceAtOwner();

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The circle of runes on the ground round the necromancer.
 class FXNecromancerGlowAbility : public AbilityVFXController {

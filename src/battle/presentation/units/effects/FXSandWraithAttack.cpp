@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXSandWraithAttack.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/simulation/abilities/UnitAbility.h"

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// Has the sand wraith cut in passing. It never stops to attack, so no state would play the clip.
 class FXSandWraithAttack : public AbilityVFXController {

@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXScoutAbilityController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/presentation/scenery/UnitVFXController.h"

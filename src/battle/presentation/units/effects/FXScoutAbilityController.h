@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The swoosh of the scout's thorn, at the moment when its blow lands.
 class FXScoutAbilityController : public AbilityVFXController {

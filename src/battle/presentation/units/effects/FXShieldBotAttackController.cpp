@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXShieldBotAttackController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/abilities/UnitAbility.h"

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The shield bot's swipe. Its unit keeps it for life, and shows it anew with each attack.
 class FXShieldBotAttackController : public AbilityVFXController {

@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The bones that fly apart when a skeleton falls, and gather again.
 class FXSkeletonAbilityController : public AbilityVFXController {

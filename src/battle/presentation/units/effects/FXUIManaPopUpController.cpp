@@ -54,7 +54,8 @@ Task FXUIManaPopUpController::Show(UnitList, const UnitAbility* unitAbility) {
     }
     txtAmount->text = DescribeAmount(entries.back()->amount);
     AttachTo(UIGameController::instance()->transform());
-    if (const auto overlay = owner->uiUnitController) transform()->SetPosition(overlay->transform()->position());
+    if (const auto overlay = owner->uiUnitController)
+        transform()->SetPosition(overlay->transform()->position());
 
     Tween::On(canvasGroup, alphaFadeInTime).Alpha(1);
     Tween::On(rectTransform, upTravelTime).AnchoredPosition(rise).Relative().Eased(Ease::SineOut);
@@ -69,7 +70,8 @@ std::string FXUIManaPopUpController::DescribeAmount(int amount) const {
     if (owner->data().orbIsAncient()) {
         // The local player's level for both sides, as in the mana that is credited.
         const int level = PlayerManager::GetLocalPlayer()->settings.ancientUnitUpgrade;
-        shown = owner->data().ModifyStatValueBasedOnLevel(level, DestructibleStatType::ManaPrAttack, shown);
+        shown = owner->data().ModifyStatValueBasedOnLevel(level, DestructibleStatType::ManaPrAttack,
+                                                          shown);
     }
     return (amount > 0 ? "+" : "-") + std::to_string(std::abs(Math::ToInt(shown)));
 }

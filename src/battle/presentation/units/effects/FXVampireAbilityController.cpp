@@ -15,7 +15,6 @@ namespace gorath {
 
 GORATH_REGISTER(FXVampireAbilityController);
 
-
 void FXVampireAbilityController::Awake() {
     trails = GetComponentsInChildren<SkinnedTrailController>(true);
 }
@@ -24,7 +23,8 @@ Task FXVampireAbilityController::Show(UnitList, const UnitAbility* unitAbility) 
     AttachTo(owner->transform());
     Play();
     const auto entries = FindEffects<AbilityStatChange>(unitAbility);
-    const UnitList drained = entries.empty() ? UnitList() : UnitsReachedBy(*entries.back(), *owner, true);
+    const UnitList drained =
+        entries.empty() ? UnitList() : UnitsReachedBy(*entries.back(), *owner, true);
     for (std::size_t i = 0; i < trails.size(); ++i) {
         trails[i]->Toggle(i < drained.size());
         if (i < drained.size()) trails[i]->AlignWithTarget(*drained[i]->transform());

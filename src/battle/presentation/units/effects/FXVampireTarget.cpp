@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/FXVampireTarget.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitController.h"
@@ -10,7 +9,6 @@
 namespace gorath {
 
 GORATH_REGISTER(FXVampireTarget);
-
 
 Task FXVampireTarget::Show(UnitList, const UnitAbility*) {
     AttachTo(owner->transform());

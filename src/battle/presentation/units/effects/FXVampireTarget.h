@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The glow on a vampire that feeds.
 class FXVampireTarget : public AbilityVFXController {

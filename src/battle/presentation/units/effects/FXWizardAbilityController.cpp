@@ -56,7 +56,8 @@ Task FXWizardAbilityController::Show(UnitList, const UnitAbility* unitAbility) {
 std::vector<Vector3> FXWizardAbilityController::PlanPath() const {
     std::vector<Vector3> points;
     for (const Ref<Transform>& point : pathPoints) points.push_back(point->position());
-    points.push_back(owner->lane()->GetVillageEntrancePosition(!owner->isLocalPlayer()) + aboveEntrance);
+    points.push_back(owner->lane()->GetVillageEntrancePosition(!owner->isLocalPlayer()) +
+                     aboveEntrance);
     return points;
 }
 
@@ -64,7 +65,8 @@ Task FXWizardAbilityController::Roll(float flightTime) {
     const Ref<Transform> bolt = projectile->transform();
     for (float time = 0; time < flightTime; time += Time::deltaTime()) {
         const Vector3 angles = bolt->eulerAngles();
-        bolt->SetEulerAngles({angles.x, angles.y, rotationCurve.Evaluate(time / flightTime) * rollStep});
+        bolt->SetEulerAngles(
+            {angles.x, angles.y, rotationCurve.Evaluate(time / flightTime) * rollStep});
         co_await NextFrame();
     }
 }

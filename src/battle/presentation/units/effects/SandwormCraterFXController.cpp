@@ -1,6 +1,5 @@
 #include "battle/presentation/units/effects/SandwormCraterFXController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitController.h"

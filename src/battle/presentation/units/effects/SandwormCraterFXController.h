@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 
 namespace gorath {
-
 
 /// The crater that a sandworm leaves wherever it surfaces.
 class SandwormCraterFXController : public AbilityVFXController {

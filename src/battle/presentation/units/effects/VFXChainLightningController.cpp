@@ -53,27 +53,32 @@ Task VFXChainLightningController::Show(UnitList targetList, const UnitAbility*) 
     targetList.resize(trails.size());
     for (const Ref<UnitController>& unit : targetList) {
         if (!unit) continue;
-        unit->modelController->activeModel->GetFlashController()->DoVFXFlash(targetEffectColor, flashSeconds, colorationCurve);
+        unit->modelController->activeModel->GetFlashController()->DoVFXFlash(
+            targetEffectColor, flashSeconds, colorationCurve);
     }
     TurnForSide();
     return ShowBeams(std::move(targetList), lightningMat);
 }
 
-void VFXChainLightningController::BecomeNecroSpell(UnitController& caster, const UnitList& targets) {
+void VFXChainLightningController::BecomeNecroSpell(UnitController& caster,
+                                                   const UnitList& targets) {
     owner = &caster;
     StartTask(ShowBeams(targets, necroMat));
 }
 
-void VFXChainLightningController::BecomeHealerSpell(UnitController& caster, const UnitAbility* unitAbility) {
+void VFXChainLightningController::BecomeHealerSpell(UnitController& caster,
+                                                    const UnitAbility* unitAbility) {
     owner = &caster;
     UnitList mended = FindReached(unitAbility);
     Blank(mended, owner);
     StartTask(ShowBeams(std::move(mended), healerMat));
 }
 
-void VFXChainLightningController::BecomeVampireSpell(UnitController& caster, const UnitAbility* unitAbility) {
+void VFXChainLightningController::BecomeVampireSpell(UnitController& caster,
+                                                     const UnitAbility* unitAbility) {
     owner = &caster;
-    CallLater("Drain", vampireDelay, [this, unitAbility] { StartTask(ShowBeams(FindReached(unitAbility), vampireMat)); });
+    CallLater("Drain", vampireDelay,
+              [this, unitAbility] { StartTask(ShowBeams(FindReached(unitAbility), vampireMat)); });
 }
 
 Task VFXChainLightningController::ShowBeams(UnitList units, std::shared_ptr<Material> material) {

@@ -1,12 +1,9 @@
 #include "battle/presentation/units/model/UnitHeadWeapon.h"
 
-
 #include "base/reflect/Fields.h"
 
 namespace gorath {
 
 GORATH_REGISTER(UnitHeadWeapon);
-
-
 
 }  // namespace gorath

@@ -1,6 +1,5 @@
 #include "battle/presentation/units/model/UnitImpactFlashController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
 #include "battle/presentation/units/model/ModelInfo.h"
@@ -35,7 +34,8 @@ void UnitImpactFlashController::Describe(Fields<UnitImpactFlashController>& fiel
 
 void UnitImpactFlashController::Init(UnitController& unit) {
     unitController = &unit;
-    targetRenderer = unit.modelController->activeModel->GetComponentInChildren<SkinnedMeshRenderer>();
+    targetRenderer =
+        unit.modelController->activeModel->GetComponentInChildren<SkinnedMeshRenderer>();
     isFlashing = false;
     Paint(shade, Color::black);
 }
@@ -107,7 +107,8 @@ Task UnitImpactFlashController::FlipVFXFlash(float delay) {
     isDoingVFXFlash = !isDoingVFXFlash;
 }
 
-Task UnitImpactFlashController::Blend(const char* property, const Color* from, const Color* to, float duration) {
+Task UnitImpactFlashController::Blend(const char* property, const Color* from, const Color* to,
+                                      float duration) {
     for (float time = 0; time < duration; time += Time::deltaTime()) {
         Paint(property, Color::Lerp(*from, *to, time / duration));
         co_await NextFrame();

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "base/math/Color.h"
 #include "base/math/Curve.h"
 #include "engine/scene/Component.h"
@@ -10,7 +9,8 @@ namespace gorath {
 class Renderer;
 class UnitController;
 
-/// Colours a unit's model: a flash colour that is added to it, and the shade of its island's shelter.
+/// Colours a unit's model: a flash colour that is added to it, and the shade of its island's
+/// shelter.
 class UnitImpactFlashController : public Component {
 public:
     static void Describe(Fields<UnitImpactFlashController>& fields);

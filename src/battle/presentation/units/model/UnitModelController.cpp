@@ -43,7 +43,8 @@ void UnitModelController::Init(UnitController& unit, float leadInDuration) {
     activeModel = FindModel(unit.data());
     activeModel->ToggleMeshes(true);
     activeModel->ResetScale();
-    activeModel->SetSideColor(unit.isLocalPlayer() ? Globals::playerColorLocal : Globals::playerColorRemote);
+    activeModel->SetSideColor(unit.isLocalPlayer() ? Globals::playerColorLocal
+                                                   : Globals::playerColorRemote);
     if (leadInDuration > shortestGrowIn) GrowIn(leadInDuration);
     FaceMarch(unit.isLocalPlayer());
 

@@ -21,7 +21,8 @@ public:
     /// The resource path of a kind's model.
     static std::string GetModelPath(const UnitData& kind);
 
-    /// Shows the unit's model, facing and coloured for its owner. It grows in over `leadInDuration`.
+    /// Shows the unit's model, facing and coloured for its owner. It grows in over
+    /// `leadInDuration`.
     void Init(UnitController& unit, float leadInDuration);
     void OnRemove(bool hasDied);
     /// Lists the models below and hides them all.

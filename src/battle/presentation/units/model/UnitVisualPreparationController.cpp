@@ -23,24 +23,27 @@ constexpr const char* fallbackPath = "Units/Models/Giant/small_minion";
 
 GORATH_REGISTER(UnitVisualPreparationController);
 
-
-Task UnitVisualPreparationController::PrepareVisuals(Ref<PlayerController> player, Ref<UnitController> unit) {
+Task UnitVisualPreparationController::PrepareVisuals(Ref<PlayerController> player,
+                                                     Ref<UnitController> unit) {
     gorathID = player->gorathData()->ID;
     const auto kinds = InterfaceStaticData::units();
     for (const std::shared_ptr<UnitData>& kind : kinds) {
-        const std::string path = kind->modelPath.empty() ? fallbackPath : UnitModelController::GetModelPath(*kind);
+        const std::string path =
+            kind->modelPath.empty() ? fallbackPath : UnitModelController::GetModelPath(*kind);
         co_await LoadMesh(unit->modelController, path, kind->ID);
     }
     unit->modelController->LocateModelInfos();
 }
 
-Task UnitVisualPreparationController::LoadMesh(Ref<UnitModelController> holder, std::string path, int kindID) {
+Task UnitVisualPreparationController::LoadMesh(Ref<UnitModelController> holder, std::string path,
+                                               int kindID) {
     const auto request = Resources::LoadAsync<ModelInfo>(path);
     while (!request->isDone) co_await NextFrame();
     if (request->asset) {
         holder->AddModel(*request->asset, kindID);
     } else if (path != fallbackPath) {
-        Log::Error("Couldnt find a unit model here: " + path + " I will use small_minion as a fallback");
+        Log::Error("Couldnt find a unit model here: " + path +
+                   " I will use small_minion as a fallback");
         co_await LoadMesh(holder, fallbackPath, kindID);
     }
 }

@@ -10,7 +10,8 @@ class PlayerController;
 class UnitController;
 class UnitModelController;
 
-/// Fills a unit's model holder with every kind's model from the resources, in place of a hero's pack.
+/// Fills a unit's model holder with every kind's model from the resources, in place of a hero's
+/// pack.
 class UnitVisualPreparationController : public Component {
 public:
     Task PrepareVisuals(Ref<PlayerController> player, Ref<UnitController> unit);

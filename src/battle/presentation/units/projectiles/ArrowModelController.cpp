@@ -1,6 +1,5 @@
 #include "battle/presentation/units/projectiles/ArrowModelController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/simulation/projectiles/ProjectileController.h"
 #include "engine/render/TrailRenderer.h"
@@ -8,7 +7,6 @@
 namespace gorath {
 
 GORATH_REGISTER(ArrowModelController);
-
 
 void ArrowModelController::Awake() {
     trail = GetComponent<TrailRenderer>();

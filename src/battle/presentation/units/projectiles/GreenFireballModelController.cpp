@@ -1,6 +1,5 @@
 #include "battle/presentation/units/projectiles/GreenFireballModelController.h"
 
-
 #include "base/reflect/Fields.h"
 #include "battle/presentation/units/projectiles/HitSplashVFX.h"
 #include "battle/simulation/projectiles/ProjectileController.h"

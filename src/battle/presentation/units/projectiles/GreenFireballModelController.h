@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "battle/presentation/units/projectiles/ProjectileModelController.h"
 
 namespace gorath {

@@ -1,6 +1,5 @@
 #include "battle/presentation/units/projectiles/HitSplashVFX.h"
 
-
 #include "base/math/Vector3.h"
 #include "base/reflect/Fields.h"
 #include "battle/simulation/units/UnitController.h"
