@@ -35,6 +35,7 @@ void RelaySession::Send(const RoomRequest& request) {
         return Fail(DisconnectCause::ProtocolError);
     }
     if (batch.size() + message.size() > batchBytes) SendBatch();
+    traffic.bytesSent += message.size();
     batch.insert(batch.end(), message.begin(), message.end());
 }
 
@@ -85,6 +86,7 @@ void RelaySession::Handle(const Endpoint::Event& event) {
         stage = Stage::SettingClock;
         return QueryClockWhenDue();
     }
+    traffic.bytesReceived += event.packet.size();
     try {
         for (const wire::RelayMessage& message : wire::ReadRelayPacket(event.packet)) {
             std::visit([this](const auto& kind) { Handle(kind); }, message);

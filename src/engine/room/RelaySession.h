@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/room/RelayClock.h"
+#include "engine/room/RoomTransport.h"
 #include "engine/room/protocol/Endpoint.h"
 #include "engine/room/protocol/WireFormat.h"
 
@@ -25,6 +26,7 @@ public:
     bool isOver() const { return stage == Stage::Over; }
 
     RelayClock clock;
+    RoomTraffic traffic;
 
 private:
     /// The lobby counts as joined only once the relay's time is known.

@@ -74,6 +74,11 @@ int RelayTransport::ping() const {
                : 0;
 }
 
+RoomTraffic RelayTransport::traffic() const {
+    const std::scoped_lock lock(mutex);
+    return session ? session->traffic : RoomTraffic();
+}
+
 void RelayTransport::RunInBackground() {
     std::unique_lock lock(mutex);
     while (!isStopping || !closing.empty()) {

@@ -30,6 +30,7 @@ public:
     void SetBackgroundAcknowledgements(bool enabled) override;
     double serverTime() const override;
     int ping() const override;
+    RoomTraffic traffic() const override;
 
 private:
     void RunInBackground();

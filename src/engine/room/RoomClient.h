@@ -71,6 +71,7 @@ public:
     double serverTime() const;
     /// Milliseconds there and back; 0 offline.
     int ping() const;
+    RoomTraffic traffic() const { return transport ? transport->traffic() : RoomTraffic(); }
     /// How many calls were logged and dropped so far.
     int droppedCalls() const { return droppedCallCount; }
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/room/protocol/RoomMessages.h"
 
 namespace gorath {
+
+/// The bytes of all messages so far, without what the wire adds.
+struct RoomTraffic {
+    std::uint64_t bytesSent = 0;
+    std::uint64_t bytesReceived = 0;
+};
 
 /// The wire under a RoomClient: it carries requests to the room service and reports back, reliably
 /// and in order. It keeps no room state and never calls the client.
@@ -30,6 +37,8 @@ public:
     virtual double serverTime() const = 0;
     /// The round-trip time in milliseconds.
     virtual int ping() const = 0;
+    /// Of the present connection.
+    virtual RoomTraffic traffic() const { return {}; }
 };
 
 }  // namespace gorath

@@ -42,6 +42,8 @@ void BuildSettings::Describe(Fields<BuildSettings>& fields) {
     fields.Add("attributionDevKey", &BuildSettings::attributionDevKey);
     fields.Add("analyticsApiKey", &BuildSettings::analyticsApiKey);
     fields.Add("analyticsAdSpace", &BuildSettings::analyticsAdSpace);
+    fields.Add("outgoingPacketDataFile", &BuildSettings::outgoingPacketDataFile);
+    fields.Add("incomingPacketDataFile", &BuildSettings::incomingPacketDataFile);
 }
 
 const BuildSettings& BuildSettings::current() {

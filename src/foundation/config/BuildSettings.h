@@ -37,6 +37,10 @@ struct BuildSettings {
     std::string attributionDevKey;
     std::string analyticsApiKey;
     std::string analyticsAdSpace;
+
+    /// Where `NetworkStats` writes; relative to the data folder unless absolute.
+    std::string outgoingPacketDataFile;
+    std::string incomingPacketDataFile;
 };
 
 }  // namespace gorath

@@ -32,6 +32,7 @@ SystemInfo::SystemInfo()
     utsname system{};
     if (uname(&system) != 0) return;
     deviceModel = std::string(system.sysname) + ' ' + system.machine;
+    deviceName = system.nodename;
     kernelRelease = system.release;
     processorType = system.machine;
 }

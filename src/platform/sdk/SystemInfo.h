@@ -12,6 +12,7 @@ struct SystemInfo {
 
     SystemInfo();
 
+    std::string deviceName = "<unknown>";
     std::string deviceModel;
     std::string kernelRelease;
     std::string processorType;

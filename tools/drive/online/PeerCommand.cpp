@@ -63,7 +63,7 @@ private:
     bool WatchMatch() {
         if (session().isPaused && !wasPaused) ++pauses;
         wasPaused = session().isPaused;
-        return areResultsDue || !room().isConnected();
+        return areResultsDue || (!room().isConnected() && session().isGameEnded);
     }
 
     void WriteReport(double seconds) {

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "backend/diagnostics/Console2.h"
+#include "backend/diagnostics/NetworkStats.h"
+#include "backend/diagnostics/iOSLogger.h"
+#include "engine/storage/UserFolders.h"
+#include "foundation/storage/FileUtil.h"
+#include "support/ExpectedErrors.h"
+#include "support/engine/WorldTest.h"
+
+namespace gorath {
+namespace {
+
+using Diagnostics = WorldTest;
+
+std::string DataFile(const char* name) {
+    return std::string(AsText(FileUtil::ReadAllBytes(UserFolders::Data() / name)));
+}
+
+TEST_F(Diagnostics, TheConsoleOpensForErrorsThatItDoesNotExpect) {
+    const auto console = Spawn<Console2>();
+    console->Ignore("no network");
+    AllowError("");
+    Log::Warning("unheard");
+    for (int i = 0; i < 40; ++i) Log::Info("same");
+    Log::Error("There is no network today");
+    EXPECT_FALSE(console->show);
+    Log::Error("news");
+    EXPECT_TRUE(console->show);
+
+    console->collapse = true;
+    EXPECT_EQ(console->VisibleEntries().size(), 3u);
+    EXPECT_THAT(console->ClipboardText(), testing::StartsWith("news\n---"));
+    EXPECT_EQ(std::ranges::count(console->ClipboardText(), '-'), 30 * 102);
+}
+
+TEST_F(Diagnostics, TheErrorLogStartsAfreshOnlyBeyondItsLimit) {
+    const auto path = UserFolders::Data() / "error.log";
+    iOSLogger::LogErrorToFile("first", "", LogLevel::Error);
+    resize_file(path, 209'715'200);
+    iOSLogger::LogErrorToFile("second", "", LogLevel::Error);
+    EXPECT_GT(file_size(path), 209'715'200u);
+    iOSLogger::LogErrorToFile("third", "here", LogLevel::Error);
+    iOSLogger::LogErrorToFile("chatter", "", LogLevel::Info);
+    EXPECT_THAT(DataFile("error.log"), testing::MatchesRegex("-+ Error on [^\n]*\nthird\n\nStack trace:\nhere\n\n"));
+}
+
+TEST_F(Diagnostics, TrafficIsExportedAsDifferencesWithoutTheFirst) {
+    const auto stats = Spawn<NetworkStats>();
+    for (const int total : {500, 530, 531}) stats->outgoing.Sample(total);
+    stats->ExportPacketData();
+    EXPECT_EQ(DataFile("OutgoingPacketData.csv"), "30,1,");
+}
+
+}  // namespace
+}  // namespace gorath
