@@ -17,7 +17,8 @@ class CloudSave : public HttpTest {
 protected:
     /// One installation with its working copy.
     struct Device {
-        Device(std::string name, ICloudServer& store) : id(std::move(name)), folder(UserFolders::Data() / id) {
+        Device(std::string name, ICloudServer& store)
+            : id(std::move(name)), folder(UserFolders::Data() / id) {
             create_directories(folder);
             Open(store, 1);
         }
@@ -32,7 +33,9 @@ protected:
             return copy.get();
         }
 
-        std::string Text(const std::string& name) { return std::string(AsText(copy->LoadItem(name).value())); }
+        std::string Text(const std::string& name) {
+            return std::string(AsText(copy->LoadItem(name).value()));
+        }
 
         std::string id;
         std::filesystem::path folder;
@@ -118,7 +121,8 @@ TEST_F(CloudSave, NewerDataIsRefusedUntilTheGameCatchesUp) {
 }
 
 TEST_F(CloudSave, TheOnlineStoreSpeaksItsFormatAndCannotNameAPath) {
-    server->Post(".*/login", [](const auto&, httplib::Response& out) { out.body = R"({"AccessToken":"t"})"; });
+    server->Post(".*/login",
+                 [](const auto&, httplib::Response& out) { out.body = R"({"AccessToken":"t"})"; });
     server->Post(".*/commitfiles", [](const auto&, httplib::Response& out) {
         out.body = R"({"Result":"OK","Items":[{"Name":"save","Revision":"r1"}]})";
     });
@@ -127,8 +131,9 @@ TEST_F(CloudSave, TheOnlineStoreSpeaksItsFormatAndCannotNameAPath) {
                                 {"Name":"../escaped","Revision":"r","Data":"eA=="}]})";
     });
     server.Start();
-    CloudServer online(server.uri(), std::make_shared<VexloAuth>(server.uri(), UserFolders::Data() / "Auth",
-                                                                 VexloAuthPlatforms::Anonymous));
+    CloudServer online(server.uri(),
+                       std::make_shared<VexloAuth>(server.uri(), UserFolders::Data() / "Auth",
+                                                   VexloAuthPlatforms::Anonymous));
     phone.Open(online, 3);
     phone->SaveItem("save", AsBytes("x"), "Desk");
     EXPECT_TRUE(Sync(phone));
@@ -139,9 +144,11 @@ TEST_F(CloudSave, TheOnlineStoreSpeaksItsFormatAndCannotNameAPath) {
     ExpectError("cannot name an item");
     ExpectError("Update failed");
     Finish(phone->Update({}, {}));
-    EXPECT_EQ(Json::Parse(TakeRequests().back().body).ToString(), R"({"Items":[{"Name":"save","Revision":"r1"}]})");
+    EXPECT_EQ(Json::Parse(TakeRequests().back().body).ToString(),
+              R"({"Items":[{"Name":"save","Revision":"r1"}]})");
     EXPECT_FALSE(phone->HasItem("fine") || exists(UserFolders::Data() / "escaped"));
-    for (const std::string& name : {std::string(), std::string(".."), std::string(".metadata"), std::string("a\\b"), std::string("a\0b", 3)}) {
+    for (const std::string& name : {std::string(), std::string(".."), std::string(".metadata"),
+                                    std::string("a\\b"), std::string("a\0b", 3)}) {
         EXPECT_THROW(phone->SaveItem(name, {}), std::invalid_argument);
     }
 

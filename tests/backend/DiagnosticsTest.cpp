@@ -42,7 +42,8 @@ TEST_F(Diagnostics, TheErrorLogStartsAfreshOnlyBeyondItsLimit) {
     EXPECT_GT(file_size(path), 209'715'200u);
     iOSLogger::LogErrorToFile("third", "here", LogLevel::Error);
     iOSLogger::LogErrorToFile("chatter", "", LogLevel::Info);
-    EXPECT_THAT(DataFile("error.log"), testing::MatchesRegex("-+ Error on [^\n]*\nthird\n\nStack trace:\nhere\n\n"));
+    EXPECT_THAT(DataFile("error.log"),
+                testing::MatchesRegex("-+ Error on [^\n]*\nthird\n\nStack trace:\nhere\n\n"));
 }
 
 TEST_F(Diagnostics, TrafficIsExportedAsDifferencesWithoutTheFirst) {

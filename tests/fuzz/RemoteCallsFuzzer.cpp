@@ -24,7 +24,56 @@ namespace {
 
 using namespace calls;
 
-constexpr std::tuple everyCall{AddPlayer, ReportReady, StartGameSession, HandleGameOver, SetPausedTime, ImAlive, SetStatValue, ActivateManaPotion, ActivateGorathPower, CoolDownManaPoition, CoolDownGorathPower, SendEmote, ActivateOrb, FillDeck, MoveOrbFromDeckToHand, DrawTutorialOrb, QueueSpell, AffectDestructibles, AffectLanes, RollOutSpell, LaneLaserSpell, AbortSpellCast, QueueUnit, AddUnit, MoveUnit, RemoveMinion, AddOrRemoveTargetUnit, ChangeState, StartAttack, ChangeHealth, SetPlayer, SetLane, ReachVillage, SetDying, SetIsUnderground, SetMovementDisabled, SetBattleDisabled, SetAttackType, SetIntangibleness, QueueAbility, StartCapturing, SetOwner, ClearCannonOwner, NeutralizeCannon, AttackVillage, StartOvercharging, CancelOvercharge, ActivateOvercharge, InitProjectile, InitBattleMageProjectile};
+constexpr std::tuple everyCall{AddPlayer,
+                               ReportReady,
+                               StartGameSession,
+                               HandleGameOver,
+                               SetPausedTime,
+                               ImAlive,
+                               SetStatValue,
+                               ActivateManaPotion,
+                               ActivateGorathPower,
+                               CoolDownManaPoition,
+                               CoolDownGorathPower,
+                               SendEmote,
+                               ActivateOrb,
+                               FillDeck,
+                               MoveOrbFromDeckToHand,
+                               DrawTutorialOrb,
+                               QueueSpell,
+                               AffectDestructibles,
+                               AffectLanes,
+                               RollOutSpell,
+                               LaneLaserSpell,
+                               AbortSpellCast,
+                               QueueUnit,
+                               AddUnit,
+                               MoveUnit,
+                               RemoveMinion,
+                               AddOrRemoveTargetUnit,
+                               ChangeState,
+                               StartAttack,
+                               ChangeHealth,
+                               SetPlayer,
+                               SetLane,
+                               ReachVillage,
+                               SetDying,
+                               SetIsUnderground,
+                               SetMovementDisabled,
+                               SetBattleDisabled,
+                               SetAttackType,
+                               SetIntangibleness,
+                               QueueAbility,
+                               StartCapturing,
+                               SetOwner,
+                               ClearCannonOwner,
+                               NeutralizeCannon,
+                               AttackVillage,
+                               StartOvercharging,
+                               CancelOvercharge,
+                               ActivateOvercharge,
+                               InitProjectile,
+                               InitBattleMageProjectile};
 
 constexpr int hostileID = 2;
 
@@ -44,13 +93,15 @@ public:
             return kind & 1;
         } else if constexpr (std::is_arithmetic_v<T>) {
             if (kind >= 240) return Raw<T>();
-            if constexpr (std::is_same_v<T, double>) return TimeManager::networkTime() + kind / 60.0 - 1;
+            if constexpr (std::is_same_v<T, double>)
+                return TimeManager::networkTime() + kind / 60.0 - 1;
             return static_cast<T>(kind < 160 ? kind % 4 : kind % 40 - 1);
         } else if constexpr (std::is_same_v<T, RoomScalar>) {
             return kind & 1 ? RoomScalar(Roll<int>()) : RoomScalar(Roll<Byte>());
         } else {
             T items;
-            for (int count = kind % 5; count > 0; --count) items.push_back(Roll<typename T::value_type>());
+            for (int count = kind % 5; count > 0; --count)
+                items.push_back(Roll<typename T::value_type>());
             return items;
         }
     }
@@ -80,17 +131,21 @@ public:
         drive::EngageAutopilot();
 
         service.ReportCall(hostile, AddPlayer, hostileID, s.username, s.countryID, 0, s.gorathID, 0,
-                           s.startingHealth, s.maxMana, 2, 2, 2, 2, s.units, s.spells, s.ancientUnit,
-                           s.skillPoints, false, 0, "", "", 0, 0, 0, Guid::Empty.ToString(), 0);
+                           s.startingHealth, s.maxMana, 2, 2, 2, 2, s.units, s.spells,
+                           s.ancientUnit, s.skillPoints, false, 0, "", "", 0, 0, 0,
+                           Guid::Empty.ToString(), 0);
         service.ReportCall(hostile, ReportReady, hostileID);
         StepUntil([] { return PlayerManager::GetLocalPlayer()->isReady; });
-        if (isHostileMaster) service.ReportCall(hostile, StartGameSession, TimeManager::networkTime());
+        if (isHostileMaster)
+            service.ReportCall(hostile, StartGameSession, TimeManager::networkTime());
         StepUntil([] { return GameSceneController::instance()->isInSession; });
     }
 
     template <class... Wire>
     void Receive(const RemoteCall<Wire...>& call, [[maybe_unused]] Dice& dice) {
-        RoomCall rolled{std::string(call.name), call.targets, {RoomValue(std::in_place_type<Wire>, dice.Roll<Wire>())...}};
+        RoomCall rolled{std::string(call.name),
+                        call.targets,
+                        {RoomValue(std::in_place_type<Wire>, dice.Roll<Wire>())...}};
         service.Report(room_report::CallReceived{std::move(rolled), hostile});
     }
 
@@ -115,8 +170,11 @@ void Play(Dice dice) {
     Match match(dice.Roll<bool>());
     while (!dice.isSpent()) {
         int choice = dice.Next() % 64;
-        std::apply([&](const auto&... call) { ((choice-- == 0 ? match.Receive(call, dice) : void()), ...); },
-                   everyCall);
+        std::apply(
+            [&](const auto&... call) {
+                ((choice-- == 0 ? match.Receive(call, dice) : void()), ...);
+            },
+            everyCall);
         for (int frames = choice; frames >= 0; --frames) match.Step();
     }
     for (int frames = 0; frames < 20; ++frames) match.Step();

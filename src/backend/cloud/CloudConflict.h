@@ -10,7 +10,8 @@ enum class ConflictResolution { NotResolved, UsingMine, UsingTheirs, UsingCustom
 /// and again until the update takes the resolution.
 class ICloudConflict {
 public:
-    ICloudConflict(ICloudItem mine, ICloudItem theirs) : mine(std::move(mine)), theirs(std::move(theirs)) {}
+    ICloudConflict(ICloudItem mine, ICloudItem theirs)
+        : mine(std::move(mine)), theirs(std::move(theirs)) {}
 
     const std::string& name() const { return mine.name; }
     const std::optional<ICloudItem>& resolution() const { return chosen; }

@@ -37,7 +37,9 @@ struct RequestItem {
 };
 
 struct RequestObject {
-    static void Describe(Fields<RequestObject>& fields) { fields.Add("Items", &RequestObject::Items); }
+    static void Describe(Fields<RequestObject>& fields) {
+        fields.Add("Items", &RequestObject::Items);
+    }
 
     std::vector<RequestItem> Items;
 };
@@ -61,10 +63,12 @@ struct Operation {
 
 constexpr Operation listing{"GET", "api/v1/cloudsave/getfiledescriptions",
                             "ListItems: Request failed: ", "ListItems: error parsing response"};
-constexpr Operation updating{"POST", "api/v1/cloudsave/getupdatedfiles",
-                             "UpdateItems: request failed: ", "UpdateItems: error parsing response"};
-constexpr Operation committing{"POST", "api/v1/cloudsave/commitfiles",
-                               "CommitItems: request failed: ", "CommitItems: error parsing response"};
+constexpr Operation updating{
+    "POST", "api/v1/cloudsave/getupdatedfiles",
+    "UpdateItems: request failed: ", "UpdateItems: error parsing response"};
+constexpr Operation committing{
+    "POST", "api/v1/cloudsave/commitfiles",
+    "CommitItems: request failed: ", "CommitItems: error parsing response"};
 
 CloudItems ToItems(const std::vector<RequestItem>& received) {
     CloudItems items;
@@ -80,25 +84,30 @@ CloudItems ToItems(const std::vector<RequestItem>& received) {
     return items;
 }
 
-void Answer(const Operation& operation, const Request& request, const CloudServerCompleteHandler& handler) {
+void Answer(const Operation& operation, const Request& request,
+            const CloudServerCompleteHandler& handler) {
     const auto reply = JsonHTTPExtensions::TryParseJson<ResponseObject>(request.response().get());
     if (request.isSuccessful() && reply) {
-        return handler(reply->Items ? std::optional(ToItems(*reply->Items)) : std::nullopt, reply->Result);
+        return handler(reply->Items ? std::optional(ToItems(*reply->Items)) : std::nullopt,
+                       reply->Result);
     }
-    Log::Error(request.isSuccessful()
-                   ? Format("[CloudServer] {0}", operation.parseErrorText)
-                   : Format("[CloudServer] {0}{1}", operation.failureText, request.statusMessage()));
+    Log::Error(request.isSuccessful() ? Format("[CloudServer] {0}", operation.parseErrorText)
+                                      : Format("[CloudServer] {0}{1}", operation.failureText,
+                                               request.statusMessage()));
     handler(std::nullopt, CloudServerResult::Error);
 }
 
 TaskHandle Call(const CloudServer& server, const Operation& operation, const RequestObject* body,
                 CloudServerCompleteHandler handler) {
-    const RequestPtr request = VexloWebClient::CreateRequest(operation.method, server.baseUri.Resolve(operation.path));
+    const RequestPtr request =
+        VexloWebClient::CreateRequest(operation.method, server.baseUri.Resolve(operation.path));
     request->WithTimeout(server.timeout);
     if (body) JsonHTTPExtensions::WithJsonContent(*request, *body);
     return VexloAuthRequestExtensions::SendAuthenticatedAsync(
         request, server.vexloAuth,
-        [operation, handler = std::move(handler)](const RequestPtr& sent, bool) { Answer(operation, *sent, handler); });
+        [operation, handler = std::move(handler)](const RequestPtr& sent, bool) {
+            Answer(operation, *sent, handler);
+        });
 }
 
 std::string Quoted(const std::optional<std::string>& text) {
@@ -111,13 +120,15 @@ TaskHandle CloudServer::ListItems(CloudServerCompleteHandler completeHandler) {
     return Call(*this, listing, nullptr, std::move(completeHandler));
 }
 
-TaskHandle CloudServer::UpdateItems(const CloudItems& items, CloudServerCompleteHandler completeHandler) {
+TaskHandle CloudServer::UpdateItems(const CloudItems& items,
+                                    CloudServerCompleteHandler completeHandler) {
     RequestObject body;
     for (const ICloudItem& item : items) body.Items.push_back({item.name, item.revision});
     return Call(*this, updating, &body, std::move(completeHandler));
 }
 
-TaskHandle CloudServer::CommitItems(const CloudItems& items, CloudServerCompleteHandler completeHandler) {
+TaskHandle CloudServer::CommitItems(const CloudItems& items,
+                                    CloudServerCompleteHandler completeHandler) {
     RequestObject body;
     for (const ICloudItem& item : items) {
         const MetaData source{item.sourceDescription, item.sourceInstallationId, item.dataVersion};
@@ -128,13 +139,16 @@ TaskHandle CloudServer::CommitItems(const CloudItems& items, CloudServerComplete
 
 void CloudServer::LogResult(std::string_view method, const std::optional<CloudItems>& items,
                             CloudServerResult result) {
-    std::string text = Format("[CloudServer] {0} Result: {1}, Items: {2}", method, result, items ? "" : "null");
+    std::string text =
+        Format("[CloudServer] {0} Result: {1}, Items: {2}", method, result, items ? "" : "null");
     for (int index = 0; const ICloudItem& item : items.value_or(CloudItems())) {
-        text += Format("\n[{0}] name: {1}\n  revision: {2}\n  isModified: {3}\n  isOutOfDate: {4}"
-                       "\n  sourceDescription: {5}\n  sourceInstallationId: {6}\n  dataVersion: {7}\n  bytes: {8}",
-                       index++, Quoted(item.name), Quoted(item.revision), item.isModified, item.isOutOfDate,
-                       Quoted(item.sourceDescription), Quoted(item.sourceInstallationId), item.dataVersion,
-                       item.GetBytes().value_or(Bytes()).size());
+        text += Format(
+            "\n[{0}] name: {1}\n  revision: {2}\n  isModified: {3}\n  isOutOfDate: {4}"
+            "\n  sourceDescription: {5}\n  sourceInstallationId: {6}\n  dataVersion: {7}\n  bytes: "
+            "{8}",
+            index++, Quoted(item.name), Quoted(item.revision), item.isModified, item.isOutOfDate,
+            Quoted(item.sourceDescription), Quoted(item.sourceInstallationId), item.dataVersion,
+            item.GetBytes().value_or(Bytes()).size());
     }
     Log::Info(text);
 }

@@ -15,8 +15,10 @@ public:
         : baseUri(std::move(baseUri)), vexloAuth(std::move(vexloAuth)) {}
 
     TaskHandle ListItems(CloudServerCompleteHandler completeHandler) override;
-    TaskHandle UpdateItems(const CloudItems& items, CloudServerCompleteHandler completeHandler) override;
-    TaskHandle CommitItems(const CloudItems& items, CloudServerCompleteHandler completeHandler) override;
+    TaskHandle UpdateItems(const CloudItems& items,
+                           CloudServerCompleteHandler completeHandler) override;
+    TaskHandle CommitItems(const CloudItems& items,
+                           CloudServerCompleteHandler completeHandler) override;
 
     static void LogResult(std::string_view method, const std::optional<CloudItems>& items,
                           CloudServerResult result);

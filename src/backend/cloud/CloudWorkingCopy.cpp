@@ -39,9 +39,11 @@ CloudWorkingCopy::CloudWorkingCopy(int dataVersion, const std::filesystem::path&
         items[name] = Localise(item);
     });
     for (const std::filesystem::path& file : folder.itemFiles()) {
-        const Item untracked{
-            {.name = file.filename(), .timestamp = FileUtil::GetLastWriteTimeUtc(file), .isModified = true}};
-        if (ItemFolder::IsSafeName(untracked.name)) items.try_emplace(untracked.name, Localise(untracked));
+        const Item untracked{{.name = file.filename(),
+                              .timestamp = FileUtil::GetLastWriteTimeUtc(file),
+                              .isModified = true}};
+        if (ItemFolder::IsSafeName(untracked.name))
+            items.try_emplace(untracked.name, Localise(untracked));
     }
 }
 
@@ -53,7 +55,9 @@ CloudWorkingCopy::Item CloudWorkingCopy::Localise(Item item) const {
     item.sourceInstallationId = InstallationInfo::id();
     item.dataVersion = dataVersion;
     item.bytesAreSaved = true;
-    item.getBytesFunction = [folder = folder](const std::string& name) { return folder.ReadItem(name); };
+    item.getBytesFunction = [folder = folder](const std::string& name) {
+        return folder.ReadItem(name);
+    };
     return item;
 }
 
@@ -110,7 +114,8 @@ bool CloudWorkingCopy::isOutOfDate() const {
 }
 
 bool CloudWorkingCopy::isIncompatible() const {
-    return std::ranges::any_of(items, [&](const auto& entry) { return entry.second.serverDataVersion > dataVersion; });
+    return std::ranges::any_of(
+        items, [&](const auto& entry) { return entry.second.serverDataVersion > dataVersion; });
 }
 
 }  // namespace gorath

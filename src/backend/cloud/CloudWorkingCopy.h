@@ -13,8 +13,8 @@ namespace gorath {
 template <class T>
 class Fields;
 
-/// Keeps a user's cloud items as local files and brings them into line with a store. It refuses what
-/// a newer data version wrote. Held by `shared_ptr`, which its tasks share; main thread only.
+/// Keeps a user's cloud items as local files and brings them into line with a store. It refuses
+/// what a newer data version wrote. Held by `shared_ptr`, which its tasks share; main thread only.
 class CloudWorkingCopy : public std::enable_shared_from_this<CloudWorkingCopy> {
 public:
     struct Item : ICloudItem {
@@ -31,9 +31,10 @@ public:
     using Conflicts = std::vector<std::shared_ptr<ICloudConflict>>;
     using ConflictResolver = Action<const Conflicts&>;
 
-    /// `localDir` must exist, and the store must outlive the working copy. `secret` seals the files.
-    CloudWorkingCopy(int dataVersion, const std::filesystem::path& localDir, ICloudServer& cloudServer,
-                     std::string secret);
+    /// `localDir` must exist, and the store must outlive the working copy. `secret` seals the
+    /// files.
+    CloudWorkingCopy(int dataVersion, const std::filesystem::path& localDir,
+                     ICloudServer& cloudServer, std::string secret);
 
     bool isSynchronizing() const { return isUpdating || isCommitting || isInSynchronize; }
     /// Of the latest change.
@@ -47,7 +48,8 @@ public:
     std::vector<Item> GetItems() const;
     std::optional<Bytes> LoadItem(const std::string& name) const { return folder.ReadItem(name); }
     /// Allowed while an operation runs. Raises when the file cannot be written.
-    void SaveItem(const std::string& name, ByteView bytes, std::optional<std::string> sourceDescription = {});
+    void SaveItem(const std::string& name, ByteView bytes,
+                  std::optional<std::string> sourceDescription = {});
     void Clear();
 
     /// Downloads what has changed on the store. Without a resolver, a conflict fails the update.
@@ -84,7 +86,8 @@ private:
 
     Task CommitTask(Self self, CompleteHandler handler, bool isNested);
     Task Upload(bool* isSuccess);
-    void TakeCommitAnswer(const CloudItems& sent, const CloudItems& answer, bool isAccepted, DateTime startTime);
+    void TakeCommitAnswer(const CloudItems& sent, const CloudItems& answer, bool isAccepted,
+                          DateTime startTime);
 
     Task SynchronizeTask(Self self, ConflictResolver resolver, CompleteHandler handler);
 

@@ -18,7 +18,9 @@ struct StoreAnswer {
 };
 
 CloudServerCompleteHandler Into(const std::shared_ptr<StoreAnswer>& answer) {
-    return [answer](const std::optional<CloudItems>& items, CloudServerResult result) { *answer = {items, result}; };
+    return [answer](const std::optional<CloudItems>& items, CloudServerResult result) {
+        *answer = {items, result};
+    };
 }
 
 void RequireSafeNames(const CloudItems& items) {
@@ -40,18 +42,21 @@ Item Rebased(Item mine, std::optional<std::string> revision, int serverDataVersi
 
 }  // namespace
 
-TaskHandle CloudWorkingCopy::Update(ConflictResolver conflictResolver, CompleteHandler completeHandler) {
-    return CoroutineUtil::StartCoroutine(
-        UpdateTask(shared_from_this(), std::move(conflictResolver), std::move(completeHandler), false));
+TaskHandle CloudWorkingCopy::Update(ConflictResolver conflictResolver,
+                                    CompleteHandler completeHandler) {
+    return CoroutineUtil::StartCoroutine(UpdateTask(shared_from_this(), std::move(conflictResolver),
+                                                    std::move(completeHandler), false));
 }
 
 TaskHandle CloudWorkingCopy::Commit(CompleteHandler completeHandler) {
-    return CoroutineUtil::StartCoroutine(CommitTask(shared_from_this(), std::move(completeHandler), false));
+    return CoroutineUtil::StartCoroutine(
+        CommitTask(shared_from_this(), std::move(completeHandler), false));
 }
 
-TaskHandle CloudWorkingCopy::Synchronize(ConflictResolver conflictResolver, CompleteHandler completeHandler) {
-    return CoroutineUtil::StartCoroutine(
-        SynchronizeTask(shared_from_this(), std::move(conflictResolver), std::move(completeHandler)));
+TaskHandle CloudWorkingCopy::Synchronize(ConflictResolver conflictResolver,
+                                         CompleteHandler completeHandler) {
+    return CoroutineUtil::StartCoroutine(SynchronizeTask(
+        shared_from_this(), std::move(conflictResolver), std::move(completeHandler)));
 }
 
 void CloudWorkingCopy::Abort() {
@@ -59,7 +64,8 @@ void CloudWorkingCopy::Abort() {
     abortSynchronize = isInSynchronize;
 }
 
-Task CloudWorkingCopy::UpdateTask(Self, ConflictResolver resolver, CompleteHandler handler, bool isNested) {
+Task CloudWorkingCopy::UpdateTask(Self, ConflictResolver resolver, CompleteHandler handler,
+                                  bool isNested) {
     bool isSuccess = false;
     if (isSynchronizing() && !isNested) {
         LogError("Cannot update while another update or commit operation is running.");
@@ -168,12 +174,13 @@ Task CloudWorkingCopy::Upload(bool* isSuccess) {
     *isSuccess = isAccepted;
 }
 
-void CloudWorkingCopy::TakeCommitAnswer(const CloudItems& sent, const CloudItems& answer, bool isAccepted,
-                                        DateTime startTime) {
+void CloudWorkingCopy::TakeCommitAnswer(const CloudItems& sent, const CloudItems& answer,
+                                        bool isAccepted, DateTime startTime) {
     RequireSafeNames(answer);
     for (const ICloudItem& item : sent) {
         // The store no longer holds it, so the next commit sends it as new.
-        if (item.hasRevision() && !HasName(answer, item.name)) Adopt(Rebased({item}, std::nullopt, 0));
+        if (item.hasRevision() && !HasName(answer, item.name))
+            Adopt(Rebased({item}, std::nullopt, 0));
     }
     for (const ICloudItem& theirs : answer) {
         const std::optional<Item> mine = GetItem(theirs.name);
@@ -188,7 +195,8 @@ void CloudWorkingCopy::TakeCommitAnswer(const CloudItems& sent, const CloudItems
     }
 }
 
-Task CloudWorkingCopy::SynchronizeTask(Self self, ConflictResolver resolver, CompleteHandler handler) {
+Task CloudWorkingCopy::SynchronizeTask(Self self, ConflictResolver resolver,
+                                       CompleteHandler handler) {
     if (isSynchronizing()) {
         LogError("Cannot synchronize while another update or commit operation is running.");
     } else {
@@ -196,7 +204,8 @@ Task CloudWorkingCopy::SynchronizeTask(Self self, ConflictResolver resolver, Com
         const auto canCommit = [this] { return !isOutOfDate() && isModified(); };
         const bool commitsFirst = canCommit();
         if (commitsFirst) co_await CommitTask(self, {}, true);
-        if (!abortSynchronize && (!commitsFirst || isOutOfDate())) co_await UpdateTask(self, resolver, {}, true);
+        if (!abortSynchronize && (!commitsFirst || isOutOfDate()))
+            co_await UpdateTask(self, resolver, {}, true);
         if (!abortSynchronize && canCommit()) co_await CommitTask(self, {}, true);
         isInSynchronize = abortSynchronize = false;
     }

@@ -53,9 +53,11 @@ public:
     /// Describes every item.
     virtual TaskHandle ListItems(CloudServerCompleteHandler completeHandler) = 0;
     /// Delivers the items that the caller lacks or holds in another revision.
-    virtual TaskHandle UpdateItems(const CloudItems& items, CloudServerCompleteHandler completeHandler) = 0;
+    virtual TaskHandle UpdateItems(const CloudItems& items,
+                                   CloudServerCompleteHandler completeHandler) = 0;
     /// Stores the items if all their revisions are current, and describes every item either way.
-    virtual TaskHandle CommitItems(const CloudItems& items, CloudServerCompleteHandler completeHandler) = 0;
+    virtual TaskHandle CommitItems(const CloudItems& items,
+                                   CloudServerCompleteHandler completeHandler) = 0;
 };
 
 }  // namespace gorath

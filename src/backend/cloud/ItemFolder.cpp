@@ -70,7 +70,8 @@ void ItemFolder::ReadMetaData(std::string_view logPrefix,
         try {
             read(file.filename(), AsText(Unseal(file, {})));
         } catch (const std::exception& error) {
-            Log::Error(Format("{0}LoadMetaData: Error loading \"{1}\", {2}", logPrefix, file.string(), error.what()));
+            Log::Error(Format("{0}LoadMetaData: Error loading \"{1}\", {2}", logPrefix,
+                              file.string(), error.what()));
         }
     }
 }

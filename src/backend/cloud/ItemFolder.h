@@ -11,8 +11,9 @@
 
 namespace gorath {
 
-/// A folder of cloud items: a save file for each, and its metadata under the same name in ".metadata".
-/// Names come from outside, so whatever writes raises `std::invalid_argument` for an unsafe one.
+/// A folder of cloud items: a save file for each, and its metadata under the same name in
+/// ".metadata". Names come from outside, so whatever writes raises `std::invalid_argument` for an
+/// unsafe one.
 class ItemFolder {
 public:
     /// Whether the name stays inside the folder and clear of the metadata.
@@ -29,8 +30,10 @@ public:
     /// Sorted.
     std::vector<std::filesystem::path> itemFiles() const;
 
-    /// Passes each name and its JSON to `read`. What fails is logged behind `logPrefix` and skipped.
-    void ReadMetaData(std::string_view logPrefix, const Action<const std::string&, std::string_view>& read) const;
+    /// Passes each name and its JSON to `read`. What fails is logged behind `logPrefix` and
+    /// skipped.
+    void ReadMetaData(std::string_view logPrefix,
+                      const Action<const std::string&, std::string_view>& read) const;
     void WriteMetaData(const std::string& name, std::string_view json) const;
 
     void Clear() const;

@@ -55,7 +55,9 @@ void SimulatedCloudServer::Reload() {
 ICloudItem& SimulatedCloudServer::Remember(ICloudItem item) {
     item.isModified = item.isOutOfDate = false;
     if (!item.sourceDescription) item.sourceDescription = SystemInfo::current().deviceName;
-    item.getBytesFunction = [folder = folder](const std::string& name) { return folder.ReadItem(name); };
+    item.getBytesFunction = [folder = folder](const std::string& name) {
+        return folder.ReadItem(name);
+    };
     return items[item.name] = item;
 }
 
@@ -91,34 +93,41 @@ Task SimulatedCloudServer::Answer(CloudServerCompleteHandler handler,
 }
 
 TaskHandle SimulatedCloudServer::ListItems(CloudServerCompleteHandler completeHandler) {
-    return CoroutineUtil::StartCoroutine(Answer(
-        std::move(completeHandler), [this](const auto& reply) { reply(StatusList(), CloudServerResult::OK); }));
+    return CoroutineUtil::StartCoroutine(
+        Answer(std::move(completeHandler),
+               [this](const auto& reply) { reply(StatusList(), CloudServerResult::OK); }));
 }
 
-TaskHandle SimulatedCloudServer::UpdateItems(const CloudItems& given, CloudServerCompleteHandler completeHandler) {
-    return CoroutineUtil::StartCoroutine(Answer(std::move(completeHandler), [this, given](const auto& reply) {
-        CloudItems changed = GetItems();
-        std::erase_if(changed, [&](const ICloudItem& item) {
-            return std::ranges::any_of(given, [&](const ICloudItem& held) {
-                return held.name == item.name && held.revision == item.revision;
+TaskHandle SimulatedCloudServer::UpdateItems(const CloudItems& given,
+                                             CloudServerCompleteHandler completeHandler) {
+    return CoroutineUtil::StartCoroutine(
+        Answer(std::move(completeHandler), [this, given](const auto& reply) {
+            CloudItems changed = GetItems();
+            std::erase_if(changed, [&](const ICloudItem& item) {
+                return std::ranges::any_of(given, [&](const ICloudItem& held) {
+                    return held.name == item.name && held.revision == item.revision;
+                });
             });
-        });
-        reply(changed, CloudServerResult::OK);
-    }));
+            reply(changed, CloudServerResult::OK);
+        }));
 }
 
-TaskHandle SimulatedCloudServer::CommitItems(const CloudItems& given, CloudServerCompleteHandler completeHandler) {
-    return CoroutineUtil::StartCoroutine(Answer(std::move(completeHandler), [this, given](const auto& reply) {
-        const CloudServerResult result = Commit(given);
-        reply(result == CloudServerResult::Error ? std::nullopt : std::optional(StatusList()), result);
-    }));
+TaskHandle SimulatedCloudServer::CommitItems(const CloudItems& given,
+                                             CloudServerCompleteHandler completeHandler) {
+    return CoroutineUtil::StartCoroutine(
+        Answer(std::move(completeHandler), [this, given](const auto& reply) {
+            const CloudServerResult result = Commit(given);
+            reply(result == CloudServerResult::Error ? std::nullopt : std::optional(StatusList()),
+                  result);
+        }));
 }
 
 CloudServerResult SimulatedCloudServer::Commit(const CloudItems& given) {
     for (const ICloudItem& item : given) {
         if (!ItemFolder::IsSafeName(item.name) || !item.GetBytes()) return CloudServerResult::Error;
         const std::optional<ICloudItem> stored = GetItem(item.name);
-        if (stored ? stored->revision != item.revision : item.hasRevision()) return CloudServerResult::OutOfDate;
+        if (stored ? stored->revision != item.revision : item.hasRevision())
+            return CloudServerResult::OutOfDate;
     }
     try {
         const DateTime now = DateTime::UtcNow();
@@ -137,26 +146,30 @@ CloudServerResult SimulatedCloudServer::Commit(const CloudItems& given) {
 void SimulatedCloudServer::Change(std::string_view operation, const std::string& name,
                                   const Action<ICloudItem&>& change) {
     std::optional<ICloudItem> item = GetItem(name);
-    if (!item) return Log::Error(Format("{0}{1}: Item \"{2}\" not found", logPrefix, operation, name));
+    if (!item)
+        return Log::Error(Format("{0}{1}: Item \"{2}\" not found", logPrefix, operation, name));
     change(*item);
     Store(std::move(*item));
 }
 
 void SimulatedCloudServer::SetItemTimestamp(const std::string& name, DateTime timestamp) {
-    Change("SetItemTimestamp", name, [&](ICloudItem& item) { item.timestamp = timestamp.ToUniversalTime(); });
+    Change("SetItemTimestamp", name,
+           [&](ICloudItem& item) { item.timestamp = timestamp.ToUniversalTime(); });
 }
 
-void SimulatedCloudServer::SetItemRevision(const std::string& name, std::optional<std::string> revision) {
+void SimulatedCloudServer::SetItemRevision(const std::string& name,
+                                           std::optional<std::string> revision) {
     Change("SetItemRevision", name, [&](ICloudItem& item) { item.revision = revision; });
 }
 
 void SimulatedCloudServer::SetItemSourceDescription(const std::string& name,
                                                     std::optional<std::string> sourceDescription) {
-    Change("SetItemSourceDescription", name, [&](ICloudItem& item) { item.sourceDescription = sourceDescription; });
+    Change("SetItemSourceDescription", name,
+           [&](ICloudItem& item) { item.sourceDescription = sourceDescription; });
 }
 
-void SimulatedCloudServer::SetItemSourceInstallationId(const std::string& name,
-                                                       std::optional<std::string> sourceInstallationId) {
+void SimulatedCloudServer::SetItemSourceInstallationId(
+    const std::string& name, std::optional<std::string> sourceInstallationId) {
     Change("SetItemSourceInstallationId", name,
            [&](ICloudItem& item) { item.sourceInstallationId = sourceInstallationId; });
 }
@@ -166,12 +179,14 @@ void SimulatedCloudServer::SetItemDataVersion(const std::string& name, int dataV
 }
 
 void SimulatedCloudServer::SimulateNewRevision(const std::string& name) {
-    Change("SimulateCommitExisting", name, [](ICloudItem& item) { Stamp(item, DateTime::UtcNow()); });
+    Change("SimulateCommitExisting", name,
+           [](ICloudItem& item) { Stamp(item, DateTime::UtcNow()); });
 }
 
 void SimulatedCloudServer::SimulateNewRevision(const std::string& name, const Bytes& bytes,
                                                std::optional<std::string> sourceDescription,
-                                               std::optional<std::string> sourceInstallationId, int dataVersion) {
+                                               std::optional<std::string> sourceInstallationId,
+                                               int dataVersion) {
     folder.WriteItem(name, bytes);
     ICloudItem item{.name = name,
                     .sourceDescription = std::move(sourceDescription),

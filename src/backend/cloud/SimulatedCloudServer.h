@@ -15,9 +15,11 @@ public:
     SimulatedCloudServer();
 
     TaskHandle ListItems(CloudServerCompleteHandler completeHandler) override;
-    TaskHandle UpdateItems(const CloudItems& given, CloudServerCompleteHandler completeHandler) override;
+    TaskHandle UpdateItems(const CloudItems& given,
+                           CloudServerCompleteHandler completeHandler) override;
     /// Answers `Error`, and stores nothing, for an item with an unsafe name or without content.
-    TaskHandle CommitItems(const CloudItems& given, CloudServerCompleteHandler completeHandler) override;
+    TaskHandle CommitItems(const CloudItems& given,
+                           CloudServerCompleteHandler completeHandler) override;
 
     void Reload();
     std::optional<ICloudItem> GetItem(const std::string& name) const;
@@ -26,8 +28,10 @@ public:
     // These log an error for an item that is not there.
     void SetItemTimestamp(const std::string& name, DateTime timestamp);
     void SetItemRevision(const std::string& name, std::optional<std::string> revision);
-    void SetItemSourceDescription(const std::string& name, std::optional<std::string> sourceDescription);
-    void SetItemSourceInstallationId(const std::string& name, std::optional<std::string> sourceInstallationId);
+    void SetItemSourceDescription(const std::string& name,
+                                  std::optional<std::string> sourceDescription);
+    void SetItemSourceInstallationId(const std::string& name,
+                                     std::optional<std::string> sourceInstallationId);
     void SetItemDataVersion(const std::string& name, int dataVersion);
     void SimulateNewRevision(const std::string& name);
 
@@ -45,7 +49,8 @@ private:
     CloudServerResult Commit(const CloudItems& given);
     CloudItems StatusList() const;
 
-    void Change(std::string_view operation, const std::string& name, const Action<ICloudItem&>& change);
+    void Change(std::string_view operation, const std::string& name,
+                const Action<ICloudItem&>& change);
     void Store(ICloudItem item);
     ICloudItem& Remember(ICloudItem item);
 

@@ -24,7 +24,8 @@ void Console2::Awake() {
 }
 
 void Console2::OnEnable() {
-    listener = Log::AddListener([this](LogLevel level, std::string_view line) { HandleLog(line, {}, level); });
+    listener = Log::AddListener(
+        [this](LogLevel level, std::string_view line) { HandleLog(line, {}, level); });
     DebugUi::pass().Connect(this, &Console2::ConsoleWindow);
 }
 
@@ -41,7 +42,9 @@ void Console2::Ignore(std::string text) {
 void Console2::HandleLog(std::string_view message, std::string_view stackTrace, LogLevel type) {
     if (type == LogLevel::Warning) return;
     const std::scoped_lock lock(mutex);
-    const auto isPartOfMessage = [&](const std::string& text) { return Str::Contains(message, text); };
+    const auto isPartOfMessage = [&](const std::string& text) {
+        return Str::Contains(message, text);
+    };
     if (type == LogLevel::Error && std::ranges::none_of(ignoreMessages, isPartOfMessage)) {
         show = true;
         jumpLastElement = true;
@@ -53,7 +56,8 @@ std::vector<Console2::Entry> Console2::VisibleEntries() const {
     const std::scoped_lock lock(mutex);
     std::vector<Entry> entries;
     for (const Entry& entry : logs) {
-        if (!collapse || entries.empty() || entries.back().message != entry.message) entries.push_back(entry);
+        if (!collapse || entries.empty() || entries.back().message != entry.message)
+            entries.push_back(entry);
     }
     return entries;
 }
@@ -82,15 +86,18 @@ void Console2::ConsoleView(bool showHideButton) {
         for (const Entry& entry : VisibleEntries()) {
             const Color color = entry.type == LogLevel::Error ? Color::red : Color::white;
             if (!entry.message.empty()) DebugUi::Text(entry.message, color);
-            if (showStacktraces && !entry.stackTrace.empty()) DebugUi::Text(entry.stackTrace, color);
+            if (showStacktraces && !entry.stackTrace.empty())
+                DebugUi::Text(entry.stackTrace, color);
         }
     });
 
-    if (DebugUi::Button("Copy to clipboard", buttonHeight)) DeviceUtility::SetDeviceClipBoard(ClipboardText());
+    if (DebugUi::Button("Copy to clipboard", buttonHeight))
+        DeviceUtility::SetDeviceClipBoard(ClipboardText());
     DebugUi::SameLine();
     if (DebugUi::Button("Clear", buttonHeight, "Clear the contents of the console.")) Clear();
     DebugUi::SameLine();
-    if (showHideButton && DebugUi::Button("Hide", buttonHeight, "Hide the console window")) show = false;
+    if (showHideButton && DebugUi::Button("Hide", buttonHeight, "Hide the console window"))
+        show = false;
     DebugUi::SameLine();
     collapse = DebugUi::Toggle("Collapse", collapse, "Hide repeated messages.");
     DebugUi::SameLine();

@@ -39,7 +39,8 @@ void NetworkStats::Awake() {
 
 void NetworkStats::SampleNetworkData() {
     const RoomClient& room = RoomClient::instance();
-    if (!room.isConnected() || TimeManager::networkTime() - gameStartTime <= settlingSeconds) return;
+    if (!room.isConnected() || TimeManager::networkTime() - gameStartTime <= settlingSeconds)
+        return;
     outgoing.Sample(room.traffic().bytesSent);
     incoming.Sample(room.traffic().bytesReceived);
 }
