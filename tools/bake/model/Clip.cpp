@@ -43,7 +43,7 @@ std::vector<const Node*> Layers(const Node& written, const Node& moves) {
     for (const Node* layer = &written; !layer->IsNull(); layer = &(*layer)["like"]) {
         if (layer->IsText() && !moves.Find(layer->text)) layer->Fail("no such move");
         if (layer->IsText()) layer = &moves[layer->text];
-        layer->AllowOnly("like let length wrap pose keys waves events");
+        layer->AllowOnly("like let length from wrap pose keys waves events");
         layers.insert(layers.begin(), layer);
         if (layers.size() > maxLayers) written.Fail("a move is like itself");
     }
@@ -92,6 +92,8 @@ Clip::Clip(const std::string& name, const Node& model, const Scope& modelScope,
         length = layer["length"].Number(length);
         if (length <= 0 || length > 120)
             layer["length"].Fail("must be above 0 and at most 120 seconds");
+        from = layer["from"].Number(from);
+        if (from < 0 || from >= 1) layer["from"].Fail("must be at least 0 and below 1");
         if (layer["wrap"].IsSet()) wrap = layer["wrap"].Text();
         if (layer["keys"].IsSet()) ReadKeys(layer["keys"], shared["poses"]);
         base.Add(layer["pose"], shared["poses"]);
@@ -147,6 +149,8 @@ Pose Clip::Sample(float time) const {
         pose.Add(wave.amount, wave.shape(time * wave.cycles + wave.phase));
     if (keys.empty()) return pose;
 
+    time += from;
+    if (time > 1) time -= 1;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin() || next == keys.end()) {
         pose.Add(next == keys.begin() ? keys.front().pose : keys.back().pose);

@@ -44,6 +44,8 @@ private:
     const Skeleton& skeleton;
     std::string name;
     float length = 1;
+    /// Where among the keys it starts; it goes round through their end and back to there.
+    float from = 0;
     std::string wrap;
     Pose base;
     std::vector<Key> keys;
