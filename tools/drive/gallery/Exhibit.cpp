@@ -84,7 +84,8 @@ void Exhibit::Show() {
     root->SetActive(true);
     for (Animator* animator : subject->GetComponentsInChildren<Animator>(true)) {
         // A pooled effect rests with the object that holds its show switched off.
-        if (animator->gameObject()->parentObject() == subject) animator->gameObject()->SetActive(true);
+        if (animator->gameObject()->parentObject() == subject)
+            animator->gameObject()->SetActive(true);
         animator->SetEnabled(true);
         // Most effects wait to be told to play this.
         if (animator->HasState("impact")) animator->Play("impact", 0);
