@@ -6,6 +6,7 @@
 
 #include "base/math/Color.h"
 #include "foundation/flow/ActionQueue.h"
+#include "gamedata/shop/ShopProducts.h"
 #include "ui/framework/popups/PopupAction.h"
 #include "ui/framework/root/GlobalModuleManager.h"
 #include "ui/framework/root/TurnQueue.h"
@@ -63,6 +64,26 @@ public:
     void CreateUpdateTheAppPopUp(PopupAction hideAction);
     /// Not wrapped.
     void CreateNotificationsPopup(PopupAction yesAction, PopupAction noAction);
+    void CreateConfirmPurchase(const std::string& productName, int price,
+                               GameCurrencyConstants currency, PopupAction yesAction,
+                               PopupAction noAction);
+    void CreateNotEnoughPopup(int amount, GameCurrencyConstants currency,
+                              const ShopProducts::CurrencyPack& pack, PopupAction yesAction,
+                              PopupAction noAction);
+
+    /// The first step of every purchase with game currency. `callback` gets true when the player
+    /// can pay, and false once a shortfall has been made up in the store. `cancelCallback` runs
+    /// when the player declines that, or no pack would do. Neither runs while the store has failed
+    /// or owes an earlier purchase.
+    void ValidateIfNotEnoughCurrency(int price, GameCurrencyConstants currencytype,
+                                     Action<bool> callback, Action<> cancelCallback = {});
+    /// The end of that step: offers the first pack that covers `shortfall`, or says that none does.
+    void OfferTopUp(const ShopProducts& products, int shortfall, GameCurrencyConstants currency,
+                    Action<> bought, Action<> cancel);
+    /// The second step: buys at once when `valid`, and otherwise asks first.
+    void ConfirmPurchaseWrapper(bool valid, const std::string& productName, int price,
+                                GameCurrencyConstants currencyType, Action<> purchase,
+                                Action<> cancel = {});
 
 private:
     /// The one popup of that class and template, ready to be shown.

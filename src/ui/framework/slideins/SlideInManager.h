@@ -6,6 +6,8 @@
 
 namespace gorath {
 
+struct RewardBranch;
+
 /// Shows slide-ins one after another.
 class SlideInManager {
 public:
@@ -18,6 +20,8 @@ public:
         return CreateAndQueue(TypeOf<T>()).template As<T>();
     }
     Ref<UISlideIn> CreateAndQueue(const TypeInfo& type);
+
+    void CreateDailyChallengeSlideIn(const RewardBranch& reward);
 
     /// No slide-in is worth making ahead.
     void Preload() {}

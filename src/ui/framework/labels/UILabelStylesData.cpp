@@ -1,0 +1,44 @@
+#include "ui/framework/labels/UILabelStylesData.h"
+
+#include <algorithm>
+
+#include "base/reflect/Fields.h"
+
+namespace gorath {
+
+namespace {
+
+template <class Style>
+const Style* Find(const std::vector<Style>& styles, std::string_view name) {
+    const auto found = std::ranges::find(styles, name, &Style::Name);
+    return name.empty() || found == styles.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void UILabelStylesData::Describe(Fields<UILabelStylesData>& fields) {
+    fields.Add("fontList", &UILabelStylesData::fontList);
+    fields.Add("sizeList", &UILabelStylesData::sizeList);
+    fields.Add("colorAndEffectsList", &UILabelStylesData::colorAndEffectsList);
+}
+
+const UILabelStyleFont* UILabelStylesData::GetFontStyle(std::string_view styleName) const {
+    return Find(fontList, styleName);
+}
+
+const UILabelStyleSize* UILabelStylesData::GetSizeStyle(std::string_view styleName) const {
+    return Find(sizeList, styleName);
+}
+
+const UILabelStyleColorAndEffects* UILabelStylesData::GetColorAndEffectsStyle(
+    std::string_view styleName) const {
+    return Find(colorAndEffectsList, styleName);
+}
+
+UILabelStylePreset UILabelStylesData::GetStyle(std::string_view fontName, std::string_view sizeName,
+                                               std::string_view colorAndEffectsName) const {
+    return {GetFontStyle(fontName), GetSizeStyle(sizeName),
+            GetColorAndEffectsStyle(colorAndEffectsName)};
+}
+
+}  // namespace gorath

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace gorath {
+
+/// An arrow that points at an object of the interface, and follows it.
+class HighlightIndicator : public Component {
+public:
+    struct IndicatorData {
+        Ref<Transform> indicatedTransform;
+        float localDistance = 0;
+        /// In degrees, anticlockwise. At 0 the arrow lies to the left.
+        float localAngle = 0;
+    };
+
+    static void Describe(Fields<HighlightIndicator>& fields);
+
+    void Set(const IndicatorData& indicator);
+
+private:
+    void Update() override;
+
+    Ref<Transform> objectToRotate;
+    /// Stays upright.
+    Ref<Transform> objectToInverseRotate;
+    IndicatorData data;
+};
+
+}  // namespace gorath

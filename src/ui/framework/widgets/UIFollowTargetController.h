@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace gorath {
+
+class Camera;
+
+/// Keeps a widget over an object that another camera shows.
+class UIFollowTargetController : public Component {
+public:
+    static void Describe(Fields<UIFollowTargetController>& fields);
+
+    /// `offset` is in fractions of the screen.
+    void Init(Transform* target, Vector3 offset, Camera* worldCamera);
+
+private:
+    void Update() override;
+
+    Ref<Transform> targetTransform;
+    Vector3 offSet;
+    Ref<Camera> gameCamera;
+    Ref<Camera> uiCamera;
+};
+
+}  // namespace gorath

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace gorath {
+
+/// Scrolls the texture of the widget beside it.
+class UITextureAnimateTile : public Component {
+public:
+    static void Describe(Fields<UITextureAnimateTile>& fields);
+
+    /// In tiles a second.
+    float U_AnimationRate = 0;
+    float V_AnimationRate = 0;
+
+private:
+    void LateUpdate() override;
+};
+
+}  // namespace gorath

@@ -1,0 +1,86 @@
+#include "app/GameManager.h"
+#include "gamedata/GameData.h"
+#include "gamedata/StaticDataManager.h"
+#include "service/LocalPlayerManager.h"
+#include "service/rewards/RewardItemKinds.h"
+#include "support/game/MenuTest.h"
+
+namespace gorath {
+
+namespace {
+
+using Texts = std::vector<std::string>;
+constexpr auto gold = GameCurrencyConstants::Gold;
+
+class PurchaseGuardTest : public MenuTest {
+protected:
+    PurchaseGuardTest() {
+        const auto design = StaticDataManager::ReadBuiltIn();
+        StaticDataManager::instance()->Init(design);
+        GameData::SetCurrent(GameData::Convert(design.get()));
+    }
+
+    static LocalPlayer& player() { return *GameManager::PlayerProfile().Model; }
+
+    static auto Pack(int goldPayout, int tokenPayout, std::string price) {
+        Product product;
+        product.goldPayout = goldPayout;
+        product.tokenPayout = tokenPayout;
+        return std::make_shared<ShopProducts::CurrencyPack>(
+            product, ProductRequestResultInfo{.localizedPriceWithCurrency = price});
+    }
+
+    Action<> Note(std::string event) {
+        return [this, event] { events.push_back(event); };
+    }
+
+    void Buy(int price) {
+        const auto next = [=, this](bool valid) {
+            popups().ConfirmPurchaseWrapper(valid, "Hat", price, gold, Note("bought"));
+        };
+        popups().ValidateIfNotEnoughCurrency(price, gold, next, Note("cancelled"));
+        StepSeconds(1);
+    }
+
+    Texts events;
+};
+
+TEST_F(PurchaseGuardTest, PendingRewardsCountTowardsThePrice) {
+    player().currency[gold] = 90;
+    player().Rewards[RewardsListType::Battle].Add(std::make_shared<CurrencyRewardItem>(gold, 20));
+    Buy(110);
+    EXPECT_EQ(events, Texts{"bought"});
+    EXPECT_EQ(VisibleTexts(), Texts{});
+
+    Buy(1'000'000'000);
+    EXPECT_TRUE(IsShown("Not enough Gold"));
+    Tap("Frame/Ok");
+    EXPECT_EQ(events, (Texts{"bought", "cancelled"}));
+    EXPECT_FALSE(popups().isBlocking());
+}
+
+TEST_F(PurchaseGuardTest, TheFirstPackThatCoversTheShortfallIsOffered) {
+    ShopProducts products;
+    products.CurrencyPacks = {Pack(0, 900, "$9"), Pack(20, 0, "$1"), Pack(500, 0, "$5"),
+                              Pack(50, 0, "$2")};
+    popups().OfferTopUp(products, 40, gold, Note("topped up"), Note("cancelled"));
+    Step();
+    EXPECT_TRUE(IsShown("You need 40 more Gold."));
+    EXPECT_TRUE(IsShown("Get 500 for $5?"));
+    PressBack();
+    EXPECT_EQ(events, Texts{"cancelled"});
+}
+
+TEST_F(PurchaseGuardTest, AfterATopUpThePurchaseMustBeConfirmed) {
+    for (const char* button : {"Frame/No", "Frame/Yes"}) {
+        popups().ConfirmPurchaseWrapper(false, "Hat", 70, gold, Note("bought"), Note("cancelled"));
+        StepSeconds(0.2);
+        EXPECT_TRUE(IsShown("Buy Hat for 70 Gold?"));
+        Tap(button);
+    }
+    EXPECT_EQ(events, (Texts{"cancelled", "bought"}));
+}
+
+}  // namespace
+
+}  // namespace gorath

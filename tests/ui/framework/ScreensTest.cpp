@@ -1,0 +1,132 @@
+#include <stdexcept>
+
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Panel.h"
+#include "support/game/MenuTest.h"
+#include "ui/framework/assets/Resource.h"
+#include "ui/framework/popups/OkPopup.h"
+#include "ui/framework/splashes/FancySpinningBackground.h"
+
+namespace gorath {
+
+namespace {
+
+/// Shows at once, and keeps the back key.
+struct HomeScreen : UIScreen {
+    void Init() override { ++inits; }
+    void OnBackPressed(bool) override {
+        ++backPresses;
+        UIScreen::OnBackPressed(false);
+    }
+
+    int inits = 0;
+    int backPresses = 0;
+};
+
+/// Has shown only when the test says so.
+struct SlowScreen : UIScreen {
+    void Show(Action<> callback) override {
+        UIScreen::Show({});
+        finishShowing = callback;
+    }
+
+    Action<> finishShowing;
+};
+
+GORATH_REGISTER(HomeScreen);
+GORATH_REGISTER(SlowScreen);
+
+class ScreensTest : public MenuTest {
+protected:
+    ScreensTest() {
+        AddDocument("vexlo/prefabs/screens/homescreen", R"({"HomeScreen": {}, "children": {
+            "Word": {"include": "ui/kit/title", "with": {"text": "Home"}}}})");
+        AddDocument("vexlo/prefabs/screens/slowscreen", R"({"SlowScreen": {}, "children": {
+            "Word": {"include": "ui/kit/title", "with": {"text": "Slow"}}}})");
+    }
+
+    template <class T>
+    Ref<T> Push(Action<T*> callback = {}) {
+        ui().screenManager->PushScreen<T>(callback);
+        return ui().screenManager->CreateScreen(TypeOf<T>()).template As<T>();
+    }
+};
+
+TEST_F(ScreensTest, TheOldScreenStaysInViewUntilTheNewOneHasShown) {
+    const Ref<HomeScreen> home = Push<HomeScreen>();
+    SlowScreen* reported = nullptr;
+    const Ref<SlowScreen> slow = Push<SlowScreen>([&](SlowScreen* screen) { reported = screen; });
+    Step();
+    EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"Home"});
+    EXPECT_FALSE(reported);
+
+    slow->finishShowing();
+    EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"Slow"});
+    EXPECT_EQ(reported, slow.get());
+
+    Push<HomeScreen>();
+    EXPECT_EQ(Push<HomeScreen>(), home);
+    EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"Home"});
+    EXPECT_EQ(home->inits, 1);
+}
+
+TEST_F(ScreensTest, AScreenClearedWhileItPreparesNeverTakesOver) {
+    bool hasShown = false;
+    const Action<> finishShowing = Push<SlowScreen>([&](auto) { hasShown = true; })->finishShowing;
+    ui().ClearStack(true);
+    Push<HomeScreen>();
+    finishShowing();
+    Step();
+    finishShowing();
+    EXPECT_FALSE(hasShown);
+    EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"Home"});
+}
+
+TEST_F(ScreensTest, TheBackKeyGoesToTheTopmostModuleThatWantsIt) {
+    PressBack();
+    const Ref<HomeScreen> home = Push<HomeScreen>();
+    popups().CreateOkPopUp("", "Hello", "OK");
+    ui().globalModuleManager->CreateGlobalModule<FancySpinningBackground>()->Show({});
+
+    PressBack();
+    EXPECT_FALSE(IsShown("Hello"));
+    EXPECT_EQ(home->backPresses, 0);
+    PressBack();
+    PressBack();
+    EXPECT_EQ(home->backPresses, 2);
+}
+
+TEST_F(ScreensTest, AGlobalModuleIsLentOutAndParkedAgain) {
+    GlobalModuleManager& modules = *ui().globalModuleManager;
+    const Ref<GameObject> borrower = Push<HomeScreen>()->gameObject();
+    const auto background = modules.CreateGlobalModule<FancySpinningBackground>();
+    EXPECT_EQ(modules.CreateGlobalModule<FancySpinningBackground>(borrower), background);
+    EXPECT_EQ(background->gameObject()->parentObject(), borrower.get());
+    background->Hide();
+    EXPECT_EQ(background->gameObject()->parentObject(), ui().globalModuleAnchor.get());
+
+    EXPECT_NE(modules.CreateGlobalModule<OkPopup>(nullptr, "ErrorPopup"),
+              modules.CreateGlobalModule<OkPopup>());
+
+    modules.CreateGlobalModule<FancySpinningBackground>(borrower);
+    DestroyImmediate(borrower);
+    EXPECT_TRUE(modules.CreateGlobalModule<FancySpinningBackground>());
+}
+
+TEST_F(ScreensTest, PreloadingShowsNothing) {
+    ui().Preload();
+    Step();
+    EXPECT_TRUE(ui().otherPopupAnchor->transform()->Find("NotEnoughCurrencyPopup"));
+    EXPECT_TRUE(VisibleTexts().empty());
+    EXPECT_FALSE(popups().isBlocking());
+}
+
+TEST_F(ScreensTest, AClassWithoutAFolderOrATemplateIsRefused) {
+    EXPECT_THROW(Resource::LoadPrefabForType<Panel>(), std::invalid_argument);
+    EXPECT_FALSE(Resource::LoadPrefabForType<OkPopup>("Nowhere"));
+    EXPECT_THROW(UIScreen::CreateModule<OkPopup>(nullptr, "Nowhere"), std::runtime_error);
+}
+
+}  // namespace
+
+}  // namespace gorath

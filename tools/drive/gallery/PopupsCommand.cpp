@@ -1,0 +1,116 @@
+// gorath-drive popups: the general popups and covers, opened as the game opens them.
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "drive/Command.h"
+#include "drive/gallery/ContactSheet.h"
+#include "engine/host/ScreenSize.h"
+#include "engine/host/SteppedHost.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "foundation/text/Strings.h"
+#include "gamedata/GameData.h"
+#include "gamedata/StaticDataManager.h"
+#include "service/rewards/RewardBranch.h"
+#include "ui/framework/UIController.h"
+#include "ui/framework/splashes/FancySpinningBackground.h"
+#include "ui/framework/splashes/UiSplash.h"
+
+namespace gorath::drive {
+namespace {
+
+constexpr auto gold = GameCurrencyConstants::Gold;
+constexpr const char* longTitle = "A title that goes on for rather too long";
+constexpr const char* longAnswer = "Yes, I really am quite sure";
+constexpr const char* longMessage =
+    "The messenger set out across the bridges at dawn, but the wind took his hat, then his map and "
+    "at last the message itself. Nothing has been lost: your gold, your tokens and your heroes are "
+    "where you left them. Check your connection, wait a little and send him out again.";
+
+OtherPopUpManager& popups() {
+    return *UIController::instance()->otherPopupManager;
+}
+
+void OfferPack() {
+    Product product;
+    product.goldPayout = 1200;
+    popups().CreateNotEnoughPopup(350, gold, {product, {.localizedPriceWithCurrency = "$4.99"}}, {},
+                                  {});
+}
+
+void SlideIn() {
+    RewardBranch reward;
+    reward.Add(std::make_shared<CurrencyRewardItem>(GameCurrencyConstants::Token, 5));
+    UIController::instance()->slideInsManager->CreateDailyChallengeSlideIn(reward);
+}
+
+void WaitBehindBlocker() {
+    popups().CreateOkPopUp("", "A message without a title.", "OK");
+    popups().ActivateBlocker(true);
+}
+
+const Action<> openers[] = {
+    [] { popups().CreateQuitPopUp(); },
+    [] { popups().CreateNotificationsPopup({}, {}); },
+    [] { popups().CreateConfirmSkipTutorialPopUp({}, {}); },
+    [] { popups().CreateUpdateTheAppPopUp({}); },
+    [] { popups().CreateErrorPopUp(longTitle, longMessage, "OK", {}, "Error code: 1042"); },
+    [] { popups().CreateConfirmationPopUp(longTitle, longMessage, longAnswer, "No", {}, {}); },
+    [] { popups().CreateConfirmPurchase("a golden box", 900, gold, {}, {}); },
+    OfferPack,
+    SlideIn,
+    WaitBehindBlocker,
+    [] { popups().FadeUI(0.2f, [](Action<>) {}, {0.14f, 0.09f, 0.23f}, {}, "Loading..."); },
+};
+
+void LoadTextsAndDesign() {
+    Strings::Init();
+    Strings::SetLanguage(Strings::DefaultLanguage());
+    const auto design = StaticDataManager::ReadBuiltIn();
+    StaticDataManager::instance()->Init(design);
+    GameData::SetCurrent(GameData::Convert(design.get()));
+}
+
+void ShowBackdrop(UIController& ui) {
+    const auto backdrop = ui.globalModuleManager->CreateGlobalModule<FancySpinningBackground>();
+    backdrop->SetBackground("GlowyBackground");
+    backdrop->Background->SetFactor(1);
+}
+
+void ShootPopups(const Arguments& arguments, Json& report) {
+    const auto size = ScreenSize::Parse(arguments.Text("--size"));
+    if (!size) throw std::runtime_error("--size: " + std::string(ScreenSize::expectation));
+
+    World world;
+    SteppedHost host(world);
+    Screen::SetSize(size->width, size->height);
+    LoadTextsAndDesign();
+
+    ContactSheet sheet(3);
+    UIController& ui = *UIController::instance();
+    for (const Action<>& open : openers) {
+        ui.gameObject()->SetActive(true);
+        ShowBackdrop(ui);
+        open();
+        host.StepSeconds(0.5);
+        sheet.Add(host.Screenshot());
+        ui.ClearStack(false);
+        host.Step();
+    }
+    sheet.Save(arguments.Text("OUT"));
+    report["pictures"] = static_cast<int>(std::size(openers));
+}
+
+const bool isRegistered = Register(Command{
+    "popups",
+    "Save a sheet of the menus' general popups, some with overlong texts",
+    {
+        {"OUT", "The PNG file to write"},
+        {"--size", "Of each picture", "854x480"},
+    },
+    ShootPopups,
+});
+
+}  // namespace
+}  // namespace gorath::drive
