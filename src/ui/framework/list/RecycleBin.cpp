@@ -1,0 +1,54 @@
+#include "ui/framework/list/RecycleBin.h"
+
+#include <utility>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/WidgetTools.h"
+#include "foundation/SafeInvoke.h"
+
+namespace gorath {
+namespace {
+
+ContainerPtr TakeAt(Containers& rows, int position) {
+    if (position < 0 || position >= std::ssize(rows)) return nullptr;
+    ContainerPtr row = std::move(rows[position]);
+    rows.erase(rows.begin() + position);
+    return row;
+}
+
+}  // namespace
+
+ContainerPtr RecycleBin::GetScrapContainer(int modelType) {
+    return TakeAt(scrapViews[modelType], 0);
+}
+
+void RecycleBin::AddScrapContainer(ContainerPtr container) {
+    container->modelTransform()->SetLocalPosition(InPlane(Screen::size() * 2));
+    scrapViews[container->modelType].push_back(std::move(container));
+}
+
+void RecycleBin::AddToActiveContainers(ContainerPtr container, bool endOfList) {
+    activeContainers.insert(endOfList ? activeContainers.end() : activeContainers.begin(),
+                            std::move(container));
+}
+
+ContainerPtr RecycleBin::GetActiveContainer(int position) {
+    return TakeAt(activeContainers, position);
+}
+
+void RecycleBin::ScrapActiveContainers() {
+    for (ContainerPtr& row : std::exchange(activeContainers, {})) AddScrapContainer(std::move(row));
+}
+
+void RecycleBin::Clear() {
+    ScrapActiveContainers();
+    for (const auto& [modelType, rows] : std::exchange(scrapViews, {})) {
+        for (const ContainerPtr& row : rows) {
+            SafeInvoke(row->onRecycleContainer);
+            Destroy(row->model);
+        }
+    }
+}
+
+}  // namespace gorath
