@@ -57,6 +57,8 @@ TEST_P(EveryHeroTest, EntersReactsAndStaysWithItsVerdict) {
     GorathManager::instance()->ShowWinLoseAnimations(localID);
     ours().TriggerAnimation(GorathState::Idle);
     theirs().TriggerAnimation(GorathState::Idle);
+    // An overcharge that ends the match asks for this before the verdict has begun.
+    theirs().TriggerAnimation(GorathState::ReactionNegative);
     StepSeconds(8);
     EXPECT_EQ(Request(GorathState::Idle), "idle_win");
     EXPECT_EQ(Playing(theirs()), "idle_lose");
