@@ -16,6 +16,7 @@
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "battle/presentation/units/model/UnitImpactFlashController.h"
 #include "battle/presentation/units/model/UnitModelController.h"
+#include "battle/presentation/units/model/UnitVisualPreparationController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Text.h"
@@ -27,6 +28,7 @@
 #include "foundation/pools/GameObjectPoolController.h"
 #include "foundation/pools/PoolManager.h"
 #include "gamedata/units/UnitData.h"
+#include "support/ExpectedErrors.h"
 #include "support/game/SimulationTest.h"
 
 namespace gorath {
@@ -122,6 +124,19 @@ TEST_F(ShippedUnitsTest, EveryModelHasTheClipsThatItsKindPlays) {
                 << kind->referenceName << " " << clip;
         }
     }
+}
+
+TEST_F(ShippedUnitsTest, TheLoaderFetchesEveryKindAndStandsInForAMissingModel) {
+    StartBattle();
+    UnitController& unit = AddUnit(localID, "Colossus", 1, 0);
+    const std::size_t packed = unit.modelController->models.size();
+    UnitKind("Wizard").modelPath = "/nowhere";
+    ExpectError("Couldnt find a unit model here: Units/Models/nowhere");
+
+    const auto loader = unit.GetComponentInChildren<UnitVisualPreparationController>();
+    const TaskHandle loading = loader->StartTask(loader->PrepareVisuals(&local(), &unit));
+    ASSERT_TRUE(StepUntil([&] { return !loading.isRunning(); }));
+    EXPECT_EQ(unit.modelController->models.size(), packed + InterfaceStaticData::units().size());
 }
 
 TEST_F(UnitViewTest, AModelFacesItsMarchAndWearsItsOwnersColour) {
