@@ -21,6 +21,8 @@ public:
     float GetLimitedOrbsSpawnTime() const { return 0; }
     int NumberOfCapturedOrAboutTo() const { return 0; }
     bool IsAIDisabled() const { return false; }
+    bool IsLaneAllowed(int /*laneID*/) const { return true; }
+    bool isInteractable() const { return true; }
 
     const TutorialMatchData* data = nullptr;
     bool isManaGainEnabled = true;

@@ -1,24 +1,47 @@
 #pragma once
 
+#include <map>
+#include <string>
+
+#include "battle/hud/TextParams.h"
 #include "foundation/singletons/Monoton.h"
 
 namespace gorath {
 
+class Camera;
+class Canvas;
+class GameSceneController;
+class LayoutRect;
+class Text;
+class UICannonManager;
 class UIDialogBoxController;
 class UIEmotesPanelController;
+class UIMatchMakingRatingController;
+class UIOrbPanelController;
 class UISpecialOrbController;
+class UISurrenderButtonController;
+class UIUserNameController;
 
-/// The root of the battle's HUD.
+/// The root of the battle's HUD. It loads with the scene, reveals its parts one after another
+/// during the intro, and takes the controls away when the match ends.
 class UIGameController : public Monoton<UIGameController> {
 public:
     static void Describe(Fields<UIGameController>& fields);
 
-    // TODO: not built yet.
-    void Init() { isInited = true; }
-    void OnGameInit(double /*gameStartTime*/) {}
-    void OnGameStart() {}
-    void StopInitCoroutines() {}
+    /// Starts loading; `isInited` tells when that is done.
+    void Init();
+    /// Starts the reveal, timed against the scheduled start on the match clock.
+    void OnGameInit(double gameStartTime);
+    void OnGameStart();
+    /// Stops the reveal where it is.
+    void StopInitCoroutines() { reveal.Stop(); }
 
+    Ref<LayoutRect> GetRectTransform();
+    Ref<Canvas> GetCanvas();
+
+    Ref<UIOrbPanelController> orbPanelController;
+    Ref<UICannonManager> uiCannonManager;
+    Ref<UISurrenderButtonController> surrenderButton;
     Ref<GameObject> opponentSurrenderedGameObejct;
     Ref<UIEmotesPanelController> emotesPanel;
     Ref<UIDialogBoxController> dialogBoxController;
@@ -26,6 +49,33 @@ public:
     Ref<UISpecialOrbController> gorathPowerButton;
     Ref<GameObject> attemptToReconnectToPlayerScreen;
     bool isInited = false;
+
+private:
+    void Update() override;
+
+    Task CoInit();
+    void SetOrbTextParamsByLocale();
+    Task CoGameInit(double gameStartTime);
+    void InitParts();
+    void ShowPlayers();
+    /// False when a tutorial hides both.
+    bool ShowSpecialOrbs();
+    void OnGameEnd();
+    Task CoGameEnd();
+
+    Ref<Text> textAiIndicator;
+    Ref<Text> textAttemptToReconnectToPlayer;
+    Ref<UIUserNameController> localUsername;
+    Ref<UIUserNameController> remoteUsername;
+    Ref<UIMatchMakingRatingController> localMatchMakingRating;
+    Ref<UIMatchMakingRatingController> remoteMatchMakingRating;
+    Ref<Camera> uiCamera;
+
+    std::map<std::string, TextParams> textLocaleParams;
+    Ref<LayoutRect> rectTransform;
+    Ref<Canvas> canvas;
+    Ref<GameSceneController> gsc;
+    TaskHandle reveal;
 };
 
 }  // namespace gorath

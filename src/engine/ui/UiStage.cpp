@@ -43,6 +43,7 @@ std::vector<PointerHit> UiStage::Raycast(Vector2 screenPoint) const {
 }
 
 void UiStage::Build() {
+    willBuild();
     GlyphAtlas::current().BeginFrame();
     int queue = transparentQueue;
     built = BackToFront();

@@ -3,6 +3,7 @@
 #include <compare>
 #include <vector>
 
+#include "base/Event.h"
 #include "base/Ref.h"
 #include "base/Tracked.h"
 #include "base/math/Vector2.h"
@@ -57,6 +58,9 @@ public:
     std::vector<PointerHit> Raycast(Vector2 screenPoint) const;
     /// Builds every surface as for drawing.
     void Build();
+
+    /// The last moment to place what only the picture depends on.
+    Event<> willBuild;
 
 private:
     void Submit(DrawList& list) const;

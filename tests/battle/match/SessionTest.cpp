@@ -2,7 +2,7 @@
 #include <map>
 
 #include "app/OnlineSettingsValues.h"
-#include "battle/hud/UIDialogBoxController.h"
+#include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/orbs/OrbManager.h"

@@ -46,6 +46,10 @@ bool ConnectionStatusController::isConnectionAlive() const {
            static_cast<float>(room.ping()) < badPingLimit;
 }
 
+double ConnectionStatusController::secondsSinceLastStatus() const {
+    return Time::realtimeSinceStartup() - lastTimeStatusReceived;
+}
+
 void ConnectionStatusController::OnGameStart() {
     MarkAlive();
 }

@@ -17,6 +17,8 @@ class ConnectionStatusController : public NetworkSingleTon<ConnectionStatusContr
 public:
     bool isConnectionAlive() const;
     void OnGameStart();
+    /// Real time since the other end was last heard from.
+    double secondsSinceLastStatus() const;
 
 private:
     /// The longest suspension, in seconds, that a computer match survives.

@@ -2,7 +2,7 @@
 
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
-#include "battle/hud/UIEmotesPanelController.h"
+#include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/match/calls/CallChecks.h"
 #include "battle/match/calls/RemoteCalls.h"

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
 #include "battle/hud/UIGameController.h"
-#include "battle/hud/UITextRefresher.h"
+#include "battle/hud/widgets/UITextRefresher.h"
 #include "battle/match/connection/ConnectionStatusController.h"
 #include "battle/match/connection/GorathConnector.h"
 #include "battle/match/orbs/OrbManager.h"
@@ -73,6 +73,7 @@ GORATH_REGISTER(GameSceneController);
 void GameSceneController::Describe(Fields<GameSceneController>& fields) {
     fields.Base<Component>();
     fields.Add("textRefresher", &GameSceneController::textRefresher);
+    fields.Operation("DebugWin", &GameSceneController::DebugWin);
 }
 
 void GameSceneController::Awake() {

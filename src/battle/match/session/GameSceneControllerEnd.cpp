@@ -2,7 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/LoadSceneController.h"
-#include "battle/hud/UIDialogBoxController.h"
+#include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/match/connection/ConnectionStatusController.h"
 #include "battle/match/connection/GorathConnector.h"

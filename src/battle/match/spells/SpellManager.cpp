@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/reflect/Fields.h"
-#include "battle/hud/UIUnitController.h"
+#include "battle/hud/units/UIUnitController.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"

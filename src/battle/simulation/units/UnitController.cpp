@@ -5,9 +5,9 @@
 
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
-#include "battle/hud/UIUnitController.h"
-#include "battle/hud/UIUnitManager.h"
-#include "battle/hud/UIUnitNameText.h"
+#include "battle/hud/units/UIUnitController.h"
+#include "battle/hud/units/UIUnitManager.h"
+#include "battle/hud/units/UIUnitNameText.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/GameSceneController.h"

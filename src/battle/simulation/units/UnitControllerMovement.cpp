@@ -2,7 +2,7 @@
 
 #include "battle/simulation/units/UnitController.h"
 
-#include "battle/hud/UIUnitController.h"
+#include "battle/hud/units/UIUnitController.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/presentation/scenery/UnitVFXController.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"

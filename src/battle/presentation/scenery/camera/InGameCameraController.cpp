@@ -4,6 +4,7 @@
 
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
+#include "battle/hud/drag/UILaneHotSpotManager.h"
 #include "battle/match/session/InGameEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -81,7 +82,7 @@ void InGameCameraController::OnGameInit() {
 }
 
 void InGameCameraController::OnTweenEnded() {
-    // TODO: not built yet. The HUD fits its drop zones to the final view here.
+    UILaneHotSpotManager::instance()->MatchUILaneHotSpotWithGameCamera();
 }
 
 void InGameCameraController::Shake(float amount, float time, float delay) {

@@ -7,7 +7,7 @@
 #include "base/math/Vector2.h"
 #include "base/reflect/Fields.h"
 #include "battle/hud/UIGameController.h"
-#include "battle/hud/UIUnitController.h"
+#include "battle/hud/units/UIUnitController.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/presentation/units/effects/AbilityEffects.h"

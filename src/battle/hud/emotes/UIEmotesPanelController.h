@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "base/math/Vector2.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Ease.h"
+
+namespace gorath {
+
+class Camera;
+class Image;
+class LayoutRect;
+class Sprite;
+class UIEmoteDisplayer;
+class UIEmoteTextButton;
+
+/// Offers the local player's emotes in a panel behind a toggle, and shows both players'.
+class UIEmotesPanelController : public Component {
+public:
+    static void Describe(Fields<UIEmotesPanelController>& fields);
+
+    /// Brings the toggle in, except in a tutorial.
+    void Init();
+    void OnToggleButtonClicked();
+    void OnEmoteButtonClick(const UIEmoteTextButton& button);
+    /// Does nothing for an id that names no player.
+    void DisplayEmote(int playerID, int emoteID);
+    /// One of the first four.
+    void DisplayRandomEmote(int playerID);
+    void SetCooldown();
+
+    bool isShowing = false;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    bool IsUnderPointer(const LayoutRect& rect) const;
+    void Slide(bool isOpening);
+    void RemoveToggle(float delay);
+
+    Ref<Camera> uiCam;
+    Ref<LayoutRect> frame;
+    Ref<LayoutRect> toggleButton;
+    Ref<Image> toggleBtnImage;
+    std::shared_ptr<Sprite> toggleBtnEnabled;
+    std::shared_ptr<Sprite> toggleBtnDisabled;
+    Ref<UIEmoteDisplayer> localDisplayer;
+    Ref<UIEmoteDisplayer> remoteDisplayer;
+    /// How long the panel stays open by itself.
+    float autoTimeOut = 5;
+    Vector2 inPosition;
+    Ease easeIn = Ease::BackOut;
+    Ease easeOut = Ease::QuadIn;
+    float easeDuration = 0.4f;
+
+    std::map<int, Ref<UIEmoteTextButton>> emoteDict;
+    float timeOut = 0;
+    bool canClick = true;
+    /// The cooldown that is left; negative when it is over.
+    float internalCD = 0;
+    int emoteCount = 0;
+};
+
+}  // namespace gorath

@@ -1,0 +1,121 @@
+#include "battle/hud/hand/UIOrbPanelController.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "base/Log.h"
+#include "base/reflect/Fields.h"
+#include "base/text/Str.h"
+#include "battle/hud/HudTools.h"
+#include "battle/hud/TextParams.h"
+#include "battle/hud/hand/UIOrbSlotController.h"
+#include "battle/hud/specials/UISpecialOrbController.h"
+#include "battle/match/orbs/Orb.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
+#include "engine/canvas/LayoutRect.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "foundation/config/Globals.h"
+#include "foundation/sound/CoreGameAudio.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/heroes/GorathData.h"
+#include "gamedata/orbs/OrbType.h"
+#include "gamedata/units/UnitData.h"
+#include "ui/framework/AssetsDB.h"
+#include "ui/framework/assets/UIOrbIconController.h"
+
+namespace gorath {
+namespace {
+
+constexpr Vector2 offScreen{0, -500};
+constexpr float slideSeconds = 0.4f;
+/// All developers' units share this icon.
+constexpr int devUnitIconID = -1;
+
+}  // namespace
+
+void UIOrbPanelController::Describe(Fields<UIOrbPanelController>& fields) {
+    fields.Base<Component>();
+    fields.Add("uiOrbs", &UIOrbPanelController::uiOrbs);
+    fields.Add("specialOrbs", &UIOrbPanelController::specialOrbs);
+}
+GORATH_REGISTER(UIOrbPanelController);
+
+void UIOrbPanelController::Awake() {
+    GetComponent<LayoutRect>()->SetAnchoredPosition(offScreen);
+}
+
+void UIOrbPanelController::Init(int numUnitOrbs, int /*numSpellOrbs*/) {
+    for (int i = 0; i < std::ssize(uiOrbs); ++i) {
+        if (i < numUnitOrbs) {
+            uiOrbs[i]->Init(OrbType::Unit, i);
+        } else {
+            uiOrbs[i]->Init(OrbType::Spell, i - numUnitOrbs);
+        }
+    }
+    isInited = true;
+}
+
+Task UIOrbPanelController::LoadOrbIcons() {
+    if (Globals::devMode()) co_return;
+    const std::string hero = PlayerManager::GetLocalPlayer()->gorathData()->referenceName;
+    const Ref<AssetsDB> assets = GameObject::Find("AssetsDB")->GetComponent<AssetsDB>();
+    const Ref<GameObject> heroIcons = assets->GetAsset(Str::ToLower(hero) + "pack", hero + "_Icons");
+    if (!heroIcons) co_return Log::Error("Cannot find the orb icons of hero: " + hero);
+
+    const auto ancients = Resources::LoadAsync<UIOrbIconController>("Core/UI/Orbs/Units/Ancients");
+    const auto spells = Resources::LoadAsync<UIOrbIconController>("Core/UI/Orbs/Spell/Standard");
+    while (!ancients->isDone || !spells->isDone) co_await NextFrame();
+
+    unitOrbIconController = heroIcons->GetComponent<UIOrbIconController>();
+    ancientOrbIconController = ancients->asset;
+    spellOrbIconController = spells->asset;
+}
+
+std::shared_ptr<Sprite> UIOrbPanelController::GetOrbIcon(const Orb& orb) const {
+    if (!unitOrbIconController) return nullptr;
+    const int id = orb.orbID();
+    if (orb.orbType() == OrbType::Spell) return spellOrbIconController->GetSprite(id);
+    if (InterfaceStaticData::GetUnitData(id)->devUnit) return unitOrbIconController->GetSprite(devUnitIconID);
+    const std::shared_ptr<Sprite> icon = unitOrbIconController->GetSprite(id);
+    return icon ? icon : ancientOrbIconController->GetSprite(id);
+}
+
+void UIOrbPanelController::ApplyTextParams(const TextParams& tp) {
+    for (const auto& slot : uiOrbs) slot->ApplyTextSizeParams(tp);
+    for (const auto& orb : specialOrbs) orb->ApplyTextSizeParams(tp);
+}
+
+void UIOrbPanelController::SpawnOrb(std::shared_ptr<Orb> orb, int index, double readyTime) {
+    if (!gameObject()->activeInHierarchy()) return;
+    for (const auto& slot : uiOrbs) {
+        if (slot->orbType == orb->orbType() && slot->handIndex == index) return slot->SpawnOrb(std::move(orb), readyTime);
+    }
+    Log::Error("Cannot GetUIOrb ");
+}
+
+void UIOrbPanelController::AnimateIn() {
+    if (PlayerManager::GetLocalPlayer()->isAI()) return gameObject()->SetActive(false);
+    Tween::On(GetComponent<LayoutRect>(), slideSeconds).AnchoredPosition({}).Eased(Ease::QuadOut);
+    BattleSounds().orbBarSwooshIn.Play();
+}
+
+void UIOrbPanelController::AnimateOut() {
+    Tween::On(GetComponent<LayoutRect>(), slideSeconds).AnchoredPosition(offScreen).Eased(Ease::QuadIn);
+}
+
+Vector3 UIOrbPanelController::GetUIOrbPosition(int orbSlotIndex) const {
+    return uiOrbs.at(orbSlotIndex)->transform()->position();
+}
+
+void UIOrbPanelController::LateUpdate() {
+    if (!isInited) return;
+    for (const auto& slot : uiOrbs) slot->ManualUpdate();
+}
+
+}  // namespace gorath

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "base/math/Color.h"
+#include "base/math/Vector2.h"
+#include "foundation/singletons/Monoton.h"
+
+namespace gorath {
+
+class GameSceneController;
+class Image;
+class LayoutRect;
+class ParticleSystem;
+class Sprite;
+class Text;
+class Transform;
+
+/// The local player's mana: a bar with a segment for each point, which also shows the next point
+/// coming, and a crystal with the number.
+class UIManaBarController : public Monoton<UIManaBarController> {
+public:
+    static void Describe(Fields<UIManaBarController>& fields);
+
+    void Init();
+    /// Fills the bar up to the starting mana.
+    void AnimateIn(int manaValue);
+    /// Makes the crystal shine, for a potion.
+    void ActivateManaBoost();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void CreateManaBar();
+    void FollowMana();
+    void FollowFill();
+    Task CoAnimateIn(int manaValue);
+    Task CoManaBoost();
+    void StartShine();
+
+    Ref<Text> textManaCounter;
+    Ref<Image> imageManaBar;
+    /// Lags behind the fill, and so shows what was just spent.
+    Ref<Image> imageWhiteManaBar;
+    Ref<Image> imageStoneGlow;
+    Ref<Image> imageOverexposedCrystal;
+    Ref<Image> imageCrystalShine;
+    std::shared_ptr<Sprite> spriteDivider;
+    /// As wide as the full bar. The segments are made under it.
+    Ref<LayoutRect> rectGlassOverlay;
+    Ref<Transform> rectCrystalShineRotator;
+    Ref<ParticleSystem> crystalParticles;
+    /// How far the glow overhangs the bar, left and right.
+    Vector2 stoneGlowAdjustment;
+    /// Kept at the head of the fill.
+    Ref<ParticleSystem> particles;
+
+    bool isManaBoostActive = false;
+    Color colorManaBar;
+    Vector2 manaProgressBarSize;
+    float segmentWidth = 0;
+    int manaValOnText = 0;
+    Ref<GameSceneController> gsc;
+};
+
+}  // namespace gorath

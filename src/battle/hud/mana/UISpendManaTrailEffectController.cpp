@@ -1,0 +1,57 @@
+#include "battle/hud/mana/UISpendManaTrailEffectController.h"
+
+#include "base/reflect/Fields.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Time.h"
+
+namespace gorath {
+namespace {
+
+constexpr int trailsAtOnce = 3;
+
+}  // namespace
+
+void UISpendManaTrailEffectController::Describe(Fields<UISpendManaTrailEffectController>& fields) {
+    fields.Base<Component>();
+    fields.Add("scrollCurve", &UISpendManaTrailEffectController::scrollCurve);
+    fields.Add("animationDuration", &UISpendManaTrailEffectController::animationDuration);
+}
+GORATH_REGISTER(UISpendManaTrailEffectController);
+
+void UISpendManaTrailEffectController::Awake() {
+    rawImages = GetComponentsInChildren<RawImage>();
+    for (const auto& trail : rawImages) {
+        // Each scrolls by itself.
+        trail->material = trail->material->Clone();
+        trail->SetEnabled(false);
+    }
+}
+
+void UISpendManaTrailEffectController::Activate() {
+    StopAllTasks();
+    for (const auto& trail : rawImages) trail->SetEnabled(false);
+    StartTask(CoActivate());
+}
+
+Task UISpendManaTrailEffectController::CoActivate() {
+    std::vector<Ref<RawImage>> idle = rawImages;
+    for (int i = 0; i < trailsAtOnce && !idle.empty(); ++i) {
+        const int pick = Random::Range(0, int(idle.size()));
+        StartTask(Scroll(idle[pick]));
+        idle.erase(idle.begin() + pick);
+        co_await Seconds(Random::Range(0.03f, 0.08f));
+    }
+}
+
+Task UISpendManaTrailEffectController::Scroll(Ref<RawImage> trail) {
+    trail->SetEnabled(true);
+    for (float t = 0; t < 1; t += Time::deltaTime() / animationDuration) {
+        trail->material->SetMainTextureOffset({0, scrollCurve.Evaluate(t)});
+        co_await NextFrame();
+    }
+    trail->SetEnabled(false);
+}
+
+}  // namespace gorath

@@ -1,0 +1,98 @@
+#include "battle/hud/specials/UIChargeTokenController.h"
+
+#include "base/reflect/Fields.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace gorath {
+namespace {
+
+constexpr float flightSeconds = 0.4f;
+
+}  // namespace
+
+void ChargeTokenLook::Describe(Fields<ChargeTokenLook>& fields) {
+    fields.Add("plain", &ChargeTokenLook::plain);
+    fields.Add("glowing", &ChargeTokenLook::glowing);
+    fields.Add("star", &ChargeTokenLook::star);
+    fields.Add("trail", &ChargeTokenLook::trail);
+}
+
+void UIChargeTokenController::Describe(Fields<UIChargeTokenController>& fields) {
+    fields.Base<Component>();
+    fields.Add("imageChargeIcon", &UIChargeTokenController::imageChargeIcon);
+    fields.Add("imageStarEffect", &UIChargeTokenController::imageStarEffect);
+    fields.Add("trail", &UIChargeTokenController::trail);
+    fields.Add("manaPotion", &UIChargeTokenController::manaPotion);
+    fields.Add("gorathPower", &UIChargeTokenController::gorathPower);
+}
+GORATH_REGISTER(UIChargeTokenController);
+
+void UIChargeTokenController::Init(SpecialOrbType type) {
+    specialOrbType = type;
+    SetOrbIcon(false);
+    imageChargeIcon->SetEnabled(false);
+    imageStarEffect->transform()->SetLocalScale({});
+    trail->SetEnabled(false);
+}
+
+void UIChargeTokenController::SetOrbIcon(bool glow) {
+    const ChargeTokenLook& look = specialOrbType == SpecialOrbType::GorathPower ? gorathPower : manaPotion;
+    imageChargeIcon->sprite = glow ? look.glowing : look.plain;
+    imageStarEffect->sprite = look.star;
+    trail->colorOverLength = look.trail;
+}
+
+void UIChargeTokenController::Toggle(bool toggleBool, ChargeTokenAnimationType chargeTokenAnimation, const Transform* target) {
+    const bool wasShown = imageChargeIcon->enabled();
+    const bool isShown = toggleBool || chargeTokenAnimation == ChargeTokenAnimationType::AnimateOut || (isAnimatingOut && wasShown);
+    imageChargeIcon->SetEnabled(isShown);
+    if (wasShown && !isShown) ShowStarEffect();
+    if (chargeTokenAnimation == ChargeTokenAnimationType::None) return;
+
+    // Flights are in the token's own space, so that they end in the socket even if the orb moves.
+    Vector3 stash = transform()->InverseTransformPoint(target->position());
+    stash.z = 0;
+    SetOrbIcon(true);
+    if (chargeTokenAnimation == ChargeTokenAnimationType::AnimateIn) {
+        FlyFrom(stash);
+    } else {
+        FlyTo(stash);
+    }
+    trail->SetEnabled(true);
+}
+
+void UIChargeTokenController::FlyFrom(Vector3 stash) {
+    const Ref<Transform> icon = imageChargeIcon->transform();
+    icon->SetLocalPosition(stash);
+    icon->SetLocalScale(Vector3::one * 1.3f);
+    Tween::On(icon, flightSeconds)
+        .LocalPath({stash, -transform()->localPosition(), {}})
+        .LocalScale(Vector3::one)
+        .Eased(Ease::SineOut)
+        .OnComplete([this] { SetOrbIcon(false); });
+}
+
+void UIChargeTokenController::FlyTo(Vector3 stash) {
+    const Ref<Transform> icon = imageChargeIcon->transform();
+    isAnimatingOut = true;
+    icon->SetLocalScale(Vector3::one);
+    Tween::On(icon, flightSeconds)
+        .LocalPath({{}, -transform()->localPosition(), stash})
+        .LocalScale(Vector3::one * 3)
+        .Eased(Ease::SineIn)
+        .OnComplete([this] { imageChargeIcon->SetEnabled(false); });
+}
+
+void UIChargeTokenController::ShowStarEffect() {
+    const Ref<Transform> star = imageStarEffect->transform();
+    Tween::KillAll(star);
+    star->SetLocalScale(Vector3::one * 1.7f);
+    Tween::On(star, 0.3f).LocalScale({}).Eased(Ease::BackIn);
+}
+
+}  // namespace gorath

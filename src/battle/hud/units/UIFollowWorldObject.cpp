@@ -1,0 +1,29 @@
+#include "battle/hud/units/UIFollowWorldObject.h"
+
+#include "base/reflect/Fields.h"
+#include "battle/hud/HudTools.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+
+namespace gorath {
+
+void UIFollowWorldObject::Describe(Fields<UIFollowWorldObject>& fields) {
+    fields.Base<Component>();
+    fields.Add("objectToFollow", &UIFollowWorldObject::objectToFollow);
+    fields.Add("offset", &UIFollowWorldObject::offset);
+}
+GORATH_REGISTER(UIFollowWorldObject);
+
+void UIFollowWorldObject::SetObjectToFollow(Transform* target, Vector3 worldOffset) {
+    objectToFollow = target;
+    offset = worldOffset;
+    if (!target) transform()->SetLocalPosition({10000, 10000, 0});
+}
+
+void UIFollowWorldObject::ManualUpdate() {
+    if (!mainCamera) mainCamera = BattleCamera();
+    if (!objectToFollow || !mainCamera) return;
+    if (const auto point = PointOnHud(objectToFollow->position() + offset, *mainCamera)) transform()->SetPosition(*point);
+}
+
+}  // namespace gorath

@@ -1,0 +1,64 @@
+#include "battle/hud/village/UIDissolveText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/math/Rect.h"
+#include "base/reflect/Fields.h"
+#include "engine/canvas/LayoutRect.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Time.h"
+#include "foundation/ExtensionMethods.h"
+
+namespace gorath {
+
+void DissolveSettings::Describe(Fields<DissolveSettings>& fields) {
+    fields.Add("limit", &DissolveSettings::limit);
+    fields.Add("effectDuration", &DissolveSettings::effectDuration);
+    fields.Add("dissolveCurve", &DissolveSettings::dissolveCurve);
+    fields.Add("colorGradient", &DissolveSettings::colorGradient);
+    fields.Add("scrollSpeed", &DissolveSettings::scrollSpeed);
+}
+
+void UIDissolveText::Describe(Fields<UIDissolveText>& fields) {
+    fields.Base<Component>();
+    fields.Add("settings", &UIDissolveText::settings);
+}
+GORATH_REGISTER(UIDissolveText);
+
+void UIDissolveText::Awake() {
+    text = GetComponent<Text>();
+    if (text && text->material) return;
+    ExtensionMethods::LogWarning("There is no text with a material to dissolve.", this);
+    SetEnabled(false);
+}
+
+void UIDissolveText::DoDissolveEffect(int damage) {
+    if (!enabled() || settings.empty()) return;
+    if (!renderMat) text->material = renderMat = text->material->Clone();
+    const auto tier = std::ranges::find_if(settings, [&](const DissolveSettings& it) { return it.limit <= std::abs(damage); });
+    StopAllTasks();
+    StartTask(Dissolve(tier == settings.end() ? 0 : tier - settings.begin()));
+}
+
+Task UIDissolveText::Dissolve(std::size_t tier) {
+    const DissolveSettings& current = settings[tier];
+    renderMat->SetVector("_ScrollSpeed", {0, -current.scrollSpeed, 0, 0});
+    for (float t = 0; t <= 1; t += Time::deltaTime() / current.effectDuration) {
+        renderMat->SetFloat("_DissolveAmount", current.dissolveCurve.Evaluate(t));
+        text->color = current.colorGradient.Evaluate(t);
+        co_await NextFrame();
+    }
+    renderMat->SetVector("_ScrollSpeed", {});
+}
+
+void UIDissolveText::Modify(VertexList& vertices) {
+    const Rect area = text->layoutRect()->rect();
+    if (area.width == 0 || area.height == 0) return;
+    for (auto& vertex : vertices) {
+        vertex.uv1 = {(vertex.position.x - area.x) / area.width, (vertex.position.y - area.y) / area.height};
+    }
+}
+
+}  // namespace gorath

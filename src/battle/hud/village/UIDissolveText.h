@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "base/math/Curve.h"
+#include "base/math/Gradient.h"
+#include "engine/canvas/GeometryModifier.h"
+#include "engine/ui/Quads.h"
+
+namespace gorath {
+
+class Material;
+class Text;
+
+/// How a number of at least `limit` burns away. The curve and the gradient run over 0..1.
+struct DissolveSettings {
+    static void Describe(Fields<DissolveSettings>& fields);
+
+    int limit = 0;
+    float effectDuration = 1;
+    Curve dissolveCurve;
+    Gradient colorGradient;
+    float scrollSpeed = 4;
+};
+
+/// Burns the text on its object away, through a copy of the text's dissolving material.
+class UIDissolveText : public GeometryModifier {
+public:
+    static void Describe(Fields<UIDissolveText>& fields);
+
+    void DoDissolveEffect(int damage);
+    /// Gives each vertex its place in the rectangle as second texture coordinate.
+    void Modify(VertexList& vertices) override;
+
+private:
+    void Awake() override;
+    Task Dissolve(std::size_t tier);
+
+    /// By descending limit.
+    std::vector<DissolveSettings> settings;
+
+    Ref<Text> text;
+    std::shared_ptr<Material> renderMat;
+};
+
+}  // namespace gorath

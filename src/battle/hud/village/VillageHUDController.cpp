@@ -1,0 +1,16 @@
+#include "battle/hud/village/VillageHUDController.h"
+
+#include "base/reflect/Fields.h"
+#include "foundation/pools/GameObjectPoolController.h"
+
+namespace gorath {
+
+void VillageHUDController::Describe(Fields<VillageHUDController>& fields) {
+    fields.Base<Component>();
+    fields.Add("villageDamagePool", &VillageHUDController::villageDamagePool);
+}
+GORATH_REGISTER(VillageHUDController);
+
+
+
+}  // namespace gorath

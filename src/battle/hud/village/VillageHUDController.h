@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/singletons/Monoton.h"
+
+namespace gorath {
+
+class GameObjectPoolController;
+
+/// Holds the numbers that fly up from a village when it is hit.
+class VillageHUDController : public Monoton<VillageHUDController> {
+public:
+    static void Describe(Fields<VillageHUDController>& fields);
+
+    Ref<GameObjectPoolController> villageDamagePool;
+};
+
+}  // namespace gorath

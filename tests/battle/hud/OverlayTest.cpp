@@ -1,0 +1,181 @@
+#include "support/game/HudTest.h"
+#include "support/ExpectedErrors.h"
+#include "battle/hud/InterfaceIngameUI.h"
+#include "battle/hud/UIGameController.h"
+#include "battle/hud/chrome/UIDialogBoxController.h"
+#include "battle/hud/chrome/UISurrenderButtonController.h"
+#include "battle/hud/emotes/UIEmotesPanelController.h"
+#include "battle/hud/units/UIUnitController.h"
+#include "battle/hud/units/UIUnitHPManager.h"
+#include "battle/hud/units/UIUnitManager.h"
+#include "battle/hud/village/UIPizzaHPController.h"
+#include "battle/hud/village/UIPizzaHPSliceController.h"
+#include "battle/hud/village/UIPizzaHPSliceManager.h"
+#include "battle/hud/village/VillageHUDController.h"
+#include "battle/hud/widgets/BendText.h"
+#include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/InGameEvents.h"
+#include "battle/simulation/players/PlayerStatType.h"
+#include "battle/simulation/units/UnitController.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/LayoutRect.h"
+#include "engine/canvas/Text.h"
+#include "engine/input/Key.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "foundation/config/Globals.h"
+#include "foundation/pools/GameObjectPoolController.h"
+#include "gamedata/tuning/CoreGameSettingsData.h"
+
+namespace gorath {
+namespace {
+
+using OverlayTest = HudTest;
+
+TEST_F(OverlayTest, TheManaBarShowsThePointThatIsComingAndDropsAtOnce) {
+    tuning().manaRegenTime = 20;
+    StartWithHud();
+    const auto share = [](const char* path) {
+        const auto width = [](const char* it) { return GameObject::Find(it)->GetComponent<LayoutRect>()->rect().width; };
+        return width(path) / width("ManaBar/Glass");
+    };
+    EXPECT_EQ(GameObject::Find("ManaBar/Glass")->children().size(), 10u);
+
+    SetStat(local(), PlayerStatType::Mana, 7);
+    StepSeconds(10);
+    EXPECT_NEAR(share("ManaBar/Fill"), 0.75, 0.01);
+
+    SetStat(local(), PlayerStatType::Mana, 4);
+    Step();
+    EXPECT_NEAR(share("ManaBar/Fill"), 0.4, 0.01);
+    EXPECT_GT(share("ManaBar/Spent"), 0.6);
+    EXPECT_EQ(GameObject::Find("Crystal/Counter")->GetComponent<Text>()->text, "4");
+}
+
+TEST_F(OverlayTest, ARingCracksSliceBySliceAndEachHitThrowsANumber) {
+    localSettings.startingHealth = 80;
+    StartWithHud();
+    const Ref<Image> topSlice = GameObject::Find("LocalVillage/Slice7")->GetComponent<Image>();
+    const std::pair<int, const char*> looks[] = {{80, "hud_chrome/slice_full"}, {75, "hud_chrome/slice_cracked"}, {74, "hud_chrome/slice_broken"}};
+    for (const auto& [health, sprite] : looks) {
+        SetStat(local(), PlayerStatType::Health, health);
+        EXPECT_EQ(topSlice->sprite, Resources::Load<Sprite>(sprite)) << health;
+        EXPECT_TRUE(topSlice->enabled());
+    }
+    SetStat(local(), PlayerStatType::Health, 70);
+    EXPECT_FALSE(topSlice->enabled());
+    StepSeconds(0.3);
+    EXPECT_TRUE(Shows("70"));
+    EXPECT_TRUE(Shows("-4"));
+
+    // No tier is as low as this.
+    InterfaceIngameUI::ShowVillageHitMarker(false, 0, 0);
+    StepSeconds(3);
+    EXPECT_TRUE(VillageHUDController::instance()->villageDamagePool->inUse.empty());
+}
+
+TEST_F(OverlayTest, AUnitHasADotForEachPointAndAllGoBack) {
+    StartWithHud();
+    UnitController& unit = AddUnit(localID, "Minotaur", 1, 4);
+    StepSeconds(0.2);
+    const UIUnitManager& overlays = *UIUnitManager::instance();
+    const Ref<UIUnitController> overlay = unit.uiUnitController;
+    EXPECT_EQ(std::ssize(overlay->unitHPManager->dotsList), unit.health);
+    EXPECT_TRUE(overlays.uiDotEffectPool->inUse.empty());
+
+    overlay->UpdateHitPoints(unit.health - 2, unit.health);
+    EXPECT_EQ(overlays.uiDotEffectPool->inUse.size(), 2u);
+
+    unit.Remove(true);
+    StepSeconds(1);
+    EXPECT_TRUE(overlay->isInPool);
+    EXPECT_TRUE(overlays.uiDotPool->inUse.empty());
+    EXPECT_TRUE(overlays.uiDotEffectPool->inUse.empty());
+}
+
+using ChromeTest = HudTest;
+
+TEST_F(ChromeTest, AnEmoteIsSentFromThePanelAndThenHasToWait) {
+    StartWithHud();
+    std::vector<int> heard;
+    InGameEvents::OnEmoteReceived().Connect(&session(), [&](int id) { heard.push_back(id); });
+    const UIEmotesPanelController& emotes = *hud().emotesPanel;
+
+    host.Tap(At("EmoteToggle"));
+    StepSeconds(0.5);
+    host.Tap(OnLane(2));
+    EXPECT_FALSE(emotes.isShowing) << "a press outside closes it";
+
+    StepSeconds(0.5);
+    host.Tap(At("EmoteToggle"));
+    StepSeconds(0.5);
+    const Vector2 oops = At("Oops");
+    host.Tap(oops);
+    host.Tap(oops);
+    StepSeconds(0.6);
+    EXPECT_EQ(heard, std::vector{6});
+    EXPECT_EQ(GameObject::Find("LocalBubble")->GetComponentInChildren<Text>()->text, "Oops!");
+
+    host.Tap(At("EmoteToggle"));
+    EXPECT_FALSE(emotes.isShowing);
+}
+
+TEST_F(ChromeTest, AnEmoteOfNobodyIsIgnoredAndAnUnknownOneIsLogged) {
+    StartWithHud();
+    hud().emotesPanel->DisplayEmote(77, 0);
+    ExpectError("Emote ID mismatch. Tried to get emote with ID: 200");
+    hud().emotesPanel->DisplayEmote(localID, 200);
+    EXPECT_FALSE(GameObject::Find("LocalBubble"));
+}
+
+TEST_F(ChromeTest, SurrenderAsksFirst) {
+    StartWithHud();
+    for (const bool opens : {true, false, true}) {
+        host.PressKey(Key::Escape);
+        EXPECT_EQ(Shows("Surrender?"), opens);
+    }
+    host.Tap(At(*GameObject::Find("Dialog/Box/Buttons")->transform()->GetChild(0)));
+    EXPECT_FALSE(Shows("Surrender?"));
+    EXPECT_FALSE(session().isGameEnded);
+
+    host.Tap(At(*hud().surrenderButton));
+    host.Tap(At(*GameObject::Find("Dialog/Box/Buttons")->transform()->GetChild(1)));
+    ASSERT_TRUE(StepUntil([] { return session().isGameEnded; }));
+    EXPECT_EQ(PlayerManager::GetWinnerID(), remoteID);
+    host.PressKey(Key::Escape);
+    EXPECT_FALSE(Shows("Surrender?"));
+}
+
+TEST_F(ChromeTest, ADialogReplacesTheSurrenderDialog) {
+    StartWithHud();
+    host.PressKey(Key::Escape);
+    hud().dialogBoxController->Init("Disconnected", "", {"OK"});
+    Step();
+    EXPECT_FALSE(hud().surrenderButton->isClicked);
+    EXPECT_FALSE(Shows("Surrender"));
+
+    host.PressKey(Key::Escape);
+    EXPECT_TRUE(Shows("Disconnected")) << "the back key does not dismiss it";
+    host.Tap(At("DialogButton"));
+    EXPECT_FALSE(hud().dialogBoxController->isOpen());
+    EXPECT_FALSE(session().isGameEnded);
+}
+
+TEST_F(ChromeTest, TheLiveGameHasNoSurrender) {
+    Globals::SetServerState(Globals::ServerState::LIVE);
+    StartWithHud();
+    host.PressKey(Key::Escape);
+    EXPECT_FALSE(hud().dialogBoxController->isOpen());
+}
+
+TEST_F(ChromeTest, BentTextFollowsItsCircle) {
+    VertexList vertices{{.position = {0, 0, 0}}, {.position = {1, 0, 0}}};
+    Spawn<BendText>()->Modify(vertices);
+    EXPECT_EQ(vertices[0].position, Vector3::zero);
+    EXPECT_NEAR(vertices[1].position.x, 0.707, 0.001);
+    EXPECT_NEAR(vertices[1].position.y, -0.293, 0.001);
+}
+
+}  // namespace
+}  // namespace gorath
