@@ -6,6 +6,4 @@ namespace gorath {
 
 GORATH_REGISTER(UICoreGameTutorialController);
 
-
-
 }  // namespace gorath

@@ -69,7 +69,10 @@ void RiseAndFade(CanvasGroup& group) {
 void ShowCrosshair(Transform& crosshair, bool on, bool unscaledTime) {
     if (on && !crosshair.gameObject()->activeSelf()) {
         crosshair.SetLocalScale(Vector3::one * 2);
-        Tween::On(&crosshair, 0.3f).LocalScale(Vector3::one).Eased(Ease::BackOut).Unscaled(unscaledTime);
+        Tween::On(&crosshair, 0.3f)
+            .LocalScale(Vector3::one)
+            .Eased(Ease::BackOut)
+            .Unscaled(unscaledTime);
     }
     crosshair.gameObject()->SetActive(on);
 }

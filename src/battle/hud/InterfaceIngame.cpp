@@ -36,11 +36,13 @@ void InterfaceIngame::ActivateOrb(const PlayerController& player, int handIndex,
 }
 
 void InterfaceIngame::ActivateManaPotion() {
-    PlayerNetworkController::instance()->ActivateManaPotion(PlayerManager::GetLocalPlayer()->playerID());
+    PlayerNetworkController::instance()->ActivateManaPotion(
+        PlayerManager::GetLocalPlayer()->playerID());
 }
 
 void InterfaceIngame::ActivateGorathPower() {
-    PlayerNetworkController::instance()->ActivateGorathPower(PlayerManager::GetLocalPlayer()->playerID());
+    PlayerNetworkController::instance()->ActivateGorathPower(
+        PlayerManager::GetLocalPlayer()->playerID());
 }
 
 bool InterfaceIngame::CanOrbBeActivated(OrbType orbType, int handIndex) {
@@ -68,12 +70,14 @@ const PlayerStatsEntity* InterfaceIngame::GetPlayerStat(PlayerStatType playerSta
 }
 
 int InterfaceIngame::GetManaPotionEffect() {
-    const float bonus = PlayerManager::GetLocalPlayer()->skillPointManager->GetDefaultModifier(SPModifierType::ManaPotionAmount);
+    const float bonus = PlayerManager::GetLocalPlayer()->skillPointManager->GetDefaultModifier(
+        SPModifierType::ManaPotionAmount);
     return InterfaceStaticData::gameSettings()->manaPotionEffect + Math::ToInt(bonus);
 }
 
 const SpellData* InterfaceIngame::GetLocalGorathPower() {
-    return InterfaceStaticData::GetSpellData(PlayerManager::GetLocalPlayer()->gorathData()->specialPower.orbID);
+    return InterfaceStaticData::GetSpellData(
+        PlayerManager::GetLocalPlayer()->gorathData()->specialPower.orbID);
 }
 
 }  // namespace gorath

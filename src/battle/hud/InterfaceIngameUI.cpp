@@ -14,7 +14,8 @@
 
 namespace gorath {
 
-void InterfaceIngameUI::SpawnOrbInOrbPanel(const std::shared_ptr<Orb>& orb, int index, double readyTime) {
+void InterfaceIngameUI::SpawnOrbInOrbPanel(const std::shared_ptr<Orb>& orb, int index,
+                                           double readyTime) {
     UIOrbPanelController::instance()->SpawnOrb(orb, index, readyTime);
 }
 
@@ -26,13 +27,15 @@ void InterfaceIngameUI::CoolDownGorathPowerButton(double readyTime, int count, b
     UIGameController::instance()->gorathPowerButton->CoolDown(readyTime, count, updateCharges);
 }
 
-void InterfaceIngameUI::SetVillageHealthBar(int health, int /*maxHealth*/, bool isLocalPlayer, bool isInit) {
+void InterfaceIngameUI::SetVillageHealthBar(int health, int /*maxHealth*/, bool isLocalPlayer,
+                                            bool isInit) {
     UIPizzaHPController::instance()->SetHP(health, isLocalPlayer, isInit);
 }
 
 void InterfaceIngameUI::ShowVillageHitMarker(bool isLocal, int laneID, int damage) {
     const Ref<VillageHUDController> villages = VillageHUDController::instance();
-    Borrow<UIVillageDamageEffectController>(*villages->villageDamagePool, villages->transform())->Init(isLocal, laneID, damage);
+    Borrow<UIVillageDamageEffectController>(*villages->villageDamagePool, villages->transform())
+        ->Init(isLocal, laneID, damage);
 }
 
 void InterfaceIngameUI::ActivateManaCrystal() {

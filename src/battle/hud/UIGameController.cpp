@@ -50,7 +50,8 @@ void UIGameController::Describe(Fields<UIGameController>& fields) {
     fields.Add("dialogBoxController", &UIGameController::dialogBoxController);
     fields.Add("manaPotionButton", &UIGameController::manaPotionButton);
     fields.Add("gorathPowerButton", &UIGameController::gorathPowerButton);
-    fields.Add("attemptToReconnectToPlayerScreen", &UIGameController::attemptToReconnectToPlayerScreen);
+    fields.Add("attemptToReconnectToPlayerScreen",
+               &UIGameController::attemptToReconnectToPlayerScreen);
     fields.Add("textAiIndicator", &UIGameController::textAiIndicator);
     fields.Add("textAttemptToReconnectToPlayer", &UIGameController::textAttemptToReconnectToPlayer);
     fields.Add("localUsername", &UIGameController::localUsername);
@@ -75,7 +76,8 @@ Task UIGameController::CoInit() {
 void UIGameController::SetOrbTextParamsByLocale() {
     textLocaleParams["br"] = {.useBestFit = true, .minSize = 11, .maxSize = 13};
     const auto rule = textLocaleParams.find(Strings::Language().prefix);
-    if (rule != textLocaleParams.end() && rule->second.useBestFit) orbPanelController->ApplyTextParams(rule->second);
+    if (rule != textLocaleParams.end() && rule->second.useBestFit)
+        orbPanelController->ApplyTextParams(rule->second);
 }
 
 void UIGameController::OnGameInit(double gameStartTime) {
@@ -94,10 +96,12 @@ Task UIGameController::CoGameInit(double gameStartTime) {
     if (isStaged && ShowSpecialOrbs()) co_await Seconds(tuning.specialOrbShowTime);
 
     orbPanelController->AnimateIn();
-    if (TutorialAllows(&TutorialRuleData::showVillageHP)) UIPizzaHPController::instance()->AnimateIn();
+    if (TutorialAllows(&TutorialRuleData::showVillageHP))
+        UIPizzaHPController::instance()->AnimateIn();
     if (isStaged) {
         co_await Seconds(0.5f);
-        UIManaBarController::instance()->AnimateIn(InterfaceIngame::GetPlayerStat(PlayerStatType::Mana)->CurrentValue);
+        UIManaBarController::instance()->AnimateIn(
+            InterfaceIngame::GetPlayerStat(PlayerStatType::Mana)->CurrentValue);
     }
 
     emotesPanel->Init();
@@ -136,7 +140,8 @@ bool UIGameController::ShowSpecialOrbs() {
 
 void UIGameController::OnGameStart() {
     UICoreGameTutorialController::instance()->AnimateIn();
-    if (HasCheats() && TutorialAllows(&TutorialRuleData::surrenderAllowed)) surrenderButton->AnimateIn();
+    if (HasCheats() && TutorialAllows(&TutorialRuleData::surrenderAllowed))
+        surrenderButton->AnimateIn();
 }
 
 void UIGameController::OnGameEnd() {

@@ -1,4 +1,3 @@
-#include "support/game/HudTest.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/hud/drag/UILaneHotSpotController.h"
@@ -24,6 +23,7 @@
 #include "gamedata/spells/SpellData.h"
 #include "gamedata/tuning/CoreGameSettingsData.h"
 #include "gamedata/units/UnitData.h"
+#include "support/game/HudTest.h"
 
 namespace gorath {
 namespace {
@@ -36,7 +36,8 @@ protected:
 
     static std::vector<bool> LitLanes() {
         std::vector<bool> lit;
-        for (const auto& zone : UILaneHotSpotManager::instance()->uiLanes) lit.push_back(zone->target->enabled());
+        for (const auto& zone : UILaneHotSpotManager::instance()->uiLanes)
+            lit.push_back(zone->target->enabled());
         return lit;
     }
 
@@ -128,8 +129,10 @@ TEST_F(HandTest, NothingMovesOutsideTheSession) {
 TEST_F(HandTest, EveryOrbOfEveryHeroHasAnIcon) {
     StartWithHud();
     const UIOrbPanelController& hand = *hud().orbPanelController;
-    for (const auto& unit : InterfaceStaticData::units()) EXPECT_TRUE(hand.GetOrbIcon(Orb(unit.get(), &local()))) << unit->referenceName;
-    for (const auto& spell : InterfaceStaticData::spells()) EXPECT_TRUE(hand.GetOrbIcon(Orb(spell.get(), &local()))) << spell->referenceName;
+    for (const auto& unit : InterfaceStaticData::units())
+        EXPECT_TRUE(hand.GetOrbIcon(Orb(unit.get(), &local()))) << unit->referenceName;
+    for (const auto& spell : InterfaceStaticData::spells())
+        EXPECT_TRUE(hand.GetOrbIcon(Orb(spell.get(), &local()))) << spell->referenceName;
 }
 
 TEST_F(HandTest, PotionsAreTappedOrDroppedUntilNoneIsLeft) {
@@ -186,7 +189,8 @@ TEST_F(HandTest, ThePowerWaitsForATarget) {
 class MonkeyTest : public HandTest, public testing::WithParamInterface<int> {
 protected:
     Vector2 Anywhere() {
-        return {chance.Range(0.0f, float(Screen::width())), chance.Range(0.0f, float(Screen::height()))};
+        return {chance.Range(0.0f, float(Screen::width())),
+                chance.Range(0.0f, float(Screen::height()))};
     }
 
     void Act(const std::vector<Vector2>& controls) {
@@ -216,9 +220,11 @@ TEST_P(MonkeyTest, LeavesNoCardStuckAndNoLaneLit) {
     for (int turn = 0; turn < 120 && !session().isGameEnded; ++turn) {
         Act(controls);
         StepSeconds(0.2);
-        for (const auto& card : cards) ASSERT_TRUE(IsHome(*card)) << card->gameObject()->path() << ", turn " << turn;
+        for (const auto& card : cards)
+            ASSERT_TRUE(IsHome(*card)) << card->gameObject()->path() << ", turn " << turn;
         ASSERT_EQ(LitLanes(), allDark) << "turn " << turn;
-        if (hud().dialogBoxController->isOpen() && chance.Value() < 0.8f) host.PressKey(Key::Escape);
+        if (hud().dialogBoxController->isOpen() && chance.Value() < 0.8f)
+            host.PressKey(Key::Escape);
     }
 }
 

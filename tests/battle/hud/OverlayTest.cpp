@@ -1,5 +1,3 @@
-#include "support/game/HudTest.h"
-#include "support/ExpectedErrors.h"
 #include "battle/hud/InterfaceIngameUI.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/hud/chrome/UIDialogBoxController.h"
@@ -27,6 +25,8 @@
 #include "foundation/config/Globals.h"
 #include "foundation/pools/GameObjectPoolController.h"
 #include "gamedata/tuning/CoreGameSettingsData.h"
+#include "support/ExpectedErrors.h"
+#include "support/game/HudTest.h"
 
 namespace gorath {
 namespace {
@@ -37,7 +37,9 @@ TEST_F(OverlayTest, TheManaBarShowsThePointThatIsComingAndDropsAtOnce) {
     tuning().manaRegenTime = 20;
     StartWithHud();
     const auto share = [](const char* path) {
-        const auto width = [](const char* it) { return GameObject::Find(it)->GetComponent<LayoutRect>()->rect().width; };
+        const auto width = [](const char* it) {
+            return GameObject::Find(it)->GetComponent<LayoutRect>()->rect().width;
+        };
         return width(path) / width("ManaBar/Glass");
     };
     EXPECT_EQ(GameObject::Find("ManaBar/Glass")->children().size(), 10u);
@@ -57,7 +59,9 @@ TEST_F(OverlayTest, ARingCracksSliceBySliceAndEachHitThrowsANumber) {
     localSettings.startingHealth = 80;
     StartWithHud();
     const Ref<Image> topSlice = GameObject::Find("LocalVillage/Slice7")->GetComponent<Image>();
-    const std::pair<int, const char*> looks[] = {{80, "hud_chrome/slice_full"}, {75, "hud_chrome/slice_cracked"}, {74, "hud_chrome/slice_broken"}};
+    const std::pair<int, const char*> looks[] = {{80, "hud_chrome/slice_full"},
+                                                 {75, "hud_chrome/slice_cracked"},
+                                                 {74, "hud_chrome/slice_broken"}};
     for (const auto& [health, sprite] : looks) {
         SetStat(local(), PlayerStatType::Health, health);
         EXPECT_EQ(topSlice->sprite, Resources::Load<Sprite>(sprite)) << health;

@@ -2,8 +2,8 @@
 #include <map>
 
 #include "app/OnlineSettingsValues.h"
-#include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/hud/UIGameController.h"
+#include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/orbs/OrbManager.h"
 #include "battle/match/players/PlayerManager.h"

@@ -49,7 +49,9 @@ Vector2 HudTest::At(const Component& card) {
 
 Vector2 HudTest::OnLane(int laneID) {
     const LaneController& lane = *LaneManager::instance()->GetLane(laneID);
-    return BattleCamera()->WorldToScreenPoint(lane.GetLanePosition(lane.maxDistance() / 2, true)).xy();
+    return BattleCamera()
+        ->WorldToScreenPoint(lane.GetLanePosition(lane.maxDistance() / 2, true))
+        .xy();
 }
 
 bool HudTest::Shows(const std::string& text) {

@@ -20,7 +20,8 @@ void UIDialogBoxController::Describe(Fields<UIDialogBoxController>& fields) {
 }
 GORATH_REGISTER(UIDialogBoxController);
 
-void UIDialogBoxController::Init(const std::string& title, const std::string& body, const std::vector<std::string>& buttonTexts) {
+void UIDialogBoxController::Init(const std::string& title, const std::string& body,
+                                 const std::vector<std::string>& buttonTexts) {
     Close();
     gameObject()->SetActive(true);
     textTitle->text = title;

@@ -17,7 +17,8 @@ public:
     static void Describe(Fields<UIDialogBoxController>& fields);
 
     /// Opens it, in place of a dialog that is open.
-    void Init(const std::string& title, const std::string& body, const std::vector<std::string>& buttonTexts);
+    void Init(const std::string& title, const std::string& body,
+              const std::vector<std::string>& buttonTexts);
     /// Closes it without any button.
     void Close();
     bool isOpen() const { return gameObject()->activeSelf(); }

@@ -17,7 +17,9 @@ void UIMatchMakingRatingController::Describe(Fields<UIMatchMakingRatingControlle
 GORATH_REGISTER(UIMatchMakingRatingController);
 
 void UIMatchMakingRatingController::Init(const PlayerGameSettings& settings) {
-    textMatchMakingRating->text = std::to_string(settings.isAI ? settings.aiMatchmakingRating : Math::RoundToInt(settings.matchmakingRating));
+    textMatchMakingRating->text =
+        std::to_string(settings.isAI ? settings.aiMatchmakingRating
+                                     : Math::RoundToInt(settings.matchmakingRating));
     gameObject()->SetActive(!CoreGameTutorialController::instance()->isTutorial());
 }
 

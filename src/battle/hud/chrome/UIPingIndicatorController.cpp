@@ -17,7 +17,8 @@ void UIPingIndicatorController::Describe(Fields<UIPingIndicatorController>& fiel
     fields.Base<Component>();
     fields.Add("goBadConnection", &UIPingIndicatorController::goBadConnection);
     fields.Add("textBadConnection", &UIPingIndicatorController::textBadConnection);
-    fields.Add("maxAllowedSecondsSinceLastPing", &UIPingIndicatorController::maxAllowedSecondsSinceLastPing);
+    fields.Add("maxAllowedSecondsSinceLastPing",
+               &UIPingIndicatorController::maxAllowedSecondsSinceLastPing);
 }
 GORATH_REGISTER(UIPingIndicatorController);
 
@@ -36,7 +37,9 @@ void UIPingIndicatorController::CheckPing() {
     if (!GameSceneController::instance()->isInSession) {
         goBadConnection->SetActive(false);
     } else if (room.offlineMode()) {
-        goBadConnection->SetActive(ConnectionStatusController::instance()->secondsSinceLastStatus() > maxAllowedSecondsSinceLastPing);
+        goBadConnection->SetActive(
+            ConnectionStatusController::instance()->secondsSinceLastStatus() >
+            maxAllowedSecondsSinceLastPing);
     } else if (!DevStartUpData::isDeveloperStart()) {
         goBadConnection->SetActive(room.ping() > OnlineSettingsValues::current().lowPingThreshold);
     }

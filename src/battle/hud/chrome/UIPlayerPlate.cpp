@@ -20,7 +20,10 @@ void UIPlayerPlate::Awake() {
 }
 
 void UIPlayerPlate::AnimateIn() {
-    Tween::On(GetComponent<LayoutRect>(), 0.3f).AnchoredPosition(defaultPosition).Eased(Ease::QuadOut).Delay(0.8f);
+    Tween::On(GetComponent<LayoutRect>(), 0.3f)
+        .AnchoredPosition(defaultPosition)
+        .Eased(Ease::QuadOut)
+        .Delay(0.8f);
 }
 
 }  // namespace gorath

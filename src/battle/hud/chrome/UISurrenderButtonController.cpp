@@ -35,7 +35,9 @@ void UISurrenderButtonController::Awake() {
 }
 
 void UISurrenderButtonController::AnimateIn() {
-    Tween::On(GetComponent<LayoutRect>(), 0.2f).AnchoredPosition(defaultPosition).Eased(Ease::CircOut);
+    Tween::On(GetComponent<LayoutRect>(), 0.2f)
+        .AnchoredPosition(defaultPosition)
+        .Eased(Ease::CircOut);
     isActive = true;
 }
 

@@ -24,7 +24,8 @@ GORATH_REGISTER(UIUserNameController);
 void UIUserNameController::Init(const PlayerGameSettings& settings) {
     const bool isTutorial = CoreGameTutorialController::instance()->isTutorial();
     const bool isLocal = settings.isLocalPlayer();
-    textName->text = isLocal && isTutorial ? Strings::Get(StringID::INGAME_LOCAL_USERNAME) : settings.username;
+    textName->text =
+        isLocal && isTutorial ? Strings::Get(StringID::INGAME_LOCAL_USERNAME) : settings.username;
 
     const bool hasFlag = !isLocal && !(isTutorial && settings.isAI);
     image->gameObject()->parentObject()->SetActive(hasFlag);

@@ -55,17 +55,22 @@ void UILaneHotSpotController::Init(const Transform& topAnchor, const Transform& 
     bottomAnchor.gameObject()->SetActive(false);
 }
 
-void UILaneHotSpotController::Toggle(bool toggleBool, PlayerTargetType playerTarget, bool cannonSpell) {
-    if (GameSceneController::instance()->isInSession) MarkTargets(toggleBool, playerTarget, cannonSpell);
+void UILaneHotSpotController::Toggle(bool toggleBool, PlayerTargetType playerTarget,
+                                     bool cannonSpell) {
+    if (GameSceneController::instance()->isInSession)
+        MarkTargets(toggleBool, playerTarget, cannonSpell);
     if (std::exchange(wasLastFrame, toggleBool) == toggleBool) return;
     if (toggleBool) CoreGameAudioManager::Play(BattleSounds().orbHoverLane);
     ToggleRenderer(toggleBool);
 }
 
-void UILaneHotSpotController::MarkTargets(bool on, PlayerTargetType playerTarget, bool cannonSpell) const {
-    if (cannonSpell) return UIGameController::instance()->uiCannonManager->ToggleCrosshairs(on, laneID);
+void UILaneHotSpotController::MarkTargets(bool on, PlayerTargetType playerTarget,
+                                          bool cannonSpell) const {
+    if (cannonSpell)
+        return UIGameController::instance()->uiCannonManager->ToggleCrosshairs(on, laneID);
     const int playerID = PlayerManager::GetLocalPlayer()->playerID();
-    for (const UnitController* unit : UnitManager::instance()->GetUnits(playerID, playerTarget, laneID, true, true, LaneTargetType::Targeted)) {
+    for (const UnitController* unit : UnitManager::instance()->GetUnits(
+             playerID, playerTarget, laneID, true, true, LaneTargetType::Targeted)) {
         if (unit->uiUnitController) unit->uiUnitController->ToggleCrosshairs(on);
     }
 }

@@ -24,18 +24,22 @@ void UILaneHotSpotManager::Describe(Fields<UILaneHotSpotManager>& fields) {
 GORATH_REGISTER(UILaneHotSpotManager);
 
 void UILaneHotSpotManager::Start() {
-    InGameEvents::OnGameOver().Connect(this, [this](const auto&) { ToggleAll(false, PlayerTargetType::None); });
+    InGameEvents::OnGameOver().Connect(
+        this, [this](const auto&) { ToggleAll(false, PlayerTargetType::None); });
 }
 
 void UILaneHotSpotManager::MatchUILaneHotSpotWithGameCamera() {
     if (uiLanes.size() != laneCount) {
-        return Log::Error("Cannot create UI Lane Hotspots. 3 lane hot spots is required. Only " + std::to_string(uiLanes.size()) + " have been found.");
+        return Log::Error("Cannot create UI Lane Hotspots. 3 lane hot spots is required. Only " +
+                          std::to_string(uiLanes.size()) + " have been found.");
     }
     const auto& anchors = SceneryController::instance()->laneHotspots;
     if (anchors.size() != laneCount + 1) {
-        return Log::Error("Cannot create UI Lane Hotspots. 4 hot spot anchors is required. Only " + std::to_string(anchors.size()) + " have been found.");
+        return Log::Error("Cannot create UI Lane Hotspots. 4 hot spot anchors is required. Only " +
+                          std::to_string(anchors.size()) + " have been found.");
     }
-    for (std::size_t i = 0; i < laneCount; ++i) uiLanes[i]->Init(*anchors[i]->transform(), *anchors[i + 1]->transform());
+    for (std::size_t i = 0; i < laneCount; ++i)
+        uiLanes[i]->Init(*anchors[i]->transform(), *anchors[i + 1]->transform());
 }
 
 void UILaneHotSpotManager::ToggleAll(bool toggleBool, PlayerTargetType playerTarget) {

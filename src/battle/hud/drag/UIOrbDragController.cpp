@@ -34,7 +34,8 @@ void UIOrbDragController::Awake() {
 }
 
 bool UIOrbDragController::CanDragOrb() const {
-    return isDraggable && gsc->isInSession && !gsc->isPaused && CoreGameTutorialController::instance()->isInteractable();
+    return isDraggable && gsc->isInSession && !gsc->isPaused &&
+           CoreGameTutorialController::instance()->isInteractable();
 }
 
 void UIOrbDragController::OnPointerDown(const PointerEvent&) {
@@ -56,11 +57,13 @@ void UIOrbDragController::OnBeginDrag(const PointerEvent& event) {
 
 void UIOrbDragController::OnDrag(const PointerEvent& event) {
     if (!isDragging) return;
-    if (const auto point = ScreenPointToWorldOnPlane(*transform(), event.position, event.pressCamera)) {
+    if (const auto point =
+            ScreenPointToWorldOnPlane(*transform(), event.position, event.pressCamera)) {
         transform()->SetPosition(*point + abovePointer);
         FindLaneUnder(event.position);
     }
-    maxDraggedDistance = std::max(maxDraggedDistance, Vector2::Distance(event.position, dragStartPosition));
+    maxDraggedDistance =
+        std::max(maxDraggedDistance, Vector2::Distance(event.position, dragStartPosition));
     Drag(event);
 }
 
@@ -88,7 +91,9 @@ void UIOrbDragController::FindLaneUnder(Vector2 screenPoint) {
     currentLaneHotSpot = found;
 }
 
-void UIOrbDragController::SetActivateLaneEffect(bool activateLaneEffect, bool allLanes, PlayerTargetType playerTargetType, bool isCannonSpell) {
+void UIOrbDragController::SetActivateLaneEffect(bool activateLaneEffect, bool allLanes,
+                                                PlayerTargetType playerTargetType,
+                                                bool isCannonSpell) {
     if (!currentLaneHotSpot) return;
     if (allLanes) {
         UILaneHotSpotManager::instance()->ToggleAll(activateLaneEffect, playerTargetType);

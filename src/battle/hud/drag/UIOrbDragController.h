@@ -19,7 +19,8 @@ public:
     void SetIsDraggable(bool value) { isDraggable = value; }
     bool isDragStarted() const { return isDragging; }
     /// Lights or unlights the lane under the card, or all lanes. Does nothing off the lanes.
-    void SetActivateLaneEffect(bool activateLaneEffect, bool allLanes, PlayerTargetType playerTargetType, bool isCannonSpell);
+    void SetActivateLaneEffect(bool activateLaneEffect, bool allLanes,
+                               PlayerTargetType playerTargetType, bool isCannonSpell);
     /// Snaps the card back and ends the drag.
     void ResetPosition();
 

@@ -55,21 +55,26 @@ GORATH_REGISTER(UIEmotesPanelController);
 
 void UIEmotesPanelController::Start() {
     frame->SetAnchoredPosition(inPosition + closedOffset);
-    for (const auto& button : GetComponentsInChildren<UIEmoteTextButton>()) emoteDict[button->id] = button;
+    for (const auto& button : GetComponentsInChildren<UIEmoteTextButton>())
+        emoteDict[button->id] = button;
     if (InterfaceStaticData::isReady()) SetCooldown();
 }
 
 void UIEmotesPanelController::Init() {
     if (CoreGameTutorialController::instance()->isTutorial()) return;
-    for (const auto& [id, button] : emoteDict) button->Init([this](const UIEmoteTextButton& clicked) { OnEmoteButtonClick(clicked); });
-    Tween::On(toggleButton, 0.2f).AnchoredPosition({0, toggleButton->anchoredPosition().y}).Eased(Ease::ExpoOut);
+    for (const auto& [id, button] : emoteDict)
+        button->Init([this](const UIEmoteTextButton& clicked) { OnEmoteButtonClick(clicked); });
+    Tween::On(toggleButton, 0.2f)
+        .AnchoredPosition({0, toggleButton->anchoredPosition().y})
+        .Eased(Ease::ExpoOut);
     InGameEvents::OnGameOver().Connect(this, [this](const auto&) { RemoveToggle(4); });
 }
 
 void UIEmotesPanelController::Update() {
     if (isShowing) {
         timeOut -= Time::deltaTime();
-        const bool isPressOutside = Input::pointerDown() && !IsUnderPointer(*frame) && !IsUnderPointer(*toggleButton);
+        const bool isPressOutside =
+            Input::pointerDown() && !IsUnderPointer(*frame) && !IsUnderPointer(*toggleButton);
         if (timeOut <= 0 || isPressOutside) Slide(false);
     }
     if (internalCD >= 0) {
@@ -79,7 +84,8 @@ void UIEmotesPanelController::Update() {
 }
 
 bool UIEmotesPanelController::IsUnderPointer(const LayoutRect& rect) const {
-    const auto point = ScreenPointToLocalOnPlane(*rect.transform(), Input::pointerPosition(), uiCam);
+    const auto point =
+        ScreenPointToLocalOnPlane(*rect.transform(), Input::pointerPosition(), uiCam);
     return point && rect.rect().Contains(*point);
 }
 
@@ -94,7 +100,9 @@ void UIEmotesPanelController::Slide(bool isOpening) {
     if (isOpening) {
         Tween::On(frame, easeDuration).AnchoredPosition(inPosition).Eased(easeIn);
     } else {
-        Tween::On(frame, easeDuration / 2).AnchoredPosition(inPosition + closedOffset).Eased(easeOut);
+        Tween::On(frame, easeDuration / 2)
+            .AnchoredPosition(inPosition + closedOffset)
+            .Eased(easeOut);
     }
     canClick = false;
     CancelCalls();
@@ -112,9 +120,11 @@ void UIEmotesPanelController::SetCooldown() {
 void UIEmotesPanelController::OnEmoteButtonClick(const UIEmoteTextButton& button) {
     // A button can still be hit while the panel slides away.
     if (!isShowing) return;
-    PlayerNetworkController::instance()->SendEmote(button.id, PlayerManager::GetLocalPlayer()->playerID());
+    PlayerNetworkController::instance()->SendEmote(button.id,
+                                                   PlayerManager::GetLocalPlayer()->playerID());
     SetCooldown();
-    if (++emoteCount > InterfaceStaticData::gameSettings()->maxAllowedEmotesPerMatch) RemoveToggle(0);
+    if (++emoteCount > InterfaceStaticData::gameSettings()->maxAllowedEmotesPerMatch)
+        RemoveToggle(0);
     Slide(false);
 }
 
@@ -126,7 +136,9 @@ void UIEmotesPanelController::DisplayEmote(int playerID, int emoteID) {
     if (isLocal && sender->opponent()->isAI()) InGameEvents::EmoteReceived(emoteID);
 
     const auto found = emoteDict.find(emoteID);
-    if (found == emoteDict.end()) return Log::Error("Emote ID mismatch. Tried to get emote with ID: " + std::to_string(emoteID));
+    if (found == emoteDict.end())
+        return Log::Error("Emote ID mismatch. Tried to get emote with ID: " +
+                          std::to_string(emoteID));
     const UIEmoteTextButton& button = *found->second;
     UIEmoteDisplayer& bubble = isLocal ? *localDisplayer : *remoteDisplayer;
     if (button.isSmiley) {

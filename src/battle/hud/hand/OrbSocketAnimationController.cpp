@@ -36,7 +36,8 @@ GORATH_REGISTER(OrbSocketAnimationController);
 
 void OrbSocketAnimationController::Awake() {
     twirlingEndPosition = twirlingSmokeBack->layoutRect()->anchoredPosition();
-    for (const auto& smoke : {twirlingSmokeBack, twirlingSmokeFront}) smoke->layoutRect()->SetAnchoredPosition(twirlingStartPosition);
+    for (const auto& smoke : {twirlingSmokeBack, twirlingSmokeFront})
+        smoke->layoutRect()->SetAnchoredPosition(twirlingStartPosition);
 }
 
 void OrbSocketAnimationController::Start() {
@@ -53,14 +54,18 @@ void OrbSocketAnimationController::OrbWasCast(float cooldownTime) {
     StartTask(Crackle());
     for (const auto& smoke : {twirlingSmokeBack, twirlingSmokeFront}) {
         smoke->layoutRect()->SetAnchoredPosition(twirlingStartPosition);
-        Tween::On(smoke->layoutRect(), 1.5f * animDuration).AnchoredPosition(twirlingEndPosition).Eased(Ease::CubicOut);
+        Tween::On(smoke->layoutRect(), 1.5f * animDuration)
+            .AnchoredPosition(twirlingEndPosition)
+            .Eased(Ease::CubicOut);
         FadeIn(*smoke, 0.5f, animDuration);
     }
 }
 
 void OrbSocketAnimationController::FadeIn(Graphic& smoke, float alpha, float seconds) const {
     smoke.material->SetColor("_TintColor", unseen);
-    Tween::On(smoke.material, seconds).Tint("_TintColor", {0.5f, 0.5f, 0.5f, alpha}).Eased(alphaCurve);
+    Tween::On(smoke.material, seconds)
+        .Tint("_TintColor", {0.5f, 0.5f, 0.5f, alpha})
+        .Eased(alphaCurve);
 }
 
 Task OrbSocketAnimationController::Crackle() {

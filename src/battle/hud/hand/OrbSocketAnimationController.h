@@ -9,7 +9,8 @@ namespace gorath {
 class Graphic;
 class Image;
 
-/// Smoke, embers and crackles for a socket that recharges. Each graphic needs a material of its own.
+/// Smoke, embers and crackles for a socket that recharges. Each graphic needs a material of its
+/// own.
 class OrbSocketAnimationController : public Component {
 public:
     static void Describe(Fields<OrbSocketAnimationController>& fields);

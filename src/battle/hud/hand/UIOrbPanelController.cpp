@@ -65,7 +65,8 @@ Task UIOrbPanelController::LoadOrbIcons() {
     if (Globals::devMode()) co_return;
     const std::string hero = PlayerManager::GetLocalPlayer()->gorathData()->referenceName;
     const Ref<AssetsDB> assets = GameObject::Find("AssetsDB")->GetComponent<AssetsDB>();
-    const Ref<GameObject> heroIcons = assets->GetAsset(Str::ToLower(hero) + "pack", hero + "_Icons");
+    const Ref<GameObject> heroIcons =
+        assets->GetAsset(Str::ToLower(hero) + "pack", hero + "_Icons");
     if (!heroIcons) co_return Log::Error("Cannot find the orb icons of hero: " + hero);
 
     const auto ancients = Resources::LoadAsync<UIOrbIconController>("Core/UI/Orbs/Units/Ancients");
@@ -81,7 +82,8 @@ std::shared_ptr<Sprite> UIOrbPanelController::GetOrbIcon(const Orb& orb) const {
     if (!unitOrbIconController) return nullptr;
     const int id = orb.orbID();
     if (orb.orbType() == OrbType::Spell) return spellOrbIconController->GetSprite(id);
-    if (InterfaceStaticData::GetUnitData(id)->devUnit) return unitOrbIconController->GetSprite(devUnitIconID);
+    if (InterfaceStaticData::GetUnitData(id)->devUnit)
+        return unitOrbIconController->GetSprite(devUnitIconID);
     const std::shared_ptr<Sprite> icon = unitOrbIconController->GetSprite(id);
     return icon ? icon : ancientOrbIconController->GetSprite(id);
 }
@@ -94,7 +96,8 @@ void UIOrbPanelController::ApplyTextParams(const TextParams& tp) {
 void UIOrbPanelController::SpawnOrb(std::shared_ptr<Orb> orb, int index, double readyTime) {
     if (!gameObject()->activeInHierarchy()) return;
     for (const auto& slot : uiOrbs) {
-        if (slot->orbType == orb->orbType() && slot->handIndex == index) return slot->SpawnOrb(std::move(orb), readyTime);
+        if (slot->orbType == orb->orbType() && slot->handIndex == index)
+            return slot->SpawnOrb(std::move(orb), readyTime);
     }
     Log::Error("Cannot GetUIOrb ");
 }
@@ -106,7 +109,9 @@ void UIOrbPanelController::AnimateIn() {
 }
 
 void UIOrbPanelController::AnimateOut() {
-    Tween::On(GetComponent<LayoutRect>(), slideSeconds).AnchoredPosition(offScreen).Eased(Ease::QuadIn);
+    Tween::On(GetComponent<LayoutRect>(), slideSeconds)
+        .AnchoredPosition(offScreen)
+        .Eased(Ease::QuadIn);
 }
 
 Vector3 UIOrbPanelController::GetUIOrbPosition(int orbSlotIndex) const {

@@ -155,7 +155,8 @@ Task UIOrbSlotController::UntilBeforeReady(float seconds) {
 
 void UIOrbSlotController::WriteLabels() {
     const auto* unit = dynamic_cast<const UnitData*>(currentOrb->data);
-    textName->text = unit && unit->devUnit ? unit->referenceName : currentOrb->data->localizedName();
+    textName->text =
+        unit && unit->devUnit ? unit->referenceName : currentOrb->data->localizedName();
     textCost->text = std::to_string(currentOrb->GetOrbCost());
 }
 
@@ -192,7 +193,9 @@ void UIOrbSlotController::LightLanes() {
     const int laneID = dragController->currentLaneHotSpot->laneID;
     const bool isAllowed = InterfaceIngame::IsOrbAllowed(orbType, handIndex, laneID) &&
                            CoreGameTutorialController::instance()->IsLaneAllowed(laneID);
-    dragController->SetActivateLaneEffect(isAllowed, InterfaceIngame::IsTargetAllLanes(orbType, handIndex), TargetOf(*currentOrb), IsCannonSpell(*currentOrb));
+    dragController->SetActivateLaneEffect(isAllowed,
+                                          InterfaceIngame::IsTargetAllLanes(orbType, handIndex),
+                                          TargetOf(*currentOrb), IsCannonSpell(*currentOrb));
 }
 
 void UIOrbSlotController::OnEndDrag(const PointerEvent&) {
@@ -205,7 +208,8 @@ void UIOrbSlotController::OnEndDrag(const PointerEvent&) {
     dragController->SetIsDraggable(false);
     StartTask(CoActivate(orb->GetOrbCost()));
     BattleSounds().activateOrb.Play();
-    InterfaceIngame::ActivateOrb(*PlayerManager::GetLocalPlayer(), handIndex, orbType, orb->orbID(), zone->laneID);
+    InterfaceIngame::ActivateOrb(*PlayerManager::GetLocalPlayer(), handIndex, orbType, orb->orbID(),
+                                 zone->laneID);
 }
 
 bool UIOrbSlotController::AcceptsDrop(int laneID) {
@@ -218,7 +222,8 @@ bool UIOrbSlotController::AcceptsDrop(int laneID) {
     } else {
         return CoreGameTutorialController::instance()->IsLaneAllowed(laneID);
     }
-    dragController->SetActivateLaneEffect(false, false, PlayerTargetType::None, IsCannonSpell(*currentOrb));
+    dragController->SetActivateLaneEffect(false, false, PlayerTargetType::None,
+                                          IsCannonSpell(*currentOrb));
     return false;
 }
 

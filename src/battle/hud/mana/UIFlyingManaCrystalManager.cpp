@@ -22,7 +22,8 @@ GORATH_REGISTER(UIFlyingManaCrystalManager);
 
 void UIFlyingManaCrystalManager::Init(int numberOfCrystals) {
     for (int i = 0; i < numberOfCrystals; ++i) {
-        const Ref<Transform> crystal = Instantiate(flyingManaCrystalPrefab, transform())->transform();
+        const Ref<Transform> crystal =
+            Instantiate(flyingManaCrystalPrefab, transform())->transform();
         crystal->SetPosition(targetTransform->position());
         flyingManaCrystals.push_back(crystal);
     }

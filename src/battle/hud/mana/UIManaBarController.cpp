@@ -87,7 +87,9 @@ void UIManaBarController::CreateManaBar() {
     const int count = Math::ToInt(MaxMana());
     segmentWidth = rectGlassOverlay->rect().width / float(count);
     for (int i = 0; i < count; ++i) {
-        const Ref<Image> segment = GameObject::Create("Glass Segment", rectGlassOverlay->transform())->AddComponent<Image>();
+        const Ref<Image> segment =
+            GameObject::Create("Glass Segment", rectGlassOverlay->transform())
+                ->AddComponent<Image>();
         segment->sprite = spriteDivider;
         segment->color = Color::white.WithAlpha(0.5f);
         segment->SetNativeSize();
@@ -110,8 +112,11 @@ void UIManaBarController::FollowMana() {
     const int mana = stat.CurrentValue;
     const float max = std::max(stat.minMaxValue.y, 1.0f);
     const float full = manaProgressBarSize.x;
-    const float progress = static_cast<float>(TimeManager::networkTime() - stat.lastUpdateTime) / InterfaceStaticData::gameSettings()->manaRegenTime;
-    const float target = std::trunc(std::min(std::trunc(full * float(mana) / max) + progress * full / max, rectGlassOverlay->rect().width));
+    const float progress = static_cast<float>(TimeManager::networkTime() - stat.lastUpdateTime) /
+                           InterfaceStaticData::gameSettings()->manaRegenTime;
+    const float target =
+        std::trunc(std::min(std::trunc(full * float(mana) / max) + progress * full / max,
+                            rectGlassOverlay->rect().width));
 
     const float step = 5 * Time::deltaTime();
     SetWidth(*imageManaBar, std::min(target, Math::Lerp(WidthOf(*imageManaBar), target, step)));
@@ -147,10 +152,14 @@ void UIManaBarController::AnimateIn(int manaValue) {
 
 Task UIManaBarController::CoAnimateIn(int manaValue) {
     BattleSounds().startManaFillUp.Play();
-    const float goal = std::trunc(float(manaValue) / std::max(MaxMana(), 1.0f) * manaProgressBarSize.x);
-    const Tween fill = Tween::On(imageManaBar->layoutRect(), fillUpSeconds).SizeDelta({goal, manaProgressBarSize.y}).Eased(Ease::SineOut);
+    const float goal =
+        std::trunc(float(manaValue) / std::max(MaxMana(), 1.0f) * manaProgressBarSize.x);
+    const Tween fill = Tween::On(imageManaBar->layoutRect(), fillUpSeconds)
+                           .SizeDelta({goal, manaProgressBarSize.y})
+                           .Eased(Ease::SineOut);
     while (fill.isRunning()) {
-        textManaCounter->text = std::to_string(Math::FloorToInt(WidthOf(*imageManaBar) / segmentWidth));
+        textManaCounter->text =
+            std::to_string(Math::FloorToInt(WidthOf(*imageManaBar) / segmentWidth));
         co_await NextFrame();
     }
     // The width is cut to whole units, so counting its segments falls one short at the very end.

@@ -41,15 +41,19 @@ void UIChargeTokenController::Init(SpecialOrbType type) {
 }
 
 void UIChargeTokenController::SetOrbIcon(bool glow) {
-    const ChargeTokenLook& look = specialOrbType == SpecialOrbType::GorathPower ? gorathPower : manaPotion;
+    const ChargeTokenLook& look =
+        specialOrbType == SpecialOrbType::GorathPower ? gorathPower : manaPotion;
     imageChargeIcon->sprite = glow ? look.glowing : look.plain;
     imageStarEffect->sprite = look.star;
     trail->colorOverLength = look.trail;
 }
 
-void UIChargeTokenController::Toggle(bool toggleBool, ChargeTokenAnimationType chargeTokenAnimation, const Transform* target) {
+void UIChargeTokenController::Toggle(bool toggleBool, ChargeTokenAnimationType chargeTokenAnimation,
+                                     const Transform* target) {
     const bool wasShown = imageChargeIcon->enabled();
-    const bool isShown = toggleBool || chargeTokenAnimation == ChargeTokenAnimationType::AnimateOut || (isAnimatingOut && wasShown);
+    const bool isShown = toggleBool ||
+                         chargeTokenAnimation == ChargeTokenAnimationType::AnimateOut ||
+                         (isAnimatingOut && wasShown);
     imageChargeIcon->SetEnabled(isShown);
     if (wasShown && !isShown) ShowStarEffect();
     if (chargeTokenAnimation == ChargeTokenAnimationType::None) return;

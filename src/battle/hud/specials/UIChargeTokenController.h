@@ -31,7 +31,8 @@ public:
 
     void Init(SpecialOrbType type);
     /// `target` is where an animated charge flies from or to.
-    void Toggle(bool toggleBool, ChargeTokenAnimationType chargeTokenAnimation, const Transform* target);
+    void Toggle(bool toggleBool, ChargeTokenAnimationType chargeTokenAnimation,
+                const Transform* target);
     void ShowStarEffect();
     void SetOrbIcon(bool glow);
 

@@ -43,17 +43,21 @@ void UIChargeTokenManager::CreateTokens() {
     for (int i = int(chargeTokens.size()) - 1; i >= 0; --i) {
         const float angle = degreesBetweenTokens * float(i) * Math::Deg2Rad;
         const Ref<UIChargeTokenController> token = Instantiate(chargeTokenPrefab, transform());
-        token->transform()->SetLocalPosition(Vector3{side * std::cos(angle), std::sin(angle), 0} * placementRadius);
+        token->transform()->SetLocalPosition(Vector3{side * std::cos(angle), std::sin(angle), 0} *
+                                             placementRadius);
         token->Init(orbType);
         chargeTokens[i] = token;
     }
 }
 
-void UIChargeTokenManager::SetNumberOfChargeTokens(int count, ChargeTokenAnimationType chargeTokenAnimation) {
+void UIChargeTokenManager::SetNumberOfChargeTokens(int count,
+                                                   ChargeTokenAnimationType chargeTokenAnimation) {
     for (int i = 0; i < std::ssize(chargeTokens); ++i) {
         chargeTokens[i]->gameObject()->SetActive(count != hidden);
         if (count == hidden) continue;
-        chargeTokens[i]->Toggle(i < count, i == count - 1 ? chargeTokenAnimation : ChargeTokenAnimationType::None, chargeTokenStash->tokenIconTransform);
+        chargeTokens[i]->Toggle(
+            i < count, i == count - 1 ? chargeTokenAnimation : ChargeTokenAnimationType::None,
+            chargeTokenStash->tokenIconTransform);
     }
 }
 
@@ -74,7 +78,8 @@ Task UIChargeTokenManager::CoFillIn() {
     for (int count = 1; count <= LocalCharges::Of(orbType).left; ++count) {
         SetNumberOfChargeTokens(count, ChargeTokenAnimationType::AnimateIn);
         StartTask(UpdateStash(-count, 0));
-        (isPower ? BattleSounds().chargesGorathPowerAdd : BattleSounds().chargesManaPotionAdd).Play();
+        (isPower ? BattleSounds().chargesGorathPowerAdd : BattleSounds().chargesManaPotionAdd)
+            .Play();
         co_await Seconds(secondsBetweenTokens);
     }
 

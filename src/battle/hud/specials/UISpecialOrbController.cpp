@@ -100,7 +100,8 @@ Vector2 UISpecialOrbController::OffScreen() const {
 
 void UISpecialOrbController::OnGameInit() {
     chargeTokenManager->Init(orbType);
-    textName->text = isPotion() ? Strings::Get(StringID::MANA_BUNDLE) : InterfaceIngame::GetLocalGorathPower()->localizedName();
+    textName->text = isPotion() ? Strings::Get(StringID::MANA_BUNDLE)
+                                : InterfaceIngame::GetLocalGorathPower()->localizedName();
     ShowFilling(false);
 }
 
@@ -114,7 +115,10 @@ void UISpecialOrbController::AnimateIn(bool showChargeAnimation) {
     if (orbType == SpecialOrbType::GorathPower && icons) imageIcon->sprite = icons->gorathPower;
     imageEmptyIcon->sprite = imageIcon->sprite;
 
-    Tween::On(GetComponent<LayoutRect>(), 0.2f).AnchoredPosition({}).Eased(Ease::QuadOut).Unscaled();
+    Tween::On(GetComponent<LayoutRect>(), 0.2f)
+        .AnchoredPosition({})
+        .Eased(Ease::QuadOut)
+        .Unscaled();
     Tween::On(imageIcon, 0.4f).Unscaled().OnComplete([this] { imageIcon->takesPointer = true; });
     CoreGameAudioManager::Play(BattleSounds().chargesSlideIn);
     if (isPotion()) BattleSounds().specialOrbsSwooshIn.Play();
@@ -135,7 +139,8 @@ void UISpecialOrbController::AnimateOut() {
 void UISpecialOrbController::CoolDown(double readyAt, int count, bool updateChargeTokens) {
     orbDragController->SetIsDraggable(false);
     if (!gameObject()->activeInHierarchy()) return;
-    chargeTokenManager->SetNumberOfChargeTokens(updateChargeTokens ? count : UIChargeTokenManager::hidden, ChargeTokenAnimationType::None);
+    chargeTokenManager->SetNumberOfChargeTokens(
+        updateChargeTokens ? count : UIChargeTokenManager::hidden, ChargeTokenAnimationType::None);
     readyTime = readyAt;
     coolDownCoroutine.Stop();
     if (count != 0) {
@@ -217,17 +222,21 @@ void UISpecialOrbController::Update() {
 void UISpecialOrbController::LightLanes() {
     const SpellData* power = isPotion() ? nullptr : InterfaceIngame::GetLocalGorathPower();
     if (const auto* spell = dynamic_cast<const UnitSpellData*>(power)) {
-        return orbDragController->SetActivateLaneEffect(true, spell->lanes == LaneTargetType::All, spell->playerTarget, false);
+        return orbDragController->SetActivateLaneEffect(true, spell->lanes == LaneTargetType::All,
+                                                        spell->playerTarget, false);
     }
     const bool isCannonSpell = dynamic_cast<const CannonSpellData*>(power) != nullptr;
-    orbDragController->SetActivateLaneEffect(true, !isCannonSpell, PlayerTargetType::None, isCannonSpell);
+    orbDragController->SetActivateLaneEffect(true, !isCannonSpell, PlayerTargetType::None,
+                                             isCannonSpell);
 }
 
 void UISpecialOrbController::OnEndDrag(const PointerEvent& event) {
     const float width = UIGameController::instance()->GetCanvas()->pixelRect().width;
-    const bool isCalledOff = orbDragController->maxDraggedDistance >= farOut * width &&
-                             Vector2::Distance(event.position, event.pressPosition) < nearHome * width;
-    if (!orbDragController->currentLaneHotSpot || isCalledOff) return orbDragController->ResetPosition();
+    const bool isCalledOff =
+        orbDragController->maxDraggedDistance >= farOut * width &&
+        Vector2::Distance(event.position, event.pressPosition) < nearHome * width;
+    if (!orbDragController->currentLaneHotSpot || isCalledOff)
+        return orbDragController->ResetPosition();
     Activate();
 }
 
@@ -248,7 +257,8 @@ bool UISpecialOrbController::Use() {
     } else if (InterfaceIngame::HasGorathPowerTargets()) {
         InterfaceIngame::ActivateGorathPower();
     } else {
-        ShowRefusal(StringID::INGAME_NO_TARGETS, *orbDragController->transform(), BattleSounds().noTargets);
+        ShowRefusal(StringID::INGAME_NO_TARGETS, *orbDragController->transform(),
+                    BattleSounds().noTargets);
         return false;
     }
     return true;

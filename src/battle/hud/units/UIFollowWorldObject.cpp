@@ -23,7 +23,8 @@ void UIFollowWorldObject::SetObjectToFollow(Transform* target, Vector3 worldOffs
 void UIFollowWorldObject::ManualUpdate() {
     if (!mainCamera) mainCamera = BattleCamera();
     if (!objectToFollow || !mainCamera) return;
-    if (const auto point = PointOnHud(objectToFollow->position() + offset, *mainCamera)) transform()->SetPosition(*point);
+    if (const auto point = PointOnHud(objectToFollow->position() + offset, *mainCamera))
+        transform()->SetPosition(*point);
 }
 
 }  // namespace gorath

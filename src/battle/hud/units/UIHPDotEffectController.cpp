@@ -28,8 +28,12 @@ void UIHPDotEffectController::Init(const UIHPDotController& target, bool isRed) 
     transform()->SetLocalEulerAngles({0, 0, angle});
 
     TweenChain(this)
-        .Append(Tween::On(transform(), 0.08f).LocalScale(Vector3::one * 1.1f).LocalRotation(Quaternion::Euler({0, 0, angle + 25})))
-        .Append(Tween::On(transform(), 0.15f).LocalScale({}).LocalRotation(Quaternion::Euler({0, 0, angle + 50})))
+        .Append(Tween::On(transform(), 0.08f)
+                    .LocalScale(Vector3::one * 1.1f)
+                    .LocalRotation(Quaternion::Euler({0, 0, angle + 25})))
+        .Append(Tween::On(transform(), 0.15f)
+                    .LocalScale({})
+                    .LocalRotation(Quaternion::Euler({0, 0, angle + 50})))
         .OnComplete([this] { ReturnToPool(); });
 }
 

@@ -61,7 +61,8 @@ void UIUnitController::ScaleToLane(UnitController& unit) {
 }
 
 void UIUnitController::Follow(const UnitController& unit, float side) {
-    const Vector3 offset{side * unit.data().HpDotsOffsetX, unit.data().HpDotsOffsetY * heightMultiplier, 0};
+    const Vector3 offset{side * unit.data().HpDotsOffsetX,
+                         unit.data().HpDotsOffsetY * heightMultiplier, 0};
     hpTransform->SetLocalPosition(offset * allScaleMultiplier);
     followGameObject->SetObjectToFollow(unit.transform(), {});
 }
@@ -69,7 +70,8 @@ void UIUnitController::Follow(const UnitController& unit, float side) {
 void UIUnitController::UpdateHitPoints(int current, int max) {
     // A unit may come out of shelter again, as when it is flung back to the start of a lane.
     followGameObject->SetObjectToFollow(unitController->transform(), {});
-    unitHPManager->SetHP(current, max, unitController->isLocalPlayer(), !unitController->behaviourController->isUnderground);
+    unitHPManager->SetHP(current, max, unitController->isLocalPlayer(),
+                         !unitController->behaviourController->isUnderground);
 }
 
 void UIUnitController::RemoveHitPoints() {
@@ -78,7 +80,8 @@ void UIUnitController::RemoveHitPoints() {
 }
 
 void UIUnitController::ManualUpdate() {
-    if (crosshairTransform->gameObject()->activeSelf()) crosshairTransform->Rotate({0, 0, 100 * Time::unscaledDeltaTime()});
+    if (crosshairTransform->gameObject()->activeSelf())
+        crosshairTransform->Rotate({0, 0, 100 * Time::unscaledDeltaTime()});
 }
 
 void UIUnitController::ToggleCrosshairs(bool on) {

@@ -32,7 +32,8 @@ void UIUnitHPManager::SetHP(int hp, int /*max*/, bool isLocal, bool isActive) {
         dotsList.pop_back();
     }
     while (std::ssize(dotsList) < hp) {
-        dotsList.push_back(Borrow<UIHPDotController>(*UIUnitManager::instance()->uiDotPool, transform()));
+        dotsList.push_back(
+            Borrow<UIHPDotController>(*UIUnitManager::instance()->uiDotPool, transform()));
         if (!wasEmpty) dotsList.back()->Init();
     }
 

@@ -8,8 +8,8 @@
 #include "battle/hud/units/UIUnitController.h"
 #include "battle/hud/units/UIUnitNameText.h"
 #include "battle/simulation/units/UnitController.h"
-#include "engine/ui/UiStage.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiStage.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/pools/GameObjectPoolController.h"
 
@@ -42,8 +42,10 @@ Ref<UIUnitController> UIUnitManager::Subscribe(UnitController& unit) {
 }
 
 void UIUnitManager::Unsubscribe(UnitController& unit) {
-    const auto found = std::ranges::find_if(uiUnitList, [&](const auto& overlay) { return overlay->unitController.get() == &unit; });
-    if (found == uiUnitList.end()) return ExtensionMethods::LogError("Cannot find UI Unit Controller!", this);
+    const auto found = std::ranges::find_if(
+        uiUnitList, [&](const auto& overlay) { return overlay->unitController.get() == &unit; });
+    if (found == uiUnitList.end())
+        return ExtensionMethods::LogError("Cannot find UI Unit Controller!", this);
     (*found)->ReturnToPool();
     uiUnitList.erase(found);
 }

@@ -21,7 +21,8 @@ void UICannonManager::Init() {
 }
 
 void UICannonManager::ToggleCrosshairs(bool on, int cannonID) {
-    if (cannonID >= 0 && cannonID < std::ssize(uiCannons)) uiCannons[cannonID]->ToggleCrosshairs(on);
+    if (cannonID >= 0 && cannonID < std::ssize(uiCannons))
+        uiCannons[cannonID]->ToggleCrosshairs(on);
 }
 
 void UICannonManager::Update() {

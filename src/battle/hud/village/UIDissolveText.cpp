@@ -37,7 +37,8 @@ void UIDissolveText::Awake() {
 void UIDissolveText::DoDissolveEffect(int damage) {
     if (!enabled() || settings.empty()) return;
     if (!renderMat) text->material = renderMat = text->material->Clone();
-    const auto tier = std::ranges::find_if(settings, [&](const DissolveSettings& it) { return it.limit <= std::abs(damage); });
+    const auto tier = std::ranges::find_if(
+        settings, [&](const DissolveSettings& it) { return it.limit <= std::abs(damage); });
     StopAllTasks();
     StartTask(Dissolve(tier == settings.end() ? 0 : tier - settings.begin()));
 }
@@ -57,7 +58,8 @@ void UIDissolveText::Modify(VertexList& vertices) {
     const Rect area = text->layoutRect()->rect();
     if (area.width == 0 || area.height == 0) return;
     for (auto& vertex : vertices) {
-        vertex.uv1 = {(vertex.position.x - area.x) / area.width, (vertex.position.y - area.y) / area.height};
+        vertex.uv1 = {(vertex.position.x - area.x) / area.width,
+                      (vertex.position.y - area.y) / area.height};
     }
 }
 

@@ -39,8 +39,10 @@ void UIPizzaHPSliceManager::Init(int health) {
 bool UIPizzaHPSliceManager::SetHP(int hp) {
     if (hp < currentHP && backgroundGlow) Flash(currentHP - hp);
     currentHP = std::max(hp, 0);
-    if (backgroundProgress && startingHP > 0) backgroundProgress->fillAmount = float(currentHP) / float(startingHP);
-    if (hp <= InterfaceStaticData::gameSettings()->criticalHp && !backgroundCritical->enabled()) StartCriticalPulse();
+    if (backgroundProgress && startingHP > 0)
+        backgroundProgress->fillAmount = float(currentHP) / float(startingHP);
+    if (hp <= InterfaceStaticData::gameSettings()->criticalHp && !backgroundCritical->enabled())
+        StartCriticalPulse();
     return Redraw();
 }
 

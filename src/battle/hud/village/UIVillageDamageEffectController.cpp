@@ -50,7 +50,8 @@ void UIVillageDamageEffectController::Awake() {
 
 void UIVillageDamageEffectController::Init(bool localPlayer, int laneID, int damage) {
     gameObject()->SetActive(true);
-    imageBackground->transform()->SetLocalEulerAngles({0, 0, rotations.at(Random::Range(0, int(rotations.size())))});
+    imageBackground->transform()->SetLocalEulerAngles(
+        {0, 0, rotations.at(Random::Range(0, int(rotations.size())))});
     text->text = std::to_string(damage);
     text->color = defaultTextColor;
     text->GetComponent<UIDissolveText>()->DoDissolveEffect(damage);
@@ -63,7 +64,8 @@ void UIVillageDamageEffectController::PlaceAtVillage(bool localPlayer, int laneI
     const Ref<Camera> camera = Camera::main();
     if (!lane || !camera) return;
     const Vector3 village = lane->GetLanePosition(lane->maxDistance(), !localPlayer);
-    if (const auto point = PointOnHud(village + Vector3::up * 3, *camera)) transform()->SetPosition(*point);
+    if (const auto point = PointOnHud(village + Vector3::up * 3, *camera))
+        transform()->SetPosition(*point);
 }
 
 const UIDamageMarkerBehaviuor& UIVillageDamageEffectController::TierFor(int damage) const {
@@ -79,9 +81,13 @@ void UIVillageDamageEffectController::Animate(const UIDamageMarkerBehaviuor& tie
 
     transform()->SetLocalScale({});
     TweenChain(this)
-        .Append(Tween::On(transform(), tier.growDuration).LocalScale(Vector3::one * tier.growScale).Eased(tier.growEaseType))
+        .Append(Tween::On(transform(), tier.growDuration)
+                    .LocalScale(Vector3::one * tier.growScale)
+                    .Eased(tier.growEaseType))
         .AppendPause(tier.stayDuration)
-        .Append(Tween::On(transform(), tier.flyDuration).LocalPosition({0, tier.flyDistance, 0}).Relative())
+        .Append(Tween::On(transform(), tier.flyDuration)
+                    .LocalPosition({0, tier.flyDistance, 0})
+                    .Relative())
         .OnComplete([this] {
             Hide();
             ReturnToPool();
@@ -91,11 +97,15 @@ void UIVillageDamageEffectController::Animate(const UIDamageMarkerBehaviuor& tie
     const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
     Tween::KillAll(group);
     group->SetAlpha(1);
-    Tween::On(group, tier.shrinkDuration).Alpha(0).Eased(tier.shrinkEaseType).Delay(std::max(0.01f, tier.flyDuration - tier.shrinkDuration));
+    Tween::On(group, tier.shrinkDuration)
+        .Alpha(0)
+        .Eased(tier.shrinkEaseType)
+        .Delay(std::max(0.01f, tier.flyDuration - tier.shrinkDuration));
 }
 
 void UIVillageDamageEffectController::Hide() {
-    for (const UIDamageMarkerBehaviuor& tier : behaviours) tier.particleSystem->gameObject()->SetActive(false);
+    for (const UIDamageMarkerBehaviuor& tier : behaviours)
+        tier.particleSystem->gameObject()->SetActive(false);
     gameObject()->SetActive(false);
 }
 

@@ -11,6 +11,4 @@ void VillageHUDController::Describe(Fields<VillageHUDController>& fields) {
 }
 GORATH_REGISTER(VillageHUDController);
 
-
-
 }  // namespace gorath

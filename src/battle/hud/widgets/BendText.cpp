@@ -12,7 +12,8 @@ GORATH_REGISTER(BendText);
 
 void BendText::Modify(VertexList& vertices) {
     for (auto& vertex : vertices) {
-        const Vector2 bent = Vector2{vertex.position.x, radius}.normalized() * (vertex.position.y + radius);
+        const Vector2 bent =
+            Vector2{vertex.position.x, radius}.normalized() * (vertex.position.y + radius);
         vertex.position = {bent.x, bent.y - radius, 0};
     }
 }

@@ -10,6 +10,4 @@ void UIClickAction::Describe(Fields<UIClickAction>& fields) {
 }
 GORATH_REGISTER(UIClickAction);
 
-
-
 }  // namespace gorath

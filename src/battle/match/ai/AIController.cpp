@@ -4,8 +4,8 @@
 
 #include "base/reflect/Fields.h"
 #include "battle/hud/InterfaceIngame.h"
-#include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/hud/UIGameController.h"
+#include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/match/ai/AIMainTactic.h"
 #include "battle/match/orbs/OrbManager.h"
 #include "battle/match/players/PlayerController.h"

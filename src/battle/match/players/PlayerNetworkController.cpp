@@ -2,8 +2,8 @@
 
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
-#include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/hud/UIGameController.h"
+#include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/match/calls/CallChecks.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/players/PlayerController.h"

@@ -2,8 +2,8 @@
 
 #include "app/GameManager.h"
 #include "app/LoadSceneController.h"
-#include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/hud/UIGameController.h"
+#include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/match/connection/ConnectionStatusController.h"
 #include "battle/match/connection/GorathConnector.h"
 #include "battle/match/players/PlayerController.h"
