@@ -4,7 +4,6 @@
 #include "base/text/Str.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/heroes/GorathData.h"
@@ -18,10 +17,6 @@ HeroPack HeroPack::Of(int gorathID) {
     return HeroPack(data->referenceName);
 }
 
-std::string HeroPack::packName() const {
-    return Str::ToLower(hero) + "pack";
-}
-
 Ref<GameObject> HeroPack::CreateHero(Transform& parent) const {
     return Create(hero + "_prefab", parent);
 }
@@ -32,8 +27,8 @@ Ref<GameObject> HeroPack::CreateIsland(Transform& parent) const {
 
 Ref<GameObject> HeroPack::Create(const std::string& assetName, Transform& parent) const {
     const Ref<GameObject> original =
-        GameObject::Find("AssetsDB")->GetComponent<AssetsDB>()->GetAsset(packName(), assetName);
-    if (!original) throw std::runtime_error(packName() + " has no " + assetName);
+        AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero), assetName);
+    if (!original) throw std::runtime_error(AssetsDB::PackOf(hero) + " has no " + assetName);
     const Ref<GameObject> copy = Instantiate(original, &parent);
     copy->transform()->SetLocalPosition(Vector3::zero);
     copy->transform()->SetLocalScale(Vector3::one);
@@ -42,7 +37,7 @@ Ref<GameObject> HeroPack::Create(const std::string& assetName, Transform& parent
 
 std::shared_ptr<Texture> HeroPack::FindTexture(std::string path) const {
     std::erase(path, '.');
-    return path.empty() ? nullptr : Resources::Load<Texture>("packs/" + packName() + "/" + path);
+    return path.empty() ? nullptr : AssetsDB::Find()->GetAsset<Texture>(AssetsDB::PackOf(hero), path);
 }
 
 }  // namespace gorath

@@ -27,7 +27,6 @@ public:
 
 private:
     Ref<GameObject> Create(const std::string& assetName, Transform& parent) const;
-    std::string packName() const;
 
     std::string hero;
 };
