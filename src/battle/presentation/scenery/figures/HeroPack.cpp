@@ -26,8 +26,7 @@ Ref<GameObject> HeroPack::CreateIsland(Transform& parent) const {
 }
 
 Ref<GameObject> HeroPack::Create(const std::string& assetName, Transform& parent) const {
-    const Ref<GameObject> original =
-        AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero), assetName);
+    const Ref<GameObject> original = AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero), assetName);
     if (!original) throw std::runtime_error(AssetsDB::PackOf(hero) + " has no " + assetName);
     const Ref<GameObject> copy = Instantiate(original, &parent);
     copy->transform()->SetLocalPosition(Vector3::zero);
@@ -37,7 +36,8 @@ Ref<GameObject> HeroPack::Create(const std::string& assetName, Transform& parent
 
 std::shared_ptr<Texture> HeroPack::FindTexture(std::string path) const {
     std::erase(path, '.');
-    return path.empty() ? nullptr : AssetsDB::Find()->GetAsset<Texture>(AssetsDB::PackOf(hero), path);
+    return path.empty() ? nullptr
+                        : AssetsDB::Find()->GetAsset<Texture>(AssetsDB::PackOf(hero), path);
 }
 
 }  // namespace gorath

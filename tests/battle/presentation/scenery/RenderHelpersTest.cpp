@@ -1,0 +1,55 @@
+#include "battle/presentation/scenery/islands/damage/IslandMecanimVisual.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "support/engine/WorldTest.h"
+
+namespace gorath {
+namespace {
+
+class RenderHelpersTest : public WorldTest {
+protected:
+    Ref<GameObject> Make(std::string json) {
+        AddDocument("thing", std::move(json));
+        return Instantiate(Resources::LoadTemplate("thing"));
+    }
+    static Material& MaterialOf(const GameObject* object) {
+        return *object->GetComponent<Renderer>()->sharedMaterial();
+    }
+};
+
+TEST_F(RenderHelpersTest, AnAnimatorDrivesAlphaAndOffsetOfItsOwnCopyOnly) {
+    const Ref<GameObject> object = Make(R"({
+        "MeshRenderer": {"material": {"_Color": "#FF0000", "_MainTex_ST": [1, 1, 0.5, 0]}},
+        "Animator": {"controller": {"parameters": {"Alpha": "Float"}, "states": [{"name": "A"}]}},
+        "AlphaParameterControl": {"_animator": "."},
+        "UVParameterControl": {"anim": ".", "curveName": "Alpha"}})");
+    object->GetComponent<Animator>()->SetFloat("Alpha", 0.25f);
+    Step(2);
+    EXPECT_EQ(MaterialOf(object).color(), Color(1, 0, 0, 0.25f));
+    EXPECT_EQ(MaterialOf(object).mainTextureOffset(), Vector2(0.5f, 0.25f));
+    EXPECT_EQ(MaterialOf(Resources::LoadTemplate("thing")).color().a, 1);
+}
+
+TEST_F(RenderHelpersTest, ScrollingWrapsRound) {
+    const Ref<GameObject> object = Make(R"({"MeshRenderer": {}, "ScrollingUVs": {}})");
+    StepSeconds(2.24);
+    EXPECT_NEAR(MaterialOf(object).mainTextureOffset().x, 0.24, 0.021);
+}
+
+TEST_F(RenderHelpersTest, AnAnimatedPieceShowsAgainAtEveryActivation) {
+    const Ref<GameObject> object = Make(R"({"IslandMecanimVisual": {}, "children": {
+        "Piece": {"Animator": {"controller": {"states": [{"name": "impact"}]}}}}})");
+    const GameObject& piece = *object->children().front();
+    for (int round = 0; round < 2; ++round) {
+        StepSeconds(1.1);
+        EXPECT_FALSE(piece.activeSelf());
+        object->GetComponent<IslandMecanimVisual>()->Activate();
+        EXPECT_TRUE(piece.activeSelf());
+    }
+}
+
+}  // namespace
+}  // namespace gorath
