@@ -19,6 +19,7 @@ public:
     /// Empty while nobody is logged in.
     virtual std::optional<std::string> accessToken() const { return std::nullopt; }
     bool isLoggedIn() const { return accessToken().has_value(); }
+    virtual void LogOut() {}
 };
 
 }  // namespace gorath

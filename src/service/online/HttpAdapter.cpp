@@ -1,0 +1,144 @@
+#include "service/online/HttpAdapter.h"
+
+#include "app/OnlineSettingsValues.h"
+#include "backend/analytics/GameEvents.h"
+#include "backend/auth/VexloAuthRequestExtensions.h"
+#include "backend/http/VexloWebClient.h"
+#include "base/Log.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/config/Globals.h"
+#include "foundation/flow/CoroutineUtil.h"
+#include "foundation/flow/ThreadPooling.h"
+
+namespace gorath {
+namespace {
+
+constexpr float forcedResultSeconds = 0.5f;
+
+Task AfterSeconds(float seconds, Action<> action) {
+    co_await Seconds(seconds);
+    action();
+}
+
+Task AfterTask(TaskHandle task, Action<> action) {
+    co_await task;
+    SafeInvoke(action);
+}
+
+std::string Summary(const Request& request) {
+    std::string text = request.method() + " " + request.uri().ToString();
+    if (request.bytes()) text += "\nMessage body:" + request.ToString();
+    return text;
+}
+
+bool IsAccountConflict(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const VexloBackendException& failure) {
+        return failure.backendError && VexloAuthErrorExtensions::VexloAuthError(*failure.backendError) == VexloAuthError::FacebookIdAlreadyTaken;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return false;
+}
+
+DownloadResult ResultOfSilence(const Request& request) {
+    Log::Error(Summary(request) + "\n" + request.statusMessage());
+    if (IsAccountConflict(request.exception())) return DownloadResult::FacebookAccountAttachedToDifferendVexloID;
+    return request.state() == RequestState::TimedOut ? DownloadResult::TimedOut : DownloadResult::CouldNotConnectServer;
+}
+
+/// From a body of the form {"Error":{"Code":6025}}.
+int ErrorCodeIn(const std::string& body) {
+    try {
+        return FromJson<int>(Json::Parse(body).At("Error").At("Code"));
+    } catch (const std::exception&) {
+        return DownloadResult::DEFAULT_ERROR;
+    }
+}
+
+DownloadResult ResultOfRefusal(const Request& request, const Response& response) {
+    const std::string body = response.ToString();
+    Log::Error(Format("HttpAdapter {0}{1}\nHttp Status: {2}", Summary(request), body.empty() ? "" : "\nReply: " + body, response.status));
+    if (response.status == HTTPStatus::FORBIDDEN) return DownloadResult::ServerRunningOldVersion;
+    if (response.status != HTTPStatus::BAD_REQUEST) return DownloadResult::Failure;
+
+    const int code = ErrorCodeIn(body);
+    for (const DownloadResult& named : {DownloadResult::UpdateTheApp, DownloadResult::ServerRunningOldVersion}) {
+        if (code == named.ErrorCode) return named;
+    }
+    return DownloadResult::Failure.WithCode(code);
+}
+
+}  // namespace
+
+void HttpAdapter::DetatchFacebook(Action<> callback) {
+    CoroutineUtil::StartCoroutine(AfterTask(Auth->DetachPlatforms(VexloAuthPlatforms::Facebook), std::move(callback)));
+}
+
+RequestPtr HttpAdapter::CreateRequest(RequestType requestType, const std::string& uri, const Headers::Pairs& queryParameters) {
+    // Addresses can come from the online settings. A malformed one fails like any unreachable one.
+    Uri address = Uri::TryParse(uri).value_or(Uri());
+    if (!queryParameters.empty()) address = WebClient::AddQueryParametersToUri(address, queryParameters);
+
+    const RequestPtr request = VexloWebClient::CreateRequest(EnumName(requestType), address);
+    request->headers.Set(PROTOCOL_VERSION_KEY, Globals::serverSettings().PROTOCOL_VERSION);
+    request->timeout = static_cast<float>(OnlineSettingsValues::current().timeOutDelay);
+    request->SetAcceptGzip(false);
+    return request;
+}
+
+void HttpAdapter::Queue(Call call) {
+    ActionQueue& queue = queues[call.request->uri().host()];
+    queue.AddAndRunSequentially([weak = weak_from_this(), call = std::move(call)](const Action<>& next) {
+        const std::shared_ptr<HttpAdapter> self = weak.lock();
+        const auto done = [self, answer = call.answer, next](const DownloadResult& result) {
+            RunGuarded(nullptr, [&] { answer(result); });
+            next();
+        };
+        if (self->TestDownloadResult == DownloadResult::Success) return self->Send(call, done);
+        CoroutineUtil::StartCoroutine(AfterSeconds(forcedResultSeconds, [done, forced = self->TestDownloadResult] { done(forced); }));
+    });
+}
+
+void HttpAdapter::Send(const Call& call, Action<const DownloadResult&> done) {
+    const auto onComplete = [self = shared_from_this(), call, done](const RequestPtr&, bool) { self->OnComplete(call, done); };
+    if (call.isAuthed) {
+        VexloAuthRequestExtensions::SendAuthenticatedAsync(call.request, Auth, onComplete);
+    } else {
+        WebClient::SendRequestAsync(call.request, onComplete);
+    }
+}
+
+void HttpAdapter::OnComplete(const Call& call, Action<const DownloadResult&> done) {
+    const auto result = std::make_shared<DownloadResult>(Examine(*call.request, call.flags));
+    const auto read = [call, result] {
+        if (*result != DownloadResult::Success) return;
+        try {
+            call.read(call.request->response()->ToString());
+        } catch (const std::exception& error) {
+            Log::Error(Summary(*call.request) + "\nUnreadable reply: " + error.what());
+            *result = DownloadResult::Failure.WithCode(DownloadResult::PARSE_JSON_ERROR);
+        }
+    };
+    ThreadPooling::QueueUserWorkItem(read, [request = call.request, result, done] {
+        if (*result != DownloadResult::Success) RunGuarded(nullptr, [&] { GameEvents::LogError(*result, *request); });
+        done(*result);
+    });
+}
+
+DownloadResult HttpAdapter::Examine(const Request& request, RequestFlags flags) {
+    const std::shared_ptr<IResponse> response = request.response();
+    if (!response) return ResultOfSilence(request);
+    if (const auto date = DateTime::TryParseUtc(response->headers["Date"])) SetServerTime(date->ToLocalTime());
+    if (!request.isSuccessful()) return ResultOfRefusal(request, *response);
+    if (flags == RequestFlags::IgnoreStaticDataHash) return DownloadResult::Success;
+
+    if (!response->headers.Contains(GAME_SETTINGS_KEY)) return DownloadResult::Failure;
+    const std::string identity = response->headers[GAME_SETTINGS_KEY];
+    if (flags == RequestFlags::RegisterStaticDataHash) gameSettingsHash = identity;
+    if (identity == gameSettingsHash) return DownloadResult::Success;
+    return DownloadResult::Failure.WithCode(DownloadResult::SETTINGS_UPDATED);
+}
+
+}  // namespace gorath

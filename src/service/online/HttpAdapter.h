@@ -1,0 +1,117 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <string>
+
+#include "backend/auth/VexloAuth.h"
+#include "backend/http/WebClient.h"
+#include "backend/json/JsonSettings.h"
+#include "foundation/flow/ActionQueue.h"
+#include "service/DownloadResult.h"
+#include "service/GorathJsonSerializer.h"
+
+namespace gorath {
+
+/// The transport of the online game service. It sends one request at a time to each host, reads
+/// the replies on a worker, keeps the service's clock, and notices when the service's design data
+/// is no longer ours. Held by `shared_ptr`; main thread only.
+class HttpAdapter : public std::enable_shared_from_this<HttpAdapter> {
+public:
+    static constexpr const char* PROTOCOL_VERSION_KEY = "Vexlo-Gorath-Protocol-Version";
+    static constexpr const char* GAME_SETTINGS_KEY = "Vexlo-Gorath-Game-Setting-Id";
+
+    /// What to do with the identity of the design data in a reply; by default, compare it.
+    enum class RequestFlags { None, RegisterStaticDataHash, IgnoreStaticDataHash };
+    enum class RequestType { GET, POST, PUT, DELETE };
+
+    /// Runs exactly once. The record is null unless the result is `Success`.
+    template <class T>
+    using Callback = Action<const DownloadResult&, const T*>;
+
+    explicit HttpAdapter(std::shared_ptr<VexloAuth> auth) : Auth(std::move(auth)) {}
+
+    /// Runs on with the device's clock from the last reply; before the first, it is the device's.
+    DateTime ServerTime() const { return DateTime::Now() + clockOffset; }
+    void SetServerTime(DateTime time) { clockOffset = time - DateTime::Now(); }
+
+    void Authenticate(AuthenticateCompleteHandler handler) { Auth->AuthenticateAsync(std::move(handler)); }
+    void DetatchFacebook(Action<> callback);
+
+    static RequestPtr CreateRequest(RequestType requestType, const std::string& uri, const Headers::Pairs& queryParameters = {});
+
+    template <class T>
+    void SendAsync(RequestPtr req, Callback<T> callback, RequestFlags flags = {}) {
+        Queue(MakeCall(std::move(req), false, flags, std::move(callback)));
+    }
+
+    /// Logs in first where needed.
+    template <class T>
+    void SendAuthedAsync(RequestPtr req, Callback<T> callback, RequestFlags flags = {}) {
+        Queue(MakeCall(std::move(req), true, flags, std::move(callback)));
+    }
+
+    template <class T>
+    void CreateGet(const std::string& uri, Callback<T> callback, const Headers::Pairs& queryParameters = {}, RequestFlags flags = {}) {
+        SendAsync(CreateRequest(RequestType::GET, uri, queryParameters), std::move(callback), flags);
+    }
+
+    template <class T>
+    void CreateAuthedGet(const std::string& uri, Callback<T> callback, const Headers::Pairs& queryParameters = {}, RequestFlags flags = {}) {
+        SendAuthedAsync(CreateRequest(RequestType::GET, uri, queryParameters), std::move(callback), flags);
+    }
+
+    template <class T, class Body>
+    void CreateAuthedPost(const std::string& uri, const Body& paramerters, Callback<T> callback, RequestFlags flags = {}) {
+        const RequestPtr request = CreateRequest(RequestType::POST, uri);
+        JsonHTTPExtensions::WithJsonContent(*request, paramerters);
+        SendAuthedAsync(request, std::move(callback), flags);
+    }
+
+    const std::shared_ptr<VexloAuth> Auth;
+    /// While this is not `Success`, nothing is sent and every request is answered with it.
+    DownloadResult TestDownloadResult = DownloadResult::Success;
+
+private:
+    struct Call {
+        RequestPtr request;
+        bool isAuthed;
+        RequestFlags flags;
+        /// Takes the body of a good reply, on a worker. Throws when it is not what was asked for.
+        Action<const std::string&> read;
+        Action<const DownloadResult&> answer;
+    };
+
+    template <class T>
+    static Call MakeCall(RequestPtr request, bool isAuthed, RequestFlags flags, Callback<T> callback) {
+        const auto record = std::make_shared<std::optional<T>>();
+        const auto read = [record](const std::string& body) {
+            if (!body.empty()) *record = GorathJsonSerializer::DeserializeObject<std::optional<T>>(body);
+            // No list is as good as an empty one, but an empty player would wipe the profile.
+            if constexpr (std::ranges::range<T>) {
+                if (!*record) record->emplace();
+            }
+            if (!*record) throw std::runtime_error("The reply holds no record");
+        };
+        const auto answer = [record, callback = std::move(callback)](const DownloadResult& result) {
+            if (callback) callback(result, *record ? &**record : nullptr);
+        };
+        return {std::move(request), isAuthed, flags, read, answer};
+    }
+
+    void Queue(Call call);
+    void Send(const Call& call, Action<const DownloadResult&> done);
+    void OnComplete(const Call& call, Action<const DownloadResult&> done);
+    /// The result that a finished request has before its body is read.
+    DownloadResult Examine(const Request& request, RequestFlags flags);
+
+    std::string gameSettingsHash;
+    TimeSpan clockOffset;
+    std::map<std::string, ActionQueue> queues;
+};
+
+GORATH_ENUM(HttpAdapter::RequestType, GET, POST, PUT, DELETE);
+
+}  // namespace gorath

@@ -1,0 +1,283 @@
+#include "service/online/ServerAdapter.h"
+
+#include "base/Log.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/config/Globals.h"
+#include "gamedata/GameData.h"
+#include "gamedata/GorathExtensions.h"
+#include "gamedata/StaticDataManager.h"
+#include "platform/notifications/NotificationSubscriptionServer.h"
+#include "platform/purchases/Product.h"
+#include "service/CurrentAbPercentages.h"
+#include "service/model/LocalPlayer.h"
+#include "service/online/HttpAdapter.h"
+#include "service/online/MatchAttribution.h"
+#include "service/records/AdminRequests.h"
+#include "service/records/CoreGameRequests.h"
+#include "service/records/FakePlayerResponse.h"
+#include "service/records/GorathRequests.h"
+#include "service/records/LeaderboardResponse.h"
+#include "service/records/PlayerRequests.h"
+#include "service/records/PurchaseRequests.h"
+
+namespace gorath {
+namespace {
+
+using GorathExtensions::CombinedSkinId;
+using GorathExtensions::Convert;
+using Flags = HttpAdapter::RequestFlags;
+
+std::string Url(const char* path) {
+    return Globals::serverSettings().SERVER_URL + path;
+}
+
+/// For the grants that the service has no request for.
+void Decline(const PlayerCallback& callback) {
+    SafeInvoke(callback, DownloadResult::Failure, std::make_shared<LocalPlayer>());
+}
+
+}  // namespace
+
+ServerAdapter::ServerAdapter(std::shared_ptr<HttpAdapter> adapter) : adapter(std::move(adapter)) {
+    SetGamedata(std::make_shared<GameData>());
+}
+
+DateTime ServerAdapter::ServerTime() const {
+    return adapter->ServerTime();
+}
+
+void ServerAdapter::SetTestDownloadResult(const DownloadResult& result) {
+    IServerAdapter::SetTestDownloadResult(result);
+    adapter->TestDownloadResult = result;
+}
+
+template <class Body>
+void ServerAdapter::Post(const char* path, const Body& body, PlayerCallback callback) {
+    adapter->CreateAuthedPost(Url(path), body, PlayerReply(std::move(callback)));
+}
+
+ServerAdapter::PlayerHandler ServerAdapter::PlayerReply(PlayerCallback callback) {
+    return [self = shared_from_this(), callback](const DownloadResult& result, const dto::PlayerResponse* record) {
+        self->lastPlayer = record ? std::optional(*record) : std::nullopt;
+        SafeInvoke(callback, result, self->Gamedata()->Convert(record));
+    };
+}
+
+void ServerAdapter::Authenticate(Action<bool, VexloAuthError> handler) {
+    adapter->Authenticate([handler](bool success, const std::optional<Error>& error) {
+        SafeInvoke(handler, success, error ? VexloAuthErrorExtensions::VexloAuthError(*error) : VexloAuthError::Unknown);
+    });
+}
+
+void ServerAdapter::DetachFacebook(Action<> callback) {
+    adapter->DetatchFacebook(std::move(callback));
+}
+
+void ServerAdapter::GetGameSettings(GameDataCallback callback) {
+    // The design data's JSON comes wrapped in a JSON string.
+    const auto onReply = [self = shared_from_this(), callback](const DownloadResult& result, const std::string* text) {
+        if (text) return self->InstallDesignData(*text, callback);
+        SafeInvoke(callback, result, std::shared_ptr(self->Gamedata()));
+    };
+    adapter->CreateGet<std::string>(Url("api/settings/client"), onReply, {}, Flags::RegisterStaticDataHash);
+}
+
+void ServerAdapter::InstallDesignData(const std::string& text, GameDataCallback callback) {
+    using Document = std::optional<StaticGameData>;
+    const auto install = [self = shared_from_this(), callback](const std::shared_ptr<Document>& document) {
+        DownloadResult result = DownloadResult::Success;
+        try {
+            if (!document || !*document) throw std::runtime_error("it cannot be read");
+            const auto designData = std::make_shared<StaticGameData>(std::move(**document));
+            const auto readModel = GameData::Convert(designData.get(), CurrentAbPercentages());
+            StaticDataManager::instance()->Init(designData);
+            self->SetGamedata(readModel);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("The service's design data is of no use: ") + error.what());
+            result = DownloadResult::Failure.WithCode(DownloadResult::PARSE_JSON_ERROR);
+        }
+        SafeInvoke(callback, result, std::shared_ptr(self->Gamedata()));
+    };
+    GorathJsonSerializer::DeserializeObjectAsync<Document>(text, install, TypeNameHandling::Objects);
+}
+
+void ServerAdapter::GetPlayerInfo(PlayerCallback callback) {
+    adapter->CreateAuthedGet(Url("api/player/info"), PlayerReply(std::move(callback)));
+}
+
+void ServerAdapter::RequestIAPProducts(const std::string& deviceId, ProductsCallback callback) {
+    using Products = std::vector<Product>;
+    const std::string& url = Globals::serverSettings().ITEMMANAGER_URL_DEFAULT;
+    if (url.empty()) return SafeInvoke(callback, DownloadResult::Success, Products{});
+
+    Headers::Pairs query;
+    if (!deviceId.empty()) query.emplace_back("device_id", deviceId);
+    const auto onReply = [callback](const DownloadResult& result, const Products* products) {
+        SafeInvoke(callback, result, products ? *products : Products{});
+    };
+    adapter->CreateGet<Products>(url, onReply, query, Flags::IgnoreStaticDataHash);
+}
+
+std::shared_ptr<INotificationSubscriptionServer> ServerAdapter::GetNotificationSubscriptionServer() {
+    const auto baseUri = Uri::TryParse(Globals::serverSettings().MASS_PUSH_NOTIFICATIONS_URL_DEFAULT);
+    return std::make_shared<NotificationSubscriptionServer>(baseUri.value_or(Uri()), adapter->Auth);
+}
+
+void ServerAdapter::GetAiInfo(AiCallback callback) {
+    const auto onReply = [callback](const DownloadResult& result, const dto::FakePlayerResponse* record) {
+        SafeInvoke(callback, result, GameData::ConvertAi(record));
+    };
+    adapter->CreateAuthedGet<dto::FakePlayerResponse>(Url("api/player/ai"), onReply);
+}
+
+void ServerAdapter::GetLeaderBoard(const char* path, const std::optional<std::string>& country, LeaderBoardCallback callback) {
+    Headers::Pairs query;
+    if (country) query.emplace_back("country", *country);
+    const auto onReply = [self = shared_from_this(), callback](const DownloadResult& result, const dto::LeaderboardResponse* record) {
+        SafeInvoke(callback, result, self->Gamedata()->Convert(record));
+    };
+    adapter->CreateAuthedGet<dto::LeaderboardResponse>(Url(path), onReply, query, Flags::IgnoreStaticDataHash);
+}
+
+void ServerAdapter::GetGlobalLeaderBoard(LeaderBoardCallback callback) {
+    GetLeaderBoard("api/leaderboard/worldwide", std::nullopt, std::move(callback));
+}
+
+void ServerAdapter::GetCountryLeaderBoard(const std::string& country, LeaderBoardCallback callback) {
+    GetLeaderBoard("api/leaderboard/local", country, std::move(callback));
+}
+
+void ServerAdapter::FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote, PlayerCallback callback) {
+    const PlayerHandler onReply = [self = shared_from_this(), outcome = local.GameState, answer = PlayerReply(std::move(callback))](const DownloadResult& result, const dto::PlayerResponse* record) {
+        if (record && self->lastPlayer) AttributeMatchProgress(*self->lastPlayer, *record, outcome, *self->Gamedata());
+        answer(result, record);
+    };
+    adapter->CreateAuthedPost(Url("api/game/finish"), dto::FinishCoreGameRequest{MatchId, local, remote}, onReply);
+}
+
+void ServerAdapter::StartMatch(int AncientUnitId, PlayerCallback callback) {
+dto::StartCoreGameRequest request;
+if (AncientUnitId >= 0) request.AncientUnit = AncientUnitId;
+    Post("api/game/start", request, std::move(callback));
+}
+
+void ServerAdapter::ConsumableUsed(ConsumableConstants consumable, PlayerCallback callback) {
+    Post("api/game/useconsumable", dto::UseConsumableRequest{Convert(consumable)}, std::move(callback));
+}
+
+void ServerAdapter::DoubleUpGameOver(const Guid& gameID, PlayerCallback callback) {
+    Post("api/game/doubleuprewards", dto::DoubleUpRewardsRequest{gameID}, std::move(callback));
+}
+
+void ServerAdapter::PurchaseGorath(int gorathId, GameCurrencyConstants currencyType, PlayerCallback callback) {
+    Post("api/purchase/gorath", dto::GorathRequest{gorathId, Convert(currencyType)}, std::move(callback));
+}
+
+void ServerAdapter::PurchaseOutfit(int gorathId, int skinId, GameCurrencyConstants currencyType, PlayerCallback callback) {
+    Post("api/purchase/skin", dto::GorathSkinRequest{gorathId, CombinedSkinId(gorathId, skinId), Convert(currencyType)}, std::move(callback));
+}
+
+void ServerAdapter::PurchaseIsland(int gorathId, int skinId, GameCurrencyConstants /*currencyType*/, PlayerCallback callback) {
+    Post("api/gorath/UnlockIslandMastery", dto::UnlockIslandMasteryRequest{gorathId, CombinedSkinId(gorathId, skinId)}, std::move(callback));
+}
+
+void ServerAdapter::PurchaseBundle(int bundleId, GameCurrencyConstants currencyType, PlayerCallback callback) {
+    Post("api/purchase/bundle", dto::BuyBundleRequest{bundleId, Convert(currencyType)}, std::move(callback));
+}
+
+void ServerAdapter::PurchaseAncientBox(const std::string& product, GameCurrencyConstants currencyType, PlayerCallback callback) {
+    Post("api/purchase/mysterybox", dto::BuyMysteryBoxRequest{product, Convert(currencyType)}, std::move(callback));
+}
+
+void ServerAdapter::PurchaseAncientUpgrade(int ancientId, PlayerCallback callback) {
+    Post("api/purchase/upgradeancientunit", dto::UpgradeAncientUnitRequest{ancientId}, std::move(callback));
+}
+
+void ServerAdapter::PurchaseManaCharges(int amount, GameCurrencyConstants currencyType, PlayerCallback callback) {
+    Post("api/purchase/manacharge", dto::ManaChargeRequest{amount, Convert(currencyType)}, std::move(callback));
+}
+
+void ServerAdapter::PurchasePowerCharges(int amount, GameCurrencyConstants currencyType, PlayerCallback callback) {
+    Post("api/purchase/powercharge", dto::PowerChargeRequest{amount, Convert(currencyType)}, std::move(callback));
+}
+
+void ServerAdapter::Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade, PlayerCallback callback) {
+    Post("api/purchase/upgrade", dto::UpgradeRequest{Convert(upgrade), Convert(currencyType)}, std::move(callback));
+}
+
+void ServerAdapter::WatchVideoBundle(int bundleId, PlayerCallback callback) {
+    Post("api/player/videoad", dto::VideoAdSeenRequest{bundleId}, std::move(callback));
+}
+
+void ServerAdapter::ClaimOneTime(const std::string& code, PlayerCallback callback) {
+    Post("api/player/ClaimOneTimeClaimable", dto::OneTimeClaimableRequest{code}, std::move(callback));
+}
+
+void ServerAdapter::ClaimDailyChallengeReward(bool withVideo, PlayerCallback callback) {
+    Post("api/player/dailychallengereward", dto::ClaimDailyChallengeRewardRequest{withVideo}, std::move(callback));
+}
+
+void ServerAdapter::SelectGorath(int gorathId, PlayerCallback callback) {
+    Post("api/gorath/select", dto::GorathRequest{gorathId}, std::move(callback));
+}
+
+void ServerAdapter::SelectOutfits(const OrderedMap<int, int>& skinSelects, PlayerCallback callback) {
+dto::UpdateSkinsRequest request;
+for (const auto& [gorathId, skinId] : skinSelects) { request.GorathsSelectedSkin[gorathId] = CombinedSkinId(gorathId, skinId); }
+    Post("api/gorath/skins", request, std::move(callback));
+}
+
+void ServerAdapter::SelectSkills(int gorathId, const std::vector<int>& skillSelections, PlayerCallback callback) {
+dto::SkillsRequest request{gorathId};
+for (int row = 0; row < std::ssize(skillSelections); ++row) { request.SkillTree[row] = dto::SelectedSkill{skillSelections[row] + 1}; }
+    Post("api/player/skills", request, std::move(callback));
+}
+
+void ServerAdapter::DeSelectUnitsAndSpells(int gorathId, const std::set<int>& unitDeselections, const std::set<int>& spellDeselections, PlayerCallback callback) {
+dto::DeselectUnitsAndSpellsRequest request{gorathId};
+request.UnitsToDeselect.assign(unitDeselections.begin(), unitDeselections.end());
+request.SpellsToDeselect.assign(spellDeselections.begin(), spellDeselections.end());
+    Post("api/gorath/deselectunitsandspells", request, std::move(callback));
+}
+
+void ServerAdapter::AddSeenTip(const std::string& tip, PlayerCallback callback) {
+    Post("api/player/tipshown", dto::TipShownRequest{tip}, std::move(callback));
+}
+
+void ServerAdapter::UpdateName(const std::string& name, PlayerCallback callback) {
+    Post("api/player/name", dto::UpdateNameRequest{name}, std::move(callback));
+}
+
+void ServerAdapter::UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds, PlayerCallback callback) {
+    Post("api/player/facebookfriends", dto::UpdateFacebookFriendsRequest{facebookFriendIds}, std::move(callback));
+}
+
+void ServerAdapter::SetTutorial(int /*step*/, PlayerCallback callback) {
+    Post("api/player/skiptutorial", Json(Json::Object{}), std::move(callback));
+}
+
+void ServerAdapter::AddCheatGold(int amount, PlayerCallback callback) {
+    Post("api/admin/gold", dto::AddGoldRequest{amount}, std::move(callback));
+}
+
+void ServerAdapter::AddCheatSkinTokens(int amount, PlayerCallback callback) {
+    Post("api/admin/skintoken", dto::AddSkinTokenRequest{amount}, std::move(callback));
+}
+
+void ServerAdapter::AddCheatExperience(int amount, PlayerCallback callback) {
+    Post("api/admin/experience", dto::AddExperienceRequest{amount}, std::move(callback));
+}
+
+void ServerAdapter::AddCheatBattlePoints(int /*amount*/, PlayerCallback callback) {
+    Decline(callback);
+}
+
+void ServerAdapter::AddCheatExperienceBooster(int /*amount*/, PlayerCallback callback) {
+    Decline(callback);
+}
+
+void ServerAdapter::AddCheatBattlePointBooster(int /*amount*/, PlayerCallback callback) {
+    Decline(callback);
+}
+
+}  // namespace gorath

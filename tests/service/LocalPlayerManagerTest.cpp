@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "platform/sdk/GamesPlatformSdk.h"
+#include "platform/sdk/JavaBridge.h"
+#include "platform/sdk/Platform.h"
+#include "support/game/ProfileTest.h"
+
+namespace gorath {
+namespace {
+
+using testing::ElementsAre;
+using Profile = LocalPlayerManager;
+constexpr auto gold = GameCurrencyConstants::Gold;
+constexpr auto potion = ConsumableConstants::ManaCharge;
+
+class LocalPlayerManagerTest : public ProfileTest {
+protected:
+    /// Whether the action answers before it returns, and so has sent nothing.
+    template <class Method, class... Args>
+    static bool AnswersAtOnce(Method action, const Args&... arguments) {
+        const auto hasAnswered = std::make_shared<bool>(false);
+        (profile().*action)(arguments..., [hasAnswered](const DownloadResult&, const auto&) { *hasAnswered = true; });
+        return *hasAnswered;
+    }
+
+    static int serviceGold() { return record().Wallet[dto::CurrencyType::Gold]; }
+};
+
+TEST_F(LocalPlayerManagerTest, HoldsRewardsBackAcrossRepliesAndAnnouncesThemOnce) {
+    const std::shared_ptr<LocalPlayer> old = profile().Model;
+    const int before = serviceGold();
+    Play(Outcome::Win);
+    Play(Outcome::Win);
+    EXPECT_NE(profile().Model, old);
+    EXPECT_EQ(model().currency[gold], before);
+    EXPECT_EQ(model().levels[ExperienceType::Normal].level, 1);
+
+    std::vector<std::string> heard;
+    profile().OnTournamentChanged.Connect([&](const auto&) { heard.push_back("tournament"); });
+    profile().OnCurrencyChanged.Connect([&](const auto&) { heard.push_back("currency"); });
+    profile().OnLevelChanged.Connect([&](const auto&) { heard.push_back("level"); });
+    profile().OnConsumableAmountChanged.Connect([&](const auto&) { heard.push_back("consumables"); });
+    profile().AddAndClearReward();
+    profile().AddAndClearReward();
+    EXPECT_THAT(heard, ElementsAre("tournament", "currency", "level"));
+    EXPECT_EQ(model().currency[gold], serviceGold());
+    EXPECT_GT(model().levels[ExperienceType::Normal].level, 1);
+}
+
+TEST_F(LocalPlayerManagerTest, BuysChargesByTheTapAndSendsThemInOneBatch) {
+    const int price = design().ConsumablesEnumProperties.at(potion).PricesPerUnit.at(gold);
+    const int potions = record().ManaCharges;
+    record().Wallet[dto::CurrencyType::Gold] = 2 * price + 5;
+    Call(&Profile::LoadUser);
+
+    for (int tap = 0; tap < 3; ++tap) profile().IncrementManaChargeLocaly(gold);
+    EXPECT_EQ(profile().UnpurchasedManaCharges, 2);
+    EXPECT_EQ(model().currency[gold], 5);
+    profile().PurchaseLocalManaCharges(gold);
+    profile().PurchaseLocalManaCharges(gold);
+    EXPECT_EQ(model().Consumables[potion], potions + 2);
+
+    Call(&Profile::LoadUser);
+    EXPECT_EQ(model().Consumables[potion], potions + 2);
+    EXPECT_EQ(serviceGold(), 5);
+}
+
+TEST_F(LocalPlayerManagerTest, DropsUnsentChargesWhenAMatchStarts) {
+    profile().IncrementGorathPowerLocaly(gold);
+    ASSERT_LT(model().currency[gold], serviceGold());
+    Call(&Profile::StartGame, AncientUnit());
+    EXPECT_EQ(profile().UnpurhcasedGorathPower, 0);
+    EXPECT_EQ(model().currency[gold], serviceGold());
+}
+
+TEST_F(LocalPlayerManagerTest, SendsNothingWhenNothingChanges) {
+    const GorathData& hero = *model().SelectedGorath->Gorath->gorathData;
+    const GorathData& stranger = *design().FindGorath(1)->gorathData;
+    EXPECT_TRUE(AnswersAtOnce(&Profile::SelectGorath, hero));
+    EXPECT_TRUE(AnswersAtOnce(&Profile::SelectOutfits, Profile::SkinChoices{{&hero, hero.skins[0].get()}}));
+    EXPECT_TRUE(AnswersAtOnce(&Profile::SelectOutfits, Profile::SkinChoices{{&hero, hero.skins[1].get()}, {&stranger, stranger.skins[0].get()}}));
+    EXPECT_TRUE(AnswersAtOnce(&Profile::SaveDeselectedUnitsAndSpells, *model().SelectedGorath));
+    EXPECT_TRUE(AnswersAtOnce(&Profile::UpdateName, model().Name));
+    EXPECT_FALSE(AnswersAtOnce(&Profile::AddSeenTip, "New"));
+    EXPECT_TRUE(AnswersAtOnce(&Profile::AddSeenTip, "New"));
+    EXPECT_EQ(Call(&Profile::ClaimOneTime, OneTimeClaim::MysteryBoxClaim), DownloadResult::Failure);
+}
+
+TEST_F(LocalPlayerManagerTest, EditsSkillsLocallyUntilTheyAreSaved) {
+    record().SkillsUnlocked = 3;
+    Call(&Profile::LoadUser);
+    profile().SelectSkillOption(3, 0);
+    profile().SelectSkillOption(-1, 0);
+    EXPECT_FALSE(profile().SkillSetChanged);
+
+    profile().SelectSkillOption(2, 1);
+    Call(&Profile::SaveSelectedSkills, *model().SelectedGorath, model().SelectedGorath->SkillSelections);
+    EXPECT_FALSE(profile().SkillSetChanged);
+    EXPECT_THAT(model().SelectedGorath->SkillSelections, ElementsAre(-1, -1, 1));
+}
+
+TEST_F(LocalPlayerManagerTest, CachesALeaderBoardUntilItIsStale) {
+    EXPECT_FALSE(AnswersAtOnce(&Profile::GetGlobalLeaderBoard));
+    EXPECT_TRUE(AnswersAtOnce(&Profile::GetGlobalLeaderBoard));
+    Call(&Profile::UpdateName, "Ada");
+    const LeaderBoard board = model().GlobalLeaderBoard;
+    ASSERT_EQ(board.Players.size(), 200u);
+    EXPECT_EQ(board.you->name, "Ada");
+    EXPECT_EQ(board.Players.at(board.you->Rank), board.you);
+    EXPECT_TRUE(AnswersAtOnce(&Profile::GetGlobalLeaderBoard));
+
+    PassTime(design().TournamentRefreshTime + TimeSpan::FromSeconds(1));
+    service->SetTestDownloadResult(DownloadResult::TimedOut);
+    EXPECT_EQ(Call(&Profile::GetGlobalLeaderBoard), DownloadResult::TimedOut);
+    EXPECT_TRUE(model().GlobalLeaderBoard.Players.empty());
+    EXPECT_EQ(model().GlobalLeaderBoard.you, board.you);
+
+    service->SetTestDownloadResult(DownloadResult::Success);
+    EXPECT_FALSE(AnswersAtOnce(&Profile::GetGlobalLeaderBoard));
+    Play(Outcome::Win);
+    EXPECT_FALSE(AnswersAtOnce(&Profile::GetGlobalLeaderBoard));
+}
+
+TEST_F(LocalPlayerManagerTest, CheatsArriveAsPendingRewardsAndStartingOverDropsThem) {
+    const int before = serviceGold();
+    Call(&Profile::GetCheatGold, 70);
+    EXPECT_EQ(model().currency[gold], before);
+    Call(&Profile::AddCheatLevel, 1000);
+    profile().AddAndClearReward();
+    EXPECT_EQ(model().currency[gold], serviceGold());
+    EXPECT_EQ(record().Experience, design().Levels.back().experienceNeeded);
+
+    Play(Outcome::Lose);
+    Call(&Profile::SetCheatTutorialStep, 0);
+    EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
+    EXPECT_TRUE(model().TipsSeen.empty());
+    EXPECT_EQ(model().LostStreak, 0);
+    EXPECT_EQ(model().currency[gold], before);
+}
+
+TEST_F(LocalPlayerManagerTest, ReportsAchievementsOnlyOnAndroid) {
+    struct SignedIn : GamesPlatformSdk {
+        bool isSignedIn() const override { return true; }
+        void ReportProgress(std::string_view id, float) override { unlocked.emplace_back(id); }
+        std::vector<std::string> unlocked;
+    };
+    struct NoJava : IJavaBridge {
+        std::unique_ptr<IJavaObject> New(std::string_view) override { return nullptr; }
+        JavaValue GetStatic(std::string_view, std::string_view) override { return {}; }
+    };
+    GamesPlatformSdk::Install(std::make_unique<SignedIn>());
+    record().NumberOfGamesPlayed = 498;
+    Play(Outcome::Win);
+    Platform::Set(RuntimePlatform::Android, std::make_shared<NoJava>());
+    Play(Outcome::Win);
+    EXPECT_THAT(static_cast<SignedIn&>(GamesPlatformSdk::instance()).unlocked, ElementsAre("matches_100", "matches_500"));
+}
+
+}  // namespace
+}  // namespace gorath

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Time.h"
+#include "service/model/TipsTypes.h"
+#include "support/ExpectedErrors.h"
+#include "support/game/ProfileTest.h"
+
+namespace gorath {
+namespace {
+
+using Profile = LocalPlayerManager;
+using DummyServerAdapterTest = ProfileTest;
+constexpr auto gold = GameCurrencyConstants::Gold;
+
+TEST_F(DummyServerAdapterTest, StartsPastTheTutorialAndGivesTheFirstGiftsOnce) {
+    EXPECT_TRUE(model().TutorialCompleted);
+    EXPECT_EQ(model().SelectedGorath->Gorath->gorathData->ID, 2);
+    EXPECT_EQ(model().Tournament.Players.size(), 15u);
+    EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
+    EXPECT_GT(record().ManaCharges, 0);
+    EXPECT_GT(model().currency[gold], 0);
+
+    const Json before = ToJson(record());
+    Call(&Profile::LoadUser);
+    EXPECT_EQ(ToJson(record()), before);
+}
+
+TEST_F(DummyServerAdapterTest, AnswersInTurnAndGoesOnAfterARuleOrACallerThrows) {
+    ExpectError("refused a call");
+    ExpectError("a caller's bug");
+    const auto wallet = record().Wallet;
+    std::vector<std::string> answers;
+    double last = Time::time();
+    const auto note = [&](const DownloadResult& result, const auto&) {
+        EXPECT_GT(Time::time() - std::exchange(last, Time::time()), 0.499);
+        answers.push_back(result.ToString());
+    };
+    // This rule fails half-way, at a price that the hero does not have.
+    service->PurchaseGorath(1, GameCurrencyConstants{7}, note);
+    service->AddSeenTip("Tip", [](const auto&, const auto&) { throw std::runtime_error("a caller's bug"); });
+    service->StartMatch(-1, note);
+    Await([&] { return answers.size() == 2; });
+    StepSeconds(2);
+
+    EXPECT_THAT(answers, testing::ElementsAre("Failure", "Success"));
+    EXPECT_EQ(record().Goraths.size(), 1u);
+    EXPECT_EQ(record().Wallet, wallet);
+}
+
+TEST_F(DummyServerAdapterTest, AForcedResultRunsNoRule) {
+    const Json before = ToJson(record());
+    const std::shared_ptr<LocalPlayer> shown = profile().Model;
+    service->SetTestDownloadResult(DownloadResult::TimedOut);
+    EXPECT_EQ(Call(&Profile::PurchaseManaCharges, 1, gold), DownloadResult::TimedOut);
+    EXPECT_EQ(Call(&Profile::SetCheatTutorialStep, 3), DownloadResult::TimedOut);
+    EXPECT_EQ(ToJson(record()), before);
+    EXPECT_EQ(profile().Model, shown);
+}
+
+TEST_F(DummyServerAdapterTest, AStartedMatchBlocksTheNextUntilItTimesOut) {
+    EXPECT_EQ(Call(&Profile::StartGame, AncientUnit()), DownloadResult::Success);
+    EXPECT_EQ(Call(&Profile::StartGame, AncientUnit()).ErrorCode, 6008);
+    PassTime(TimeSpan::FromHours(1));
+    EXPECT_EQ(Call(&Profile::StartGame, AncientUnit()), DownloadResult::Success);
+}
+
+TEST_F(DummyServerAdapterTest, TakesEachPotionOnce) {
+    const int before = record().ManaCharges;
+    Call(&Profile::StartGame, AncientUnit());
+    Call(&Profile::UseConsumable, ConsumableConstants::ManaCharge);
+    Call(&Profile::UseConsumable, ConsumableConstants::ManaCharge);
+    Finish(Outcome::Win, 3);
+    EXPECT_EQ(record().ManaCharges, before - 3);
+    Finish(Outcome::Win, 1);
+    EXPECT_EQ(record().ManaCharges, before - 4);
+}
+
+TEST_F(DummyServerAdapterTest, NeverSendsARewardTwice) {
+    const auto pending = [] { return model().Rewards.TotalRewards().RewardList.size(); };
+    Play(Outcome::Win);
+    profile().AddAndClearReward();
+    Call(&Profile::UseConsumable, ConsumableConstants::PowerCharge);
+    EXPECT_EQ(pending(), 0u);
+
+    Play(Outcome::Win);
+    profile().AddAndClearReward();
+    Call(&Profile::UpdateFacebookFriends, std::vector<std::string>{"friend"});
+    EXPECT_EQ(pending(), 0u);
+}
+
+TEST_F(DummyServerAdapterTest, ReplaysTheTutorialUpToAStep) {
+    Call(&Profile::SetCheatTutorialStep, 2);
+    EXPECT_EQ(record().TutorialStep, 2);
+    EXPECT_EQ(record().NumberOfGamesPlayed, 2);
+    EXPECT_EQ(record().Experience, 0);
+    EXPECT_FALSE(record().Tournament);
+
+    Call(&Profile::SetCheatTutorialStep, 99);
+    EXPECT_TRUE(model().TutorialCompleted);
+    EXPECT_EQ(record().CurrentWinStreak, 1);
+    EXPECT_GT(record().Experience, 0);
+    EXPECT_EQ(std::ranges::count(record().TipsSeen, TipsTypes::MANA_CHARGES_UNLOCKED), 1);
+
+    // The first challenge after the tutorial lasts like any other.
+    Play(Outcome::Win);
+    PassTime(TimeSpan::FromMinutes(9));
+    Call(&Profile::LoadUser);
+    EXPECT_EQ(record().DailyChallengeReward, dto::DailyChallengeRewardStateType::Available);
+    EXPECT_EQ(record().DailyChallengeEnd, DateTime::Now().AddMinutes(1));
+}
+
+TEST(DefaultServerTest, GivesTheDesignDataAndNothingElse) {
+    World world;
+    DefaultServer server;
+    std::shared_ptr<GameData> data;
+    server.GetGameSettings([&](const DownloadResult&, const auto& answer) { data = answer; });
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(data->Goraths.empty());
+    EXPECT_THROW(server.GetPlayerInfo({}), std::logic_error);
+}
+
+}  // namespace
+}  // namespace gorath

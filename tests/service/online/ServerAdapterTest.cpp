@@ -1,0 +1,334 @@
+#include "service/online/ServerAdapter.h"
+
+#include <gmock/gmock.h>
+
+#include "app/GameManager.h"
+#include "app/OnlineSettingsValues.h"
+#include "foundation/config/Globals.h"
+#include "gamedata/StaticDataManager.h"
+#include "platform/sdk/EventSdk.h"
+#include "service/online/HttpAdapter.h"
+#include "service/records/CoreGameRequests.h"
+#include "support/ExpectedErrors.h"
+#include "support/game/ErrorPopups.h"
+#include "support/game/HttpTest.h"
+#include "ui/framework/UIController.h"
+
+namespace gorath {
+namespace {
+
+using testing::ElementsAre;
+using In = const httplib::Request&;
+using Out = httplib::Response&;
+using Result = DownloadResult;
+constexpr auto token = GameCurrencyConstants::Token;
+
+struct Reply {
+    int status = 200;
+    std::string body = R"({"Name": "Ada", "Wallet": {"Gold": 5}})";
+    std::string identity = "abc";
+    std::string date = "Thu, 17 Dec 2020 15:00:00 GMT";
+    int delayMilliseconds = 0;
+};
+
+/// The adapter against a service on loopback, with the design data fetched from it.
+class ServerAdapterTest : public HttpTest {
+protected:
+    ServerAdapterTest() {
+        server->Post("/login/.*", [this](In, Out out) { Write(login, out); });
+        server->Get("/.*", [this](In, Out out) { Write(reply, out); });
+        server->Post("/.*", [this](In, Out out) { Write(reply, out); });
+        server.Start();
+        Globals::serverSettings().SERVER_URL = server.uri().ToString();
+        Globals::serverSettings().ITEMMANAGER_URL_DEFAULT = server.uri("/api/v2/storeitems").ToString();
+        auth = std::make_shared<VexloAuth>(server.uri("/login/"), UserFolders::Data() / "Auth", VexloAuthPlatforms::Anonymous);
+        service = std::make_shared<ServerAdapter>(std::make_shared<HttpAdapter>(auth));
+
+        const std::string designData = *ContentFiles::Read(std::string(StaticDataManager::textAssetPath) + ".json");
+        Serve({.body = Json(designData).ToString()});
+        service->GetGameSettings(note);
+        EXPECT_EQ(Answer(), Result::Success);
+        Serve({});
+    }
+
+    void Serve(Reply next) {
+        const std::scoped_lock lock(replyMutex);
+        reply = std::move(next);
+    }
+
+    void Write(const Reply& source, Out out) {
+        std::unique_lock lock(replyMutex);
+        const Reply copy = source;
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(copy.delayMilliseconds));
+        out.status = copy.status;
+        out.body = copy.body;
+        out.set_header("Date", copy.date);
+        if (!copy.identity.empty()) out.set_header(HttpAdapter::GAME_SETTINGS_KEY, copy.identity);
+    }
+
+    /// Waits for the one answer to the call under way.
+    Result Answer() {
+        EXPECT_TRUE(Await([&] { return !answers.empty(); }));
+        Step(5);
+        EXPECT_EQ(answers.size(), 1u);
+        return std::exchange(answers, {}).at(0);
+    }
+
+    /// The call under way must succeed, after this request with the common headers.
+    void ExpectSent(const std::string& requestLine, const std::string& body = "", bool isAuthed = true) {
+        SCOPED_TRACE(requestLine);
+        EXPECT_EQ(Answer(), Result::Success);
+        const httplib::Request request = TakeRequests().back();
+        EXPECT_EQ(request.method + " " + request.target, requestLine);
+        EXPECT_EQ(request.get_header_value("Authorization"), isAuthed ? R"(VexloAuth AccessToken="t")" : "");
+        EXPECT_EQ(request.get_header_value("Vexlo-Gorath-Protocol-Version"), "9");
+        EXPECT_FALSE(request.has_header("Accept-Encoding"));
+        EXPECT_EQ(request.get_header_value("Content-Type"), body.empty() ? "" : "application/json");
+        EXPECT_EQ(request.body.empty() ? "" : Json::Parse(request.body).ToString(), body);
+    }
+
+    struct Note {
+        void operator()(const Result& result, const auto&) const {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            answers->push_back(result);
+        }
+        std::vector<Result>* answers;
+        std::thread::id mainThread = std::this_thread::get_id();
+    };
+
+    std::vector<Result> answers;
+    const Note note{&answers};
+    std::mutex replyMutex;
+    Reply reply;
+    Reply login{.body = R"({"AccessToken": "t", "VexloId": "me"})"};
+    std::shared_ptr<VexloAuth> auth;
+    std::shared_ptr<ServerAdapter> service;
+};
+
+TEST_F(ServerAdapterTest, FetchesFromEachPath) {
+    const httplib::Request settings = TakeRequests().back();
+    EXPECT_EQ(settings.target, "/api/settings/client");
+    EXPECT_FALSE(settings.has_header("Authorization"));
+    EXPECT_FALSE(service->Gamedata()->Goraths.empty());
+    EXPECT_TRUE(StaticDataManager::isLoaded());
+
+    service->GetPlayerInfo(note);
+    ExpectSent("GET /api/player/info");
+    service->GetAiInfo(note);
+    ExpectSent("GET /api/player/ai");
+
+    Serve({.identity = "ignored"});
+    service->GetGlobalLeaderBoard(note);
+    ExpectSent("GET /api/leaderboard/worldwide");
+    service->GetCountryLeaderBoard("DK", note);
+    ExpectSent("GET /api/leaderboard/local?country=DK");
+
+    Serve({.body = "[{}]", .identity = ""});
+    service->RequestIAPProducts("", note);
+    ExpectSent("GET /api/v2/storeitems", "", false);
+    service->RequestIAPProducts("a&c", note);
+    ExpectSent("GET /api/v2/storeitems?device_id=a%26c", "", false);
+}
+
+TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
+    ServerAdapter& s = *service;
+    const auto expect = [this](const std::string& path, const std::string& body) { ExpectSent("POST /api/" + path, body); };
+    s.PurchaseGorath(3, token, note);
+    expect("purchase/gorath", R"({"GorathType":3,"Currency":"Token"})");
+    s.PurchaseBundle(4, GameCurrencyConstants::Gold, note);
+    expect("purchase/bundle", R"({"BundleId":4,"Currency":"Gold"})");
+    s.PurchaseAncientBox("Silver", token, note);
+    expect("purchase/mysterybox", R"({"MysteryBoxId":"Silver","CurrencyType":"Token"})");
+    s.PurchaseAncientUpgrade(23, note);
+    expect("purchase/upgradeancientunit", R"({"AncientUnitId":23})");
+    s.PurchaseOutfit(12, 3, token, note);
+    expect("purchase/skin", R"({"GorathType":12,"Skin":1203,"Currency":"Token"})");
+    s.PurchaseManaCharges(2, token, note);
+    expect("purchase/manacharge", R"({"Amount":2,"Currency":"Token"})");
+    s.PurchasePowerCharges(3, token, note);
+    expect("purchase/powercharge", R"({"Amount":3,"Currency":"Token"})");
+    s.Upgrade(token, UpgradeablesConstants::Mana, note);
+    expect("purchase/upgrade", R"({"Upgrade":"Mana","Currency":"Token"})");
+
+    s.SelectGorath(3, note);
+    expect("gorath/select", R"({"GorathType":3,"Currency":0})");
+    s.SelectOutfits({{12, 3}}, note);
+    expect("gorath/skins", R"({"GorathsSelectedSkin":{"12":1203}})");
+    s.PurchaseIsland(12, 3, token, note);
+    expect("gorath/UnlockIslandMastery", R"({"GorathId":12,"SkinId":1203})");
+    s.DeSelectUnitsAndSpells(3, {1, 2}, {4}, note);
+    expect("gorath/deselectunitsandspells", R"({"GorathType":3,"UnitsToDeselect":[1,2],"SpellsToDeselect":[4]})");
+
+    s.SelectSkills(3, {1, -1, 0}, note);
+    expect("player/skills", R"({"GorathType":3,"SkillTree":{"0":"Second","1":"None","2":"First"}})");
+    s.WatchVideoBundle(1, note);
+    expect("player/videoad", R"({"VideoId":1})");
+    s.ClaimOneTime("Gift", note);
+    expect("player/ClaimOneTimeClaimable", R"({"OneTimeClaimableType":"Gift"})");
+    s.ClaimDailyChallengeReward(true, note);
+    expect("player/dailychallengereward", R"({"VideoWatched":true})");
+    s.AddSeenTip("Tip", note);
+    expect("player/tipshown", R"({"Tip":"Tip"})");
+    s.UpdateFacebookFriends({"a"}, note);
+    expect("player/facebookfriends", R"({"FacebookIds":["a"]})");
+    s.UpdateName("Åse", note);
+    expect("player/name", R"({"Name":"Åse"})");
+    s.SetTutorial(7, note);
+    expect("player/skiptutorial", "{}");
+
+    const std::string game = R"({"GameId":"00000000-0000-0000-0000-000000000000")";
+    const dto::CoreGamePlayerReport local{.Rating = 1, .GameState = dto::GameStateType::Win};
+    const dto::CoreGamePlayerReport remote{.Rating = 2, .GameState = dto::GameStateType::Lose};
+    s.StartMatch(-1, note);
+    expect("game/start", "{}");
+    s.StartMatch(0, note);
+    expect("game/start", R"({"AncientUnit":0})");
+    s.ConsumableUsed(ConsumableConstants::BattlePointBoost, note);
+    expect("game/useconsumable", R"({"ConsumableType":"BattlePointBoost"})");
+    s.FinishMatch({}, local, remote, note);
+    expect("game/finish", game + R"(,"PlayersReport":)" + ToJson(local).ToString() + R"(,"OpponentsReport":)" + ToJson(remote).ToString() + "}");
+    s.DoubleUpGameOver({}, note);
+    expect("game/doubleuprewards", game + "}");
+
+    s.AddCheatGold(500, note);
+    expect("admin/gold", R"({"Amount":500})");
+    s.AddCheatExperience(-1, note);
+    expect("admin/experience", R"({"Amount":-1})");
+    s.AddCheatSkinTokens(5, note);
+    expect("admin/skintoken", R"({"Amount":5})");
+    for (const auto grant : {&ServerAdapter::AddCheatBattlePoints, &ServerAdapter::AddCheatExperienceBooster, &ServerAdapter::AddCheatBattlePointBooster}) {
+        (s.*grant)(1, note);
+        EXPECT_EQ(Answer(), Result::Failure);
+    }
+}
+
+TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlone) {
+    AllowError("api/player/name");
+    Strings::Init();
+    Strings::SetLanguage(Strings::DefaultLanguage());
+    LocalPlayerManager& profile = GameManager::PlayerProfile();
+    profile.SetServer(service);
+    profile.LoadUser(note);
+    ASSERT_EQ(Answer(), Result::Success);
+    const std::shared_ptr<LocalPlayer> model = profile.Model;
+
+    const auto expect = [&](Reply served, const Result& expected, const char* title) {
+        SCOPED_TRACE(Format("{0} {1} {2}", served.status, served.body, title));
+        Serve(std::move(served));
+        // These digits are also the code of an account conflict.
+        profile.UpdateName("1009", note);
+        const Result result = Answer();
+        EXPECT_EQ(result.ToString(), expected.ToString());
+        EXPECT_EQ(result.ErrorCode, expected.ErrorCode);
+        EXPECT_EQ(profile.Model, model);
+        EXPECT_EQ(model->Name, "Ada");
+
+        ValidateAll(result);
+        EXPECT_EQ(PopupText("Title"), Strings::Get(title));
+        UIController::instance()->ClearStack(true);
+        Step();
+    };
+    expect({400, R"({"Error":{"Code":6008}})"}, Result::Failure.WithCode(6008), "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE");
+    expect({400, R"({"Error":{"Code":6025}})"}, Result::UpdateTheApp, "SERVER_UPDATE_APP");
+    expect({400, R"({"Error":{"Code":6026}})"}, Result::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION");
+    expect({400, "<html>"}, Result::Failure, "SERVER_ERROR");
+    expect({401}, Result::Failure, "SERVER_ERROR");
+    expect({403}, Result::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION");
+    for (const char* garbage : {"\xff{", "", "null", "[]"}) expect({200, garbage}, Result::Failure.WithCode(-3), "SERVER_ERROR");
+    expect({.identity = ""}, Result::Failure, "SERVER_ERROR");
+    expect({.identity = "abd"}, Result::Failure.WithCode(-5), "SERVER_SETTINGS_UPDATED_TITLE");
+
+    OnlineSettingsValues::current().timeOutDelay = 1;
+    expect({.delayMilliseconds = 2500}, Result::TimedOut, "SERVER_TIMEOUT");
+    OnlineSettingsValues::current().timeOutDelay = 10;
+    Globals::serverSettings().SERVER_URL = "http://127.0.0.1:1/";
+    expect({}, Result::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT");
+
+    auth->SetAccessDenied();
+    {
+        const std::scoped_lock lock(replyMutex);
+        login = {400, R"({"Error":{"category":"VexloAuth","code":1009,"message":"Taken"}})"};
+    }
+    AllowError("1009");
+    expect({}, Result::FacebookAccountAttachedToDifferendVexloID, "AUTHENTICATION_ERROR_TITLE");
+}
+
+TEST_F(ServerAdapterTest, AMalformedAddressIsOneThatCannotBeReached) {
+    AllowError("GET");
+    Globals::serverSettings().ITEMMANAGER_URL_DEFAULT = "no address";
+    service->RequestIAPProducts("id", note);
+    EXPECT_EQ(Answer(), Result::CouldNotConnectServer);
+}
+
+TEST_F(ServerAdapterTest, KeepsItsDesignDataWhenTheNewIsUnreadable) {
+    AllowError("");
+    const std::shared_ptr<GameData> before = service->Gamedata();
+    const StaticGameData* installed = StaticDataManager::instance()->coreGameData();
+    for (const char* body : {"{}", "null", R"("null")", R"("H4sI!")", R"("{\"units\": [null]}")"}) {
+        Serve({.body = body});
+        service->GetGameSettings(note);
+        EXPECT_EQ(Answer().ErrorCode, Result::PARSE_JSON_ERROR) << body;
+    }
+    EXPECT_EQ(service->Gamedata(), before);
+    EXPECT_EQ(StaticDataManager::instance()->coreGameData(), installed);
+}
+
+TEST_F(ServerAdapterTest, SendsOneRequestAtATimeInTheOrderOfTheCalls) {
+    service->Authenticate({});
+    ASSERT_TRUE(Await([&] { return auth->state() == VexloAuthState::Authorized; }));
+    TakeRequests();
+
+    service->AddSeenTip("first", [&](const Result&, const auto&) {
+        EXPECT_EQ(TakeRequests().size(), 1u);
+        service->AddSeenTip("third", note);
+    });
+    service->AddSeenTip("second", {});
+    Answer();
+    std::vector<std::string> tips;
+    for (In request : TakeRequests()) tips.push_back(Json::Parse(request.body).At("Tip").AsText());
+    EXPECT_THAT(tips, ElementsAre("second", "third"));
+}
+
+TEST_F(ServerAdapterTest, AForcedResultSendsNothing) {
+    TakeRequests();
+    service->SetTestDownloadResult(Result::TimedOut);
+    service->GetPlayerInfo(note);
+    service->GetGameSettings(note);
+    StepSeconds(0.9);
+    EXPECT_EQ(answers.size(), 1u);
+    StepSeconds(0.2);
+    EXPECT_THAT(answers, ElementsAre(Result::TimedOut, Result::TimedOut));
+    EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(ServerAdapterTest, ItsClockRunsOnFromTheLastReadableDate) {
+    Serve({.date = "soon"});
+    service->GetPlayerInfo(note);
+    EXPECT_EQ(Answer(), Result::Success);
+
+    DateTime::SetClock([later = DateTime::UtcNow().AddHours(1)] { return later; });
+    const TimeSpan error = service->ServerTime().ToUniversalTime() - DateTime(2020, 12, 17, 16);
+    DateTime::SetClock({});
+    EXPECT_NEAR(error.totalSeconds(), 0, 120);
+}
+
+TEST_F(ServerAdapterTest, AttributesTutorialStepsAndLevels) {
+    const auto finish = [&](dto::GameStateType outcome, const char* body) {
+        Serve({.body = body});
+        service->FinishMatch({}, {.GameState = outcome}, {}, note);
+        Answer();
+    };
+    finish(dto::GameStateType::Win, R"({"TutorialStep": 4})");
+    finish(dto::GameStateType::Surrender, R"({"TutorialStep": 5})");
+    finish(dto::GameStateType::Lose, R"({"TutorialStep": 12, "Experience": 100})");
+    finish(dto::GameStateType::Win, R"({"TutorialStep": 12, "Experience": 101})");
+
+    std::vector<std::string> names;
+    for (const EventSdk::Entry& event : EventSdk::attribution().recentEvents) names.push_back(event.name);
+    EXPECT_THAT(names, ElementsAre("Tutorial Progress 1 1 1", "Tutorial Progress 2 1 -1", "Tutorial Progress 3 2 0",
+                                   "tutorial_completion", "level_achieved", "Reached Level: 2"));
+}
+
+}  // namespace
+}  // namespace gorath
