@@ -31,7 +31,8 @@ void ShowError(const PopupKeys& keys, Action<> onClosed, const std::string& erro
         SafeInvoke(onClosed);
     };
     Popups().ActivateBlocker(false);
-    Popups().CreateErrorPopUp(Strings::Get(keys.title), Strings::Get(keys.message), Strings::Get(keys.button), onButton, errorCode);
+    Popups().CreateErrorPopUp(Strings::Get(keys.title), Strings::Get(keys.message),
+                              Strings::Get(keys.button), onButton, errorCode);
 }
 
 void OfferRetry(PopupKeys keys, Action<> retry) {
@@ -68,13 +69,17 @@ const DownloadResult& DownloadResult::ValidateFailure(Action<> fail) const {
             ShowError({"PURCHASE_CANCELED_ERROR", "PURCHASE_CANCELED_ERROR_MESSAGE"}, fail);
             break;
         case ERROR_START_CORE_FLOW_CALL_MISSING:
-            ShowError({"SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE", "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_MESSAGE"}, fail);
+            ShowError({"SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE",
+                       "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_MESSAGE"},
+                      fail);
             break;
         case SETTINGS_UPDATED:
-            ShowError({"SERVER_SETTINGS_UPDATED_TITLE", "SERVER_SETTINGS_UPDATED_MESSAGE"}, ThenReload(fail));
+            ShowError({"SERVER_SETTINGS_UPDATED_TITLE", "SERVER_SETTINGS_UPDATED_MESSAGE"},
+                      ThenReload(fail));
             break;
         default:
-            ShowError({"SERVER_ERROR", "SERVER_ERROR_MESSAGE"}, ThenReload(fail), std::to_string(ErrorCode));
+            ShowError({"SERVER_ERROR", "SERVER_ERROR_MESSAGE"}, ThenReload(fail),
+                      std::to_string(ErrorCode));
     }
     return *this;
 }

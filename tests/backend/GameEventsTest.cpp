@@ -17,7 +17,8 @@ using testing::ElementsAre;
 class GameEventsTest : public HttpTest {
 protected:
     GameEventsTest() {
-        server->Post("/api/v1/sessionstatistics", [](const httplib::Request&, httplib::Response&) {});
+        server->Post("/api/v1/sessionstatistics",
+                     [](const httplib::Request&, httplib::Response&) {});
         server.Start();
         Statistics::Init(server.uri());
     }
@@ -54,7 +55,8 @@ TEST_F(GameEventsTest, ReportsIncomeBySourceAndOnlyWhatWasEarned) {
     }
     GameEvents::LogIncomeEvent(rewards);
     EXPECT_THAT(Uploaded({"Source", "Currency", "MysteryBoxID", "Amount", "RankInWeeklyLeague"}),
-                ElementsAre("IncomeEvent Battle Gold 50 Not in League", "IncomeEvent TournamentRewards Silver 1 Not in League"));
+                ElementsAre("IncomeEvent Battle Gold 50 Not in League",
+                            "IncomeEvent TournamentRewards Silver 1 Not in League"));
 }
 
 TEST_F(GameEventsTest, PutsTheDefaultsFirstAndThePlayersFiguresLast) {
@@ -64,7 +66,8 @@ TEST_F(GameEventsTest, PutsTheDefaultsFirstAndThePlayersFiguresLast) {
     GameEvents::LogSpentEvent("Gorath", "Ent", "Gold", "1", "500");
     GameEvents::LogBattleReport({{{"Orbs", "1"}, {"Orbs", "2"}}});
 
-    EXPECT_THAT(Uploaded({"Runes", "Cost", "ab_trial", "Server", "Orbs"}), ElementsAre("SpentEvent LIVE True 500 7", "BattleEvent LIVE True 2"));
+    EXPECT_THAT(Uploaded({"Runes", "Cost", "ab_trial", "Server", "Orbs"}),
+                ElementsAre("SpentEvent LIVE True 500 7", "BattleEvent LIVE True 2"));
     EXPECT_EQ(EventSdk::analytics().recentEvents.at(0).parameters.at("Gorath Ent Runes"), "7");
 }
 

@@ -53,7 +53,8 @@ protected:
         ASSERT_EQ(model().BattlePoints, record().BattlePoints);
         ASSERT_EQ(model().MatchmakingRating, record().Rating);
         ASSERT_EQ(model().levels[ExperienceType::Normal].experienceNeeded, record().Experience);
-        ASSERT_EQ(model().levels[ExperienceType::Paragon].experienceNeeded, record().ParagonExperience);
+        ASSERT_EQ(model().levels[ExperienceType::Paragon].experienceNeeded,
+                  record().ParagonExperience);
     }
 
     void PlayFirstMatches() {
@@ -121,7 +122,8 @@ protected:
     }
 
     void UnlockAnAncient() {
-        const auto locked = std::ranges::find(design().AncientsUnits, 0, [](const auto& unit) { return unit->metaData.startLevel; });
+        const auto locked = std::ranges::find(
+            design().AncientsUnits, 0, [](const auto& unit) { return unit->metaData.startLevel; });
         const auto selection = [&] { return model().AncientUnitSelections.at(locked->get()); };
         const auto& step = (*locked)->metaData.upgrades.front();
         const MysteryBoxShopBundle& box = *design().AncientBundles.front();

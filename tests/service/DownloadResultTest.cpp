@@ -29,7 +29,9 @@ protected:
     }
 
     void PressButton() {
-        host.Tap(ScreenPointOf(*FindComponent<OkPopup>()->transform()->FindDescendant("Ok")->gameObject()).value());
+        host.Tap(ScreenPointOf(
+                     *FindComponent<OkPopup>()->transform()->FindDescendant("Ok")->gameObject())
+                     .value());
         Step(3);
     }
 
@@ -42,7 +44,8 @@ TEST_F(DownloadResultTest, APopupLiftsTheBlockerAndActsOnItsButton) {
         {DownloadResult::TimedOut, "SERVER_TIMEOUT", "POPOUP_RETRY"},
         {DownloadResult::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT", "POPOUP_RETRY"},
         {DownloadResult::Failure.WithCode(-1), "PURCHASE_CANCELED_ERROR", "POPUP_OK"},
-        {DownloadResult::Failure.WithCode(6008), "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE", "POPUP_OK"},
+        {DownloadResult::Failure.WithCode(6008), "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE",
+         "POPUP_OK"},
     };
     for (const auto& [result, title, button] : cases) {
         SCOPED_TRACE(title);

@@ -19,7 +19,9 @@ protected:
     template <class Method, class... Args>
     static bool AnswersAtOnce(Method action, const Args&... arguments) {
         const auto hasAnswered = std::make_shared<bool>(false);
-        (profile().*action)(arguments..., [hasAnswered](const DownloadResult&, const auto&) { *hasAnswered = true; });
+        (profile().*action)(arguments..., [hasAnswered](const DownloadResult&, const auto&) {
+            *hasAnswered = true;
+        });
         return *hasAnswered;
     }
 
@@ -39,7 +41,8 @@ TEST_F(LocalPlayerManagerTest, HoldsRewardsBackAcrossRepliesAndAnnouncesThemOnce
     profile().OnTournamentChanged.Connect([&](const auto&) { heard.push_back("tournament"); });
     profile().OnCurrencyChanged.Connect([&](const auto&) { heard.push_back("currency"); });
     profile().OnLevelChanged.Connect([&](const auto&) { heard.push_back("level"); });
-    profile().OnConsumableAmountChanged.Connect([&](const auto&) { heard.push_back("consumables"); });
+    profile().OnConsumableAmountChanged.Connect(
+        [&](const auto&) { heard.push_back("consumables"); });
     profile().AddAndClearReward();
     profile().AddAndClearReward();
     EXPECT_THAT(heard, ElementsAre("tournament", "currency", "level"));
@@ -77,8 +80,11 @@ TEST_F(LocalPlayerManagerTest, SendsNothingWhenNothingChanges) {
     const GorathData& hero = *model().SelectedGorath->Gorath->gorathData;
     const GorathData& stranger = *design().FindGorath(1)->gorathData;
     EXPECT_TRUE(AnswersAtOnce(&Profile::SelectGorath, hero));
-    EXPECT_TRUE(AnswersAtOnce(&Profile::SelectOutfits, Profile::SkinChoices{{&hero, hero.skins[0].get()}}));
-    EXPECT_TRUE(AnswersAtOnce(&Profile::SelectOutfits, Profile::SkinChoices{{&hero, hero.skins[1].get()}, {&stranger, stranger.skins[0].get()}}));
+    EXPECT_TRUE(
+        AnswersAtOnce(&Profile::SelectOutfits, Profile::SkinChoices{{&hero, hero.skins[0].get()}}));
+    EXPECT_TRUE(AnswersAtOnce(
+        &Profile::SelectOutfits,
+        Profile::SkinChoices{{&hero, hero.skins[1].get()}, {&stranger, stranger.skins[0].get()}}));
     EXPECT_TRUE(AnswersAtOnce(&Profile::SaveDeselectedUnitsAndSpells, *model().SelectedGorath));
     EXPECT_TRUE(AnswersAtOnce(&Profile::UpdateName, model().Name));
     EXPECT_FALSE(AnswersAtOnce(&Profile::AddSeenTip, "New"));
@@ -94,7 +100,8 @@ TEST_F(LocalPlayerManagerTest, EditsSkillsLocallyUntilTheyAreSaved) {
     EXPECT_FALSE(profile().SkillSetChanged);
 
     profile().SelectSkillOption(2, 1);
-    Call(&Profile::SaveSelectedSkills, *model().SelectedGorath, model().SelectedGorath->SkillSelections);
+    Call(&Profile::SaveSelectedSkills, *model().SelectedGorath,
+         model().SelectedGorath->SkillSelections);
     EXPECT_FALSE(profile().SkillSetChanged);
     EXPECT_THAT(model().SelectedGorath->SkillSelections, ElementsAre(-1, -1, 1));
 }
@@ -153,7 +160,8 @@ TEST_F(LocalPlayerManagerTest, ReportsAchievementsOnlyOnAndroid) {
     Play(Outcome::Win);
     Platform::Set(RuntimePlatform::Android, std::make_shared<NoJava>());
     Play(Outcome::Win);
-    EXPECT_THAT(static_cast<SignedIn&>(GamesPlatformSdk::instance()).unlocked, ElementsAre("matches_100", "matches_500"));
+    EXPECT_THAT(static_cast<SignedIn&>(GamesPlatformSdk::instance()).unlocked,
+                ElementsAre("matches_100", "matches_500"));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ void OpenURL(const std::string& url) {
     World::Get<BrowserHistory>().last = url;
     // Addresses can come from a server, and any other scheme could start a program.
     const bool isWeb = url.starts_with("https://") || url.starts_with("http://");
-    if (!isWeb || !HasDesktop() || SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open " + url);
+    if (!isWeb || !HasDesktop() || SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("Could not open " + url);
 }
 
 const std::string& lastURL() {

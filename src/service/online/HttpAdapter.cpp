@@ -35,7 +35,9 @@ bool IsAccountConflict(const std::exception_ptr& error) {
     try {
         if (error) std::rethrow_exception(error);
     } catch (const VexloBackendException& failure) {
-        return failure.backendError && VexloAuthErrorExtensions::VexloAuthError(*failure.backendError) == VexloAuthError::FacebookIdAlreadyTaken;
+        return failure.backendError &&
+               VexloAuthErrorExtensions::VexloAuthError(*failure.backendError) ==
+                   VexloAuthError::FacebookIdAlreadyTaken;
     } catch (const std::exception&) {
         return false;
     }
@@ -44,8 +46,10 @@ bool IsAccountConflict(const std::exception_ptr& error) {
 
 DownloadResult ResultOfSilence(const Request& request) {
     Log::Error(Summary(request) + "\n" + request.statusMessage());
-    if (IsAccountConflict(request.exception())) return DownloadResult::FacebookAccountAttachedToDifferendVexloID;
-    return request.state() == RequestState::TimedOut ? DownloadResult::TimedOut : DownloadResult::CouldNotConnectServer;
+    if (IsAccountConflict(request.exception()))
+        return DownloadResult::FacebookAccountAttachedToDifferendVexloID;
+    return request.state() == RequestState::TimedOut ? DownloadResult::TimedOut
+                                                     : DownloadResult::CouldNotConnectServer;
 }
 
 /// From a body of the form {"Error":{"Code":6025}}.
@@ -59,12 +63,14 @@ int ErrorCodeIn(const std::string& body) {
 
 DownloadResult ResultOfRefusal(const Request& request, const Response& response) {
     const std::string body = response.ToString();
-    Log::Error(Format("HttpAdapter {0}{1}\nHttp Status: {2}", Summary(request), body.empty() ? "" : "\nReply: " + body, response.status));
+    Log::Error(Format("HttpAdapter {0}{1}\nHttp Status: {2}", Summary(request),
+                      body.empty() ? "" : "\nReply: " + body, response.status));
     if (response.status == HTTPStatus::FORBIDDEN) return DownloadResult::ServerRunningOldVersion;
     if (response.status != HTTPStatus::BAD_REQUEST) return DownloadResult::Failure;
 
     const int code = ErrorCodeIn(body);
-    for (const DownloadResult& named : {DownloadResult::UpdateTheApp, DownloadResult::ServerRunningOldVersion}) {
+    for (const DownloadResult& named :
+         {DownloadResult::UpdateTheApp, DownloadResult::ServerRunningOldVersion}) {
         if (code == named.ErrorCode) return named;
     }
     return DownloadResult::Failure.WithCode(code);
@@ -73,13 +79,16 @@ DownloadResult ResultOfRefusal(const Request& request, const Response& response)
 }  // namespace
 
 void HttpAdapter::DetatchFacebook(Action<> callback) {
-    CoroutineUtil::StartCoroutine(AfterTask(Auth->DetachPlatforms(VexloAuthPlatforms::Facebook), std::move(callback)));
+    CoroutineUtil::StartCoroutine(
+        AfterTask(Auth->DetachPlatforms(VexloAuthPlatforms::Facebook), std::move(callback)));
 }
 
-RequestPtr HttpAdapter::CreateRequest(RequestType requestType, const std::string& uri, const Headers::Pairs& queryParameters) {
+RequestPtr HttpAdapter::CreateRequest(RequestType requestType, const std::string& uri,
+                                      const Headers::Pairs& queryParameters) {
     // Addresses can come from the online settings. A malformed one fails like any unreachable one.
     Uri address = Uri::TryParse(uri).value_or(Uri());
-    if (!queryParameters.empty()) address = WebClient::AddQueryParametersToUri(address, queryParameters);
+    if (!queryParameters.empty())
+        address = WebClient::AddQueryParametersToUri(address, queryParameters);
 
     const RequestPtr request = VexloWebClient::CreateRequest(EnumName(requestType), address);
     request->headers.Set(PROTOCOL_VERSION_KEY, Globals::serverSettings().PROTOCOL_VERSION);
@@ -90,19 +99,23 @@ RequestPtr HttpAdapter::CreateRequest(RequestType requestType, const std::string
 
 void HttpAdapter::Queue(Call call) {
     ActionQueue& queue = queues[call.request->uri().host()];
-    queue.AddAndRunSequentially([weak = weak_from_this(), call = std::move(call)](const Action<>& next) {
-        const std::shared_ptr<HttpAdapter> self = weak.lock();
-        const auto done = [self, answer = call.answer, next](const DownloadResult& result) {
-            RunGuarded(nullptr, [&] { answer(result); });
-            next();
-        };
-        if (self->TestDownloadResult == DownloadResult::Success) return self->Send(call, done);
-        CoroutineUtil::StartCoroutine(AfterSeconds(forcedResultSeconds, [done, forced = self->TestDownloadResult] { done(forced); }));
-    });
+    queue.AddAndRunSequentially(
+        [weak = weak_from_this(), call = std::move(call)](const Action<>& next) {
+            const std::shared_ptr<HttpAdapter> self = weak.lock();
+            const auto done = [self, answer = call.answer, next](const DownloadResult& result) {
+                RunGuarded(nullptr, [&] { answer(result); });
+                next();
+            };
+            if (self->TestDownloadResult == DownloadResult::Success) return self->Send(call, done);
+            CoroutineUtil::StartCoroutine(AfterSeconds(
+                forcedResultSeconds, [done, forced = self->TestDownloadResult] { done(forced); }));
+        });
 }
 
 void HttpAdapter::Send(const Call& call, Action<const DownloadResult&> done) {
-    const auto onComplete = [self = shared_from_this(), call, done](const RequestPtr&, bool) { self->OnComplete(call, done); };
+    const auto onComplete = [self = shared_from_this(), call, done](const RequestPtr&, bool) {
+        self->OnComplete(call, done);
+    };
     if (call.isAuthed) {
         VexloAuthRequestExtensions::SendAuthenticatedAsync(call.request, Auth, onComplete);
     } else {
@@ -122,7 +135,8 @@ void HttpAdapter::OnComplete(const Call& call, Action<const DownloadResult&> don
         }
     };
     ThreadPooling::QueueUserWorkItem(read, [request = call.request, result, done] {
-        if (*result != DownloadResult::Success) RunGuarded(nullptr, [&] { GameEvents::LogError(*result, *request); });
+        if (*result != DownloadResult::Success)
+            RunGuarded(nullptr, [&] { GameEvents::LogError(*result, *request); });
         done(*result);
     });
 }
@@ -130,7 +144,8 @@ void HttpAdapter::OnComplete(const Call& call, Action<const DownloadResult&> don
 DownloadResult HttpAdapter::Examine(const Request& request, RequestFlags flags) {
     const std::shared_ptr<IResponse> response = request.response();
     if (!response) return ResultOfSilence(request);
-    if (const auto date = DateTime::TryParseUtc(response->headers["Date"])) SetServerTime(date->ToLocalTime());
+    if (const auto date = DateTime::TryParseUtc(response->headers["Date"]))
+        SetServerTime(date->ToLocalTime());
     if (!request.isSuccessful()) return ResultOfRefusal(request, *response);
     if (flags == RequestFlags::IgnoreStaticDataHash) return DownloadResult::Success;
 

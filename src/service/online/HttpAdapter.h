@@ -37,10 +37,13 @@ public:
     DateTime ServerTime() const { return DateTime::Now() + clockOffset; }
     void SetServerTime(DateTime time) { clockOffset = time - DateTime::Now(); }
 
-    void Authenticate(AuthenticateCompleteHandler handler) { Auth->AuthenticateAsync(std::move(handler)); }
+    void Authenticate(AuthenticateCompleteHandler handler) {
+        Auth->AuthenticateAsync(std::move(handler));
+    }
     void DetatchFacebook(Action<> callback);
 
-    static RequestPtr CreateRequest(RequestType requestType, const std::string& uri, const Headers::Pairs& queryParameters = {});
+    static RequestPtr CreateRequest(RequestType requestType, const std::string& uri,
+                                    const Headers::Pairs& queryParameters = {});
 
     template <class T>
     void SendAsync(RequestPtr req, Callback<T> callback, RequestFlags flags = {}) {
@@ -54,17 +57,22 @@ public:
     }
 
     template <class T>
-    void CreateGet(const std::string& uri, Callback<T> callback, const Headers::Pairs& queryParameters = {}, RequestFlags flags = {}) {
-        SendAsync(CreateRequest(RequestType::GET, uri, queryParameters), std::move(callback), flags);
+    void CreateGet(const std::string& uri, Callback<T> callback,
+                   const Headers::Pairs& queryParameters = {}, RequestFlags flags = {}) {
+        SendAsync(CreateRequest(RequestType::GET, uri, queryParameters), std::move(callback),
+                  flags);
     }
 
     template <class T>
-    void CreateAuthedGet(const std::string& uri, Callback<T> callback, const Headers::Pairs& queryParameters = {}, RequestFlags flags = {}) {
-        SendAuthedAsync(CreateRequest(RequestType::GET, uri, queryParameters), std::move(callback), flags);
+    void CreateAuthedGet(const std::string& uri, Callback<T> callback,
+                         const Headers::Pairs& queryParameters = {}, RequestFlags flags = {}) {
+        SendAuthedAsync(CreateRequest(RequestType::GET, uri, queryParameters), std::move(callback),
+                        flags);
     }
 
     template <class T, class Body>
-    void CreateAuthedPost(const std::string& uri, const Body& paramerters, Callback<T> callback, RequestFlags flags = {}) {
+    void CreateAuthedPost(const std::string& uri, const Body& paramerters, Callback<T> callback,
+                          RequestFlags flags = {}) {
         const RequestPtr request = CreateRequest(RequestType::POST, uri);
         JsonHTTPExtensions::WithJsonContent(*request, paramerters);
         SendAuthedAsync(request, std::move(callback), flags);
@@ -85,10 +93,12 @@ private:
     };
 
     template <class T>
-    static Call MakeCall(RequestPtr request, bool isAuthed, RequestFlags flags, Callback<T> callback) {
+    static Call MakeCall(RequestPtr request, bool isAuthed, RequestFlags flags,
+                         Callback<T> callback) {
         const auto record = std::make_shared<std::optional<T>>();
         const auto read = [record](const std::string& body) {
-            if (!body.empty()) *record = GorathJsonSerializer::DeserializeObject<std::optional<T>>(body);
+            if (!body.empty())
+                *record = GorathJsonSerializer::DeserializeObject<std::optional<T>>(body);
             // No list is as good as an empty one, but an empty player would wipe the profile.
             if constexpr (std::ranges::range<T>) {
                 if (!*record) record->emplace();

@@ -27,7 +27,8 @@ void AttributeMatchProgress(const dto::PlayerResponse& before, const dto::Player
     EventSdk& sdk = EventSdk::attribution();
     const int step = after.TutorialStep;
     if (step > before.TutorialStep) {
-        sdk.LogEvent(Format("Tutorial Progress {0} {1} {2}", Phase(step), before.TutorialStep % stepsPerPhase + 1, Score(outcome)));
+        sdk.LogEvent(Format("Tutorial Progress {0} {1} {2}", Phase(step),
+                            before.TutorialStep % stepsPerPhase + 1, Score(outcome)));
     }
     if (step != before.TutorialStep && step >= gameData.WinsNeededToCompleteTutorial) {
         sdk.LogEvent(AttributionNames::TutorialCompletion);

@@ -57,7 +57,8 @@ void ServerAdapter::Post(const char* path, const Body& body, PlayerCallback call
 }
 
 ServerAdapter::PlayerHandler ServerAdapter::PlayerReply(PlayerCallback callback) {
-    return [self = shared_from_this(), callback](const DownloadResult& result, const dto::PlayerResponse* record) {
+    return [self = shared_from_this(), callback](const DownloadResult& result,
+                                                 const dto::PlayerResponse* record) {
         self->lastPlayer = record ? std::optional(*record) : std::nullopt;
         SafeInvoke(callback, result, self->Gamedata()->Convert(record));
     };
@@ -65,7 +66,9 @@ ServerAdapter::PlayerHandler ServerAdapter::PlayerReply(PlayerCallback callback)
 
 void ServerAdapter::Authenticate(Action<bool, VexloAuthError> handler) {
     adapter->Authenticate([handler](bool success, const std::optional<Error>& error) {
-        SafeInvoke(handler, success, error ? VexloAuthErrorExtensions::VexloAuthError(*error) : VexloAuthError::Unknown);
+        SafeInvoke(
+            handler, success,
+            error ? VexloAuthErrorExtensions::VexloAuthError(*error) : VexloAuthError::Unknown);
     });
 }
 
@@ -75,16 +78,19 @@ void ServerAdapter::DetachFacebook(Action<> callback) {
 
 void ServerAdapter::GetGameSettings(GameDataCallback callback) {
     // The design data's JSON comes wrapped in a JSON string.
-    const auto onReply = [self = shared_from_this(), callback](const DownloadResult& result, const std::string* text) {
+    const auto onReply = [self = shared_from_this(), callback](const DownloadResult& result,
+                                                               const std::string* text) {
         if (text) return self->InstallDesignData(*text, callback);
         SafeInvoke(callback, result, std::shared_ptr(self->Gamedata()));
     };
-    adapter->CreateGet<std::string>(Url("api/settings/client"), onReply, {}, Flags::RegisterStaticDataHash);
+    adapter->CreateGet<std::string>(Url("api/settings/client"), onReply, {},
+                                    Flags::RegisterStaticDataHash);
 }
 
 void ServerAdapter::InstallDesignData(const std::string& text, GameDataCallback callback) {
     using Document = std::optional<StaticGameData>;
-    const auto install = [self = shared_from_this(), callback](const std::shared_ptr<Document>& document) {
+    const auto install = [self = shared_from_this(),
+                          callback](const std::shared_ptr<Document>& document) {
         DownloadResult result = DownloadResult::Success;
         try {
             if (!document || !*document) throw std::runtime_error("it cannot be read");
@@ -98,7 +104,8 @@ void ServerAdapter::InstallDesignData(const std::string& text, GameDataCallback 
         }
         SafeInvoke(callback, result, std::shared_ptr(self->Gamedata()));
     };
-    GorathJsonSerializer::DeserializeObjectAsync<Document>(text, install, TypeNameHandling::Objects);
+    GorathJsonSerializer::DeserializeObjectAsync<Document>(text, install,
+                                                           TypeNameHandling::Objects);
 }
 
 void ServerAdapter::GetPlayerInfo(PlayerCallback callback) {
@@ -118,91 +125,125 @@ void ServerAdapter::RequestIAPProducts(const std::string& deviceId, ProductsCall
     adapter->CreateGet<Products>(url, onReply, query, Flags::IgnoreStaticDataHash);
 }
 
-std::shared_ptr<INotificationSubscriptionServer> ServerAdapter::GetNotificationSubscriptionServer() {
-    const auto baseUri = Uri::TryParse(Globals::serverSettings().MASS_PUSH_NOTIFICATIONS_URL_DEFAULT);
+std::shared_ptr<INotificationSubscriptionServer>
+ServerAdapter::GetNotificationSubscriptionServer() {
+    const auto baseUri =
+        Uri::TryParse(Globals::serverSettings().MASS_PUSH_NOTIFICATIONS_URL_DEFAULT);
     return std::make_shared<NotificationSubscriptionServer>(baseUri.value_or(Uri()), adapter->Auth);
 }
 
 void ServerAdapter::GetAiInfo(AiCallback callback) {
-    const auto onReply = [callback](const DownloadResult& result, const dto::FakePlayerResponse* record) {
+    const auto onReply = [callback](const DownloadResult& result,
+                                    const dto::FakePlayerResponse* record) {
         SafeInvoke(callback, result, GameData::ConvertAi(record));
     };
     adapter->CreateAuthedGet<dto::FakePlayerResponse>(Url("api/player/ai"), onReply);
 }
 
-void ServerAdapter::GetLeaderBoard(const char* path, const std::optional<std::string>& country, LeaderBoardCallback callback) {
+void ServerAdapter::GetLeaderBoard(const char* path, const std::optional<std::string>& country,
+                                   LeaderBoardCallback callback) {
     Headers::Pairs query;
     if (country) query.emplace_back("country", *country);
-    const auto onReply = [self = shared_from_this(), callback](const DownloadResult& result, const dto::LeaderboardResponse* record) {
+    const auto onReply = [self = shared_from_this(), callback](
+                             const DownloadResult& result, const dto::LeaderboardResponse* record) {
         SafeInvoke(callback, result, self->Gamedata()->Convert(record));
     };
-    adapter->CreateAuthedGet<dto::LeaderboardResponse>(Url(path), onReply, query, Flags::IgnoreStaticDataHash);
+    adapter->CreateAuthedGet<dto::LeaderboardResponse>(Url(path), onReply, query,
+                                                       Flags::IgnoreStaticDataHash);
 }
 
 void ServerAdapter::GetGlobalLeaderBoard(LeaderBoardCallback callback) {
     GetLeaderBoard("api/leaderboard/worldwide", std::nullopt, std::move(callback));
 }
 
-void ServerAdapter::GetCountryLeaderBoard(const std::string& country, LeaderBoardCallback callback) {
+void ServerAdapter::GetCountryLeaderBoard(const std::string& country,
+                                          LeaderBoardCallback callback) {
     GetLeaderBoard("api/leaderboard/local", country, std::move(callback));
 }
 
-void ServerAdapter::FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote, PlayerCallback callback) {
-    const PlayerHandler onReply = [self = shared_from_this(), outcome = local.GameState, answer = PlayerReply(std::move(callback))](const DownloadResult& result, const dto::PlayerResponse* record) {
-        if (record && self->lastPlayer) AttributeMatchProgress(*self->lastPlayer, *record, outcome, *self->Gamedata());
+void ServerAdapter::FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local,
+                                const dto::CoreGamePlayerReport& remote, PlayerCallback callback) {
+    const PlayerHandler onReply = [self = shared_from_this(), outcome = local.GameState,
+                                   answer = PlayerReply(std::move(callback))](
+                                      const DownloadResult& result,
+                                      const dto::PlayerResponse* record) {
+        if (record && self->lastPlayer)
+            AttributeMatchProgress(*self->lastPlayer, *record, outcome, *self->Gamedata());
         answer(result, record);
     };
-    adapter->CreateAuthedPost(Url("api/game/finish"), dto::FinishCoreGameRequest{MatchId, local, remote}, onReply);
+    adapter->CreateAuthedPost(Url("api/game/finish"),
+                              dto::FinishCoreGameRequest{MatchId, local, remote}, onReply);
 }
 
 void ServerAdapter::StartMatch(int AncientUnitId, PlayerCallback callback) {
-dto::StartCoreGameRequest request;
-if (AncientUnitId >= 0) request.AncientUnit = AncientUnitId;
+    dto::StartCoreGameRequest request;
+    if (AncientUnitId >= 0) request.AncientUnit = AncientUnitId;
     Post("api/game/start", request, std::move(callback));
 }
 
 void ServerAdapter::ConsumableUsed(ConsumableConstants consumable, PlayerCallback callback) {
-    Post("api/game/useconsumable", dto::UseConsumableRequest{Convert(consumable)}, std::move(callback));
+    Post("api/game/useconsumable", dto::UseConsumableRequest{Convert(consumable)},
+         std::move(callback));
 }
 
 void ServerAdapter::DoubleUpGameOver(const Guid& gameID, PlayerCallback callback) {
     Post("api/game/doubleuprewards", dto::DoubleUpRewardsRequest{gameID}, std::move(callback));
 }
 
-void ServerAdapter::PurchaseGorath(int gorathId, GameCurrencyConstants currencyType, PlayerCallback callback) {
-    Post("api/purchase/gorath", dto::GorathRequest{gorathId, Convert(currencyType)}, std::move(callback));
+void ServerAdapter::PurchaseGorath(int gorathId, GameCurrencyConstants currencyType,
+                                   PlayerCallback callback) {
+    Post("api/purchase/gorath", dto::GorathRequest{gorathId, Convert(currencyType)},
+         std::move(callback));
 }
 
-void ServerAdapter::PurchaseOutfit(int gorathId, int skinId, GameCurrencyConstants currencyType, PlayerCallback callback) {
-    Post("api/purchase/skin", dto::GorathSkinRequest{gorathId, CombinedSkinId(gorathId, skinId), Convert(currencyType)}, std::move(callback));
+void ServerAdapter::PurchaseOutfit(int gorathId, int skinId, GameCurrencyConstants currencyType,
+                                   PlayerCallback callback) {
+    Post("api/purchase/skin",
+         dto::GorathSkinRequest{gorathId, CombinedSkinId(gorathId, skinId), Convert(currencyType)},
+         std::move(callback));
 }
 
-void ServerAdapter::PurchaseIsland(int gorathId, int skinId, GameCurrencyConstants /*currencyType*/, PlayerCallback callback) {
-    Post("api/gorath/UnlockIslandMastery", dto::UnlockIslandMasteryRequest{gorathId, CombinedSkinId(gorathId, skinId)}, std::move(callback));
+void ServerAdapter::PurchaseIsland(int gorathId, int skinId, GameCurrencyConstants /*currencyType*/,
+                                   PlayerCallback callback) {
+    Post("api/gorath/UnlockIslandMastery",
+         dto::UnlockIslandMasteryRequest{gorathId, CombinedSkinId(gorathId, skinId)},
+         std::move(callback));
 }
 
-void ServerAdapter::PurchaseBundle(int bundleId, GameCurrencyConstants currencyType, PlayerCallback callback) {
-    Post("api/purchase/bundle", dto::BuyBundleRequest{bundleId, Convert(currencyType)}, std::move(callback));
+void ServerAdapter::PurchaseBundle(int bundleId, GameCurrencyConstants currencyType,
+                                   PlayerCallback callback) {
+    Post("api/purchase/bundle", dto::BuyBundleRequest{bundleId, Convert(currencyType)},
+         std::move(callback));
 }
 
-void ServerAdapter::PurchaseAncientBox(const std::string& product, GameCurrencyConstants currencyType, PlayerCallback callback) {
-    Post("api/purchase/mysterybox", dto::BuyMysteryBoxRequest{product, Convert(currencyType)}, std::move(callback));
+void ServerAdapter::PurchaseAncientBox(const std::string& product,
+                                       GameCurrencyConstants currencyType,
+                                       PlayerCallback callback) {
+    Post("api/purchase/mysterybox", dto::BuyMysteryBoxRequest{product, Convert(currencyType)},
+         std::move(callback));
 }
 
 void ServerAdapter::PurchaseAncientUpgrade(int ancientId, PlayerCallback callback) {
-    Post("api/purchase/upgradeancientunit", dto::UpgradeAncientUnitRequest{ancientId}, std::move(callback));
+    Post("api/purchase/upgradeancientunit", dto::UpgradeAncientUnitRequest{ancientId},
+         std::move(callback));
 }
 
-void ServerAdapter::PurchaseManaCharges(int amount, GameCurrencyConstants currencyType, PlayerCallback callback) {
-    Post("api/purchase/manacharge", dto::ManaChargeRequest{amount, Convert(currencyType)}, std::move(callback));
+void ServerAdapter::PurchaseManaCharges(int amount, GameCurrencyConstants currencyType,
+                                        PlayerCallback callback) {
+    Post("api/purchase/manacharge", dto::ManaChargeRequest{amount, Convert(currencyType)},
+         std::move(callback));
 }
 
-void ServerAdapter::PurchasePowerCharges(int amount, GameCurrencyConstants currencyType, PlayerCallback callback) {
-    Post("api/purchase/powercharge", dto::PowerChargeRequest{amount, Convert(currencyType)}, std::move(callback));
+void ServerAdapter::PurchasePowerCharges(int amount, GameCurrencyConstants currencyType,
+                                         PlayerCallback callback) {
+    Post("api/purchase/powercharge", dto::PowerChargeRequest{amount, Convert(currencyType)},
+         std::move(callback));
 }
 
-void ServerAdapter::Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade, PlayerCallback callback) {
-    Post("api/purchase/upgrade", dto::UpgradeRequest{Convert(upgrade), Convert(currencyType)}, std::move(callback));
+void ServerAdapter::Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade,
+                            PlayerCallback callback) {
+    Post("api/purchase/upgrade", dto::UpgradeRequest{Convert(upgrade), Convert(currencyType)},
+         std::move(callback));
 }
 
 void ServerAdapter::WatchVideoBundle(int bundleId, PlayerCallback callback) {
@@ -210,33 +251,43 @@ void ServerAdapter::WatchVideoBundle(int bundleId, PlayerCallback callback) {
 }
 
 void ServerAdapter::ClaimOneTime(const std::string& code, PlayerCallback callback) {
-    Post("api/player/ClaimOneTimeClaimable", dto::OneTimeClaimableRequest{code}, std::move(callback));
+    Post("api/player/ClaimOneTimeClaimable", dto::OneTimeClaimableRequest{code},
+         std::move(callback));
 }
 
 void ServerAdapter::ClaimDailyChallengeReward(bool withVideo, PlayerCallback callback) {
-    Post("api/player/dailychallengereward", dto::ClaimDailyChallengeRewardRequest{withVideo}, std::move(callback));
+    Post("api/player/dailychallengereward", dto::ClaimDailyChallengeRewardRequest{withVideo},
+         std::move(callback));
 }
 
 void ServerAdapter::SelectGorath(int gorathId, PlayerCallback callback) {
     Post("api/gorath/select", dto::GorathRequest{gorathId}, std::move(callback));
 }
 
-void ServerAdapter::SelectOutfits(const OrderedMap<int, int>& skinSelects, PlayerCallback callback) {
-dto::UpdateSkinsRequest request;
-for (const auto& [gorathId, skinId] : skinSelects) { request.GorathsSelectedSkin[gorathId] = CombinedSkinId(gorathId, skinId); }
+void ServerAdapter::SelectOutfits(const OrderedMap<int, int>& skinSelects,
+                                  PlayerCallback callback) {
+    dto::UpdateSkinsRequest request;
+    for (const auto& [gorathId, skinId] : skinSelects) {
+        request.GorathsSelectedSkin[gorathId] = CombinedSkinId(gorathId, skinId);
+    }
     Post("api/gorath/skins", request, std::move(callback));
 }
 
-void ServerAdapter::SelectSkills(int gorathId, const std::vector<int>& skillSelections, PlayerCallback callback) {
-dto::SkillsRequest request{gorathId};
-for (int row = 0; row < std::ssize(skillSelections); ++row) { request.SkillTree[row] = dto::SelectedSkill{skillSelections[row] + 1}; }
+void ServerAdapter::SelectSkills(int gorathId, const std::vector<int>& skillSelections,
+                                 PlayerCallback callback) {
+    dto::SkillsRequest request{gorathId};
+    for (int row = 0; row < std::ssize(skillSelections); ++row) {
+        request.SkillTree[row] = dto::SelectedSkill{skillSelections[row] + 1};
+    }
     Post("api/player/skills", request, std::move(callback));
 }
 
-void ServerAdapter::DeSelectUnitsAndSpells(int gorathId, const std::set<int>& unitDeselections, const std::set<int>& spellDeselections, PlayerCallback callback) {
-dto::DeselectUnitsAndSpellsRequest request{gorathId};
-request.UnitsToDeselect.assign(unitDeselections.begin(), unitDeselections.end());
-request.SpellsToDeselect.assign(spellDeselections.begin(), spellDeselections.end());
+void ServerAdapter::DeSelectUnitsAndSpells(int gorathId, const std::set<int>& unitDeselections,
+                                           const std::set<int>& spellDeselections,
+                                           PlayerCallback callback) {
+    dto::DeselectUnitsAndSpellsRequest request{gorathId};
+    request.UnitsToDeselect.assign(unitDeselections.begin(), unitDeselections.end());
+    request.SpellsToDeselect.assign(spellDeselections.begin(), spellDeselections.end());
     Post("api/gorath/deselectunitsandspells", request, std::move(callback));
 }
 
@@ -248,8 +299,10 @@ void ServerAdapter::UpdateName(const std::string& name, PlayerCallback callback)
     Post("api/player/name", dto::UpdateNameRequest{name}, std::move(callback));
 }
 
-void ServerAdapter::UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds, PlayerCallback callback) {
-    Post("api/player/facebookfriends", dto::UpdateFacebookFriendsRequest{facebookFriendIds}, std::move(callback));
+void ServerAdapter::UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds,
+                                          PlayerCallback callback) {
+    Post("api/player/facebookfriends", dto::UpdateFacebookFriendsRequest{facebookFriendIds},
+         std::move(callback));
 }
 
 void ServerAdapter::SetTutorial(int /*step*/, PlayerCallback callback) {

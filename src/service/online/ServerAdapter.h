@@ -11,7 +11,8 @@ class HttpAdapter;
 
 /// The game service over HTTP: each operation is one request, whose reply is converted into the
 /// client's models.
-class ServerAdapter final : public IServerAdapter, public std::enable_shared_from_this<ServerAdapter> {
+class ServerAdapter final : public IServerAdapter,
+                            public std::enable_shared_from_this<ServerAdapter> {
 public:
     explicit ServerAdapter(std::shared_ptr<HttpAdapter> adapter);
 
@@ -28,18 +29,27 @@ public:
     void GetAiInfo(AiCallback callback) override;
     void StartMatch(int AncientUnitId, PlayerCallback callback) override;
     void ConsumableUsed(ConsumableConstants consumable, PlayerCallback callback) override;
-    void FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote, PlayerCallback callback) override;
+    void FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local,
+                     const dto::CoreGamePlayerReport& remote, PlayerCallback callback) override;
     void DoubleUpGameOver(const Guid& gameID, PlayerCallback callback) override;
 
-    void PurchaseGorath(int gorathId, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void PurchaseOutfit(int gorathId, int skinId, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void PurchaseIsland(int gorathId, int skinId, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void PurchaseBundle(int bundleId, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void PurchaseAncientBox(const std::string& product, GameCurrencyConstants currencyType, PlayerCallback callback) override;
+    void PurchaseGorath(int gorathId, GameCurrencyConstants currencyType,
+                        PlayerCallback callback) override;
+    void PurchaseOutfit(int gorathId, int skinId, GameCurrencyConstants currencyType,
+                        PlayerCallback callback) override;
+    void PurchaseIsland(int gorathId, int skinId, GameCurrencyConstants currencyType,
+                        PlayerCallback callback) override;
+    void PurchaseBundle(int bundleId, GameCurrencyConstants currencyType,
+                        PlayerCallback callback) override;
+    void PurchaseAncientBox(const std::string& product, GameCurrencyConstants currencyType,
+                            PlayerCallback callback) override;
     void PurchaseAncientUpgrade(int ancientId, PlayerCallback callback) override;
-    void PurchaseManaCharges(int amount, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void PurchasePowerCharges(int amount, GameCurrencyConstants currencyType, PlayerCallback callback) override;
-    void Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade, PlayerCallback callback) override;
+    void PurchaseManaCharges(int amount, GameCurrencyConstants currencyType,
+                             PlayerCallback callback) override;
+    void PurchasePowerCharges(int amount, GameCurrencyConstants currencyType,
+                              PlayerCallback callback) override;
+    void Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade,
+                 PlayerCallback callback) override;
 
     void WatchVideoBundle(int bundleId, PlayerCallback callback) override;
     void ClaimOneTime(const std::string& code, PlayerCallback callback) override;
@@ -47,11 +57,15 @@ public:
 
     void SelectGorath(int gorathId, PlayerCallback callback) override;
     void SelectOutfits(const OrderedMap<int, int>& skinSelects, PlayerCallback callback) override;
-    void SelectSkills(int gorathId, const std::vector<int>& skillSelections, PlayerCallback callback) override;
-    void DeSelectUnitsAndSpells(int gorathId, const std::set<int>& unitDeselections, const std::set<int>& spellDeselections, PlayerCallback callback) override;
+    void SelectSkills(int gorathId, const std::vector<int>& skillSelections,
+                      PlayerCallback callback) override;
+    void DeSelectUnitsAndSpells(int gorathId, const std::set<int>& unitDeselections,
+                                const std::set<int>& spellDeselections,
+                                PlayerCallback callback) override;
     void AddSeenTip(const std::string& tip, PlayerCallback callback) override;
     void UpdateName(const std::string& name, PlayerCallback callback) override;
-    void UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds, PlayerCallback callback) override;
+    void UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds,
+                               PlayerCallback callback) override;
 
     void GetGlobalLeaderBoard(LeaderBoardCallback callback) override;
     void GetCountryLeaderBoard(const std::string& country, LeaderBoardCallback callback) override;
@@ -70,7 +84,8 @@ private:
     template <class Body>
     void Post(const char* path, const Body& body, PlayerCallback callback);
     PlayerHandler PlayerReply(PlayerCallback callback);
-    void GetLeaderBoard(const char* path, const std::optional<std::string>& country, LeaderBoardCallback callback);
+    void GetLeaderBoard(const char* path, const std::optional<std::string>& country,
+                        LeaderBoardCallback callback);
     void InstallDesignData(const std::string& text, GameDataCallback callback);
 
     std::shared_ptr<HttpAdapter> adapter;

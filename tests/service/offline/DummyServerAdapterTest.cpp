@@ -37,7 +37,8 @@ TEST_F(DummyServerAdapterTest, AnswersInTurnAndGoesOnAfterARuleOrACallerThrows) 
     };
     // This rule fails half-way, at a price that the hero does not have.
     service->PurchaseGorath(1, GameCurrencyConstants{7}, note);
-    service->AddSeenTip("Tip", [](const auto&, const auto&) { throw std::runtime_error("a caller's bug"); });
+    service->AddSeenTip(
+        "Tip", [](const auto&, const auto&) { throw std::runtime_error("a caller's bug"); });
     service->StartMatch(-1, note);
     Await([&] { return answers.size() == 2; });
     StepSeconds(2);

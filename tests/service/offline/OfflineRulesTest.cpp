@@ -37,7 +37,8 @@ std::vector<std::string> Texts(const OfflineRules::Containers& containers) {
 class OfflineRulesTest : public testing::Test {
 protected:
     OfflineRulesTest() {
-        meta.LevelsContent = {{{1, 0}, {2, 100, {Gold(2)}}, {3, 300, {Gold(3)}}}, {0, 1000, {Gold(9)}}};
+        meta.LevelsContent = {{{1, 0}, {2, 100, {Gold(2)}}, {3, 300, {Gold(3)}}},
+                              {0, 1000, {Gold(9)}}};
         GeneralMetaData& general = meta.generalData;
         general.StartingRatingPoint = 1000;
         general.GoldRewardDamageMultiplier = 0.5f;
@@ -75,10 +76,12 @@ protected:
 
 TEST_F(OfflineRulesTest, ExperienceClimbsTheTrackAndSpillsIntoParagonLevels) {
     player.Experience = 50;
-    EXPECT_THAT(Grant({.type = RewardType::Experience, .amount = 650}), ElementsAre(": Experience 250 ParagonExperience 400"));
+    EXPECT_THAT(Grant({.type = RewardType::Experience, .amount = 650}),
+                ElementsAre(": Experience 250 ParagonExperience 400"));
     EXPECT_THAT(Texts(player.Rewards.LevelUp), ElementsAre(": Gold 2", ": Gold 3"));
 
-    EXPECT_THAT(Grant({.type = RewardType::Experience, .amount = 2500}), ElementsAre(": ParagonExperience 2500"));
+    EXPECT_THAT(Grant({.type = RewardType::Experience, .amount = 2500}),
+                ElementsAre(": ParagonExperience 2500"));
     EXPECT_THAT(Texts(player.Rewards.LevelUp), ElementsAre(": Gold 9 Gold 9"));
     EXPECT_EQ(player.Experience, 300);
     EXPECT_EQ(rules.Balance(gold), 23);
@@ -88,7 +91,8 @@ TEST_F(OfflineRulesTest, BoxesNestAndDrawBelowTheirMaximum) {
     const auto inner = std::make_shared<AncientBoxRewardItem>();
     inner->AncientBoxId = "Empty";
     meta.AncientBoxesSettings.settings = {
-        {.ID = "Outer", .Categories = {{.Bundles = {{.Rewards = {{inner, 1, 1}, {Gold(0), 2, 5}}}}}}},
+        {.ID = "Outer",
+         .Categories = {{.Bundles = {{.Rewards = {{inner, 1, 1}, {Gold(0), 2, 5}}}}}}},
         {.ID = "Empty", .Categories = {{.Bundles = {{.Rewards = {{Gold(0), 5, 2}}}}}}}};
 
     std::set<std::string> seen;
@@ -101,19 +105,23 @@ TEST_F(OfflineRulesTest, BoxesNestAndDrawBelowTheirMaximum) {
 }
 
 TEST_F(OfflineRulesTest, AMatchPaysByItsOutcome) {
-    EXPECT_EQ(Finish(GameStateType::Win, 1), ": Experience 25 BattlePoint 1 Gold 17 Token 2 RatingPoints 20");
+    EXPECT_EQ(Finish(GameStateType::Win, 1),
+              ": Experience 25 BattlePoint 1 Gold 17 Token 2 RatingPoints 20");
     EXPECT_EQ(player.ArtificialIntelligenceLevel, 0.625f);
     Finish(GameStateType::Win);
     Finish(GameStateType::Win);
 
     player.GamesWithExperienceBooster = player.GamesWithBattlePointBooster = 1;
-    EXPECT_EQ(Finish(GameStateType::Win), ": Experience 25+12 BattlePoint 3+1 Gold 15 Token 2 RatingPoints 20");
+    EXPECT_EQ(Finish(GameStateType::Win),
+              ": Experience 25+12 BattlePoint 3+1 Gold 15 Token 2 RatingPoints 20");
     EXPECT_EQ(player.CurrentWinStreak, 4);
 
     // Halves round to the even neighbour.
-    EXPECT_EQ(Finish(GameStateType::Surrender, 0, 9), ": Experience 0 BattlePoint 0 Gold 10 Token 0 RatingPoints 0");
+    EXPECT_EQ(Finish(GameStateType::Surrender, 0, 9),
+              ": Experience 0 BattlePoint 0 Gold 10 Token 0 RatingPoints 0");
     EXPECT_EQ(player.ArtificialIntelligenceLevel, 0.625f);
-    EXPECT_EQ(Finish(GameStateType::Lose, 0, 7), ": Experience 5 BattlePoint 0 Gold 12 Token 0 RatingPoints -12");
+    EXPECT_EQ(Finish(GameStateType::Lose, 0, 7),
+              ": Experience 5 BattlePoint 0 Gold 12 Token 0 RatingPoints -12");
     EXPECT_EQ(player.ArtificialIntelligenceLevel, 0);
     EXPECT_EQ(player.Rating, 1068);
 }
@@ -121,7 +129,8 @@ TEST_F(OfflineRulesTest, AMatchPaysByItsOutcome) {
 TEST_F(OfflineRulesTest, WinsBringAnIslandsPriceDownToNothing) {
     const auto hero = design->goraths.emplace_back(std::make_shared<GorathData>());
     hero->ID = player.GorathSelected;
-    hero->skins.emplace_back(std::make_shared<GorathSkinData>())->islandMastery = {3, {{token, 10}}};
+    hero->skins.emplace_back(std::make_shared<GorathSkinData>())->islandMastery = {3,
+                                                                                   {{token, 10}}};
 
     std::vector<int> prices;
     for (int i = 0; i < 4; ++i) {
@@ -132,7 +141,8 @@ TEST_F(OfflineRulesTest, WinsBringAnIslandsPriceDownToNothing) {
 }
 
 TEST_F(OfflineRulesTest, AnUpgradeMustBeUnlockedAndCostsThePriceOfTheTierHeld) {
-    meta.UpgradeablesProperties[UpgradeablesConstants::Mana].prices = {{0, {{gold, 7}}}, {1, {{gold, 100}}}};
+    meta.UpgradeablesProperties[UpgradeablesConstants::Mana].prices = {{0, {{gold, 7}}},
+                                                                       {1, {{gold, 100}}}};
     Grant({.type = RewardType::ManaUpgradeUnlock, .amount = 3});
     for (int i = 0; i < 2; ++i) rules.Upgrade(UpgradeablesConstants::Mana, gold);
     EXPECT_EQ(player.CurrentUpgradeLevels[dto::UpgradeType::Mana], 1);
@@ -159,7 +169,8 @@ TEST_F(OfflineRulesTest, LeaderBoardsAreRankedOnceThePlayersRatingMoves) {
     Finish(GameStateType::Win);
     Finish(GameStateType::Lose);
     const dto::LeaderboardResponse board = rules.localLeaderBoard.ToResponse();
-    EXPECT_TRUE(std::ranges::is_sorted(board.Leaderboard, std::greater(), &dto::LeaderboardPlayerResponse::RatingPoints));
+    EXPECT_TRUE(std::ranges::is_sorted(board.Leaderboard, std::greater(),
+                                       &dto::LeaderboardPlayerResponse::RatingPoints));
     EXPECT_EQ(board.Leaderboard.at(board.Player.Rank).Name, player.Name);
     EXPECT_EQ(board.Player.RatingPoints, 1008);
 }

@@ -40,11 +40,14 @@ protected:
         server->Post("/.*", [this](In, Out out) { Write(reply, out); });
         server.Start();
         Globals::serverSettings().SERVER_URL = server.uri().ToString();
-        Globals::serverSettings().ITEMMANAGER_URL_DEFAULT = server.uri("/api/v2/storeitems").ToString();
-        auth = std::make_shared<VexloAuth>(server.uri("/login/"), UserFolders::Data() / "Auth", VexloAuthPlatforms::Anonymous);
+        Globals::serverSettings().ITEMMANAGER_URL_DEFAULT =
+            server.uri("/api/v2/storeitems").ToString();
+        auth = std::make_shared<VexloAuth>(server.uri("/login/"), UserFolders::Data() / "Auth",
+                                           VexloAuthPlatforms::Anonymous);
         service = std::make_shared<ServerAdapter>(std::make_shared<HttpAdapter>(auth));
 
-        const std::string designData = *ContentFiles::Read(std::string(StaticDataManager::textAssetPath) + ".json");
+        const std::string designData =
+            *ContentFiles::Read(std::string(StaticDataManager::textAssetPath) + ".json");
         Serve({.body = Json(designData).ToString()});
         service->GetGameSettings(note);
         EXPECT_EQ(Answer(), Result::Success);
@@ -76,12 +79,14 @@ protected:
     }
 
     /// The call under way must succeed, after this request with the common headers.
-    void ExpectSent(const std::string& requestLine, const std::string& body = "", bool isAuthed = true) {
+    void ExpectSent(const std::string& requestLine, const std::string& body = "",
+                    bool isAuthed = true) {
         SCOPED_TRACE(requestLine);
         EXPECT_EQ(Answer(), Result::Success);
         const httplib::Request request = TakeRequests().back();
         EXPECT_EQ(request.method + " " + request.target, requestLine);
-        EXPECT_EQ(request.get_header_value("Authorization"), isAuthed ? R"(VexloAuth AccessToken="t")" : "");
+        EXPECT_EQ(request.get_header_value("Authorization"),
+                  isAuthed ? R"(VexloAuth AccessToken="t")" : "");
         EXPECT_EQ(request.get_header_value("Vexlo-Gorath-Protocol-Version"), "9");
         EXPECT_FALSE(request.has_header("Accept-Encoding"));
         EXPECT_EQ(request.get_header_value("Content-Type"), body.empty() ? "" : "application/json");
@@ -133,7 +138,9 @@ TEST_F(ServerAdapterTest, FetchesFromEachPath) {
 
 TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
     ServerAdapter& s = *service;
-    const auto expect = [this](const std::string& path, const std::string& body) { ExpectSent("POST /api/" + path, body); };
+    const auto expect = [this](const std::string& path, const std::string& body) {
+        ExpectSent("POST /api/" + path, body);
+    };
     s.PurchaseGorath(3, token, note);
     expect("purchase/gorath", R"({"GorathType":3,"Currency":"Token"})");
     s.PurchaseBundle(4, GameCurrencyConstants::Gold, note);
@@ -158,10 +165,12 @@ TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
     s.PurchaseIsland(12, 3, token, note);
     expect("gorath/UnlockIslandMastery", R"({"GorathId":12,"SkinId":1203})");
     s.DeSelectUnitsAndSpells(3, {1, 2}, {4}, note);
-    expect("gorath/deselectunitsandspells", R"({"GorathType":3,"UnitsToDeselect":[1,2],"SpellsToDeselect":[4]})");
+    expect("gorath/deselectunitsandspells",
+           R"({"GorathType":3,"UnitsToDeselect":[1,2],"SpellsToDeselect":[4]})");
 
     s.SelectSkills(3, {1, -1, 0}, note);
-    expect("player/skills", R"({"GorathType":3,"SkillTree":{"0":"Second","1":"None","2":"First"}})");
+    expect("player/skills",
+           R"({"GorathType":3,"SkillTree":{"0":"Second","1":"None","2":"First"}})");
     s.WatchVideoBundle(1, note);
     expect("player/videoad", R"({"VideoId":1})");
     s.ClaimOneTime("Gift", note);
@@ -187,7 +196,8 @@ TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
     s.ConsumableUsed(ConsumableConstants::BattlePointBoost, note);
     expect("game/useconsumable", R"({"ConsumableType":"BattlePointBoost"})");
     s.FinishMatch({}, local, remote, note);
-    expect("game/finish", game + R"(,"PlayersReport":)" + ToJson(local).ToString() + R"(,"OpponentsReport":)" + ToJson(remote).ToString() + "}");
+    expect("game/finish", game + R"(,"PlayersReport":)" + ToJson(local).ToString() +
+                              R"(,"OpponentsReport":)" + ToJson(remote).ToString() + "}");
     s.DoubleUpGameOver({}, note);
     expect("game/doubleuprewards", game + "}");
 
@@ -197,7 +207,9 @@ TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
     expect("admin/experience", R"({"Amount":-1})");
     s.AddCheatSkinTokens(5, note);
     expect("admin/skintoken", R"({"Amount":5})");
-    for (const auto grant : {&ServerAdapter::AddCheatBattlePoints, &ServerAdapter::AddCheatExperienceBooster, &ServerAdapter::AddCheatBattlePointBooster}) {
+    for (const auto grant :
+         {&ServerAdapter::AddCheatBattlePoints, &ServerAdapter::AddCheatExperienceBooster,
+          &ServerAdapter::AddCheatBattlePointBooster}) {
         (s.*grant)(1, note);
         EXPECT_EQ(Answer(), Result::Failure);
     }
@@ -229,13 +241,16 @@ TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlon
         UIController::instance()->ClearStack(true);
         Step();
     };
-    expect({400, R"({"Error":{"Code":6008}})"}, Result::Failure.WithCode(6008), "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE");
+    expect({400, R"({"Error":{"Code":6008}})"}, Result::Failure.WithCode(6008),
+           "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE");
     expect({400, R"({"Error":{"Code":6025}})"}, Result::UpdateTheApp, "SERVER_UPDATE_APP");
-    expect({400, R"({"Error":{"Code":6026}})"}, Result::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION");
+    expect({400, R"({"Error":{"Code":6026}})"}, Result::ServerRunningOldVersion,
+           "SERVER_RUNNING_OLD_VERION");
     expect({400, "<html>"}, Result::Failure, "SERVER_ERROR");
     expect({401}, Result::Failure, "SERVER_ERROR");
     expect({403}, Result::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION");
-    for (const char* garbage : {"\xff{", "", "null", "[]"}) expect({200, garbage}, Result::Failure.WithCode(-3), "SERVER_ERROR");
+    for (const char* garbage : {"\xff{", "", "null", "[]"})
+        expect({200, garbage}, Result::Failure.WithCode(-3), "SERVER_ERROR");
     expect({.identity = ""}, Result::Failure, "SERVER_ERROR");
     expect({.identity = "abd"}, Result::Failure.WithCode(-5), "SERVER_SETTINGS_UPDATED_TITLE");
 
@@ -325,9 +340,11 @@ TEST_F(ServerAdapterTest, AttributesTutorialStepsAndLevels) {
     finish(dto::GameStateType::Win, R"({"TutorialStep": 12, "Experience": 101})");
 
     std::vector<std::string> names;
-    for (const EventSdk::Entry& event : EventSdk::attribution().recentEvents) names.push_back(event.name);
-    EXPECT_THAT(names, ElementsAre("Tutorial Progress 1 1 1", "Tutorial Progress 2 1 -1", "Tutorial Progress 3 2 0",
-                                   "tutorial_completion", "level_achieved", "Reached Level: 2"));
+    for (const EventSdk::Entry& event : EventSdk::attribution().recentEvents)
+        names.push_back(event.name);
+    EXPECT_THAT(names, ElementsAre("Tutorial Progress 1 1 1", "Tutorial Progress 2 1 -1",
+                                   "Tutorial Progress 3 2 0", "tutorial_completion",
+                                   "level_achieved", "Reached Level: 2"));
 }
 
 }  // namespace

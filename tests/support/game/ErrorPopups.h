@@ -12,7 +12,12 @@ namespace gorath {
 
 /// Chains every validator, as the menus do, with one action for all.
 inline void ValidateAll(const DownloadResult& result, const Action<>& action = {}) {
-    result.ValidateFailure(action).ValidateTimeOut(action).ValidateCouldNotConnect(action).ValidateUpdateTheApp().ValidateServerRunningOldVersion(action).ValidateUnusedNewUser(action);
+    result.ValidateFailure(action)
+        .ValidateTimeOut(action)
+        .ValidateCouldNotConnect(action)
+        .ValidateUpdateTheApp()
+        .ValidateServerRunningOldVersion(action)
+        .ValidateUnusedNewUser(action);
 }
 
 /// The text of a part of the popup that is showing; empty when there is none.

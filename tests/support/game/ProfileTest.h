@@ -39,7 +39,9 @@ protected:
     /// The player as the service has them.
     static dto::PlayerResponse& record() { return DummyServerAdapter::rules().player; }
 
-    void PassTime(TimeSpan span) { DateTime::SetClock([moment = now += span] { return moment; }); }
+    void PassTime(TimeSpan span) {
+        DateTime::SetClock([moment = now += span] { return moment; });
+    }
 
     template <class Condition>
     void Await(Condition condition) {
@@ -54,7 +56,8 @@ protected:
     template <class Method, class... Args>
     DownloadResult Call(Method action, const Args&... arguments) {
         std::optional<DownloadResult> answer;
-        (profile().*action)(arguments..., [&](const DownloadResult& result, const auto&) { answer = result; });
+        (profile().*action)(arguments...,
+                            [&](const DownloadResult& result, const auto&) { answer = result; });
         Await([&] { return answer.has_value(); });
         return *answer;
     }
