@@ -14,7 +14,7 @@ namespace gorath::Files {
 void Replace(const std::filesystem::path& path, std::string_view bytes, bool isPrivate) {
     const std::string draft = path.string() + ".tmp";
     // A draft left by a crash would keep its old mode.
-    unlink(draft.c_str());
+    if (isPrivate) unlink(draft.c_str());
     const int descriptor =
         open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, isPrivate ? 0600 : 0666);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
