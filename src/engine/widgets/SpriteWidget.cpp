@@ -23,7 +23,8 @@ std::string SpriteWidget::spriteName() const {
 void SpriteWidget::SetSpriteName(std::string_view name) {
     sprite = nullptr;
     if (name.empty()) return;
-    const std::string path = (atlas.empty() ? "" : atlas + "/") + std::string(name);
+    const bool isWholePath = atlas.empty() || name.find('/') != std::string_view::npos;
+    const std::string path = (isWholePath ? "" : atlas + "/") + std::string(name);
     sprite = Asset::Load<Sprite>(path);
     if (!sprite) Log::Error(gameObject()->path() + ": no sprite \"" + path + "\"");
 }

@@ -26,7 +26,7 @@
 #include "gamedata/heroes/GorathData.h"
 #include "gamedata/orbs/OrbType.h"
 #include "gamedata/units/UnitData.h"
-#include "ui/framework/AssetsDB.h"
+#include "ui/framework/assets/AssetsDB.h"
 #include "ui/framework/assets/UIOrbIconController.h"
 
 namespace gorath {
@@ -64,7 +64,7 @@ void UIOrbPanelController::Init(int numUnitOrbs, int /*numSpellOrbs*/) {
 Task UIOrbPanelController::LoadOrbIcons() {
     if (Globals::devMode()) co_return;
     const std::string hero = PlayerManager::GetLocalPlayer()->gorathData()->referenceName;
-    const Ref<AssetsDB> assets = GameObject::Find("AssetsDB")->GetComponent<AssetsDB>();
+    const Ref<AssetsDB> assets = AssetsDB::Find();
     const Ref<GameObject> heroIcons =
         assets->GetAsset(Str::ToLower(hero) + "pack", hero + "_Icons");
     if (!heroIcons) co_return Log::Error("Cannot find the orb icons of hero: " + hero);

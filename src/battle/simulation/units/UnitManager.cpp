@@ -26,7 +26,7 @@
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/heroes/GorathData.h"
 #include "gamedata/tuning/CoreGameSettingsData.h"
-#include "ui/framework/AssetsDB.h"
+#include "ui/framework/assets/AssetsDB.h"
 
 namespace gorath {
 namespace {

@@ -20,6 +20,10 @@ public:
         const AudioClipData* moveToSounds = nullptr;
         const AudioClipData* openSounds = nullptr;
     };
+
+    void Show(Wrapper wrapper, Action<> callback = {});
+
+    Wrapper item;
 };
 
 }  // namespace gorath

@@ -32,4 +32,14 @@ std::shared_ptr<Sprite> UIOrbIconController::GetSprite(int orbID) const {
     return found == icons.end() ? nullptr : found->icon;
 }
 
+std::shared_ptr<Sprite> UIOrbIconController::GetGorathSkinSprite(int skinID) const {
+    const auto found = std::ranges::find(skinIcons, skinID, &UIGorathSkinIconInfo::skinID);
+    return found == skinIcons.end() ? nullptr : found->skinIcon;
+}
+
+std::shared_ptr<Sprite> UIOrbIconController::GetIslandSkinSprite(int skinID) const {
+    const auto found = std::ranges::find(skinIcons, skinID, &UIGorathSkinIconInfo::skinID);
+    return found == skinIcons.end() ? nullptr : found->islandIcon;
+}
+
 }  // namespace gorath

@@ -32,6 +32,9 @@ public:
     static void Describe(Fields<UIOrbIconController>& fields);
 
     std::shared_ptr<Sprite> GetSprite(int orbID) const override;
+    /// Null for an unknown skin.
+    std::shared_ptr<Sprite> GetGorathSkinSprite(int skinID) const;
+    std::shared_ptr<Sprite> GetIslandSkinSprite(int skinID) const;
 
     OrbType orbType = OrbType::None;
     std::vector<UIGorathSkinIconInfo> skinIcons;

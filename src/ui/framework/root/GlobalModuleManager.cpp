@@ -2,27 +2,17 @@
 
 #include "engine/scene/Transform.h"
 #include "ui/framework/assets/Resource.h"
+#include "ui/framework/root/PlaceUnder.h"
 #include "ui/framework/root/Preload.h"
 
 namespace gorath {
-
-namespace {
-
-void PlaceUnder(Transform& placed, const GameObject& parent) {
-    placed.SetParent(parent.transform(), false);
-    placed.SetLocalPosition({});
-    placed.SetLocalRotation({});
-    placed.SetLocalScale(Vector3::one);
-}
-
-}  // namespace
 
 Ref<GlobalUIModule> GlobalModuleManager::CreateGlobalModule(const TypeInfo& type,
                                                             const GameObject* parent,
                                                             std::string_view templateName) {
     if (!parent) parent = globalModuleAnchor;
     if (const Ref<GlobalUIModule> cached = Find(type, templateName)) {
-        PlaceUnder(*cached->transform(), *parent);
+        PlaceUnder(*parent, *cached->gameObject());
         return cached;
     }
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/heroes/GorathData.h"
-#include "ui/framework/AssetsDB.h"
+#include "ui/framework/assets/AssetsDB.h"
 
 namespace gorath {
 

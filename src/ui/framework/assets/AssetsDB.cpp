@@ -1,4 +1,4 @@
-#include "ui/framework/AssetsDB.h"
+#include "ui/framework/assets/AssetsDB.h"
 
 #include "base/reflect/Fields.h"
 #include "base/text/Str.h"

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "base/Action.h"
+#include "base/Ref.h"
+#include "gamedata/IconTypes.h"
+
+namespace gorath {
+
+class GameObject;
+class GorathSkinController;
+class ModelInfo;
+class MysteryBoxItem;
+class SkillIcons;
+class UIAbstractOrbIconController;
+class UIOrbIconController;
+class UiMappingsUpgradeIcons;
+struct GorathData;
+struct RewardItem;
+struct UnitData;
+
+/// Fetches icons and models for the menus, a batch at a time:
+///
+///     VAssetManager::GetAssets([&](VAssetManager& assets) {
+///         assets.GetSpellIconsAsync([&](UIOrbIconController* icons) { ... });
+///     });
+///
+/// The callbacks run in order after `start` has returned, and may add requests. They get templates,
+/// or copies that go with the batch, and must copy what they keep. A request for something that
+/// does not exist logs an error in place of its callback.
+class VAssetManager {
+public:
+    using IconTypes = gorath::IconTypes;
+
+    struct IconFilter {
+        std::string GetIdentifier() const;
+
+        /// Null stands for an empty record, whose id is 0.
+        std::shared_ptr<const GorathData> gorathData;
+        IconTypes iconType = IconTypes::Spells;
+    };
+
+    /// Runs a whole batch, and then `finish`, before it returns.
+    static void GetAssets(const Action<VAssetManager&>& start, const Action<>& finish = {});
+
+    VAssetManager(const VAssetManager&) = delete;
+    VAssetManager& operator=(const VAssetManager&) = delete;
+
+    void GetSpellIconsAsync(Action<UIOrbIconController*> callback);
+    void GetAncientIconsAsync(Action<UIOrbIconController*> callback);
+    void GetSkillIconsAsync(Action<SkillIcons*> callback);
+    void GetUpgradeIconsAsync(Action<UiMappingsUpgradeIcons*> callback);
+    void GetGorathIconAsync(const GorathData& hero, Action<UIOrbIconController*> callback);
+    void GetGorathUnitsIconsAsync(const GorathData& hero, Action<UIOrbIconController*> callback);
+    void GetFilteredIcon(const IconFilter& filter, Action<UIAbstractOrbIconController*> callback);
+
+    void GetGorathPrefabAsync(const GorathData& hero, Action<GorathSkinController*> callback);
+    /// Delivers an inactive copy, the same for each request of the batch.
+    void GetGorath3dUnitsAsync(const GorathData& hero, const UnitData& unit,
+                               Action<ModelInfo*> callback);
+    void GetRewardModelResource(const RewardItem& rewardItem, Action<MysteryBoxItem*> callback);
+
+private:
+    VAssetManager() = default;
+    ~VAssetManager();
+
+    /// Queues the delivery of the `T` on the object that `find` gives.
+    template <class T>
+    void Request(std::string what, std::function<Ref<GameObject>()> find, Action<T*> callback);
+    Ref<GameObject> ParkUnitModel(const std::string& hero, int unitID);
+
+    std::deque<Action<>> queue;
+    /// By the hero's reference name and the unit's id.
+    std::map<std::pair<std::string, int>, Ref<GameObject>> units3D;
+};
+
+}  // namespace gorath

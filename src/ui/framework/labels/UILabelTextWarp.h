@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/reflect/Enum.h"
+#include "ui/framework/labels/WidgetWarp.h"
+
+namespace gorath {
+
+/// The part of the wave at which a text starts. The centred ones also pass through its origin.
+enum class CurveStartPosition { Top, Top_Centered, Center, Bottom, Bottom_Centered };
+GORATH_ENUM(CurveStartPosition, Top, Top_Centered, Center, Bottom, Bottom_Centered);
+
+/// Lays a label's text along a sine wave.
+class UILabelTextWarp : public WidgetWarp {
+public:
+    static void Describe(Fields<UILabelTextWarp>& fields);
+
+    CurveStartPosition CurveStartAt = CurveStartPosition::Top;
+    /// In radians, and radians to a unit.
+    float FrequencyOffset = 0;
+    float FrequencyMultiplier = 0;
+    /// How far letters move up and down, and sideways.
+    float Size = 0;
+    float WarpAmount = 0;
+    /// Leans the letters with the wave, instead of wrapping them round a cylinder.
+    bool Is2D = false;
+
+private:
+    void Warp(VertexList& vertices, const Widget& widget) const override;
+};
+
+}  // namespace gorath

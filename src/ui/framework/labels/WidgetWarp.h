@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+namespace gorath {
+
+/// Bends the triangles of the widget beside it. Code that changes a subclass's fields calls
+/// `RefreshWidget`; a template or a clip need not.
+class WidgetWarp : public Component {
+public:
+    void RefreshWidget();
+    void OnFieldsChanged() override { RefreshWidget(); }
+
+protected:
+    virtual void Warp(VertexList& vertices, const Widget& widget) const = 0;
+
+private:
+    void Awake() override;
+    void OnDestroy() override { RefreshWidget(); }
+};
+
+}  // namespace gorath

@@ -1,0 +1,90 @@
+#include "battle/presentation/units/model/ModelInfo.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "gamedata/StaticDataManager.h"
+#include "gamedata/heroes/GorathData.h"
+#include "service/rewards/RewardItemKinds.h"
+#include "support/ExpectedErrors.h"
+#include "support/game/MenuTest.h"
+#include "ui/framework/assets/UIMappings.h"
+#include "ui/framework/assets/UIOrbIconController.h"
+#include "ui/framework/assets/VAssetManager.h"
+
+namespace gorath {
+
+namespace {
+
+class AssetLookupTest : public MenuTest {
+protected:
+    AssetLookupTest() { design().Init(StaticDataManager::ReadBuiltIn()); }
+
+    static StaticDataManager& design() { return *StaticDataManager::instance(); }
+};
+
+TEST_F(AssetLookupTest, EveryHeroHasItsModelsAndIcons) {
+    int asked = 0;
+    int delivered = 0;
+    const auto count = [&](auto*) { ++delivered; };
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        for (GorathData* hero : design().GetNonDevGoraths()) {
+            assets.GetGorathPrefabAsync(*hero, count);
+            ++asked;
+            for (const IconTypes type : EnumValues<IconTypes>()) {
+                assets.GetFilteredIcon({hero->shared_from_this(), type}, count);
+                ++asked;
+            }
+            assets.GetGorathIconAsync(*hero, [hero](UIOrbIconController* icons) {
+                for (int skin = 0; skin < std::ssize(hero->skins); ++skin) {
+                    EXPECT_TRUE(icons->GetGorathSkinSprite(skin) &&
+                                icons->GetIslandSkinSprite(skin))
+                        << hero->referenceName << skin;
+                }
+            });
+        }
+    });
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(delivered, asked);
+}
+
+TEST_F(AssetLookupTest, AUnitModelIsCopiedOnceAndGoesWithTheBatch) {
+    const GorathData& hero = *design().GetNonDevGoraths().at(0);
+    const UnitData& unit = *design().GetUnitData(hero.units.at(0).orbID);
+    std::vector<Ref<ModelInfo>> copies;
+    const auto keep = [&](ModelInfo* model) { copies.emplace_back(model); };
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        assets.GetGorath3dUnitsAsync(hero, unit, [&](ModelInfo* model) {
+            keep(model);
+            assets.GetGorath3dUnitsAsync(hero, unit, keep);
+        });
+    });
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0], copies[1]);
+    EXPECT_EQ(copies[0]->modelID, unit.ID);
+    EXPECT_FALSE(copies[0]->gameObject()->activeSelf());
+    Step();
+    EXPECT_FALSE(copies[0]);
+}
+
+TEST_F(AssetLookupTest, ARewardWithoutAModelDoesNotStopTheBatch) {
+    ExpectError("MMRRewardItem");
+    std::string order;
+    VAssetManager::GetAssets(
+        [&](VAssetManager& assets) {
+            assets.GetRewardModelResource(MMRRewardItem(), [&](auto*) { order += "model "; });
+            assets.GetSpellIconsAsync([&](auto*) { order += "icons "; });
+        },
+        [&] { order += "finish"; });
+    EXPECT_EQ(order, "icons finish");
+}
+
+TEST_F(AssetLookupTest, ARewardIsWrappedWithTheSoundsOfItsKind) {
+    const auto box = UIMappings::GetRewardItemWrapper(std::make_shared<AncientBoxRewardItem>());
+    EXPECT_EQ(box.openSounds, &GorathAudioManager::GetMainMenuAudio().AncientBoxOpen);
+    const auto placing = UIMappings::GetRewardItemWrapper(std::make_shared<TournamentRewardItem>());
+    EXPECT_TRUE(placing.rewardItem && !placing.moveToSounds);
+    EXPECT_FALSE(UIMappings::GetRewardItemWrapper(std::make_shared<MMRRewardItem>()).rewardItem);
+    EXPECT_FALSE(UIMappings::GetRewardItemWrapper(nullptr).rewardItem);
+}
+
+}  // namespace
+
+}  // namespace gorath

@@ -1,0 +1,84 @@
+#include <algorithm>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/Transform.h"
+#include "support/game/MenuTest.h"
+#include "ui/framework/labels/UILabelStyle.h"
+#include "ui/framework/labels/UILabelStylesData.h"
+#include "ui/framework/labels/UILabelTextWarp.h"
+#include "ui/framework/labels/UIWidgetPerspective.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
+
+namespace gorath {
+
+namespace {
+
+using MenuLooksTest = MenuTest;
+
+TEST_F(MenuLooksTest, AStyleChangesOnlyTheAspectsThatItNames) {
+    const Ref<Label> label = Spawn<Label>();
+    label->fontSize = 11;
+    const auto style = label->gameObject()->AddComponent<UILabelStyle>();
+    style->styleData = Asset::Load<UILabelStylesData>("ui/label_styles");
+    style->SetStyleSizeName("Unheard of");
+    for (const char* name : {"White", "Yellow", "Disabled", "BackgroundColor"}) {
+        style->SetStyleColorAndEffectsName(name);
+        const auto* wanted = style->styleData->GetColorAndEffectsStyle(name);
+        ASSERT_TRUE(wanted) << name;
+        EXPECT_EQ(label->color, wanted->ColorTint);
+        EXPECT_EQ(label->fontSize, 11);
+    }
+}
+
+TEST_F(MenuLooksTest, AWarpArchesTheTextUntilItIsDestroyed) {
+    const Ref<Label> label = Spawn<Label>();
+    label->text = "HHHHHH";
+    label->pivot = Alignment::Left;
+    const VertexList straight = label->Geometry(1);
+
+    const auto warp = label->gameObject()->AddComponent<UILabelTextWarp>();
+    warp->CurveStartAt = CurveStartPosition::Top_Centered;
+    warp->FrequencyMultiplier = 0.02f;
+    warp->Size = 30;
+    const VertexList arched = label->Geometry(1);
+    EXPECT_NEAR(arched.front().position.y, straight.front().position.y, 0.01);
+    EXPECT_LT(arched.back().position.y, straight.back().position.y - 10);
+
+    DestroyImmediate(warp);
+    EXPECT_EQ(label->Geometry(1).back().position, straight.back().position);
+}
+
+TEST_F(MenuLooksTest, PerspectiveWorksFromTheMiddleWhateverThePivot) {
+    const Ref<Widget> block = Spawn<Widget>();
+    block->solid = true;
+    block->pivot = Alignment::BottomLeft;
+    block->SetSize(100, 40);
+    block->gameObject()->AddComponent<UIWidgetPerspective>()->Top = 0;
+    ASSERT_FALSE(block->Geometry(1).empty());
+    for (const BatchVertex& vertex : block->Geometry(1))
+        EXPECT_EQ(vertex.position.x == 50, vertex.position.y == 40);
+}
+
+TEST_F(MenuLooksTest, AMeshWidgetChangesOnlyItsOwnCopiesOfMaterials) {
+    const Ref<UiMeshRenderer> outer = Spawn<UiMeshRenderer>();
+    const Ref<UiMeshRenderer> inner = Spawn<UiMeshRenderer>("Inner", outer->transform());
+    const Ref<MeshRenderer> own = Spawn<MeshRenderer>("Own", outer->transform());
+    const Ref<MeshRenderer> nested = Spawn<MeshRenderer>("Nested", inner->transform());
+    const auto shared = own->sharedMaterial();
+    const auto intensity = [](const Renderer* renderer) {
+        return renderer->sharedMaterial()->GetFloat("_Intensity");
+    };
+
+    outer->SetFloat("_Intensity", 1);
+    EXPECT_EQ(intensity(own), 1);
+    EXPECT_EQ(intensity(nested), 0);
+    outer->SetFloat("_Intensity", 0.5f, true);
+    EXPECT_EQ(intensity(nested), 0.5f);
+    EXPECT_EQ(shared->GetFloat("_Intensity"), 0);
+}
+
+}  // namespace
+
+}  // namespace gorath
