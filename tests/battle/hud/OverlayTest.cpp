@@ -26,6 +26,7 @@
 #include "foundation/pools/GameObjectPoolController.h"
 #include "gamedata/tuning/CoreGameSettingsData.h"
 #include "support/ExpectedErrors.h"
+#include "support/engine/ScriptedTransport.h"
 #include "support/game/HudTest.h"
 
 namespace gorath {
@@ -171,6 +172,53 @@ TEST_F(ChromeTest, TheLiveGameHasNoSurrender) {
     StartWithHud();
     host.PressKey(Key::Escape);
     EXPECT_FALSE(hud().dialogBoxController->isOpen());
+}
+
+TEST_F(ChromeTest, TheControlsComeInOneAfterAnotherAndLeaveWithTheMatch) {
+    tuning().gameStartTime = 10;
+    tuning().gameFlyinTime = 5;
+    tuning().specialOrbShowTime = 2;
+    remoteSettings.ActivateAI();
+    connector().InitOfflinePlay(localSettings, remoteSettings);
+    ASSERT_TRUE(StepUntil([] { return FindComponent<GameSceneController>() && session().isIntroStarted; }));
+    const auto isIn = [](const char* name) {
+        return GameObject::Find(name)->GetComponent<LayoutRect>()->anchoredPosition() == Vector2::zero;
+    };
+    const auto shown = [&] { return std::vector{isIn("HudCanvas/ManaPotion"), isIn("HudCanvas/Hand"), isIn("Plates/Villages")}; };
+
+    StepSeconds(3.4);
+    EXPECT_EQ(shown(), (std::vector{false, false, false}));
+    StepSeconds(2);
+    EXPECT_EQ(shown(), (std::vector{true, false, false}));
+    StepSeconds(1);
+    EXPECT_EQ(shown(), (std::vector{true, true, true}));
+
+    StepSeconds(8);
+    host.Tap(At("ManaPotion/Centre/Card"));
+    host.Tap(At("DebugWin"));
+    StepSeconds(2.8);
+    EXPECT_EQ(shown(), (std::vector{true, false, true}));
+    EXPECT_EQ(GameObject::Find("ManaPotion/Centre/Stash/Count")->GetComponent<Text>()->text, "1") << "the potion that is left goes back";
+}
+
+TEST_F(ChromeTest, DeveloperModeRunsWithoutTheHand) {
+    Globals::SetDevMode(true);
+    StartWithHud();
+    EXPECT_FALSE(GameObject::Find("HudCanvas/Hand"));
+    EXPECT_TRUE(UIPizzaHPController::instance()->isShown);
+    session().Surrender();
+    EXPECT_TRUE(StepUntil([] { return session().isGameEnded; }));
+    StepSeconds(2);
+}
+
+TEST_F(ChromeTest, ASlowLinkIsWarnedOf) {
+    ScriptedTransport& link = StartOnlineBattle(true);
+    StepSeconds(13);
+    for (const int ping : {350, 351, 20}) {
+        link.roundTrip = ping;
+        StepSeconds(0.3);
+        EXPECT_EQ(Shows("Weak connection"), ping > 350) << ping;
+    }
 }
 
 TEST_F(ChromeTest, BentTextFollowsItsCircle) {

@@ -7,6 +7,7 @@
 #include "battle/hud/drag/UILaneHotSpotController.h"
 #include "battle/hud/drag/UILaneHotSpotManager.h"
 #include "battle/match/session/GameSceneController.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
@@ -48,7 +49,7 @@ void UIOrbDragController::OnPointerClick(const PointerEvent& event) {
 
 void UIOrbDragController::OnBeginDrag(const PointerEvent& event) {
     if (!CanDragOrb()) return;
-    isDragging = true;
+    SetDragging(true);
     dragStartPosition = event.position;
     maxDraggedDistance = 0;
     BattleSounds().pickupOrb.Play();
@@ -71,10 +72,17 @@ void UIOrbDragController::OnEndDrag(const PointerEvent& event) {
     if (!isDragging) return;
     FindLaneUnder(event.position);
     EndDrag(event);
-    isDragging = false;
+    SetDragging(false);
     dragStartPosition = {};
     maxDraggedDistance = 0;
     StartTask(UnlightLanesNextFrame());
+}
+
+void UIOrbDragController::SetDragging(bool value) {
+    if (value == isDragging) return;
+    isDragging = value;
+    // A card in the air passes over its neighbours.
+    if (const Ref<Canvas> layer = GetComponent<Canvas>()) layer->overrideSorting = value;
 }
 
 Task UIOrbDragController::UnlightLanesNextFrame() {
@@ -105,7 +113,7 @@ void UIOrbDragController::SetActivateLaneEffect(bool activateLaneEffect, bool al
 void UIOrbDragController::ResetPosition() {
     transform()->SetLocalPosition({});
     currentLaneHotSpot = nullptr;
-    isDragging = false;
+    SetDragging(false);
 }
 
 }  // namespace gorath

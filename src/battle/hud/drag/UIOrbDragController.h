@@ -43,6 +43,7 @@ private:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
+    void SetDragging(bool value);
     void FindLaneUnder(Vector2 screenPoint);
     Task UnlightLanesNextFrame();
 
