@@ -180,11 +180,16 @@ TEST_F(ChromeTest, TheControlsComeInOneAfterAnotherAndLeaveWithTheMatch) {
     tuning().specialOrbShowTime = 2;
     remoteSettings.ActivateAI();
     connector().InitOfflinePlay(localSettings, remoteSettings);
-    ASSERT_TRUE(StepUntil([] { return FindComponent<GameSceneController>() && session().isIntroStarted; }));
+    ASSERT_TRUE(
+        StepUntil([] { return FindComponent<GameSceneController>() && session().isIntroStarted; }));
     const auto isIn = [](const char* name) {
-        return GameObject::Find(name)->GetComponent<LayoutRect>()->anchoredPosition() == Vector2::zero;
+        return GameObject::Find(name)->GetComponent<LayoutRect>()->anchoredPosition() ==
+               Vector2::zero;
     };
-    const auto shown = [&] { return std::vector{isIn("HudCanvas/ManaPotion"), isIn("HudCanvas/Hand"), isIn("Plates/Villages")}; };
+    const auto shown = [&] {
+        return std::vector{isIn("HudCanvas/ManaPotion"), isIn("HudCanvas/Hand"),
+                           isIn("Plates/Villages")};
+    };
 
     StepSeconds(3.4);
     EXPECT_EQ(shown(), (std::vector{false, false, false}));
@@ -198,7 +203,8 @@ TEST_F(ChromeTest, TheControlsComeInOneAfterAnotherAndLeaveWithTheMatch) {
     host.Tap(At("DebugWin"));
     StepSeconds(2.8);
     EXPECT_EQ(shown(), (std::vector{true, false, true}));
-    EXPECT_EQ(GameObject::Find("ManaPotion/Centre/Stash/Count")->GetComponent<Text>()->text, "1") << "the potion that is left goes back";
+    EXPECT_EQ(GameObject::Find("ManaPotion/Centre/Stash/Count")->GetComponent<Text>()->text, "1")
+        << "the potion that is left goes back";
 }
 
 TEST_F(ChromeTest, DeveloperModeRunsWithoutTheHand) {

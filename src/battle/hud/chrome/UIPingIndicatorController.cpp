@@ -25,11 +25,20 @@ GORATH_REGISTER(UIPingIndicatorController);
 void UIPingIndicatorController::Start() {
     textBadConnection->text = Strings::Get(StringID::INGAME_WARNING_BAD_CONNECTION);
     goBadConnection->SetActive(false);
-    CallRepeating("CheckPing", 12.5f, 0.25f, [this] { CheckPing(); });
+    StartTask(Watch());
     InGameEvents::OnGameOver().Connect(this, [this](const auto&) {
-        CancelCalls();
+        StopAllTasks();
         goBadConnection->SetActive(false);
     });
+}
+
+Task UIPingIndicatorController::Watch() {
+    // In real time, because a bad link is just what pauses the match.
+    co_await RealSeconds(12.5f);
+    while (true) {
+        CheckPing();
+        co_await RealSeconds(0.25f);
+    }
 }
 
 void UIPingIndicatorController::CheckPing() {

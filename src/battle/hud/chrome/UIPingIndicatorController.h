@@ -13,6 +13,7 @@ public:
 
 private:
     void Start() override;
+    Task Watch();
     void CheckPing();
 
     Ref<GameObject> goBadConnection;
