@@ -12,8 +12,8 @@
 #include "battle/match/spells/SpellClientManager.h"
 #include "battle/match/spells/objects/BoulderController.h"
 #include "battle/match/spells/objects/LaneLaserController.h"
-#include "battle/presentation/scenery/UnitVFXController.h"
-#include "battle/presentation/scenery/VisualEffectsManager.h"
+#include "battle/presentation/scenery/conditions/UnitVFXController.h"
+#include "battle/presentation/scenery/spells/VisualEffectsManager.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
@@ -55,7 +55,7 @@ void ShowApproach(const SpellData& spell, PlayerController& caster, const Target
     PlayImpactSound(spell);
     for (const auto& target : targets) {
         VisualEffectsManager::ShowSpellEffect(spell.visualEffect, caster, *target,
-                                              static_cast<float>(delay), spell);
+                                              static_cast<float>(delay));
     }
 }
 

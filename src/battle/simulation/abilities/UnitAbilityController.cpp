@@ -7,7 +7,7 @@
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/scenery/UnitVFXController.h"
+#include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/abilities/UnitAbilityServerController.h"
 #include "battle/simulation/abilities/effects/AbilityEatTarget.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/reflect/Fields.h"
-#include "battle/presentation/scenery/LaneVFXController.h"
+#include "battle/presentation/scenery/conditions/LaneVFXController.h"
 #include "battle/simulation/conditions/ConditionController.h"
 #include "engine/scene/Transform.h"
 

@@ -13,7 +13,7 @@
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/scenery/UnitVFXController.h"
+#include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/presentation/scenery/islands/IslandAnimationController.h"
 #include "battle/presentation/scenery/islands/IslandController.h"
 #include "battle/presentation/scenery/islands/IslandManager.h"

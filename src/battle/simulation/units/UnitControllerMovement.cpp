@@ -4,7 +4,7 @@
 
 #include "battle/hud/units/UIUnitController.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/scenery/UnitVFXController.h"
+#include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/colliders/DestructibleColliderManager.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"

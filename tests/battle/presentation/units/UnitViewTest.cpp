@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/presentation/scenery/UnitVFXController.h"
+#include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"

@@ -3,7 +3,7 @@
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerNetworkController.h"
 #include "battle/match/session/InGameEvents.h"
-#include "battle/presentation/scenery/SmokePuffFXController.h"
+#include "battle/presentation/scenery/spells/SmokePuffFXController.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleSpellShieldCondition.h"
 #include "battle/simulation/lanes/LaneController.h"

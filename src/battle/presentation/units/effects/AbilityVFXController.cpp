@@ -3,7 +3,7 @@
 #include "base/math/Quaternion.h"
 #include "base/math/Vector3.h"
 #include "base/reflect/Fields.h"
-#include "battle/presentation/scenery/UnitVFXController.h"
+#include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/abilities/UnitAbility.h"

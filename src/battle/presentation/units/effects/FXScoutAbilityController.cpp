@@ -2,7 +2,7 @@
 
 #include "base/reflect/Fields.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/scenery/UnitVFXController.h"
+#include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitList.h"

@@ -5,7 +5,7 @@
 #include "base/math/Quaternion.h"
 #include "base/math/Vector3.h"
 #include "base/reflect/Fields.h"
-#include "battle/presentation/scenery/SmokePuffFXController.h"
+#include "battle/presentation/scenery/spells/SmokePuffFXController.h"
 #include "battle/presentation/units/attachments/GenericUnitVisual.h"
 #include "battle/presentation/units/effects/AbilityVFXController.h"
 #include "battle/presentation/units/model/ModelInfo.h"

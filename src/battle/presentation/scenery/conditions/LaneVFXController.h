@@ -1,0 +1,21 @@
+#pragma once
+
+#include "battle/presentation/scenery/conditions/VFXController.h"
+
+namespace gorath {
+
+class LaneController;
+
+/// Shows a lane's conditions.
+class LaneVFXController : public VFXController {
+public:
+    void Init(LaneController& lane);
+    void ManualUpdate();
+
+private:
+    void Show(ISustainVFXController& effect, PlayerController* sender) override;
+
+    Ref<LaneController> laneController;
+};
+
+}  // namespace gorath

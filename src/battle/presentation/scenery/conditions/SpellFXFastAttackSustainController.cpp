@@ -1,0 +1,19 @@
+#include "battle/presentation/scenery/conditions/SpellFXFastAttackSustainController.h"
+
+#include "base/reflect/Fields.h"
+#include "battle/simulation/units/UnitController.h"
+
+namespace gorath {
+
+GORATH_REGISTER(SpellFXFastAttackSustainController);
+
+void SpellFXFastAttackSustainController::Describe(Fields<SpellFXFastAttackSustainController>& fields) {
+    fields.Base<ISustainVFXController>();
+}
+
+void SpellFXFastAttackSustainController::Activate(UnitController& unit) {
+AttachTo(unit.GetTransform());
+Play("sustain");
+}
+
+}  // namespace gorath

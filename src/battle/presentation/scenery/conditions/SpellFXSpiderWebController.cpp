@@ -1,0 +1,34 @@
+#include "battle/presentation/scenery/conditions/SpellFXSpiderWebController.h"
+
+#include "base/reflect/Fields.h"
+#include "battle/simulation/units/UnitController.h"
+#include "engine/scene/Transform.h"
+
+namespace gorath {
+
+namespace {
+
+constexpr float size = 0.75f;
+
+}  // namespace
+
+GORATH_REGISTER(SpellFXSpiderWebController);
+
+void SpellFXSpiderWebController::Describe(Fields<SpellFXSpiderWebController>& fields) {
+    fields.Base<ISustainVFXController>();
+    fields.Add("outDuration", &SpellFXSpiderWebController::outDuration);
+}
+
+void SpellFXSpiderWebController::Activate(UnitController& unit) {
+AttachTo(unit.GetTransform());
+    transform()->SetLocalScale(Vector3::one * size);
+    Detach();
+    Trigger("in");
+}
+
+void SpellFXSpiderWebController::Deactivate() {
+Trigger("out");
+ReturnAfter(outDuration);
+}
+
+}  // namespace gorath

@@ -1,0 +1,28 @@
+#include "battle/presentation/scenery/conditions/SpellFXStunConditionController.h"
+
+#include "base/reflect/Fields.h"
+#include "battle/presentation/units/animation/UnitAnimationController.h"
+#include "battle/presentation/units/model/UnitImpactFlashController.h"
+#include "battle/simulation/units/UnitController.h"
+
+namespace gorath {
+
+GORATH_REGISTER(SpellFXStunConditionController);
+
+void SpellFXStunConditionController::Describe(Fields<SpellFXStunConditionController>& fields) {
+    fields.Base<ISustainVFXController>();
+    fields.Add("stunColor", &SpellFXStunConditionController::stunColor);
+    fields.Add("isAdditive", &SpellFXStunConditionController::isAdditive);
+}
+
+void SpellFXStunConditionController::Activate(UnitController& unit) {
+shaded = unit.animationController->flashController;
+    shaded->SetCustomColor(stunColor, isAdditive);
+}
+
+void SpellFXStunConditionController::Deactivate() {
+if (shaded) shaded->SetCustomColor(isAdditive ? Color::black : Color::white, isAdditive);
+    ReturnToPool();
+}
+
+}  // namespace gorath

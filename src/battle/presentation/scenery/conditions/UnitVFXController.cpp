@@ -1,0 +1,89 @@
+#include "battle/presentation/scenery/conditions/UnitVFXController.h"
+
+#include <utility>
+
+#include "base/reflect/Fields.h"
+#include "battle/presentation/scenery/conditions/SpellFXDeathMarchSustainController.h"
+#include "battle/presentation/scenery/conditions/SpellFXFastAttackSustainController.h"
+#include "battle/presentation/scenery/conditions/SpellFXFreezeSustainController.h"
+#include "battle/presentation/scenery/conditions/SpellFXRootsController.h"
+#include "battle/presentation/scenery/conditions/SpellFXSpellShieldSustainController.h"
+#include "battle/presentation/scenery/conditions/SpellFXSpiderWebController.h"
+#include "battle/presentation/scenery/conditions/SpellFXStunConditionController.h"
+#include "battle/presentation/scenery/conditions/UnitVFXEvacuateController.h"
+#include "battle/presentation/units/animation/UnitAnimationController.h"
+#include "battle/presentation/units/effects/AbilityEffects.h"
+#include "battle/presentation/units/effects/AbilityVFXController.h"
+#include "battle/simulation/conditions/DestructibleConditionController.h"
+#include "battle/simulation/conditions/DestructibleStatCondition.h"
+#include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitManager.h"
+#include "foundation/pools/PoolManager.h"
+
+namespace gorath {
+
+GORATH_REGISTER(UnitVFXController);
+
+void UnitVFXController::Init(UnitController& unit) {
+    unitController = &unit;
+    VFXConditions = {
+{DestructibleStatType::AttackSpeed, typeid(SpellFXDeathMarchSustainController)},
+{DestructibleStatType::AttackSpeed, typeid(SpellFXFastAttackSustainController)},
+{ConditionKind::Freeze, typeid(SpellFXFreezeSustainController)},
+{ConditionKind::SpellShield, typeid(SpellFXSpellShieldSustainController)},
+{ConditionKind::Root, typeid(SpellFXRootsController)},
+{ConditionKind::Stun, typeid(SpellFXStunConditionController)},
+{ConditionKind::Immobilize, typeid(SpellFXSpiderWebController)},
+    };
+}
+
+void UnitVFXController::ManualUpdate() {
+    const UnitController& unit = *unitController;
+    const ConditionController& conditions = unit.conditions();
+    for (VFXCondition& binding : VFXConditions) {
+        if (binding.conditionType == ConditionKind::Stat) {
+            const auto* own = conditions.GetStatCondition(binding.statType);
+            SetShown(binding, UnitManager::instance()->HasStatAura(unit, binding.statType), true);
+            SetShown(binding, own && own->enableVisualEffect, false);
+        } else {
+            SetShown(binding, conditions.GetCondition(binding.conditionType) != nullptr, false);
+        }
+    }
+}
+
+void UnitVFXController::Show(ISustainVFXController& effect, PlayerController*) {
+    effect.Activate(*unitController);
+}
+
+void UnitVFXController::OnUnitRemove() {
+    for (VFXCondition& binding : VFXConditions) binding.ForceRemoveSpell();
+    for (const Ref<AbilityVFXController>& effect : std::exchange(activeAbilityEffects, {})) effect->Remove();
+}
+
+void UnitVFXController::TriggerAbilityVFX(const UnitAbility& unitAbility, UnitController& owner, const UnitList& targets) {
+    const Ref<AbilityVFXController> effect = TakeAbilityEffect(unitAbility.visualEffect);
+    if (!effect) return;
+    effect->Init(owner, targets, &unitAbility);
+    // One that had nothing to show is back already, and may be another unit's next.
+    if (!effect->isInPool) activeAbilityEffects.push_back(effect);
+}
+
+void UnitVFXController::UnregisterAbilityEffect(AbilityVFXController* vfx) {
+    std::erase_if(activeAbilityEffects, [vfx](const auto& effect) { return effect.get() == vfx; });
+}
+
+void UnitVFXController::ShrinkAndGrow(bool goingIn) {
+    if (goingIn) {
+        unitController->animationController->DoChangeLaneAnimation();
+    } else if (const auto gust = PoolManager::GetPoolable<UnitVFXEvacuateController>()) {
+        gust->Init(*unitController);
+    }
+}
+
+void UnitVFXController::ActivateSpellShieldImpactVFX() {
+    for (VFXCondition& binding : VFXConditions) {
+        if (binding.conditionType == ConditionKind::SpellShield) binding.TriggerConditionEffect(0);
+    }
+}
+
+}  // namespace gorath

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle/presentation/scenery/spells/PooledFX.h"
+
+namespace gorath {
+
+class IDestructibleController;
+class PlayerController;
+
+/// Base of the effects that show a spell landing on one target, and then go back by themselves.
+class IImpactVFXController : public PooledFX {
+public:
+    static void Describe(Fields<IImpactVFXController>& fields);
+
+    /// `lane` is the target's, and the spell takes effect in `impactTime` seconds. Only the smoke
+    /// puff does without a caster.
+    virtual void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) = 0;
+};
+
+}  // namespace gorath

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "battle/presentation/scenery/spells/SpellFXFastAttackImpactController.h"
+
+namespace gorath {
+
+/// The ghosts that call a unit to the parade.
+class SpellFXDeathMarchImpactController : public SpellFXFastAttackImpactController {
+public:
+    static void Describe(Fields<SpellFXDeathMarchImpactController>& fields);
+
+void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
+};
+
+}  // namespace gorath

@@ -1,0 +1,30 @@
+#include "battle/presentation/scenery/spells/SpellFXEvacuateLaneController.h"
+
+#include "base/reflect/Fields.h"
+#include "battle/presentation/scenery/conditions/UnitVFXController.h"
+#include "battle/simulation/stats/IDestructibleController.h"
+#include "battle/simulation/units/UnitController.h"
+#include "engine/scene/Transform.h"
+
+namespace gorath {
+
+namespace {
+
+constexpr float showSeconds = 2;
+
+}  // namespace
+
+GORATH_REGISTER(SpellFXEvacuateLaneController);
+
+void SpellFXEvacuateLaneController::Describe(Fields<SpellFXEvacuateLaneController>& fields) {
+    fields.Base<IImpactVFXController>();
+}
+
+void SpellFXEvacuateLaneController::Init(IDestructibleController& target, PlayerController*, LaneController& lane, float) {
+PlaceAt(target.GetTransform().position(), lane);
+    dynamic_cast<UnitController&>(target).vfxController->ShrinkAndGrow(true);
+    Play("Impact");
+    ReturnAfter(showSeconds);
+}
+
+}  // namespace gorath

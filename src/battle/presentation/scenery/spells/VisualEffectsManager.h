@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gamedata/spells/SpellVisualEffectType.h"
+
+namespace gorath {
+
+class IDestructibleController;
+class PlayerController;
+
+/// Starts the visual that shows a spell landing on a target.
+class VisualEffectsManager {
+public:
+    /// The spell takes effect in `impactDelay` seconds. Some types show nothing here, since their
+    /// spell is seen by its condition or as an object on the lane.
+    static void ShowSpellEffect(SpellVisualEffectType visualEffectType, PlayerController& caster, IDestructibleController& destructible, float impactDelay);
+};
+
+}  // namespace gorath

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/match/players/PlayerController.h"
+#include "battle/presentation/scenery/conditions/SpellFXDeathMarchSustainController.h"
+#include "battle/presentation/scenery/conditions/SpellFXFastAttackSustainController.h"
+#include "battle/presentation/scenery/conditions/SpellFXFreezeSustainController.h"
+#include "battle/presentation/scenery/conditions/SpellFXMuddyLaneController.h"
+#include "battle/presentation/scenery/conditions/SpellFXRootsController.h"
+#include "battle/presentation/scenery/conditions/SpellFXSpellShieldSustainController.h"
+#include "battle/presentation/scenery/conditions/SpellFXSpiderWebController.h"
+#include "battle/presentation/scenery/conditions/SpellFXStunConditionController.h"
+#include "battle/presentation/scenery/conditions/UnitVFXEvacuateController.h"
+#include "battle/presentation/scenery/spells/SpellFXArcaneMissileController.h"
+#include "battle/presentation/scenery/spells/SpellFXBoulderExplosion.h"
+#include "battle/presentation/scenery/spells/SpellFXCaptureTower.h"
+#include "battle/presentation/scenery/spells/SpellFXDeathMarchImpactController.h"
+#include "battle/presentation/scenery/spells/SpellFXEvacuateLaneController.h"
+#include "battle/presentation/scenery/spells/SpellFXFireballController.h"
+#include "battle/presentation/scenery/spells/SpellFXFreezeImpactController.h"
+#include "battle/presentation/scenery/spells/SpellFXHexController.h"
+#include "battle/presentation/scenery/spells/SpellFXLightningBoltController.h"
+#include "battle/presentation/scenery/spells/SpellHealFXController.h"
+#include "battle/simulation/conditions/DestructibleConditionController.h"
+#include "battle/simulation/units/UnitBehaviourController.h"
+#include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
+#include "foundation/pools/GameObjectPoolController.h"
+#include "foundation/pools/PoolManager.h"
+#include "gamedata/spells/SpellData.h"
+#include "support/game/BattleTest.h"
+
+namespace gorath {
+namespace {
+
+class SpellEffectsTest : public BattleTest {
+protected:
+    SpellEffectsTest() {
+        // The developers' hero has every unit.
+        localSettings.gorathID = remoteSettings.gorathID = 5;
+        localSettings.startingHealth = remoteSettings.startingHealth = 500;
+        StartBattle();
+    }
+
+    /// The effects of that class that are out of their pools.
+    template <class T>
+    static std::vector<T*> Shown() {
+        std::vector<T*> shown;
+        for (const auto& pool : PoolManager::instance()->pools) {
+            for (Poolable* lent : pool->inUse) {
+                if (auto* effect = dynamic_cast<T*>(lent)) shown.push_back(effect);
+            }
+        }
+        return shown;
+    }
+
+    template <class T>
+    static bool IsPlaying() {
+        return std::ranges::any_of(Shown<T>(), [](const T* effect) {
+            return !effect->anim || effect->anim->isActiveAndEnabled();
+        });
+    }
+
+    void CastAndLand(int playerID, const char* spell, int laneID) {
+        Cast(playerID, SpellNamed(spell), laneID);
+        StepSeconds(tuning().minimumSpellCastTime + 0.1);
+    }
+};
+
+TEST_F(SpellEffectsTest, EverySpellShowsForBothSidesAndEveryEffectComesBack) {
+    const std::map<std::string, std::vector<bool (*)()>> looks = {
+        {"Fireball", {IsPlaying<SpellFXFireballController>}},
+        {"Mud", {IsPlaying<SpellFXMuddyLaneController>}},
+        {"Heal", {IsPlaying<SpellHealFXController>}},
+        {"ArcaneMissile", {IsPlaying<SpellFXArcaneMissileController>}},
+        {"Freeze", {IsPlaying<SpellFXFreezeImpactController>, IsPlaying<SpellFXFreezeSustainController>}},
+        {"Rage", {IsPlaying<SpellFXFastAttackImpactController>, IsPlaying<SpellFXFastAttackSustainController>}},
+        {"Hex", {IsPlaying<SpellFXHexController>}},
+        {"CaptureTower", {IsPlaying<SpellFXCaptureTower>}},
+        {"Boulder", {IsPlaying<SpellFXBoulderExplosion>}},
+        {"Evacuate", {IsPlaying<SpellFXEvacuateLaneController>, IsPlaying<UnitVFXEvacuateController>}},
+        {"SpellShield", {IsPlaying<SpellFXSpellShieldSustainController>}},
+        {"Lightning", {IsPlaying<SpellFXLightningBoltController>, IsPlaying<SpellFXStunConditionController>}},
+        {"DeathMarch", {IsPlaying<SpellFXDeathMarchImpactController>, IsPlaying<SpellFXDeathMarchSustainController>}},
+        {"Roots", {IsPlaying<SpellFXRootsController>}},
+        // These two are shown by their heroes.
+        {"Sandstorm", {}},
+        {"LaneLaser", {}},
+    };
+    for (const auto& spell : InterfaceStaticData::spells()) {
+        for (const int casterID : {localID, remoteID}) {
+            SCOPED_TRACE(spell->referenceName + " by " + std::to_string(casterID));
+            for (const int playerID : {localID, remoteID}) AddUnit(playerID, "Colossus", 1, 5);
+            Step();
+            Cast(casterID, *spell, 1);
+            for (const auto isPlaying : looks.at(spell->referenceName)) EXPECT_TRUE(StepUntil(isPlaying));
+            StepSeconds(1);
+            UnitManager::instance()->RemoveAllUnits();
+            ASSERT_TRUE(StepUntil([] { return Shown<PooledFX>().empty(); }, 12)) << Shown<PooledFX>().front()->name();
+        }
+    }
+}
+
+TEST_F(SpellEffectsTest, CopiesThatAnEmptyPoolMakesPlayLikeTheOthers) {
+    constexpr std::size_t crowd = 6;
+    for (std::size_t i = 0; i < crowd; ++i) AddUnit(remoteID, "Colossus", 0, 4 + 0.5f * i);
+    Step();
+    CastAndLand(localID, "Freeze", 0);
+
+    const auto ice = Shown<SpellFXFreezeSustainController>();
+    ASSERT_EQ(ice.size(), crowd);
+    for (const auto* effect : ice) EXPECT_TRUE(effect->anim->currentState().IsName("sustain"));
+}
+
+TEST_F(SpellEffectsTest, AFireballComesFromItsCastersSide) {
+    for (const int playerID : {localID, remoteID}) AddUnit(playerID, "Colossus", 1, 5);
+    Step();
+    for (const int casterID : {localID, remoteID}) {
+        Cast(casterID, SpellNamed("Fireball"), 1);
+        Step(3);
+        const Ref<Transform> blast = Shown<SpellFXFireballController>().at(0)->transform();
+        EXPECT_EQ(blast->Find("Meteor")->position().x < blast->position().x, casterID == localID);
+        StepSeconds(3.5);
+    }
+}
+
+TEST_F(SpellEffectsTest, ARenewedFreezeKeepsItsIceAndRootsBringNone) {
+    AddUnit(remoteID, "Colossus", 0, 5);
+    AddUnit(remoteID, "Colossus", 2, 5);
+    Step();
+    CastAndLand(localID, "Freeze", 0);
+    const auto ice = Shown<SpellFXFreezeSustainController>();
+    ASSERT_EQ(ice.size(), 1u);
+
+    CastAndLand(localID, "Freeze", 0);
+    CastAndLand(localID, "Roots", 0);
+    EXPECT_EQ(Shown<SpellFXFreezeSustainController>(), ice);
+    EXPECT_EQ(Shown<SpellFXRootsController>().size(), 2u);
+    EXPECT_TRUE(StepUntil([] { return Shown<ISustainVFXController>().empty(); }));
+}
+
+TEST_F(SpellEffectsTest, OneGlowServesASpellAndAnAuraUntilBothAreGone) {
+    const UnitController& grunt = AddUnit(localID, "Grunt", 1, 5);
+    const auto glow = [&] { return grunt.GetComponentsInChildren<SpellFXFastAttackSustainController>(); };
+    Step();
+    CastAndLand(localID, "Rage", 1);
+    const auto first = glow();
+    ASSERT_EQ(first.size(), 1u);
+
+    const UnitController& commander = AddUnit(localID, "Commander", 1, 4);
+    StepSeconds(0.5);
+    grunt.conditions().ClearTimedCondtions();
+    Step(2);
+    EXPECT_EQ(glow(), first);
+
+    UnitManager::instance()->RemoveUnit(commander.networkID(), true);
+    Step(2);
+    EXPECT_TRUE(glow().empty());
+}
+
+TEST_F(SpellEffectsTest, AWebStaysWhereItCaughtItsUnit) {
+    AddUnit(localID, "Spider", 1, 2);
+    UnitController& prey = AddUnit(remoteID, "Colossus", 1, 4);
+    ASSERT_TRUE(StepUntil(IsPlaying<SpellFXSpiderWebController>));
+    const Ref<Transform> web = Shown<SpellFXSpiderWebController>().front()->transform();
+    EXPECT_LT(Vector3::Distance(web->position(), prey.transform()->position()), 0.1f);
+    EXPECT_FALSE(web->IsChildOf(prey.transform()));
+
+    UnitManager::instance()->RemoveAllUnits();
+    EXPECT_TRUE(StepUntil([] { return Shown<SpellFXSpiderWebController>().empty(); }, 0.5));
+}
+
+TEST_F(SpellEffectsTest, ABubbleRipplesWhenItStopsASpell) {
+    AddUnit(localID, "Colossus", 1, 5);
+    Step();
+    CastAndLand(localID, "SpellShield", 1);
+    const auto* bubble = Shown<SpellFXSpellShieldSustainController>().at(0);
+    const auto ripple = bubble->transform()->FindDescendant("Ripple")->GetComponent<Renderer>();
+    EXPECT_FALSE(ripple->enabled());
+
+    Cast(remoteID, SpellNamed("Fireball"), 1);
+    EXPECT_TRUE(StepUntil([&] { return ripple->enabled(); }, 1));
+    EXPECT_TRUE(StepUntil([&] { return !ripple->enabled(); }, 0.5));
+}
+
+TEST_F(SpellEffectsTest, NoFlagIsPlantedOnATowerThatIsHeld) {
+    AddUnit(remoteID, "Defender", 1, 5).behaviourController->SetIsFortified(true);
+    Cast(localID, SpellNamed("CaptureTower"), 1);
+    EXPECT_FALSE(StepUntil(IsPlaying<SpellFXCaptureTower>, 1));
+    EXPECT_TRUE(Shown<SpellFXCaptureTower>().empty());
+}
+
+}  // namespace
+}  // namespace gorath
