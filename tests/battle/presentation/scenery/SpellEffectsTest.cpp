@@ -80,15 +80,22 @@ TEST_F(SpellEffectsTest, EverySpellShowsForBothSidesAndEveryEffectComesBack) {
         {"Mud", {IsPlaying<SpellFXMuddyLaneController>}},
         {"Heal", {IsPlaying<SpellHealFXController>}},
         {"ArcaneMissile", {IsPlaying<SpellFXArcaneMissileController>}},
-        {"Freeze", {IsPlaying<SpellFXFreezeImpactController>, IsPlaying<SpellFXFreezeSustainController>}},
-        {"Rage", {IsPlaying<SpellFXFastAttackImpactController>, IsPlaying<SpellFXFastAttackSustainController>}},
+        {"Freeze",
+         {IsPlaying<SpellFXFreezeImpactController>, IsPlaying<SpellFXFreezeSustainController>}},
+        {"Rage",
+         {IsPlaying<SpellFXFastAttackImpactController>,
+          IsPlaying<SpellFXFastAttackSustainController>}},
         {"Hex", {IsPlaying<SpellFXHexController>}},
         {"CaptureTower", {IsPlaying<SpellFXCaptureTower>}},
         {"Boulder", {IsPlaying<SpellFXBoulderExplosion>}},
-        {"Evacuate", {IsPlaying<SpellFXEvacuateLaneController>, IsPlaying<UnitVFXEvacuateController>}},
+        {"Evacuate",
+         {IsPlaying<SpellFXEvacuateLaneController>, IsPlaying<UnitVFXEvacuateController>}},
         {"SpellShield", {IsPlaying<SpellFXSpellShieldSustainController>}},
-        {"Lightning", {IsPlaying<SpellFXLightningBoltController>, IsPlaying<SpellFXStunConditionController>}},
-        {"DeathMarch", {IsPlaying<SpellFXDeathMarchImpactController>, IsPlaying<SpellFXDeathMarchSustainController>}},
+        {"Lightning",
+         {IsPlaying<SpellFXLightningBoltController>, IsPlaying<SpellFXStunConditionController>}},
+        {"DeathMarch",
+         {IsPlaying<SpellFXDeathMarchImpactController>,
+          IsPlaying<SpellFXDeathMarchSustainController>}},
         {"Roots", {IsPlaying<SpellFXRootsController>}},
         // These two are shown by their heroes.
         {"Sandstorm", {}},
@@ -100,10 +107,12 @@ TEST_F(SpellEffectsTest, EverySpellShowsForBothSidesAndEveryEffectComesBack) {
             for (const int playerID : {localID, remoteID}) AddUnit(playerID, "Colossus", 1, 5);
             Step();
             Cast(casterID, *spell, 1);
-            for (const auto isPlaying : looks.at(spell->referenceName)) EXPECT_TRUE(StepUntil(isPlaying));
+            for (const auto isPlaying : looks.at(spell->referenceName))
+                EXPECT_TRUE(StepUntil(isPlaying));
             StepSeconds(1);
             UnitManager::instance()->RemoveAllUnits();
-            ASSERT_TRUE(StepUntil([] { return Shown<PooledFX>().empty(); }, 12)) << Shown<PooledFX>().front()->name();
+            ASSERT_TRUE(StepUntil([] { return Shown<PooledFX>().empty(); }, 12))
+                << Shown<PooledFX>().front()->name();
         }
     }
 }
@@ -148,7 +157,9 @@ TEST_F(SpellEffectsTest, ARenewedFreezeKeepsItsIceAndRootsBringNone) {
 
 TEST_F(SpellEffectsTest, OneGlowServesASpellAndAnAuraUntilBothAreGone) {
     const UnitController& grunt = AddUnit(localID, "Grunt", 1, 5);
-    const auto glow = [&] { return grunt.GetComponentsInChildren<SpellFXFastAttackSustainController>(); };
+    const auto glow = [&] {
+        return grunt.GetComponentsInChildren<SpellFXFastAttackSustainController>();
+    };
     Step();
     CastAndLand(localID, "Rage", 1);
     const auto first = glow();

@@ -7,8 +7,8 @@ namespace gorath {
 class PlayerController;
 class UnitController;
 
-/// Base of the effects that are shown for as long as a condition lasts. Each is activated once, on a
-/// unit or on a lane, when it already hangs below the VFXController of that carrier.
+/// Base of the effects that are shown for as long as a condition lasts. Each is activated once, on
+/// a unit or on a lane, when it already hangs below the VFXController of that carrier.
 class ISustainVFXController : public PooledFX {
 public:
     static void Describe(Fields<ISustainVFXController>& fields);

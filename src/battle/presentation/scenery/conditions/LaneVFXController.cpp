@@ -17,7 +17,8 @@ void LaneVFXController::Init(LaneController& lane) {
 
 void LaneVFXController::ManualUpdate() {
     for (VFXCondition& binding : VFXConditions) {
-        const auto* condition = laneController->conditionController->GetStatCondition(binding.statType);
+        const auto* condition =
+            laneController->conditionController->GetStatCondition(binding.statType);
         const bool isShown = condition && condition->enableVisualEffect;
         SetShown(binding, isShown, false, isShown ? condition->sender.get() : nullptr);
     }

@@ -7,13 +7,14 @@ namespace gorath {
 
 GORATH_REGISTER(SpellFXDeathMarchSustainController);
 
-void SpellFXDeathMarchSustainController::Describe(Fields<SpellFXDeathMarchSustainController>& fields) {
+void SpellFXDeathMarchSustainController::Describe(
+    Fields<SpellFXDeathMarchSustainController>& fields) {
     fields.Base<ISustainVFXController>();
 }
 
 void SpellFXDeathMarchSustainController::Activate(UnitController& unit) {
-AttachTo(unit.GetTransform());
-Play("sustain");
+    AttachTo(unit.GetTransform());
+    Play("sustain");
 }
 
 }  // namespace gorath

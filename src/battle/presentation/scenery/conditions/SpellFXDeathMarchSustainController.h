@@ -9,7 +9,7 @@ class SpellFXDeathMarchSustainController : public ISustainVFXController {
 public:
     static void Describe(Fields<SpellFXDeathMarchSustainController>& fields);
 
-void Activate(UnitController& unit) override;
+    void Activate(UnitController& unit) override;
 };
 
 }  // namespace gorath

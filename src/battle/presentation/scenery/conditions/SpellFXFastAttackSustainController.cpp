@@ -7,13 +7,14 @@ namespace gorath {
 
 GORATH_REGISTER(SpellFXFastAttackSustainController);
 
-void SpellFXFastAttackSustainController::Describe(Fields<SpellFXFastAttackSustainController>& fields) {
+void SpellFXFastAttackSustainController::Describe(
+    Fields<SpellFXFastAttackSustainController>& fields) {
     fields.Base<ISustainVFXController>();
 }
 
 void SpellFXFastAttackSustainController::Activate(UnitController& unit) {
-AttachTo(unit.GetTransform());
-Play("sustain");
+    AttachTo(unit.GetTransform());
+    Play("sustain");
 }
 
 }  // namespace gorath

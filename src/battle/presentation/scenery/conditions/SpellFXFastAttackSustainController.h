@@ -9,7 +9,7 @@ class SpellFXFastAttackSustainController : public ISustainVFXController {
 public:
     static void Describe(Fields<SpellFXFastAttackSustainController>& fields);
 
-void Activate(UnitController& unit) override;
+    void Activate(UnitController& unit) override;
 };
 
 }  // namespace gorath

@@ -23,14 +23,14 @@ void SpellFXFreezeSustainController::Describe(Fields<SpellFXFreezeSustainControl
 }
 
 void SpellFXFreezeSustainController::Activate(UnitController& unit) {
-tinted = unit.animationController->flashController;
+    tinted = unit.animationController->flashController;
     tinted->DoCustomColoring(freezeTintColor, tintDuration);
     transform()->SetLocalScale(unit.transform()->localScale());
     Play("sustain");
 }
 
 void SpellFXFreezeSustainController::Deactivate() {
-if (tinted) tinted->DoCustomColoring(Color::black, tintDuration);
+    if (tinted) tinted->DoCustomColoring(Color::black, tintDuration);
     Detach();
     Play("out");
     ReturnAfter(outSeconds);

@@ -12,13 +12,13 @@ class SpellFXFreezeSustainController : public ISustainVFXController {
 public:
     static void Describe(Fields<SpellFXFreezeSustainController>& fields);
 
-void Activate(UnitController& unit) override;
-void Deactivate() override;
+    void Activate(UnitController& unit) override;
+    void Deactivate() override;
 
 private:
-Color freezeTintColor;
-float tintDuration = 0.4f;
-Ref<UnitImpactFlashController> tinted;
+    Color freezeTintColor;
+    float tintDuration = 0.4f;
+    Ref<UnitImpactFlashController> tinted;
 };
 
 }  // namespace gorath

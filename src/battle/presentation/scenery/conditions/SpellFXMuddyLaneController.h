@@ -11,16 +11,16 @@ class SpellFXMuddyLaneController : public ISustainVFXController {
 public:
     static void Describe(Fields<SpellFXMuddyLaneController>& fields);
 
-void Activate(LaneController& lane, PlayerController* sender) override;
-void Deactivate() override;
-void ResetPoolable() override;
+    void Activate(LaneController& lane, PlayerController* sender) override;
+    void Deactivate() override;
+    void ResetPoolable() override;
 
 private:
-void OnDestroy() override;
+    void OnDestroy() override;
 
-/// By lane id, each on its lane's place in the world with its z along the lane.
-std::vector<Ref<Animator>> animators;
-Renderers disableOnLowEnd;
+    /// By lane id, each on its lane's place in the world with its z along the lane.
+    std::vector<Ref<Animator>> animators;
+    Renderers disableOnLowEnd;
 };
 
 }  // namespace gorath

@@ -18,14 +18,14 @@ void SpellFXRootsController::Describe(Fields<SpellFXRootsController>& fields) {
 }
 
 void SpellFXRootsController::Activate(UnitController& unit) {
-AttachTo(unit.GetTransform());
-Play("impact");
+    AttachTo(unit.GetTransform());
+    Play("impact");
 }
 
 void SpellFXRootsController::Deactivate() {
-Detach();
-Play("out");
-ReturnAfter(outSeconds);
+    Detach();
+    Play("out");
+    ReturnAfter(outSeconds);
 }
 
 }  // namespace gorath

@@ -9,8 +9,8 @@ class SpellFXRootsController : public ISustainVFXController {
 public:
     static void Describe(Fields<SpellFXRootsController>& fields);
 
-void Activate(UnitController& unit) override;
-void Deactivate() override;
+    void Activate(UnitController& unit) override;
+    void Deactivate() override;
 };
 
 }  // namespace gorath

@@ -24,7 +24,8 @@ constexpr float rippleSeconds = 0.4f;
 
 GORATH_REGISTER(SpellFXSpellShieldSustainController);
 
-void SpellFXSpellShieldSustainController::Describe(Fields<SpellFXSpellShieldSustainController>& fields) {
+void SpellFXSpellShieldSustainController::Describe(
+    Fields<SpellFXSpellShieldSustainController>& fields) {
     fields.Base<ISustainVFXController>();
     fields.Add("impactEffectRenderer", &SpellFXSpellShieldSustainController::impactEffectRenderer);
     fields.Add("disableOnLowend", &SpellFXSpellShieldSustainController::disableOnLowend);
@@ -32,7 +33,7 @@ void SpellFXSpellShieldSustainController::Describe(Fields<SpellFXSpellShieldSust
 }
 
 void SpellFXSpellShieldSustainController::Activate(UnitController& unit) {
-SetVisible(disableOnLowend, InitDevice::isHighEnd() && !isLowend);
+    SetVisible(disableOnLowend, InitDevice::isHighEnd() && !isLowend);
     const bool isColossus = unit.modelController->activeModel->isCollosus;
     transform()->SetLocalScale(Vector3::one * (isColossus ? colossusSize : usualSize));
     Play("impact");

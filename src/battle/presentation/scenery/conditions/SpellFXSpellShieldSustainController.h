@@ -9,17 +9,17 @@ class SpellFXSpellShieldSustainController : public ISustainVFXController {
 public:
     static void Describe(Fields<SpellFXSpellShieldSustainController>& fields);
 
-void Activate(UnitController& unit) override;
-/// The bubble has stopped a spell: a ripple runs over it.
-void TriggerConditionEffect(int effectIndex) override;
-void ResetPoolable() override;
+    void Activate(UnitController& unit) override;
+    /// The bubble has stopped a spell: a ripple runs over it.
+    void TriggerConditionEffect(int effectIndex) override;
+    void ResetPoolable() override;
 
 private:
-Task Ripple();
+    Task Ripple();
 
-Ref<Renderer> impactEffectRenderer;
-Renderers disableOnLowend;
-bool isLowend = false;
+    Ref<Renderer> impactEffectRenderer;
+    Renderers disableOnLowend;
+    bool isLowend = false;
 };
 
 }  // namespace gorath

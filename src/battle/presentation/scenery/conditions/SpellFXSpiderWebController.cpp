@@ -20,15 +20,15 @@ void SpellFXSpiderWebController::Describe(Fields<SpellFXSpiderWebController>& fi
 }
 
 void SpellFXSpiderWebController::Activate(UnitController& unit) {
-AttachTo(unit.GetTransform());
+    AttachTo(unit.GetTransform());
     transform()->SetLocalScale(Vector3::one * size);
     Detach();
     Trigger("in");
 }
 
 void SpellFXSpiderWebController::Deactivate() {
-Trigger("out");
-ReturnAfter(outDuration);
+    Trigger("out");
+    ReturnAfter(outDuration);
 }
 
 }  // namespace gorath

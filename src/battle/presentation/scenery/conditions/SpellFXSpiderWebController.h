@@ -9,11 +9,11 @@ class SpellFXSpiderWebController : public ISustainVFXController {
 public:
     static void Describe(Fields<SpellFXSpiderWebController>& fields);
 
-void Activate(UnitController& unit) override;
-void Deactivate() override;
+    void Activate(UnitController& unit) override;
+    void Deactivate() override;
 
 private:
-float outDuration = 0.267f;
+    float outDuration = 0.267f;
 };
 
 }  // namespace gorath

@@ -16,12 +16,12 @@ void SpellFXStunConditionController::Describe(Fields<SpellFXStunConditionControl
 }
 
 void SpellFXStunConditionController::Activate(UnitController& unit) {
-shaded = unit.animationController->flashController;
+    shaded = unit.animationController->flashController;
     shaded->SetCustomColor(stunColor, isAdditive);
 }
 
 void SpellFXStunConditionController::Deactivate() {
-if (shaded) shaded->SetCustomColor(isAdditive ? Color::black : Color::white, isAdditive);
+    if (shaded) shaded->SetCustomColor(isAdditive ? Color::black : Color::white, isAdditive);
     ReturnToPool();
 }
 

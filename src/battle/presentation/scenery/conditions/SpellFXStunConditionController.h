@@ -12,13 +12,13 @@ class SpellFXStunConditionController : public ISustainVFXController {
 public:
     static void Describe(Fields<SpellFXStunConditionController>& fields);
 
-void Activate(UnitController& unit) override;
-void Deactivate() override;
+    void Activate(UnitController& unit) override;
+    void Deactivate() override;
 
 private:
-Color stunColor;
-bool isAdditive = false;
-Ref<UnitImpactFlashController> shaded;
+    Color stunColor;
+    bool isAdditive = false;
+    Ref<UnitImpactFlashController> shaded;
 };
 
 }  // namespace gorath

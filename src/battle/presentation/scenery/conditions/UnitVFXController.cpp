@@ -27,13 +27,13 @@ GORATH_REGISTER(UnitVFXController);
 void UnitVFXController::Init(UnitController& unit) {
     unitController = &unit;
     VFXConditions = {
-{DestructibleStatType::AttackSpeed, typeid(SpellFXDeathMarchSustainController)},
-{DestructibleStatType::AttackSpeed, typeid(SpellFXFastAttackSustainController)},
-{ConditionKind::Freeze, typeid(SpellFXFreezeSustainController)},
-{ConditionKind::SpellShield, typeid(SpellFXSpellShieldSustainController)},
-{ConditionKind::Root, typeid(SpellFXRootsController)},
-{ConditionKind::Stun, typeid(SpellFXStunConditionController)},
-{ConditionKind::Immobilize, typeid(SpellFXSpiderWebController)},
+        {DestructibleStatType::AttackSpeed, typeid(SpellFXDeathMarchSustainController)},
+        {DestructibleStatType::AttackSpeed, typeid(SpellFXFastAttackSustainController)},
+        {ConditionKind::Freeze, typeid(SpellFXFreezeSustainController)},
+        {ConditionKind::SpellShield, typeid(SpellFXSpellShieldSustainController)},
+        {ConditionKind::Root, typeid(SpellFXRootsController)},
+        {ConditionKind::Stun, typeid(SpellFXStunConditionController)},
+        {ConditionKind::Immobilize, typeid(SpellFXSpiderWebController)},
     };
 }
 
@@ -57,10 +57,12 @@ void UnitVFXController::Show(ISustainVFXController& effect, PlayerController*) {
 
 void UnitVFXController::OnUnitRemove() {
     for (VFXCondition& binding : VFXConditions) binding.ForceRemoveSpell();
-    for (const Ref<AbilityVFXController>& effect : std::exchange(activeAbilityEffects, {})) effect->Remove();
+    for (const Ref<AbilityVFXController>& effect : std::exchange(activeAbilityEffects, {}))
+        effect->Remove();
 }
 
-void UnitVFXController::TriggerAbilityVFX(const UnitAbility& unitAbility, UnitController& owner, const UnitList& targets) {
+void UnitVFXController::TriggerAbilityVFX(const UnitAbility& unitAbility, UnitController& owner,
+                                          const UnitList& targets) {
     const Ref<AbilityVFXController> effect = TakeAbilityEffect(unitAbility.visualEffect);
     if (!effect) return;
     effect->Init(owner, targets, &unitAbility);

@@ -19,7 +19,8 @@ public:
     /// Leaves nothing of this life for the next.
     void OnUnitRemove();
 
-    void TriggerAbilityVFX(const UnitAbility& unitAbility, UnitController& owner, const UnitList& targets);
+    void TriggerAbilityVFX(const UnitAbility& unitAbility, UnitController& owner,
+                           const UnitList& targets);
     /// Called by an ability's effect as it goes back to its pool.
     void UnregisterAbilityEffect(AbilityVFXController* vfx);
     /// The unit is being taken from its lane, or has arrived on another.

@@ -28,7 +28,8 @@ void UnitVFXEvacuateController::Init(UnitController& unit) {
 
 Task UnitVFXEvacuateController::Grow(Ref<UnitController> unit) {
     Play("Impact");
-    for (float t = 0; t < showSeconds && !unit->isDying; t += Time::deltaTime()) co_await NextFrame();
+    for (float t = 0; t < showSeconds && !unit->isDying; t += Time::deltaTime())
+        co_await NextFrame();
     ReturnToPool();
 }
 

@@ -11,10 +11,10 @@ class UnitVFXEvacuateController : public PooledFX {
 public:
     static void Describe(Fields<UnitVFXEvacuateController>& fields);
 
-void Init(UnitController& unit);
+    void Init(UnitController& unit);
 
 private:
-Task Grow(Ref<UnitController> unit);
+    Task Grow(Ref<UnitController> unit);
 };
 
 }  // namespace gorath

@@ -15,7 +15,8 @@ VFXCondition::VFXCondition(DestructibleStatType statType, const std::type_info& 
 
 void VFXCondition::Activate(VFXController& binder, bool isAura, PlayerController* sender) {
     if (!isActive && !isAuraActive) {
-        sustainVFX = dynamic_cast<ISustainVFXController*>(PoolManager::GetPoolable(*poolablevfxType).get());
+        sustainVFX =
+            dynamic_cast<ISustainVFXController*>(PoolManager::GetPoolable(*poolablevfxType).get());
         if (!sustainVFX) return;
         sustainVFX->transform()->SetParent(binder.transform());
         sustainVFX->transform()->SetLocalPosition(Vector3::zero);

@@ -11,11 +11,11 @@ class BoulderModelController : public Component {
 public:
     static void Describe(Fields<BoulderModelController>& fields);
 
-/// Sets it down on the lane, unturned.
-void Init(const LaneController& lane);
+    /// Sets it down on the lane, unturned.
+    void Init(const LaneController& lane);
 
-/// What the boulder turns as it rolls.
-Ref<Transform> boulderTransform;
+    /// What the boulder turns as it rolls.
+    Ref<Transform> boulderTransform;
 };
 
 }  // namespace gorath

@@ -14,7 +14,8 @@ public:
 
     /// `lane` is the target's, and the spell takes effect in `impactTime` seconds. Only the smoke
     /// puff does without a caster.
-    virtual void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) = 0;
+    virtual void Init(IDestructibleController& target, PlayerController* caster,
+                      LaneController& lane, float impactTime) = 0;
 };
 
 }  // namespace gorath

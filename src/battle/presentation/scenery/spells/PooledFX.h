@@ -13,9 +13,9 @@ class Renderer;
 
 /// Base of the pooled effects of spells and conditions. They only show; they change nothing.
 ///
-/// What is seen hangs below the animator, on a child that is inactive while the effect rests, so its
-/// particles start afresh with every show. Resting is set up in `ResetPoolable` and never in `Start`:
-/// a pool that has run empty lends a copy before that copy's first frame.
+/// What is seen hangs below the animator, on a child that is inactive while the effect rests, so
+/// its particles start afresh with every show. Resting is set up in `ResetPoolable` and never in
+/// `Start`: a pool that has run empty lends a copy before that copy's first frame.
 class PooledFX : public Poolable {
 public:
     static void Describe(Fields<PooledFX>& fields);

@@ -18,11 +18,13 @@ void SmokePuffFXController::Describe(Fields<SmokePuffFXController>& fields) {
     fields.Base<IImpactVFXController>();
 }
 
-void SmokePuffFXController::Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) {
-Init(target.GetTransform().position(), caster, lane, impactTime);
+void SmokePuffFXController::Init(IDestructibleController& target, PlayerController* caster,
+                                 LaneController& lane, float impactTime) {
+    Init(target.GetTransform().position(), caster, lane, impactTime);
 }
 
-void SmokePuffFXController::Init(Vector3 worldPosition, PlayerController*, LaneController& lane, float) {
+void SmokePuffFXController::Init(Vector3 worldPosition, PlayerController*, LaneController& lane,
+                                 float) {
     PlaceAt(worldPosition, lane);
     Trigger("ActivateImmediately");
     Trigger("DeactivateWhenReady");

@@ -9,8 +9,10 @@ class SmokePuffFXController : public IImpactVFXController {
 public:
     static void Describe(Fields<SmokePuffFXController>& fields);
 
-void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
-void Init(Vector3 worldPosition, PlayerController* caster, LaneController& lane, float impactTime);
+    void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
+    void Init(Vector3 worldPosition, PlayerController* caster, LaneController& lane,
+              float impactTime);
 };
 
 }  // namespace gorath

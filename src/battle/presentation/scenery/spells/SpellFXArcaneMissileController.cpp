@@ -23,8 +23,9 @@ void SpellFXArcaneMissileController::Describe(Fields<SpellFXArcaneMissileControl
     fields.Add("missileGrps", &SpellFXArcaneMissileController::missileGrps);
 }
 
-void SpellFXArcaneMissileController::Init(IDestructibleController& target, PlayerController*, LaneController& lane, float) {
-const Transform& body = target.GetTransform();
+void SpellFXArcaneMissileController::Init(IDestructibleController& target, PlayerController*,
+                                          LaneController& lane, float) {
+    const Transform& body = target.GetTransform();
     PlaceAt(body.position() + body.forward() * lead, lane);
     const int chosen = Random::Range(0, static_cast<int>(missileGrps.size()));
     for (int i = 0; i < std::ssize(missileGrps); ++i) missileGrps[i]->SetActive(i == chosen);

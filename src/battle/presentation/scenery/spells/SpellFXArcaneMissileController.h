@@ -11,10 +11,11 @@ class SpellFXArcaneMissileController : public IImpactVFXController {
 public:
     static void Describe(Fields<SpellFXArcaneMissileController>& fields);
 
-void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
+    void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
 
 private:
-std::vector<Ref<GameObject>> missileGrps;
+    std::vector<Ref<GameObject>> missileGrps;
 };
 
 }  // namespace gorath

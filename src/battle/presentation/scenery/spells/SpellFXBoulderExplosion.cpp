@@ -17,7 +17,8 @@ void SpellFXBoulderExplosion::Describe(Fields<SpellFXBoulderExplosion>& fields) 
     fields.Base<PooledFX>();
 }
 
-void SpellFXBoulderExplosion::Init(Vector3 position, PlayerController& owner, LaneController& lane) {
+void SpellFXBoulderExplosion::Init(Vector3 position, PlayerController& owner,
+                                   LaneController& lane) {
     PlaceAt(position, lane);
     MirrorIf(!owner.isLocalPlayer());
     Play("impact");

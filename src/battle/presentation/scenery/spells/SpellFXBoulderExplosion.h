@@ -11,7 +11,7 @@ class SpellFXBoulderExplosion : public PooledFX {
 public:
     static void Describe(Fields<SpellFXBoulderExplosion>& fields);
 
-void Init(Vector3 position, PlayerController& owner, LaneController& lane);
+    void Init(Vector3 position, PlayerController& owner, LaneController& lane);
 };
 
 }  // namespace gorath

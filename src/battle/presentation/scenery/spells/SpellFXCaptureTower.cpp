@@ -21,8 +21,10 @@ namespace {
 constexpr float showSeconds = 3;
 
 bool IsLaneHeld(const PlayerController& caster, int laneID) {
-    const UnitList units = UnitManager::instance()->GetUnits(caster.playerID(), PlayerTargetType::All, laneID, false, false, LaneTargetType::Targeted);
-    return std::ranges::any_of(units, [](const auto& unit) { return unit->behaviourController->isFortified; });
+    const UnitList units = UnitManager::instance()->GetUnits(
+        caster.playerID(), PlayerTargetType::All, laneID, false, false, LaneTargetType::Targeted);
+    return std::ranges::any_of(
+        units, [](const auto& unit) { return unit->behaviourController->isFortified; });
 }
 
 }  // namespace
@@ -36,8 +38,9 @@ void SpellFXCaptureTower::Describe(Fields<SpellFXCaptureTower>& fields) {
     fields.Add("renderers", &SpellFXCaptureTower::renderers);
 }
 
-void SpellFXCaptureTower::Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) {
-if (IsLaneHeld(*caster, lane.laneID)) return ReturnToPool();
+void SpellFXCaptureTower::Init(IDestructibleController& target, PlayerController* caster,
+                               LaneController& lane, float impactTime) {
+    if (IsLaneHeld(*caster, lane.laneID)) return ReturnToPool();
 
     PlaceAt(target.GetTransform().position(), lane);
     transform()->SetEulerAngles({0, 180, 0});

@@ -13,12 +13,13 @@ class SpellFXCaptureTower : public IImpactVFXController {
 public:
     static void Describe(Fields<SpellFXCaptureTower>& fields);
 
-void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
+    void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
 
 private:
-std::shared_ptr<Texture> localTexture;
-std::shared_ptr<Texture> remoteTexture;
-Renderers renderers;
+    std::shared_ptr<Texture> localTexture;
+    std::shared_ptr<Texture> remoteTexture;
+    Renderers renderers;
 };
 
 }  // namespace gorath

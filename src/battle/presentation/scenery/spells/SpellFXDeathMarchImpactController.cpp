@@ -6,12 +6,15 @@ namespace gorath {
 
 GORATH_REGISTER(SpellFXDeathMarchImpactController);
 
-void SpellFXDeathMarchImpactController::Describe(Fields<SpellFXDeathMarchImpactController>& fields) {
+void SpellFXDeathMarchImpactController::Describe(
+    Fields<SpellFXDeathMarchImpactController>& fields) {
     fields.Base<SpellFXFastAttackImpactController>();
 }
 
-void SpellFXDeathMarchImpactController::Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) {
-SpellFXFastAttackImpactController::Init(target, caster, lane, impactTime);
+void SpellFXDeathMarchImpactController::Init(IDestructibleController& target,
+                                             PlayerController* caster, LaneController& lane,
+                                             float impactTime) {
+    SpellFXFastAttackImpactController::Init(target, caster, lane, impactTime);
     ScaleToLane(lane);
 }
 

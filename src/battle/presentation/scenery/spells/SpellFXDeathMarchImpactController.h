@@ -9,7 +9,8 @@ class SpellFXDeathMarchImpactController : public SpellFXFastAttackImpactControll
 public:
     static void Describe(Fields<SpellFXDeathMarchImpactController>& fields);
 
-void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
+    void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
 };
 
 }  // namespace gorath

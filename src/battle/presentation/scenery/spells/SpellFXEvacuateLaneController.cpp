@@ -20,8 +20,9 @@ void SpellFXEvacuateLaneController::Describe(Fields<SpellFXEvacuateLaneControlle
     fields.Base<IImpactVFXController>();
 }
 
-void SpellFXEvacuateLaneController::Init(IDestructibleController& target, PlayerController*, LaneController& lane, float) {
-PlaceAt(target.GetTransform().position(), lane);
+void SpellFXEvacuateLaneController::Init(IDestructibleController& target, PlayerController*,
+                                         LaneController& lane, float) {
+    PlaceAt(target.GetTransform().position(), lane);
     dynamic_cast<UnitController&>(target).vfxController->ShrinkAndGrow(true);
     Play("Impact");
     ReturnAfter(showSeconds);

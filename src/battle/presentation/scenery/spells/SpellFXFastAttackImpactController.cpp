@@ -9,14 +9,16 @@ namespace gorath {
 
 GORATH_REGISTER(SpellFXFastAttackImpactController);
 
-void SpellFXFastAttackImpactController::Describe(Fields<SpellFXFastAttackImpactController>& fields) {
+void SpellFXFastAttackImpactController::Describe(
+    Fields<SpellFXFastAttackImpactController>& fields) {
     fields.Base<IImpactVFXController>();
     fields.Add("impactClip", &SpellFXFastAttackImpactController::impactClip);
     fields.Add("toggleAbleRenderers", &SpellFXFastAttackImpactController::toggleAbleRenderers);
 }
 
-void SpellFXFastAttackImpactController::Init(IDestructibleController& target, PlayerController*, LaneController&, float) {
-AttachTo(target.GetTransform());
+void SpellFXFastAttackImpactController::Init(IDestructibleController& target, PlayerController*,
+                                             LaneController&, float) {
+    AttachTo(target.GetTransform());
     ShowOneOf(toggleAbleRenderers);
     Play("impact");
     ReturnAfter(impactClip->length);

@@ -13,13 +13,14 @@ class SpellFXFastAttackImpactController : public IImpactVFXController {
 public:
     static void Describe(Fields<SpellFXFastAttackImpactController>& fields);
 
-void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
+    void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
 
 private:
-/// The effect lasts as long as this.
-std::shared_ptr<AnimationClip> impactClip;
-/// One for each variant of the streak.
-Renderers toggleAbleRenderers;
+    /// The effect lasts as long as this.
+    std::shared_ptr<AnimationClip> impactClip;
+    /// One for each variant of the streak.
+    Renderers toggleAbleRenderers;
 };
 
 }  // namespace gorath

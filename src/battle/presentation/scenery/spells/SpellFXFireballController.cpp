@@ -37,8 +37,9 @@ void SpellFXFireballController::Describe(Fields<SpellFXFireballController>& fiel
     fields.Add("flightTime", &SpellFXFireballController::flightTime);
 }
 
-void SpellFXFireballController::Init(IDestructibleController& target, PlayerController* caster, LaneController&, float) {
-AttachTo(target.GetTransform());
+void SpellFXFireballController::Init(IDestructibleController& target, PlayerController* caster,
+                                     LaneController&, float) {
+    AttachTo(target.GetTransform());
     MirrorIf(caster->isLocalPlayer());
     debrisToRotate->SetEulerAngles({0, Random::Range(-180.0f, 180.0f), 0});
     smokeGrp->SetActive(true);

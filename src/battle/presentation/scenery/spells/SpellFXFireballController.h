@@ -9,21 +9,22 @@ class SpellFXFireballController : public IImpactVFXController {
 public:
     static void Describe(Fields<SpellFXFireballController>& fields);
 
-void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
-void ResetPoolable() override;
+    void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
+    void ResetPoolable() override;
 
 private:
-void Launch();
-void Burst();
+    void Launch();
+    void Burst();
 
-Renderers meteorRenderers;
-Ref<Transform> meteor;
-Ref<Transform> meteorStartPos;
-Ref<Renderer> trail;
-Ref<Transform> debrisToRotate;
-Ref<GameObject> smokeGrp;
-float timeToTurnOfSmoke = 1.65f;
-float flightTime = 0.3f;
+    Renderers meteorRenderers;
+    Ref<Transform> meteor;
+    Ref<Transform> meteorStartPos;
+    Ref<Renderer> trail;
+    Ref<Transform> debrisToRotate;
+    Ref<GameObject> smokeGrp;
+    float timeToTurnOfSmoke = 1.65f;
+    float flightTime = 0.3f;
 };
 
 }  // namespace gorath

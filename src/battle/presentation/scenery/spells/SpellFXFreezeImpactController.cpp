@@ -17,8 +17,9 @@ void SpellFXFreezeImpactController::Describe(Fields<SpellFXFreezeImpactControlle
     fields.Base<IImpactVFXController>();
 }
 
-void SpellFXFreezeImpactController::Init(IDestructibleController& target, PlayerController*, LaneController&, float) {
-AttachTo(target.GetTransform());
+void SpellFXFreezeImpactController::Init(IDestructibleController& target, PlayerController*,
+                                         LaneController&, float) {
+    AttachTo(target.GetTransform());
     Play("leadIn");
     ReturnAfter(showSeconds);
 }

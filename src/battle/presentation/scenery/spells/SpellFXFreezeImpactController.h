@@ -9,7 +9,8 @@ class SpellFXFreezeImpactController : public IImpactVFXController {
 public:
     static void Describe(Fields<SpellFXFreezeImpactController>& fields);
 
-void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
+    void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
 };
 
 }  // namespace gorath

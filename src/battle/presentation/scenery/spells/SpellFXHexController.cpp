@@ -18,8 +18,9 @@ void SpellFXHexController::Describe(Fields<SpellFXHexController>& fields) {
     fields.Base<IImpactVFXController>();
 }
 
-void SpellFXHexController::Init(IDestructibleController& target, PlayerController*, LaneController& lane, float) {
-PlaceAt(target.GetTransform().position(), lane);
+void SpellFXHexController::Init(IDestructibleController& target, PlayerController*,
+                                LaneController& lane, float) {
+    PlaceAt(target.GetTransform().position(), lane);
     Trigger("start");
     ReturnAfter(showSeconds);
 }

@@ -9,7 +9,8 @@ class SpellFXHexController : public IImpactVFXController {
 public:
     static void Describe(Fields<SpellFXHexController>& fields);
 
-void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
+    void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
 };
 
 }  // namespace gorath

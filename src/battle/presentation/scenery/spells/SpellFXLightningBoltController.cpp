@@ -5,8 +5,8 @@
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "battle/presentation/units/model/UnitImpactFlashController.h"
 #include "battle/presentation/units/model/UnitModelController.h"
-#include "battle/simulation/stats/IDestructibleController.h"
 #include "battle/simulation/lanes/LaneController.h"
+#include "battle/simulation/stats/IDestructibleController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
@@ -33,11 +33,13 @@ void SpellFXLightningBoltController::Describe(Fields<SpellFXLightningBoltControl
     fields.Add("unitColor", &SpellFXLightningBoltController::unitColor);
 }
 
-void SpellFXLightningBoltController::Init(IDestructibleController& target, PlayerController*, LaneController& lane, float impactTime) {
-StartTask(Strike(&dynamic_cast<UnitController&>(target), &lane, impactTime));
+void SpellFXLightningBoltController::Init(IDestructibleController& target, PlayerController*,
+                                          LaneController& lane, float impactTime) {
+    StartTask(Strike(&dynamic_cast<UnitController&>(target), &lane, impactTime));
 }
 
-Task SpellFXLightningBoltController::Strike(Ref<UnitController> unit, Ref<LaneController> lane, float delay) {
+Task SpellFXLightningBoltController::Strike(Ref<UnitController> unit, Ref<LaneController> lane,
+                                            float delay) {
     co_await Seconds(delay);
     PlaceAt(unit->transform()->position(), *lane);
     const Vector3 scale = transform()->localScale();
@@ -46,7 +48,8 @@ Task SpellFXLightningBoltController::Strike(Ref<UnitController> unit, Ref<LaneCo
     Play("Start");
     anim->SetBool("impact", true);
     InGameCameraController::instance()->Shake(shakeAmount, shakeSeconds, 0);
-    unit->modelController->activeModel->GetFlashController()->DoVFXFlash(unitColor, flashSeconds, unitColorCurve);
+    unit->modelController->activeModel->GetFlashController()->DoVFXFlash(unitColor, flashSeconds,
+                                                                         unitColorCurve);
     ReturnAfter(showSeconds);
 }
 

@@ -13,15 +13,16 @@ class SpellFXLightningBoltController : public IImpactVFXController {
 public:
     static void Describe(Fields<SpellFXLightningBoltController>& fields);
 
-void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
+    void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
 
 private:
-Task Strike(Ref<UnitController> unit, Ref<LaneController> lane, float delay);
+    Task Strike(Ref<UnitController> unit, Ref<LaneController> lane, float delay);
 
-/// One for each variant of the bolt.
-Renderers lightningBolts;
-Curve unitColorCurve;
-Color unitColor;
+    /// One for each variant of the bolt.
+    Renderers lightningBolts;
+    Curve unitColorCurve;
+    Color unitColor;
 };
 
 }  // namespace gorath

@@ -21,8 +21,9 @@ void SpellHealFXController::Describe(Fields<SpellHealFXController>& fields) {
     fields.Add("trails", &SpellHealFXController::trails);
 }
 
-void SpellHealFXController::Init(IDestructibleController& target, PlayerController* caster, LaneController&, float) {
-AttachTo(target.GetTransform());
+void SpellHealFXController::Init(IDestructibleController& target, PlayerController* caster,
+                                 LaneController&, float) {
+    AttachTo(target.GetTransform());
     MirrorIf(!caster->isLocalPlayer());
     ShowOneOf(trails);
     Trigger("overcharge");

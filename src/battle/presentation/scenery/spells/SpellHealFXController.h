@@ -9,10 +9,11 @@ class SpellHealFXController : public IImpactVFXController {
 public:
     static void Describe(Fields<SpellHealFXController>& fields);
 
-void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane, float impactTime) override;
+    void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
 
 private:
-Renderers trails;
+    Renderers trails;
 };
 
 }  // namespace gorath

@@ -22,23 +22,26 @@ namespace {
 Ref<IImpactVFXController> TakeImpactEffect(SpellVisualEffectType type) {
     using enum SpellVisualEffectType;
     switch (type) {
-case Fireball: return PoolManager::GetPoolable<SpellFXFireballController>();
-case HealWave: return PoolManager::GetPoolable<SpellHealFXController>();
-case ArcaneMissile: return PoolManager::GetPoolable<SpellFXArcaneMissileController>();
-case Freeze: return PoolManager::GetPoolable<SpellFXFreezeImpactController>();
-case FastAttack: return PoolManager::GetPoolable<SpellFXFastAttackImpactController>();
-case Hex: return PoolManager::GetPoolable<SpellFXHexController>();
-case CaptureTower: return PoolManager::GetPoolable<SpellFXCaptureTower>();
-case EvacuateLane: return PoolManager::GetPoolable<SpellFXEvacuateLaneController>();
-case LightningBolt: return PoolManager::GetPoolable<SpellFXLightningBoltController>();
-case FastAttackAll: return PoolManager::GetPoolable<SpellFXDeathMarchImpactController>();
-default: return nullptr;
+        case Fireball: return PoolManager::GetPoolable<SpellFXFireballController>();
+        case HealWave: return PoolManager::GetPoolable<SpellHealFXController>();
+        case ArcaneMissile: return PoolManager::GetPoolable<SpellFXArcaneMissileController>();
+        case Freeze: return PoolManager::GetPoolable<SpellFXFreezeImpactController>();
+        case FastAttack: return PoolManager::GetPoolable<SpellFXFastAttackImpactController>();
+        case Hex: return PoolManager::GetPoolable<SpellFXHexController>();
+        case CaptureTower: return PoolManager::GetPoolable<SpellFXCaptureTower>();
+        case EvacuateLane: return PoolManager::GetPoolable<SpellFXEvacuateLaneController>();
+        case LightningBolt: return PoolManager::GetPoolable<SpellFXLightningBoltController>();
+        case FastAttackAll: return PoolManager::GetPoolable<SpellFXDeathMarchImpactController>();
+        default: return nullptr;
     }
 }
 
 }  // namespace
 
-void VisualEffectsManager::ShowSpellEffect(SpellVisualEffectType visualEffectType, PlayerController& caster, IDestructibleController& destructible, float impactDelay) {
+void VisualEffectsManager::ShowSpellEffect(SpellVisualEffectType visualEffectType,
+                                           PlayerController& caster,
+                                           IDestructibleController& destructible,
+                                           float impactDelay) {
     const Ref<IImpactVFXController> effect = TakeImpactEffect(visualEffectType);
     if (!effect) return;
     const Ref<LaneController> lane = LaneManager::instance()->GetLane(destructible.laneID());

@@ -12,7 +12,8 @@ class VisualEffectsManager {
 public:
     /// The spell takes effect in `impactDelay` seconds. Some types show nothing here, since their
     /// spell is seen by its condition or as an object on the lane.
-    static void ShowSpellEffect(SpellVisualEffectType visualEffectType, PlayerController& caster, IDestructibleController& destructible, float impactDelay);
+    static void ShowSpellEffect(SpellVisualEffectType visualEffectType, PlayerController& caster,
+                                IDestructibleController& destructible, float impactDelay);
 };
 
 }  // namespace gorath
