@@ -17,20 +17,20 @@ struct LaunchOptions {
     // For the host.
     WindowOptions window{.title = "Gorath"};
     /// Empty: the user's usual folders.
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir{};
     std::uint64_t seed = 0;
 
     Globals::ServerState environment = Globals::ServerState::LIVE;
     /// Without one, that of the build settings.
-    std::optional<HostAndPort> relay;
+    std::optional<HostAndPort> relay{};
     std::string scene = "Load";
 
     DevStartUpData::DevStartUpMode start = DevStartUpData::DevStartUpMode::MainMenu;
     DevStartUpData::DevOpponent opponent = DevStartUpData::DevOpponent::None;
     /// Reference names, in any case; empty for no choice.
-    std::string hero;
-    std::string enemyHero;
-    std::optional<float> difficulty;
+    std::string hero{};
+    std::string enemyHero{};
+    std::optional<float> difficulty{};
 };
 
 /// Throws a message for the player when the content lacks that scene.

@@ -19,8 +19,8 @@
 #include "foundation/storage/SaveGame.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
-#include "gamedata/StaticDataManager.h"
 #include "platform/device/DeviceUtility.h"
+#include "service/DownloadResult.h"
 #include "ui/framework/UIController.h"
 
 namespace gorath {
@@ -74,10 +74,8 @@ void LoadSceneController::ResetData() {
     LoadDefault();
 }
 
-void LoadSceneController::AddStep(int weight, void (LoadSceneController::*step)(Action<>, Print),
-                                  std::string message) {
-    loader->AddLoadAction(weight, ProgressLoader::Step(std::bind_front(step, this)),
-                          std::move(message));
+void LoadSceneController::AddStep(int weight, void (LoadSceneController::*step)(Action<>, Print), std::string message) {
+    loader->AddLoadAction(weight, ProgressLoader::Step(std::bind_front(step, this)), std::move(message));
 }
 
 void LoadSceneController::AddDeveloperSteps() {
@@ -85,7 +83,7 @@ void LoadSceneController::AddDeveloperSteps() {
     AddStep(1, &LoadSceneController::OpenSaveStore, "Init SaveGame");
     loader->AddLoadAction(1, Strings::Init);
     loader->AddLoadAction(1, [] { Strings::SetLanguage(Strings::DefaultLanguage()); });
-    loader->AddLoadAction(1, [] { GameManager::instance(); }, "Initializing GameManager");
+    loader->AddLoadAction(1, [] { GameManager::instance()->Init(); }, "Initializing GameManager");
     loader->AddLoadAction(1, SetUpWebClient);
     AddStep(1, &LoadSceneController::LoadOnlineSettings);
     AddStep(4, &LoadSceneController::LoadGameData, "Loading GameData");
@@ -102,26 +100,39 @@ void LoadSceneController::SetUpWebClient() {
     VexloWebClient::InitAutomatically("gorath");
 }
 
-// TODO: not built yet: the download, and asking the service.
-void LoadSceneController::LoadOnlineSettings(Action<> done, Print) {
-    AdoptLiveEndpoints(OnlineSettingsValues::current());
-    done();
+void LoadSceneController::LoadOnlineSettings(Action<> done, Print print) {
+    OnlineSettingsValues::instance()->Init([self = Retain(this), done, print](const DownloadResult& result) {
+        if (result == DownloadResult::Success) {
+            AdoptLiveEndpoints(OnlineSettingsValues::current());
+        } else if (Globals::serverState() != Globals::ServerState::LOCAL) {
+            DownloadResult::TimedOut.ValidateTimeOut([=] { self->LoadOnlineSettings(done, print); });
+            return;
+        }
+        done();
+    });
 }
 
-void LoadSceneController::LoadGameData(Action<> done, Print) {
-    StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
-    done();
+void LoadSceneController::LoadGameData(Action<> done, Print print) {
+    print(Strings::Get(StringID::LOADSCENE_STATIC_DATA));
+    const Action<> retry = [self = Retain(this), done, print] { self->LoadGameData(done, print); };
+    GameManager::instance()->GetGameData([=](const DownloadResult& result, const auto&) {
+        result.ValidateSuccess(done)
+            .ValidateFailure()
+            .ValidateUpdateTheApp()
+            .ValidateServerRunningOldVersion()
+            .ValidateTimeOut(retry)
+            .ValidateCouldNotConnect(retry);
+        if (result == DownloadResult::Failure) print("Failed to retrieve GameData");
+    });
 }
 
 void LoadSceneController::LoadSavrinAudio(Action<> done, Print) {
     const Ref<GorathAudioManager> audio = GorathAudioManager::instance();
     audio->Load();
-    ExtensionMethods::DelayUntilCondition(
-        this, [audio] { return audio->isDone(); },
-        [audio, done] {
-            if (audio->error().empty()) return done();
-            Log::Error("Could not load assets");
-        });
+    ExtensionMethods::DelayUntilCondition(this, [audio] { return audio->isDone(); }, [audio, done] {
+        if (audio->error().empty()) return done();
+        Log::Error("Could not load assets");
+    });
 }
 
 void LoadSceneController::SetStartupMode() {

@@ -45,6 +45,8 @@ Addresses LookUp(const std::string& host, int port) {
 
 /// A look-up cannot be broken off, so it runs on a thread that can be left behind.
 Addresses AwaitLookUp(const std::string& host, int port, const std::stop_token& stop) {
+    // Reserved as never existing (RFC 6761), so no name server need hear of it or be waited for.
+    if (host.ends_with(".invalid")) throw NetError("Cannot resolve " + host + ": no such host");
     std::packaged_task<Addresses()> lookUp([host, port] { return LookUp(host, port); });
     std::future<Addresses> addresses = lookUp.get_future();
     std::thread(std::move(lookUp)).detach();

@@ -5,6 +5,7 @@
 #include "base/reflect/Fields.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "foundation/sound/GorathAudioManager.h"
@@ -19,6 +20,7 @@ void DevButtonController::Describe(Fields<DevButtonController>& fields) {
     fields.Add("action", &DevButtonController::action);
     fields.Add("pressedScale", &DevButtonController::pressedScale);
     fields.Add("pressSeconds", &DevButtonController::pressSeconds);
+    fields.Operation("OpenScene", &DevButtonController::OpenScene);
 }
 GORATH_REGISTER(DevButtonController);
 
@@ -47,6 +49,10 @@ void DevButtonController::OnPointerClick(const PointerEvent&) {
     GorathAudioManager::GetMainMenuAudio().uiButtonSub.Play();
     OnClick(*this);
     action();
+}
+
+void DevButtonController::OpenScene(const std::string& scene) {
+    Scenes::Load(scene);
 }
 
 void DevButtonController::ScaleTo(float scale) {

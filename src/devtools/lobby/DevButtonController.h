@@ -36,6 +36,7 @@ private:
     void OnPointerUp(const PointerEvent&) override;
     void OnPointerClick(const PointerEvent&) override;
 
+    void OpenScene(const std::string& scene);
     void ScaleTo(float scale);
 
     /// Runs after `OnClick`, for what content can wire by itself.

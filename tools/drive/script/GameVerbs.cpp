@@ -7,6 +7,8 @@
 #include "battle/match/session/GameSceneController.h"
 #include "drive/script/Script.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/flow/ThreadPooling.h"
 
 namespace gorath::drive {
 namespace {
@@ -15,7 +17,7 @@ using Words = Script::Words;
 
 constexpr double patience = 30;
 
-/// Starts as scripts/play does, without servers, unless the options say otherwise.
+/// Starts the game, without servers unless the options name some, and lets it load.
 void LaunchGame(Script& script, const Words& words) {
     std::vector<const char*> arguments = {"gorath", "--env", "local"};
     for (const std::string& word : words) arguments.push_back(word.c_str());
@@ -24,6 +26,12 @@ void LaunchGame(Script& script, const Words& words) {
     if (!options) throw std::runtime_error("the game does not start with these options");
     Screen::SetSize(options->window.width, options->window.height);
     Launch(*options);
+    // Workers run in real time, which the frames here would outrun.
+    const auto hasLoaded = [] {
+        ThreadPooling::WaitForWorkers();
+        return Scenes::activeName() != "Load";
+    };
+    script.StepUntil(hasLoaded, patience);
     script.StepFrame();
 }
 

@@ -52,6 +52,14 @@ void AtPlace(Script& script, const Words& words) {
     (script.host.*act)(Locate(script, words[0]));
 }
 
+void TapText(Script& script, const Words& words) {
+    for (const Ref<ScreenElement>& element : FindComponents<ScreenElement>()) {
+        const auto point = element->screenCenter();
+        if (point && element->visibleText() == words[0]) return script.host.Tap(*point);
+    }
+    throw std::runtime_error("no text says \"" + words[0] + "\"");
+}
+
 void TurnWheel(Script& script, const Words& words) {
     script.host.MovePointer(Locate(script, words[0]));
     script.host.TurnWheel(Parse<float>(words[1]));
@@ -82,6 +90,7 @@ void WaitForText(Script& script, const Words& words) {
 
 const bool isRegistered = Script::Register({
     {"tap PLACE", AtPlace<&SteppedHost::Tap>},
+    {"tap-text TEXT", TapText},
     {"press PLACE", AtPlace<&SteppedHost::Press>},
     {"move PLACE", AtPlace<&SteppedHost::MovePointer>},
     {"release PLACE", AtPlace<&SteppedHost::Release>},

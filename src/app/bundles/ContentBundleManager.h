@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/bundles/AssetBundle.h"
+#include "app/bundles/AssetBundleLoadOperation.h"
+#include "engine/web/WebRequest.h"
+#include "foundation/singletons/Monoton.h"
+
+namespace gorath {
+
+class DownloadResult;
+
+/// Fetches bundles of content from the content host, with those they need, and keeps each for as
+/// long as somebody uses it. The heroes' packs also ship with the game, so start-up only checks
+/// the version and sets the source.
+class ContentBundleManager : public Monoton<ContentBundleManager> {
+public:
+    using Callback = Action<const DownloadResult&>;
+
+    /// Notes whether the packs were last fetched for another version of the game or its data.
+    void CheckForNewAssets();
+    /// Sets the source and answers `Success`; nothing is fetched.
+    void DownloadAllGorathPacks(Callback callBack);
+    /// If that is due, fetches every hero's pack, loads its model once and records the version.
+    void PrewarmAssets(Callback onComplete);
+    void TriggerRedownload() { shouldRedownload = true; }
+
+    /// Below `absolutePath`, the folder of this version, environment and platform.
+    void SetSourceAssetBundleURL(const std::string& absolutePath);
+    void SetDevelopmentAssetBundleServer();
+
+    /// Fetches the manifest, without which no other bundle loads.
+    std::shared_ptr<AssetBundleLoadManifestOperation> Initialize(const std::string& manifestAssetBundleName);
+    // Each of these uses the bundle until a matching `UnloadAssetBundle`.
+    std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(const std::string& assetBundleName, const std::string& assetName);
+    std::shared_ptr<AssetBundleLoadOperation> LoadLevelAsync(const std::string& assetBundleName, const std::string& levelName, bool isAdditive);
+    /// What was made from the bundle stays.
+    void UnloadAssetBundle(const std::string& assetBundleName);
+    /// Null until it is there with all that it needs. `error` tells when one of them never will be.
+    const AssetBundle* GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error) const;
+    /// Downloads and loads make no progress while this is off.
+    void ToggleContinuousChecking(bool toggle) { SetEnabled(toggle); }
+
+    /// A bundle's address is this followed by its name.
+    std::string BaseDownloadingURL;
+    /// The most wanted first.
+    std::vector<std::string> ActiveVariants;
+    std::shared_ptr<const AssetBundleManifest> AssetBundleManifestObject;
+    bool shouldRedownload = true;
+
+private:
+    /// A bundle in use: downloading, loaded or failed.
+    struct Entry {
+        int references = 0;
+        std::vector<std::string> dependencies;
+        std::optional<WebRequest> download;
+        std::optional<AssetBundle> bundle;
+        std::string error;
+    };
+
+    void Update() override;
+
+    void LoadAssetBundle(const std::string& name);
+    Entry& Acquire(const std::string& name);
+    void Release(const std::string& name);
+    static void FinishDownload(const std::string& name, Entry& entry);
+    template <class Operation, class... Arguments>
+    std::shared_ptr<Operation> Begin(Arguments&&... arguments);
+
+    Task Prewarm(Callback onComplete);
+
+    std::map<std::string, Entry> bundles;
+    std::vector<std::shared_ptr<AssetBundleLoadOperation>> operations;
+    std::string newestBundleVersion;
+    /// Of the last source set-up; it hears of a missing manifest.
+    Callback initCallback;
+};
+
+}  // namespace gorath

@@ -1,0 +1,120 @@
+// The part of ContentBundleManager that knows the game: versions, the source and the heroes' packs.
+
+#include <algorithm>
+#include <list>
+
+#include "app/OnlineSettingsValues.h"
+#include "app/bundles/ContentBundleManager.h"
+#include "backend/analytics/GameEvents.h"
+#include "base/Log.h"
+#include "base/reflect/Fields.h"
+#include "base/text/Format.h"
+#include "base/text/Str.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/config/Globals.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/heroes/GorathData.h"
+#include "gamedata/tuning/CoreGameSettingsData.h"
+#include "platform/device/DeviceUtility.h"
+#include "platform/sdk/Platform.h"
+#include "service/DownloadResult.h"
+
+namespace gorath {
+namespace {
+
+constexpr const char* versionKey = "assetbundleversion";
+constexpr const char* prewarmKey = "prewarmdone";
+
+using Loads = std::vector<std::shared_ptr<AssetBundleLoadAssetOperation>>;
+
+const char* GetPlatformForAssetBundles(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::MacOS: return "OSX";
+        case RuntimePlatform::Windows: return "Windows";
+        case RuntimePlatform::IOS: return "iOS";
+        case RuntimePlatform::Android: return "Android";
+        default: return "";
+    }
+}
+
+std::string PackOf(const GorathData& hero) {
+    return Str::ToLower(hero.referenceName) + "pack";
+}
+
+/// Takes the finished loads off the list, and gives the error of one that failed.
+std::string TakeFinished(Loads& loads) {
+    std::string error;
+    std::erase_if(loads, [&](const auto& load) {
+        if (!load->IsDone()) return false;
+        if (error.empty()) error = load->DownloadingError;
+        load->template GetAsset<GameObject>();
+        return true;
+    });
+    return error;
+}
+
+}  // namespace
+
+void ContentBundleManager::CheckForNewAssets() {
+    newestBundleVersion = DeviceUtility::GetBundleVersion() + "_" + InterfaceStaticData::gameSettings()->filesVersion;
+    shouldRedownload = Str::ToLower(Preferences::GetString(versionKey, "nofiles")) != Str::ToLower(newestBundleVersion);
+    if (shouldRedownload) Preferences::SetString(prewarmKey, "false");
+}
+
+void ContentBundleManager::DownloadAllGorathPacks(Callback callBack) {
+    initCallback = callBack;
+    SetSourceAssetBundleURL(OnlineSettingsValues::current().cdnBaseUrl);
+    SafeInvoke(callBack, DownloadResult::Success);
+}
+
+void ContentBundleManager::SetSourceAssetBundleURL(const std::string& absolutePath) {
+    BaseDownloadingURL = Format("{0}/{1}/{2}/{3}/{4}/", absolutePath, DeviceUtility::GetBundleVersion(),
+                                InterfaceStaticData::gameSettings()->filesVersion,
+                                Globals::serverSettings().ServerTypeString,
+                                GetPlatformForAssetBundles(Platform::current()));
+}
+
+void ContentBundleManager::SetDevelopmentAssetBundleServer() {
+    const std::string url(Str::Trim(ContentFiles::Read("AssetBundleServerURL.txt").value_or("")));
+    if (url.empty()) return Log::Error("Development Server URL could not be found.");
+    SetSourceAssetBundleURL(url);
+}
+
+void ContentBundleManager::PrewarmAssets(Callback onComplete) {
+    if (!shouldRedownload) return SafeInvoke(onComplete, DownloadResult::Success);
+    StartTask(Prewarm(std::move(onComplete)));
+}
+
+Task ContentBundleManager::Prewarm(Callback onComplete) {
+    ToggleContinuousChecking(true);
+    operations.clear();
+    const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
+    Loads loads;
+    for (const GorathData* hero : heroes) loads.push_back(LoadAssetAsync(PackOf(*hero), hero->referenceName + "_prefab"));
+    const auto finish = [&](const DownloadResult& result, const std::string& failure = {}) {
+        for (const GorathData* hero : heroes) UnloadAssetBundle(PackOf(*hero));
+        SafeInvoke(onComplete, result);
+        if (!failure.empty()) GameEvents::LogCDNDownloadFail(failure);
+    };
+
+    const auto timeOut = float(OnlineSettingsValues::current().timeOutAssetBundleManager);
+    for (float elapsed = 0;; elapsed += Time::deltaTime()) {
+        if (const std::string error = TakeFinished(loads); !error.empty())
+            co_return finish(DownloadResult::Failure.WithCode(DownloadResult::CDN_ERROR), error);
+        if (loads.empty()) break;
+        if (elapsed >= timeOut) co_return finish(DownloadResult::TimedOut, "TimeOut after " + ToText(timeOut, "n2"));
+        co_await NextFrame();
+    }
+
+    std::list<WebRequest> extras;
+    for (const CDNPackage& package : InterfaceStaticData::gameSettings()->packages) extras.emplace_back(package.url);
+    while (!std::ranges::all_of(extras, &WebRequest::isDone)) co_await NextFrame();
+
+    Preferences::SetString(versionKey, newestBundleVersion);
+    Preferences::SetString(prewarmKey, "true");
+    finish(DownloadResult::Success);
+}
+
+}  // namespace gorath

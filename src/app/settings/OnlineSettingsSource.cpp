@@ -1,0 +1,126 @@
+#include "app/settings/OnlineSettingsSource.h"
+
+#include <utility>
+
+#include "backend/analytics/GameEvents.h"
+#include "backend/http/VexloWebClient.h"
+#include "backend/http/WebClient.h"
+#include "base/Log.h"
+#include "base/codec/Hash.h"
+#include "base/codec/Hex.h"
+#include "base/json/JsonError.h"
+#include "base/text/Format.h"
+#include "base/text/Utf8.h"
+#include "engine/storage/Preferences.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/storage/FileUtil.h"
+#include "platform/device/DeviceUtility.h"
+#include "service/DownloadResult.h"
+
+namespace gorath {
+namespace {
+
+void Report(LogLevel level, const std::string& message) {
+    Log::Write(level, "[OnlineSettings] " + message);
+}
+
+/// The member keeps its default, and the rest is still read.
+bool HandleDeserializationError(const JsonError& error) {
+    Report(LogLevel::Error, Format("Invalid value for {0}: {1}", error.path(), error.reason()));
+    return true;
+}
+
+}  // namespace
+
+OnlineSettingsSource::OnlineSettingsSource(Uri baseUri, std::string groupName)
+    : baseUri(std::move(baseUri)), groupName(std::move(groupName)) {}
+
+std::filesystem::path OnlineSettingsSource::localFile() {
+    return std::filesystem::path(DeviceUtility::GetUserDataPath()) / FILENAME;
+}
+
+void OnlineSettingsSource::Load() {
+    try {
+        Parse(FileUtil::Load(localFile()));
+        expires = StoredExpiry();
+    } catch (const FileNotFoundError&) {
+        // Nothing was ever downloaded.
+    } catch (const std::exception& error) {
+        Report(LogLevel::Error, Format("Load: Error loading cached onlinesettings: {0}", error.what()));
+    }
+}
+
+void OnlineSettingsSource::Parse(ByteView json) {
+    const Json document = Json::Parse(Utf8::WithoutByteOrderMark(AsText(json)));
+    if (!document.isObject()) throw JsonError("not an object");
+    ReadContext context;
+    context.universalDates = true;
+    context.onMemberError = HandleDeserializationError;
+    Adopt(document, context);
+    hash = Hash::Sha1(json);
+}
+
+DateTime OnlineSettingsSource::StoredExpiry() const {
+    // The file and the preferences are written apart, so the expiry may be another file's.
+    if (Hex::TryDecode(Preferences::GetString(ONLINESETTINGS_HASH)) != hash) return DateTime::MinValue;
+    return DateTime::TryParseUtc(Preferences::GetString(ONLINESETTINGS_EXPIRES)).value_or(DateTime::MinValue);
+}
+
+void OnlineSettingsSource::DownloadIfExpired(Callback downloadResult) {
+    if (expires <= DateTime::UtcNow()) return Download(std::move(downloadResult));
+    SafeInvoke(downloadResult, DownloadResult::Success);
+}
+
+void OnlineSettingsSource::Download(Callback downloadResult) {
+    isAwaitingReply = true;
+    Uri uri = baseUri.Resolve(API_GET_SETTINGS);
+    if (!groupName.empty()) uri = WebClient::AddQueryParametersToUri(uri, {{"GroupName", groupName}});
+    const RequestPtr request = VexloWebClient::CreateGet(uri);
+    request->WithTimeout(float(timeOutSeconds()));
+
+    WebClient::SendRequestAsync(request, [self = shared_from_this(), downloadResult](const RequestPtr& sent, bool) {
+        const DownloadResult result = self->HandleReply(*sent)
+            ? DownloadResult::Success
+            : DownloadResult::Failure.WithCode(DownloadResult::ONLINE_SETTINGS_ERROR);
+        self->isAwaitingReply = false;
+        if (result != DownloadResult::Success) GameEvents::LogError(result, *sent);
+        SafeInvoke(downloadResult, result);
+    });
+}
+
+bool OnlineSettingsSource::HandleReply(const Request& request) {
+    if (!request.isSuccessful()) {
+        // No error: it is how every start without a network goes.
+        Report(LogLevel::Info, "Download: Request failed: " + request.statusMessage());
+        return false;
+    }
+    const std::shared_ptr<IResponse> response = request.response();
+    const std::string type = response->headers["Content-Type"];
+    if (type.find("json") == type.npos && type.find("javascript") == type.npos) {
+        Report(LogLevel::Warning, "Download: Response is not JSON");
+        return false;
+    }
+    if (Hash::Sha1(response->bytes) == hash) return true;
+    try {
+        Parse(response->bytes);
+    } catch (const JsonError&) {
+        Report(LogLevel::Warning, "Download: Downloaded data is not a JSON object.");
+        return false;
+    }
+    expires = response->headers.Get("Expires", DateTime::UtcNow(), false);
+    Store(response->bytes);
+    return true;
+}
+
+void OnlineSettingsSource::Store(ByteView json) const {
+    try {
+        FileUtil::Save(localFile(), json);
+        Preferences::SetString(ONLINESETTINGS_EXPIRES, expires.ToString("O"));
+        Preferences::SetString(ONLINESETTINGS_HASH, Hex::Upper(hash));
+        Preferences::Save();
+    } catch (const std::exception&) {
+        Report(LogLevel::Error, "Download: Could not save OnlineSettings");
+    }
+}
+
+}  // namespace gorath

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/Bytes.h"
+#include "base/codec/Uri.h"
+#include "base/json/Json.h"
+#include "base/reflect/Contexts.h"
+#include "base/Event.h"
+#include "base/time/DateTime.h"
+
+namespace gorath {
+
+class DownloadResult;
+class Request;
+
+/// The part of `OnlineSettingsMorvendel` that does not depend on the record: the download, the
+/// cache file and the expiry. Held by `shared_ptr`, so that a download can keep it alive.
+class OnlineSettingsSource : public std::enable_shared_from_this<OnlineSettingsSource> {
+public:
+    using Callback = Action<const DownloadResult&>;
+
+    static constexpr const char* FILENAME = "settings";
+    static constexpr const char* API_GET_SETTINGS = "api/v1/settings";
+    static constexpr const char* ONLINESETTINGS_EXPIRES = "onlinesettings_expires";
+    static constexpr const char* ONLINESETTINGS_HASH = "onlinesettings_hash";
+
+    virtual ~OnlineSettingsSource() = default;
+
+    /// Answers `Success` inside the call while the record is fresh.
+    void DownloadIfExpired(Callback downloadResult);
+    /// After any failure the present record stays in use.
+    void Download(Callback downloadResult);
+    bool isDownloading() const { return isAwaitingReply; }
+
+    /// Throws when the device has no folder for user data.
+    static std::filesystem::path localFile();
+
+protected:
+    OnlineSettingsSource(Uri baseUri, std::string groupName);
+
+    /// Adopts the cached record, if there is a readable one.
+    void Load();
+
+private:
+    /// Replaces the record.
+    virtual void Adopt(const Json& document, ReadContext& context) = 0;
+    virtual int timeOutSeconds() const = 0;
+
+    /// Throws, and changes nothing, unless the bytes are a JSON object.
+    void Parse(ByteView json);
+    DateTime StoredExpiry() const;
+    bool HandleReply(const Request& request);
+    void Store(ByteView json) const;
+
+    Uri baseUri;
+    std::string groupName;
+    DateTime expires = DateTime::MinValue;
+    /// Of the bytes that the record came from; empty for the defaults.
+    Bytes hash;
+    bool isAwaitingReply = false;
+};
+
+}  // namespace gorath

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/singletons/Monoton.h"
+
+namespace gorath {
+
+class DevButtonController;
+
+/// A bare scene with a button for each tutorial match. It starts at most one.
+class DevTutorialSceneController : public Monoton<DevTutorialSceneController> {
+public:
+    static void Describe(Fields<DevTutorialSceneController>& fields);
+
+    void StartTutorial(int tutorialID);
+
+private:
+    void Start() override;
+
+    Ref<Transform> buttonParent;
+    Ref<DevButtonController> devTutorialButtonPrefab;
+    bool isStartingTutorial = false;
+};
+
+}  // namespace gorath

@@ -1,0 +1,111 @@
+#include "app/bundles/ContentBundleManager.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <optional>
+
+#include "base/text/Str.h"
+#include "engine/storage/Preferences.h"
+#include "foundation/config/Globals.h"
+#include "gamedata/StaticDataManager.h"
+#include "platform/device/DeviceUtility.h"
+#include "service/DownloadResult.h"
+#include "support/ExpectedErrors.h"
+#include "support/game/NetworkTest.h"
+
+namespace gorath {
+namespace {
+
+class ContentBundleManagerTest : public NetworkTest {
+protected:
+    ContentBundleManagerTest() {
+        DeviceUtility::Init();
+        Preferences::DeleteAll();
+        Globals::SetServerState(Globals::ServerState::LOCAL);
+        StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+        for (const std::string hero : {"death", "ent", "giant", "genie", "robot"}) {
+            files[hero + "pack"] = R"({"assets": {")" + hero + R"(_prefab": {"children": {"Model": {}}}}})";
+        }
+        server->Get(".*/([^/]+)", [this](const httplib::Request& request, httplib::Response& reply) {
+            const auto file = files.find(request.matches[1]);
+            if (file == files.end()) return void(reply.status = 404);
+            reply.set_content(file->second, "application/json");
+        });
+        server.Start();
+        manager->SetSourceAssetBundleURL(server.uri("/cdn").ToString());
+    }
+
+    void Finish(const std::shared_ptr<AssetBundleLoadOperation>& operation) {
+        ASSERT_TRUE(Await([&] { return operation->IsDone(); }));
+    }
+    bool IsLoaded(const std::string& name) const {
+        std::string error;
+        return manager->GetLoadedAssetBundle(name, error);
+    }
+    void BeginPrewarm() {
+        manager->CheckForNewAssets();
+        manager->PrewarmAssets([this](const DownloadResult& answer) { result = answer; });
+    }
+
+    const Ref<ContentBundleManager> manager = ContentBundleManager::instance();
+    std::map<std::string, std::string> files = {
+        {"all", R"({"assets": {"AssetBundleManifest": {"bundles": {"entpack": ["bark.low"], "bark.low": [], "bark.high": []}}}})"},
+        {"bark.low", R"({"assets": {"a": {}}})"},
+        {"bark.high", R"({"scenes": {"Grove": {"children": {"Oak": {}}}}})"},
+    };
+    std::optional<DownloadResult> result;
+};
+
+TEST_F(ContentBundleManagerTest, ABundleBringsTheWantedVariantsAndStaysWhileItIsUsed) {
+    manager->ActiveVariants = {"high"};
+    Finish(manager->Initialize("all"));
+    manager->LoadAssetAsync("entpack", "Ent_prefab");
+    const auto load = manager->LoadAssetAsync("entpack", "Ent_prefab");
+    Finish(load);
+    EXPECT_EQ(load->GetAsset<GameObject>()->children().at(0)->name(), "Model");
+    EXPECT_FALSE(IsLoaded("bark.low"));
+
+    manager->UnloadAssetBundle("entpack");
+    EXPECT_TRUE(IsLoaded("entpack") && IsLoaded("bark.high"));
+    manager->UnloadAssetBundle("entpack");
+    EXPECT_FALSE(IsLoaded("entpack") || IsLoaded("bark.high"));
+
+    Finish(manager->LoadLevelAsync("bark.high", "Grove", true));
+    EXPECT_TRUE(GameObject::Find("Oak"));
+}
+
+TEST_F(ContentBundleManagerTest, APrewarmIsRecordedAndNotRepeatedForTheSameVersion) {
+    Finish(manager->Initialize("all"));
+    BeginPrewarm();
+    ASSERT_TRUE(Await([&] { return result.has_value(); }));
+    EXPECT_EQ(result, DownloadResult::Success);
+    EXPECT_FALSE(IsLoaded("entpack"));
+
+    Preferences::SetString("assetbundleversion", Str::ToUpper(Preferences::GetString("assetbundleversion")));
+    manager->CheckForNewAssets();
+    EXPECT_FALSE(manager->shouldRedownload);
+    EXPECT_EQ(Preferences::GetString("prewarmdone"), "true");
+}
+
+TEST_F(ContentBundleManagerTest, ADamagedDependencyFailsThePrewarm) {
+    ExpectError("bark.low is not a valid asset bundle.");
+    files["bark.low"] = "<html>";
+    Finish(manager->Initialize("all"));
+    BeginPrewarm();
+    ASSERT_TRUE(Await([&] { return result.has_value(); }));
+    EXPECT_EQ(result->ErrorCode, DownloadResult::CDN_ERROR);
+    EXPECT_FALSE(Preferences::HasKey("assetbundleversion"));
+}
+
+TEST_F(ContentBundleManagerTest, WithoutAManifestThePrewarmTimesOut) {
+    ExpectError("Please initialize AssetBundleManifest");
+    BeginPrewarm();
+    StepSeconds(59);
+    EXPECT_FALSE(result);
+    StepSeconds(2);
+    EXPECT_EQ(result, DownloadResult::TimedOut);
+}
+
+}  // namespace
+}  // namespace gorath

@@ -1,0 +1,131 @@
+// What a new player does: from the launch through the lobby into matches, and back.
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <utility>
+
+#include "app/Launch.h"
+#include "battle/match/results/GameResults.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/InGameEvents.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/host/WindowHost.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/ScreenElement.h"
+#include "foundation/flow/CoroutineUtil.h"
+#include "support/engine/VirtualDesktop.h"
+#include "support/engine/WorldTest.h"
+#include "support/game/LaunchedGameTest.h"
+
+namespace gorath {
+namespace {
+
+using RoadTest = LaunchedGameTest;
+
+std::vector<std::string> RootNames() {
+    std::vector<std::string> names;
+    for (const GameObject* root : GameObject::roots()) names.push_back(root->name());
+    return names;
+}
+
+TEST_F(RoadTest, LeadsThroughAWonAndASurrenderedMatchBackToTheLobby) {
+    std::shared_ptr<const PlayerResult> result;
+    InGameEvents::OnGameOver().Connect([&](const GameResults& results) { result = results.local; });
+
+    Play(R"(launch --start lobby --hero giant --difficulty 0
+            tap PlayComputer
+            wait-battle
+            wait 5
+            tap ManaPotion/Centre/Card)");
+    // Units are on the left of the hand, and spells on the right.
+    for (const char* slot : {"Slot0", "Slot2"}) {
+        for (const char* lane : {"Zone0", "Zone1", "Zone2"}) {
+            Play(std::string("wait 9\ndrag ") + slot + "/Card " + lane);
+        }
+    }
+    Play(R"(drag GorathPower/Centre/Card Zone1
+            tap EmoteToggle
+            wait 1
+            tap Laugh
+            wait 2
+            win
+            wait-text Victory!
+            wait 1
+            tap Continue
+            wait-for PlayComputer
+            wait 1)");
+    EXPECT_GE(result->unitsSpawnedCount, 3);
+    EXPECT_GE(result->spellsCastedCount, 1);
+    EXPECT_EQ(result->manaChargeUsed, 1);
+    EXPECT_EQ(result->gorathPowerUsed, 1);
+    const std::vector<std::string> rootsAfterOneMatch = RootNames();
+
+    Play(R"(tap PlayComputer
+            wait-battle
+            wait 1
+            tap Surrender
+            wait 1
+            tap-text "Surrender"
+            wait-text Defeat
+            wait 1
+            tap Continue
+            wait-for PlayComputer
+            wait 2)");
+    EXPECT_EQ(result->gameStateType, PlayerResult::GameStateType::Surrender);
+    EXPECT_THAT(RootNames(), testing::UnorderedElementsAreArray(rootsAfterOneMatch));
+    EXPECT_EQ(std::ranges::count_if(FindComponents<AudioSource>(), [](const auto& source) { return source->isPlaying(); }), 1)
+        << "only the lobby's music goes on";
+}
+
+class WindowRoadTest : public WorldTest {
+protected:
+    std::string MoveTo(const std::string& name) const {
+        const Vector2 point = ScreenPointOf(*GameObject::Find(name)).value();
+        return "mousemove " + std::to_string(int(point.x)) + " " + std::to_string(Screen::height() - int(point.y));
+    }
+
+    /// Waits for the object, and for it to come to rest.
+    static Task Await(std::string name) {
+        while (!GameObject::Find(name)) co_await NextFrame();
+        co_await Seconds(0.5f);
+    }
+
+    Task PlayWithTheMouse() {
+        co_await Await("PlayComputer");
+        desktop.Do(MoveTo("PlayComputer") + " click 1");
+        co_await Await("Session");
+        while (!GameSceneController::instance()->isInSession) co_await NextFrame();
+        co_await Seconds(5);
+        desktop.Do(MoveTo("Slot0/Card") + " mousedown 1 " + MoveTo("Zone2") + " " + MoveTo("Zone1") + " mouseup 1");
+        co_await Seconds(2);
+        desktop.Do(MoveTo("DebugWin") + " click 1");
+        co_await Await("Continue");
+        desktop.Do(MoveTo("Continue") + " click 1");
+        co_await Await("PlayComputer");
+        isBackInTheLobby = true;
+        world.RequestQuit();
+    }
+
+    const VirtualDesktop desktop;
+    bool isBackInTheLobby = false;
+};
+
+TEST_F(WindowRoadTest, IsWalkedWithTheMouse) {
+    WindowHost host(world, {.title = "Tested", .width = 568, .height = 320});
+    desktop.Do("search --sync --name Tested windowmove 0 0 windowfocus --sync");
+    int unitsSent = 0;
+    InGameEvents::OnGameOver().Connect([&](const GameResults& results) { unitsSent = results.local->unitsSpawnedCount; });
+
+    Launch({.environment = Globals::ServerState::LOCAL, .start = DevStartUpData::DevStartUpMode::Lobby, .hero = "giant"});
+    CoroutineUtil::StartCoroutine(PlayWithTheMouse());
+    CoroutineUtil::runner()->CallLater("Give up", 90, [&] { world.RequestQuit(); });
+    host.Run();
+
+    EXPECT_TRUE(isBackInTheLobby);
+    EXPECT_GE(unitsSent, 1);
+}
+
+}  // namespace
+}  // namespace gorath
