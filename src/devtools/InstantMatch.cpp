@@ -1,6 +1,11 @@
 #include "devtools/InstantMatch.h"
 
 #include "battle/match/connection/GorathConnector.h"
+#include "base/reflect/Fields.h"
+#include "battle/match/ai/AIController.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
+#include "foundation/flow/Wait.h"
 #include "devtools/DevStartUpData.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
@@ -34,7 +39,17 @@ PlayerGameSettings IdleOpponent(PlayerGameSettings settings) {
     return settings;
 }
 
+bool IsLocalSeatEmpty() {
+    return !FindComponent<PlayerManager>() || !PlayerManager::GetLocalPlayer();
+}
+
 }  // namespace
+
+void EngageAutopilot() {
+    const Ref<PlayerController> player = PlayerManager::GetLocalPlayer();
+    player->aiController = player->gameObject()->AddComponent<AIController>();
+    player->aiController->Init(player);
+}
 
 void StartInstantMatch() {
     using enum DevStartUpData::DevOpponent;
@@ -52,9 +67,12 @@ void StartInstantMatch() {
         case PlayerVsAI:
             return connector.InitOfflinePlay(local, computer(DevStartUpData::remoteGorath()));
         case AiVsAi: {
-            // Apart, so that the two draw their random numbers in a fixed order.
-            const PlayerGameSettings first = computer(hero->ID);
-            return connector.InitOfflinePlay(first, computer(DevStartUpData::remoteGorath()));
+            // A battle needs a human seat to be shown from, so the computer sits in for one.
+            PlayerGameSettings watched = computer(hero->ID);
+            watched.isAI = false;
+            connector.InitOfflinePlay(watched, computer(DevStartUpData::remoteGorath()));
+            Wait::While(IsLocalSeatEmpty).ThenInvoke(Action<>(EngageAutopilot)).StartCoroutine();
+            return;
         }
         case PVP: return connector.InitOnlinePlay(local, false);
     }

@@ -1,5 +1,6 @@
 #include "drive/match/ComputerMatch.h"
 #include "app/GameManager.h"
+#include "devtools/InstantMatch.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/connection/GorathConnector.h"
@@ -66,10 +67,7 @@ PlayerGameSettings DrawPlayer(int gorathID, std::optional<int> health) {
 void EngageAutopilot() {
     // Each potion and hero power is reported to the game service.
     GameManager::PlayerProfile().SetServer(std::make_shared<DummyServerAdapter>());
-
-    const Ref<PlayerController> player = PlayerManager::GetLocalPlayer();
-    player->aiController = player->gameObject()->AddComponent<AIController>();
-    player->aiController->Init(player);
+    gorath::EngageAutopilot();
 }
 
 ComputerMatch::Outcome ComputerMatch::Play(const PlayerGameSettings& local,

@@ -10,7 +10,7 @@
 #include "battle/match/orbs/OrbServerManager.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
-#include "devtools/UIDevOrbPanelController.h"
+#include "devtools/battle/UIDevOrbPanelController.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/StaticDataManager.h"
 #include "gamedata/heroes/GorathData.h"

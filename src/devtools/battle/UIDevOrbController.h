@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace gorath {
+
+class Image;
+struct IOrbData;
+class PlayerController;
+class Text;
+class UIOrbDragController;
+
+/// A card of the developers' panel. Dropped on a lane it is played at once and for nothing, and
+/// on the right half of the screen for the opponent.
+class UIDevOrbController : public Component {
+public:
+    static void Describe(Fields<UIDevOrbController>& fields);
+
+    void Init(const IOrbData& orb);
+
+private:
+    void Awake() override;
+
+    void OnEndDrag();
+    PlayerController& ActingPlayer() const;
+    void Play(const PlayerController& player, int laneID) const;
+
+    Ref<Text> textName;
+    Ref<Image> imageBackground;
+
+    const IOrbData* orbData = nullptr;
+    Ref<UIOrbDragController> orbDragController;
+};
+
+}  // namespace gorath
