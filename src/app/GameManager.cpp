@@ -31,7 +31,8 @@ bool IsProduction() {
 void RecordSessionStart() {
     GameSettings& settings = SaveGame::LocalSettings();
     settings.sessionStart = DateTime::Now();
-    if (settings.installDateTime == DateTime::MinValue) settings.installDateTime = settings.sessionStart;
+    if (settings.installDateTime == DateTime::MinValue)
+        settings.installDateTime = settings.sessionStart;
     if (const Ref<SaveGame> store = SaveGame::instance()) store->Save(settings);
 }
 
@@ -77,10 +78,11 @@ void GameManager::SetTestResult(const DownloadResult& result) {
 }
 
 void GameManager::GetGameData(GameDataCallback callback) {
-    Server->GetGameSettings([self = Retain(this), callback](const DownloadResult& result, const auto& received) {
-        if (result == DownloadResult::Success) self->SetGameData(received);
-        SafeInvoke(callback, result, self->GameData);
-    });
+    Server->GetGameSettings(
+        [self = Retain(this), callback](const DownloadResult& result, const auto& received) {
+            if (result == DownloadResult::Success) self->SetGameData(received);
+            SafeInvoke(callback, result, self->GameData);
+        });
 }
 
 void GameManager::OnApplicationPause(bool isPaused) {
@@ -88,14 +90,16 @@ void GameManager::OnApplicationPause(bool isPaused) {
     if (!isPaused || !IsProduction() || !OnlineSettingsValues::instance()->onlineSettings) return;
     // The run may never resume, so this is the last chance.
     const OnlineSettingsValues::Settings& settings = OnlineSettingsValues::current();
-    Statistics::Send(float(settings.statisticsMaximumSendTime), float(settings.statisticsRequestTimeWindow));
+    Statistics::Send(float(settings.statisticsMaximumSendTime),
+                     float(settings.statisticsRequestTimeWindow));
 }
 
 void GameManager::DrawVersionLabel() {
     if (IsProduction()) return;
-    DebugUi::Label({Screen::size().x - versionLabelSize.x, 0, versionLabelSize.x, versionLabelSize.y},
-                   "v" + DeviceUtility::GetBundleVersion() + " " + EnumName(Globals::serverState()),
-                   Alignment::TopRight);
+    DebugUi::Label(
+        {Screen::size().x - versionLabelSize.x, 0, versionLabelSize.x, versionLabelSize.y},
+        "v" + DeviceUtility::GetBundleVersion() + " " + EnumName(Globals::serverState()),
+        Alignment::TopRight);
 }
 
 }  // namespace gorath

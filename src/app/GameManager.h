@@ -27,7 +27,9 @@ public:
     static LocalPlayerManager& PlayerProfile() { return *instance()->profile; }
     static gorath::TutorialManager& TutorialManager() { return *instance()->tutorial; }
     static gorath::SocialManager& SocialManager() { return *instance()->social; }
-    static gorath::NotificationsManager& NotificationsManager() { return *instance()->notifications; }
+    static gorath::NotificationsManager& NotificationsManager() {
+        return *instance()->notifications;
+    }
 
     /// Does nothing: asking for the instance has made the root.
     void Init() {}

@@ -24,7 +24,8 @@ void HideBlocker() {
     UIController::instance()->otherPopupManager->ActivateBlocker(false);
 }
 
-void ShowError(const char* titleKey, const char* messageKey, const char* buttonKey, Action<> afterClosing) {
+void ShowError(const char* titleKey, const char* messageKey, const char* buttonKey,
+               Action<> afterClosing) {
     UIController::instance()->otherPopupManager->CreateErrorPopUp(
         Strings::Get(titleKey), Strings::Get(messageKey), Strings::Get(buttonKey),
         [afterClosing](Action<> close) {
@@ -34,7 +35,8 @@ void ShowError(const char* titleKey, const char* messageKey, const char* buttonK
 }
 
 void ShowSessionFailure(Action<> afterClosing = {}) {
-    ShowError(StringID::FACEBOOK_FAILED_TO_CONNECT_TITLE, StringID::FACEBOOK_FAILED_TO_CONNECT_DESCRIPTION,
+    ShowError(StringID::FACEBOOK_FAILED_TO_CONNECT_TITLE,
+              StringID::FACEBOOK_FAILED_TO_CONNECT_DESCRIPTION,
               StringID::AUTHENTICATION_ERROR_MISSMATCH_BUTTON, std::move(afterClosing));
 }
 
@@ -47,7 +49,8 @@ void ShowLoginFailure(VexloAuthError error, const Action<>& failedExecute) {
         ShowError(StringID::AUTHENTICATION_ERROR_TITLE, StringID::AUTHENTICATION_ERROR_MISSMATCH,
                   StringID::AUTHENTICATION_ERROR_MISSMATCH_BUTTON, LogOutIfLoggedIn);
     } else if (error == VexloAuthError::FacebookIdAlreadyTaken) {
-        DownloadResult::FacebookAccountAttachedToDifferendVexloID.ValidateUnusedNewUser(failedExecute);
+        DownloadResult::FacebookAccountAttachedToDifferendVexloID.ValidateUnusedNewUser(
+            failedExecute);
     } else {
         DownloadResult::Failure.ValidateFailure(LogOutIfLoggedIn);
     }
@@ -108,8 +111,11 @@ void GameManager::FacebookLogout(Action<> callback) {
     SendFriends({}, detach, nullptr);
 }
 
-void GameManager::SendFriends(std::vector<std::string> friendIds, Action<> done, Action<> failedExecute) {
-    const Action<> retry = [=, self = Retain(this)] { self->SendFriends(friendIds, done, failedExecute); };
+void GameManager::SendFriends(std::vector<std::string> friendIds, Action<> done,
+                              Action<> failedExecute) {
+    const Action<> retry = [=, self = Retain(this)] {
+        self->SendFriends(friendIds, done, failedExecute);
+    };
     profile->UpdateFacebookFriends(friendIds, [=](const DownloadResult& result, const auto&) {
         result.ValidateTimeOut(retry)
             .ValidateCouldNotConnect(retry)

@@ -74,8 +74,10 @@ void LoadSceneController::ResetData() {
     LoadDefault();
 }
 
-void LoadSceneController::AddStep(int weight, void (LoadSceneController::*step)(Action<>, Print), std::string message) {
-    loader->AddLoadAction(weight, ProgressLoader::Step(std::bind_front(step, this)), std::move(message));
+void LoadSceneController::AddStep(int weight, void (LoadSceneController::*step)(Action<>, Print),
+                                  std::string message) {
+    loader->AddLoadAction(weight, ProgressLoader::Step(std::bind_front(step, this)),
+                          std::move(message));
 }
 
 void LoadSceneController::AddDeveloperSteps() {
@@ -101,15 +103,17 @@ void LoadSceneController::SetUpWebClient() {
 }
 
 void LoadSceneController::LoadOnlineSettings(Action<> done, Print print) {
-    OnlineSettingsValues::instance()->Init([self = Retain(this), done, print](const DownloadResult& result) {
-        if (result == DownloadResult::Success) {
-            AdoptLiveEndpoints(OnlineSettingsValues::current());
-        } else if (Globals::serverState() != Globals::ServerState::LOCAL) {
-            DownloadResult::TimedOut.ValidateTimeOut([=] { self->LoadOnlineSettings(done, print); });
-            return;
-        }
-        done();
-    });
+    OnlineSettingsValues::instance()->Init(
+        [self = Retain(this), done, print](const DownloadResult& result) {
+            if (result == DownloadResult::Success) {
+                AdoptLiveEndpoints(OnlineSettingsValues::current());
+            } else if (Globals::serverState() != Globals::ServerState::LOCAL) {
+                DownloadResult::TimedOut.ValidateTimeOut(
+                    [=] { self->LoadOnlineSettings(done, print); });
+                return;
+            }
+            done();
+        });
 }
 
 void LoadSceneController::LoadGameData(Action<> done, Print print) {
@@ -129,10 +133,12 @@ void LoadSceneController::LoadGameData(Action<> done, Print print) {
 void LoadSceneController::LoadSavrinAudio(Action<> done, Print) {
     const Ref<GorathAudioManager> audio = GorathAudioManager::instance();
     audio->Load();
-    ExtensionMethods::DelayUntilCondition(this, [audio] { return audio->isDone(); }, [audio, done] {
-        if (audio->error().empty()) return done();
-        Log::Error("Could not load assets");
-    });
+    ExtensionMethods::DelayUntilCondition(
+        this, [audio] { return audio->isDone(); },
+        [audio, done] {
+            if (audio->error().empty()) return done();
+            Log::Error("Could not load assets");
+        });
 }
 
 void LoadSceneController::SetStartupMode() {

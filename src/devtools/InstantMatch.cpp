@@ -1,13 +1,13 @@
 #include "devtools/InstantMatch.h"
 
-#include "battle/match/connection/GorathConnector.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/ai/AIController.h"
+#include "battle/match/connection/GorathConnector.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
-#include "foundation/flow/Wait.h"
 #include "devtools/DevStartUpData.h"
 #include "foundation/config/Globals.h"
+#include "foundation/flow/Wait.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/heroes/GorathData.h"
 

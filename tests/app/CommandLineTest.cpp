@@ -24,14 +24,17 @@ TEST(CommandLineTest, ReadsTheOptions) {
 }
 
 TEST(CommandLineTest, ALaterOptionOverridesAnEarlierOne) {
-    const auto options = std::get<LaunchOptions>(Parsed({"--start", "lobby", "--hero", "giant", "--start", "instant", "--hero", "ent", "--relay", "example.org:9"}));
+    const auto options =
+        std::get<LaunchOptions>(Parsed({"--start", "lobby", "--hero", "giant", "--start", "instant",
+                                        "--hero", "ent", "--relay", "example.org:9"}));
     EXPECT_EQ(options.start, DevStartUpData::DevStartUpMode::InstantPlay);
     EXPECT_EQ(options.hero, "ent");
     EXPECT_EQ(options.relay.value().ToString(), "example.org:9");
 }
 
 TEST(CommandLineTest, ABadOptionGetsOneLineAndAFailingExit) {
-    for (const char* bad : {"--nope", "--size=800", "--size=0x0", "--size=99999x720", "--seed=x", "--start=now", "--opponent=cat", "--difficulty=2", "--relay=nowhere"}) {
+    for (const char* bad : {"--nope", "--size=800", "--size=0x0", "--size=99999x720", "--seed=x",
+                            "--start=now", "--opponent=cat", "--difficulty=2", "--relay=nowhere"}) {
         testing::internal::CaptureStderr();
         EXPECT_NE(std::get<int>(Parsed({bad})), 0) << bad;
         EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << bad;

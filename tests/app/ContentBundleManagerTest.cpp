@@ -25,13 +25,15 @@ protected:
         Globals::SetServerState(Globals::ServerState::LOCAL);
         StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
         for (const std::string hero : {"death", "ent", "giant", "genie", "robot"}) {
-            files[hero + "pack"] = R"({"assets": {")" + hero + R"(_prefab": {"children": {"Model": {}}}}})";
+            files[hero + "pack"] =
+                R"({"assets": {")" + hero + R"(_prefab": {"children": {"Model": {}}}}})";
         }
-        server->Get(".*/([^/]+)", [this](const httplib::Request& request, httplib::Response& reply) {
-            const auto file = files.find(request.matches[1]);
-            if (file == files.end()) return void(reply.status = 404);
-            reply.set_content(file->second, "application/json");
-        });
+        server->Get(".*/([^/]+)",
+                    [this](const httplib::Request& request, httplib::Response& reply) {
+                        const auto file = files.find(request.matches[1]);
+                        if (file == files.end()) return void(reply.status = 404);
+                        reply.set_content(file->second, "application/json");
+                    });
         server.Start();
         manager->SetSourceAssetBundleURL(server.uri("/cdn").ToString());
     }
@@ -50,7 +52,8 @@ protected:
 
     const Ref<ContentBundleManager> manager = ContentBundleManager::instance();
     std::map<std::string, std::string> files = {
-        {"all", R"({"assets": {"AssetBundleManifest": {"bundles": {"entpack": ["bark.low"], "bark.low": [], "bark.high": []}}}})"},
+        {"all",
+         R"({"assets": {"AssetBundleManifest": {"bundles": {"entpack": ["bark.low"], "bark.low": [], "bark.high": []}}}})"},
         {"bark.low", R"({"assets": {"a": {}}})"},
         {"bark.high", R"({"scenes": {"Grove": {"children": {"Oak": {}}}}})"},
     };
@@ -82,7 +85,8 @@ TEST_F(ContentBundleManagerTest, APrewarmIsRecordedAndNotRepeatedForTheSameVersi
     EXPECT_EQ(result, DownloadResult::Success);
     EXPECT_FALSE(IsLoaded("entpack"));
 
-    Preferences::SetString("assetbundleversion", Str::ToUpper(Preferences::GetString("assetbundleversion")));
+    Preferences::SetString("assetbundleversion",
+                           Str::ToUpper(Preferences::GetString("assetbundleversion")));
     manager->CheckForNewAssets();
     EXPECT_FALSE(manager->shouldRedownload);
     EXPECT_EQ(Preferences::GetString("prewarmdone"), "true");

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "support/game/LaunchedGameTest.h"
 #include "engine/ui/ScreenElement.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "foundation/storage/SaveGame.h"
@@ -10,6 +9,7 @@
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "service/offline/DummyServerAdapter.h"
+#include "support/game/LaunchedGameTest.h"
 
 namespace gorath {
 namespace {
@@ -19,7 +19,6 @@ protected:
     bool Await(const bool& flag) {
         return script.StepUntil([&] { return ThreadPooling::WaitForWorkers(), flag; }, 5);
     }
-
 };
 
 TEST_F(GameManagerTest, StartUpHandsTheDesignDataToEveryPartAndAFailedReloadKeepsIt) {

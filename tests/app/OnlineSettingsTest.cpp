@@ -38,7 +38,8 @@ protected:
     void BeginInit() {
         WebClient::ClearCache(WebClient::ClearCacheFlags::All);
         result.reset();
-        OnlineSettingsValues::instance()->Init([this](const DownloadResult& answer) { result = answer; });
+        OnlineSettingsValues::instance()->Init(
+            [this](const DownloadResult& answer) { result = answer; });
     }
     int InitErrorCode() {
         BeginInit();
@@ -75,7 +76,10 @@ TEST_F(OnlineSettingsTest, ABadValueKeepsItsDefault) {
 TEST_F(OnlineSettingsTest, AnUnusableReplyLeavesTheCachedRecordInUse) {
     InitErrorCode();
     Preferences::DeleteAll();
-    for (const auto& [badBody, badType] : {std::pair{"{}", "text/html"}, {"[1]", "application/json"}, {"null", "application/json"}, {"{", "application/json"}}) {
+    for (const auto& [badBody, badType] : {std::pair{"{}", "text/html"},
+                                           {"[1]", "application/json"},
+                                           {"null", "application/json"},
+                                           {"{", "application/json"}}) {
         body = badBody;
         type = badType;
         EXPECT_EQ(InitErrorCode(), DownloadResult::ONLINE_SETTINGS_ERROR) << body;

@@ -36,16 +36,15 @@ TEST_F(RoadTest, LeadsThroughAWonAndASurrenderedMatchBackToTheLobby) {
 
     Play(R"(launch --start lobby --hero giant --difficulty 0
             tap PlayComputer
-            wait-battle
-            wait 5
-            tap ManaPotion/Centre/Card)");
+            wait-battle)");
     // Units are on the left of the hand, and spells on the right.
     for (const char* slot : {"Slot0", "Slot2"}) {
         for (const char* lane : {"Zone0", "Zone1", "Zone2"}) {
             Play(std::string("wait 9\ndrag ") + slot + "/Card " + lane);
         }
     }
-    Play(R"(drag GorathPower/Centre/Card Zone1
+    Play(R"(drag ManaPotion/Centre/Card Zone1
+            drag GorathPower/Centre/Card Zone1
             tap EmoteToggle
             wait 1
             tap Laugh
@@ -75,7 +74,9 @@ TEST_F(RoadTest, LeadsThroughAWonAndASurrenderedMatchBackToTheLobby) {
             wait 2)");
     EXPECT_EQ(result->gameStateType, PlayerResult::GameStateType::Surrender);
     EXPECT_THAT(RootNames(), testing::UnorderedElementsAreArray(rootsAfterOneMatch));
-    EXPECT_EQ(std::ranges::count_if(FindComponents<AudioSource>(), [](const auto& source) { return source->isPlaying(); }), 1)
+    EXPECT_EQ(std::ranges::count_if(FindComponents<AudioSource>(),
+                                    [](const auto& source) { return source->isPlaying(); }),
+              1)
         << "only the lobby's music goes on";
 }
 
@@ -83,7 +84,8 @@ class WindowRoadTest : public WorldTest {
 protected:
     std::string MoveTo(const std::string& name) const {
         const Vector2 point = ScreenPointOf(*GameObject::Find(name)).value();
-        return "mousemove " + std::to_string(int(point.x)) + " " + std::to_string(Screen::height() - int(point.y));
+        return "mousemove " + std::to_string(int(point.x)) + " " +
+               std::to_string(Screen::height() - int(point.y));
     }
 
     /// Waits for the object, and for it to come to rest.
@@ -98,7 +100,8 @@ protected:
         co_await Await("Session");
         while (!GameSceneController::instance()->isInSession) co_await NextFrame();
         co_await Seconds(5);
-        desktop.Do(MoveTo("Slot0/Card") + " mousedown 1 " + MoveTo("Zone2") + " " + MoveTo("Zone1") + " mouseup 1");
+        desktop.Do(MoveTo("Slot0/Card") + " mousedown 1 " + MoveTo("Zone2") + " " +
+                   MoveTo("Zone1") + " mouseup 1");
         co_await Seconds(2);
         desktop.Do(MoveTo("DebugWin") + " click 1");
         co_await Await("Continue");
@@ -116,9 +119,12 @@ TEST_F(WindowRoadTest, IsWalkedWithTheMouse) {
     WindowHost host(world, {.title = "Tested", .width = 568, .height = 320});
     desktop.Do("search --sync --name Tested windowmove 0 0 windowfocus --sync");
     int unitsSent = 0;
-    InGameEvents::OnGameOver().Connect([&](const GameResults& results) { unitsSent = results.local->unitsSpawnedCount; });
+    InGameEvents::OnGameOver().Connect(
+        [&](const GameResults& results) { unitsSent = results.local->unitsSpawnedCount; });
 
-    Launch({.environment = Globals::ServerState::LOCAL, .start = DevStartUpData::DevStartUpMode::Lobby, .hero = "giant"});
+    Launch({.environment = Globals::ServerState::LOCAL,
+            .start = DevStartUpData::DevStartUpMode::Lobby,
+            .hero = "giant"});
     CoroutineUtil::StartCoroutine(PlayWithTheMouse());
     CoroutineUtil::runner()->CallLater("Give up", 90, [&] { world.RequestQuit(); });
     host.Run();

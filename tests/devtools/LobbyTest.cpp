@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/match/session/GameSceneController.h"
+#include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/units/UnitController.h"
 #include "devtools/lobby/DevLobbySceneController.h"
-#include "battle/simulation/players/PlayerStats.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/units/UnitData.h"
@@ -45,8 +45,10 @@ TEST_F(LobbyTest, TheChoicesReachBothPlayersAndTheHeroesAreRemembered) {
     for (const PlayerController* player : {&local(), &remote()}) {
         EXPECT_FLOAT_EQ(player->settings.matchingAIDifficulty, 0.95f);
         EXPECT_EQ(player->settings.numManaBundles, 1);
-        EXPECT_EQ(player->settings.ancientUnit, InterfaceStaticData::GetAncientUnits(false).at(0)->orbID());
-        EXPECT_THAT(player->settings.skillPoints, testing::ElementsAre(1, -1, -1, -1, -1, -1, -1, -1));
+        EXPECT_EQ(player->settings.ancientUnit,
+                  InterfaceStaticData::GetAncientUnits(false).at(0)->orbID());
+        EXPECT_THAT(player->settings.skillPoints,
+                    testing::ElementsAre(1, -1, -1, -1, -1, -1, -1, -1));
     }
 
     Play("win\nwait-text Victory!\nkey Escape\nwait-for PlayComputer\nwait 0.1");
@@ -71,7 +73,9 @@ TEST_F(LobbyTest, AnOnlineSearchCanBeCancelled) {
 }
 
 TEST_F(LobbyTest, ALostTutorialMatchLeadsBackToTheLobby) {
-    Play("launch --start lobby\ntap OpenTutorials\nwait 0.5\ntap Matches/tutorial_button\nwait-battle");
+    Play(
+        "launch --start lobby\ntap OpenTutorials\nwait 0.5\ntap "
+        "Matches/tutorial_button\nwait-battle");
     GameSceneController::instance()->Quit(true, nullptr);
     Play("wait-for PlayComputer");
 }
@@ -94,17 +98,25 @@ TEST_F(LobbyTest, TheSandboxOffersTheHerosOrbsAndPlaysThemForEitherSide) {
     EXPECT_TRUE(GameObject::Find("LightningCard") && GameObject::Find("HydraCard"));
     EXPECT_FALSE(GameObject::Find("SkeletonCard") || GameObject::Find("HexCard"));
 
-    Play("drag GruntCard 300,300\ndrag GruntCard 900,400\ndrag GruntCard 900,300\ndrag GruntCard 300,20\nwait 2");
+    Play(
+        "drag GruntCard 300,300\ndrag GruntCard 900,400\ndrag GruntCard 900,300\ndrag GruntCard "
+        "300,20\nwait 2");
     std::vector<int> owners;
     for (const auto& unit : FindComponents<UnitController>()) owners.push_back(unit->playerID());
-    EXPECT_THAT(owners, testing::UnorderedElementsAre(local().playerID(), remote().playerID(), remote().playerID()));
+    std::erase(owners, -1);  // The pool's spares.
+    EXPECT_THAT(owners, testing::UnorderedElementsAre(local().playerID(), remote().playerID(),
+                                                      remote().playerID()));
 
-    Play("tap Surrender\nwait 1\ntap-text \"Surrender\"\nwait-text Defeat\nkey Escape\nwait-for PlayComputer\nwait 0.1");
+    Play(
+        "tap Surrender\nwait 1\ntap-text \"Surrender\"\nwait-text Defeat\nkey Escape\nwait-for "
+        "PlayComputer\nwait 0.1");
     EXPECT_FALSE(Globals::devMode());
 }
 
 TEST_F(LobbyTest, AWatchedMatchPlaysItselfToAVerdict) {
-    Play("launch --start instant --opponent watch --hero genie --enemy-hero ent --difficulty 1\nwait-battle");
+    Play(
+        "launch --start instant --opponent watch --hero genie --enemy-hero ent --difficulty "
+        "1\nwait-battle");
     EXPECT_EQ(local().settings.gorathID, 3);
     Play("wait-for Continue 900\nwait 0.5\ntap Continue\nwait-for PlayComputer");
 }

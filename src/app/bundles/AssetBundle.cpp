@@ -25,8 +25,10 @@ struct Contents {
 AssetBundle::AssetBundle(std::string name, std::string_view text) : name(std::move(name)) {
     const auto contents = Strings::DeserializeObject<Contents>(text);
     if (contents.assets.empty() && contents.scenes.empty()) throw JsonError("an empty bundle");
-    for (const auto& [asset, document] : contents.assets) files.emplace_back(PathOf(asset) + ".json", document.ToString());
-    for (const auto& [scene, document] : contents.scenes) files.emplace_back("scenes/" + scene + ".json", document.ToString());
+    for (const auto& [asset, document] : contents.assets)
+        files.emplace_back(PathOf(asset) + ".json", document.ToString());
+    for (const auto& [scene, document] : contents.scenes)
+        files.emplace_back("scenes/" + scene + ".json", document.ToString());
 }
 
 std::string AssetBundle::PathOf(std::string_view assetName) const {
@@ -37,7 +39,8 @@ void AssetBundleManifest::Describe(Fields<AssetBundleManifest>& fields) {
     fields.Add("bundles", &AssetBundleManifest::bundles);
 }
 
-std::vector<std::string> AssetBundleManifest::GetAllDependencies(const std::string& bundleName) const {
+std::vector<std::string> AssetBundleManifest::GetAllDependencies(
+    const std::string& bundleName) const {
     std::vector<std::string> found = {bundleName};
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (!bundles.contains(found[i])) continue;
@@ -56,7 +59,8 @@ std::string AssetBundleManifest::ChooseVariant(const std::string& bundleName,
     auto bestRank = std::numeric_limits<std::ptrdiff_t>::max();
     for (const auto& [candidate, dependencies] : bundles) {
         if (!candidate.starts_with(prefix)) continue;
-        const auto rank = std::ranges::find(preferred, candidate.substr(prefix.size())) - preferred.begin();
+        const auto rank =
+            std::ranges::find(preferred, candidate.substr(prefix.size())) - preferred.begin();
         if (rank < bestRank) {
             best = candidate;
             bestRank = rank;

@@ -40,7 +40,8 @@ public:
     std::vector<std::string> GetAllDependencies(const std::string& bundleName) const;
     /// Of the bundles "base.variant" with the base of that name, the one whose variant comes first
     /// in `preferred`. The name itself when there is none.
-    std::string ChooseVariant(const std::string& bundleName, const std::vector<std::string>& preferred) const;
+    std::string ChooseVariant(const std::string& bundleName,
+                              const std::vector<std::string>& preferred) const;
 
     /// Every bundle, with those that it needs directly.
     OrderedMap<std::string, std::vector<std::string>> bundles;

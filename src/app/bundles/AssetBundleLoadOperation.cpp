@@ -8,7 +8,8 @@ namespace gorath {
 
 bool AssetBundleLoadOperation::Update() {
     if (hasBegun || !DownloadingError.empty()) return false;
-    const AssetBundle* bundle = ContentBundleManager::instance()->GetLoadedAssetBundle(bundleName, DownloadingError);
+    const AssetBundle* bundle =
+        ContentBundleManager::instance()->GetLoadedAssetBundle(bundleName, DownloadingError);
     if (bundle) {
         hasBegun = true;
         Begin(*bundle);

@@ -66,7 +66,9 @@ private:
 class AssetBundleLoadLevelOperation : public AssetBundleLoadOperation {
 public:
     AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, SceneMode mode)
-        : AssetBundleLoadOperation(std::move(bundleName)), levelName(std::move(levelName)), mode(mode) {}
+        : AssetBundleLoadOperation(std::move(bundleName)),
+          levelName(std::move(levelName)),
+          mode(mode) {}
 
 private:
     void Begin(const AssetBundle&) override { load = Scenes::LoadInBackground(levelName, mode); }

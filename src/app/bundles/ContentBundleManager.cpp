@@ -20,25 +20,30 @@ std::shared_ptr<Operation> ContentBundleManager::Begin(Arguments&&... arguments)
     return operation;
 }
 
-std::shared_ptr<AssetBundleLoadManifestOperation> ContentBundleManager::Initialize(const std::string& manifestAssetBundleName) {
+std::shared_ptr<AssetBundleLoadManifestOperation> ContentBundleManager::Initialize(
+    const std::string& manifestAssetBundleName) {
     Acquire(manifestAssetBundleName);
     return Begin<AssetBundleLoadManifestOperation>(manifestAssetBundleName);
 }
 
-std::shared_ptr<AssetBundleLoadAssetOperation> ContentBundleManager::LoadAssetAsync(const std::string& assetBundleName, const std::string& assetName) {
+std::shared_ptr<AssetBundleLoadAssetOperation> ContentBundleManager::LoadAssetAsync(
+    const std::string& assetBundleName, const std::string& assetName) {
     LoadAssetBundle(assetBundleName);
     return Begin<AssetBundleLoadAssetOperation>(assetBundleName, assetName);
 }
 
-std::shared_ptr<AssetBundleLoadOperation> ContentBundleManager::LoadLevelAsync(const std::string& assetBundleName, const std::string& levelName, bool isAdditive) {
+std::shared_ptr<AssetBundleLoadOperation> ContentBundleManager::LoadLevelAsync(
+    const std::string& assetBundleName, const std::string& levelName, bool isAdditive) {
     LoadAssetBundle(assetBundleName);
-    return Begin<AssetBundleLoadLevelOperation>(assetBundleName, levelName, isAdditive ? SceneMode::Additive : SceneMode::Replace);
+    return Begin<AssetBundleLoadLevelOperation>(
+        assetBundleName, levelName, isAdditive ? SceneMode::Additive : SceneMode::Replace);
 }
 
 void ContentBundleManager::LoadAssetBundle(const std::string& name) {
     const auto manifest = AssetBundleManifestObject;
     if (!manifest) {
-        Log::Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
+        Log::Error(
+            "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
         return SafeInvoke(initCallback, DownloadResult::Failure);
     }
     Entry& entry = Acquire(name);
@@ -73,7 +78,8 @@ void ContentBundleManager::Release(const std::string& name) {
     if (entry != bundles.end() && --entry->second.references == 0) bundles.erase(entry);
 }
 
-const AssetBundle* ContentBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error) const {
+const AssetBundle* ContentBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName,
+                                                              std::string& error) const {
     const auto isLoaded = [&](const std::string& name) {
         const auto entry = bundles.find(name);
         if (entry == bundles.end()) return false;
@@ -96,7 +102,8 @@ void ContentBundleManager::FinishDownload(const std::string& name, Entry& entry)
     const WebRequest request = std::move(*entry.download);
     entry.download.reset();
     if (!request.error().empty()) {
-        entry.error = Format("Failed downloading bundle {0} from {1}: {2}", name, request.url(), request.error());
+        entry.error = Format("Failed downloading bundle {0} from {1}: {2}", name, request.url(),
+                             request.error());
         return;
     }
     try {

@@ -35,14 +35,19 @@ public:
     void SetDevelopmentAssetBundleServer();
 
     /// Fetches the manifest, without which no other bundle loads.
-    std::shared_ptr<AssetBundleLoadManifestOperation> Initialize(const std::string& manifestAssetBundleName);
+    std::shared_ptr<AssetBundleLoadManifestOperation> Initialize(
+        const std::string& manifestAssetBundleName);
     // Each of these uses the bundle until a matching `UnloadAssetBundle`.
-    std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(const std::string& assetBundleName, const std::string& assetName);
-    std::shared_ptr<AssetBundleLoadOperation> LoadLevelAsync(const std::string& assetBundleName, const std::string& levelName, bool isAdditive);
+    std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(
+        const std::string& assetBundleName, const std::string& assetName);
+    std::shared_ptr<AssetBundleLoadOperation> LoadLevelAsync(const std::string& assetBundleName,
+                                                             const std::string& levelName,
+                                                             bool isAdditive);
     /// What was made from the bundle stays.
     void UnloadAssetBundle(const std::string& assetBundleName);
     /// Null until it is there with all that it needs. `error` tells when one of them never will be.
-    const AssetBundle* GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error) const;
+    const AssetBundle* GetLoadedAssetBundle(const std::string& assetBundleName,
+                                            std::string& error) const;
     /// Downloads and loads make no progress while this is off.
     void ToggleContinuousChecking(bool toggle) { SetEnabled(toggle); }
 

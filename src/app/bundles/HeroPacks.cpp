@@ -58,8 +58,10 @@ std::string TakeFinished(Loads& loads) {
 }  // namespace
 
 void ContentBundleManager::CheckForNewAssets() {
-    newestBundleVersion = DeviceUtility::GetBundleVersion() + "_" + InterfaceStaticData::gameSettings()->filesVersion;
-    shouldRedownload = Str::ToLower(Preferences::GetString(versionKey, "nofiles")) != Str::ToLower(newestBundleVersion);
+    newestBundleVersion =
+        DeviceUtility::GetBundleVersion() + "_" + InterfaceStaticData::gameSettings()->filesVersion;
+    shouldRedownload = Str::ToLower(Preferences::GetString(versionKey, "nofiles")) !=
+                       Str::ToLower(newestBundleVersion);
     if (shouldRedownload) Preferences::SetString(prewarmKey, "false");
 }
 
@@ -70,10 +72,11 @@ void ContentBundleManager::DownloadAllGorathPacks(Callback callBack) {
 }
 
 void ContentBundleManager::SetSourceAssetBundleURL(const std::string& absolutePath) {
-    BaseDownloadingURL = Format("{0}/{1}/{2}/{3}/{4}/", absolutePath, DeviceUtility::GetBundleVersion(),
-                                InterfaceStaticData::gameSettings()->filesVersion,
-                                Globals::serverSettings().ServerTypeString,
-                                GetPlatformForAssetBundles(Platform::current()));
+    BaseDownloadingURL =
+        Format("{0}/{1}/{2}/{3}/{4}/", absolutePath, DeviceUtility::GetBundleVersion(),
+               InterfaceStaticData::gameSettings()->filesVersion,
+               Globals::serverSettings().ServerTypeString,
+               GetPlatformForAssetBundles(Platform::current()));
 }
 
 void ContentBundleManager::SetDevelopmentAssetBundleServer() {
@@ -92,7 +95,8 @@ Task ContentBundleManager::Prewarm(Callback onComplete) {
     operations.clear();
     const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
     Loads loads;
-    for (const GorathData* hero : heroes) loads.push_back(LoadAssetAsync(PackOf(*hero), hero->referenceName + "_prefab"));
+    for (const GorathData* hero : heroes)
+        loads.push_back(LoadAssetAsync(PackOf(*hero), hero->referenceName + "_prefab"));
     const auto finish = [&](const DownloadResult& result, const std::string& failure = {}) {
         for (const GorathData* hero : heroes) UnloadAssetBundle(PackOf(*hero));
         SafeInvoke(onComplete, result);
@@ -104,12 +108,14 @@ Task ContentBundleManager::Prewarm(Callback onComplete) {
         if (const std::string error = TakeFinished(loads); !error.empty())
             co_return finish(DownloadResult::Failure.WithCode(DownloadResult::CDN_ERROR), error);
         if (loads.empty()) break;
-        if (elapsed >= timeOut) co_return finish(DownloadResult::TimedOut, "TimeOut after " + ToText(timeOut, "n2"));
+        if (elapsed >= timeOut)
+            co_return finish(DownloadResult::TimedOut, "TimeOut after " + ToText(timeOut, "n2"));
         co_await NextFrame();
     }
 
     std::list<WebRequest> extras;
-    for (const CDNPackage& package : InterfaceStaticData::gameSettings()->packages) extras.emplace_back(package.url);
+    for (const CDNPackage& package : InterfaceStaticData::gameSettings()->packages)
+        extras.emplace_back(package.url);
     while (!std::ranges::all_of(extras, &WebRequest::isDone)) co_await NextFrame();
 
     Preferences::SetString(versionKey, newestBundleVersion);

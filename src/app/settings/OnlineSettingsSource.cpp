@@ -46,7 +46,8 @@ void OnlineSettingsSource::Load() {
     } catch (const FileNotFoundError&) {
         // Nothing was ever downloaded.
     } catch (const std::exception& error) {
-        Report(LogLevel::Error, Format("Load: Error loading cached onlinesettings: {0}", error.what()));
+        Report(LogLevel::Error,
+               Format("Load: Error loading cached onlinesettings: {0}", error.what()));
     }
 }
 
@@ -62,8 +63,10 @@ void OnlineSettingsSource::Parse(ByteView json) {
 
 DateTime OnlineSettingsSource::StoredExpiry() const {
     // The file and the preferences are written apart, so the expiry may be another file's.
-    if (Hex::TryDecode(Preferences::GetString(ONLINESETTINGS_HASH)) != hash) return DateTime::MinValue;
-    return DateTime::TryParseUtc(Preferences::GetString(ONLINESETTINGS_EXPIRES)).value_or(DateTime::MinValue);
+    if (Hex::TryDecode(Preferences::GetString(ONLINESETTINGS_HASH)) != hash)
+        return DateTime::MinValue;
+    return DateTime::TryParseUtc(Preferences::GetString(ONLINESETTINGS_EXPIRES))
+        .value_or(DateTime::MinValue);
 }
 
 void OnlineSettingsSource::DownloadIfExpired(Callback downloadResult) {
@@ -74,18 +77,21 @@ void OnlineSettingsSource::DownloadIfExpired(Callback downloadResult) {
 void OnlineSettingsSource::Download(Callback downloadResult) {
     isAwaitingReply = true;
     Uri uri = baseUri.Resolve(API_GET_SETTINGS);
-    if (!groupName.empty()) uri = WebClient::AddQueryParametersToUri(uri, {{"GroupName", groupName}});
+    if (!groupName.empty())
+        uri = WebClient::AddQueryParametersToUri(uri, {{"GroupName", groupName}});
     const RequestPtr request = VexloWebClient::CreateGet(uri);
     request->WithTimeout(float(timeOutSeconds()));
 
-    WebClient::SendRequestAsync(request, [self = shared_from_this(), downloadResult](const RequestPtr& sent, bool) {
-        const DownloadResult result = self->HandleReply(*sent)
-            ? DownloadResult::Success
-            : DownloadResult::Failure.WithCode(DownloadResult::ONLINE_SETTINGS_ERROR);
-        self->isAwaitingReply = false;
-        if (result != DownloadResult::Success) GameEvents::LogError(result, *sent);
-        SafeInvoke(downloadResult, result);
-    });
+    WebClient::SendRequestAsync(
+        request, [self = shared_from_this(), downloadResult](const RequestPtr& sent, bool) {
+            const DownloadResult result =
+                self->HandleReply(*sent)
+                    ? DownloadResult::Success
+                    : DownloadResult::Failure.WithCode(DownloadResult::ONLINE_SETTINGS_ERROR);
+            self->isAwaitingReply = false;
+            if (result != DownloadResult::Success) GameEvents::LogError(result, *sent);
+            SafeInvoke(downloadResult, result);
+        });
 }
 
 bool OnlineSettingsSource::HandleReply(const Request& request) {

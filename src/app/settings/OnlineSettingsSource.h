@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/Bytes.h"
+#include "base/Event.h"
 #include "base/codec/Uri.h"
 #include "base/json/Json.h"
 #include "base/reflect/Contexts.h"
-#include "base/Event.h"
 #include "base/time/DateTime.h"
 
 namespace gorath {

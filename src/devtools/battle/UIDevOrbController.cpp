@@ -46,7 +46,8 @@ void UIDevOrbController::OnEndDrag() {
 
 PlayerController& UIDevOrbController::ActingPlayer() const {
     const Ref<PlayerController> local = PlayerManager::GetLocalPlayer();
-    const bool isOnTheRight = orbDragController->transform()->position().x > UIGameController::instance()->transform()->position().x;
+    const bool isOnTheRight = orbDragController->transform()->position().x >
+                              UIGameController::instance()->transform()->position().x;
     return Globals::devMode() && isOnTheRight ? *local->opponent() : *local;
 }
 

@@ -18,7 +18,8 @@ namespace {
 std::vector<const IOrbData*> Offered(const auto& definitions, const std::vector<int>& allowedIDs) {
     std::vector<const IOrbData*> offered;
     for (const auto& orb : definitions) {
-        if (orb->orbIsAncient() || std::ranges::count(allowedIDs, orb->orbID()) > 0) offered.push_back(orb.get());
+        if (orb->orbIsAncient() || std::ranges::count(allowedIDs, orb->orbID()) > 0)
+            offered.push_back(orb.get());
     }
     return offered;
 }
@@ -41,14 +42,16 @@ void UIDevOrbPanelController::Init(const PlayerController& player) {
     CreateOrbs(GetOrbs(player, OrbType::Spell), spellParent);
 }
 
-std::vector<const IOrbData*> UIDevOrbPanelController::GetOrbs(const PlayerController& player, OrbType orbType) {
+std::vector<const IOrbData*> UIDevOrbPanelController::GetOrbs(const PlayerController& player,
+                                                              OrbType orbType) {
     std::vector<int> allowedIDs = player.gorathData()->GetAllowedOrbIDs(orbType);
     if (orbType == OrbType::Unit) return Offered(InterfaceStaticData::units(), allowedIDs);
     allowedIDs.push_back(player.gorathData()->specialPower.orbID);
     return Offered(InterfaceStaticData::spells(), allowedIDs);
 }
 
-void UIDevOrbPanelController::CreateOrbs(const std::vector<const IOrbData*>& orbs, Transform* parent) {
+void UIDevOrbPanelController::CreateOrbs(const std::vector<const IOrbData*>& orbs,
+                                         Transform* parent) {
     const std::vector<Ref<Transform>> rows = parent->children();
     for (std::size_t i = 0; i < orbs.size(); ++i) {
         const Ref<Transform> row = rows.at(std::min(i / cardsPerRow, rows.size() - 1));

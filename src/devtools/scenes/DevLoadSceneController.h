@@ -13,7 +13,6 @@ public:
 
 private:
     void Start() override;
-
 };
 
 }  // namespace gorath

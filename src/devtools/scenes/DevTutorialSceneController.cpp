@@ -26,7 +26,8 @@ void DevTutorialSceneController::Start() {
     for (const auto& match : InterfaceStaticData::tutorialMatches()) {
         const auto button = Instantiate(devTutorialButtonPrefab, buttonParent.get());
         button->SetText(Format("{0}. {1}", ++number, match->referenceName));
-        button->OnClick.Connect(this, [this, id = match->ID](DevButtonController&) { StartTutorial(id); });
+        button->OnClick.Connect(
+            this, [this, id = match->ID](DevButtonController&) { StartTutorial(id); });
     }
 }
 

@@ -15,7 +15,8 @@ protected:
     template <class Condition>
     [[nodiscard]] bool Await(Condition condition) {
         using namespace std::chrono;
-        for (const auto end = steady_clock::now() + 20s; !condition() && steady_clock::now() < end;) {
+        for (const auto end = steady_clock::now() + 20s;
+             !condition() && steady_clock::now() < end;) {
             std::this_thread::sleep_for(1ms);
             Step(1, 0);
         }
