@@ -94,6 +94,7 @@ void PointerRouter::Press() {
     pressedElement = event.target;
     pressed = NearestWith<PressHandler>(event.target);
     dragged = NearestWith<DragHandler>(event.target);
+    pressWasTaken = pressed || dragged || (isCovered && isCovered());
     pressChanged(pressedElement, true);
     Send(pressed, &PressHandler::OnPointerDown, event);
     Send(dragged, &DragHandler::OnHold, event, true);

@@ -15,6 +15,8 @@ public:
     static PointerRouter& current();
 
     bool isDragging() const { return dragHasBegun; }
+    /// Whether the latest press was the interface's, and so not meant for the scene behind it.
+    bool isPressTaken() const { return pressWasTaken; }
 
     /// Fires for every press (true) and release (false), with the element pressed, if any.
     Event<GameObject*, bool> pressChanged;
@@ -37,6 +39,7 @@ private:
     Ref<GameObject> dragged;
     bool isDown = false;
     bool dragHasBegun = false;
+    bool pressWasTaken = false;
 };
 
 }  // namespace gorath

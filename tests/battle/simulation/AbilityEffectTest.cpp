@@ -195,13 +195,12 @@ TEST_F(AbilityEffects, AConverterIsSpentOnOneUnit) {
     EXPECT_TRUE(units().allActiveUnits.empty());
 }
 
+const UnitRecipe twiceRisen{.health = 8, .abilities = {R"({
+    "trigger": "OnExitCombat", "canActivateOnDying": true, "abilityDelay": 1,
+    "abilityEffects": [{"$type": "AbilityResurrection", "numberOfResurrections": 2}]})"}};
+
 TEST_F(AbilityEffects, AResurrectionWorksOnlySoOften) {
-    UnitController& unit = Place(
-        Kind({.health = 8,
-              .abilities =
-                  {R"({"trigger": "OnExitCombat", "canActivateOnDying": true, "abilityDelay": 1,
-        "abilityEffects": [{"$type": "AbilityResurrection", "numberOfResurrections": 2}]})"}}),
-        us, 6);
+    UnitController& unit = Place(Kind(twiceRisen), us, 6);
     for (int life = 0; life < 2; ++life) {
         unit.SetHealth(0);
         StepSeconds(0.8);
@@ -213,6 +212,24 @@ TEST_F(AbilityEffects, AResurrectionWorksOnlySoOften) {
     unit.SetHealth(0);
     StepSeconds(0.5);
     EXPECT_TRUE(unit.isInPool);
+}
+
+TEST_F(AbilityEffects, AUnitKilledInItsShelterDoesNotWaitToRise) {
+    UnitController& unit = Place(Kind(twiceRisen), us, 1);
+    unit.SetHealth(0);
+    StepSeconds(2);
+    EXPECT_TRUE(unit.isInPool);
+}
+
+TEST_F(AbilityEffects, AUnitStruckDownAsItRisesDiesAnew) {
+    UnitController& unit = Place(Kind(twiceRisen), us, 6);
+    unit.SetHealth(0);
+    StepSeconds(0.1);
+    // The blow falls before any physics step has seen the unit healthy.
+    Play(unit, "Resurrection");
+    unit.SetHealth(0);
+    StepSeconds(0.1);
+    EXPECT_EQ(unit.abilityController->GetTimesUsed(0), 2);
 }
 
 TEST_F(AbilityEffects, ARaisedLimitBelongsToOneUnitAndIsRaisedOnEveryPeer) {

@@ -1,9 +1,11 @@
 #include "support/game/SimulationTest.h"
 
+#include "battle/hud/UIGameController.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Camera.h"
 #include "engine/room/RoomClient.h"
+#include "engine/widgets/PointerListener.h"
 
 namespace gorath {
 namespace {
@@ -75,6 +77,21 @@ TEST_F(AbilityTriggers, APressOnTheScreenTapsOnlyOurOwnUnits) {
     }
     EXPECT_EQ(ours.abilityController->GetTimesUsed(0), 1);
     EXPECT_EQ(theirs.abilityController->GetTimesUsed(0), 0);
+}
+
+TEST_F(AbilityTriggers, APressThatTheInterfaceTakesTapsNoUnitBehindIt) {
+    SteppedHost host(world);
+    UnitController& unit = Place(DummyWith(R"({"trigger": "OnTap"})"), us, 6);
+    bool isClicked = false;
+    PointerListener::Of(*UIGameController::instance()->gameObject())->SetClick([&] {
+        isClicked = true;
+    });
+    Step();
+    const Vector3 point = Camera::main()->WorldToScreenPoint(unit.GetLanePosition());
+    host.Tap({point.x, point.y});
+    Step(2);
+    EXPECT_TRUE(isClicked);
+    EXPECT_EQ(unit.abilityController->GetTimesUsed(0), 0);
 }
 
 TEST_F(AbilityTriggers, APeriodFollowsAttackSpeedAndHoldsWhileFrozen) {

@@ -1,10 +1,13 @@
 #include "support/game/SimulationTest.h"
 
+#include "battle/match/session/GameSceneController.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/cannons/CannonNetworkController.h"
 #include "battle/simulation/conditions/DestructibleCaptureSpeedCondition.h"
+#include "engine/room/RoomClient.h"
 #include "gamedata/spells/UnitSpellData.h"
+#include "support/ExpectedErrors.h"
 
 namespace gorath {
 namespace {
@@ -82,6 +85,20 @@ TEST_F(Cannons, ASpellTakesAMomentAndALaterChangeOvertakesIt) {
     Give(1, us);
     StepSeconds(1);
     EXPECT_EQ(Tower().playerID(), us);
+}
+
+TEST_F(Cannons, ASpellUnderWayAtGameOverLeavesTheTowerNeutral) {
+    Give(1, us, true);
+    GameSceneController::instance()->Surrender();
+    StepSeconds(1);
+    EXPECT_EQ(Tower().playerID(), -1);
+}
+
+TEST_F(Cannons, ACallForAnUnknownTowerIsReportedAndDropped) {
+    ExpectError("Cannot get cannon for lane id: 3");
+    ExpectError("Dropped the call");
+    Give(3, us);
+    EXPECT_EQ(RoomClient::instance().droppedCalls(), 1);
 }
 
 TEST_F(Cannons, HoldingEveryTowerUnchallengedFiresTheOvercharge) {

@@ -94,6 +94,14 @@ TEST_F(UnitMovement, ArrivesOnceAndHurtsTheVillageAfterItsRemoval) {
     EXPECT_EQ(Village(them), villageHealth - 3);
 }
 
+TEST_F(UnitMovement, ALateLaneChangeDoesNotMakeItArriveAgain) {
+    UnitController& raider = Place(Kind({.speed = 1, .villageDamage = 3}), us, laneLength - 0.2f);
+    ASSERT_TRUE(StepUntil([&] { return raider.state == UnitState::EnteringVillage; }));
+    network().SetLane(raider.networkID(), 0, raider.laneT);
+    StepSeconds(3);
+    EXPECT_EQ(Village(them), villageHealth - 3);
+}
+
 TEST_F(UnitMovement, AChangeOfOwnerTurnsItRoundAndMakesFriendsEnemies) {
     const int kind = Kind({});
     UnitController& behind = Place(kind, us, 5.5f);

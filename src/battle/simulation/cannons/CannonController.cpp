@@ -8,6 +8,7 @@
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/presentation/scenery/islands/VillageImpactFX.h"
@@ -97,7 +98,10 @@ void CannonController::SetOwner(PlayerController& player, bool isSpell) {
 Task CannonController::CoSetOwner(Ref<PlayerController> player, bool isSpell) {
     const bool isLocal = player->isLocalPlayer();
     animationController->SetOwner(isLocal, false);
-    if (isSpell) co_await Seconds(spellTakeoverDelay);
+    if (isSpell) {
+        co_await Seconds(spellTakeoverDelay);
+        if (GameSceneController::instance()->isGameEnded) co_return;
+    }
     cannonOwner = player;
     animationController->HardSetFullGlow(isLocal);
     lastAttackTime = TimeManager::networkTime() - GetAttackInterval() +

@@ -10,10 +10,10 @@
 namespace gorath {
 namespace {
 
-/// A tower has its lane's id.
 CannonController& RequireCannon(int cannonNetworkID) {
-    RequireLane(cannonNetworkID);
-    return *CannonManager::instance()->GetCannon(cannonNetworkID);
+    CannonController* cannon = CannonManager::instance()->GetCannon(cannonNetworkID);
+    Require(cannon != nullptr, "no such tower");
+    return *cannon;
 }
 
 }  // namespace

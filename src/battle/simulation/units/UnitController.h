@@ -65,7 +65,7 @@ public:
     void MoveUnit(float newLaneT, float speed);
     /// Moves the body only; `laneT` stays.
     void MoveInstantly(float toLaneT);
-    /// Ignored for the unit's own lane and for a dying unit.
+    /// Ignored for the unit's own lane, and for a unit that is dying or has arrived.
     void SetLane(LaneController& newLaneController, float newLaneT);
     /// Turns the unit round where it stands.
     void SetPlayer(PlayerController& newPlayer);

@@ -101,6 +101,8 @@ void UnitController::MoveInstantly(float toLaneT) {
 
 void UnitController::SetLane(LaneController& newLaneController, float newLaneT) {
     if (&newLaneController == currentLane || isDying) return;
+    // Set walking again, an arrived unit would raid the village a second time.
+    if (state == UnitState::EnteringVillage) return;
     OnLaneChange();
     BindLane(newLaneController);
     laneT = std::max(enterLaneT + landingMargin, newLaneT);

@@ -4,7 +4,6 @@
 
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
-#include "base/text/Str.h"
 #include "battle/match/CoreGameTools.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/connection/GorathConnector.h"
@@ -32,13 +31,6 @@ namespace gorath {
 namespace {
 
 constexpr int halfIDCycle = 128;
-
-Ref<GameObject> FindUnitModels(const std::string& hero) {
-    const Ref<GameObject> database = GameObject::Find("AssetsDB");
-    if (!database) return nullptr;
-    return database->GetComponent<AssetsDB>()->GetAsset(Str::ToLower(hero) + "pack",
-                                                        hero + "_units");
-}
 
 /// Returns a spare of `unit`: the pool destroys its template once it is full, and could not grow.
 Ref<UnitController> FillPool(GameObjectPoolController& pool, UnitController& unit) {
@@ -108,7 +100,8 @@ Task UnitManager::PrepareUnits(Ref<PlayerController> localPlayer,
 Ref<UnitController> UnitManager::MakePoolTemplate(const PlayerController& player,
                                                   const std::string& templateName) {
     const std::string& hero = player.gorathData()->referenceName;
-    const Ref<GameObject> models = FindUnitModels(hero);
+    const Ref<GameObject> models =
+        AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero), hero + "_units");
     if (!models) {
         Log::Error("Cannot find the unit models of hero: " + hero);
         return nullptr;

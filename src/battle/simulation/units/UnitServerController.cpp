@@ -152,7 +152,7 @@ void UnitServerController::StartDying() {
     const auto* resurrection = abilities.GetAbilityEffect<AbilityResurrection>(index);
     // A resurrection that would be refused must not be waited for: the unit would never leave.
     if (resurrection && abilities.GetTimesUsed(index) < resurrection->numberOfResurrections &&
-        abilities.CanTrigger(index)) {
+        abilities.CanTrigger(index) && !unit.isSheltered()) {
         network.SetDying(unit.networkID(), true, UnitController::never);
         network.QueueAbility(unit.networkID(), index, {});
     } else {

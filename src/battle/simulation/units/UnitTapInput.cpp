@@ -7,13 +7,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace gorath {
 
 GORATH_REGISTER(UnitTapInput);
 
 void UnitTapInput::Update() {
-    if (!Input::pointerDown() || !Camera::main()) return;
+    if (!Input::pointerDown() || PointerRouter::current().isPressTaken() || !Camera::main()) return;
     const Ray ray = Camera::main()->ScreenPointToRay(Input::pointerPosition());
     for (const RaycastHit& hit : Physics::RaycastAll(ray)) {
         if (UnitController* unit = FindBodyOwner(*hit.collider); unit && unit->isLocalPlayer()) {

@@ -2,6 +2,7 @@
 
 #include "base/math/Math.h"
 #include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitNetworkController.h"
 #include "gamedata/units/UnitData.h"
 
 namespace gorath {
@@ -15,6 +16,15 @@ void AbilityResurrection::Describe(Fields<AbilityResurrection>& fields) {
 
 void AbilityResurrection::Activate(UnitController& owner, const UnitList& /*targetList*/) const {
     owner.SetHealth(Math::ToInt(owner.data().GetStatValue(DestructibleStatType::Health)));
+}
+
+// Not left to the late step: struck down again before that, the unit would stay dying for ever.
+void AbilityResurrection::ActivateServer(UnitController& owner,
+                                         const UnitList& /*targetList*/) const {
+    if (owner.isDying && !owner.isInPool) {
+        UnitNetworkController::instance()->SetDying(owner.networkID(), false,
+                                                    UnitController::never);
+    }
 }
 
 }  // namespace gorath

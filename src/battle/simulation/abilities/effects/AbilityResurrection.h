@@ -10,6 +10,7 @@ public:
     static void Describe(Fields<AbilityResurrection>& fields);
 
     void Activate(UnitController& owner, const UnitList& targetList) const override;
+    void ActivateServer(UnitController& owner, const UnitList& targetList) const override;
 
     int numberOfResurrections = 3;
 };
