@@ -35,7 +35,6 @@ bool HasBattleBegun() {
 void StopBattleSounds(float fadeSeconds) {
     GorathAudioManager::GetCoreGameAudio().battleMusic.Stop(fadeSeconds);
     GorathAudioManager::GetCoreGameAudio().ambience.Stop(fadeSeconds);
-    GorathAudioManager::instance()->player->PauseAll(false);
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ TEST_F(CollectionsTest, ADictionaryFallsBackOnlyWhenAskedTo) {
     prices.Add(Gold{}, 3);
     EXPECT_EQ(prices["gold"], 3);
     EXPECT_EQ(prices.GetOrFallback("silver"), 7);
+    EXPECT_THAT(prices.Keys(), ElementsAre("", "gold"));
+    EXPECT_THAT(prices.Values(), ElementsAre(7, 3));
+    EXPECT_FALSE(prices.Contains("gold", 7));
     EXPECT_THROW(prices["silver"], std::out_of_range);
     EXPECT_THROW(prices.Add("gold", 4), std::invalid_argument);
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "foundation/lists/Container.h"
+#include "foundation/scene/Anchor.h"
 #include "foundation/scene/DragDeltaBehaviour.h"
 #include "foundation/scene/GameObjectExtensions.h"
 #include "foundation/scene/TransformExtensions.h"
@@ -68,6 +69,18 @@ TEST_F(SceneToolsTest, MeasuresOnlyDragsThatBeginOnTheObject) {
     host.MovePointer(middle);
     EXPECT_FALSE(drag->didStartTouchOnThis);
     EXPECT_NEAR(drag->deltaX, 3, 0.001);
+}
+
+TEST_F(SceneToolsTest, AnAnchorFollowsUntilItIsToRunOnlyOnce) {
+    const Ref<Anchor> anchor = Spawn<Anchor>();
+    anchor->container = Node("Leader");
+    anchor->localOffset = {1, 0, 0};
+    for (const float x : {10.0f, 20.0f, 30.0f}) {
+        anchor->container->SetLocalPosition({x, 0, 0});
+        Step();
+        anchor->runOnce = true;
+    }
+    EXPECT_EQ(anchor->transform()->localPosition().x, 21);
 }
 
 TEST_F(SceneToolsTest, ARowIsParentedAndScaledOnlyOnce) {

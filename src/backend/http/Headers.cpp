@@ -4,9 +4,9 @@
 
 #include <cctype>
 
-#include "backend/http/internal/BinaryForm.h"
 #include "base/text/Parse.h"
 #include "base/text/Str.h"
+#include "foundation/storage/BinaryForm.h"
 #include "foundation/text/TimeUtility.h"
 
 namespace gorath {
@@ -106,20 +106,20 @@ std::string Headers::ToString() const {
 }
 
 void Headers::WriteTo(Bytes& output) const {
-    http::PutInteger(output, static_cast<std::int32_t>(headers.size()));
+    PutInteger(output, static_cast<std::int32_t>(headers.size()));
     for (const auto& [name, values] : headers) {
-        http::PutText(output, name);
-        http::PutInteger(output, static_cast<std::int32_t>(values.size()));
-        for (const std::string& value : values) http::PutText(output, value);
+        PutText(output, name);
+        PutInteger(output, static_cast<std::int32_t>(values.size()));
+        for (const std::string& value : values) PutText(output, value);
     }
 }
 
 void Headers::ReadFrom(ByteView& input) {
     Clear();
-    for (auto names = http::TakeInteger<std::int32_t>(input); names > 0; --names) {
-        const std::string name = http::TakeText(input);
-        for (auto values = http::TakeInteger<std::int32_t>(input); values > 0; --values) {
-            Add(name, http::TakeText(input));
+    for (auto names = TakeInteger<std::int32_t>(input); names > 0; --names) {
+        const std::string name = TakeText(input);
+        for (auto values = TakeInteger<std::int32_t>(input); values > 0; --values) {
+            Add(name, TakeText(input));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/OrderedMap.h"
 
@@ -63,6 +64,24 @@ public:
     TValue GetOrFallback(const Key& key) const {
         const TValue* value = TryGetValue(ContainsKey(key) ? key : defautlKey);
         return value ? *value : TValue{};
+    }
+
+    bool Contains(const Key& key, const TValue& value) const {
+        const TValue* stored = TryGetValue(key);
+        return stored && *stored == value;
+    }
+
+    /// These include the fallback's entry.
+    std::vector<std::string> Keys() const {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : entries) keys.push_back(key);
+        return keys;
+    }
+
+    std::vector<TValue> Values() const {
+        std::vector<TValue> values;
+        for (const auto& [key, value] : entries) values.push_back(value);
+        return values;
     }
 
     auto begin() const { return entries.begin(); }

@@ -65,6 +65,13 @@ void UnitAudioManager::PlayAudio(const AudioClipData& audioClipData, float delay
     instance()->timedUnitAudios.push_back({&audioClipData, TimeManager::networkTime() + delay});
 }
 
+void UnitAudioManager::StopAll() {
+    const Ref<UnitAudioManager> manager = instance();
+    if (!manager) return;
+    manager->timedUnitAudios.clear();
+    for (const AudioClipData* loop : manager->sustainClipsPlaying) loop->Stop();
+}
+
 void UnitAudioManager::Update() {
     for (auto i = std::ssize(timedUnitAudios) - 1; i >= 0; --i) {
         const TimedUnitAudio timed = timedUnitAudios[i];

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/text/Parse.h"
 #include "base/text/Str.h"
+#include "foundation/storage/BinaryForm.h"
 #include "foundation/storage/SaveFile.h"
 
 namespace gorath::FileUtil {
@@ -67,6 +68,7 @@ std::vector<Path> NewestFirst(const std::vector<Path>& files) {
 void Save(const Path& path, ByteView data, std::string_view secret, const SaveOptions& options) {
     if (path.empty()) throw std::invalid_argument("path");
     const Bytes file = SaveFile::Seal(RangeOf(data, options), secret);
+    if (file.size() > SaveFile::maxFileSize) throw std::out_of_range("length");
 
     std::vector<Path> targets;
     AddTargets(targets, path, options.redundancy, options.slots);
@@ -98,6 +100,7 @@ Bytes Load(const Path& path, std::string_view secret, const Path& alternatePath,
 
 std::optional<Bytes> TryLoadFile(const Path& path, std::string_view secret) {
     try {
+        if (fs::file_size(path) > SaveFile::maxFileSize) throw IOError("The file is too long");
         return SaveFile::Unseal(ReadAllBytes(path), secret);
     } catch (const std::exception& error) {
         LogError(std::string("FileUtil.TryLoadFile: ") + error.what());
@@ -157,6 +160,23 @@ void WriteAllBytes(const Path& filename, ByteView bytes) {
     stream << AsText(bytes);
     stream.close();
     if (!stream) throw IOError("Could not write file " + filename.string());
+}
+
+void WriteStringStringDictionary(Bytes& writer, const StringDictionary& dictionary) {
+    PutInteger(writer, static_cast<std::int32_t>(dictionary.size()));
+    for (const auto& [key, value] : dictionary) {
+        PutText(writer, key);
+        PutText(writer, value);
+    }
+}
+
+StringDictionary ReadStringStringDictionary(ByteView& reader) {
+    StringDictionary dictionary;
+    for (auto left = TakeInteger<std::int32_t>(reader); left > 0; --left) {
+        const std::string key = TakeText(reader);
+        dictionary[key] = TakeText(reader);
+    }
+    return dictionary;
 }
 
 DateTime GetLastWriteTimeUtc(const Path& file) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Bytes.h"
+#include "base/OrderedMap.h"
 #include "base/time/DateTime.h"
 
 namespace gorath {
@@ -64,6 +65,12 @@ int GetMostRecentSlot(const Path& path, bool fixTimestamps);
 void ReadFully(std::istream& stream, std::span<std::uint8_t> buffer);
 Bytes ReadAllBytes(const Path& filename);
 void WriteAllBytes(const Path& filename, ByteView bytes);
+
+/// A count and then the pairs, in the forms of BinaryForm.h. The reader takes them off the front of
+/// `reader`, and throws `FormatError` when they are cut short.
+using StringDictionary = OrderedMap<std::string, std::string>;
+void WriteStringStringDictionary(Bytes& writer, const StringDictionary& dictionary);
+StringDictionary ReadStringStringDictionary(ByteView& reader);
 
 DateTime GetLastWriteTimeUtc(const Path& file);
 void SetLastWriteTimeUtc(const Path& file, DateTime utcTime);

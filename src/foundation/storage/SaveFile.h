@@ -9,6 +9,9 @@
 /// behind its length as a little-endian int32.
 namespace gorath::SaveFile {
 
+/// Far more than any record needs. A longer file is damaged, and is not even read.
+inline constexpr std::size_t maxFileSize = 64 << 20;
+
 Bytes Seal(ByteView data, std::string_view secret);
 
 /// The data, or nothing when the hash does not match. Throws `FormatError` when a length is missing

@@ -31,8 +31,8 @@ void Queue(Action<> work, std::string failure, Action<> callback) {
         try {
             work();
         } catch (const FileNotFoundError& error) {
-            // As on every first start.
-            Log::Info(std::string("[SaveGame] ") + error.what());
+            // As on every first start, so not as an error, which would open the console.
+            Log::Info("[SaveGame] " + failure + ".\n" + error.what());
         } catch (const std::exception& error) {
             Log::Error("[SaveGame] " + failure + ".\n" + error.what() + " context: ");
         }

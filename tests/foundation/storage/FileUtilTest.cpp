@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "base/FormatError.h"
 #include "base/Log.h"
 #include "base/codec/Hex.h"
 #include "engine/storage/UserFolders.h"
@@ -87,6 +88,14 @@ TEST_F(FileUtilTest, NoDamageIsEverReadAsOtherData) {
     ExpectCorrupt({0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3});
 }
 
+TEST_F(FileUtilTest, AnAbsurdlyLongFileIsRefusedUnread) {
+    ExpectError("The file is too long");
+    SaveText("abc");
+    fs::resize_file(path, 1 << 30);  // A hole, which takes no room on the disk.
+    EXPECT_THAT([this] { LoadText(); }, testing::ThrowsMessage<IOError>(testing::StrEq(
+                                            "File is corrupt along with all redundant files")));
+}
+
 TEST_F(FileUtilTest, AFailureOrAKillAtAnyByteLeavesTheOldRecord) {
     AllowError("[FileUtil] Error saving file: ");
     SaveText("old");
@@ -128,6 +137,15 @@ TEST_F(FileUtilTest, CopiesRotateAndStandInForEachOther) {
 
     Save(folder / "Record.1", AsBytes("forged"), "guess");
     EXPECT_EQ(LoadText(), "second");
+}
+
+TEST_F(FileUtilTest, ADictionaryIsACountAndItsPairs) {
+    Bytes bytes;
+    WriteStringStringDictionary(bytes, {{"a", "bc"}});
+    EXPECT_EQ(Hex::Lower(bytes), "010000000161026263");
+    ByteView whole = bytes, cut = whole.first(bytes.size() - 1);
+    EXPECT_EQ(ReadStringStringDictionary(whole).at("a"), "bc");
+    EXPECT_THROW(ReadStringStringDictionary(cut), FormatError);
 }
 
 TEST_F(FileUtilTest, TheAlternatePathServesWhenTheFirstFails) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "backend/http/internal/BinaryForm.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/text/Str.h"
+#include "foundation/storage/BinaryForm.h"
 #include "foundation/storage/Checksum.h"
 #include "foundation/storage/FileUtil.h"
 #include "foundation/text/StringUtility.h"

@@ -23,6 +23,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/sound/GorathAudioPlayer.h"
+#include "foundation/sound/UnitAudioManager.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
 #include "ui/framework/UIController.h"
@@ -85,7 +86,12 @@ void GameSceneController::Update() {
 }
 
 void GameSceneController::Pause(bool pause) {
-    GorathAudioManager::instance()->player->PauseAll(pause);
+    const Ref<GorathAudioPlayer> player = GorathAudioManager::instance()->player;
+    if (pause) {
+        player->PauseAll(true);
+    } else {
+        player->ResumeAll();
+    }
     Time::SetTimeScale(pause ? 0 : 1);
     isPaused = pause;
 }
@@ -177,6 +183,7 @@ Task GameSceneController::CoQuit(bool restart, Action<> callback) {
     isQuitting = true;
     StopStartTasks();
     Tween::KillEverything();
+    UnitAudioManager::StopAll();
     connector->LeaveGame();
     for (const Ref<Transform>& child : transform()->children()) Destroy(child->gameObject());
 

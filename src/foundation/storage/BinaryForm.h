@@ -9,7 +9,7 @@
 #include "base/Bytes.h"
 #include "base/FormatError.h"
 
-namespace gorath::http {
+namespace gorath {
 
 inline ByteView TakeBytes(ByteView& input, std::size_t count) {
     if (count > input.size()) throw FormatError("The data ends early");
@@ -47,4 +47,4 @@ inline std::string TakeText(ByteView& input) {
     throw FormatError("A length is too long");
 }
 
-}  // namespace gorath::http
+}  // namespace gorath
