@@ -2,9 +2,11 @@
 
 #include "gamedata/meta/LevelUpData.h"
 #include "gamedata/meta/TournamentRank.h"
+#include "gamedata/spells/UnitSpellData.h"
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 #include <string_view>
 
@@ -28,6 +30,16 @@ void RequireAll(const List& records, std::string_view what) {
     throw std::runtime_error(fmt::format("The design data has a null among its {}", what));
 }
 
+void RequireItems(const AncientBoxes::AncientBoxSettings& box) {
+    for (const auto& category : box.Categories) {
+        for (const auto& bundle : category.Bundles) {
+            RequireAll(
+                bundle.Rewards | std::views::transform(&AncientBoxes::AncientBoxReward::item),
+                "box rewards");
+        }
+    }
+}
+
 }  // namespace
 
 void StaticGameData::RequireNoGaps() const {
@@ -42,6 +54,11 @@ void StaticGameData::RequireNoGaps() const {
     for (const auto& hero : goraths) RequireAll(hero->skins, "skins");
     for (const auto& row : skillPointGroups) RequireAll(row->skillPoints, "skills");
     for (const RewardItems* rewards : RewardLists()) RequireAll(*rewards, "rewards");
+    for (const auto& box : metaGameSettings.AncientBoxesSettings.settings) RequireItems(box);
+    for (const auto& spell : spells) {
+        if (const auto* unitSpell = dynamic_cast<const UnitSpellData*>(spell.get()))
+            RequireAll(unitSpell->effects, "spell effects");
+    }
 }
 
 std::vector<const RewardItems*> StaticGameData::RewardLists() const {

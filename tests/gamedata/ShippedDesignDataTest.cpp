@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/text/Format.h"
 #include "battle/simulation/abilities/AbilityEffect.h"
 #include "drive/lint/DesignDataLint.h"
 #include "foundation/text/Strings.h"
@@ -30,6 +31,11 @@ protected:
     const Json document = ContentFiles::ReadJson(StaticDataManager::textAssetPath).value();
     const std::shared_ptr<StaticGameData> design = StaticDataManager::ReadBuiltIn();
 };
+
+/// The headline of a reward's celebration.
+std::string Celebrated(const RewardItem& reward) {
+    return Format(reward.RewardTitle(), reward.GetAmountAsString());
+}
 
 /// Every value of `part` is also in `whole`.
 void ExpectWithin(const Json& part, const Json& whole, const std::string& path) {
@@ -69,6 +75,9 @@ TEST_F(ShippedDesignDataTest, PassesTheLintWhichCatchesTypicalSlips) {
         {R"("manaRegenTime")", R"("manaRegenTim")", "manaRegenTim"},
         {R"("DeselectUnitLimit":)", R"("DeselectUnitLimit":9)", "too few units"},
         {R"("skinID":1)", R"("skinID":7)", "position"},
+        {R"("levelUps":[{"level":0)", R"("levelUps":[{"level":1)", "start at level 0"},
+        {R"("level":2147483647,)", "", "paragons: the level"},
+        {R"([{"tipsIDs":[]}])", "[]", "match 7: without uiUnlockData"},
     };
     for (const auto& [before, after, complaint] : slips) {
         std::string text = document.ToString();
@@ -128,6 +137,10 @@ TEST_F(ShippedDesignDataTest, SkillsAndRewardsFillInTheirTexts) {
     EXPECT_EQ(shards.RewardTitle(), "1 Hydra Shard");
     shards.Amount = 5;
     EXPECT_EQ(shards.RewardTitle(), "5 Hydra Shards");
+    TutorialRewardItem newUnit;
+    newUnit.item = design->units[0];
+    EXPECT_THAT(Celebrated(newUnit), HasSubstr(newUnit.item->localizedName()));
+    EXPECT_THAT(Celebrated(LevelUpRewardItem(LevelUpData::paragonLevel)), Not(HasSubstr("2147")));
     EXPECT_EQ(MMRRewardItem(5).RewardTitle(), "") << "it has no celebration";
     for (const auto& [identifier, unused] : MetaGameData().CelebrationProperties) {
         EXPECT_TRUE(GameData::current()->CelebrationProperties.contains(identifier)) << identifier;

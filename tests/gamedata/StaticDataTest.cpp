@@ -66,7 +66,10 @@ TEST_F(StaticDataTest, RecordsOutliveTheirReplacementAndABadDocumentReplacesNoth
     for (const char* bad :
          {R"({"units": [null]})", R"({"goraths": [{"skins": [null]}]})",
           R"({"spells": [{"$type": "NoSuchSpell"}]})", R"({"spells": [{"$type": "XPRewardItem"}]})",
-          R"({"spells": [{}]})", R"({"settings": {"$type": "StaticDataManager"}})"}) {
+          R"({"spells": [{}]})", R"({"spells": [{"$type": "UnitSpellData", "effects": [null]}]})",
+          R"({"metaGameSettings": {"AncientBoxesSettings": {"settings": [
+                 {"Categories": [{"Bundles": [{"Rewards": [{"MaximumAmount": 1}]}]}]}]}}})",
+          R"({"settings": {"$type": "StaticDataManager"}})"}) {
         EXPECT_THROW(Install(bad), std::exception) << bad;
     }
     EXPECT_TRUE(InterfaceStaticData::isReady());

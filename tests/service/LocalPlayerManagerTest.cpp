@@ -35,7 +35,7 @@ TEST_F(LocalPlayerManagerTest, HoldsRewardsBackAcrossRepliesAndAnnouncesThemOnce
     Play(Outcome::Win);
     EXPECT_NE(profile().Model, old);
     EXPECT_EQ(model().currency[gold], before);
-    EXPECT_EQ(model().levels[ExperienceType::Normal].level, 1);
+    EXPECT_EQ(model().levels[ExperienceType::Normal].level, 0);
 
     std::vector<std::string> heard;
     profile().OnTournamentChanged.Connect([&](const auto&) { heard.push_back("tournament"); });
@@ -47,7 +47,7 @@ TEST_F(LocalPlayerManagerTest, HoldsRewardsBackAcrossRepliesAndAnnouncesThemOnce
     profile().AddAndClearReward();
     EXPECT_THAT(heard, ElementsAre("tournament", "currency", "level"));
     EXPECT_EQ(model().currency[gold], serviceGold());
-    EXPECT_GT(model().levels[ExperienceType::Normal].level, 1);
+    EXPECT_GT(model().levels[ExperienceType::Normal].level, 0);
 }
 
 TEST_F(LocalPlayerManagerTest, BuysChargesByTheTapAndSendsThemInOneBatch) {

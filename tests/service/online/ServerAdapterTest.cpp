@@ -344,7 +344,7 @@ TEST_F(ServerAdapterTest, AttributesTutorialStepsAndLevels) {
         names.push_back(event.name);
     EXPECT_THAT(names, ElementsAre("Tutorial Progress 1 1 1", "Tutorial Progress 2 1 -1",
                                    "Tutorial Progress 3 2 0", "tutorial_completion",
-                                   "level_achieved", "Reached Level: 2"));
+                                   "level_achieved", "Reached Level: 1"));
 }
 
 }  // namespace

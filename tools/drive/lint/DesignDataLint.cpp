@@ -66,6 +66,7 @@ public:
         for (const auto& hero : data.goraths) CheckHero(*hero);
         for (const auto& unit : data.units) CheckUnit(*unit);
         for (const auto& match : data.tutorialMatches) CheckTutorial(*match);
+        CheckAncientsStayOffered();
         CheckLevelTrack();
         CheckSkillRows();
         CheckUpgradePrices();
@@ -151,10 +152,20 @@ private:
         }
     }
 
+    void CheckAncientsStayOffered() {
+        bool hasAncient = false;
+        for (const auto& match : data.tutorialMatches) {
+            hasAncient |= !match->rules.ancientUnits.empty();
+            Require(!hasAncient || !match->uiUnlockData.empty(),
+                    fmt::format("tutorial match {}", match->ID),
+                    "without uiUnlockData the player's ancients are not offered");
+        }
+    }
+
     void CheckLevelTrack() {
         const std::vector<LevelUpData>& track = meta.LevelsContent.levelUps;
-        Require(!track.empty() && track.front().experienceNeeded == 0, "levelUps",
-                "the track must start at 0 experience");
+        Require(!track.empty() && track.front().level == 0 && track.front().experienceNeeded == 0,
+                "levelUps", "the track must start at level 0 and 0 experience");
         for (std::size_t i = 1; i < track.size(); ++i) {
             const bool follows = track[i].level == track[i - 1].level + 1 &&
                                  track[i].experienceNeeded > track[i - 1].experienceNeeded;
@@ -163,6 +174,8 @@ private:
         }
         Require(meta.LevelsContent.paragons.experienceNeeded > 0, "paragons",
                 "the step must be above 0");
+        Require(meta.LevelsContent.paragons.level == LevelUpData::paragonLevel, "paragons",
+                fmt::format("the level must be {}", LevelUpData::paragonLevel));
     }
 
     void CheckSkillRows() {
@@ -170,7 +183,7 @@ private:
         for (const LevelUpData& level : meta.LevelsContent.levelUps) {
             for (const auto& reward : level.rewards) {
                 if (dynamic_cast<const SkillRewardItem*>(reward.get()))
-                    rewarded.push_back(level.level);
+                    rewarded.push_back(level.level + 1);
             }
         }
         std::vector<int> shown;
@@ -179,7 +192,7 @@ private:
             shown.push_back(row->level);
         }
         Require(shown == rewarded, "skillPointGroups",
-                "the rows' levels are not those that grant a skill");
+                "the rows' levels are not the shown ones of those that grant a skill");
     }
 
     /// Every tier that rewards can unlock needs a price.
