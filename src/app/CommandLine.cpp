@@ -72,8 +72,14 @@ void AddMatchOptions(CLI::App& app, LaunchOptions& options) {
     app.add_option("--hero", options.hero, "Yours: death, ent, giant, genie or robot")
         ->type_name("NAME");
     app.add_option("--enemy-hero", options.enemyHero, "The computer's")->type_name("NAME");
-    app.add_option("--difficulty", options.difficulty, "How well the computer plays")
-        ->check(CLI::Range(0.0f, 1.0f));
+    const auto setDifficulty = [&options](float value) {
+        // Written so that "nan" fails, too.
+        if (!(value >= 0 && value <= 1))
+            throw CLI::ValidationError("--difficulty", "expected 0 to 1");
+        options.difficulty = value;
+    };
+    app.add_option_function<float>("--difficulty", setDifficulty, "How well the computer plays")
+        ->type_name("0..1");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 
 #include "app/CommandLine.h"
 #include "engine/host/WindowHost.h"
@@ -11,12 +14,15 @@
 namespace gorath {
 namespace {
 
+void UseDataDir(const std::filesystem::path& folder) {
+    UserFolders::SetRoot(std::filesystem::absolute(folder));
+    if (access(UserFolders::Data().c_str(), W_OK) == 0) return;
+    throw std::runtime_error("--data-dir: cannot write in " + folder.string());
+}
+
 void Play(const LaunchOptions& options) {
     RequireScene(options.scene);
-    if (!options.dataDir.empty()) {
-        std::filesystem::create_directories(options.dataDir);
-        UserFolders::SetRoot(std::filesystem::absolute(options.dataDir));
-    }
+    if (!options.dataDir.empty()) UseDataDir(options.dataDir);
     World world(options.seed);
     WindowHost host(world, options.window);
     Launch(options);

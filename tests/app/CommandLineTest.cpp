@@ -33,8 +33,9 @@ TEST(CommandLineTest, ALaterOptionOverridesAnEarlierOne) {
 }
 
 TEST(CommandLineTest, ABadOptionGetsOneLineAndAFailingExit) {
-    for (const char* bad : {"--nope", "--size=800", "--size=0x0", "--size=99999x720", "--seed=x",
-                            "--start=now", "--opponent=cat", "--difficulty=2", "--relay=nowhere"}) {
+    for (const char* bad :
+         {"--nope", "--size=800", "--size=0x0", "--size=99999x720", "--seed=x", "--start=now",
+          "--opponent=cat", "--difficulty=2", "--difficulty=nan", "--relay=nowhere"}) {
         testing::internal::CaptureStderr();
         EXPECT_NE(std::get<int>(Parsed({bad})), 0) << bad;
         EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << bad;

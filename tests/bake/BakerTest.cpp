@@ -103,5 +103,28 @@ TEST_F(BakerTest, CutsASheetIntoSprites) {
     EXPECT_THAT(BakeAll().errors, ElementsAre(HasSubstr("\"hud/pin\" is also in")));
 }
 
+TEST_F(BakerTest, RefusesAnIdUsedTwiceInASheet) {
+    const auto bakeWith = [&](const std::string& extra) {
+        Put("sprites/fx.svg",
+            "<?xml version='1.0'?><svg>\n<symbol id='glow' viewBox='0 0 2 2'/>\n" + extra +
+                "</svg>");
+        return BakeAll().errors;
+    };
+    const std::pair<const char*, const char*> refused[] = {
+        {R"(<defs><radialGradient id="glow"/></defs>)",
+         R"(sprites/fx.svg: the id "glow" is used twice: by <symbol> on line 2 and by <radialGradient> on line 3)"},
+        {"<symbol viewBox='0 0 2 2' id = 'glow'/>", "by <symbol> on line 3"},
+        {"<g id='a'><path\nid='a'/></g>", R"("a" is used twice)"},
+    };
+    for (const auto& [extra, complaint] : refused) {
+        EXPECT_THAT(bakeWith(extra), ElementsAre(HasSubstr(complaint)));
+    }
+    for (const char* harmless :
+         {"<!-- <g id='glow'/> -->", "<style><![CDATA[/* <g id='glow'/> */]]></style>",
+          "<g data-id='glow'/><g id='Glow'/><g/>", "<desc>id='glow'</desc>"}) {
+        EXPECT_THAT(bakeWith(harmless), IsEmpty()) << harmless;
+    }
+}
+
 }  // namespace
 }  // namespace gorath::bake

@@ -20,6 +20,23 @@ TEST(Lint, CountsEveryMistakeButLeavesFragmentsAlone) {
     EXPECT_EQ(drive::Run("lint", {{{"--folder", "probe"}}}).At("errors"), 2);
 }
 
+TEST(Lint, FindsNamesThatLeadNowhere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"LocalizeUILabel": {"key": "NO_LABEL"}})", "no text \"NO_LABEL\""},
+        {R"({"LocalizeCanvasText": {"key": "NO_TEXT"}})", "no text \"NO_TEXT\""},
+        {R"({"SpriteWidget": {}, "Button": {"pressedSprite": "no/down"}})", "no/down"},
+        {R"({"Image": {"sprite": "no/picture"}})", "no/picture"},
+        {R"({"AudioSource": {"clip": "no/sound"}})", "no/sound"},
+        {R"({"ClipPlayer": {"clips": ["no/clip"]}})", "no/clip"},
+        {"[]", "No template in \"probe\""},
+    };
+    for (const auto& [json, complaint] : cases) {
+        const ContentFiles::Overlay faulty("probe/a.json", json);
+        ExpectError(complaint);
+        EXPECT_EQ(drive::Run("lint", {{{"--folder", "probe"}}}).At("errors"), 1) << json;
+    }
+}
+
 TEST(Script, StopsAtTheLineThatFails) {
     const ContentFiles::Overlay scene("scenes/probe.json", R"({"children": {"Big Door": {}}})");
     const std::string opening = "# a comment\nscene Probe\nwait-for \"Big Door\"  # another\n";

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "engine/scene/ContentFiles.h"
 #include "engine/storage/UserFolders.h"
 
 namespace gorath::drive {
@@ -57,6 +58,8 @@ Json Run(const std::string& name, Arguments arguments) {
     });
     Json report = Json::Object();
     try {
+        if (!std::filesystem::is_directory(ContentFiles::root()))
+            throw std::runtime_error("There is no content in " + ContentFiles::root().string());
         const ScratchFolders scratch;
         command->run(arguments, report);
     } catch (const std::exception& error) {

@@ -1,9 +1,8 @@
 #include "engine/storage/Preferences.h"
 
-#include <unistd.h>
+#include <dirent.h>
+#include <sys/file.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/json/Json.h"
 #include "base/math/Math.h"
@@ -36,16 +36,13 @@ Json ReadValues(const fs::path& path) {
 }
 
 void ReplaceFile(const fs::path& path, std::string_view text) {
-    // Named after the process, since two copies of the game may share the folder.
-    const std::string draft = Format("{0}.{1}.new", path.string(), getpid());
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(draft.c_str(), "wb"),
-                                                               std::fclose);
-    if (!file || std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() ||
-        std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0 ||
-        std::rename(draft.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        std::remove(draft.c_str());
-        throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
+    // Two copies of the game may share the folder, and must take turns with the draft.
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(path.parent_path().c_str()), closedir);
+    if (folder) flock(dirfd(folder.get()), LOCK_EX);
+    try {
+        Files::Replace(path, text);
+    } catch (const std::system_error& error) {
+        throw std::system_error(error.code(), "Cannot write " + path.string());
     }
 }
 

@@ -1,8 +1,13 @@
 #include "engine/storage/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "engine/scene/World.h"
 #include "engine/storage/UserFolders.h"
@@ -32,6 +37,49 @@ TEST_F(PreferencesTest, ChangesOutliveTheRunWithoutASave) {
     EXPECT_EQ(Preferences::GetFloat("volume"), 1);
     EXPECT_EQ(Preferences::GetInt("name", -1), -1);
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+/// Has another process count up in the preferences, kills it, and returns the last count that it
+/// had reported as set.
+int CountUntilKilled(std::chrono::microseconds lifetime) {
+    int reports[2];
+    if (pipe(reports) != 0) throw std::runtime_error("No pipe");
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("No process");
+    if (child == 0) {
+        close(reports[0]);
+        for (int count = Preferences::GetInt("count") + 1;; ++count) {
+            Preferences::SetInt("count", count);
+            if (write(reports[1], &count, sizeof count) < 0) _exit(1);
+        }
+    }
+    close(reports[1]);
+    int reported = 0;
+    const auto hear = [&] { return read(reports[0], &reported, sizeof reported) > 0; };
+    EXPECT_TRUE(hear());
+    std::this_thread::sleep_for(lifetime);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (hear()) continue;
+    close(reports[0]);
+    return reported;
+}
+
+TEST_F(PreferencesTest, AKillAtAnyMomentLosesNothing) {
+    // Long, so that kills fall into the writing.
+    const std::string ballast(50'000, 'x');
+    Preferences::SetString("ballast", ballast);
+    for (int round = 0; round < 25; ++round) {
+        const int reported = CountUntilKilled(std::chrono::microseconds(round * 400));
+        world.emplace();
+        ASSERT_GE(Preferences::GetInt("count"), reported);
+        ASSERT_TRUE(Preferences::GetString("ballast") == ballast);
+    }
+    Preferences::DeleteAll();
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("preferences.json."))
+            << "a draft is left: " << entry;
+    }
 }
 
 TEST_F(PreferencesTest, ADamagedFileReadsAsEmpty) {

@@ -17,7 +17,9 @@ namespace {
 constexpr int maxSide = 4096;
 
 struct Tag {
+    std::string element;
     std::map<std::string, std::string> attributes;
+    std::size_t start = 0;
     std::size_t end = 0;  ///< Just past its closing bracket.
 
     std::string Text(const std::string& key) const {
@@ -34,9 +36,10 @@ struct Tag {
     }
 };
 
-/// Reads attributes from `at` to the end of their tag. Judging the XML is left to the renderer.
-Tag ReadTag(const std::string& svg, std::size_t at) {
-    Tag tag;
+/// Reads the tag that opens at `start`. Judging the XML is left to the renderer.
+Tag ReadTag(const std::string& svg, std::size_t start) {
+    std::size_t at = svg.find_first_of(" \t\r\n/>", start);
+    Tag tag{.element = svg.substr(start + 1, at - start - 1), .start = start};
     for (;;) {
         const std::size_t stop = svg.find_first_of("=>", at);
         if (stop == std::string::npos) throw std::runtime_error("a tag is not closed");
@@ -53,16 +56,40 @@ Tag ReadTag(const std::string& svg, std::size_t at) {
     }
 }
 
-std::vector<Tag> FindTags(const std::string& svg, const std::string& element) {
+/// Every opening tag, in the order written.
+std::vector<Tag> ReadTags(const std::string& svg) {
     std::vector<Tag> tags;
-    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at)) {
         if (svg.compare(at, 4, "<!--") == 0) {
-            at = std::min(svg.find("-->", at), svg.size());
-        } else if (svg.compare(at + 1, element.size(), element) == 0) {
-            tags.push_back(ReadTag(svg, at + 1 + element.size()));
+            at = svg.find("-->", at);
+        } else if (svg.compare(at, 9, "<![CDATA[") == 0) {
+            at = svg.find("]]>", at);
+        } else if (svg[at + 1] == '/' || svg[at + 1] == '!' || svg[at + 1] == '?') {
+            ++at;
+        } else {
+            at = tags.emplace_back(ReadTag(svg, at)).end;
         }
     }
     return tags;
+}
+
+/// The renderer would take the first of two equal ids without a word, and draw a wrong or blank
+/// picture.
+void RefuseDuplicateIds(const std::string& svg, const std::vector<Tag>& tags) {
+    const auto lineOf = [&](const Tag& tag) {
+        return 1 + std::count(svg.begin(), svg.begin() + tag.start, '\n');
+    };
+    std::map<std::string, const Tag*> owners;
+    for (const Tag& tag : tags) {
+        const std::string id = tag.Text("id");
+        if (id.empty()) continue;
+        const auto [owner, isNew] = owners.emplace(id, &tag);
+        if (isNew) continue;
+        const Tag& first = *owner->second;
+        throw std::runtime_error(
+            fmt::format("the id \"{}\" is used twice: by <{}> on line {} and by <{}> on line {}",
+                        id, first.element, lineOf(first), tag.element, lineOf(tag)));
+    }
 }
 
 /// Cairo's texels are premultiplied, and packed as ARGB in a native word.
@@ -160,15 +187,16 @@ std::string Reframe(const std::string& svg, const Tag& root, const std::vector<f
 
 std::vector<SpriteSource> DrawSvgSheet(const std::string& svg, const std::string& name,
                                        float defaultDensity) {
-    const std::vector<Tag> roots = FindTags(svg, "svg");
-    if (roots.empty()) throw std::runtime_error("no <svg> element");
-    const Tag& root = roots.front();
+    const std::vector<Tag> tags = ReadTags(svg);
+    if (tags.empty() || tags.front().element != "svg") throw std::runtime_error("no <svg> element");
+    RefuseDuplicateIds(svg, tags);
+    const Tag& root = tags.front();
     if (const auto own = root.Numbers("data-density"); !own.empty()) defaultDensity = own[0];
 
     std::vector<SpriteSource> sprites;
-    for (const Tag& symbol : FindTags(svg, "symbol")) {
+    for (const Tag& symbol : tags) {
         const std::string id = symbol.Text("id");
-        if (id.starts_with('_')) continue;
+        if (symbol.element != "symbol" || id.starts_with('_')) continue;
         const std::string spriteName = name + '/' + id;
         const std::vector<float> box = ViewBox(symbol, spriteName);
         const std::string use =

@@ -154,6 +154,10 @@ private:
 };
 
 void DrawGallery(const Arguments& arguments, Json& report) {
+    const std::filesystem::path folder = std::filesystem::absolute(arguments.Text("OUT_DIR"));
+    // Made first, so that a bad folder is refused before the long work.
+    std::filesystem::create_directories(folder);
+
     Gallery gallery;
     for (const std::string& path : ContentFiles::List("", ".json")) {
         try {
@@ -162,7 +166,7 @@ void DrawGallery(const Arguments& arguments, Json& report) {
             Log::Error(path + ": " + error.what());
         }
     }
-    const std::filesystem::path folder = std::filesystem::absolute(arguments.Text("OUT_DIR"));
+    if (gallery.exhibits == 0) Log::Error("Nothing to show in \"" + arguments.Text("--only") + '"');
     for (const auto& [file, sheet] : gallery.sheets) sheet.Save(folder / file);
     report["exhibits"] = gallery.exhibits;
     report["sheets"] = static_cast<int>(gallery.sheets.size());

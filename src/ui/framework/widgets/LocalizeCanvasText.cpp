@@ -8,7 +8,7 @@ namespace gorath {
 
 void LocalizeCanvasText::Describe(Fields<LocalizeCanvasText>& fields) {
     fields.Base<Component>();
-    fields.Add("key", &LocalizeCanvasText::key);
+    fields.Add("key", &LocalizeCanvasText::key).Names("text");
 }
 GORATH_REGISTER(LocalizeCanvasText);
 
