@@ -5,6 +5,7 @@
 #include "backend/cloud/CloudWorkingCopy.h"
 #include "backend/cloud/SimulatedCloudServer.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/storage/FileUtil.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/HttpTest.h"
 
@@ -106,6 +107,38 @@ TEST_F(CloudSave, ASaveDuringItsCommitStaysModified) {
     phone->SaveItem("save", AsBytes("second"));
     Finish(commit);
     EXPECT_TRUE(phone->isModified() && phone->GetItem("save")->hasRevision());
+}
+
+TEST_F(CloudSave, ASaveWhileAConflictIsOpenIsNotOverwritten) {
+    phone->SaveItem("notes", AsBytes("phone"));
+    Diverge();
+    EXPECT_FALSE(Sync(tablet, [&](const Conflicts& conflicts) {
+        tablet->SaveItem("notes", AsBytes("tablet"));
+        conflicts.at(0)->ResolveUsingTheirs();
+    }));
+    EXPECT_EQ(tablet.Text("notes"), "tablet");
+    EXPECT_TRUE(
+        Sync(tablet, [](const Conflicts& conflicts) { conflicts.at(0)->ResolveUsingMine(); }));
+    EXPECT_TRUE(Sync(phone));
+    EXPECT_EQ(phone.Text("notes"), "tablet");
+}
+
+TEST_F(CloudSave, UntrackedFilesAreCommittedAndNoNameHarmsAnother) {
+    for (const char* name : {"save", "save.tmp"})
+        FileUtil::Save(phone.folder / name, AsBytes(name), "secret");
+    phone.Open(store, 1);
+    EXPECT_TRUE(Sync(phone));
+    phone->SaveItem("save", AsBytes("later"));
+    EXPECT_TRUE(Sync(phone));
+    store.Reload();
+    EXPECT_TRUE(Sync(tablet));
+    for (Device* device : {&phone, &tablet}) EXPECT_EQ(device->Text("save.tmp"), "save.tmp");
+
+    const ICloudItem escaping{.name = "../escaped",
+                              .getBytesFunction = [](const auto&) { return Bytes(); }};
+    Finish(store.CommitItems({escaping}, [](const auto&, CloudServerResult result) {
+        EXPECT_EQ(result, CloudServerResult::Error);
+    }));
 }
 
 TEST_F(CloudSave, NewerDataIsRefusedUntilTheGameCatchesUp) {

@@ -177,6 +177,17 @@ TEST_F(HostileServer, ARequestIsRepeatedOnlyWhileNothingHasBeenAnswered) {
     }
 }
 
+TEST_F(HostileServer, WhatFollowsAnOpenEndedReplyDoesNotAnswerTheNextRequest) {
+    for (const char* head : {"HTTP/1.1 200 OK\r\n\r\n", "HTTP/1.1 100 Continue\r\n\r\n"}) {
+        const RawServer server([&](Peer peer) {
+            peer.Say(peer.Hear().starts_with("GET") ? head : ok);
+            if (!peer.Hear().empty()) peer.Say("the rest, late\r\n");
+        });
+        Send(server.uri);
+        EXPECT_EQ(Send(server.uri, {}, "POST")->statusMessage(), "200: OK") << head;
+    }
+}
+
 TEST_F(HostileServer, TheHeadIsWrittenExactlyAndTakesNoLineBreaks) {
     std::vector<std::string> heads;
     {

@@ -119,6 +119,8 @@ TEST_F(VexloAuthTest, AFailedLoginKeepsTheUserAndFailsTheRequest) {
         {200, "<html>", "HTTP error 200"},
         {400, R"({"Error":{"category":"VexloAuth","code":1009,"message":"taken"}})",
          "VexloAuth error 1009: taken"},
+        {400, R"({"AccessToken":null,"VexloId":null,"ExpiresUtc":"","Error":{"code":1000}})",
+         "error 1000"},
     };
     for (const auto& [status, body, error] : cases) {
         loginStatus = status;

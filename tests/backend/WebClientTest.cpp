@@ -60,6 +60,33 @@ TEST_F(WebClientTest, ReadsPlainChunkedAndPackedBodiesOverOneConnection) {
     EXPECT_EQ(seen.front().get_param_value("q"), "x y&");
 }
 
+TEST_F(WebClientTest, ReusesAConnectionOnlyInTimeAndForTheSameSettings) {
+    server->Get("/", [](In in, Out out) { out.body = std::to_string(in.remote_port); });
+    server->set_keep_alive_timeout(30);
+    server.Start();
+    const auto portUsed = [&](float timeout, float keepAlive) {
+        const RequestPtr request = HTTPFactory::CreateGet(server.uri());
+        request->WithTimeout(timeout).WithKeepAlive(keepAlive);
+        return WebClient::SendRequest(*request).response()->ToString();
+    };
+    const std::string first = portUsed(0, 30);
+    EXPECT_NE(portUsed(20, 30), first);
+    EXPECT_EQ(portUsed(0, 0.01f), first);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_NE(portUsed(0, 30), first);
+}
+
+TEST_F(WebClientTest, NeverGivesAnAnswerThatDependsOnTheTokenToAnotherCaller) {
+    server->Get("/", [](In in, Out out) {
+        out.set_header("Vary", "Accept-Language, authorization");
+        out.set_header("Expires", "Fri, 01 Jan 2100 00:00:00 GMT");
+        out.body = "for:" + in.get_header_value("Authorization");
+    });
+    server.Start();
+    Get(server.uri());
+    EXPECT_EQ(Send(HTTPFactory::CreateGet(server.uri()))->response()->ToString(), "for:");
+}
+
 TEST_F(WebClientTest, FollowsEightRedirectsAndKeepsTheTokenAtHome) {
     LoopbackServer stranger;
     stranger->Get("/",

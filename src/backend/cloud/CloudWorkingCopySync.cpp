@@ -135,7 +135,15 @@ CloudWorkingCopy::Changes CloudWorkingCopy::Sort(const CloudItems& answer) {
 }
 
 void CloudWorkingCopy::Apply(const Changes& changes) {
-    for (const Item& item : changes.saveList) Adopt(item);
+    for (const Item& item : changes.saveList) {
+        const bool isDownload = !item.bytesAreSaved;
+        if (isDownload && HasItem(item.name) && items.at(item.name).isModified) {
+            // Saved while the conflicts were being resolved: a conflict for the next update.
+            MarkOutOfDate(item);
+        } else {
+            Adopt(item);
+        }
+    }
     for (const auto& conflict : changes.conflicts) {
         const bool keepsMine = conflict->resolveMethod() == ConflictResolution::UsingMine;
         Adopt({*conflict->resolution(), conflict->theirs.dataVersion, keepsMine});
@@ -184,7 +192,7 @@ void CloudWorkingCopy::TakeCommitAnswer(const CloudItems& sent, const CloudItems
     }
     for (const ICloudItem& theirs : answer) {
         const std::optional<Item> mine = GetItem(theirs.name);
-        if (mine && mine->revision && mine->revision == theirs.revision) continue;
+        if (mine && mine->revision == theirs.revision) continue;
         if (mine && isAccepted && HasName(sent, theirs.name)) {
             Item committed = Rebased(*mine, theirs.revision, theirs.dataVersion);
             committed.isModified = mine->timestamp > startTime;

@@ -52,9 +52,8 @@ std::optional<Bytes> ItemFolder::ReadItem(const std::string& name) const {
 
 void ItemFolder::WriteItem(const std::string& name, const std::optional<Bytes>& bytes) const {
     RequireSafeName(name);
-    fs::create_directories(folder / METADATA_DIR);
     if (bytes) {
-        FileUtil::Save(folder / name, *bytes, secret);
+        Write(folder / name, *bytes, secret);
     } else {
         fs::remove(folder / name);
     }
@@ -78,8 +77,16 @@ void ItemFolder::ReadMetaData(std::string_view logPrefix,
 
 void ItemFolder::WriteMetaData(const std::string& name, std::string_view json) const {
     RequireSafeName(name);
-    fs::create_directories(folder / METADATA_DIR);
-    FileUtil::Save(folder / METADATA_DIR / name, AsBytes(json));
+    Write(folder / METADATA_DIR / name, AsBytes(json), {});
+}
+
+void ItemFolder::Write(const fs::path& file, ByteView bytes, std::string_view seal) const {
+    // Beside the file, a draft could overwrite another item or be taken for one. No item can have
+    // this folder's name.
+    const fs::path draft = folder / METADATA_DIR / METADATA_DIR / "draft";
+    fs::create_directories(draft.parent_path());
+    FileUtil::Save(draft, bytes, seal);
+    fs::rename(draft, file);
 }
 
 void ItemFolder::Clear() const {

@@ -39,6 +39,8 @@ public:
     void Clear() const;
 
 private:
+    void Write(const std::filesystem::path& file, ByteView bytes, std::string_view seal) const;
+
     std::filesystem::path folder;
     std::string secret;
 };

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float margin = 20;
 constexpr float buttonHeight = 40;
+constexpr float barShareOfScreen = 0.05f;
+constexpr float fontSize = 18;
 constexpr std::size_t copiedEntries = 30;
 constexpr std::size_t ruleLength = 102;
 
@@ -82,7 +84,8 @@ void Console2::ConsoleWindow() {
 }
 
 void Console2::ConsoleView(bool showHideButton) {
-    DebugUi::ScrollArea(buttonHeight, jumpLastElement.exchange(false), [this] {
+    const DebugUi::ScrollStyle style{buttonHeight, barShareOfScreen * Screen::size().x, fontSize};
+    DebugUi::ScrollArea(style, jumpLastElement.exchange(false), [this] {
         for (const Entry& entry : VisibleEntries()) {
             const Color color = entry.type == LogLevel::Error ? Color::red : Color::white;
             if (!entry.message.empty()) DebugUi::Text(entry.message, color);

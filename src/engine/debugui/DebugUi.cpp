@@ -66,12 +66,16 @@ void SameLine() {
     ImGui::SameLine();
 }
 
-void ScrollArea(float roomBelow, bool jumpsToEnd, const Action<>& contents) {
-    if (ImGui::BeginChild("Scroll", {0, -roomBelow}, /*border=*/true)) {
+void ScrollArea(const ScrollStyle& style, bool jumpsToEnd, const Action<>& contents) {
+    const float fontScale = style.fontSize / ImGui::GetFontSize();
+    ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, style.barWidth);
+    if (ImGui::BeginChild("Scroll", {0, -style.roomBelow}, /*border=*/true)) {
+        ImGui::SetWindowFontScale(fontScale);
         RunGuarded(nullptr, contents);
         if (jumpsToEnd) ImGui::SetScrollHereY(1);
     }
     ImGui::EndChild();
+    ImGui::PopStyleVar();
 }
 
 }  // namespace gorath::DebugUi

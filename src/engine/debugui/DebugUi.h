@@ -36,7 +36,14 @@ bool Button(const std::string& caption, float height = 0, const std::string& too
 /// Returns the new value.
 bool Toggle(const std::string& caption, bool value, const std::string& tooltip = {});
 void SameLine();
-/// Takes the rest of the window but for `roomBelow`.
-void ScrollArea(float roomBelow, bool jumpsToEnd, const Action<>& contents);
+
+struct ScrollStyle {
+    /// The area takes the rest of the window but for this.
+    float roomBelow;
+    float barWidth;
+    float fontSize;
+};
+
+void ScrollArea(const ScrollStyle& style, bool jumpsToEnd, const Action<>& contents);
 
 }  // namespace gorath::DebugUi

@@ -23,10 +23,12 @@ bool IsFresh(const Headers& responseHeaders) {
 
 bool Varies(const CacheMetaData& cached, const Headers& requestHeaders) {
     const std::string vary = cached.responseHeaders["Vary"];
-    return vary == "*" ||
-           std::ranges::any_of(Str::SplitNonEmpty(vary, ","), [&](const std::string& name) {
-               return requestHeaders[Str::Trim(name)] != cached.requestHeaders[Str::Trim(name)];
-           });
+    return std::ranges::any_of(Str::SplitNonEmpty(vary, ","), [&](const std::string& piece) {
+        const std::string_view name = Str::Trim(piece);
+        // The token is not stored, so there is no telling whose answer this was.
+        return name == "*" || Str::EqualsIgnoreCase(name, "Authorization") ||
+               requestHeaders[name] != cached.requestHeaders[name];
+    });
 }
 
 template <class Function>

@@ -79,10 +79,7 @@ std::optional<Response> Exchange::TryHop() {
     }
 
     message.UpdateBackOff(response);
-    // After an interim response the real one is still to come, and would answer the next request.
-    const bool isSpent =
-        reader.hasLeftovers() || response.category() == ResponseCategory::Informational;
-    if (!isSpent && AllowsReuse(message.headers) && AllowsReuse(response.headers)) {
+    if (!reader.hasLeftovers() && AllowsReuse(message.headers) && AllowsReuse(response.headers)) {
         Connection::KeepAlive(std::move(connection), ToMilliseconds(message.keepAlive()));
     }
     return response;

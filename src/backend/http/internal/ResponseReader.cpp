@@ -35,6 +35,8 @@ Response ResponseReader::ReadFromStream() {
     Response response;
     ReadStatusLine(response);
     ReadHeaderLines(response.headers);
+    // After an interim response the real one is still to come.
+    isOpenEnded = response.category() == ResponseCategory::Informational;
     if (!HasBody(response)) return response;
 
     const bool isGzipped = IsGzipped(response);
@@ -83,7 +85,9 @@ void ResponseReader::ReadChunks(Response& response) {
 }
 
 void ResponseReader::ReadWholeBody(Response& response) {
-    const std::int64_t length = response.headers.Get("Content-Length", std::int64_t{0});
+    const std::int64_t length = response.headers.Get("Content-Length", std::int64_t{-1});
+    // A body that only the closing of the connection would end is not read.
+    isOpenEnded = length < 0;
     if (length < 1) return;
     ReadFully(static_cast<std::uint64_t>(length), response.bytes);
 

@@ -25,8 +25,9 @@ public:
     Response ReadFromStream();
 
     bool hasBegun() const { return hasReceived; }
-    /// Whether more came than the response accounts for, which spoils the connection for reuse.
-    bool hasLeftovers() const { return !unread.empty(); }
+    /// Whether more has come, or may yet come, than the response accounts for. It would be taken
+    /// for the answer to the connection's next request.
+    bool hasLeftovers() const { return isOpenEnded || !unread.empty(); }
 
 private:
     void ReadStatusLine(Response& response);
@@ -45,6 +46,7 @@ private:
     std::array<std::uint8_t, 16 * 1024> buffer;
     ByteView unread;
     bool hasReceived = false;
+    bool isOpenEnded = false;
 };
 
 }  // namespace gorath::http
