@@ -3,10 +3,16 @@
 #include "battle/hud/UIGameController.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/orbs/Orb.h"
+#include "battle/match/orbs/OrbManager.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/InGameEvents.h"
+#include "battle/match/spells/SpellNetworkController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "engine/scene/Time.h"
+#include "foundation/sound/AudioSourceData.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/sound/GorathAudioPlayer.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/BattleTest.h"
 
@@ -16,6 +22,12 @@ namespace {
 using State = GorathConnector::GorathConnectorState;
 using enum PlayerStatType;
 using testing::StartsWith;
+
+bool IsSounding(const AudioClipData& sound) {
+    return std::ranges::any_of(
+        GorathAudioManager::instance()->player->audioSourceList,
+        [&](const auto& source) { return source->clipData == &sound && source->isPlaying(); });
+}
 
 class OnlineMatchTest : public BattleTest {
 protected:
@@ -98,6 +110,8 @@ TEST_F(OnlineMatchTest, TheComputerTakesOverFromAnOpponentWhoLeaves) {
 }
 
 TEST_F(OnlineMatchTest, SilencePausesTheBattleUntilTheNextHeartbeat) {
+    GorathAudioManager::instance()->Load();
+    ASSERT_TRUE(StepUntil([] { return GorathAudioManager::instance()->isDone(); }));
     StartOnlineBattle(true);
     isOpponentBeating = false;
     StepSeconds(0.9);
@@ -105,10 +119,55 @@ TEST_F(OnlineMatchTest, SilencePausesTheBattleUntilTheNextHeartbeat) {
     StepSeconds(2);
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_TRUE(UIGameController::instance()->attemptToReconnectToPlayerScreen->activeSelf());
+    const CoreGameAudio& sounds = GorathAudioManager::GetCoreGameAudio();
+    EXPECT_TRUE(IsSounding(sounds.battleMusic));
+    EXPECT_FALSE(IsSounding(sounds.ambience));
 
     isOpponentBeating = true;
     Step(2);
     EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(IsSounding(sounds.battleMusic));
+    EXPECT_TRUE(IsSounding(sounds.ambience));
+}
+
+TEST_F(OnlineMatchTest, AGameOverThatEndsASilenceLiftsThePause) {
+    StartOnlineBattle(true);
+    isOpponentBeating = false;
+    ASSERT_TRUE(StepUntil([] { return session().isPaused; }));
+
+    isOpponentBeating = true;
+    service->ReportCall(opponent, calls::HandleGameOver, remoteID, 2);
+    Step(2);
+    EXPECT_TRUE(session().isGameEnded);
+    EXPECT_FALSE(session().isPaused);
+    EXPECT_FALSE(UIGameController::instance()->attemptToReconnectToPlayerScreen->activeSelf());
+}
+
+TEST_F(OnlineMatchTest, ANewMasterDoesNotRepeatTheFirstDeal) {
+    const int grunt = UnitKind("Grunt").ID;
+    const int ancient = InterfaceStaticData::GetAncientUnits(false).at(0)->ID;
+    localSettings.ancientUnit = ancient;
+    StartOnlineBattle(false);
+    service->ReportCall(opponent, calls::FillDeck, localID, OrbType::Unit, IntArray{grunt});
+    service->ReportCall(opponent, calls::MoveOrbFromDeckToHand, localID, OrbType::Unit, grunt, 0, 0,
+                        0);
+    service->Report(room_report::PeerLeft{remoteID, localID});
+    Step();
+
+    const OrbPool& units = *local().orbManager->GetOrbPool(OrbType::Unit);
+    ASSERT_TRUE(units.hand[1]);
+    EXPECT_NEAR(units.hand[1]->readyTime, TimeManager::networkTime() + tuning().unitOrbCoolDown,
+                0.05);
+    EXPECT_EQ(std::ranges::count(units.deck, ancient, &Orb::orbID), 0);
+}
+
+TEST_F(OnlineMatchTest, ACannonSpellPassesOverACannonThatDoesNotExist) {
+    StartOnlineBattle(true);
+    ExpectError("annon");
+    SpellNetworkController::instance()->AffectDestructibles(localID, SpellNamed("CaptureTower").ID,
+                                                            {9, 1}, TimeManager::networkTime());
+    StepSeconds(tuning().minimumSpellCastTime + 0.1);
+    EXPECT_EQ(service->SentCalls(calls::SetOwner).size(), 1u);
 }
 
 TEST_F(OnlineMatchTest, OnlyAnUnbrokenBadPingEndsTheMatch) {
@@ -172,6 +231,16 @@ TEST_F(OnlineMatchTest, AGuestSpeaksOnlyForItsOwnPlayerAndItsSpells) {
     EXPECT_FALSE(Passes(calls::RemoveMinion, own, true));
     EXPECT_TRUE(Passes(calls::RemoveMinion, own, false));
     EXPECT_FALSE(session().isGameEnded);
+}
+
+TEST_F(OnlineMatchTest, AGuestMayTapOnlyItsOwnUnits) {
+    StartOnlineBattle(true);
+    const int own = AddUnit(remoteID, "Scout", 0, 5).networkID();
+    const int other = AddUnit(localID, "Scout", 2, 5).networkID();
+
+    EXPECT_FALSE(Passes(calls::QueueAbility, other, 0, ByteArray{}));
+    EXPECT_FALSE(Passes(calls::QueueAbility, own, 1, ByteArray{}));
+    EXPECT_TRUE(Passes(calls::QueueAbility, own, 0, ByteArray{}));
 }
 
 TEST_F(OnlineMatchTest, EvenTheMastersValuesAreChecked) {

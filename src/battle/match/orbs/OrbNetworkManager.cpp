@@ -6,7 +6,9 @@
 #include "battle/match/calls/CallChecks.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/orbs/OrbManager.h"
+#include "battle/match/orbs/OrbServerManager.h"
 #include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
 #include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {
@@ -59,6 +61,8 @@ void OrbNetworkManager::RemoteMoveOrbFromDeckToHand(int playerID, int orbType, i
     RequireSlot(pool, handIndex);
     Require(deckIndex < std::ssize(pool.deck), "no such card in the deck");
     pool.MoveFromDeckToHand(orbID, deckIndex, handIndex, readyTime);
+    if (!PlayerManager::isServer())
+        pool.player->orbManager->GetComponent<OrbServerManager>()->OnDealtElsewhere();
 }
 
 void OrbNetworkManager::DrawTutorialOrb(int playerID, OrbType orbType, int orbID, int handIndex,

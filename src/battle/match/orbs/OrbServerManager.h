@@ -14,6 +14,8 @@ class PlayerController;
 class OrbServerManager : public Component {
 public:
     void ManualUpdate();
+    /// Another peer has dealt. Should this one become the master, the first deal is behind it.
+    void OnDealtElsewhere() { firstRun = false; }
     void FillDeck(PlayerController& player, OrbPool& orbPool);
     /// The ancient unit for the player's first deck, or -1. The computer's is left to chance.
     static int GetAncientUnitID(const PlayerController& player);

@@ -117,7 +117,6 @@ void GameSceneController::OnDisconnect() {
 
     EndGame(true);
     Pause(true);
-    ShowReconnectScreen(false);
     ShowDialog(StringID::INGAME_DISCONNECT_DIALOG_TITLE,
                StringID::INGAME_DISCONNECT_DIALOG_DESCRIPTION,
                StringID::INGAME_DISCONNECT_DIALOG_BUTTON, OnDisconnectDialogClick);
@@ -159,6 +158,11 @@ void GameSceneController::DebugWin() {
 void GameSceneController::EndGame(bool forceEndGame) {
     // A peer whose clock lags may hear of the end before its own start time has come.
     StopStartTasks();
+    // The end may be the first news after a silence, and the link watch stops with the match.
+    if (isPaused) {
+        ShowReconnectScreen(false);
+        Pause(false);
+    }
     isInSession = false;
     isGameEnded = true;
     GorathConnector::instance()->EndGame(forceEndGame);

@@ -127,7 +127,8 @@ Task SpellManager::CoAffectUnits(Ref<PlayerController> caster, const UnitSpellDa
 
 Task SpellManager::CoAffectCannons(Ref<PlayerController> caster, const CannonSpellData* spell,
                                    ByteArray cannonIDs, double castTime) {
-    const auto cannons = CannonManager::instance()->GetCannons(cannonIDs);
+    auto cannons = CannonManager::instance()->GetCannons(cannonIDs);
+    std::erase_if(cannons, [](const Ref<CannonController>& cannon) { return !cannon; });
     ShowApproach(*spell, *caster, cannons, castTime);
 
     co_await CoWaitForImpact(castTime);
