@@ -6,7 +6,7 @@
 #include "engine/storage/UserFolders.h"
 #include "foundation/storage/FileUtil.h"
 #include "support/ExpectedErrors.h"
-#include "support/engine/WorldTest.h"
+#include "support/engine/InterfaceTest.h"
 
 namespace gorath {
 namespace {
@@ -32,6 +32,16 @@ TEST_F(Diagnostics, TheConsoleOpensForErrorsThatItDoesNotExpect) {
     EXPECT_EQ(console->VisibleEntries().size(), 3u);
     EXPECT_THAT(console->ClipboardText(), testing::StartsWith("news\n---"));
     EXPECT_EQ(std::ranges::count(console->ClipboardText(), '-'), 30 * 102);
+}
+
+using ConsoleWindow = InterfaceTest;
+
+TEST_F(ConsoleWindow, ItsButtonsStayBelowALongLog) {
+    const auto console = Spawn<Console2>();
+    for (int i = 0; i < 100; ++i) console->HandleLog("A line of the log", "", LogLevel::Error);
+    host.Step(3);
+    host.Tap({243, 45});  // "Clear"
+    EXPECT_TRUE(console->VisibleEntries().empty());
 }
 
 TEST_F(Diagnostics, TheErrorLogStartsAfreshOnlyBeyondItsLimit) {

@@ -69,7 +69,8 @@ void SameLine() {
 void ScrollArea(const ScrollStyle& style, bool jumpsToEnd, const Action<>& contents) {
     const float fontScale = style.fontSize / ImGui::GetFontSize();
     ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, style.barWidth);
-    if (ImGui::BeginChild("Scroll", {0, -style.roomBelow}, /*border=*/true)) {
+    const float roomBelow = style.roomBelow + ImGui::GetStyle().ItemSpacing.y;
+    if (ImGui::BeginChild("Scroll", {0, -roomBelow}, /*border=*/true)) {
         ImGui::SetWindowFontScale(fontScale);
         RunGuarded(nullptr, contents);
         if (jumpsToEnd) ImGui::SetScrollHereY(1);
