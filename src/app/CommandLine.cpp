@@ -57,7 +57,7 @@ void AddChoice(CLI::App& app, const std::string& name, Choice& target,
     const auto choose = [&target, choices](const std::string& word) { target = choices.at(word); };
     app.add_option_function<std::string>(name, choose, help)
         ->check(CLI::IsMember(choices))
-        ->type_name("");
+        ->type_name("ONE OF");
 }
 
 void AddMatchOptions(CLI::App& app, LaunchOptions& options) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -12,7 +13,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/host/WindowHost.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/ScreenElement.h"
 #include "foundation/flow/CoroutineUtil.h"
 #include "support/engine/VirtualDesktop.h"
@@ -79,6 +81,44 @@ TEST_F(RoadTest, LeadsThroughAWonAndASurrenderedMatchBackToTheLobby) {
               1)
         << "only the lobby's music goes on";
 }
+
+class RoadMonkeyTest : public LaunchedGameTest, public testing::WithParamInterface<int> {
+protected:
+    Vector2 Anywhere() {
+        return {chance.Range(0.0f, Screen::size().x), chance.Range(0.0f, Screen::size().y)};
+    }
+
+    /// Mostly a control that is showing, since blind taps would seldom leave a screen.
+    Vector2 Somewhere() {
+        static constexpr std::array controls = {
+            "PlayComputer", "PlayOnline",      "PlaySandbox", "OpenTutorials", "OpenLoadout",
+            "Local/Hero",   "tutorial_button", "Back",        "Done",          "Leave",
+            "Continue",     "Slot0/Card",      "Slot2/Card",  "GruntCard",     "Surrender",
+            "DebugWin",     "Buttons",         "DialogButton"};
+        GameObject* control = GameObject::Find(controls[chance.Range(0, int(controls.size()))]);
+        return (control ? ScreenPointOf(*control) : std::nullopt).value_or(Anywhere());
+    }
+
+    void Act() {
+        const int kind = chance.Range(0, 10);
+        const Vector2 point = Somewhere();
+        if (kind < 6) return script.host.Tap(point);
+        if (kind < 9) return script.host.Drag(point, Anywhere());
+        script.host.PressKey(Key::Escape);
+    }
+
+    RandomGenerator chance{std::uint64_t(GetParam())};
+};
+
+TEST_P(RoadMonkeyTest, AlwaysFindsItsWayToAnotherMatch) {
+    int matches = 0;
+    InGameEvents::OnGameStarted().Connect([&] { ++matches; });
+    Play("launch --start lobby --relay 127.0.0.1:9");
+    for (int turn = 0; turn < 5000 && matches < 4; ++turn) Act();
+    EXPECT_EQ(matches, 4) << "stuck in " << Scenes::activeName();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RoadMonkeyTest, testing::Range(1, 3));
 
 class WindowRoadTest : public WorldTest {
 protected:
