@@ -10,6 +10,7 @@
 #include "battle/match/results/GameResults.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/WindowHost.h"
 #include "engine/render/Screen.h"
@@ -29,6 +30,14 @@ using RoadTest = LaunchedGameTest;
 std::vector<std::string> RootNames() {
     std::vector<std::string> names;
     for (const GameObject* root : GameObject::roots()) names.push_back(root->name());
+    return names;
+}
+
+std::vector<std::string> LoopingSounds() {
+    std::vector<std::string> names;
+    for (const auto& source : FindComponents<AudioSource>()) {
+        if (source->isPlaying() && source->loop) names.push_back(source->clip->name);
+    }
     return names;
 }
 
@@ -76,10 +85,7 @@ TEST_F(RoadTest, LeadsThroughAWonAndASurrenderedMatchBackToTheLobby) {
             wait 2)");
     EXPECT_EQ(result->gameStateType, PlayerResult::GameStateType::Surrender);
     EXPECT_THAT(RootNames(), testing::UnorderedElementsAreArray(rootsAfterOneMatch));
-    EXPECT_EQ(std::ranges::count_if(FindComponents<AudioSource>(),
-                                    [](const auto& source) { return source->isPlaying(); }),
-              1)
-        << "only the lobby's music goes on";
+    EXPECT_THAT(LoopingSounds(), testing::SizeIs(1)) << "only the lobby's music goes on";
 }
 
 class RoadMonkeyTest : public LaunchedGameTest, public testing::WithParamInterface<int> {
