@@ -10,6 +10,7 @@
 #include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
+#include "battle/presentation/units/effects/FXShieldBotAttackController.h"
 #include "battle/presentation/units/effects/FXUIManaPopUpController.h"
 #include "battle/presentation/units/effects/VFXChainLightningController.h"
 #include "battle/presentation/units/model/BoneLocatorScript.h"
@@ -18,6 +19,7 @@
 #include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/presentation/units/model/UnitVisualPreparationController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Material.h"
@@ -40,6 +42,10 @@ ModelInfo& ModelOf(const UnitController& unit) {
 
 ClipPlayer& ClipsOf(const UnitController& unit) {
     return *ModelOf(unit).animation;
+}
+
+float SizeOf(const UnitController& unit) {
+    return ModelOf(unit).transform()->localScale().y;
 }
 
 Color ColorOf(const UnitController& unit, const char* property) {
@@ -174,8 +180,9 @@ TEST_F(UnitViewTest, IdleMovesAgainAfterAFreeze) {
     EXPECT_EQ(ClipsOf(unit).State("idle").speed, 0);
     EXPECT_EQ(ClipsOf(unit).State("run").speed, 0);
 
+    unit.behaviourController->movementDisabled = true;
     StepSeconds(1);
-    unit.ChangeState(UnitState::Idle);
+    ASSERT_EQ(unit.state, UnitState::Idle);
     EXPECT_EQ(ClipsOf(unit).State("idle").speed, 1);
     EXPECT_EQ(ClipsOf(unit).State("run").speed, 1);
 }
@@ -185,8 +192,81 @@ TEST_F(UnitViewTest, BeingEatenDoesNotShrinkTheObjectsNextUnit) {
     UnitController& unit = Place(kind, us, 6);
     unit.animationController->DoGetEatenAnimation(0.5f);
     Reuse(unit, kind, 6);
+    unit.behaviourController->battleDisabled = true;
     StepSeconds(1);
-    EXPECT_EQ(ModelOf(unit).transform()->localScale(), Vector3::one);
+    EXPECT_EQ(SizeOf(unit), 1);
+}
+
+class SandwormViewTest : public BattleTest {
+protected:
+    SandwormViewTest() { StartBattle(); }
+
+    /// Ours, about to meet a sturdy enemy.
+    UnitController& worm() const { return *UnitManager::instance()->allActiveUnits.front(); }
+    UnitController& Meet() {
+        UnitController& eater = AddUnit(localID, "Sandworm", 1, 4);
+        UnitController& prey = AddUnit(remoteID, "Colossus", 1, eater.lane()->maxDistance() - 8);
+        EXPECT_TRUE(StepUntil([&] { return prey.behaviourController->battleDisabled; }));
+        return prey;
+    }
+};
+
+TEST_F(SandwormViewTest, OnlyItsPreyVanishesAndOnlyWhileItIsHeld) {
+    UnitController& prey = Meet();
+    UnitController& bystander = AddUnit(remoteID, "Grunt", 0, 4);
+    bystander.animationController->DoGetEatenAnimation(0.5f);
+    StepSeconds(1.3);
+    EXPECT_EQ(SizeOf(prey), 0);
+    EXPECT_EQ(SizeOf(bystander), 1);
+
+    worm().SetPlayer(remote());
+    StepSeconds(0.5);
+    EXPECT_EQ(SizeOf(prey), 1);
+}
+
+TEST_F(SandwormViewTest, PreyStaysVisibleWhenTheWormDiesBeforeItSurfaces) {
+    UnitController& prey = Meet();
+    UnitNetworkController::instance()->RemoveUnit(worm().networkID(), true);
+    StepSeconds(1.5);
+    EXPECT_EQ(SizeOf(prey), 1);
+}
+
+TEST_F(SandwormViewTest, APeerThatOnlyHearsTheRulesChangeSeesTheMealToo) {
+    UnitKind("Sandworm").unitAbilities.pop_back();
+    UnitController& eater = AddUnit(localID, "Sandworm", 1, 4);
+    UnitController& prey = AddUnit(remoteID, "Colossus", 1, eater.lane()->maxDistance() - 8);
+    ASSERT_TRUE(StepUntil([&] { return !eater.targets.empty(); }));
+
+    UnitNetworkController& network = *UnitNetworkController::instance();
+    network.SetAttackType(eater.networkID(), UnitAttackType::None);
+    network.SetBattleDisabled(prey.networkID(), true);
+    for (const UnitController* unit : {&eater, &prey})
+        network.SetMovementDisabled(unit->networkID(), true);
+    StepSeconds(1);
+    EXPECT_TRUE(ClipsOf(eater).IsPlaying("attackin"));
+    StepSeconds(0.3);
+    EXPECT_EQ(SizeOf(prey), 0);
+}
+
+TEST_F(ShippedUnitsTest, AUnitCalledAwayInItsWindUpKeepsRunning) {
+    StartBattle();
+    UnitController& unit = AddUnit(localID, "Berserker", 1, 4);
+    unit.attackStartTime = TimeManager::networkTime() + 0.4;
+    unit.ChangeState(UnitState::Attack);
+    unit.SetPlayer(remote());
+    StepSeconds(0.6);
+    EXPECT_TRUE(ClipsOf(unit).IsPlaying("run"));
+}
+
+TEST_F(ShippedUnitsTest, AShieldBotsSwipeIsNotEndedByTheOneBefore) {
+    StartBattle();
+    UnitController& unit = AddUnit(localID, "Shieldbot", 1, 4);
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        unit.ChangeState(UnitState::Attack);
+        StepSeconds(0.8);
+    }
+    const auto effect = unit.GetComponentInChildren<FXShieldBotAttackController>();
+    EXPECT_TRUE(effect->GetComponentInChildren<Animator>(true)->isActiveAndEnabled());
 }
 
 TEST_F(UnitViewTest, AHitFlashesOnceAndReturnsToTheTint) {

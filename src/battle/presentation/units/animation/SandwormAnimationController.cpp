@@ -7,7 +7,6 @@
 #include "battle/presentation/units/attachments/GenericUnitVisual.h"
 #include "battle/presentation/units/effects/SandwormCraterFXController.h"
 #include "battle/presentation/units/model/ModelInfo.h"
-#include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/stats/DestructibleStatType.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
@@ -35,6 +34,7 @@ void SandwormAnimationController::Describe(Fields<SandwormAnimationController>& 
 void SandwormAnimationController::OnSpawn() {
     SetSpeed({"attackout", "captureout"}, customSpeed);
     unitController->OnLaneChange.Connect(this, &SandwormAnimationController::OnChangeLane);
+    StartTask(WatchMeals());
 }
 
 void SandwormAnimationController::OnRemove() {
@@ -44,12 +44,7 @@ void SandwormAnimationController::OnRemove() {
 
 void SandwormAnimationController::OnChangeLane() {
     justSpawned = true;
-    if (const Ref<ModelInfo> victim = FindVictimModel()) victim->ResetScale();
-}
-
-void SandwormAnimationController::Die() {
-    UnitAnimationController::Die();
-    if (const Ref<ModelInfo> victim = FindVictimModel()) victim->ResetScaleWithEasing();
+    wasJustCapturing = wasJustEating = false;
 }
 
 void SandwormAnimationController::TriggerNextAnimation() {
@@ -68,10 +63,8 @@ void SandwormAnimationController::Burrow() {
     } else if (std::exchange(wasJustEating, false)) {
         anim->Play("attackout");
         StartTask(CoPlayAnimationAfterDelay("run", LengthOf("attackout") / customSpeed, chainFade));
-    } else {
-        return;
     }
-    ShowTrail(true);
+    ShowTrail(!hasMeal);
 }
 
 void SandwormAnimationController::SurfaceToCapture() {
@@ -84,16 +77,39 @@ void SandwormAnimationController::SurfaceToCapture() {
 
 double SandwormAnimationController::TriggerSpecificAnimation(const std::string&) {
     if (!unitController->behaviourController->isUnderground) return 0;
+    Swallow();
+    return preAttackDelay;
+}
+
+// Only the master is told when a meal begins, and nobody when it ends. But every peer sees that an
+// eater has no attack while it lasts.
+Task SandwormAnimationController::WatchMeals() {
+    while (true) {
+        co_await NextFrame();
+        const bool isEating =
+            unitController->behaviourController->attackType == UnitAttackType::None;
+        if (isEating && !hasMeal) Swallow();
+        if (!isEating && hasMeal) EndMeal();
+    }
+}
+
+void SandwormAnimationController::EndMeal() {
+    hasMeal = false;
+    surfacing.Stop();
+    if (state == UnitState::Move) TriggerNextAnimation();
+}
+
+void SandwormAnimationController::Swallow() {
+    hasMeal = true;
     ShowTrail(false);
     SetSpeed({"attackin"}, 1);
     for (const UnitTarget& target : unitController->targets) {
         const Ref<UnitController> victim = target.unitController;
         if (!victim || victim->playerID() == unitController->playerID()) continue;
-        unitTarget = victim;
         victim->animationController->DoGetEatenAnimation(preAttackDelay * 1.1f);
     }
-    StartTask(SurfaceToEat());
-    return preAttackDelay;
+    surfacing.Stop();
+    surfacing = StartTask(SurfaceToEat());
 }
 
 Task SandwormAnimationController::SurfaceToEat() {
@@ -141,10 +157,6 @@ bool SandwormAnimationController::HasPrey() const {
     if (unitController->targets.empty()) return false;
     const Ref<UnitController> first = unitController->targets.front().unitController;
     return first && !first->isInPool;
-}
-
-Ref<ModelInfo> SandwormAnimationController::FindVictimModel() const {
-    return unitTarget && !unitTarget->isInPool ? unitTarget->modelController->activeModel : nullptr;
 }
 
 }  // namespace gorath

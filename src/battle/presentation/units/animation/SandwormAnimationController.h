@@ -6,8 +6,6 @@
 
 namespace gorath {
 
-class ModelInfo;
-
 /// A unit that travels underground, and surfaces to swallow an enemy or to take a tower.
 class SandwormAnimationController : public UnitAnimationController {
 public:
@@ -15,8 +13,6 @@ public:
 
     /// Swallows the enemies in reach, whatever the name.
     double TriggerSpecificAnimation(const std::string& clipName) override;
-    void OnTargetUnitKilled() override { unitTarget = {}; }
-    void Die() override;
 
     void ForceStopDigestAnimation();
     Task WaitAndCheckForTargetDead(Ref<UnitController> target);
@@ -32,16 +28,18 @@ private:
 
     void Burrow();
     void SurfaceToCapture();
+    Task WatchMeals();
+    void Swallow();
     Task SurfaceToEat();
+    void EndMeal();
     void ShowCraterFX();
     void ShowTrail(bool on);
     bool HasPrey() const;
-    /// Null once the last victim has left play.
-    Ref<ModelInfo> FindVictimModel() const;
 
     /// From the swallow's start until it surfaces.
     float preAttackDelay = 0.9f;
-    Ref<UnitController> unitTarget;
+    TaskHandle surfacing;
+    bool hasMeal = false;
     bool justSpawned = true;
     bool wasJustCapturing = false;
     bool wasJustEating = false;

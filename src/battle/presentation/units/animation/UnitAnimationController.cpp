@@ -145,7 +145,10 @@ void UnitAnimationController::SynchroniseAttack() {
 }
 
 void UnitAnimationController::ScheduleAttack(float delay) {
-    CallLater(attackCall, delay, [this] { PlayAttackAnimation(); });
+    CallLater(attackCall, delay, [this] {
+        // A unit that was called away meanwhile would march on in its striking pose.
+        if (state == UnitState::Attack) PlayAttackAnimation();
+    });
 }
 
 void UnitAnimationController::CancelAttack() {
@@ -190,6 +193,8 @@ void UnitAnimationController::ConditionAdded(const DestructibleCondition& condit
 void UnitAnimationController::ConditionRemoved(const DestructibleCondition& condition) {
     if (condition.Is<DestructibleFreezeCondition>()) {
         OnFreezeRemoved();
+        // One that stood when it froze may go on standing, and then no new state starts its clip.
+        if (IsThawing()) SetSpeed({"idle", "fortify", "idle_fortified"}, 1);
     } else if (const auto* change = condition.As<DestructibleStatCondition>()) {
         OnStatRestored(change->statType);
     }
@@ -250,8 +255,12 @@ void UnitAnimationController::DoGetEatenAnimation(float delay) {
 }
 
 Task UnitAnimationController::GetEaten(float delay) {
+    const auto isHeld = [this] { return unitController->behaviourController->battleDisabled; };
     co_await Seconds(delay);
+    if (!isHeld()) co_return;
     DoStopBeingEatenAnimaton();
+    while (isHeld()) co_await NextFrame();
+    model().ResetScaleWithEasing();
 }
 
 void UnitAnimationController::DoStopBeingEatenAnimaton() {

@@ -38,8 +38,9 @@ public:
     void ImpactFlash();
     /// Squashes the model flat and back.
     void DoChangeLaneAnimation();
-    /// Shrinks the model to nothing, after `delay` or at once.
+    /// If an eater holds the unit after `delay`, its model is gone for as long as that lasts.
     void DoGetEatenAnimation(float delay);
+    /// Shrinks the model to nothing.
     void DoStopBeingEatenAnimaton();
     Ref<ClipPlayer> GetAnimationComponent() const { return anim; }
 

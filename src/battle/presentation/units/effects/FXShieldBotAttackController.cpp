@@ -21,10 +21,14 @@ Task FXShieldBotAttackController::Show(UnitList, const UnitAbility*) {
     AttachTo(owner->transform());
     transform()->SetRotation(owner->modelController->transform()->rotation());
     MirrorForSide();
+    co_await Seconds(owner->GetImpactDelay());
+
+    // A quickened unit may strike again before the last swipe is over.
+    CancelCalls();
+    ToggleAnimator(false);
     ToggleAnimator(true);
     anim->SetTrigger("impact");
-    co_await Seconds(duration);
-    ToggleAnimator(false);
+    CallLater("Hide", duration, [this] { ToggleAnimator(false); });
 }
 
 }  // namespace gorath

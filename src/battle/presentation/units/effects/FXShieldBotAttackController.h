@@ -4,7 +4,7 @@
 
 namespace gorath {
 
-/// The shield bot's swipe. Its unit keeps it for life, and shows it anew with each attack.
+/// The shield bot's swipe. Its unit keeps it for life, and shows it anew as each blow lands.
 class FXShieldBotAttackController : public AbilityVFXController {
 public:
     static void Describe(Fields<FXShieldBotAttackController>& fields);

@@ -4,6 +4,7 @@
 
 #include "base/reflect/Fields.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Transform.h"
 
 namespace gorath {
@@ -23,11 +24,14 @@ void TurnToAudience::Describe(Fields<TurnToAudience>& fields) {
 }
 
 void TurnToAudience::Awake() {
+    mesh = GetComponentInParent<SkinnedMeshRenderer>();
     // Only the picture depends on it, so a match that is not drawn pays nothing.
     RenderScene::current().willDraw.Connect(this, &TurnToAudience::Turn);
 }
 
 void TurnToAudience::Turn() {
+    // Nearly all models of a battle are hidden.
+    if (mesh && !mesh->enabled()) return;
     const Ref<Transform> body = transform()->parent();
     if (!isActiveAndEnabled() || !body) return;
 

@@ -4,6 +4,8 @@
 
 namespace gorath {
 
+class SkinnedMeshRenderer;
+
 /// An actor's trick for a unit that marches across the screen: it turns part of the way toward the
 /// camera, so that its face shows, and changes hands if need be, so that its weapon is on the far
 /// side and stands out against the lane rather than against its own body.
@@ -21,6 +23,7 @@ private:
     float degrees = 0;
     /// Degrees away from the camera, which looks down and would otherwise see mostly hats.
     float lean = 0;
+    Ref<SkinnedMeshRenderer> mesh;
 };
 
 }  // namespace gorath
