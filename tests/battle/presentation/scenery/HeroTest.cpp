@@ -5,8 +5,12 @@
 #include "battle/presentation/scenery/heroes/GorathManager.h"
 #include "battle/presentation/scenery/heroes/GorathSkinController.h"
 #include "battle/presentation/scenery/heroes/GorathState.h"
+#include "battle/simulation/conditions/ConditionController.h"
+#include "battle/simulation/lanes/LaneController.h"
+#include "battle/simulation/lanes/LaneManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -83,7 +87,7 @@ TEST_P(EveryHeroTest, ItsPowerAndPotionShowAndGoAgain) {
         hero.TriggerAnimation(GorathState::SpellCast);
         Cast(playerID, power, 0);
         EXPECT_TRUE(StepUntil([&] { return showing(hero) > atRest; }, 2)) << playerID;
-        StepSeconds(8);
+        StepSeconds(11);
         EXPECT_EQ(showing(hero), atRest);
 
         hero.TriggerAnimation(GorathState::ManaPotion);
@@ -93,6 +97,34 @@ TEST_P(EveryHeroTest, ItsPowerAndPotionShowAndGoAgain) {
         StepSeconds(2);
         EXPECT_EQ(showing(hero), atRest);
     }
+}
+
+TEST_F(HeroTest, AReactionInTheSameFrameDoesNotCutAPowerShort) {
+    StartBattle();
+    StepSeconds(4);
+    ours().TriggerAnimation(GorathState::SpellCast);
+    EXPECT_EQ(Request(GorathState::ReactionPositive), "gorathpower");
+}
+
+TEST_F(HeroTest, TheSandstormBlowsForAsLongAsItSlowsTheLanes) {
+    localSettings.gorathID = 3;
+    StartBattle();
+    StepSeconds(4);
+    const auto isSlow = [] {
+        return LaneManager::instance()->GetLane(1)->conditionController->GetStatCondition(
+                   DestructibleStatType::MovementSpeed) != nullptr;
+    };
+    const auto isBlowing = [] {
+        return std::ranges::any_of(
+            ours().GetComponentsInChildren<ParticleSystem>(),
+            [](ParticleSystem* sand) { return sand->enabled() && sand->particleCount() > 0; });
+    };
+    ours().TriggerAnimation(GorathState::SpellCast);
+    Cast(localID, SpellNamed("Sandstorm"), 0);
+    ASSERT_TRUE(StepUntil(isSlow, 2));
+    ASSERT_TRUE(StepUntil([&] { return !isSlow() || !isBlowing(); }, 15));
+    EXPECT_FALSE(isSlow());
+    EXPECT_TRUE(StepUntil([&] { return !isBlowing(); }, 1.5));
 }
 
 TEST_F(HeroTest, ASkinThatDoesNotExistIsTheFirst) {

@@ -98,6 +98,20 @@ TEST_F(TowerTest, AShotBurstsAtTheEnemysVillageAndItsEffectComesBack) {
     EXPECT_TRUE(impact->isInPool);
 }
 
+TEST_F(TowerTest, AnOverchargeThatIsCutShortNeverStrikes) {
+    for (const auto end :
+         {&OverchargeFXController::CancelOvercharge, &OverchargeFXController::GameEnded}) {
+        OverchargeFXController& effect = StartOvercharge(local());
+        const auto link = effect.transform()->FindDescendant("Link")->GetComponent<Renderer>();
+        const auto strike = effect.transform()->FindDescendant("Strike")->gameObject();
+        StepSeconds(4.8);
+        EXPECT_EQ(link->transform()->localScale().y, 3);
+        (effect.*end)();
+        EXPECT_FALSE(StepUntil([&] { return strike->activeInHierarchy(); }, 0.75));
+        EXPECT_FALSE(link->isActiveAndEnabled());
+    }
+}
+
 TEST_F(TowerTest, AnOverchargeRightAfterACancelledOneShowsInFull) {
     OverchargeFXController& effect = StartOvercharge(local());
     const auto link = effect.transform()->FindDescendant("Link")->GetComponent<Renderer>();

@@ -28,9 +28,14 @@ void AlphaParameterControl::Awake() {
 
 void AlphaParameterControl::Start() {
     if (_meshRenderers.empty()) _meshRenderers = GetComponents<Renderer>();
+    if (_alphaMode != AlphaMode::Color) return;
     for (Renderer* renderer : _meshRenderers) {
         const std::shared_ptr<Material> material = MaterialOf(*renderer);
-        if (material->HasProperty(_parameter)) startColor = material->GetColor(_parameter);
+        if (material->HasProperty(_parameter)) {
+            startColor = material->GetColor(_parameter);
+        } else {
+            OnColorMissing(*renderer, _parameter);
+        }
     }
 }
 

@@ -21,6 +21,10 @@ public:
 
     enum class AlphaMode { Color, Float };
 
+protected:
+    /// Called at the start for each renderer whose material lacks the colour to be faded.
+    virtual void OnColorMissing(const Renderer& /*renderer*/, const std::string& /*property*/) {}
+
 private:
     void Awake() override;
     void Start() override;

@@ -1,9 +1,16 @@
 #include "battle/presentation/scenery/render/AlphaParameterControlSkinned.h"
 
+#include "base/Log.h"
 #include "base/reflect/Fields.h"
+#include "engine/render/Renderer.h"
 
 namespace gorath {
 
 GORATH_REGISTER(AlphaParameterControlSkinned);
+
+void AlphaParameterControlSkinned::OnColorMissing(const Renderer& renderer,
+                                                  const std::string& property) {
+    Log::Error(renderer.name() + " does not have material property '" + property + "'");
+}
 
 }  // namespace gorath

@@ -4,7 +4,10 @@
 
 namespace gorath {
 
-/// The same for a skinned mesh, which needs nothing more.
-class AlphaParameterControlSkinned : public AlphaParameterControl {};
+/// The same for a skinned mesh, which also reports a material that lacks the colour.
+class AlphaParameterControlSkinned : public AlphaParameterControl {
+private:
+    void OnColorMissing(const Renderer& renderer, const std::string& property) override;
+};
 
 }  // namespace gorath
