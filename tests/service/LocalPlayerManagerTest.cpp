@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/storage/SaveGame.h"
 #include "platform/sdk/GamesPlatformSdk.h"
 #include "platform/sdk/JavaBridge.h"
 #include "platform/sdk/Platform.h"
@@ -12,6 +13,11 @@ using testing::ElementsAre;
 using Profile = LocalPlayerManager;
 constexpr auto gold = GameCurrencyConstants::Gold;
 constexpr auto potion = ConsumableConstants::ManaCharge;
+
+    struct NoJava : IJavaBridge {
+        std::unique_ptr<IJavaObject> New(std::string_view) override { return nullptr; }
+        JavaValue GetStatic(std::string_view, std::string_view) override { return {}; }
+    };
 
 class LocalPlayerManagerTest : public ProfileTest {
 protected:
@@ -138,11 +144,52 @@ TEST_F(LocalPlayerManagerTest, CheatsArriveAsPendingRewardsAndStartingOverDropsT
     EXPECT_EQ(record().Experience, design().Levels.back().experienceNeeded);
 
     Play(Outcome::Lose);
+    Call(&Profile::GetGlobalLeaderBoard);
     Call(&Profile::SetCheatTutorialStep, 0);
     EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
     EXPECT_TRUE(model().TipsSeen.empty());
     EXPECT_EQ(model().LostStreak, 0);
     EXPECT_EQ(model().currency[gold], before);
+    Call(&Profile::GetGlobalLeaderBoard);
+    EXPECT_FALSE(model().GlobalLeaderBoard.Players.empty());
+}
+
+TEST_F(LocalPlayerManagerTest, BooksAnIslandAtThePriceThatTheServiceCharged) {
+    constexpr auto token = GameCurrencyConstants::Token;
+    const GorathData& hero = *model().SelectedGorath->Gorath->gorathData;
+    const GorathSkinData& skin = *hero.skins.at(1);
+    Call(&Profile::PurchaseOutfit, hero, skin, token);
+    profile().AddAndClearReward();
+    const int before = model().currency[token];
+
+    // This win lowers the price while the purchase waits for its turn.
+    const auto winner = std::make_shared<PlayerResult>();
+    winner->gameStateType = Outcome::Win;
+    profile().FinishGame({.local = winner, .remote = std::make_shared<PlayerResult>()});
+    Call(&Profile::PurchaseIslandUnlock, hero, skin, token);
+    EXPECT_EQ(model().currency[token], before);
+}
+
+TEST_F(LocalPlayerManagerTest, SignsInToTheGamesPlatformOnceAndRemembersIt) {
+    struct Account : GamesPlatformSdk {
+        bool isSignedIn() const override { return signedIn; }
+        void SignIn(Action<bool> onAnswer) override { onAnswer(signedIn = true); }
+        void SignOut() override { signedIn = false; }
+        bool signedIn = false;
+    };
+    GamesPlatformSdk::Install(std::make_unique<Account>());
+    std::vector<bool> answers;
+    const auto signIn = [&] {
+        profile().LogInToGooglePlayGames([&](bool success) { answers.push_back(success); });
+    };
+    signIn();
+    Platform::Set(RuntimePlatform::Android, std::make_shared<NoJava>());
+    signIn();
+    signIn();
+    EXPECT_THAT(answers, ElementsAre(false, true, false));
+    EXPECT_TRUE(SaveGame::LocalSettings().hasLoggedInToGooglePlayGames);
+    profile().LogOutOfGooglePlayGames();
+    EXPECT_FALSE(SaveGame::LocalSettings().hasLoggedInToGooglePlayGames);
 }
 
 TEST_F(LocalPlayerManagerTest, ReportsAchievementsOnlyOnAndroid) {
@@ -150,10 +197,6 @@ TEST_F(LocalPlayerManagerTest, ReportsAchievementsOnlyOnAndroid) {
         bool isSignedIn() const override { return true; }
         void ReportProgress(std::string_view id, float) override { unlocked.emplace_back(id); }
         std::vector<std::string> unlocked;
-    };
-    struct NoJava : IJavaBridge {
-        std::unique_ptr<IJavaObject> New(std::string_view) override { return nullptr; }
-        JavaValue GetStatic(std::string_view, std::string_view) override { return {}; }
     };
     GamesPlatformSdk::Install(std::make_unique<SignedIn>());
     record().NumberOfGamesPlayed = 498;

@@ -17,6 +17,7 @@
 #include "service/CurrentAbPercentages.h"
 #include "service/model/LeaderBoard.h"
 #include "service/offline/OfflineRules.h"
+#include "service/records/FakePlayerResponse.h"
 
 namespace gorath {
 namespace {
@@ -49,6 +50,11 @@ void Transact(Action<OfflineRules&> rule, Action<bool> onDone) {
         if (*draft) DummyServerAdapter::rules() = std::move(**draft);
         onDone(draft->has_value());
     });
+}
+
+/// Replies are long, so only developers see them.
+void LogReply(const auto& record) {
+    if (Globals::devMode()) Log::Info(ToJson(record).ToString());
 }
 
 Product DummyProduct(const char* id, int gold, int tokens, const char* icon, const char* token,
@@ -133,7 +139,7 @@ void DummyServerAdapter::PlayerCall(std::string_view logLine, Rule rule, PlayerC
 
 void DummyServerAdapter::AnswerWithPlayer(const DownloadResult& result,
                                           const PlayerCallback& callback) const {
-    if (Globals::devMode()) Log::Info(ToJson(rules().player).ToString());
+    LogReply(rules().player);
     SafeInvoke(callback, result, Gamedata()->Convert(&rules().player));
 }
 
@@ -180,6 +186,7 @@ void DummyServerAdapter::GetAiInfo(AiCallback callback) {
     const auto opponent = std::make_shared<AI>();
     DelayCall([opponent](OfflineRules& rules) { *opponent = rules.DrawOpponent(); },
               [opponent, callback](const DownloadResult& result) {
+                  LogReply(dto::FakePlayerResponse{.Name = opponent->Name, .Country = opponent->Country, .Rating = opponent->MatchmakingRating});
                   SafeInvoke(callback, result, *opponent);
               });
 }
@@ -202,6 +209,7 @@ void DummyServerAdapter::LeaderBoardCall(OfflineLeaderBoard OfflineRules::* boar
                                          LeaderBoardCallback callback) {
     DelayCall({}, [this, board, callback](const DownloadResult& result) {
         const dto::LeaderboardResponse response = (rules().*board).ToResponse();
+        LogReply(response);
         SafeInvoke(callback, result,
                    Gamedata()->Convert(result == DownloadResult::Success ? &response : nullptr));
     });

@@ -71,11 +71,33 @@ public:
     }
 
     template <class T, class Body>
-    void CreateAuthedPost(const std::string& uri, const Body& paramerters, Callback<T> callback,
-                          RequestFlags flags = {}) {
-        const RequestPtr request = CreateRequest(RequestType::POST, uri);
-        JsonHTTPExtensions::WithJsonContent(*request, paramerters);
-        SendAuthedAsync(request, std::move(callback), flags);
+    void CreatePost(const std::string& uri, const Body& paramerters, Callback<T> callback, RequestFlags flags = {}) {
+        SendAsync(PostOf(uri, paramerters), std::move(callback), flags);
+    }
+
+    template <class T, class Body>
+    void CreateAuthedPost(const std::string& uri, const Body& paramerters, Callback<T> callback, RequestFlags flags = {}) {
+        SendAuthedAsync(PostOf(uri, paramerters), std::move(callback), flags);
+    }
+
+    template <class T>
+    void CreatePut(const std::string& uri, Callback<T> callback, RequestFlags flags = {}) {
+        SendAsync(CreateRequest(RequestType::PUT, uri), std::move(callback), flags);
+    }
+
+    template <class T>
+    void CreateAuthedPut(const std::string& uri, Callback<T> callback, RequestFlags flags = {}) {
+        SendAuthedAsync(CreateRequest(RequestType::PUT, uri), std::move(callback), flags);
+    }
+
+    template <class T>
+    void CreateDelete(const std::string& uri, Callback<T> callback, RequestFlags flags = {}) {
+        SendAsync(CreateRequest(RequestType::DELETE, uri), std::move(callback), flags);
+    }
+
+    template <class T>
+    void CreateAuthedDelete(const std::string& uri, Callback<T> callback, RequestFlags flags = {}) {
+        SendAuthedAsync(CreateRequest(RequestType::DELETE, uri), std::move(callback), flags);
     }
 
     const std::shared_ptr<VexloAuth> Auth;
@@ -91,6 +113,13 @@ private:
         Action<const std::string&> read;
         Action<const DownloadResult&> answer;
     };
+
+    template <class Body>
+    static RequestPtr PostOf(const std::string& uri, const Body& body) {
+        RequestPtr request = CreateRequest(RequestType::POST, uri);
+        JsonHTTPExtensions::WithJsonContent(*request, body);
+        return request;
+    }
 
     template <class T>
     static Call MakeCall(RequestPtr request, bool isAuthed, RequestFlags flags,

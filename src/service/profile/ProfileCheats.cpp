@@ -41,7 +41,11 @@ void LocalPlayerManager::AddCheatLevel(int level, PlayerCallback callback) {
 }
 
 void LocalPlayerManager::SetCheatTutorialStep(int step, PlayerCallback callback) {
-    const auto forgetPlayer = [this] { Model = std::make_shared<LocalPlayer>(); };
+    const auto forgetPlayer = [this] {
+        Model = std::make_shared<LocalPlayer>();
+        // The boards went with the model, and must not count as fresh.
+        globalLeaderBoardRefresh = localLeaderBoardRefresh = DateTime::MinValue;
+    };
     const auto report = [match = Model->TutorialMatches] { GameEvents::ABSkipTutorial(match); };
     Server()->SetTutorial(step, Reply(std::move(callback), report, forgetPlayer));
 }

@@ -132,21 +132,24 @@ void LocalPlayerManager::PurchaseOutfit(const GorathData& gorathData,
 void LocalPlayerManager::PurchaseIslandUnlock(const GorathData& gorathData,
                                               const GorathSkinData& skindata, Currency currencyType,
                                               PlayerCallback callback) {
-    // Every match won lowers the price, so it is the player's own and not the design data's.
-    const GorathSelection::GorathSkinInfo owned = OwnedSkin(*Model, &gorathData, skindata.skinID);
-    const int price = PriceIn(owned.UnlockPrice, currencyType);
     const auto island = std::make_shared<IslandUnlockRewardItem>();
     island->GorathData = std::const_pointer_cast<GorathData>(gorathData.shared_from_this());
-    island->SkinData = owned.skin;
+    island->SkinData = OwnedSkin(*Model, &gorathData, skindata.skinID).skin;
 
+    // Every match won lowers the price, even one whose reply is still on its way.
+    const auto price = std::make_shared<int>();
+    const auto readPrice = [this, island, skinID = skindata.skinID, currencyType, price] {
+        const auto owned = OwnedSkin(*Model, island->GorathData.get(), skinID);
+        *price = PriceIn(owned.UnlockPrice, currencyType);
+    };
     const auto followUp = [this, island, name = OutfitName(gorathData, skindata), currencyType,
                            price] {
         FireOnCurrencyChanged();
         Model->Rewards[RewardsListType::GorathRelated].Add(island);
-        BookPurchase("IslandUnlock", name, currencyType, price);
+        BookPurchase("IslandUnlock", name, currencyType, *price);
     };
     Server()->PurchaseIsland(gorathData.ID, skindata.skinID, currencyType,
-                             Reply(std::move(callback), followUp));
+                             Reply(std::move(callback), followUp, readPrice));
 }
 
 void LocalPlayerManager::PurchaseUpgrades(UpgradeablesConstants upgrade, Currency currencyType,

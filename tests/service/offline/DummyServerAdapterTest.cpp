@@ -76,6 +76,15 @@ TEST_F(DummyServerAdapterTest, TakesEachPotionOnce) {
     EXPECT_EQ(record().ManaCharges, before - 4);
 }
 
+TEST_F(DummyServerAdapterTest, TakesEachHeroPowerOnce) {
+    const int before = record().PowerCharges;
+    Call(&Profile::StartGame, AncientUnit());
+    Call(&Profile::UseConsumable, ConsumableConstants::PowerCharge);
+    service->FinishMatch({}, {.GameState = dto::GameStateType::Win, .PowerChargesUsed = 1}, {}, {});
+    Call(&Profile::LoadUser);
+    EXPECT_EQ(record().PowerCharges, before - 1);
+}
+
 TEST_F(DummyServerAdapterTest, NeverSendsARewardTwice) {
     const auto pending = [] { return model().Rewards.TotalRewards().RewardList.size(); };
     Play(Outcome::Win);

@@ -38,6 +38,8 @@ protected:
         server->Post("/login/.*", [this](In, Out out) { Write(login, out); });
         server->Get("/.*", [this](In, Out out) { Write(reply, out); });
         server->Post("/.*", [this](In, Out out) { Write(reply, out); });
+        server->Put("/.*", [this](In, Out out) { Write(reply, out); });
+        server->Delete("/.*", [this](In, Out out) { Write(reply, out); });
         server.Start();
         Globals::serverSettings().SERVER_URL = server.uri().ToString();
         Globals::serverSettings().ITEMMANAGER_URL_DEFAULT =
@@ -267,6 +269,32 @@ TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlon
     }
     AllowError("1009");
     expect({}, Result::FacebookAccountAttachedToDifferendVexloID, "AUTHENTICATION_ERROR_TITLE");
+}
+
+TEST_F(ServerAdapterTest, AnswersALoginAndADetachOnce) {
+    std::vector<std::string> heard;
+    service->Authenticate(
+        [&](bool success, VexloAuthError) { heard.push_back(success ? "in" : "refused"); });
+    ASSERT_TRUE(Await([&] { return !heard.empty(); }));
+    service->DetachFacebook([&] { heard.push_back("detached"); });
+    Step(5);
+    EXPECT_THAT(heard, ElementsAre("in", "detached"));
+}
+
+TEST_F(ServerAdapterTest, ItsTransportSendsEachMethodWithAndWithoutTheLogin) {
+    const auto http = std::make_shared<HttpAdapter>(auth);
+    const std::string uri = server.uri("/x").ToString();
+    constexpr auto flags = HttpAdapter::RequestFlags::IgnoreStaticDataHash;
+    http->CreatePost<Json>(uri, Json(Json::Object{}), note, flags);
+    ExpectSent("POST /x", "{}", false);
+    http->CreatePut<Json>(uri, note, flags);
+    ExpectSent("PUT /x", "", false);
+    http->CreateAuthedPut<Json>(uri, note, flags);
+    ExpectSent("PUT /x");
+    http->CreateDelete<Json>(uri, note, flags);
+    ExpectSent("DELETE /x", "", false);
+    http->CreateAuthedDelete<Json>(uri, note, flags);
+    ExpectSent("DELETE /x");
 }
 
 TEST_F(ServerAdapterTest, AMalformedAddressIsOneThatCannotBeReached) {
