@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/storage/UserFolders.h"
 #include "foundation/storage/SaveGame.h"
 #include "platform/sdk/GamesPlatformSdk.h"
 #include "platform/sdk/JavaBridge.h"
@@ -14,10 +17,10 @@ using Profile = LocalPlayerManager;
 constexpr auto gold = GameCurrencyConstants::Gold;
 constexpr auto potion = ConsumableConstants::ManaCharge;
 
-    struct NoJava : IJavaBridge {
-        std::unique_ptr<IJavaObject> New(std::string_view) override { return nullptr; }
-        JavaValue GetStatic(std::string_view, std::string_view) override { return {}; }
-    };
+struct NoJava : IJavaBridge {
+    std::unique_ptr<IJavaObject> New(std::string_view) override { return nullptr; }
+    JavaValue GetStatic(std::string_view, std::string_view) override { return {}; }
+};
 
 class LocalPlayerManagerTest : public ProfileTest {
 protected:
@@ -178,6 +181,10 @@ TEST_F(LocalPlayerManagerTest, SignsInToTheGamesPlatformOnceAndRemembersIt) {
         bool signedIn = false;
     };
     GamesPlatformSdk::Install(std::make_unique<Account>());
+    bool isOpen = false;
+    SaveGame::Init((UserFolders::Data() / "").string(), [&](const auto&) { isOpen = true; });
+    Await([&] { return isOpen; });
+
     std::vector<bool> answers;
     const auto signIn = [&] {
         profile().LogInToGooglePlayGames([&](bool success) { answers.push_back(success); });
@@ -190,6 +197,12 @@ TEST_F(LocalPlayerManagerTest, SignsInToTheGamesPlatformOnceAndRemembersIt) {
     EXPECT_TRUE(SaveGame::LocalSettings().hasLoggedInToGooglePlayGames);
     profile().LogOutOfGooglePlayGames();
     EXPECT_FALSE(SaveGame::LocalSettings().hasLoggedInToGooglePlayGames);
+
+    bool isSaved = false;
+    SaveGame::instance()->Load<GameSettings>(
+        [&](const auto& stored) { isSaved = stored.has_value(); });
+    Await([&] { return isSaved; });
+    std::filesystem::remove_all(UserFolders::Data());
 }
 
 TEST_F(LocalPlayerManagerTest, ReportsAchievementsOnlyOnAndroid) {

@@ -186,7 +186,9 @@ void DummyServerAdapter::GetAiInfo(AiCallback callback) {
     const auto opponent = std::make_shared<AI>();
     DelayCall([opponent](OfflineRules& rules) { *opponent = rules.DrawOpponent(); },
               [opponent, callback](const DownloadResult& result) {
-                  LogReply(dto::FakePlayerResponse{.Name = opponent->Name, .Country = opponent->Country, .Rating = opponent->MatchmakingRating});
+                  LogReply(dto::FakePlayerResponse{.Name = opponent->Name,
+                                                   .Country = opponent->Country,
+                                                   .Rating = opponent->MatchmakingRating});
                   SafeInvoke(callback, result, *opponent);
               });
 }

@@ -71,12 +71,14 @@ public:
     }
 
     template <class T, class Body>
-    void CreatePost(const std::string& uri, const Body& paramerters, Callback<T> callback, RequestFlags flags = {}) {
+    void CreatePost(const std::string& uri, const Body& paramerters, Callback<T> callback,
+                    RequestFlags flags = {}) {
         SendAsync(PostOf(uri, paramerters), std::move(callback), flags);
     }
 
     template <class T, class Body>
-    void CreateAuthedPost(const std::string& uri, const Body& paramerters, Callback<T> callback, RequestFlags flags = {}) {
+    void CreateAuthedPost(const std::string& uri, const Body& paramerters, Callback<T> callback,
+                          RequestFlags flags = {}) {
         SendAuthedAsync(PostOf(uri, paramerters), std::move(callback), flags);
     }
 
