@@ -3,8 +3,11 @@
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Panel.h"
+#include "foundation/ExtensionMethods.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/NumberedList.h"
+#include "ui/framework/UIController.h"
+#include "ui/framework/splashes/FancySpinningBackground.h"
 
 namespace gorath {
 namespace {
@@ -153,6 +156,59 @@ TEST_F(ListView, OnlyAPullBeyondTheRefreshRowRefreshes) {
     host.Step();
     EXPECT_FLOAT_EQ(TopOf(0), 0);
     EXPECT_FALSE(view.transform()->Find("refresh_row"));
+}
+
+TEST_F(ListView, ARefreshMayBeAnsweredOnTheSpot) {
+    int refreshes = 0;
+    Show(20, [&](ScrollView& pulled) {
+        pulled.pullDownToRefreshList = true;
+        pulled.onPullDownToTriggerRefresh = [&] {
+            ++refreshes;
+            list->NotifyDataSetChanged();
+        };
+    });
+    for (const int expected : {1, 2}) {
+        host.Drag(middle + Vector2{0, 180}, middle - Vector2{0, 170}, 0.5);
+        host.StepSeconds(3);
+        EXPECT_EQ(refreshes, expected);
+        EXPECT_NEAR(TopOf(0), 0, 0.01f);
+    }
+}
+
+TEST_F(ListView, ClearingTheMenusEndsADragAFlingOrAPull) {
+    struct Case {
+        float distance;
+        bool letsGo;
+    };
+    for (const Case c : {Case{150, false}, {150, true}, {-300, false}, {-300, true}}) {
+        list.reset();
+        const auto owner = UIController::instance()
+                               ->globalModuleManager->CreateGlobalModule<FancySpinningBackground>();
+        owner->Show({});
+        list.emplace(40);
+        const Ref<ScrollView> view = list->view;
+        const Ref<Transform> stage = view->transform()->root();
+        view->transform()->parent()->SetParent(owner->transform(), false);
+        DestroyImmediate(stage->gameObject());
+        ExtensionMethods::SetLayerRecursively(owner->gameObject(), view->gameObject()->layer());
+        view->pullDownToRefreshList = true;
+        view->onPullDownToTriggerRefresh = [] { ADD_FAILURE(); };
+        view->SetAdapter(&*list);
+        host.Step(2);
+
+        host.Press(middle);
+        for (const float part : {0.25f, 0.5f, 0.75f, 1.0f})
+            host.MovePointer(middle + Vector2{0, c.distance * part});
+        if (c.letsGo) host.Release(middle + Vector2{0, c.distance});
+        ASSERT_GT(view->scrollPosition() * c.distance, 0);
+
+        UIController::instance()->ClearStack(true);
+        host.MovePointer(middle);
+        host.Release(middle);
+        host.StepSeconds(2);
+        EXPECT_FALSE(view);
+        list->NotifyDataSetChanged();
+    }
 }
 
 TEST_F(ListView, ARowUnfoldsIntoTheViewAndFoldsInPlace) {

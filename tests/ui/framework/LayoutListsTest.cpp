@@ -20,10 +20,14 @@ struct ShopCell : Component {
         fields.Base<Component>();
         fields.Add("prices", &ShopCell::prices);
         fields.Add("goods", &ShopCell::goods);
+        fields.Add("icons", &ShopCell::icons);
+        fields.Add("amounts", &ShopCell::amounts);
     }
 
     ListOfButtonList prices;
     ListOfGameObjectList goods;
+    ListOfSpriteList icons;
+    ListOfLabelList amounts;
 };
 GORATH_REGISTER(ShopCell);
 
@@ -38,6 +42,8 @@ protected:
             "ShopCell": {
                 "prices": {"List": [[{"button": "One", "icon": "One/Icon", "priceLabel": "One/Label"},
                                      {"button": "Two", "icon": "Two/Icon", "priceLabel": "Two/Label"}]]},
+                "icons": {"List": [["One/Icon", "Two/Icon"]]},
+                "amounts": {"List": [["One/Label", "Two/Label"]]},
                 "goods": {"List": [["A", "A", "A"], ["B"], ["C", "C", "C", "C", "C"]]}},
             "children": {
                 "One": {"include": "ui/kit/price_button"},
@@ -57,6 +63,18 @@ TEST_F(LayoutListsTest, TheFirstLayoutWithRoomIsChosen) {
         EXPECT_EQ(objects.front()->parentObject()->name(), slot) << count;
         EXPECT_EQ(objects.back()->parentObject() == nullptr, count > 5);
     }
+}
+
+TEST_F(LayoutListsTest, IconsAndAmountsHideSpareSlotsAndKeepTheirScale) {
+    const std::vector<Ref<SpriteWidget>>& icons = cell->icons.List[0];
+    icons[0]->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    const RewardItems rewards{std::make_shared<CurrencyRewardItem>(Token, 20)};
+    cell->icons.Populate(rewards);
+    cell->amounts.Populate(rewards, "x{0}");
+    EXPECT_EQ(icons[0]->spriteName(), "token");
+    EXPECT_EQ(icons[0]->transform()->localScale().x, 0.5f);
+    EXPECT_FALSE(icons[1]->enabled());
+    EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"x20"});
 }
 
 TEST_F(LayoutListsTest, PriceButtonsShowAndReportOnlyTheLatestPrices) {

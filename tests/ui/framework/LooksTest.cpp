@@ -77,6 +77,12 @@ TEST_F(MenuLooksTest, AMeshWidgetChangesOnlyItsOwnCopiesOfMaterials) {
     outer->SetFloat("_Intensity", 0.5f, true);
     EXPECT_EQ(intensity(nested), 0.5f);
     EXPECT_EQ(shared->GetFloat("_Intensity"), 0);
+
+    outer->SetTextureScale("_MainTex", {2, 3});
+    outer->SetOverrideTag("Kind", "Glass");
+    EXPECT_EQ(own->sharedMaterial()->GetTextureScale("_MainTex"), (Vector2{2, 3}));
+    EXPECT_EQ(own->sharedMaterial()->GetTag("Kind"), "Glass");
+    EXPECT_EQ(shared->GetTag("Kind"), "");
 }
 
 }  // namespace

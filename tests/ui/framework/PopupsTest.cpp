@@ -92,6 +92,17 @@ TEST_F(PopupsTest, ALateCloseOfOneErrorLeavesTheNextOnScreen) {
     EXPECT_TRUE(IsShown("Second"));
 }
 
+TEST_F(PopupsTest, AnErrorHiddenUnansweredDoesNotHoldUpLaterOnes) {
+    popups().CreateErrorPopUp("", "First", "OK");
+    popups().CreateErrorPopUp("", "Second", "OK");
+    Popup::ClosePopups();
+    popups().ActivateBlocker(true);
+    popups().CreateErrorPopUp("", "Third", "OK");
+    EXPECT_TRUE(IsShown("Second"));
+    PressBack();
+    EXPECT_TRUE(IsShown("Third"));
+}
+
 TEST_F(PopupsTest, ClosingTheQuitPopupLeavesTheQueueAlone) {
     popups().CreateErrorPopUp("", "First", "OK");
     popups().CreateErrorPopUp("", "Second", "OK");

@@ -14,6 +14,7 @@
 #include "ui/framework/splashes/FancySpinningBackground.h"
 #include "ui/framework/splashes/UiSplash.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
+#include "ui/framework/widgets/HighlightIndicator.h"
 #include "ui/framework/widgets/UITweenController.h"
 
 namespace gorath {
@@ -141,6 +142,46 @@ TEST_F(MenuWidgetsTest, SidePanelsKeepClearOfCutOuts) {
         EXPECT_EQ(tweens[1]->to.x, -50 - inset / 2);
         EXPECT_EQ(tweens[1]->value().x, 0);
     }
+}
+
+TEST_F(MenuWidgetsTest, ABuyButtonShowsOnlyWhileItsPanelIsOut) {
+    const auto tween = Place(R"({"PositionTween": {"to": [-200, 0, 0], "enabled": false},
+        "SafeAreaRightBuyBtnHandler": {"buyButton": "Buy"}, "children": {"Buy": {}}})")
+                           ->GetComponent<PositionTween>();
+    for (const float factor : {0.0f, 0.02f, 1.0f, 0.005f}) {
+        tween->Sample(factor);
+        Step(2);
+        EXPECT_EQ(tween->transform()->Find("Buy")->gameObject()->activeSelf(), factor > 0.01f);
+    }
+}
+
+TEST_F(MenuWidgetsTest, AFrameTakesTheWidthOfItsWidestPart) {
+    const auto widgets = Place(R"({"children": {
+        "Frame": {"Widget": {}, "PopupResizeScript": {"uiWidgets": ["Title", "Text"]}},
+        "Title": {"Widget": {}}, "Text": {"Widget": {}}}})")
+                             ->GetComponentsInChildren<Widget>();
+    for (const auto [part, width] : {std::array{1, 300}, {2, 500}}) {
+        widgets[part]->SetWidth(width);
+        Step(2);
+        EXPECT_EQ(widgets[0]->width(), width);
+    }
+}
+
+TEST_F(MenuWidgetsTest, AnArrowKeepsItsPlaceBesideWhatItPointsAt) {
+    const Ref<Transform> target =
+        GameObject::Create("Target", ui().screenAnchor->transform())->transform();
+    const auto arrow = Place(R"({
+        "HighlightIndicator": {"objectToRotate": "Tip", "objectToInverseRotate": "Tip/Text"},
+        "children": {"Tip": {"children": {"Text": {}}}}})")
+                           ->GetComponent<HighlightIndicator>();
+    arrow->Set({target, 50, 90});
+    target->SetLocalPosition({100, 20, 0});
+    Step(2);
+    const Ref<Transform> text = arrow->transform()->Find("Tip/Text");
+    const Vector3 offset = target->InverseTransformPoint(text->position());
+    EXPECT_NEAR(offset.x, 0, 0.01f);
+    EXPECT_NEAR(offset.y, -50, 0.01f);
+    EXPECT_NEAR(text->up().y, 1, 1e-4f);
 }
 
 TEST_F(MenuWidgetsTest, OnlyATallScreenChangesTheMenusHeight) {

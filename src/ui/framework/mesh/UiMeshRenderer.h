@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "base/math/Vector4.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/widgets/ModelWidget.h"
 
 namespace gorath {
+
+class Texture;
 
 /// Shows 3D content among the widgets, and lets a screen drive its shaders. Whatever hangs below it
 /// is picked up when a frame is drawn, so swapping a model needs no refresh.
@@ -18,6 +23,15 @@ public:
     void SetAlpha(ShaderProperty property, float value, bool includeNested = false);
     void SetFloat(ShaderProperty property, float value, bool includeNested = false);
     void SetVector(ShaderProperty property, Vector4 value, bool includeNested = false);
+    void SetInt(ShaderProperty property, int value, bool includeNested = false);
+    void SetMatrix(ShaderProperty property, const Matrix4& value, bool includeNested = false);
+    void SetTexture(ShaderProperty property, const std::shared_ptr<Texture>& value,
+                    bool includeNested = false);
+    void SetTextureOffset(ShaderProperty property, Vector2 value, bool includeNested = false);
+    void SetTextureScale(ShaderProperty property, Vector2 value, bool includeNested = false);
+    /// Reaches every material, since a tag is not a property.
+    void SetOverrideTag(const std::string& tag, const std::string& value,
+                        bool includeNested = false);
 };
 
 }  // namespace gorath

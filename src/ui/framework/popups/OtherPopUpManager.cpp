@@ -5,6 +5,7 @@
 #include "foundation/SafeInvoke.h"
 #include "ui/framework/covers/FadeBackground.h"
 #include "ui/framework/covers/UIInputBlocker.h"
+#include "ui/framework/popups/Popup.h"
 #include "ui/framework/root/Preload.h"
 #include "ui/framework/root/UIScreen.h"
 
@@ -40,6 +41,7 @@ void OtherPopUpManager::Preload() {
 
 void OtherPopUpManager::ClearStack(bool clearSpecial) {
     popUpQueue.Clear();
+    unanswered = nullptr;
     if (!clearSpecial) return;
     blockersActive.clear();
     Discard(blocker);
@@ -92,11 +94,17 @@ PopupAction OtherPopUpManager::ActionWrapper(PopupAction closeAction) {
 }
 
 void OtherPopUpManager::QueueAction(Action<> item) {
+    // One that was hidden from outside will never be answered, and must not hold up the rest.
+    if (unanswered && !unanswered->gameObject()->activeSelf()) {
+        unanswered = nullptr;
+        popUpQueue.EndTurn();
+    }
     popUpQueue.Add(std::move(item));
 }
 
 PopupAction OtherPopUpManager::GetNextFromQueueAction(PopupAction closeAction) {
     return [this, wrapped = ActionWrapper(std::move(closeAction))](Action<> close) {
+        unanswered = nullptr;
         popUpQueue.EndTurn([&] { wrapped(close); });
     };
 }

@@ -14,6 +14,7 @@
 namespace gorath {
 
 class FadeBackground;
+class Popup;
 class QuitPopup;
 class UIInputBlocker;
 
@@ -97,6 +98,8 @@ private:
     Ref<GameObject> popUpParent;
     GlobalModuleManager& modules;
     TurnQueue popUpQueue;
+    /// The popup whose turn it is, until it is answered. Each queued factory sets it.
+    Ref<Popup> unanswered;
     Ref<UIInputBlocker> blocker;
     Ref<FadeBackground> fadebg;
     std::set<const UIModule*> blockersActive;

@@ -10,8 +10,9 @@ void OtherPopUpManager::CreateErrorPopUp(const std::string& title, const std::st
                                          const std::string& hideText, PopupAction hideAction,
                                          const std::string& errorCode) {
     QueueAction([=, this] {
-        Get<ErrorPopup>()->Show(title, message, hideText, GetNextFromQueueAction(hideAction),
-                                errorCode);
+        const Ref<ErrorPopup> popup = Get<ErrorPopup>();
+        popup->Show(title, message, hideText, GetNextFromQueueAction(hideAction), errorCode);
+        unanswered = popup;
         ActivateBlocker(false);
     });
 }
