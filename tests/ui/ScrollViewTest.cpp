@@ -231,5 +231,20 @@ TEST_F(ListView, ARowUnfoldsIntoTheViewAndFoldsInPlace) {
     }
 }
 
+TEST_F(ListView, NewDataDuringAFoldStillUnblocksTheScreen) {
+    for (const bool isOpen : {false, true}) {
+        Show(30);
+        std::vector<bool> blocks;
+        list->items[1].Expanded = isOpen;
+        list->items[1].blockScreenAction = [&](bool isBlocked) { blocks.push_back(isBlocked); };
+        list->NotifyDataSetChanged();
+        Toggle(1);
+        host.StepSeconds(isOpen ? 0.2 : 0.1);
+        list->NotifyDataSetChanged();
+        host.StepSeconds(1);
+        EXPECT_THAT(blocks, testing::ElementsAre(true, false));
+    }
+}
+
 }  // namespace
 }  // namespace gorath

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "foundation/ExtensionMethods.h"
@@ -39,6 +40,16 @@ void ScrollViewAnimateHeight::Awake() {
     maxHeight = widget->height();
     widget->SetHeight(0);
     FadeContent(0, false);
+}
+
+void ScrollViewAnimateHeight::OnDestroy() {
+    if (!pendingFinish || World::current().isQuitting()) return;
+    // A layout has cut the animation short, and the screen must not stay blocked. Whether the list
+    // is going as well is only known a moment later.
+    ExtensionMethods::Delay(CoroutineUtil::runner(), tweenDuration,
+                            [list = scrollView, finish = pendingFinish] {
+                                if (list) finish();
+                            });
 }
 
 void ScrollViewAnimateHeight::Initialize(ScrollView* list) {
@@ -102,13 +113,14 @@ void ScrollViewAnimateHeight::Open(const State& state, const Action<>& finish) {
         isAfterRow |= other == row;
     }
 
-    TweenHeight(maxHeight)->onFinished.Connect(this, [this, state, offset, finish] {
+    pendingFinish = finish;
+    TweenHeight(maxHeight)->onFinished.Connect(this, [this, state, offset] {
         animating = false;
         expanded = state->Expanded = true;
         scrollView->SetSelection(state->Index, ContainerPivot::None, offset);
         if (const auto successor = PanelOfItem(*scrollView, state->Index))
             successor->FadeContent(tweenFadeDuration, true);
-        finish();
+        SafeInvoke(std::exchange(pendingFinish, nullptr));
     });
 }
 
@@ -132,9 +144,10 @@ void ScrollViewAnimateHeight::Close(const State& state, const Action<>& finish) 
     }
     successor->animating = true;
     successor->widget->SetHeight(maxHeight);
-    successor->TweenHeight(0)->onFinished.Connect(successor, [successor, finish] {
+    successor->pendingFinish = finish;
+    successor->TweenHeight(0)->onFinished.Connect(successor, [successor] {
         successor->animating = false;
-        finish();
+        SafeInvoke(std::exchange(successor->pendingFinish, nullptr));
     });
 }
 

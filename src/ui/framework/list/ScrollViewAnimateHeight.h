@@ -39,6 +39,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
 
     void Open(const State& state, const Action<>& finish);
     void Close(const State& state, const Action<>& finish);
@@ -54,6 +55,8 @@ private:
     int maxHeight = 0;
     bool expanded = false;
     bool animating = false;
+    /// Ends the animation whose height tween is running on this row.
+    Action<> pendingFinish;
     Ref<ScrollView> scrollView;
 };
 
