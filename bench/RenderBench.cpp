@@ -3,7 +3,6 @@
 #include "base/reflect/Fields.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
@@ -11,12 +10,10 @@
 namespace gorath {
 namespace {
 
-/// A frame of a battle's size without its rules: 30 units, two islands, effects and shadows, with
-/// that many samples to a pixel.
+/// A frame of a battle's size without its rules: 30 units, two islands, effects and shadows.
 void RenderCrowd(benchmark::State& state) {
     World world;
     SteppedHost host(world);
-    Screen::SetAntiAliasing(int(state.range()));
     Instantiate(Resources::LoadTemplate("preview/crowd"));
     host.StepSeconds(1);
     DrawStats stats = host.Draw();
@@ -31,9 +28,6 @@ void RenderCrowd(benchmark::State& state) {
 }
 BENCHMARK(RenderCrowd)
     ->Name("Render/Crowd")
-    ->ArgName("samples")
-    ->Arg(0)
-    ->Arg(4)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

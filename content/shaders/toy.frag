@@ -18,6 +18,9 @@ float Sunlit(vec3 at) {
 
 void main() {
     vec4 color = vColor;
+#if defined(VERTEX_LIT) && defined(SHADOWS)
+    color.rgb = mix(vInShade, color.rgb, texture(uShadowMap, vInShadowMap));
+#endif
 #ifdef TEXTURED
     vec4 texel = texture(_MainTex, vUv);
     color *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);

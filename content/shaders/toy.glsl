@@ -1,5 +1,6 @@
 // Painted toys: a warm key that wraps round, a cool fill from the sky, a rim and a highlight.
 // Meshes whose triangles are only a few pixels large are lit at their vertices (VERTEX_LIT).
+// With SHADOWS as well, a vertex has a colour for sun and one for shade, and each pixel chooses.
 
 #ifdef VERTEX
 #define PASSED out
@@ -12,6 +13,9 @@ PASSED vec4 vColor;
 PASSED vec4 vNormalAndGlow;
 PASSED vec4 vToEyeAndGloss;
 PASSED vec4 vInShadowMapAndHaze;
+#elif defined(SHADOWS)
+PASSED vec3 vInShade;
+PASSED vec3 vInShadowMap;
 #endif
 #ifdef TEXTURED
 PASSED vec2 vUv;

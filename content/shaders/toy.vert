@@ -4,6 +4,7 @@ uniform vec4 _ShadowColor;
 uniform float _Alpha;
 uniform mat4 uToShadowMap;
 uniform float uShadowOffset;
+uniform float uShadowStrength;
 // Each of these is a start, 1 / a length and an amount.
 uniform vec3 uHazeRange;
 uniform vec3 uAbyssRange;
@@ -41,12 +42,18 @@ void main() {
     vec3 toEye = ToEye(world);
     float haze = max(Ramp(length(toEye), uHazeRange), Ramp(-world.y, uAbyssRange));
     vColor = Paint(world, normal);
+    vec3 inShadowMap = (uToShadowMap * vec4(world + normal * uShadowOffset, 1.0)).xyz;
 #ifdef VERTEX_LIT
+#ifdef SHADOWS
+    vInShade = Shade(vColor.rgb, normal, normalize(toEye), 1.0 - uShadowStrength, aSurface.y,
+                     aSurface.z, haze);
+    vInShadowMap = inShadowMap;
+#endif
     vColor.rgb = Shade(vColor.rgb, normal, normalize(toEye), 1.0, aSurface.y, aSurface.z, haze);
 #else
     vNormalAndGlow = vec4(normal, aSurface.y);
     vToEyeAndGloss = vec4(normalize(toEye), aSurface.z);
-    vInShadowMapAndHaze = vec4((uToShadowMap * vec4(world + normal * uShadowOffset, 1.0)).xyz, haze);
+    vInShadowMapAndHaze = vec4(inShadowMap, haze);
 #endif
 #ifdef TEXTURED
     vUv = MainTextureUv(aUv);

@@ -58,6 +58,12 @@ void AppendIndices(std::span<const std::uint32_t> source, std::size_t base, bool
     }
 }
 
+/// Such as a fade or a flash that covers the screen and is waiting for its turn.
+bool IsInvisible(const TriangleBatch& batch) {
+    const auto isClear = [&](const BatchVertex& v) { return v.color.a * batch.tint.a <= 0; };
+    return !batch.material->shader()->opaque && std::ranges::all_of(batch.vertices, isClear);
+}
+
 bool CanShareDraw(const DrawCommand& a, const DrawCommand& b) {
     return !a.mesh && !b.mesh && a.texture == b.texture && a.tint == b.tint && a.clip == b.clip &&
            a.isVertexLit == b.isVertexLit && a.material->LooksLike(*b.material);
@@ -138,6 +144,7 @@ void FramePlan::PlanMesh(const MeshInstance& instance, CameraPass& pass) {
 }
 
 void FramePlan::PlanBatch(const TriangleBatch& batch, CameraPass& pass) {
+    if (IsInvisible(batch)) return;
     const std::size_t first = indices.size();
     if (batch.indices.empty()) {
         indices.resize(first + batch.vertices.size() / 3 * 3);

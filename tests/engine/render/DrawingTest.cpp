@@ -179,6 +179,50 @@ TEST_F(DrawingTest, AShadowFallsAlongTheKeyLight) {
     EXPECT_TRUE(Shows({2, 0}, green));
 }
 
+TEST_F(DrawingTest, AStillShadowIsKeptUntilItsCasterOrTheLightChanges) {
+    light->skyColor = light->bounceColor = Color::black;
+    light->keyColor = Color::white;
+    light->keyIntensity = light->shadowStrength = 1;
+    light->keyDirection = {1, 0, 1};
+    light->shadowSize = {10, 10, 10};
+    const Ref<MeshRenderer> ground = AddSquare(Color::white, {-8, 0, 0}, 4);
+    ground->mesh = TwoFacedSquare(5000);
+    ground->castShadows = false;
+    const Ref<MeshRenderer> caster = AddSquare(Color::white, {-4, 0, -4}, 1);
+    caster->mesh = ground->mesh;
+    AddSquare(green, {-2, -3, -4});  // Small, so drawn anew in every frame.
+
+    const auto expectSettlesOn = [&](Vector2 shaded, Vector2 lit) {
+        for (int frame = 0; frame < 2; ++frame) EXPECT_TRUE(Shows(shaded, Color::black));
+        EXPECT_TRUE(Shows(lit, red));
+        EXPECT_EQ(host.Draw().shadowTriangles, 2);
+    };
+    expectSettlesOn({2, 0}, {2, 3});
+    caster->transform()->SetPosition({-4, 3, -4});
+    expectSettlesOn({2, 3}, {2, 0});
+    light->keyDirection = {0.5f, 0, 1};
+    expectSettlesOn({0, 3}, {2, 3});
+    caster->castShadows = false;
+    expectSettlesOn({0, -3}, {0, 3});
+}
+
+TEST_F(DrawingTest, AnEmptyCameraStillClearsTheDepthForTheNext) {
+    camera->cullingMask = ~LayerMask::Only("Hud");
+    AddSquare(red, {0, 0, -5});
+    AddSquare(green, {0, 0, 5}, 2, "Sprites/Default")->gameObject()->SetLayer(Layers::IndexOf("Hud"));
+    const Ref<Camera> top = AddCamera();
+    top->depth = 2;
+    top->clear = CameraClear::Nothing;
+    top->cullingMask = LayerMask::Only("Hud");
+    EXPECT_TRUE(Shows({}, red));
+
+    const Ref<Camera> empty = AddCamera();
+    empty->depth = 1;
+    empty->clear = CameraClear::Depth;
+    empty->cullingMask = {};
+    EXPECT_TRUE(Shows({}, green));
+}
+
 TEST_F(DrawingTest, WhatLooksAlikeIsOneDraw) {
     for (int i = 0; i < 40; ++i) AddSquare(i % 2 ? red : green, {0, 0, float(i)});
     const DrawStats stats = host.Draw();

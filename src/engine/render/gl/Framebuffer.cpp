@@ -54,12 +54,22 @@ ShadowMap::ShadowMap() {
     RequireComplete();
 }
 
-void ShadowMap::Begin() const {
+void ShadowMap::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size, size);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glScissor(1, 1, size - 2, size - 2);
+}
+
+void ShadowMap::Begin() const {
+    Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::BeginFrom(const ShadowMap& other) const {
+    Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer);
+    glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace gorath::gl

@@ -34,10 +34,14 @@ public:
 
     /// Clears it for drawing. The outermost texels stay clear, so all that lies beyond is lit.
     void Begin() const;
+    /// The same, but starting with what another map holds.
+    void BeginFrom(const ShadowMap& other) const;
 
     const TextureObject texture;
 
 private:
+    void Bind() const;
+
     FramebufferObject framebuffer;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -16,6 +17,11 @@
 namespace gorath {
 
 namespace {
+
+/// Multisampling doubles what a frame costs in software, which only a light scene can afford. The
+/// gap between the two keeps a scene near the limit from flickering.
+constexpr std::size_t heavySceneTriangles = 40'000;
+constexpr std::size_t lightSceneTriangles = 25'000;
 
 void Fit(std::optional<gl::Framebuffer>& buffer, int width, int height, int samples) {
     if (buffer && buffer->width == width && buffer->height == height &&
@@ -37,6 +43,35 @@ std::size_t CountPassesToSmooth(std::span<const CameraPass> passes) {
     return count;
 }
 
+std::size_t CountTriangles(std::span<const CameraPass> passes) {
+    std::size_t count = 0;
+    for (const CameraPass& pass : passes) {
+        for (const DrawCommand& command : pass.commands) count += command.indexCount / 3;
+    }
+    return count;
+}
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+/// Drops the screen's cameras that show nothing and clear nothing that a later one relies on.
+void DropIdlePasses(std::vector<CameraPass>& passes) {
+    bool isDepthNeeded = false;
+    for (std::size_t i = passes.size(); i-- > 0 && !passes[i].camera->targetTexture;) {
+        const CameraClear clear = passes[i].camera->clear;
+        const bool isClearSeen =
+            clear == CameraClear::Color || (clear != CameraClear::Nothing && isDepthNeeded);
+        if (passes[i].commands.empty() && !isClearSeen) {
+            passes.erase(passes.begin() + std::ptrdiff_t(i));
+        } else {
+            isDepthNeeded = clear == CameraClear::Nothing;
+        }
+    }
+}
+
 void ClearToBlack() {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -46,6 +81,7 @@ void ClearToBlack() {
 }  // namespace
 
 struct Graphics::Device {
+    int ChooseSamples(std::span<const CameraPass> passes);
     void DrawPasses();
     void DrawPass(const CameraPass& pass, const gl::Framebuffer& target);
     void DrawOnto(const gl::Framebuffer& target, std::span<const CameraPass> passes, bool isBlank);
@@ -53,17 +89,25 @@ struct Graphics::Device {
     FramePlan plan;
     DrawStats stats;
     GLint maxSamples = 1;
+    const bool isSoftware = IsSoftwareRenderer();
+    bool isSceneHeavy = false;
     gl::GpuAssets assets;
     gl::Geometry frameGeometry;
-    std::optional<gl::ShadowMap> shadowMap;
+    std::optional<gl::ShadowCache> shadows;
     std::optional<gl::Framebuffer> multisampled;
     std::optional<gl::Framebuffer> picture;
 };
 
+int Graphics::Device::ChooseSamples(std::span<const CameraPass> passes) {
+    isSceneHeavy =
+        CountTriangles(passes) > (isSceneHeavy ? lightSceneTriangles : heavySceneTriangles);
+    return isSoftware && isSceneHeavy ? 1 : std::min(Screen::antiAliasing(), maxSamples);
+}
+
 void Graphics::Device::DrawPass(const CameraPass& pass, const gl::Framebuffer& target) {
-    gl::PassDrawer drawer(pass, frameGeometry, assets, stats);
+    gl::PassDrawer drawer(pass, frameGeometry, assets, stats, isSoftware);
     if (!pass.shadowCommands.empty()) {
-        drawer.DrawShadows(shadowMap ? *shadowMap : shadowMap.emplace());
+        drawer.DrawShadows(shadows ? *shadows : shadows.emplace());
     }
     drawer.Draw(target);
 }
@@ -83,7 +127,8 @@ void Graphics::Device::DrawPasses() {
         DrawPass(passes.front(), assets.FramebufferOf(*passes.front().camera->targetTexture));
     }
 
-    const int samples = std::min(Screen::antiAliasing(), maxSamples);
+    const int samples = ChooseSamples(passes);
+    if (samples <= 1) multisampled.reset();
     const std::size_t smooth = samples > 1 ? CountPassesToSmooth(passes) : 0;
     if (smooth > 0) {
         Fit(multisampled, picture->width, picture->height, samples);
@@ -105,6 +150,7 @@ DrawStats Graphics::Draw(int width, int height) {
     Device& d = *device;
     d.stats = {};
     d.plan.Build();
+    DropIdlePasses(d.plan.passes);
     d.frameGeometry.Upload(d.plan.vertices, d.plan.indices, GL_STREAM_DRAW);
 
     Fit(d.picture, width, height, 1);

@@ -79,33 +79,42 @@ void SetRasterState(const DrawCommand& command, bool isClipped) {
 }  // namespace
 
 PassDrawer::PassDrawer(const CameraPass& pass, const Geometry& frameGeometry, GpuAssets& assets,
-                       DrawStats& stats)
-    : pass(pass), frameGeometry(frameGeometry), assets(assets), stats(stats) {}
+                       DrawStats& stats, bool isSoftware)
+    : pass(pass), frameGeometry(frameGeometry), assets(assets), stats(stats), isSoftware(isSoftware) {}
 
-void PassDrawer::DrawShadows(const ShadowMap& map) {
+void PassDrawer::DrawShadows(ShadowCache& shadows) {
     Program* program = assets.ProgramOf(*Shader::Require("ShadowCaster"), {});
     if (!program) return;
 
-    map.Begin();
     toShadowClip = pass.lighting->ShadowViewProjection();
     program->Use();
     program->Set(uViewProjection, toShadowClip);
+    const ShadowCache::Work work = shadows.Update(pass.shadowCommands, toShadowClip);
+    if (work.still) {
+        shadows.stillMap.Begin();
+        DrawCasters(*program, *work.still);
+    }
+    shadows.map.BeginFrom(shadows.stillMap);
+    DrawCasters(*program, work.moving);
+
+    glActiveTexture(GL_TEXTURE0 + Program::shadowMapUnit);
+    glBindTexture(GL_TEXTURE_2D, shadows.map.texture);
+    hasShadows = true;
+}
+
+void PassDrawer::DrawCasters(Program& program, std::span<const DrawCommand* const> casters) {
     glDisable(GL_BLEND);
     for (const GLenum on : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL}) {
         glEnable(on);
     }
     glPolygonOffset(2, 8);
-    for (const DrawCommand& run : pass.shadowCommands) {
-        glFrontFace(run.toWorld.determinant() < 0 ? GL_CCW : GL_CW);
-        DrawTriangles(*program, run);
-        stats.shadowTriangles += int(run.indexCount / 3);
+    for (const DrawCommand* caster : casters) {
+        glFrontFace(caster->toWorld.determinant() < 0 ? GL_CCW : GL_CW);
+        DrawTriangles(program, *caster);
+        stats.shadowTriangles += int(caster->indexCount / 3);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
-
-    glActiveTexture(GL_TEXTURE0 + Program::shadowMapUnit);
-    glBindTexture(GL_TEXTURE_2D, map.texture);
-    hasShadows = true;
 }
 
 void PassDrawer::Draw(const Framebuffer& target) {
@@ -133,11 +142,14 @@ void PassDrawer::Draw(const DrawCommand& command, Vector2 targetSize) {
     const Material& material = *command.material;
     const Shader& shader = *material.shader();
     const std::optional<ClipRegion> clip = ClipOf(command);
+    const bool isShadowed = hasShadows && shader.lit && !command.isVertexLit;
+    // Scenery fills most of the picture, and its flat faces gain least from light at each pixel.
+    const bool isScenery = isShadowed && command.mesh;
     const Features features{
         .textured = command.texture || material.mainTexture(),
         .clipped = clip.has_value(),
-        .shadowed = hasShadows && shader.lit && !command.isVertexLit,
-        .vertexLit = command.isVertexLit,
+        .shadowed = isShadowed,
+        .vertexLit = command.isVertexLit || (isSoftware && isScenery),
         .recolored = material.GetFloat(intensity) != 0 ||
                      material.GetVector(flashColor).xyz() != Vector3::zero,
     };

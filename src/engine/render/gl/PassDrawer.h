@@ -1,11 +1,13 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "base/math/Matrix4.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GpuAssets.h"
+#include "engine/render/gl/ShadowCache.h"
 
 namespace gorath::gl {
 
@@ -14,13 +16,14 @@ class PassDrawer {
 public:
     /// `frameGeometry` holds the plan's own vertices and indices.
     PassDrawer(const CameraPass& pass, const Geometry& frameGeometry, GpuAssets& assets,
-               DrawStats& stats);
+               DrawStats& stats, bool isSoftware);
 
     /// Fills the map, which `Draw` then uses.
-    void DrawShadows(const ShadowMap& map);
+    void DrawShadows(ShadowCache& shadows);
     void Draw(const Framebuffer& target);
 
 private:
+    void DrawCasters(Program& program, std::span<const DrawCommand* const> casters);
     void Clear() const;
     void Draw(const DrawCommand& command, Vector2 targetSize);
     void SetPassUniforms(Program& program) const;
@@ -31,6 +34,7 @@ private:
     const Geometry& frameGeometry;
     GpuAssets& assets;
     DrawStats& stats;
+    const bool isSoftware;
     bool hasShadows = false;
     Matrix4 toShadowClip;
     std::vector<const Program*> prepared;
