@@ -209,7 +209,9 @@ TEST_F(DrawingTest, AStillShadowIsKeptUntilItsCasterOrTheLightChanges) {
 TEST_F(DrawingTest, AnEmptyCameraStillClearsTheDepthForTheNext) {
     camera->cullingMask = ~LayerMask::Only("Hud");
     AddSquare(red, {0, 0, -5});
-    AddSquare(green, {0, 0, 5}, 2, "Sprites/Default")->gameObject()->SetLayer(Layers::IndexOf("Hud"));
+    AddSquare(green, {0, 0, 5}, 2, "Sprites/Default")
+        ->gameObject()
+        ->SetLayer(Layers::IndexOf("Hud"));
     const Ref<Camera> top = AddCamera();
     top->depth = 2;
     top->clear = CameraClear::Nothing;

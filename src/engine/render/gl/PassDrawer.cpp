@@ -80,7 +80,11 @@ void SetRasterState(const DrawCommand& command, bool isClipped) {
 
 PassDrawer::PassDrawer(const CameraPass& pass, const Geometry& frameGeometry, GpuAssets& assets,
                        DrawStats& stats, bool isSoftware)
-    : pass(pass), frameGeometry(frameGeometry), assets(assets), stats(stats), isSoftware(isSoftware) {}
+    : pass(pass),
+      frameGeometry(frameGeometry),
+      assets(assets),
+      stats(stats),
+      isSoftware(isSoftware) {}
 
 void PassDrawer::DrawShadows(ShadowCache& shadows) {
     Program* program = assets.ProgramOf(*Shader::Require("ShadowCaster"), {});
