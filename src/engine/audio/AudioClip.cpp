@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Log.h"
 #include "engine/scene/ContentFiles.h"
 
 namespace gorath {
@@ -41,30 +42,67 @@ ByteView FindChunk(ByteView file, std::string_view name) {
     }
 }
 
+struct Wave {
+    WaveFormat format;
+    ByteView data;
+};
+
+Wave ReadWave(ByteView file) {
+    if (!AsText(file).starts_with("RIFF")) throw std::invalid_argument("Not a WAV file");
+    const auto format = ReadAt<WaveFormat>(FindChunk(file, "fmt "), 0);
+    if (format.encoding != 1 || format.bitsPerSample != 16) {
+        throw std::invalid_argument("Only 16-bit PCM sound is read");
+    }
+    return {format, FindChunk(file, "data")};
+}
+
+std::vector<std::int16_t> SamplesOf(const Wave& wave) {
+    std::vector<std::int16_t> samples(wave.data.size() / 2);
+    if (!samples.empty()) std::memcpy(samples.data(), wave.data.data(), samples.size() * 2);
+    return samples;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int frequency)
-    : samples(std::move(samples)), channels(channels), frequency(frequency) {
+    : channels(channels),
+      frequency(frequency),
+      sampleCount(samples.size()),
+      loaded(std::move(samples)) {
     if ((channels != 1 && channels != 2) || frequency <= 0) {
         throw std::invalid_argument("A sound is mono or stereo, and has a sample rate");
     }
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path) {
-    const auto file = ContentFiles::Read(path + ".wav");
-    return file ? Parse(AsBytes(*file)) : nullptr;
+    const std::string name = path + ".wav";
+    const auto file = ContentFiles::Read(name);
+    if (!file) return nullptr;
+    const auto [format, data] = ReadWave(AsBytes(*file));
+    auto clip =
+        std::make_shared<AudioClip>(std::vector<std::int16_t>(), format.channels, format.frequency);
+    clip->sampleCount = data.size() / 2;
+    clip->unreadFile = name;
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Parse(ByteView file) {
-    if (!AsText(file).starts_with("RIFF")) throw std::invalid_argument("Not a WAV file");
-    const auto format = ReadAt<WaveFormat>(FindChunk(file, "fmt "), 0);
-    if (format.encoding != 1 || format.bitsPerSample != 16) {
-        throw std::invalid_argument("Only 16-bit PCM sound is read");
+    const Wave wave = ReadWave(file);
+    return std::make_shared<AudioClip>(SamplesOf(wave), wave.format.channels,
+                                       wave.format.frequency);
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    if (unreadFile.empty()) return loaded;
+    const std::string name = std::exchange(unreadFile, {});
+    try {
+        const std::string file = ContentFiles::Read(name).value_or("");
+        loaded = SamplesOf(ReadWave(AsBytes(file)));
+    } catch (const std::invalid_argument& error) {
+        Log::Error(name + ": " + error.what());
     }
-    const ByteView data = FindChunk(file, "data");
-    std::vector<std::int16_t> samples(data.size() / 2);
-    if (!samples.empty()) std::memcpy(samples.data(), data.data(), samples.size() * 2);
-    return std::make_shared<AudioClip>(std::move(samples), format.channels, format.frequency);
+    loaded.resize(sampleCount);  // The file may have changed meanwhile.
+    return loaded;
 }
 
 }  // namespace gorath

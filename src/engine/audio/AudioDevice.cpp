@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "base/QuietStderr.h"
+#include "engine/audio/AudioClip.h"
 
 namespace gorath {
 
@@ -45,6 +46,8 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Play(std::span<const Voice> voices) {
     if (!device) return;
+    // Read from disk here, so that the device is not kept waiting.
+    for (const Voice& voice : voices) voice.clip->samples();
     SDL_LockAudioDevice(device);
     mixer.SetVoices(voices);
     SDL_UnlockAudioDevice(device);

@@ -19,7 +19,7 @@ float SampleAt(const Voice& voice, double cursor, int side) {
     const AudioClip& clip = *voice.clip;
     const auto frame = static_cast<std::size_t>(cursor);
     const std::size_t next = frame + 1 < clip.frameCount() ? frame + 1 : voice.loop ? 0 : frame;
-    const std::int16_t* samples = clip.samples.data() + side % clip.channels;
+    const std::int16_t* samples = clip.samples().data() + side % clip.channels;
     return Math::LerpUnclamped(samples[frame * clip.channels], samples[next * clip.channels],
                                float(cursor - double(frame))) /
            32768;

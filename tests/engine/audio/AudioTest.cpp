@@ -96,7 +96,7 @@ TEST_F(AudioTest, AWaveFileIsReadPastOtherChunksAndABrokenOneIsRefused) {
     const auto clip = AudioClip::Parse(file);
     EXPECT_EQ(clip->frequency, 44100);
     EXPECT_EQ(clip->frameCount(), 1u);
-    EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{1, -1}));
+    EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{1, -1}));
     for (std::size_t size = 0; size < file.size() - 4; ++size) {
         EXPECT_THROW(AudioClip::Parse(file.first(size)), std::invalid_argument) << size;
     }

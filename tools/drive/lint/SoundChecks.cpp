@@ -28,9 +28,10 @@ constexpr std::size_t jointSurroundings = 200;
 
 /// Whether the step from the last frame to the first stands out from the steps around it.
 bool HasSeam(const AudioClip& clip) {
-    const std::size_t size = clip.samples.size();
+    const std::size_t size = clip.samples().size();
     const auto stepInto = [&](std::size_t index) {
-        return std::abs(clip.samples[index % size] - clip.samples[(index - clip.channels) % size]);
+        return std::abs(clip.samples()[index % size] -
+                        clip.samples()[(index - clip.channels) % size]);
     };
     int joint = 0, ordinary = 0;
     const std::size_t reach = std::min(jointSurroundings, clip.frameCount() / 2) * clip.channels;
@@ -43,11 +44,11 @@ bool HasSeam(const AudioClip& clip) {
 
 const char* FaultOf(const AudioClip& clip, bool looping) {
     int peak = 0;
-    for (const std::int16_t sample : clip.samples) peak = std::max(peak, std::abs(sample));
+    for (const std::int16_t sample : clip.samples()) peak = std::max(peak, std::abs(sample));
     if (peak < quietestPeak) return "is nearly silent";
     if (peak > loudestPeak) return "clips";
     if (looping) return HasSeam(clip) ? "has a seam" : nullptr;
-    const int edge = std::max(std::abs(clip.samples.front()), std::abs(clip.samples.back()));
+    const int edge = std::max(std::abs(clip.samples().front()), std::abs(clip.samples().back()));
     return edge > quietEdge ? "begins or ends with a click" : nullptr;
 }
 
