@@ -71,6 +71,8 @@ void LoadSceneController::ResetData() {
     gameObject()->SetActive(false);
     UIController::instance()->ClearStack(true);
     gameObject()->SetActive(true);
+    // The lobby puts the menus away, and a step that fails needs their popups.
+    UIController::instance()->gameObject()->SetActive(true);
     LoadDefault();
 }
 

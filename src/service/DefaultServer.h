@@ -8,7 +8,7 @@ namespace gorath {
 
 /// Holds the game service's place until start-up has chosen one. It gives the built-in design data,
 /// before the call returns; asking it for anything else is a bug, and throws `std::logic_error`.
-class DefaultServer final : public IServerAdapter {
+class DefaultServer : public IServerAdapter {
 public:
     DateTime ServerTime() const override { return DateTime::MinValue; }
 

@@ -2,14 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "app/LoadSceneController.h"
+#include "backend/auth/IVexloAuth.h"
 #include "engine/ui/ScreenElement.h"
+#include "foundation/config/Globals.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "foundation/storage/SaveGame.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
+#include "service/DefaultServer.h"
 #include "service/offline/DummyServerAdapter.h"
 #include "support/game/LaunchedGameTest.h"
+#include "ui/framework/UIController.h"
 
 namespace gorath {
 namespace {
@@ -45,6 +52,74 @@ TEST_F(GameManagerTest, OutsideTheLocalEnvironmentUnreachableSettingsOfferARetry
     Play("launch --env live --start lobby");
     EXPECT_THAT(VisibleTexts(), testing::Contains(Strings::Get(StringID::SERVER_TIMEOUT_MESSAGE)));
     EXPECT_FALSE(GameObject::Find("PlayComputer"));
+}
+
+struct RefusingServer : DefaultServer {
+    void Authenticate(Action<bool, VexloAuthError> handler) override { handler(false, error); }
+
+    VexloAuthError error{};
+};
+
+TEST_F(GameManagerTest, ARefusedLoginSaysWhyAndItsPopupCanBeAnswered) {
+    Play("launch --start lobby\nwait-for PlayComputer");
+    GameManager& root = *GameManager::instance();
+    const auto server = std::make_shared<RefusingServer>();
+    root.SetServerAdapter(server);
+    // The lobby has put the menus away.
+    UIController::instance()->gameObject()->SetActive(true);
+
+    const struct {
+        VexloAuthError error;
+        const char* message;
+        const char* button;
+        bool isFailureReported;
+    } cases[] = {
+        {VexloAuthError::FacebookIdMismatch, StringID::AUTHENTICATION_ERROR_MISSMATCH,
+         StringID::AUTHENTICATION_ERROR_MISSMATCH_BUTTON, false},
+        {VexloAuthError::FacebookIdAlreadyTaken,
+         StringID::AUTHENTICATION_ERROR_ACCOUNT_ALREADY_USED,
+         StringID::AUTHENTICATION_ERROR_ACCOUNT_ALREADY_USED_BUTTON, true},
+    };
+    for (const auto& refusal : cases) {
+        SCOPED_TRACE(refusal.message);
+        server->error = refusal.error;
+        bool hasFailed = false;
+        root.Authenticate([] { ADD_FAILURE() << "logged in"; }, true, [&] { hasFailed = true; });
+        EXPECT_EQ(hasFailed, refusal.isFailureReported);
+
+        const auto showsWhy = testing::Contains(Strings::Get(refusal.message));
+        Play("wait 1");
+        EXPECT_THAT(VisibleTexts(), showsWhy);
+        Play("tap-text \"" + Strings::Get(refusal.button) + "\"\nwait 1");
+        EXPECT_THAT(VisibleTexts(), testing::Not(showsWhy));
+    }
+}
+
+TEST_F(GameManagerTest, AResetThatFailsShowsItsPopupEvenAfterTheLobby) {
+    Play("launch --start lobby\nwait-for PlayComputer\nwait 1");
+    Globals::SetServerState(Globals::ServerState::LIVE);
+
+    LoadSceneController::instance()->ResetData();
+    const auto offersRetry = [] {
+        ThreadPooling::WaitForWorkers();
+        return std::ranges::count(VisibleTexts(), Strings::Get(StringID::SERVER_TIMEOUT_MESSAGE)) >
+               0;
+    };
+    EXPECT_TRUE(script.StepUntil(offersRetry, 10));
+}
+
+TEST_F(GameManagerTest, AResetLoadsTheDesignDataAgainAndEndsInAWorkingLobby) {
+    Play("launch --start lobby\nwait-for PlayComputer\nwait 1");
+    const auto before = GameManager::instance()->GameData;
+
+    LoadSceneController::instance()->ResetData();
+    const auto isOver = [] {
+        ThreadPooling::WaitForWorkers();
+        return !LoadSceneController::instance()->gameObject()->activeSelf();
+    };
+    ASSERT_TRUE(script.StepUntil(isOver, 10));
+    EXPECT_NE(GameManager::instance()->GameData, before);
+    Play("wait 1\ntap PlayComputer\nwait-battle");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ std::shared_ptr<Texture> Texture::Open(ByteView file) {
 }
 
 bool Texture::Unpack() const {
-    const Bytes file = std::exchange(packed, {});
+    Bytes file = std::exchange(packed, {});
     int width = 0;
     int height = 0;
     const DecodedRows decoded(
@@ -84,6 +84,7 @@ bool Texture::Unpack() const {
         stbi_image_free);
     if (!decoded || width != columns || height != rows) return false;
     unpacked = Flipped(decoded.get(), std::size_t(width) * 4, height);
+    packed = std::move(file);
     return true;
 }
 
@@ -118,7 +119,8 @@ void Texture::SetSampling(TextureSampling sampling) {
 }
 
 Bytes& Texture::texels() const {
-    if (!packed.empty() && !Unpack()) Log::Error("Cannot decode the picture " + path);
+    if (unpacked.empty() && !packed.empty() && !Unpack())
+        Log::Error("Cannot decode the picture " + path);
     unpacked.resize(std::size_t(columns) * rows * texelSize());
     return unpacked;
 }
@@ -154,7 +156,12 @@ void Texture::SetPixels(int x, int y, int width, int height, ByteView block) {
     for (int row = 0; row < height; ++row) {
         std::ranges::copy(block.subspan(row * rowSize, rowSize), &texels()[OffsetOf(x, y + row)]);
     }
+    packed = Bytes();
     changes.Advance();
+}
+
+void Texture::ReleaseTexels() const {
+    if (!packed.empty()) unpacked = Bytes();
 }
 
 Bytes Texture::EncodePng() const {

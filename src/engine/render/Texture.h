@@ -50,6 +50,10 @@ public:
     void SetPixels(int x, int y, int width, int height, ByteView block);
     void SetPixels(ByteView all) { SetPixels(0, 0, columns, rows, all); }
 
+    /// Frees the texels of an unchanged picture file, which can be decoded again when needed.
+    /// Ends every view that `pixels` has given.
+    void ReleaseTexels() const;
+
     Bytes EncodePng() const;
 
     const Revision& revision() const { return changes; }
@@ -65,7 +69,7 @@ private:
     int rows;
     TextureFormat texelFormat;
     TextureSampling currentSampling;
-    /// The picture file, until its texels are first needed.
+    /// The picture file, until a texel is changed.
     mutable Bytes packed;
     mutable Bytes unpacked;
     Revision changes;

@@ -185,6 +185,20 @@ TEST_F(HandTest, ThePowerWaitsForATarget) {
     EXPECT_TRUE(IsHome(*hud().gorathPowerButton->orbDragController));
 }
 
+TEST_F(HandTest, APotionInTheAirGoesHomeUnusedWhenTheMatchEnds) {
+    StartWithHud();
+    Hold(At(*hud().manaPotionButton), OnLane(0));
+    ASSERT_NE(LitLanes(), allDark);
+
+    session().DebugWin();
+    StepSeconds(0.5);
+    host.Release(OnLane(0));
+    Step(2);
+    EXPECT_TRUE(IsHome(*hud().manaPotionButton->orbDragController));
+    EXPECT_EQ(LitLanes(), allDark);
+    EXPECT_EQ(Stat(local(), PlayerStatType::ManaPotion), 2);
+}
+
 /// Taps, drags and presses the back key at random, for a whole match of each seed.
 class MonkeyTest : public HandTest, public testing::WithParamInterface<int> {
 protected:

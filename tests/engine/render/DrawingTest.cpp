@@ -232,6 +232,18 @@ TEST_F(DrawingTest, WhatLooksAlikeIsOneDraw) {
     EXPECT_EQ(stats.triangles, 80);
 }
 
+TEST(TextureTest, ReleasedTexelsComeBackAndChangedOnesAreKept) {
+    Texture original(2, 1);
+    original.SetPixel(0, 0, Color::white);
+    const auto texture = Texture::Decode(original.EncodePng());
+
+    texture->ReleaseTexels();
+    EXPECT_EQ(texture->GetPixel(0, 0), Color::white);
+    texture->SetPixel(1, 0, Color::black);
+    texture->ReleaseTexels();
+    EXPECT_EQ(texture->GetPixel(1, 0), Color::black);
+}
+
 TEST_F(DrawingTest, ASpriteShowsItsPartOfATextureAndFollowsItsChanges) {
     const auto texture = std::make_shared<Texture>(2, 2);
     texture->SetPixel(1, 1, red);

@@ -37,6 +37,7 @@ void Upload(const Texture& texture) {
     } else {
         store(GL_RGBA8, GL_RGBA, Premultiplied(texture.pixels()).data());
     }
+    texture.ReleaseTexels();
 
     const TextureSampling sampling = texture.sampling();
     SetSampling(sampling.mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
