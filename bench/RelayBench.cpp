@@ -9,8 +9,7 @@
 namespace gorath {
 namespace {
 
-// As measured by gorath-drive online: the master sends about this many calls a second, heartbeats
-// included, and the other peer about a third as many.
+// A little above the 14 calls a second that gorath-drive online measures for a room.
 constexpr double masterCallsPerSecond = 15;
 constexpr double guestCallsPerSecond = 5;
 constexpr double clockQueriesPerSecond = 2;

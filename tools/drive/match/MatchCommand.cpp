@@ -14,6 +14,7 @@
 #include "engine/host/SteppedHost.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "foundation/text/Strings.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/StaticDataManager.h"
 
@@ -111,6 +112,8 @@ void PlayMatches(const Arguments& arguments, Json& report) {
     World world(arguments.Number<int>("--seed"));
     SteppedHost host(world);
     StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+    Strings::Init();
+    Strings::SetLanguage(Strings::DefaultLanguage());
 
     const int count = arguments.Number<int>("--count");
     const auto health =
