@@ -8,6 +8,7 @@
 
 #include "app/Launch.h"
 #include "battle/match/results/GameResults.h"
+#include "battle/match/results/PlayerResult.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "engine/audio/AudioClip.h"
@@ -49,9 +50,17 @@ TEST_F(RoadTest, LeadsThroughAWonAndASurrenderedMatchBackToTheLobby) {
             tap PlayComputer
             wait-battle)");
     // Units are on the left of the hand, and spells on the right.
-    for (const char* slot : {"Slot0", "Slot2"}) {
-        for (const char* lane : {"Zone0", "Zone1", "Zone2"}) {
-            Play(std::string("wait 9\ndrag ") + slot + "/Card " + lane);
+    for (const char* lane : {"Zone0", "Zone1", "Zone2"}) {
+        Play(std::string("wait 9\ndrag Slot0/Card ") + lane);
+    }
+    // A spell is refused while it has nothing to act on, and what stands on the lanes by now
+    // depends on the computer's play: offer both spells to every lane until one is cast.
+    const auto spellsCast = [] { return local().playerResult->spellsCastedCount; };
+    for (int round = 0; round < 8 && spellsCast() == 0; ++round) {
+        for (const char* slot : {"Slot2", "Slot3"}) {
+            for (const char* lane : {"Zone0", "Zone1", "Zone2"}) {
+                if (spellsCast() == 0) Play(std::string("wait 3\ndrag ") + slot + "/Card " + lane);
+            }
         }
     }
     Play(R"(drag ManaPotion/Centre/Card Zone1
