@@ -44,7 +44,7 @@ public:
         : server(std::make_unique<httplib::SSLServer>(certificate.native.get(),
                                                       certificate.key.get())),
           origin("https://localhost:") {}
-    ~LoopbackServer() { server->stop(); }
+    ~LoopbackServer() { Stop(); }
 
     httplib::Server* operator->() { return server.get(); }
 
@@ -59,6 +59,12 @@ public:
     }
 
     Uri uri(const std::string& path = "/") const { return Uri(origin + path); }
+
+    /// Returns once no handler runs any more, so that what the handlers use may go.
+    void Stop() {
+        server->stop();
+        if (listener.joinable()) listener.join();
+    }
 
 private:
     std::unique_ptr<httplib::Server> server;
