@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "base/text/Format.h"
@@ -112,6 +114,29 @@ TEST_F(ShippedDesignDataTest, UsesEveryKindThatDoesSomething) {
     EXPECT_THAT(abilityVisuals,
                 testing::ElementsAreArray(EnumValues<UnitAbility::VisualEffectType>()));
     EXPECT_THAT(spellVisuals, testing::ElementsAreArray(EnumValues<SpellVisualEffectType>()));
+}
+
+TEST_F(ShippedDesignDataTest, TheTutorialMeetsFourRivalsThriceAndEndsOnAnAncient) {
+    std::map<int, int> matchesByRival;
+    std::vector<int> matchesWithAncients;
+    ASSERT_EQ(design->tutorialMatches.size(), 12u);
+    for (std::size_t i = 0; i < design->tutorialMatches.size(); ++i) {
+        const TutorialMatchData& match = *design->tutorialMatches[i];
+        EXPECT_EQ(match.ID, static_cast<int>(i)) << "the menus find a match by its position";
+        EXPECT_EQ(match.rules.playerGorath.gorathID, 2) << match.ID;
+        ++matchesByRival[match.rules.aiGorath.gorathID];
+        for (const UnitReference& ancient : match.rules.ancientUnits) {
+            matchesWithAncients.push_back(match.ID);
+            const auto isAncient = [&](const auto& unit) {
+                return unit->ID == ancient.orbID && unit->ancient;
+            };
+            EXPECT_TRUE(std::ranges::any_of(design->units, isAncient)) << match.ID;
+        }
+    }
+    EXPECT_THAT(matchesByRival, testing::Each(testing::Pair(Not(2), 3)));
+    EXPECT_EQ(matchesByRival.size(), 4u);
+    ASSERT_EQ(matchesWithAncients.size(), 3u);
+    EXPECT_EQ(matchesWithAncients.back(), 11);
 }
 
 TEST_F(ShippedDesignDataTest, SkillsAndRewardsFillInTheirTexts) {

@@ -11,6 +11,7 @@
 #include "engine/storage/UserFolders.h"
 #include "foundation/singletons/DummyBehaviour.h"
 #include "platform/country/CountryManager.h"
+#include "platform/country/Utils.h"
 #include "platform/device/AndroidGPUCategorizer.h"
 #include "platform/device/InitDevice.h"
 #include "platform/device/PluginUtil.h"
@@ -119,6 +120,12 @@ TEST_F(DesktopDeviceTest, LooksUpCountriesByCode) {
     EXPECT_EQ(CountryData::GetMotherCountryForCountryID("GU"), nullptr);
     ExpectError("country not found!");
     EXPECT_EQ(CountryManager::GetCountryForCountryID("xk").name, "");
+
+    const std::pair<const char*, const char*> localeToCountry[] = {
+        {"en_GB", "gb"}, {" pt-BR ", "br"}, {"de", ""}, {"zh_Hant_TW", ""}, {"", ""}};
+    for (const auto& [locale, country] : localeToCountry) {
+        EXPECT_EQ(Utils::GetContryCodeFromLocale(locale), country) << '"' << locale << '"';
+    }
 }
 
 class AndroidDeviceTest : public WorldTest {

@@ -16,6 +16,7 @@ struct Rating {
 void InitDevice::Describe(Fields<InitDevice>& fields) {
     fields.Base<Component>();
     fields.Add("androidHighendYear", &InitDevice::androidHighendYear);
+    fields.Add("windowsHighendYear", &InitDevice::windowsHighendYear);
     fields.Add("yearFlags", &InitDevice::yearFlags);
 }
 GORATH_REGISTER(InitDevice);

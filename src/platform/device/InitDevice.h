@@ -15,6 +15,8 @@ public:
 
     /// A device of this year or later is high-end.
     DeviceClassifier::EYear androidHighendYear = DeviceClassifier::EYear::Y2008;
+    /// The same for Windows Store devices. Only the Android rating runs, so nothing reads it yet.
+    DeviceClassifier::EYear windowsHighendYear = DeviceClassifier::EYear::Y2008;
     DeviceClassifier::EFlag yearFlags = DeviceClassifier::EFlag::All;
 
 private:
