@@ -85,6 +85,25 @@ TEST_F(StaticDataTest, WhatTheDocumentLeavesOutKeepsItsDefault) {
     EXPECT_EQ(settings.criticalHp, 10);
 }
 
+TEST_F(StaticDataTest, MembersThatNothingReadsSurviveARewrite) {
+    constexpr auto typed = TypeNameHandling::Objects;
+    const Json document = Json::Parse(R"({"metaGameSettings": {
+        "LevelsContent": {"GrowthCoeficient": 1.5, "Offset": 2.0, "Exponent": 1.25, "XPPerMinute": 40.0},
+        "ancientProperties": {"ancientProperties": {"23": {"tokenProperty": {}}}}}})");
+    const auto design =
+        GorathJsonSerializer::DeserializeObject<StaticGameData>(document.ToString(), typed);
+    const Json written = Json::Parse(GorathJsonSerializer::SerializeObject(design, false, typed));
+
+    const Json& meta = written.At("metaGameSettings");
+    for (const char* curve : {"GrowthCoeficient", "Offset", "Exponent", "XPPerMinute"}) {
+        EXPECT_EQ(meta.At("LevelsContent").At(curve).AsNumber(),
+                  document.At("metaGameSettings").At("LevelsContent").At(curve).AsNumber())
+            << curve;
+    }
+    EXPECT_TRUE(
+        meta.At("ancientProperties").At("ancientProperties").At("23").Find("tokenProperty"));
+}
+
 TEST_F(StaticDataTest, InstallingBuildsTheTutorialsTextKeys) {
     Install(R"({"tutorialMatches": [{"ID": 3, "localizedTitleIdWon": "MINE",
                                      "stories": [{}, {"focusTextStringID": "IGNORED"}]}]})");

@@ -49,15 +49,27 @@ Bytes Compress(ByteView bytes) {
 }
 
 Bytes Decompress(ByteView packed, std::size_t limit) {
+    Bytes bytes;
+    DecompressInto(
+        packed, [&](ByteView block) { bytes.insert(bytes.end(), block.begin(), block.end()); },
+        limit);
+    return bytes;
+}
+
+void DecompressInto(ByteView packed, const std::function<void(ByteView)>& sink, std::size_t limit) {
     z_stream stream = StreamOver(packed);
     if (inflateInit2(&stream, gzipWindowBits) != Z_OK) throw std::bad_alloc();
     const StreamGuard guard(&stream, inflateEnd);
-    for (Bytes bytes;;) {
-        const int status = Pump(stream, inflate, Z_NO_FLUSH, bytes);
-        if (bytes.size() > limit) throw FormatError("The gzip data unpacks to too much");
+    std::size_t unpacked = 0;
+    for (Bytes block;;) {
+        block.clear();
+        const int status = Pump(stream, inflate, Z_NO_FLUSH, block);
+        unpacked += block.size();
+        if (unpacked > limit) throw FormatError("The gzip data unpacks to too much");
+        if (!block.empty()) sink(block);
         if (status == Z_OK) continue;
         if (status != Z_STREAM_END) throw FormatError("The gzip data is damaged or cut short");
-        if (stream.avail_in == 0) return bytes;
+        if (stream.avail_in == 0) return;
         inflateReset(&stream);
     }
 }

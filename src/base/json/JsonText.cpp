@@ -1,44 +1,15 @@
 // Json to and from text.
 
 #include <array>
-#include <boost/json/monotonic_resource.hpp>
-#include <boost/json/parse.hpp>
-#include <boost/json/stream_parser.hpp>
 #include <charconv>
 #include <cmath>
 
 #include "base/json/Json.h"
+#include "base/json/JsonStream.h"
 #include "base/text/Utf8.h"
 
 namespace gorath {
 namespace {
-
-Json Convert(const boost::json::value& value) {
-    using boost::json::kind;
-    switch (value.kind()) {
-        case kind::null: return {};
-        case kind::bool_: return value.get_bool();
-        case kind::int64: return value.get_int64();
-        case kind::uint64: return static_cast<double>(value.get_uint64());
-        case kind::double_: return value.get_double();
-        case kind::string: return std::string_view(value.get_string());
-        case kind::array: {
-            Json::Array elements;
-            elements.reserve(value.get_array().size());
-            for (const auto& element : value.get_array()) elements.push_back(Convert(element));
-            return elements;
-        }
-        case kind::object: {
-            Json::Object members;
-            members.reserve(value.get_object().size());
-            for (const auto& member : value.get_object()) {
-                members.push_back({std::string(member.key()), Convert(member.value())});
-            }
-            return members;
-        }
-    }
-    return {};
-}
 
 class Writer {
 public:
@@ -122,17 +93,9 @@ private:
 }  // namespace
 
 Json Json::Parse(std::string_view text, int depthLimit) {
-    boost::json::parse_options options;
-    options.max_depth = static_cast<std::size_t>(depthLimit);
-    boost::json::monotonic_resource memory;
-    boost::json::stream_parser parser({}, options);
-    parser.reset(&memory);
-
-    boost::json::error_code error;
-    const std::size_t offset = parser.write(Utf8::WithoutByteOrderMark(text), error);
-    if (!error) parser.finish(error);
-    if (error) throw JsonError(error.message() + " at byte " + std::to_string(offset));
-    return Convert(parser.release());
+    JsonStream stream(depthLimit);
+    stream.Write(text);
+    return stream.Finish();
 }
 
 std::string Json::ToString(JsonStyle style) const {

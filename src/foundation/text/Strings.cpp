@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/codec/Base64.h"
 #include "base/codec/Gzip.h"
+#include "base/json/JsonStream.h"
 #include "base/text/Utf8.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
@@ -102,7 +103,11 @@ Bytes Zip(std::string_view str) {
 
 Json ParseDocument(std::string_view text) {
     if (!text.starts_with("H4sI")) return Json::Parse(text);
-    return Json::Parse(AsText(Gzip::Decompress(Base64::Decode(text))));
+    // Read as it unpacks: design data and whole players are large.
+    JsonStream stream;
+    Gzip::DecompressInto(Base64::Decode(text),
+                         [&](ByteView block) { stream.Write(AsText(block)); });
+    return stream.Finish();
 }
 
 std::string WriteDocument(const Json& document, bool compress) {

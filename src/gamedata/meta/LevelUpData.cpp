@@ -11,6 +11,10 @@ void LevelUpData::Describe(Fields<LevelUpData>& fields) {
 void LevelUpContent::Describe(Fields<LevelUpContent>& fields) {
     fields.Add("levelUps", &LevelUpContent::levelUps);
     fields.Add("paragons", &LevelUpContent::paragons);
+    fields.Add("GrowthCoeficient", &LevelUpContent::GrowthCoeficient);
+    fields.Add("Offset", &LevelUpContent::Offset);
+    fields.Add("Exponent", &LevelUpContent::Exponent);
+    fields.Add("XPPerMinute", &LevelUpContent::XPPerMinute);
 }
 
 }  // namespace gorath

@@ -34,6 +34,11 @@ struct LevelUpContent {
     std::vector<LevelUpData> levelUps;
     /// The experience and the rewards of each level after the last normal one.
     LevelUpData paragons;
+    /// The curve that the designers drew the thresholds from; the game reads the thresholds.
+    float GrowthCoeficient = 0;
+    float Offset = 0;
+    float Exponent = 0;
+    float XPPerMinute = 0;
 };
 
 }  // namespace gorath

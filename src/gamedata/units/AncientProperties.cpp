@@ -9,6 +9,7 @@ void AncientProperties::AncientUpgrade::Describe(Fields<AncientUpgrade>& fields)
 
 void AncientProperties::AncientProperty::Describe(Fields<AncientProperty>& fields) {
     fields.Add("upgrades", &AncientProperty::upgrades);
+    fields.Add("tokenProperty", &AncientProperty::tokenProperty);
     fields.Add("position", &AncientProperty::position);
     fields.Add("rotation", &AncientProperty::rotation);
     fields.Add("scale", &AncientProperty::scale);

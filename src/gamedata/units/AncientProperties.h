@@ -18,11 +18,17 @@ struct AncientProperties {
         int AncientTokens = 0;
     };
 
+    /// How the unit's tokens are handed out; it says nothing yet, but the documents carry it.
+    struct AncientTokenProperty {
+        static void Describe(Fields<AncientTokenProperty>&) {}
+    };
+
     struct AncientProperty {
         static void Describe(Fields<AncientProperty>& fields);
 
         /// Step n leads from level n to the next; step 0 unlocks the unit.
         std::vector<AncientUpgrade> upgrades;
+        AncientTokenProperty tokenProperty;
         Vector3 position;
         Vector3 rotation;
         Vector3 scale{1, 1, 1};

@@ -45,7 +45,8 @@ dto::LeaderboardPlayerResponse OfflineRules::DrawPlayer() {
         .Name = DrawName(), .RatingPoints = random.Range(startingRating / 2, startingRating * 2)};
 
     // About half of them are past the last level.
-    const auto& [track, paragons] = meta().LevelsContent;
+    const auto& track = meta().LevelsContent.levelUps;
+    const auto& paragons = meta().LevelsContent.paragons;
     if (track.empty()) return rival;
     const int lastRow = static_cast<int>(track.size()) - 1;
     const int level = random.Range(0, 2 * lastRow);

@@ -24,7 +24,8 @@ int OfflineRules::GetLevelFromXp(int xp) const {
 }
 
 std::vector<dto::Reward> OfflineRules::AddExperience(int amount) {
-    const auto& [track, paragons] = meta().LevelsContent;
+    const auto& track = meta().LevelsContent.levelUps;
+    const auto& paragons = meta().LevelsContent.paragons;
     const int before = player.Experience;
     const int maximum = track.empty() ? 0 : track.back().experienceNeeded;
     const int overflow = std::max(before + amount - maximum, 0);

@@ -26,6 +26,14 @@ TEST(Gzip, RoundTripsAndRefusesDamageAndBombs) {
     Bytes packed = Gzip::Compress(plain);
     EXPECT_TRUE(Base64::Encode(packed).starts_with("H4sI"));
     EXPECT_EQ(Gzip::Decompress(packed), plain);
+    Bytes joined;
+    std::size_t blocks = 0;
+    Gzip::DecompressInto(packed, [&](ByteView block) {
+        ++blocks;
+        joined.insert(joined.end(), block.begin(), block.end());
+    });
+    EXPECT_EQ(joined, plain);
+    EXPECT_GT(blocks, 1u) << "handed over as it unpacks, not as a whole";
     EXPECT_THROW(Gzip::Decompress(packed, 99'999), FormatError);
     for (std::size_t size = 0; size < packed.size(); ++size)
         ASSERT_THROW(Gzip::Decompress({packed.data(), size}), FormatError);

@@ -5,6 +5,7 @@
 #include "base/Bytes.h"
 #include "base/OrderedMap.h"
 #include "base/codec/Guid.h"
+#include "base/json/JsonStream.h"
 #include "base/math/Curve.h"
 #include "base/math/Gradient.h"
 #include "base/math/Quaternion.h"
@@ -104,6 +105,30 @@ TEST(Json, ErrorsSayWhere) {
         {std::string(100'000, '['), "deep"}};
     for (const auto& [text, place] : cases)
         EXPECT_THAT(Failure<Chest>(text), testing::HasSubstr(place));
+}
+
+TEST(Json, AStreamReadsPiecesThatEndAnywhere) {
+    const std::string text =
+        "\xEF\xBB\xBF{\"name\": \"zo\xC3\xAB\", \"list\": [1, 2.5, true, null]}";
+    const Json whole = Json::Parse(text);
+    ASSERT_EQ(whole.At("name").AsText(), "zo\xC3\xAB");
+    for (std::size_t size = 1; size <= text.size(); ++size) {
+        JsonStream stream;
+        for (std::size_t at = 0; at < text.size(); at += size)
+            stream.Write(std::string_view(text).substr(at, size));
+        EXPECT_EQ(stream.Finish(), whole) << "pieces of " << size;
+    }
+
+    JsonStream cut;
+    cut.Write(std::string_view(text).substr(0, 20));
+    EXPECT_THROW(cut.Finish(), JsonError);
+    JsonStream halfAMark;
+    halfAMark.Write("\xEF\xBB");
+    EXPECT_THROW(halfAMark.Write("{}"), JsonError);
+    JsonStream wrong;
+    wrong.Write("[1,");
+    EXPECT_THAT([&] { wrong.Write("]"); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("at byte 3")));
 }
 
 TEST(Json, AHandlerCanSkipABadMember) {
