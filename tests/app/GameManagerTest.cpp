@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "app/LoadSceneController.h"
 #include "backend/auth/IVexloAuth.h"
@@ -25,6 +28,18 @@ class GameManagerTest : public LaunchedGameTest {
 protected:
     bool Await(const bool& flag) {
         return script.StepUntil([&] { return ThreadPooling::WaitForWorkers(), flag; }, 5);
+    }
+
+    /// Steps until `condition` holds. A start-up fetches on threads of its own, which the stepped
+    /// clock would outrun on a busy machine, so this waits in real time.
+    bool AwaitStartUp(const std::function<bool()>& condition) {
+        using namespace std::chrono;
+        for (const auto end = steady_clock::now() + 30s; !condition();) {
+            if (steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(1ms);
+            script.StepFrame();
+        }
+        return true;
     }
 };
 
@@ -105,7 +120,7 @@ TEST_F(GameManagerTest, AResetThatFailsShowsItsPopupEvenAfterTheLobby) {
         return std::ranges::count(VisibleTexts(), Strings::Get(StringID::SERVER_TIMEOUT_MESSAGE)) >
                0;
     };
-    EXPECT_TRUE(script.StepUntil(offersRetry, 10));
+    EXPECT_TRUE(AwaitStartUp(offersRetry));
 }
 
 TEST_F(GameManagerTest, AResetLoadsTheDesignDataAgainAndEndsInAWorkingLobby) {
@@ -117,7 +132,7 @@ TEST_F(GameManagerTest, AResetLoadsTheDesignDataAgainAndEndsInAWorkingLobby) {
         ThreadPooling::WaitForWorkers();
         return !LoadSceneController::instance()->gameObject()->activeSelf();
     };
-    ASSERT_TRUE(script.StepUntil(isOver, 10));
+    ASSERT_TRUE(AwaitStartUp(isOver));
     EXPECT_NE(GameManager::instance()->GameData, before);
     Play("wait 1\ntap PlayComputer\nwait-battle");
 }
