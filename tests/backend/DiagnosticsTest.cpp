@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "backend/diagnostics/Console2.h"
 #include "backend/diagnostics/NetworkStats.h"
 #include "backend/diagnostics/iOSLogger.h"
@@ -32,6 +35,20 @@ TEST_F(Diagnostics, TheConsoleOpensForErrorsThatItDoesNotExpect) {
     EXPECT_EQ(console->VisibleEntries().size(), 3u);
     EXPECT_THAT(console->ClipboardText(), testing::StartsWith("news\n---"));
     EXPECT_EQ(std::ranges::count(console->ClipboardText(), '-'), 30 * 102);
+}
+
+TEST_F(Diagnostics, TheConsoleTakesLinesFromAnyThread) {
+    const auto console = Spawn<Console2>();
+    std::atomic<bool> isDone = false;
+    std::thread worker([&] {
+        for (int i = 0; i < 200; ++i) Log::Info("from a worker");
+        isDone = true;
+    });
+    while (!isDone) console->ClipboardText();
+    worker.join();
+    EXPECT_EQ(
+        std::ranges::count(console->VisibleEntries(), "from a worker", &Console2::Entry::message),
+        200);
 }
 
 using ConsoleWindow = InterfaceTest;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/GameManager.h"
+#include "backend/analytics/EventReporter.h"
 #include "backend/statistics/Statistics.h"
 #include "battle/match/results/BattleReport.h"
 #include "foundation/config/Globals.h"
@@ -83,6 +84,17 @@ TEST_F(GameEventsTest, TestEnvironmentsReportNothingButConsent) {
         ASSERT_EQ(sdk->recentEvents.size(), 1u);
         EXPECT_EQ(sdk->recentEvents.front().parameters.at("Consent"), "False;True;False");
     }
+}
+
+using EventReporterTest = WorldTest;
+
+TEST_F(EventReporterTest, TheFirstStaysAcrossLoadsAndLaterOnesGo) {
+    const Ref<EventReporter> first = Spawn<EventReporter>();
+    const Ref<EventReporter> second = Spawn<EventReporter>();
+    Step();
+    EXPECT_EQ(second.get(), nullptr);
+    EXPECT_EQ(EventReporter::instance().get(), first.get());
+    EXPECT_TRUE(first->gameObject()->isKeptAcrossLoads());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "backend/auth/VexloAuthRequestExtensions.h"
+#include "backend/json/JsonSettings.h"
+#include "foundation/storage/FileUtil.h"
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "support/game/HttpTest.h"
 
@@ -54,6 +56,10 @@ protected:
         return request;
     }
 
+    PersistentAuthData Stored() const {
+        return JsonSettings::Deserialize<PersistentAuthData>(AsText(FileUtil::Load(file)));
+    }
+
     std::vector<std::string> TakePaths() {
         std::vector<std::string> paths;
         for (In request : TakeRequests())
@@ -77,6 +83,8 @@ TEST_F(VexloAuthTest, OneLoginServesUntilTheSocialTokenChanges) {
     EXPECT_EQ(logins, 1);
     using std::filesystem::perms;
     EXPECT_EQ(status(file).permissions(), perms::owner_read | perms::owner_write);
+    // Without a lifetime, and from a server whose clock is behind, the token never runs out.
+    EXPECT_EQ(Stored().expires, DateTime::MaxValue);
 
     struct LoggedIn : SocialNetworkSdk {
         std::optional<std::string> accessToken() const override { return "social"; }
@@ -93,8 +101,11 @@ TEST_F(VexloAuthTest, OneLoginServesUntilTheSocialTokenChanges) {
 }
 
 TEST_F(VexloAuthTest, ATokenRunsOutByTheServersClock) {
+    LogIn();
+    auth->SetAccessDenied();
     loginBody = R"({"AccessToken":"t","ExpiresUtc":"2000-01-01T01:00:00Z"})";
     LogIn();
+    EXPECT_EQ(Stored().vexloId, "me");
     for (const auto& [minutes, state] :
          {std::pair(58.0, VexloAuthState::Authorized), {59.5, VexloAuthState::Expired}}) {
         DateTime::SetClock({});

@@ -44,8 +44,13 @@ std::optional<std::string> SocialHashOf(const AuthRequest& credentials) {
 DateTime ExpiryOf(const AuthResponse& reply, const Headers& headers) {
     const DateTime now = DateTime::UtcNow();
     const TimeSpan clockOffset = headers.Get("Date", DateTime::MinValue, false) - now;
-    const DateTime expires =
-        (reply.ExpiresUtc.value_or(DateTime::MaxValue) - clockOffset).AddSeconds(-TIME_TOLERANCE);
+    const DateTime lifetimeEnd = reply.ExpiresUtc.value_or(DateTime::MaxValue);
+    // In ticks: dates would stop at the end of their range, and the margin would then bring a
+    // token that never runs out a minute short of it.
+    const std::int64_t ticks = (lifetimeEnd - DateTime::MinValue).ticks() - clockOffset.ticks() -
+                               TimeSpan::FromSeconds(TIME_TOLERANCE).ticks();
+    const bool isInRange = ticks >= 0 && ticks <= (DateTime::MaxValue - DateTime::MinValue).ticks();
+    const DateTime expires = isInRange ? DateTime::MinValue + TimeSpan(ticks) : DateTime::MaxValue;
     return (expires > now ? expires : DateTime::MaxValue).WithKind(DateTimeKind::Utc);
 }
 
