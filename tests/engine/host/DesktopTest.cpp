@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-
 #include "engine/host/WindowHost.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
@@ -13,47 +9,10 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Panel.h"
 #include "support/engine/InterfaceTest.h"
+#include "support/engine/VirtualDesktop.h"
 
 namespace gorath {
 namespace {
-
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name(name) {
-        if (const char* present = std::getenv(name)) before = present;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::optional<std::string> before;
-};
-
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        // The time limit clears the server away should the test crash.
-        output = popen(
-            "echo $$; exec timeout 300 Xvfb -displayfd 1 -noreset -nolisten tcp "
-            "-screen 0 1280x900x24 2>/dev/null",
-            "r");
-        if (!output || std::fscanf(output, "%d %d", &process, &number) != 2) {
-            throw std::runtime_error("Xvfb did not start");
-        }
-    }
-    ~VirtualDisplay() {
-        kill(process, SIGTERM);
-        pclose(output);
-    }
-
-    std::string name() const { return fmt::format(":{}", number); }
-
-private:
-    std::FILE* output = nullptr;
-    int process = 0;
-    int number = 0;
-};
 
 Task Until(std::function<bool()> condition) {
     const double deadline = Time::realtimeSinceStartup() + 20;
@@ -63,10 +22,7 @@ Task Until(std::function<bool()> condition) {
 class DesktopTest : public InterfaceTest {
 protected:
     /// Runs xdotool commands with the game's window as %1.
-    static void Xdo(const std::string& commands) {
-        EXPECT_EQ(std::system(("xdotool search --name Sampler " + commands).c_str()), 0)
-            << commands;
-    }
+    void Xdo(const std::string& commands) const { desktop.Do("search --name Sampler " + commands); }
 
     std::string MoveTo(Vector2 point) const {
         const Vector2 pixel =
@@ -111,6 +67,8 @@ protected:
         hasFinished = true;
     }
 
+    // Room for the window at its full size.
+    const VirtualDesktop desktop{1280, 900};
     /// Where the game is shown, from the window's top left.
     Rect picture{0, 0, 1136, 640};
     int clicks = 0;
@@ -118,10 +76,6 @@ protected:
 };
 
 TEST_F(DesktopTest, ClicksDragsAndTextArriveBeforeAndAfterAResize) {
-    const VirtualDisplay display;
-    const ScopedVariable displayName("DISPLAY", display.name());
-    const ScopedVariable driver("SDL_VIDEODRIVER", "x11");
-    const ScopedVariable silence("SDL_AUDIODRIVER", "dummy");
     WindowHost window(world, {.title = "Sampler", .width = 1136, .height = 640});
 
     Component& director = *sampler->transform();

@@ -102,5 +102,17 @@ TEST_F(InterfacePictureTest, ParticlesAreDrawnBetweenTheGraphicsOfACanvas) {
     EXPECT_TRUE(Resembles(picture->GetPixel(578, 320), Color::green));
 }
 
+TEST_F(InterfacePictureTest, APanelFarBehindTheCameraIsNotDrawn) {
+    GameObject& shade = Add("Menu", "Shade", R"({"Panel": {"depth": 5}, "children": {"Block":
+        {"Widget": {"stretch": 0, "solid": true, "color": "#FF00FF"}}}})");
+    const auto showsShade = [&] {
+        return Resembles(host.Screenshot()->GetPixel(568, 320), Color::magenta);
+    };
+    EXPECT_TRUE(showsShade());
+    // Screens move what they hide far along z, and it must not cover the screen from there.
+    shade.transform()->SetLocalPosition({0, 0, -100000});
+    EXPECT_FALSE(showsShade());
+}
+
 }  // namespace
 }  // namespace gorath

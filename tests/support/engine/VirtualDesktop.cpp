@@ -10,14 +10,15 @@
 
 namespace gorath {
 
-VirtualDesktop::VirtualDesktop() {
+VirtualDesktop::VirtualDesktop(int width, int height) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("Cannot make a pipe");
     const std::string writeEnd = std::to_string(ends[1]);
+    const std::string screen = std::to_string(width) + 'x' + std::to_string(height) + "x24";
     server = fork();
     if (server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1024x768x24",
+        execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", screen.c_str(),
                "-nolisten", "tcp", "-noreset", nullptr);
         _exit(EXIT_FAILURE);
     }

@@ -9,7 +9,8 @@ namespace gorath {
 /// An X server of its own, which windows open on for as long as this lives.
 class VirtualDesktop {
 public:
-    VirtualDesktop();
+    /// The screen must be large enough for the windows opened on it.
+    explicit VirtualDesktop(int width = 1024, int height = 768);
     VirtualDesktop(const VirtualDesktop&) = delete;
     VirtualDesktop& operator=(const VirtualDesktop&) = delete;
     ~VirtualDesktop();
