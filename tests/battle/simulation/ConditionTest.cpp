@@ -99,6 +99,10 @@ TEST_F(Conditions, ALaneSpellReplacesTheOwnChangesOfThoseItIsAimedAt) {
     enemy.behaviourController->isUnderground = false;
     StepSeconds(1.1);
     EXPECT_EQ(enemy.GetStat(damage), 20);
+
+    // A lane change that leaves the base value as it is counts as none.
+    Change(*enemy.lane()->conditionController, {damage}, 1, 1);
+    EXPECT_EQ(enemy.GetStat(damage), 20);
 }
 
 TEST_F(Conditions, RootsAndStunsCountAsFreezesButAreKindsOfTheirOwn) {
