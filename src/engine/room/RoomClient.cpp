@@ -113,6 +113,7 @@ void RoomClient::Send(RoomCall call) {
 }
 
 void RoomClient::Run(const RoomCall& call, const CallSender* sender) {
+    const bool outer = isRunningMasterCall;
     try {
         const auto found = routes.find(call.name);
         if (found == routes.end()) throw RejectedCall("no such call");
@@ -120,15 +121,15 @@ void RoomClient::Run(const RoomCall& call, const CallSender* sender) {
         // Calls still under way when their scene is taken down are nobody's fault.
         if (!route.owner) return;
         Check(call, *route.signature, sender);
-        const bool isFromMaster = sender ? sender->isMaster : isMasterClient();
-        const bool outer = std::exchange(isRunningMasterCall, isFromMaster);
+        isRunningMasterCall = sender ? sender->isMaster : isMasterClient();
         route.handler(call.arguments);
-        isRunningMasterCall = outer;
     } catch (const RejectedCall& reason) {
         ++droppedCallCount;
         Log::Error(fmt::format("Dropped the call {:?} from actor {}: {}", call.name,
                                sender ? sender->actorNumber : actorNumber(), reason.what()));
     }
+    // Also after a dropped call: the handler that sent it goes on and still asks who sent its own.
+    isRunningMasterCall = outer;
 }
 
 void RoomClient::Dispatch() {

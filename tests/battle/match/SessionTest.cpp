@@ -101,13 +101,19 @@ TEST_F(SessionTest, SurrenderLosesTheMatch) {
 TEST_F(SessionTest, ARepeatedOrThirdPlayerIsIgnored) {
     ExpectError("that id is taken");
     ExpectError("the match is full");
+    ExpectError("Number of players is: 1. Get Other Player only supports 2 players.");
+    ExpectError("Cannot find player with player ID: 2");
     JoinOnlineRoom(true);
+    EXPECT_FALSE(PlayerManager::GetRemotePlayer()) << "the opponent has not arrived yet";
+    EXPECT_FALSE(PlayerManager::GetPlayer(remoteID));
+
     for (const int playerID : {localID, remoteID, 3}) {
         remoteSettings.playerID = playerID;
         PlayerManager::instance()->AddPlayer(remoteSettings);
     }
     EXPECT_EQ(local().settings.username, "Local");
     EXPECT_EQ(remote().playerID(), remoteID);
+    EXPECT_EQ(PlayerManager::GetOppositePlayer(&remote()), &local());
 }
 
 TEST_F(SessionTest, TheClockStandsStillDuringASuspensionAndALongOneEndsTheMatch) {

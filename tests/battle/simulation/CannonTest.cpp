@@ -1,6 +1,7 @@
 #include "support/game/SimulationTest.h"
 
 #include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/InGameEvents.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/cannons/CannonNetworkController.h"
@@ -58,13 +59,29 @@ TEST_F(Cannons, AnEnemyTowerHoldsItsFireAndFallsInTwoPhases) {
 
 TEST_F(Cannons, AnInterruptedCaptureLeavesTheTowerWithItsOwner) {
     Give(1, them);
+    std::vector<std::pair<bool, int>> captures;
+    InGameEvents::OnCaptureCannon().Connect(
+        [&](bool isLocalPlayer, int unitID) { captures.emplace_back(isLocalPlayer, unitID); });
     UnitController& unit = StartCapture(us);
     StepSeconds(1.5);
     Freeze(unit, 1);
     StepSeconds(0.9);
     EXPECT_EQ(Tower().capturingUnit, nullptr);
     EXPECT_EQ(Tower().playerID(), them);
+    EXPECT_EQ(captures, (std::vector{std::pair{false, unit.unitID()}}))
+        << "given back, in the name of the unit that failed";
     EXPECT_NEAR(SecondsUntilOwner(-1), 2.1, 0.15) << "it starts again from nothing";
+}
+
+TEST_F(Cannons, AShotInTheAirWhenTheTowerChangesHandsHitsTheVillageItWasFiredAt) {
+    int shots = 0;
+    InGameEvents::OnCannonAttack().Connect([&](bool, int) { ++shots; });
+    Give(1, us);
+    ASSERT_TRUE(StepUntil([&] { return shots == 1; }));
+    Give(1, them);
+    StepSeconds(0.2);
+    EXPECT_EQ(Village(them), villageHealth - 1);
+    EXPECT_EQ(Village(us), villageHealth);
 }
 
 TEST_F(Cannons, ALaneSpellChangesTheCaptureTimeOfThoseItIsAimedAt) {

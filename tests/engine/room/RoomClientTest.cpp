@@ -18,20 +18,25 @@ bool FromMaster(const CallSender& sender, const CallArguments&) {
 constexpr RemoteCall<Byte, float> count{"RemoteCount", FromMaster};
 constexpr CallSender master{1, true};
 
-/// Counts down: each call's handler sends the next.
+/// Counts down: each call's handler sends the next. A positive second argument also sends a call
+/// that the handler rejects.
 class Counter : public RoomComponent {
 public:
     void Count(int from) { Send(count, from, 0); }
 
     std::vector<int> heard;
+    /// What each handler learnt of its sender once the calls it sent had run.
+    std::vector<bool> fromMaster;
 
 private:
     void Awake() override { Handle(count, &Counter::RemoteCount); }
 
-    void RemoteCount(int number, float) {
+    void RemoteCount(int number, float rejectedToo) {
         if (number > 9) throw RejectedCall("too many");
         heard.push_back(number);
         if (number > 0) Count(number - 1);
+        if (rejectedToo > 0) Send(count, 10, 0);
+        fromMaster.push_back(RoomClient::instance().isCallFromMaster());
     }
 };
 
@@ -71,6 +76,15 @@ TEST_F(RoomClientTest, NestedCallsGoOutAfterTheCallThatCausedThem) {
         sent.push_back(std::get<Byte>(call.arguments[0]));
     }
     EXPECT_EQ(sent, (std::vector{2, 1, 0}));
+}
+
+TEST_F(RoomClientTest, AHandlerStillKnowsItsSenderAfterTheCallsItSentHaveRun) {
+    JoinAsGuest();
+    ExpectError("from actor 2: too many");
+    service.ReportCall(master, count, 1, 1);
+    Step();
+    EXPECT_EQ(counter->heard, (std::vector{1, 0}));
+    EXPECT_EQ(counter->fromMaster, (std::vector{false, true}));
 }
 
 TEST_F(RoomClientTest, PausedCallsWaitAndArriveAtTimeScaleZero) {

@@ -80,11 +80,14 @@ Ref<PlayerController> PlayerManager::GetOppositePlayer(const PlayerController* p
             "Number of players is: {}. Get Other Player only supports 2 players.", count));
         return nullptr;
     }
-    if (!player) {
-        Log::Error("Cannot get other player!");
-        return nullptr;
-    }
-    return FirstPlayer([&](const PlayerController& other) { return &other != player; });
+    // By id, not by object: a player object that is not (or no longer) registered still finds
+    // its opponent.
+    const Ref<PlayerController> other = player ? FirstPlayer([&](const PlayerController& each) {
+        return each.playerID() != player->playerID();
+    })
+                                               : nullptr;
+    if (!other) Log::Error("Cannot get other player!");
+    return other;
 }
 
 void PlayerManager::SetWinnerID(int playerID) {
