@@ -215,6 +215,10 @@ TEST_F(CacheTest, RevalidatesThenAnswersAloneAndNeverStoresTheToken) {
     }
     EXPECT_EQ(TakeRequests().size(), 2u);
     EXPECT_THAT(AsText(FileUtil::ReadAllBytes(metadataFile)), Not(HasSubstr("secret")));
+    bool isAnswered = false;
+    WebClient::SendRequestAsync(HTTPFactory::CreateGet(server.uri()),
+                                [&](const RequestPtr&, bool cached) { isAnswered = cached; });
+    EXPECT_TRUE(isAnswered) << "a fresh entry answers before the send returns";
 
     WebClient::ClearCache(WebClient::ClearCacheFlags::Expired);
     EXPECT_TRUE(exists(contentsFile));
