@@ -29,7 +29,12 @@ TEST(Headers, MergeSpellingsAndReadTypedValues) {
     EXPECT_NEAR((headers.Get("Retry-After", date, true) - DateTime::UtcNow()).totalSeconds(), 120,
                 10);
 
-    headers.Set("content-type", "text/plain; Charset=ISO-8859-1; flag");
+    headers.Set("content-type", "text/plain; Charset=ISO-8859-1; flag; charset=latin1");
+    const Headers::ContentType type = headers.contentType();
+    EXPECT_EQ(type.size(), 3u);
+    EXPECT_EQ(type.at("CONTENT-TYPE"), "text/plain");
+    EXPECT_EQ(type.at("charset"), "latin1");
+    EXPECT_EQ(type.at("FLAG"), "");
     EXPECT_EQ(Response::ContentAsString(Bytes{0xe9}, headers), "é");
 }
 

@@ -144,6 +144,18 @@ TEST_F(HostileServer, SilenceAndDrippingTimeOutAndStayThatWay) {
     }
 }
 
+TEST_F(HostileServer, HangingUpDuringAnUploadEndsOnlyTheRequest) {
+    const RawServer server([](Peer peer) {
+        // Closed with data unread, the connection is reset, and sending on it fails at once.
+        const linger abrupt{1, 0};
+        setsockopt(peer.socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        peer.Hear();
+    });
+    const auto request = Send(
+        server.uri, [](Request& r) { r.WithContent(Bytes(16 << 20, 'x'), "text/plain"); }, "POST");
+    EXPECT_EQ(request->state(), RequestState::Error);
+}
+
 TEST(BlockedFetch, HoldsUpNeitherOthersNorQuitting) {
     const RawServer silent([](Peer peer) {
         while (!peer.Hear().empty()) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "backend/http/internal/Hosts.h"
 #include "foundation/storage/FileUtil.h"
 #include "support/game/HttpTest.h"
@@ -32,32 +34,50 @@ protected:
     bool wasFromCache = false;
 };
 
-TEST_F(WebClientTest, ReadsPlainChunkedAndPackedBodiesOverOneConnection) {
+TEST_F(WebClientTest, ReadsPlainChunkedAndPackedBodiesOverOneConnectionWithAndWithoutTls) {
     std::string text;
     for (int i = 0; i < 30'000; ++i) text += std::to_string(i * i);
-    server->Get("/whole", [&](In, Out out) { out.set_content(text, "text/plain"); });
-    server->Get("/chunks", [&](In, Out out) {
-        out.set_chunked_content_provider(
-            "text/plain", [&](std::size_t at, httplib::DataSink& sink) {
-                sink.write(text.data() + at, std::min<std::size_t>(50'000, text.size() - at));
-                if (at + 50'000 >= text.size()) sink.done();
-                return true;
-            });
-    });
-    server->set_keep_alive_timeout(30);
-    server.Start();
+    const auto note = [](In in, Out out) {
+        out.set_header("Port", std::to_string(in.remote_port));
+        out.set_header("Q", in.get_param_value("q"));
+    };
+    const TestCertificate certificate("localhost");
+    const ContentFiles::Overlay root("trusted_roots/a.der", std::string(AsText(certificate.Der())));
+    VexloWebClient::InitAutomatically("gorath");
+    LoopbackServer secure(certificate);
 
-    for (const bool isPacked : {true, false}) {
-        for (const char* path : {"/whole", "/chunks"}) {
-            const RequestPtr request = WebClient::CreateGet(server.uri(path), {{"q", "x y&"}});
-            request->SetAcceptGzip(isPacked);
-            EXPECT_TRUE(Send(request)->response()->ToString() == text) << path;
-            EXPECT_EQ(request->response()->headers["Content-Encoding"], isPacked ? "gzip" : "");
+    for (LoopbackServer* each : {&server, &secure}) {
+        (*each)->Get("/whole", [&](In in, Out out) {
+            note(in, out);
+            out.set_content(text, "text/plain");
+        });
+        (*each)->Get("/chunks", [&](In in, Out out) {
+            note(in, out);
+            out.set_chunked_content_provider(
+                "text/plain", [&](std::size_t at, httplib::DataSink& sink) {
+                    sink.write(text.data() + at, std::min<std::size_t>(50'000, text.size() - at));
+                    if (at + 50'000 >= text.size()) sink.done();
+                    return true;
+                });
+        });
+        (*each)->set_keep_alive_timeout(30);
+        each->Start();
+
+        std::set<std::string> ports;
+        for (const bool isPacked : {true, false}) {
+            for (const char* path : {"/whole", "/chunks"}) {
+                const RequestPtr request = WebClient::CreateGet(each->uri(path), {{"q", "x y&"}});
+                request->SetAcceptGzip(isPacked);
+                EXPECT_TRUE(Send(request)->response()->ToString() == text) << path;
+                const Headers& headers = request->response()->headers;
+                EXPECT_EQ(headers["Content-Encoding"], isPacked ? "gzip" : "");
+                EXPECT_EQ(headers["Q"], "x y&");
+                ports.insert(headers["Port"]);
+            }
         }
+        EXPECT_EQ(ports.size(), 1u) << each->uri().ToString();
     }
-    const auto seen = TakeRequests();
-    EXPECT_EQ(seen.front().remote_port, seen.back().remote_port);
-    EXPECT_EQ(seen.front().get_param_value("q"), "x y&");
+    WebClient::CloseIdleConnections();
 }
 
 TEST_F(WebClientTest, ReusesAConnectionOnlyInTimeAndForTheSameSettings) {
@@ -195,6 +215,10 @@ TEST_F(CacheTest, RevalidatesThenAnswersAloneAndNeverStoresTheToken) {
     }
     EXPECT_EQ(TakeRequests().size(), 2u);
     EXPECT_THAT(AsText(FileUtil::ReadAllBytes(metadataFile)), Not(HasSubstr("secret")));
+    bool isAnswered = false;
+    WebClient::SendRequestAsync(HTTPFactory::CreateGet(server.uri()),
+                                [&](const RequestPtr&, bool cached) { isAnswered = cached; });
+    EXPECT_TRUE(isAnswered) << "a fresh entry answers before the send returns";
 
     WebClient::ClearCache(WebClient::ClearCacheFlags::Expired);
     EXPECT_TRUE(exists(contentsFile));

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/text/Parse.h"
@@ -68,13 +69,18 @@ Headers::Pairs Headers::pairs() const {
     return list;
 }
 
-std::map<std::string, std::string> Headers::contentType() const {
+bool Headers::IgnoringCase::operator()(std::string_view a, std::string_view b) const {
+    const int order = strncasecmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    return order != 0 ? order < 0 : a.size() < b.size();
+}
+
+Headers::ContentType Headers::contentType() const {
     const std::vector<std::string> pieces = Str::Split(Get("Content-Type"), ";");
-    std::map<std::string, std::string> parsed;
-    parsed["content-type"] = Str::Trim(pieces.front());
+    ContentType parsed;
+    parsed["Content-Type"] = Str::Trim(pieces.front());
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         const auto [name, value] = Str::Cut(pieces[i], "=");
-        parsed[Str::ToLower(Str::Trim(name))] = Str::Trim(value);
+        parsed[std::string(Str::Trim(name))] = Str::Trim(value);
     }
     return parsed;
 }

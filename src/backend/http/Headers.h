@@ -34,9 +34,15 @@ public:
     int Count() const { return static_cast<int>(pairs().size()); }
     Pairs pairs() const;
 
-    /// The parameters of "Content-Type" by their lower-case names, and the type itself under
-    /// "content-type".
-    std::map<std::string, std::string> contentType() const;
+    /// Orders names without regard to case.
+    struct IgnoringCase {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    using ContentType = std::map<std::string, std::string, IgnoringCase>;
+
+    /// The parameters of "Content-Type" by name, whatever their case, and the type itself under
+    /// "Content-Type".
+    ContentType contentType() const;
 
     template <class T>
     Headers& Set(std::string_view name, const T& value) {

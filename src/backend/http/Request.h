@@ -7,7 +7,9 @@
 #include <string>
 
 #include "backend/http/RequestMessage.h"
+#include "base/Action.h"
 #include "base/reflect/Enum.h"
+#include "engine/scene/Task.h"
 
 namespace gorath {
 
@@ -63,6 +65,19 @@ public:
     Request& WithHeaders(const Headers::Pairs& map);
     Request& WithContent(Bytes content, std::string_view contentType);
     Request& WithContent(std::string_view text, std::string_view contentType);
+
+    // Shortcuts for `WebClient::SendRequest` and `WebClient::SendRequestAsync`.
+    Request& Send(bool enableCache = true, bool useCacheOnError = false);
+    Request& ThenMakeTheRequest(bool enableCache = true, bool useCacheOnError = false) {
+        return Send(enableCache, useCacheOnError);
+    }
+    TaskHandle SendAsync(Action<const std::shared_ptr<Request>&, bool> onComplete = {},
+                         bool enableCache = true, bool useCacheOnError = false);
+    TaskHandle ThenMakeTheRequestAsync(
+        Action<const std::shared_ptr<Request>&, bool> onComplete = {}, bool enableCache = true,
+        bool useCacheOnError = false) {
+        return SendAsync(std::move(onComplete), enableCache, useCacheOnError);
+    }
 
     /// A text for logs. It never shows the value of "Authorization".
     std::string CreateDump(int options) const;

@@ -1,6 +1,7 @@
 // Making, configuring and describing requests.
 
 #include "backend/http/Request.h"
+#include "backend/http/WebClient.h"
 
 namespace gorath {
 
@@ -77,6 +78,16 @@ Request& Request::WithContent(Bytes content, std::string_view contentType) {
 
 Request& Request::WithContent(std::string_view text, std::string_view contentType) {
     return WithContent(ToBytes(text), contentType);
+}
+
+Request& Request::Send(bool enableCache, bool useCacheOnError) {
+    return WebClient::SendRequest(*this, enableCache, useCacheOnError);
+}
+
+TaskHandle Request::SendAsync(Action<const std::shared_ptr<Request>&, bool> onComplete,
+                              bool enableCache, bool useCacheOnError) {
+    return WebClient::SendRequestAsync(shared_from_this(), std::move(onComplete), enableCache,
+                                       useCacheOnError);
 }
 
 std::string Request::CreateDump(int options) const {
