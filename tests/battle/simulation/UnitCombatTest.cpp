@@ -178,6 +178,19 @@ TEST_F(UnitCombat, AReusedObjectStartsClean) {
     EXPECT_TRUE(unit.CanMove());
 }
 
+TEST_F(UnitCombat, AnEaterInAReusedObjectDoesNotBurrowForTheCaptureOfTheUnitBefore) {
+    const int eater = Kind(
+        {.abilities = {
+             R"({"trigger": "OnTap", "abilityEffects": [{"$type": "AbilityEatTarget", "tickRate": 1, "amount": 5}]})"}});
+    UnitController& unit = Place(Dummy(), us, 11);
+    unit.ChangeState(UnitState::Capturing);
+
+    Reuse(unit, eater, 6);
+    Step(3);
+    EXPECT_FALSE(unit.behaviourController->isUnderground);
+    EXPECT_EQ(unit.previousState, UnitState::None);
+}
+
 TEST_F(UnitCombat, ContactsMadeInTheShelterAreReportedOnLeavingIt) {
     const int kind = Dummy();
     UnitController& unit = Place(kind, us, 2.2f);

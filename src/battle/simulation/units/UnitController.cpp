@@ -100,6 +100,9 @@ void UnitController::Init(std::uint8_t newNetworkID, int ownerID, int kindID, in
 void UnitController::ResetState(double newSpawnTime, float newLaneT) {
     spawnTime = newSpawnTime;
     laneT = newLaneT;
+    // The object's last unit may have been removed mid-capture, and an eater burrows after one.
+    state = UnitState::None;
+    previousState = UnitState::None;
     isDying = false;
     isPerformingAttack = false;
     wasSheltered = true;
