@@ -258,6 +258,7 @@ TEST_F(AbilityEffects, AnAncientFollowsItsOwnersUpgradeLevel) {
     UnitController& upgraded = Place(kind, us, 6);
     EXPECT_EQ(upgraded.health, 20);
     EXPECT_EQ(Place(kind, them, 6).health, 10);
+    EXPECT_EQ(data.GetStatValue(Health), 10) << "the design record is never raised";
 
     Player(us).stats->SetStatValue(0, PlayerStatType::Mana, -1, true);
     Play(upgraded, "ManaChange", R"("amount": 1)");

@@ -150,6 +150,18 @@ TEST_F(UnitCombat, ARemovedUnitsAttackDoesNotRunOnIntoTheNextUnit) {
     EXPECT_EQ(dummy.health, 10);
 }
 
+TEST_F(UnitCombat, AUnitRemovedAsItsBlowLandsLeavesNoEndedAttackBehind) {
+    UnitController& fighter = Place(Kind({.damage = 5}), us, 6);
+    UnitController& dummy = PlaceFacing(Dummy(), fighter, 0.5f);
+    // Set by the blow's frame, read and cleared by the next physics step.
+    ASSERT_TRUE(StepUntil([&] { return fighter.isAttackEnded; }));
+    ASSERT_EQ(dummy.health, 5);
+
+    Remove(fighter);
+    EXPECT_FALSE(fighter.isAttackEnded);
+    EXPECT_FALSE(fighter.isPerformingAttack);
+}
+
 TEST_F(UnitCombat, AReusedObjectStartsClean) {
     const int kind = Dummy();
     UnitController& unit = Place(kind, us, 6);
@@ -164,6 +176,19 @@ TEST_F(UnitCombat, AReusedObjectStartsClean) {
     EXPECT_EQ(unit.unitLinkReference, nullptr);
     EXPECT_EQ(partner.unitLinkReference, nullptr);
     EXPECT_TRUE(unit.CanMove());
+}
+
+TEST_F(UnitCombat, AnEaterInAReusedObjectDoesNotBurrowForTheCaptureOfTheUnitBefore) {
+    const int eater = Kind(
+        {.abilities = {
+             R"({"trigger": "OnTap", "abilityEffects": [{"$type": "AbilityEatTarget", "tickRate": 1, "amount": 5}]})"}});
+    UnitController& unit = Place(Dummy(), us, 11);
+    unit.ChangeState(UnitState::Capturing);
+
+    Reuse(unit, eater, 6);
+    Step(3);
+    EXPECT_FALSE(unit.behaviourController->isUnderground);
+    EXPECT_EQ(unit.previousState, UnitState::None);
 }
 
 TEST_F(UnitCombat, ContactsMadeInTheShelterAreReportedOnLeavingIt) {

@@ -67,6 +67,25 @@ TEST_F(UnitRegistry, CallsWithValuesThatNameNothingAreDropped) {
     EXPECT_EQ(units().GetUnit(id)->laneT, 6);
 }
 
+// A rule of the game that both peers keep alike, not a slip to be mended.
+TEST_F(UnitRegistry, AUnitRemovedInAPassMakesTheOneBehindItMissThatPass) {
+    const int walker = Kind({.speed = 1});
+    UnitController& leaving = Place(Dummy(), us, 1);
+    UnitController& behind = Place(walker, us, 1, 0);
+    UnitController& last = Place(walker, us, 1, 2);
+    Step();
+    leaving.SetIsDying(false, Now());
+    const float behindAt = behind.laneT;
+    const float lastAt = last.laneT;
+
+    Step();
+    ASSERT_TRUE(leaving.isInPool);
+    EXPECT_EQ(behind.laneT, behindAt);
+    EXPECT_GT(last.laneT, lastAt);
+    Step();
+    EXPECT_GT(behind.laneT, behindAt);
+}
+
 TEST_F(UnitRegistry, TheEndOfTheMatchClearsTheField) {
     UnitController& unit = Place(Kind({}), us, 6);
     PlaceFacing(Kind({.range = 9, .attack = UnitAttackType::Range}), unit, 0.5f);

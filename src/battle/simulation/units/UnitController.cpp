@@ -32,6 +32,7 @@
 #include "battle/simulation/units/UnitManager.h"
 #include "battle/simulation/units/UnitServerController.h"
 #include "battle/simulation/units/UnitStatsController.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/sound/UnitAudioManager.h"
@@ -44,6 +45,7 @@ namespace {
 
 constexpr float sustainLoopDelay = 0.2f;
 constexpr float sustainLoopFade = 0.1f;
+constexpr float spawnNudge = 0.01f;
 
 }  // namespace
 
@@ -98,6 +100,9 @@ void UnitController::Init(std::uint8_t newNetworkID, int ownerID, int kindID, in
 void UnitController::ResetState(double newSpawnTime, float newLaneT) {
     spawnTime = newSpawnTime;
     laneT = newLaneT;
+    // The object's last unit may have been removed mid-capture, and an eater burrows after one.
+    state = UnitState::None;
+    previousState = UnitState::None;
     isDying = false;
     isPerformingAttack = false;
     wasSheltered = true;
@@ -140,6 +145,9 @@ void UnitController::EnterWorld() {
 
     uiUnitController = UIUnitManager::instance()->Subscribe(*this);
     if (data().devUnit) uiNameText = UIUnitManager::instance()->ShowName(*this);
+    // Physics takes the body on from its first step, a hair forward of its lane point; the walk
+    // draws it back.
+    rigidbody->MovePosition(rigidbody->position() + Vector3::forward * spawnNudge);
 }
 
 void UnitController::ManualUpdate() {
