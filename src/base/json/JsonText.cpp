@@ -19,7 +19,7 @@ Json Convert(const boost::json::value& value) {
         case kind::null: return {};
         case kind::bool_: return value.get_bool();
         case kind::int64: return value.get_int64();
-        case kind::uint64: return static_cast<double>(value.get_uint64());
+        case kind::uint64: return value.get_uint64();
         case kind::double_: return value.get_double();
         case kind::string: return std::string_view(value.get_string());
         case kind::array: {
@@ -48,7 +48,10 @@ public:
         switch (json.kind()) {
             case Json::Kind::Null: out += "null"; break;
             case Json::Kind::Bool: out += json.AsBool() ? "true" : "false"; break;
-            case Json::Kind::Integer: out += std::to_string(json.AsInteger()); break;
+            case Json::Kind::Integer:
+                out += json.isAboveSignedRange() ? std::to_string(json.AsUnsigned())
+                                                 : std::to_string(json.AsInteger());
+                break;
             case Json::Kind::Real: Real(json.AsNumber()); break;
             case Json::Kind::Text: Text(json.AsText()); break;
             case Json::Kind::Array: Sequence('[', json.AsArray(), ']'); break;
