@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const JsonError&) {
         return 0;
     }
-    ExerciseAll<Json, Tree, std::int64_t, float, Bytes, Guid, Uri, DateTime, TimeSpan, Quaternion,
-                Curve, Gradient>(json);
+    ExerciseAll<Json, Tree, std::int64_t, std::uint64_t, float, Bytes, Guid, Uri, DateTime,
+                TimeSpan, Quaternion, Curve, Gradient>(json);
     return 0;
 }

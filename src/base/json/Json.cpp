@@ -56,10 +56,23 @@ std::int64_t Json::AsInteger() const {
         return static_cast<std::int64_t>(real);
     }
     Require(Kind::Integer);
+    if (isAboveSigned) throw JsonError(ToString() + " is out of range");
     return integer;
 }
 
+std::uint64_t Json::AsUnsigned() const {
+    if (valueKind == Kind::Real && std::trunc(real) == real && real >= 0 && real < 0x1p64) {
+        return static_cast<std::uint64_t>(real);
+    }
+    Require(Kind::Integer);
+    if (!isAboveSigned && integer < 0) throw JsonError(ToString() + " is out of range");
+    return static_cast<std::uint64_t>(integer);
+}
+
 double Json::AsNumber() const {
+    if (valueKind == Kind::Integer && isAboveSigned) {
+        return static_cast<double>(static_cast<std::uint64_t>(integer));
+    }
     if (valueKind == Kind::Integer) return static_cast<double>(integer);
     Require(Kind::Real);
     return real;
@@ -122,8 +135,8 @@ bool Json::operator==(const Json& other) const {
         return isNumber() && other.isNumber() && AsNumber() == other.AsNumber();
     }
     if (valueKind == Kind::Real) return real == other.real;
-    return integer == other.integer && text == other.text && elements == other.elements &&
-           members == other.members;
+    return integer == other.integer && isAboveSigned == other.isAboveSigned && text == other.text &&
+           elements == other.elements && members == other.members;
 }
 
 }  // namespace gorath

@@ -33,6 +33,7 @@ public:
     Json(Integer value) : Json() {
         valueKind = Kind::Integer;
         integer = static_cast<std::int64_t>(value);
+        if constexpr (std::unsigned_integral<Integer>) isAboveSigned = integer < 0;
     }
     /// Keeps the shortest decimal that reads back as `value`, so 0.1f is written as 0.1.
     Json(float value);
@@ -60,6 +61,10 @@ public:
     bool AsBool() const;
     /// Also accepts a real without a fraction.
     std::int64_t AsInteger() const;
+    /// The same for the unsigned range, which reaches past that of `AsInteger`.
+    std::uint64_t AsUnsigned() const;
+    /// An integer beyond the reach of `AsInteger`, which only `AsUnsigned` reads.
+    bool isAboveSignedRange() const { return isAboveSigned; }
     double AsNumber() const;
     const std::string& AsText() const;
     const Array& AsArray() const;
@@ -84,6 +89,8 @@ private:
     void Require(Kind wanted) const;
 
     Kind valueKind = Kind::Null;
+    /// `integer` holds the bits of an unsigned value above the largest signed one.
+    bool isAboveSigned = false;
     union {
         std::int64_t integer = 0;
         double real;

@@ -17,7 +17,7 @@ Json Convert(const boost::json::value& value) {
         case kind::null: return {};
         case kind::bool_: return value.get_bool();
         case kind::int64: return value.get_int64();
-        case kind::uint64: return static_cast<double>(value.get_uint64());
+        case kind::uint64: return value.get_uint64();
         case kind::double_: return value.get_double();
         case kind::string: return std::string_view(value.get_string());
         case kind::array: {

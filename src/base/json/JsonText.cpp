@@ -19,7 +19,10 @@ public:
         switch (json.kind()) {
             case Json::Kind::Null: out += "null"; break;
             case Json::Kind::Bool: out += json.AsBool() ? "true" : "false"; break;
-            case Json::Kind::Integer: out += std::to_string(json.AsInteger()); break;
+            case Json::Kind::Integer:
+                out += json.isAboveSignedRange() ? std::to_string(json.AsUnsigned())
+                                                 : std::to_string(json.AsInteger());
+                break;
             case Json::Kind::Real: Real(json.AsNumber()); break;
             case Json::Kind::Text: Text(json.AsText()); break;
             case Json::Kind::Array: Sequence('[', json.AsArray(), ']'); break;

@@ -25,6 +25,13 @@ std::int64_t ReadInteger(const Json& json, std::int64_t min, std::uint64_t max) 
     return value;
 }
 
+std::uint64_t ReadUnsigned(const Json& json) {
+    if (json.isText()) {
+        if (const auto parsed = ParseWhole<std::uint64_t>(json.AsText())) return *parsed;
+    }
+    return json.AsUnsigned();
+}
+
 double ReadReal(const Json& json) {
     const auto parsed = json.isText() ? ParseWhole<double>(json.AsText()) : std::nullopt;
     return parsed ? *parsed : json.AsNumber();

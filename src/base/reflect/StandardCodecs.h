@@ -12,6 +12,7 @@ namespace gorath {
 namespace codec_detail {
 
 std::int64_t ReadInteger(const Json& json, std::int64_t min, std::uint64_t max);
+std::uint64_t ReadUnsigned(const Json& json);
 double ReadReal(const Json& json);
 std::string ReadText(const Json& json);
 std::int64_t ReadEnum(const Json& json, const EnumInfo& names);
@@ -56,7 +57,11 @@ template <std::integral T>
 struct Codec<T> {
     static void Read(T& value, const Json& json, ReadContext&) {
         using Limits = std::numeric_limits<T>;
-        value = static_cast<T>(codec_detail::ReadInteger(json, Limits::min(), Limits::max()));
+        if constexpr (std::unsigned_integral<T> && sizeof(T) == sizeof(std::uint64_t)) {
+            value = static_cast<T>(codec_detail::ReadUnsigned(json));
+        } else {
+            value = static_cast<T>(codec_detail::ReadInteger(json, Limits::min(), Limits::max()));
+        }
     }
     static Json Write(T value, const WriteContext&) { return value; }
 };

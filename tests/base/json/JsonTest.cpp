@@ -146,6 +146,8 @@ TEST(Json, PlainValuesSurviveAtTheTopLevel) {
     };
     survives(std::string(), R"("a\"\\\n\u0001é")");
     survives(std::int64_t(), "-9223372036854775808");
+    survives(std::uint64_t(), "18446744073709551615");
+    survives(std::map<std::uint64_t, int>(), R"({"18446744073709551615":1})");
     survives(double(), R"("-Infinity")");
     survives(std::map<int, bool>(), R"({"-1":true})");
     survives(Bytes(), R"("AAH/")");
@@ -154,6 +156,8 @@ TEST(Json, PlainValuesSurviveAtTheTopLevel) {
     survives(DateTime(), R"("0001-01-01T00:00:00")");
     survives(DateTime(), R"("2017-03-01T12:00:00.25Z")");
     survives(Vector3(), R"({"x":1.0,"y":2.0,"z":3.0})");
+    EXPECT_THROW(Read<std::uint64_t>("-1"), JsonError);
+    EXPECT_THROW(Read<std::int64_t>("9223372036854775808"), JsonError);
 }
 
 TEST(Json, UniversalDatesAreUtcWithEveryDecimal) {
