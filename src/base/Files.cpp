@@ -19,7 +19,11 @@ void Replace(const std::filesystem::path& path, std::string_view bytes, bool isP
         open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, isPrivate ? 0600 : 0666);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
         descriptor < 0 ? nullptr : fdopen(descriptor, "wb"), std::fclose);
-    if (!file) throw std::system_error(errno, std::generic_category());
+    if (!file) {
+        const int error = errno;
+        if (descriptor >= 0) close(descriptor);
+        throw std::system_error(error, std::generic_category());
+    }
 
     const bool isWritten =
         bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;

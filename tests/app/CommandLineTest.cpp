@@ -23,6 +23,13 @@ TEST(CommandLineTest, ReadsTheOptions) {
     EXPECT_EQ(options.dataDir, "saves");
 }
 
+TEST(CommandLineTest, TheEnvironmentIsLiveUnlessNamed) {
+    using enum Globals::ServerState;
+    EXPECT_EQ(std::get<LaunchOptions>(Parsed({})).environment, LIVE);
+    EXPECT_EQ(std::get<LaunchOptions>(Parsed({"--env", "local"})).environment, LOCAL);
+    EXPECT_EQ(std::get<LaunchOptions>(Parsed({"--env=TEST_INTERNAL"})).environment, TEST_INTERNAL);
+}
+
 TEST(CommandLineTest, ALaterOptionOverridesAnEarlierOne) {
     const auto options =
         std::get<LaunchOptions>(Parsed({"--start", "lobby", "--hero", "giant", "--start", "instant",
@@ -33,9 +40,9 @@ TEST(CommandLineTest, ALaterOptionOverridesAnEarlierOne) {
 }
 
 TEST(CommandLineTest, ABadOptionGetsOneLineAndAFailingExit) {
-    for (const char* bad :
-         {"--nope", "--size=800", "--size=0x0", "--size=99999x720", "--seed=x", "--start=now",
-          "--opponent=cat", "--difficulty=2", "--difficulty=nan", "--relay=nowhere"}) {
+    for (const char* bad : {"--nope", "--size=800", "--size=0x0", "--size=99999x720", "--seed=x",
+                            "--start=now", "--opponent=cat", "--difficulty=2", "--difficulty=nan",
+                            "--relay=nowhere", "--env=mars"}) {
         testing::internal::CaptureStderr();
         EXPECT_NE(std::get<int>(Parsed({bad})), 0) << bad;
         EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << bad;

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "engine/storage/UserFolders.h"
+#include "foundation/config/AdPlacements.h"
+#include "foundation/storage/SaveGame.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
 
@@ -39,12 +41,30 @@ TEST_F(GlobalsTest, EveryShippedAddressUsesTlsAndLeadsNowhere) {
     }
 }
 
+TEST_F(GlobalsTest, TheKeysAreShippedSettingsWithTheirFixedForms) {
+    EXPECT_THAT(SaveGame::SECRET(), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_THAT(Globals::AttributionDevKey(), testing::MatchesRegex("[A-Za-z0-9]{22}"));
+    EXPECT_THAT(Globals::AnalyticsApiKey(), testing::MatchesRegex("[A-Z0-9]{20}"));
+    EXPECT_EQ(Globals::AnalyticsAdSpace(), Globals::AnalyticsApiKey());
+}
+
 TEST_F(GlobalsTest, TheUsersFileOverridesOnlyWhatItNames) {
-    std::ofstream(file)
-        << R"({"gameService": {"production": "https://mine/"}, "analyticsApiKey": "K"})";
+    std::ofstream(file) << R"({"gameService": {"production": "https://mine/"},
+        "analyticsApiKey": "K", "saveSecret": "S", "attributionDevKey": "D"})";
     EXPECT_EQ(Globals::serverSettings().SERVER_URL, "https://mine/");
     EXPECT_EQ(Globals::AnalyticsApiKey(), "K");
+    EXPECT_EQ(SaveGame::SECRET(), "S");
+    EXPECT_EQ(Globals::AttributionDevKey(), "D");
+    EXPECT_EQ(Globals::AnalyticsAdSpace().size(), 20u);
     EXPECT_NE(Globals::settings().at(Globals::ServerState::DEV).SERVER_URL, "");
+}
+
+TEST_F(GlobalsTest, AnUnderagePlayerGetsTheOnePlacementInEveryTier) {
+    const AdPlacements placements{{"a", "b", "c"}, "u"};
+    for (int tier = 0; tier < 3; ++tier) {
+        EXPECT_EQ(placements.For(tier, true), "u") << tier;
+        EXPECT_EQ(placements.For(tier, false), std::string(1, static_cast<char>('a' + tier)));
+    }
 }
 
 TEST_F(GlobalsTest, AMistakeInTheUsersFileLeavesTheShippedValues) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/World.h"
+#include "foundation/config/AdPlacements.h"
 #include "foundation/config/BuildSettings.h"
 #include "platform/consent/AgeGateManager.h"
 
@@ -54,18 +55,9 @@ struct Environments {
     std::map<ServerState, ServerSettings> table;
 };
 
-struct Placements {
-    std::string For(int countryTier) const {
-        return AgeGateManager::IsUnderage() ? underage : byTier.at(countryTier);
-    }
-
-    std::array<const char*, 3> byTier;
-    const char* underage;
-};
-
-constexpr Placements rewarded{{"rewarded-tier-0", "rewarded-tier-1", "rewarded-tier-2"},
-                              "rewarded-underage"};
-constexpr Placements interstitial{
+constexpr AdPlacements rewarded{{"rewarded-tier-0", "rewarded-tier-1", "rewarded-tier-2"},
+                                "rewarded-underage"};
+constexpr AdPlacements interstitial{
     {"interstitial-tier-0", "interstitial-tier-1", "interstitial-tier-2"}, "interstitial-underage"};
 
 }  // namespace
@@ -133,11 +125,11 @@ const std::string& AnalyticsAdSpace() {
 }
 
 std::string GetRewardedVideoPlacementIDs(int countryTier) {
-    return rewarded.For(countryTier);
+    return rewarded.For(countryTier, AgeGateManager::IsUnderage());
 }
 
 std::string GetInterstitialPlacementIDs(int countryTier) {
-    return interstitial.For(countryTier);
+    return interstitial.For(countryTier, AgeGateManager::IsUnderage());
 }
 
 }  // namespace gorath::Globals

@@ -141,7 +141,7 @@ StopFunction DelayUntilCondition(Component* host, Condition condition, Action<> 
 
 StopFunction DelayUntilConditionLateUdpate(Component* host, Condition condition, Action<> callback,
                                            Action<> everyFrameAction) {
-    if (!IsActive(host)) return Refuse("DelayUntilConditionLateUpdate");
+    if (!IsActive(host)) return Refuse("DelayUntilConditionLateUdpate");
     const PendingCallback pending(std::move(callback));
     return Start(host,
                  DelayUntilConditionCouroutineLateUpdate(condition, pending, everyFrameAction),

@@ -7,11 +7,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/Bytes.h"
 #include "base/OrderedMap.h"
 #include "base/time/DateTime.h"
+#include "foundation/storage/BinaryForm.h"
 
 namespace gorath {
 
@@ -71,6 +73,55 @@ void WriteAllBytes(const Path& filename, ByteView bytes);
 using StringDictionary = OrderedMap<std::string, std::string>;
 void WriteStringStringDictionary(Bytes& writer, const StringDictionary& dictionary);
 StringDictionary ReadStringStringDictionary(ByteView& reader);
+
+// The same with the keys of an enumeration, each as its number in an int32, and values that are
+// int32 numbers or texts.
+
+template <class E, class Value>
+    requires std::is_enum_v<E>
+void WriteEnumDictionary(Bytes& writer, const OrderedMap<E, Value>& dictionary) {
+    PutInteger(writer, static_cast<std::int32_t>(dictionary.size()));
+    for (const auto& [key, value] : dictionary) {
+        PutInteger(writer, static_cast<std::int32_t>(key));
+        if constexpr (std::is_same_v<Value, std::string>) {
+            PutText(writer, value);
+        } else {
+            PutInteger(writer, static_cast<std::int32_t>(value));
+        }
+    }
+}
+
+template <class E, class Value>
+    requires std::is_enum_v<E>
+OrderedMap<E, Value> ReadEnumDictionary(ByteView& reader) {
+    OrderedMap<E, Value> dictionary;
+    for (auto left = TakeInteger<std::int32_t>(reader); left > 0; --left) {
+        const auto key = static_cast<E>(TakeInteger<std::int32_t>(reader));
+        if constexpr (std::is_same_v<Value, std::string>) {
+            dictionary[key] = TakeText(reader);
+        } else {
+            dictionary[key] = TakeInteger<std::int32_t>(reader);
+        }
+    }
+    return dictionary;
+}
+
+template <class E>
+void WriteEnumIntDictionary(Bytes& writer, const OrderedMap<E, int>& dictionary) {
+    WriteEnumDictionary(writer, dictionary);
+}
+template <class E>
+OrderedMap<E, int> ReadEnumIntDictionary(ByteView& reader) {
+    return ReadEnumDictionary<E, int>(reader);
+}
+template <class E>
+void WriteEnumStringDictionary(Bytes& writer, const OrderedMap<E, std::string>& dictionary) {
+    WriteEnumDictionary(writer, dictionary);
+}
+template <class E>
+OrderedMap<E, std::string> ReadEnumStringDictionary(ByteView& reader) {
+    return ReadEnumDictionary<E, std::string>(reader);
+}
 
 DateTime GetLastWriteTimeUtc(const Path& file);
 void SetLastWriteTimeUtc(const Path& file, DateTime utcTime);

@@ -78,6 +78,8 @@ TEST_F(DelayTest, AnInactiveHostFinishesTimedWaitsAndRefusesConditions) {
     EXPECT_FALSE(Delay(host, 1, count));
     ExpectError("DelayUntilCondition Cannot Start Coroutine on an inactive Object");
     EXPECT_FALSE(DelayUntilCondition(host, [] { return true; }, count));
+    ExpectError("DelayUntilConditionLateUdpate Cannot Start Coroutine on an inactive Object");
+    EXPECT_FALSE(DelayUntilConditionLateUdpate(host, [] { return true; }, count));
     EXPECT_EQ(calls, 1);
 }
 

@@ -146,6 +146,18 @@ TEST_F(FileUtilTest, ADictionaryIsACountAndItsPairs) {
     ByteView whole = bytes, cut = whole.first(bytes.size() - 1);
     EXPECT_EQ(ReadStringStringDictionary(whole).at("a"), "bc");
     EXPECT_THROW(ReadStringStringDictionary(cut), FormatError);
+
+    enum class Suit { Cups = 2, Swords = 7 };
+    Bytes numbers, texts;
+    WriteEnumIntDictionary<Suit>(numbers, {{Suit::Swords, -1}, {Suit::Cups, 3}});
+    WriteEnumStringDictionary<Suit>(texts, {{Suit::Cups, "bc"}});
+    EXPECT_EQ(Hex::Lower(numbers), "0200000007000000ffffffff0200000003000000");
+    EXPECT_EQ(Hex::Lower(texts), "0100000002000000026263");
+    ByteView numberView = numbers, textView = texts;
+    EXPECT_EQ(ReadEnumIntDictionary<Suit>(numberView).at(Suit::Swords), -1);
+    EXPECT_EQ(ReadEnumStringDictionary<Suit>(textView).at(Suit::Cups), "bc");
+    ByteView cutNumbers = ByteView(numbers).first(numbers.size() - 1);
+    EXPECT_THROW(ReadEnumIntDictionary<Suit>(cutNumbers), FormatError);
 }
 
 TEST_F(FileUtilTest, TheAlternatePathServesWhenTheFirstFails) {
