@@ -122,7 +122,13 @@ void RoomClient::Run(const RoomCall& call, const CallSender* sender) {
         Check(call, *route.signature, sender);
         const bool isFromMaster = sender ? sender->isMaster : isMasterClient();
         const bool outer = std::exchange(isRunningMasterCall, isFromMaster);
-        route.handler(call.arguments);
+        try {
+            route.handler(call.arguments);
+        } catch (...) {
+            // A handler that refuses a call it sent itself is still inside the outer call.
+            isRunningMasterCall = outer;
+            throw;
+        }
         isRunningMasterCall = outer;
     } catch (const RejectedCall& reason) {
         ++droppedCallCount;

@@ -24,6 +24,7 @@ public:
     void Count(int from) { Send(count, from, 0); }
 
     std::vector<int> heard;
+    std::vector<bool> wasFromMaster;
 
 private:
     void Awake() override { Handle(count, &Counter::RemoteCount); }
@@ -31,7 +32,12 @@ private:
     void RemoteCount(int number, float) {
         if (number > 9) throw RejectedCall("too many");
         heard.push_back(number);
-        if (number > 0) Count(number - 1);
+        if (number == 5) {
+            Count(10);
+            wasFromMaster.push_back(RoomClient::instance().isCallFromMaster());
+        } else if (number > 0) {
+            Count(number - 1);
+        }
     }
 };
 
@@ -127,6 +133,16 @@ TEST_F(RoomClientTest, BadCallsAreDroppedAndLaterOnesStillArrive) {
     Step();
     EXPECT_EQ(room.droppedCalls(), std::ssize(bad));
     EXPECT_EQ(counter->heard, std::vector{0});
+}
+
+TEST_F(RoomClientTest, ACallRefusedInsideAnotherLeavesTheOuterSenderAlone) {
+    JoinAsGuest();
+    ExpectError("Dropped the call");
+    service.ReportCall(master, count, 5, 0);
+    Step();
+    EXPECT_EQ(counter->heard, std::vector{5});
+    EXPECT_EQ(counter->wasFromMaster, std::vector{true});
+    EXPECT_FALSE(room.isCallFromMaster());
 }
 
 }  // namespace
