@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/hud/UIGameController.h"
+#include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/orbs/Orb.h"
@@ -179,6 +180,26 @@ TEST_F(OnlineMatchTest, OnlyAnUnbrokenBadPingEndsTheMatch) {
     }
     StepSeconds(1.2);
     EXPECT_TRUE(session().isGameEnded);
+}
+
+TEST_F(OnlineMatchTest, ARoomLostDuringASilenceEndsInTheDialogAlone) {
+    bool hasReturned = false;
+    InGameEvents::ReturnToMainMenu().Connect([&] { hasReturned = true; });
+    StartOnlineBattle(true);
+    isOpponentBeating = false;
+    ASSERT_TRUE(StepUntil([] { return session().isPaused; }));
+
+    service->Report(room_report::ConnectionLost{});
+    Step(2);
+    EXPECT_TRUE(session().isGameEnded);
+    EXPECT_EQ(Time::timeScale(), 0);
+    const UIGameController& hud = *UIGameController::instance();
+    EXPECT_TRUE(hud.dialogBoxController->isOpen());
+    EXPECT_FALSE(hud.attemptToReconnectToPlayerScreen->activeSelf());
+
+    hud.dialogBoxController->OnDialogButtonClick(0);
+    EXPECT_TRUE(hasReturned);
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(OnlineMatchTest, ARoomLostWhileLoadingTakesTheSessionDownQuietly) {
