@@ -1,7 +1,11 @@
 #include <memory>
 
+#include "battle/match/CoreGameTools.h"
 #include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/results/PlayerResult.h"
 #include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/TimeManager.h"
 #include "battle/match/spells/SpellManager.h"
 #include "battle/match/spells/effects/SpellEffectFreeze.h"
 #include "battle/match/spells/effects/SpellEffectLaneLaser.h"
@@ -18,6 +22,8 @@
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleFreezeCondition.h"
 #include "battle/simulation/conditions/ImmuneToBoulderCondition.h"
+#include "battle/simulation/lanes/LaneController.h"
+#include "battle/simulation/lanes/LaneManager.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "battle/simulation/units/UnitNetworkController.h"
@@ -199,6 +205,34 @@ TEST_F(SpellTest, ABoulderCrushesWhatIsNotImmuneAndHitsTheVillage) {
     EXPECT_EQ(immune.health, 10);
     EXPECT_EQ(beside.health, 10);
     EXPECT_EQ(Stat(remote(), PlayerStatType::Health), 47);
+}
+
+TEST_F(SpellTest, ABoulderRollsAtHalfSpeedOnASlowedLane) {
+    const UnitSpellData& spell =
+        Define({VillageHit(1)}, {.type = SpellPropagationType::RollOut, .speed = 10});
+    const auto roll = [&](int laneID) {
+        const double start = TimeManager::networkTime();
+        Cast(localID, spell, laneID);
+        EXPECT_TRUE(StepUntil(AreObjectsGone));
+        return TimeManager::networkTime() - start;
+    };
+    LaneController& slowed = *LaneManager::instance()->GetLane(1);
+    const double expected = 0.9 * slowed.maxDistance() / 10;
+    EXPECT_NEAR(roll(1), expected, 0.05);
+
+    CoreGameTools::LaneStatChange(
+        spell, local(), slowed,
+        {.statType = MovementSpeed, .amount = 0.5f, .duration = 60, .enableVisualEffect = false});
+    EXPECT_NEAR(roll(1), 2 * expected, 0.05);
+    EXPECT_EQ(Stat(remote(), PlayerStatType::Health), 48);
+}
+
+TEST_F(SpellTest, TheCastersResultSumsTheSizeOfEachStatChange) {
+    AddTarget(0);
+    const UnitSpellData& spell = Define({Change(Damage, -30), Change(Damage, 20)});
+    Strike(spell, 0);
+    EXPECT_EQ(local().playerResult->spellStatChanges.at(spell.ID), 50);
+    EXPECT_TRUE(remote().playerResult->spellStatChanges.empty());
 }
 
 TEST_F(SpellTest, BouldersThatMeetBothBurst) {
