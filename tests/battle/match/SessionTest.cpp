@@ -122,6 +122,21 @@ TEST_F(SessionTest, TheReportCountsEachSidesEventsAsWinnerOrLoser) {
     EXPECT_TRUE(report.contains("GorathPowerUsedRemotePlayer_Loser"));
 }
 
+TEST_F(SessionTest, EachPlayerCountsTheChangesOfTheLeadThatBlowsToItsVillageMade) {
+    StartBattle();
+    // Each village keeps its own account of who leads, which starts with the first blow to it.
+    SetStat(remote(), Health, 45);  // remote's first: +1 for remote
+    SetStat(local(), Health, 40);   // local's first: +1 for local
+    SetStat(local(), Health, 46);   // local takes the lead: +1 for local
+    SetStat(local(), Health, 45);   // a draw keeps it
+    SetStat(remote(), Health, 30);  // remote saw local lead already
+    SetStat(remote(), Health, 50);  // remote takes the lead: +1 for remote
+    SetStat(local(), Health, 40);   // local saw itself lead last: +1 for local
+    Step();
+    GameNetworkController::instance()->HandleGameOver(remoteID, Outcome::Lose);
+    EXPECT_EQ(Report()["NumberOfLeaderChanges"], "3");
+}
+
 TEST_F(SessionTest, ARepeatedOrThirdPlayerIsIgnored) {
     ExpectError("that id is taken");
     ExpectError("the match is full");
