@@ -133,6 +133,18 @@ TEST_F(SpellTest, RandomHitsGoOnUntilTheLaneIsEmpty) {
     EXPECT_EQ(aborts, 1);
 }
 
+TEST_F(SpellTest, TheFirstRandomHitIsDrawnBeforeTheInitialDelay) {
+    const UnitController& gone = AddTarget(0);
+    UnitSpellData& spell = Define({Change(Health, -1)}, {SpellPropagationType::RandomHit, 1});
+    spell.initialDelay = 1;
+    Cast(localID, spell, 0);
+    Step();
+    UnitNetworkController::instance()->RemoveUnit(gone.networkID(), true);
+    const UnitController& newcomer = AddTarget(0);
+    StepSeconds(2);
+    EXPECT_EQ(newcomer.health, 10);
+}
+
 TEST_F(SpellTest, AShieldLiftsFrostAndRootsButNoStunAndBlocksWhatFollows) {
     const UnitController& target = AddTarget(0);
     const auto shield = std::make_shared<SpellEffectSpellShield>();
