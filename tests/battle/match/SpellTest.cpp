@@ -21,6 +21,7 @@
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleFreezeCondition.h"
+#include "battle/simulation/conditions/DestructibleStatCondition.h"
 #include "battle/simulation/conditions/ImmuneToBoulderCondition.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/lanes/LaneManager.h"
@@ -165,6 +166,17 @@ TEST_F(SpellTest, AttackSpeedDoesNotStackOnAnotherSpell) {
     const float plain = target.GetStat(AttackSpeed);
     Strike(Define({Change(AttackSpeed, 2), Change(AttackSpeed, 3)}), 0);
     EXPECT_FLOAT_EQ(target.GetStat(AttackSpeed), plain * 2);
+}
+
+TEST_F(SpellTest, AttackSpeedBuildsOnALastingBonusOfTheUnit) {
+    UnitController& target = AddTarget(0);
+    CoreGameTools::StatChange(
+        SpellNamed("Fireball"), target,
+        {.statType = Damage, .amount = 2, .duration = 60, .cacheCondition = true});
+    Strike(Define({Change(AttackSpeed, 3)}), 0);
+    const auto* faster = target.conditions().GetStatCondition(AttackSpeed);
+    ASSERT_NE(faster, nullptr);
+    EXPECT_FLOAT_EQ(faster->amount, 6);
 }
 
 TEST_F(SpellTest, TheStrongestIsTransformedAndStepsBackIfItGrows) {
