@@ -21,6 +21,7 @@
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleFreezeCondition.h"
+#include "battle/simulation/conditions/DestructibleSpellShieldCondition.h"
 #include "battle/simulation/conditions/DestructibleStatCondition.h"
 #include "battle/simulation/conditions/ImmuneToBoulderCondition.h"
 #include "battle/simulation/lanes/LaneController.h"
@@ -159,6 +160,25 @@ TEST_F(SpellTest, AShieldLiftsFrostAndRootsButNoStunAndBlocksWhatFollows) {
     EXPECT_FALSE(Has(target, ConditionKind::Freeze) || Has(target, ConditionKind::Root));
     EXPECT_TRUE(Has(target, ConditionKind::Stun));
     EXPECT_EQ(target.health, 10);
+}
+
+TEST_F(SpellTest, AShieldSpellKeepsWhatTheUnitsOwnShieldGuardsAgainst) {
+    UnitController& bot = AddUnit(remoteID, "Shieldbot", 0, 5);
+    const auto shield = std::make_shared<SpellEffectSpellShield>();
+    shield->immuneTo = PlayerTargetType::All;
+    UnitSpellData& spell = Define({shield});
+    spell.playerTarget = PlayerTargetType::Friendly;
+    Cast(remoteID, spell, 0);
+    StepSeconds(0.6);
+
+    const auto fromSpell = [&](const DestructibleSpellShieldCondition* condition) {
+        return condition->spellData == &spell;
+    };
+    const auto shields = bot.conditions().GetConditions<DestructibleSpellShieldCondition>();
+    const auto given = std::ranges::find_if(shields, fromSpell);
+    ASSERT_NE(given, shields.end());
+    EXPECT_EQ((*given)->immuneTarget, PlayerTargetType::Enemy);
+    EXPECT_EQ((*given)->aura, PlayerTargetType::Friendly);
 }
 
 TEST_F(SpellTest, AttackSpeedDoesNotStackOnAnotherSpell) {
