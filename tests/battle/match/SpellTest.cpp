@@ -3,6 +3,7 @@
 #include "battle/match/CoreGameTools.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
 #include "battle/match/results/PlayerResult.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/session/TimeManager.h"
@@ -29,7 +30,9 @@
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "battle/simulation/units/UnitNetworkController.h"
+#include "gamedata/spells/CannonSpellData.h"
 #include "gamedata/spells/UnitSpellData.h"
+#include "support/ExpectedErrors.h"
 #include "support/game/BattleTest.h"
 
 namespace gorath {
@@ -234,6 +237,19 @@ TEST_F(SpellTest, AFortifiedUnitKeepsACannonFromBeingTaken) {
     StepSeconds(2);
     EXPECT_EQ(CannonManager::instance()->GetCannon(0)->playerID(), -1);
     EXPECT_EQ(CannonManager::instance()->GetCannon(1)->playerID(), localID);
+}
+
+TEST_F(SpellTest, ATowerMeantForAMissingOpponentStaysAsItIs) {
+    auto& spell = dynamic_cast<CannonSpellData&>(SpellNamed("CaptureTower"));
+    spell.setOwner = PlayerTargetType::Enemy;
+    std::vector<Ref<PlayerController>>& players = PlayerManager::instance()->playerList;
+    const Ref<PlayerController> absent = players.back();
+    players.pop_back();
+    ExpectError("Get Other Player only supports 2 players");
+    spell.AffectCannonServer(local(), *CannonManager::instance()->GetCannon(0));
+    players.push_back(absent);
+    StepSeconds(1);
+    EXPECT_EQ(CannonManager::instance()->GetCannon(0)->playerID(), -1);
 }
 
 TEST_F(SpellTest, ABoulderCrushesWhatIsNotImmuneAndHitsTheVillage) {
