@@ -11,6 +11,7 @@
 #include "battle/match/results/GameOverResults.h"
 #include "battle/match/session/GameNetworkController.h"
 #include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/TimeManager.h"
 #include "battle/match/session/TutorialRules.h"
 #include "engine/scene/Time.h"
 #include "support/ExpectedErrors.h"
@@ -96,6 +97,44 @@ TEST_F(SessionTest, SurrenderLosesTheMatch) {
     EXPECT_EQ(results[0].local->gameStateType, Outcome::Surrender);
     EXPECT_EQ(results[0].remote->gameStateType, Outcome::Win);
     EXPECT_EQ(Report()["Win"], "-1");
+}
+
+TEST_F(SessionTest, TheReportCountsEachSidesEventsAsWinnerOrLoser) {
+    StartBattle();
+    DataLogger& logger = *DataLogger::instance();
+    const double now = TimeManager::networkTime();
+    for (int i = 0; i < 7; ++i) logger.LogEvent(QVEventType::UnitOrbsPlayed, now, &remote());
+    for (int i = 0; i < 3; ++i) logger.LogEvent(QVEventType::SpellOrbsPlayed, now, &remote());
+    logger.LogEvent(QVEventType::UnitOrbsPlayed, now, &local());
+    SetStat(local(), Health, 0);
+    Step();
+    GameNetworkController::instance()->HandleGameOver(remoteID, Outcome::Lose);
+
+    std::map<std::string, std::string> report = Report();
+    using testing::Pair;
+    EXPECT_THAT(report,
+                testing::IsSupersetOf(
+                    {Pair("Win", "0"), Pair("UnitOrbsPlayed_Winner", "7"),
+                     Pair("SpellOrbsPlayed_Winner", "3"), Pair("UnitOrbsPlayed_Loser", "1"),
+                     Pair("SpellOrbsPlayed_Loser", "0"), Pair("RemainingPlayerHealth", "0")}));
+    // The types that belong to the match as a whole are not split by player.
+    EXPECT_FALSE(report.contains("GameStart_Winner") || report.contains("VictorySize_Loser"));
+    EXPECT_TRUE(report.contains("GorathPowerUsedRemotePlayer_Loser"));
+}
+
+TEST_F(SessionTest, EachPlayerCountsTheChangesOfTheLeadThatBlowsToItsVillageMade) {
+    StartBattle();
+    // Each village keeps its own account of who leads, which starts with the first blow to it.
+    SetStat(remote(), Health, 45);  // remote's first: +1 for remote
+    SetStat(local(), Health, 40);   // local's first: +1 for local
+    SetStat(local(), Health, 46);   // local takes the lead: +1 for local
+    SetStat(local(), Health, 45);   // a draw keeps it
+    SetStat(remote(), Health, 30);  // remote saw local lead already
+    SetStat(remote(), Health, 50);  // remote takes the lead: +1 for remote
+    SetStat(local(), Health, 40);   // local saw itself lead last: +1 for local
+    Step();
+    GameNetworkController::instance()->HandleGameOver(remoteID, Outcome::Lose);
+    EXPECT_EQ(Report()["NumberOfLeaderChanges"], "3");
 }
 
 TEST_F(SessionTest, ARepeatedOrThirdPlayerIsIgnored) {

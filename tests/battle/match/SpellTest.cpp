@@ -1,7 +1,12 @@
 #include <memory>
 
+#include "battle/match/CoreGameTools.h"
 #include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
+#include "battle/match/results/PlayerResult.h"
 #include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/TimeManager.h"
 #include "battle/match/spells/SpellManager.h"
 #include "battle/match/spells/effects/SpellEffectFreeze.h"
 #include "battle/match/spells/effects/SpellEffectLaneLaser.h"
@@ -17,11 +22,17 @@
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleFreezeCondition.h"
+#include "battle/simulation/conditions/DestructibleSpellShieldCondition.h"
+#include "battle/simulation/conditions/DestructibleStatCondition.h"
 #include "battle/simulation/conditions/ImmuneToBoulderCondition.h"
+#include "battle/simulation/lanes/LaneController.h"
+#include "battle/simulation/lanes/LaneManager.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "battle/simulation/units/UnitNetworkController.h"
+#include "gamedata/spells/CannonSpellData.h"
 #include "gamedata/spells/UnitSpellData.h"
+#include "support/ExpectedErrors.h"
 #include "support/game/BattleTest.h"
 
 namespace gorath {
@@ -127,6 +138,18 @@ TEST_F(SpellTest, RandomHitsGoOnUntilTheLaneIsEmpty) {
     EXPECT_EQ(aborts, 1);
 }
 
+TEST_F(SpellTest, TheFirstRandomHitIsDrawnBeforeTheInitialDelay) {
+    const UnitController& gone = AddTarget(0);
+    UnitSpellData& spell = Define({Change(Health, -1)}, {SpellPropagationType::RandomHit, 1});
+    spell.initialDelay = 1;
+    Cast(localID, spell, 0);
+    Step();
+    UnitNetworkController::instance()->RemoveUnit(gone.networkID(), true);
+    const UnitController& newcomer = AddTarget(0);
+    StepSeconds(2);
+    EXPECT_EQ(newcomer.health, 10);
+}
+
 TEST_F(SpellTest, AShieldLiftsFrostAndRootsButNoStunAndBlocksWhatFollows) {
     const UnitController& target = AddTarget(0);
     const auto shield = std::make_shared<SpellEffectSpellShield>();
@@ -142,11 +165,41 @@ TEST_F(SpellTest, AShieldLiftsFrostAndRootsButNoStunAndBlocksWhatFollows) {
     EXPECT_EQ(target.health, 10);
 }
 
+TEST_F(SpellTest, AShieldSpellKeepsWhatTheUnitsOwnShieldGuardsAgainst) {
+    UnitController& bot = AddUnit(remoteID, "Shieldbot", 0, 5);
+    const auto shield = std::make_shared<SpellEffectSpellShield>();
+    shield->immuneTo = PlayerTargetType::All;
+    UnitSpellData& spell = Define({shield});
+    spell.playerTarget = PlayerTargetType::Friendly;
+    Cast(remoteID, spell, 0);
+    StepSeconds(0.6);
+
+    const auto fromSpell = [&](const DestructibleSpellShieldCondition* condition) {
+        return condition->spellData == &spell;
+    };
+    const auto shields = bot.conditions().GetConditions<DestructibleSpellShieldCondition>();
+    const auto given = std::ranges::find_if(shields, fromSpell);
+    ASSERT_NE(given, shields.end());
+    EXPECT_EQ((*given)->immuneTarget, PlayerTargetType::Enemy);
+    EXPECT_EQ((*given)->aura, PlayerTargetType::Friendly);
+}
+
 TEST_F(SpellTest, AttackSpeedDoesNotStackOnAnotherSpell) {
     const UnitController& target = AddTarget(0);
     const float plain = target.GetStat(AttackSpeed);
     Strike(Define({Change(AttackSpeed, 2), Change(AttackSpeed, 3)}), 0);
     EXPECT_FLOAT_EQ(target.GetStat(AttackSpeed), plain * 2);
+}
+
+TEST_F(SpellTest, AttackSpeedBuildsOnALastingBonusOfTheUnit) {
+    UnitController& target = AddTarget(0);
+    CoreGameTools::StatChange(
+        SpellNamed("Fireball"), target,
+        {.statType = Damage, .amount = 2, .duration = 60, .cacheCondition = true});
+    Strike(Define({Change(AttackSpeed, 3)}), 0);
+    const auto* faster = target.conditions().GetStatCondition(AttackSpeed);
+    ASSERT_NE(faster, nullptr);
+    EXPECT_FLOAT_EQ(faster->amount, 6);
 }
 
 TEST_F(SpellTest, TheStrongestIsTransformedAndStepsBackIfItGrows) {
@@ -186,6 +239,19 @@ TEST_F(SpellTest, AFortifiedUnitKeepsACannonFromBeingTaken) {
     EXPECT_EQ(CannonManager::instance()->GetCannon(1)->playerID(), localID);
 }
 
+TEST_F(SpellTest, ATowerMeantForAMissingOpponentStaysAsItIs) {
+    auto& spell = dynamic_cast<CannonSpellData&>(SpellNamed("CaptureTower"));
+    spell.setOwner = PlayerTargetType::Enemy;
+    std::vector<Ref<PlayerController>>& players = PlayerManager::instance()->playerList;
+    const Ref<PlayerController> absent = players.back();
+    players.pop_back();
+    ExpectError("Get Other Player only supports 2 players");
+    spell.AffectCannonServer(local(), *CannonManager::instance()->GetCannon(0));
+    players.push_back(absent);
+    StepSeconds(1);
+    EXPECT_EQ(CannonManager::instance()->GetCannon(0)->playerID(), -1);
+}
+
 TEST_F(SpellTest, ABoulderCrushesWhatIsNotImmuneAndHitsTheVillage) {
     const UnitController& crushed = AddTarget(0, 8);
     const UnitController& immune = AddTarget(0, 5);
@@ -199,6 +265,34 @@ TEST_F(SpellTest, ABoulderCrushesWhatIsNotImmuneAndHitsTheVillage) {
     EXPECT_EQ(immune.health, 10);
     EXPECT_EQ(beside.health, 10);
     EXPECT_EQ(Stat(remote(), PlayerStatType::Health), 47);
+}
+
+TEST_F(SpellTest, ABoulderRollsAtHalfSpeedOnASlowedLane) {
+    const UnitSpellData& spell =
+        Define({VillageHit(1)}, {.type = SpellPropagationType::RollOut, .speed = 10});
+    const auto roll = [&](int laneID) {
+        const double start = TimeManager::networkTime();
+        Cast(localID, spell, laneID);
+        EXPECT_TRUE(StepUntil(AreObjectsGone));
+        return TimeManager::networkTime() - start;
+    };
+    LaneController& slowed = *LaneManager::instance()->GetLane(1);
+    const double expected = 0.9 * slowed.maxDistance() / 10;
+    EXPECT_NEAR(roll(1), expected, 0.05);
+
+    CoreGameTools::LaneStatChange(
+        spell, local(), slowed,
+        {.statType = MovementSpeed, .amount = 0.5f, .duration = 60, .enableVisualEffect = false});
+    EXPECT_NEAR(roll(1), 2 * expected, 0.05);
+    EXPECT_EQ(Stat(remote(), PlayerStatType::Health), 48);
+}
+
+TEST_F(SpellTest, TheCastersResultSumsTheSizeOfEachStatChange) {
+    AddTarget(0);
+    const UnitSpellData& spell = Define({Change(Damage, -30), Change(Damage, 20)});
+    Strike(spell, 0);
+    EXPECT_EQ(local().playerResult->spellStatChanges.at(spell.ID), 50);
+    EXPECT_TRUE(remote().playerResult->spellStatChanges.empty());
 }
 
 TEST_F(SpellTest, BouldersThatMeetBothBurst) {

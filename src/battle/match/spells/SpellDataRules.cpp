@@ -48,9 +48,11 @@ void CannonSpellData::AffectCannonServer(PlayerController& caster, CannonControl
     };
     if (std::ranges::any_of(units, isFortified)) return;
 
-    const PlayerController& owner =
-        setOwner == PlayerTargetType::Friendly ? caster : *caster.opponent();
-    network->SetOwner(cannon.networkID(), owner.playerID(), /*isSpell=*/true);
+    const Ref<PlayerController> owner =
+        setOwner == PlayerTargetType::Friendly ? Ref<PlayerController>(&caster) : caster.opponent();
+    // Before the opponent has arrived there is nobody to hand the tower to.
+    if (!owner) return;
+    network->SetOwner(cannon.networkID(), owner->playerID(), /*isSpell=*/true);
 }
 
 }  // namespace gorath

@@ -41,7 +41,7 @@ void LaneLaserController::Init(PlayerController& spellCaster, LaneController& st
     currentLaneID = startLane.laneID;
     laneRepeatCount = 0;
     laserMoveTime = 0;
-    isReturning = false;
+    directionSwitch = 0;
     isSwitchingLane = false;
     delayIsOver = false;
     if (const auto* sweep = LastEffect<SpellEffectLaneLaser>(spell)) {
@@ -61,8 +61,8 @@ bool LaneLaserController::ManualUpdate() {
     if (!isSwitchingLane) {
         laserMoveTime += Time::deltaTime() / laneMoveDuration;
         const float farEnd = farEndFraction * lane->maxDistance();
-        laneT = isReturning ? Math::Lerp(farEnd, nearEnd, laserMoveTime)
-                            : Math::Lerp(nearEnd, farEnd, laserMoveTime);
+        laneT = directionSwitch == 1 ? Math::Lerp(farEnd, nearEnd, laserMoveTime)
+                                     : Math::Lerp(nearEnd, farEnd, laserMoveTime);
     }
     if (laserMoveTime >= 1 && FinishSweep()) {
         StopAudio(0);
@@ -74,11 +74,11 @@ bool LaneLaserController::ManualUpdate() {
 }
 
 bool LaneLaserController::FinishSweep() {
-    if (!isReturning) {
+    if (directionSwitch == 0) {
         DamageVillage(VillageDamage());
         if (currentLaneID == middleLaneID) DamageVillage(VillageDamage());
     }
-    isReturning = !isReturning;
+    directionSwitch = 1 - directionSwitch;
     laserMoveTime = 0;
     if (++laneRepeatCount < laneMaxRepeatCount) return false;
 

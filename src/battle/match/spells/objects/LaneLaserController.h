@@ -30,7 +30,8 @@ private:
     int currentLaneID = 0;
     int laneRepeatCount = 0;
     int laneMaxRepeatCount = 0;
-    bool isReturning = false;
+    /// 0 while the beam moves away from the caster, 1 while it comes back.
+    int directionSwitch = 0;
     float laneMoveDuration = 0;
     /// Progress of the current sweep, 0..1.
     float laserMoveTime = 0;
