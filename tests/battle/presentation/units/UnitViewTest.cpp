@@ -187,6 +187,39 @@ TEST_F(UnitViewTest, IdleMovesAgainAfterAFreeze) {
     EXPECT_EQ(ClipsOf(unit).State("run").speed, 1);
 }
 
+TEST_F(ShippedUnitsTest, EveryKindStandsIdleAtFullSpeedUnlessFrozen) {
+    StartBattle();
+    for (const char* kind : {"Grunt", "Defender", "Minotaur", "Archer", "Commander", "Berserker",
+                             "Hydra", "Gargoyle"}) {
+        SCOPED_TRACE(kind);
+        UnitController& unit = AddUnit(localID, kind, 1, 6);
+        ClipState& idle = ClipsOf(unit).State("idle");
+        // As a freeze leaves it when it ends while the unit is about something else.
+        idle.speed = 0;
+        unit.ChangeState(UnitState::Move);
+        unit.ChangeState(UnitState::Idle);
+        EXPECT_EQ(idle.speed, 1);
+    }
+}
+
+TEST_F(UnitViewTest, AShieldBotsSwipeGoesBackWithItAndNotToTheObjectsNextUnit) {
+    const int bot = Kind({});
+    InterfaceStaticData::GetUnitData(bot)->attackVisual =
+        UnitAbility::VisualEffectType::ShieldbotAttack;
+    UnitController& unit = Place(bot, us, 6);
+    unit.attackStartTime = Now();
+    unit.ChangeState(UnitState::Attack);
+    const auto swipe = unit.GetComponentInChildren<FXShieldBotAttackController>();
+    ASSERT_TRUE(swipe);
+
+    Reuse(unit, Kind({}), 6);
+    EXPECT_TRUE(swipe->isInPool);
+    unit.attackStartTime = Now();
+    unit.ChangeState(UnitState::Attack);
+    EXPECT_TRUE(swipe->isInPool);
+    EXPECT_EQ(unit.GetComponentInChildren<FXShieldBotAttackController>(), nullptr);
+}
+
 TEST_F(UnitViewTest, BeingEatenDoesNotShrinkTheObjectsNextUnit) {
     const int kind = Dummy();
     UnitController& unit = Place(kind, us, 6);
