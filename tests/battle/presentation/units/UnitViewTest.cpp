@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/math/Quaternion.h"
 #include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
+#include "battle/presentation/units/effects/FXLaserBotAbilityController.h"
 #include "battle/presentation/units/effects/FXShieldBotAttackController.h"
 #include "battle/presentation/units/effects/FXUIManaPopUpController.h"
 #include "battle/presentation/units/effects/VFXChainLightningController.h"
@@ -21,6 +23,7 @@
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -29,6 +32,11 @@
 #include "foundation/config/Globals.h"
 #include "foundation/pools/GameObjectPoolController.h"
 #include "foundation/pools/PoolManager.h"
+#include "foundation/sound/AudioClipData.h"
+#include "foundation/sound/AudioSourceData.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/sound/GorathAudioPlayer.h"
+#include "foundation/sound/UnitAudio.h"
 #include "gamedata/units/UnitData.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/SimulationTest.h"
@@ -50,6 +58,13 @@ float SizeOf(const UnitController& unit) {
 
 Color ColorOf(const UnitController& unit, const char* property) {
     return ModelOf(unit).mesh->material()->GetColor(property);
+}
+
+bool IsSounding(const AudioClipData& definition) {
+    for (const auto& source : GorathAudioManager::instance()->player->audioSourceList) {
+        if (source->clipData == &definition && source->audioSource->isPlaying()) return true;
+    }
+    return false;
 }
 
 /// The pools of the units' effects that have something out on loan.
@@ -153,6 +168,8 @@ TEST_F(UnitViewTest, AModelFacesItsMarchAndWearsItsOwnersColour) {
     unit.SetPlayer(Player(them));
     EXPECT_NEAR(ModelOf(unit).transform()->forward().x, -1, 0.001);
     EXPECT_EQ(ColorOf(unit, "_SideColor"), Globals::playerColorRemote);
+    // Effects under the root take its turn, and those that face a side turn themselves.
+    EXPECT_EQ(unit.transform()->localRotation(), Quaternion::identity);
 
     unit.modelController->Init(unit, 0.4f);
     StepSeconds(0.2);
@@ -313,6 +330,26 @@ TEST_F(UnitViewTest, AHitFlashesOnceAndReturnsToTheTint) {
     EXPECT_NE(ColorOf(unit, "_FlashColor"), Color::blue);
     StepSeconds(0.2);
     EXPECT_EQ(ColorOf(unit, "_FlashColor"), Color::blue);
+}
+
+TEST_F(ShippedUnitsTest, ARemoteLaserBotsBeamTurnsToItsSideAndItsSoundEndsWithIt) {
+    GorathAudioManager& audio = *GorathAudioManager::instance();
+    audio.Load();
+    ASSERT_TRUE(StepUntil([&] { return audio.isDone(); }));
+    StartBattle();
+    UnitController& bot = AddUnit(remoteID, "Laserbot", 1, 4);
+    const auto beam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
+    beam->Init(bot);
+    const std::vector<AudioClipData>& sounds = GorathAudioManager::GetUnitAudio(bot.id).abilities;
+    ASSERT_EQ(sounds.size(), 1u);
+    Step();
+    EXPECT_FLOAT_EQ(beam->transform()->localScale().x, -bot.lane()->GetLogicalScaleFactor());
+    EXPECT_TRUE(IsSounding(sounds[0]));
+
+    beam->Remove();
+    Step();
+    EXPECT_TRUE(beam->isInPool);
+    EXPECT_FALSE(IsSounding(sounds[0]));
 }
 
 TEST_F(ShippedUnitsTest, KindsWithMannersOfTheirOwnPlayTheirClipsInTurn) {
