@@ -415,15 +415,16 @@ TEST_F(UnitViewTest, LightningSparesTheUnitThatTakesTheBlow) {
 }
 
 TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
+    const int ancient = Dummy();
     UnitController& unit = Place(Dummy(), us, 6);
-    const auto show = [&](const std::vector<int>& amounts) {
+    const auto show = [&](const std::vector<int>& amounts, UnitController* owner = nullptr) {
         UnitAbility ability;
         for (const int amount : amounts) {
             ability.abilityEffects.push_back(
                 Effect("ManaChange", R"("amount": )" + std::to_string(amount)));
         }
         const auto popUp = PoolManager::GetPoolable<FXUIManaPopUpController>();
-        popUp->Init(unit, {}, &ability);
+        popUp->Init(owner ? *owner : unit, {}, &ability);
         Step(2);
         return popUp->isInPool ? "gone" : popUp->GetComponentInChildren<Text>()->text;
     };
@@ -431,6 +432,18 @@ TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
     EXPECT_EQ(show({3, -2}), "-2");
     EXPECT_EQ(show({0}), "");
     EXPECT_EQ(show({}), "gone");
+
+    // An ancient's mana grows with our upgrade, whoever fields it, as the credit does.
+    UnitData& record = *InterfaceStaticData::GetUnitData(ancient);
+    record.ancient = true;
+    record.unitLevels = {
+        {.levelIndex = 1,
+         .statData = {{DestructibleStatType::ManaPrAttack, 1.45f, StatBlendMode::Multiply}}}};
+    Player(us).settings.ancientUnitUpgrade = 1;
+    Player(them).settings.ancientUnitUpgrade = 0;
+    UnitController& theirs = Place(ancient, them, 6);
+    EXPECT_EQ(show({3}, &theirs), "+4");
+    EXPECT_EQ(show({-3}, &theirs), "-4");
 }
 
 }  // namespace
