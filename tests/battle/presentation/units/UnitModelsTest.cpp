@@ -1,8 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
+#include <vector>
 
+#include "battle/match/spells/effects/SpellEffectTransform.h"
+#include "battle/presentation/units/model/ModelInfo.h"
 #include "battle/simulation/abilities/UnitAbility.h"
+#include "battle/simulation/abilities/effects/AbilityCreateSpawnPoint.h"
+#include "battle/simulation/abilities/effects/AbilitySpawn.h"
+#include "battle/simulation/abilities/effects/AbilitySpawnAtTarget.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Sprite.h"
@@ -10,7 +17,9 @@
 #include "engine/scene/Resources.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/StaticDataManager.h"
+#include "gamedata/spells/UnitSpellData.h"
 #include "support/engine/WorldTest.h"
+#include "ui/framework/assets/AssetsDB.h"
 
 namespace gorath {
 namespace {
@@ -51,6 +60,22 @@ std::vector<Vector3> PoseAt(ClipPlayer& player, const std::string& clip, float n
     return points;
 }
 
+/// The kinds that a unit of this kind raises for its own side.
+std::vector<int> RaisedBy(const UnitData& unit) {
+    std::vector<int> raised;
+    for (const UnitAbility& ability : unit.unitAbilities) {
+        for (const auto& effect : ability.abilityEffects) {
+            if (const auto* spawn = dynamic_cast<const AbilitySpawn*>(effect.get()))
+                raised.push_back(spawn->unit.orbID);
+            if (const auto* spawn = dynamic_cast<const AbilitySpawnAtTarget*>(effect.get()))
+                raised.push_back(spawn->unit.orbID);
+            if (const auto* point = dynamic_cast<const AbilityCreateSpawnPoint*>(effect.get()))
+                raised.push_back(point->unit.orbID);
+        }
+    }
+    return raised;
+}
+
 MATCHER(IsNear, "") {
     return (std::get<0>(arg) - std::get<1>(arg)).magnitude() < 0.01f;
 }
@@ -72,6 +97,46 @@ TEST_F(UnitModelsTest, EveryUnitHasItsPortraitAndClipsThatLoopWithoutAJump) {
                         testing::Not(testing::Pointwise(IsNear(), start)))
                 << clip;
         }
+    }
+}
+
+TEST_F(UnitModelsTest, EveryHerosPackHoldsAModelOfEachKindItsSideCanField) {
+    StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+    // Any side may field an ancient, and the other side's spells turn units into a kind of theirs.
+    std::set<int> everyones;
+    for (const auto& unit : InterfaceStaticData::units()) {
+        if (unit->orbIsAncient()) everyones.insert(unit->ID);
+    }
+    for (const auto& spell : InterfaceStaticData::spells()) {
+        const auto* cast = dynamic_cast<const UnitSpellData*>(spell.get());
+        for (const auto& effect : cast ? cast->effects : decltype(cast->effects){}) {
+            if (const auto* turn = dynamic_cast<const SpellEffectTransform*>(effect.get()))
+                everyones.insert(turn->unit.orbID);
+        }
+    }
+    ASSERT_FALSE(everyones.empty());
+
+    for (const auto& hero : InterfaceStaticData::goraths()) {
+        SCOPED_TRACE(hero->referenceName);
+        std::set<int> needed = everyones;
+        for (const UnitReference& unit : hero->units) needed.insert(unit.orbID);
+        std::vector<int> open(needed.begin(), needed.end());
+        while (!open.empty()) {
+            const UnitData* kind = InterfaceStaticData::GetUnitData(open.back());
+            open.pop_back();
+            ASSERT_TRUE(kind);
+            for (const int raised : RaisedBy(*kind)) {
+                if (needed.insert(raised).second) open.push_back(raised);
+            }
+        }
+
+        const auto models = AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero->referenceName),
+                                                       hero->referenceName + "_units");
+        ASSERT_TRUE(models);
+        std::set<int> packed;
+        for (const auto& model : models->GetComponentsInChildren<ModelInfo>(true))
+            packed.insert(model->modelID);
+        for (const int kind : needed) EXPECT_TRUE(packed.contains(kind)) << kind;
     }
 }
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/math/Quaternion.h"
 #include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
+#include "battle/presentation/units/effects/FXLaserBotAbilityController.h"
 #include "battle/presentation/units/effects/FXShieldBotAttackController.h"
 #include "battle/presentation/units/effects/FXUIManaPopUpController.h"
 #include "battle/presentation/units/effects/VFXChainLightningController.h"
@@ -21,6 +23,7 @@
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -29,6 +32,11 @@
 #include "foundation/config/Globals.h"
 #include "foundation/pools/GameObjectPoolController.h"
 #include "foundation/pools/PoolManager.h"
+#include "foundation/sound/AudioClipData.h"
+#include "foundation/sound/AudioSourceData.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/sound/GorathAudioPlayer.h"
+#include "foundation/sound/UnitAudio.h"
 #include "gamedata/units/UnitData.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/SimulationTest.h"
@@ -50,6 +58,13 @@ float SizeOf(const UnitController& unit) {
 
 Color ColorOf(const UnitController& unit, const char* property) {
     return ModelOf(unit).mesh->material()->GetColor(property);
+}
+
+bool IsSounding(const AudioClipData& definition) {
+    for (const auto& source : GorathAudioManager::instance()->player->audioSourceList) {
+        if (source->clipData == &definition && source->audioSource->isPlaying()) return true;
+    }
+    return false;
 }
 
 /// The pools of the units' effects that have something out on loan.
@@ -153,6 +168,8 @@ TEST_F(UnitViewTest, AModelFacesItsMarchAndWearsItsOwnersColour) {
     unit.SetPlayer(Player(them));
     EXPECT_NEAR(ModelOf(unit).transform()->forward().x, -1, 0.001);
     EXPECT_EQ(ColorOf(unit, "_SideColor"), Globals::playerColorRemote);
+    // Effects under the root take its turn, and those that face a side turn themselves.
+    EXPECT_EQ(unit.transform()->localRotation(), Quaternion::identity);
 
     unit.modelController->Init(unit, 0.4f);
     StepSeconds(0.2);
@@ -185,6 +202,39 @@ TEST_F(UnitViewTest, IdleMovesAgainAfterAFreeze) {
     ASSERT_EQ(unit.state, UnitState::Idle);
     EXPECT_EQ(ClipsOf(unit).State("idle").speed, 1);
     EXPECT_EQ(ClipsOf(unit).State("run").speed, 1);
+}
+
+TEST_F(ShippedUnitsTest, EveryKindStandsIdleAtFullSpeedUnlessFrozen) {
+    StartBattle();
+    for (const char* kind : {"Grunt", "Defender", "Minotaur", "Archer", "Commander", "Berserker",
+                             "Hydra", "Gargoyle"}) {
+        SCOPED_TRACE(kind);
+        UnitController& unit = AddUnit(localID, kind, 1, 6);
+        ClipState& idle = ClipsOf(unit).State("idle");
+        // As a freeze leaves it when it ends while the unit is about something else.
+        idle.speed = 0;
+        unit.ChangeState(UnitState::Move);
+        unit.ChangeState(UnitState::Idle);
+        EXPECT_EQ(idle.speed, 1);
+    }
+}
+
+TEST_F(UnitViewTest, AShieldBotsSwipeGoesBackWithItAndNotToTheObjectsNextUnit) {
+    const int bot = Kind({});
+    InterfaceStaticData::GetUnitData(bot)->attackVisual =
+        UnitAbility::VisualEffectType::ShieldbotAttack;
+    UnitController& unit = Place(bot, us, 6);
+    unit.attackStartTime = Now();
+    unit.ChangeState(UnitState::Attack);
+    const auto swipe = unit.GetComponentInChildren<FXShieldBotAttackController>();
+    ASSERT_TRUE(swipe);
+
+    Reuse(unit, Kind({}), 6);
+    EXPECT_TRUE(swipe->isInPool);
+    unit.attackStartTime = Now();
+    unit.ChangeState(UnitState::Attack);
+    EXPECT_TRUE(swipe->isInPool);
+    EXPECT_EQ(unit.GetComponentInChildren<FXShieldBotAttackController>(), nullptr);
 }
 
 TEST_F(UnitViewTest, BeingEatenDoesNotShrinkTheObjectsNextUnit) {
@@ -282,6 +332,26 @@ TEST_F(UnitViewTest, AHitFlashesOnceAndReturnsToTheTint) {
     EXPECT_EQ(ColorOf(unit, "_FlashColor"), Color::blue);
 }
 
+TEST_F(ShippedUnitsTest, ARemoteLaserBotsBeamTurnsToItsSideAndItsSoundEndsWithIt) {
+    GorathAudioManager& audio = *GorathAudioManager::instance();
+    audio.Load();
+    ASSERT_TRUE(StepUntil([&] { return audio.isDone(); }));
+    StartBattle();
+    UnitController& bot = AddUnit(remoteID, "Laserbot", 1, 4);
+    const auto beam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
+    beam->Init(bot);
+    const std::vector<AudioClipData>& sounds = GorathAudioManager::GetUnitAudio(bot.id).abilities;
+    ASSERT_EQ(sounds.size(), 1u);
+    Step();
+    EXPECT_FLOAT_EQ(beam->transform()->localScale().x, -bot.lane()->GetLogicalScaleFactor());
+    EXPECT_TRUE(IsSounding(sounds[0]));
+
+    beam->Remove();
+    Step();
+    EXPECT_TRUE(beam->isInPool);
+    EXPECT_FALSE(IsSounding(sounds[0]));
+}
+
 TEST_F(ShippedUnitsTest, KindsWithMannersOfTheirOwnPlayTheirClipsInTurn) {
     using enum UnitState;
     const std::map<std::string, std::vector<std::pair<UnitState, std::string>>> scripts{
@@ -345,15 +415,16 @@ TEST_F(UnitViewTest, LightningSparesTheUnitThatTakesTheBlow) {
 }
 
 TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
+    const int ancient = Dummy();
     UnitController& unit = Place(Dummy(), us, 6);
-    const auto show = [&](const std::vector<int>& amounts) {
+    const auto show = [&](const std::vector<int>& amounts, UnitController* owner = nullptr) {
         UnitAbility ability;
         for (const int amount : amounts) {
             ability.abilityEffects.push_back(
                 Effect("ManaChange", R"("amount": )" + std::to_string(amount)));
         }
         const auto popUp = PoolManager::GetPoolable<FXUIManaPopUpController>();
-        popUp->Init(unit, {}, &ability);
+        popUp->Init(owner ? *owner : unit, {}, &ability);
         Step(2);
         return popUp->isInPool ? "gone" : popUp->GetComponentInChildren<Text>()->text;
     };
@@ -361,6 +432,18 @@ TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
     EXPECT_EQ(show({3, -2}), "-2");
     EXPECT_EQ(show({0}), "");
     EXPECT_EQ(show({}), "gone");
+
+    // An ancient's mana grows with our upgrade, whoever fields it, as the credit does.
+    UnitData& record = *InterfaceStaticData::GetUnitData(ancient);
+    record.ancient = true;
+    record.unitLevels = {
+        {.levelIndex = 1,
+         .statData = {{DestructibleStatType::ManaPrAttack, 1.45f, StatBlendMode::Multiply}}}};
+    Player(us).settings.ancientUnitUpgrade = 1;
+    Player(them).settings.ancientUnitUpgrade = 0;
+    UnitController& theirs = Place(ancient, them, 6);
+    EXPECT_EQ(show({3}, &theirs), "+4");
+    EXPECT_EQ(show({-3}, &theirs), "-4");
 }
 
 }  // namespace
