@@ -25,12 +25,16 @@
 #include "battle/presentation/scenery/spells/SpellFXHexController.h"
 #include "battle/presentation/scenery/spells/SpellFXLightningBoltController.h"
 #include "battle/presentation/scenery/spells/SpellHealFXController.h"
+#include "battle/presentation/units/model/ModelInfo.h"
+#include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "foundation/pools/GameObjectPoolController.h"
 #include "foundation/pools/PoolManager.h"
@@ -66,6 +70,12 @@ protected:
         return std::ranges::any_of(Shown<T>(), [](const T* effect) {
             return !effect->anim || effect->anim->isActiveAndEnabled();
         });
+    }
+
+    static Color Paint(const UnitController& unit, const char* property) {
+        const auto body =
+            unit.modelController->activeModel->GetComponentInChildren<SkinnedMeshRenderer>();
+        return body->sharedMaterial()->GetColor(property);
     }
 
     void CastAndLand(int playerID, const char* spell, int laneID) {
@@ -174,6 +184,42 @@ TEST_F(SpellEffectsTest, OneGlowServesASpellAndAnAuraUntilBothAreGone) {
     UnitManager::instance()->RemoveUnit(commander.networkID(), true);
     Step(2);
     EXPECT_TRUE(glow().empty());
+}
+
+TEST_F(SpellEffectsTest, AStunShadesItsUnitAndLeavesNoShadeBehind) {
+    const UnitController& victim = AddUnit(remoteID, "Colossus", 1, 5);
+    Step();
+    Cast(localID, SpellNamed("Lightning"), 1);
+    ASSERT_TRUE(StepUntil(IsPlaying<SpellFXStunConditionController>));
+    // The stun's colour shades the model. Added as a flash, it would wash the model out and leave
+    // the shade as it was.
+    const Color shade = Paint(victim, "_ShadowColor");
+    EXPECT_NE(shade, Color::white);
+    EXPECT_NE(shade, Color::black);
+
+    ASSERT_TRUE(StepUntil([] { return Shown<SpellFXStunConditionController>().empty(); }, 3));
+    EXPECT_EQ(Paint(victim, "_ShadowColor"), Color::white);
+}
+
+TEST_F(SpellEffectsTest, FrostOfAUnitThatDiedFrozenDoesNotComeBackWithItsObject) {
+    const UnitController& first = AddUnit(remoteID, "Colossus", 1, 5);
+    Step();
+    CastAndLand(localID, "Freeze", 1);
+    ASSERT_TRUE(IsPlaying<SpellFXFreezeSustainController>());
+    UnitManager::instance()->RemoveAllUnits();
+    ASSERT_TRUE(StepUntil([] { return Shown<ISustainVFXController>().empty(); }, 2));
+
+    // The pool lends its objects in turn.
+    const UnitController* next = nullptr;
+    for (int i = 0; i < 300 && next != &first; ++i) {
+        UnitManager::instance()->RemoveAllUnits();
+        Step();
+        next = &AddUnit(remoteID, "Colossus", 1, 5);
+    }
+    ASSERT_EQ(next, &first) << "the pool never lent the frozen unit's object again";
+    StepSeconds(1);
+    EXPECT_TRUE(Shown<ISustainVFXController>().empty());
+    EXPECT_EQ(Paint(first, "_FlashColor"), Color::black);
 }
 
 TEST_F(SpellEffectsTest, AWebStaysWhereItCaughtItsUnit) {
