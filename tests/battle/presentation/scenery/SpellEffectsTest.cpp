@@ -222,6 +222,20 @@ TEST_F(SpellEffectsTest, FrostOfAUnitThatDiedFrozenDoesNotComeBackWithItsObject)
     EXPECT_EQ(Paint(first, "_FlashColor"), Color::black);
 }
 
+TEST_F(SpellEffectsTest, MudFlowsFromTheCastersEndOfTheLane) {
+    for (const int casterID : {localID, remoteID}) {
+        SCOPED_TRACE(casterID);
+        CastAndLand(casterID, "Mud", 2);
+        const auto mud = Shown<SpellFXMuddyLaneController>();
+        ASSERT_EQ(mud.size(), 1u);
+        const Transform& flow = *mud[0]->transform()->Find("Lane2");
+        EXPECT_TRUE(flow.gameObject()->activeSelf());
+        EXPECT_EQ(flow.localScale().z, casterID == localID ? 1 : -1);
+        EXPECT_FALSE(mud[0]->transform()->Find("Lane0")->gameObject()->activeSelf());
+        ASSERT_TRUE(StepUntil([] { return Shown<SpellFXMuddyLaneController>().empty(); }, 12));
+    }
+}
+
 TEST_F(SpellEffectsTest, AWebStaysWhereItCaughtItsUnit) {
     AddUnit(localID, "Spider", 1, 2);
     UnitController& prey = AddUnit(remoteID, "Colossus", 1, 4);
