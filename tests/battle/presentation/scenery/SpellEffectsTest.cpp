@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,13 @@ protected:
         return body->sharedMaterial()->GetColor(property);
     }
 
+    /// Whether the shown effect of that class faces the other way than it was made, if one shows.
+    template <class T>
+    static std::optional<bool> IsMirrored() {
+        if (!IsPlaying<T>()) return std::nullopt;
+        return Shown<T>().front()->transform()->localScale().x < 0;
+    }
+
     void CastAndLand(int playerID, const char* spell, int laneID) {
         Cast(playerID, SpellNamed(spell), laneID);
         StepSeconds(tuning().minimumSpellCastTime + 0.1);
@@ -147,6 +155,31 @@ TEST_F(SpellEffectsTest, AFireballComesFromItsCastersSide) {
         const Ref<Transform> blast = Shown<SpellFXFireballController>().at(0)->transform();
         EXPECT_EQ(blast->Find("Meteor")->position().x < blast->position().x, casterID == localID);
         StepSeconds(3.5);
+    }
+}
+
+TEST_F(SpellEffectsTest, EffectsMadeForOneSideAreMirroredForTheOther) {
+    const struct {
+        const char* spell;
+        std::optional<bool> (*isMirrored)();
+        bool isMadeForLocal;
+    } cases[] = {
+        {"Heal", IsMirrored<SpellHealFXController>, true},
+        {"CaptureTower", IsMirrored<SpellFXCaptureTower>, false},
+        {"Boulder", IsMirrored<SpellFXBoulderExplosion>, true},
+    };
+    for (const auto& [spell, isMirrored, isMadeForLocal] : cases) {
+        for (const int casterID : {localID, remoteID}) {
+            SCOPED_TRACE(std::string(spell) + " by " + std::to_string(casterID));
+            for (const int playerID : {localID, remoteID}) AddUnit(playerID, "Colossus", 1, 5);
+            Step();
+            Cast(casterID, SpellNamed(spell), 1);
+            const bool isMirroredThere = (casterID == localID) != isMadeForLocal;
+            EXPECT_TRUE(StepUntil([&] { return isMirrored().has_value(); }, 8));
+            EXPECT_EQ(isMirrored(), isMirroredThere);
+            UnitManager::instance()->RemoveAllUnits();
+            ASSERT_TRUE(StepUntil([] { return Shown<PooledFX>().empty(); }, 12));
+        }
     }
 }
 
