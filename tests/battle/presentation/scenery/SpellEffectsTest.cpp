@@ -294,6 +294,19 @@ TEST_F(SpellEffectsTest, ABubbleRipplesWhenItStopsASpell) {
     EXPECT_TRUE(StepUntil([&] { return !ripple->enabled(); }, 0.5));
 }
 
+TEST_F(SpellEffectsTest, AColossusGetsALargerBubble) {
+    const UnitController& colossus = AddUnit(localID, "Colossus", 1, 5);
+    const UnitController& grunt = AddUnit(localID, "Grunt", 1, 3);
+    Step();
+    CastAndLand(localID, "SpellShield", 1);
+    const auto size = [](const UnitController& unit) {
+        const auto bubble = unit.GetComponentInChildren<SpellFXSpellShieldSustainController>();
+        return bubble ? bubble->transform()->localScale().x : 0;
+    };
+    EXPECT_FLOAT_EQ(size(colossus), 1.75f);
+    EXPECT_FLOAT_EQ(size(grunt), 1.3f);
+}
+
 TEST_F(SpellEffectsTest, NoFlagIsPlantedOnATowerThatIsHeld) {
     AddUnit(remoteID, "Defender", 1, 5).behaviourController->SetIsFortified(true);
     Cast(localID, SpellNamed("CaptureTower"), 1);
