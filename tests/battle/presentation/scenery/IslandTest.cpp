@@ -7,6 +7,8 @@
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/players/PlayerStatType.h"
+#include "battle/simulation/stats/DestructibleStats.h"
+#include "battle/simulation/units/UnitController.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -118,6 +120,39 @@ TEST_F(IslandTest, TheLoserBlowsUpAtEveryLane) {
     EXPECT_EQ(blasts(ours()), 0);
     StepSeconds(2.5);
     EXPECT_EQ(blasts(theirs()), 0);
+}
+
+TEST_F(IslandTest, OnlyCertainVillageDamagesBlastTheLane) {
+    StartBattle();
+    UnitController& raider = AddUnit(localID, "Grunt", 0, 5);
+    Step();
+    auto& stats = raider.stats().entities;
+    const auto stat = [&](DestructibleStatType statType) {
+        return std::ranges::find(stats, statType, &DestructibleStatsEntity::statType);
+    };
+    // Kept where it is, so that only the calls below reach the village.
+    const auto speed = stat(DestructibleStatType::MovementSpeed);
+    const auto damage = stat(DestructibleStatType::VillageDamage);
+    ASSERT_NE(speed, stats.end());
+    ASSERT_NE(damage, stats.end());
+    speed->value = 0;
+    const struct {
+        float villageDamage;
+        const char* blast;
+    } cases[] = {{1.9f, nullptr}, {2, "Small"}, {3, nullptr},    {4, "Normal"},   {5, nullptr},
+                 {6, "Large"},    {7, nullptr}, {9.9f, nullptr}, {10, "Special"}, {14, "Special"}};
+    const Transform& group = Part(theirs(), "Impact0");
+    for (const auto& [villageDamage, blast] : cases) {
+        SCOPED_TRACE(villageDamage);
+        damage->value = villageDamage;
+        theirs().animationController->TriggerLaneImpactEffect(*raider.lane(), raider);
+        Step();
+        for (const char* size : {"Small", "Normal", "Large", "Special"}) {
+            const bool isShown = group.Find(size)->gameObject()->activeSelf();
+            EXPECT_EQ(isShown, blast && std::string_view(blast) == size) << size;
+        }
+        StepSeconds(2.5);
+    }
 }
 
 TEST_F(IslandTest, ALaneGlowsForAMomentBeforeASpawn) {

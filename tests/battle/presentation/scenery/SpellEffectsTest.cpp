@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,16 @@
 #include "battle/presentation/scenery/spells/SpellFXHexController.h"
 #include "battle/presentation/scenery/spells/SpellFXLightningBoltController.h"
 #include "battle/presentation/scenery/spells/SpellHealFXController.h"
+#include "battle/presentation/units/model/ModelInfo.h"
+#include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "foundation/pools/GameObjectPoolController.h"
 #include "foundation/pools/PoolManager.h"
@@ -66,6 +71,19 @@ protected:
         return std::ranges::any_of(Shown<T>(), [](const T* effect) {
             return !effect->anim || effect->anim->isActiveAndEnabled();
         });
+    }
+
+    static Color Paint(const UnitController& unit, const char* property) {
+        const auto body =
+            unit.modelController->activeModel->GetComponentInChildren<SkinnedMeshRenderer>();
+        return body->sharedMaterial()->GetColor(property);
+    }
+
+    /// Whether the shown effect of that class faces the other way than it was made, if one shows.
+    template <class T>
+    static std::optional<bool> IsMirrored() {
+        if (!IsPlaying<T>()) return std::nullopt;
+        return Shown<T>().front()->transform()->localScale().x < 0;
     }
 
     void CastAndLand(int playerID, const char* spell, int laneID) {
@@ -140,6 +158,31 @@ TEST_F(SpellEffectsTest, AFireballComesFromItsCastersSide) {
     }
 }
 
+TEST_F(SpellEffectsTest, EffectsMadeForOneSideAreMirroredForTheOther) {
+    const struct {
+        const char* spell;
+        std::optional<bool> (*isMirrored)();
+        bool isMadeForLocal;
+    } cases[] = {
+        {"Heal", IsMirrored<SpellHealFXController>, true},
+        {"CaptureTower", IsMirrored<SpellFXCaptureTower>, false},
+        {"Boulder", IsMirrored<SpellFXBoulderExplosion>, true},
+    };
+    for (const auto& [spell, isMirrored, isMadeForLocal] : cases) {
+        for (const int casterID : {localID, remoteID}) {
+            SCOPED_TRACE(std::string(spell) + " by " + std::to_string(casterID));
+            for (const int playerID : {localID, remoteID}) AddUnit(playerID, "Colossus", 1, 5);
+            Step();
+            Cast(casterID, SpellNamed(spell), 1);
+            const bool isMirroredThere = (casterID == localID) != isMadeForLocal;
+            EXPECT_TRUE(StepUntil([&] { return isMirrored().has_value(); }, 8));
+            EXPECT_EQ(isMirrored(), isMirroredThere);
+            UnitManager::instance()->RemoveAllUnits();
+            ASSERT_TRUE(StepUntil([] { return Shown<PooledFX>().empty(); }, 12));
+        }
+    }
+}
+
 TEST_F(SpellEffectsTest, ARenewedFreezeKeepsItsIceAndRootsBringNone) {
     AddUnit(remoteID, "Colossus", 0, 5);
     AddUnit(remoteID, "Colossus", 2, 5);
@@ -176,6 +219,56 @@ TEST_F(SpellEffectsTest, OneGlowServesASpellAndAnAuraUntilBothAreGone) {
     EXPECT_TRUE(glow().empty());
 }
 
+TEST_F(SpellEffectsTest, AStunShadesItsUnitAndLeavesNoShadeBehind) {
+    const UnitController& victim = AddUnit(remoteID, "Colossus", 1, 5);
+    Step();
+    Cast(localID, SpellNamed("Lightning"), 1);
+    ASSERT_TRUE(StepUntil(IsPlaying<SpellFXStunConditionController>));
+    // The stun's colour shades the model. Added as a flash, it would wash the model out and leave
+    // the shade as it was.
+    const Color shade = Paint(victim, "_ShadowColor");
+    EXPECT_NE(shade, Color::white);
+    EXPECT_NE(shade, Color::black);
+
+    ASSERT_TRUE(StepUntil([] { return Shown<SpellFXStunConditionController>().empty(); }, 3));
+    EXPECT_EQ(Paint(victim, "_ShadowColor"), Color::white);
+}
+
+TEST_F(SpellEffectsTest, FrostOfAUnitThatDiedFrozenDoesNotComeBackWithItsObject) {
+    const UnitController& first = AddUnit(remoteID, "Colossus", 1, 5);
+    Step();
+    CastAndLand(localID, "Freeze", 1);
+    ASSERT_TRUE(IsPlaying<SpellFXFreezeSustainController>());
+    UnitManager::instance()->RemoveAllUnits();
+    ASSERT_TRUE(StepUntil([] { return Shown<ISustainVFXController>().empty(); }, 2));
+
+    // The pool lends its objects in turn.
+    const UnitController* next = nullptr;
+    for (int i = 0; i < 300 && next != &first; ++i) {
+        UnitManager::instance()->RemoveAllUnits();
+        Step();
+        next = &AddUnit(remoteID, "Colossus", 1, 5);
+    }
+    ASSERT_EQ(next, &first) << "the pool never lent the frozen unit's object again";
+    StepSeconds(1);
+    EXPECT_TRUE(Shown<ISustainVFXController>().empty());
+    EXPECT_EQ(Paint(first, "_FlashColor"), Color::black);
+}
+
+TEST_F(SpellEffectsTest, MudFlowsFromTheCastersEndOfTheLane) {
+    for (const int casterID : {localID, remoteID}) {
+        SCOPED_TRACE(casterID);
+        CastAndLand(casterID, "Mud", 2);
+        const auto mud = Shown<SpellFXMuddyLaneController>();
+        ASSERT_EQ(mud.size(), 1u);
+        const Transform& flow = *mud[0]->transform()->Find("Lane2");
+        EXPECT_TRUE(flow.gameObject()->activeSelf());
+        EXPECT_EQ(flow.localScale().z, casterID == localID ? 1 : -1);
+        EXPECT_FALSE(mud[0]->transform()->Find("Lane0")->gameObject()->activeSelf());
+        ASSERT_TRUE(StepUntil([] { return Shown<SpellFXMuddyLaneController>().empty(); }, 12));
+    }
+}
+
 TEST_F(SpellEffectsTest, AWebStaysWhereItCaughtItsUnit) {
     AddUnit(localID, "Spider", 1, 2);
     UnitController& prey = AddUnit(remoteID, "Colossus", 1, 4);
@@ -199,6 +292,19 @@ TEST_F(SpellEffectsTest, ABubbleRipplesWhenItStopsASpell) {
     Cast(remoteID, SpellNamed("Fireball"), 1);
     EXPECT_TRUE(StepUntil([&] { return ripple->enabled(); }, 1));
     EXPECT_TRUE(StepUntil([&] { return !ripple->enabled(); }, 0.5));
+}
+
+TEST_F(SpellEffectsTest, AColossusGetsALargerBubble) {
+    const UnitController& colossus = AddUnit(localID, "Colossus", 1, 5);
+    const UnitController& grunt = AddUnit(localID, "Grunt", 1, 3);
+    Step();
+    CastAndLand(localID, "SpellShield", 1);
+    const auto size = [](const UnitController& unit) {
+        const auto bubble = unit.GetComponentInChildren<SpellFXSpellShieldSustainController>();
+        return bubble ? bubble->transform()->localScale().x : 0;
+    };
+    EXPECT_FLOAT_EQ(size(colossus), 1.75f);
+    EXPECT_FLOAT_EQ(size(grunt), 1.3f);
 }
 
 TEST_F(SpellEffectsTest, NoFlagIsPlantedOnATowerThatIsHeld) {
