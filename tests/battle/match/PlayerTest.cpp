@@ -41,6 +41,30 @@ TEST_F(PlayerTest, TheFirstDealIsStaggeredAndHoldsTheAncientOnce) {
     EXPECT_EQ(std::ranges::count(units.deck, ancient, &Orb::orbID), 1);
 }
 
+/// Whether the local player brings an ancient unit.
+class ComputerAncientTest : public PlayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ComputerAncientTest, TheComputerBringsOneByTheChanceForWhatThePlayerBrings) {
+    AIProfileData profile;
+    profile.ifPlayerAncientChance = {1, 1};
+    profile.noPlayerAncientChance = {0, 0};
+    tuning().aiProfiles = {profile};
+    const int ancient = InterfaceStaticData::GetAncientUnits(false).at(0)->ID;
+    localSettings.ancientUnit = GetParam() ? ancient : -1;
+    StartBattle();
+    Step();
+
+    const OrbPool& units = *remote().orbManager->GetOrbPool(OrbType::Unit);
+    const auto isAncient = [](const std::shared_ptr<Orb>& orb) {
+        return orb && orb->data->orbIsAncient();
+    };
+    const auto count =
+        std::ranges::count_if(units.deck, isAncient) + std::ranges::count_if(units.hand, isAncient);
+    EXPECT_EQ(count, GetParam() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerBringsOne, ComputerAncientTest, testing::Bool());
+
 TEST_F(PlayerTest, PlayingAnOrbPaysSpawnsAndDealsAnother) {
     StartBattle();
     Step();
