@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "battle/match/ai/AIController.h"
 #include "battle/match/ai/AIMainTactic.h"
 #include "battle/match/orbs/Orb.h"
@@ -70,6 +72,20 @@ TEST_F(ComputerOpponentTest, SpellsWaitForAnArmyATowerAndAGoodTarget) {
     EXPECT_FALSE(WouldPlay(SpellNamed("Freeze"), 1));
     own.state = UnitState::Attack;
     EXPECT_TRUE(WouldPlay(SpellNamed("Freeze"), 1));
+}
+
+TEST_F(ComputerOpponentTest, ItsManaComesFasterTheHarderItPlays) {
+    tuning().manaRegenTime = 2;
+    // Just before and just after 1.05 times the interval at difficulty 0, 0.95 times at 1.
+    for (const auto& [difficulty, before, after] :
+         {std::tuple{0.0f, 2.06, 2.14}, {1.0f, 1.86, 1.94}}) {
+        remote().aiController->difficulty = difficulty;
+        SetStat(remote(), PlayerStatType::Mana, 3);
+        StepSeconds(before);
+        EXPECT_EQ(Stat(remote(), PlayerStatType::Mana), 3) << "at difficulty " << difficulty;
+        StepSeconds(after - before);
+        EXPECT_EQ(Stat(remote(), PlayerStatType::Mana), 4) << "at difficulty " << difficulty;
+    }
 }
 
 TEST_F(ComputerOpponentTest, LostHealthShortensItsWaits) {

@@ -1,15 +1,19 @@
 #include <algorithm>
 #include <set>
 
+#include "app/GameManager.h"
 #include "battle/hud/InterfaceIngame.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/orbs/OrbManager.h"
 #include "battle/match/players/PlayerNetworkController.h"
 #include "battle/match/results/PlayerResult.h"
 #include "battle/simulation/units/UnitManager.h"
+#include "gamedata/heroes/GorathData.h"
 #include "gamedata/meta/MetaGameData.h"
+#include "service/LocalPlayerManager.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/BattleTest.h"
+#include "tutorial/records/TutorialMatchData.h"
 
 namespace gorath {
 namespace {
@@ -36,6 +40,30 @@ TEST_F(PlayerTest, TheFirstDealIsStaggeredAndHoldsTheAncientOnce) {
     local().orbManager->FillDeck(units);
     EXPECT_EQ(std::ranges::count(units.deck, ancient, &Orb::orbID), 1);
 }
+
+/// Whether the local player brings an ancient unit.
+class ComputerAncientTest : public PlayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ComputerAncientTest, TheComputerBringsOneByTheChanceForWhatThePlayerBrings) {
+    AIProfileData profile;
+    profile.ifPlayerAncientChance = {1, 1};
+    profile.noPlayerAncientChance = {0, 0};
+    tuning().aiProfiles = {profile};
+    const int ancient = InterfaceStaticData::GetAncientUnits(false).at(0)->ID;
+    localSettings.ancientUnit = GetParam() ? ancient : -1;
+    StartBattle();
+    Step();
+
+    const OrbPool& units = *remote().orbManager->GetOrbPool(OrbType::Unit);
+    const auto isAncient = [](const std::shared_ptr<Orb>& orb) {
+        return orb && orb->data->orbIsAncient();
+    };
+    const auto count =
+        std::ranges::count_if(units.deck, isAncient) + std::ranges::count_if(units.hand, isAncient);
+    EXPECT_EQ(count, GetParam() ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerBringsOne, ComputerAncientTest, testing::Bool());
 
 TEST_F(PlayerTest, PlayingAnOrbPaysSpawnsAndDealsAnother) {
     StartBattle();
@@ -128,6 +156,52 @@ TEST_F(PlayerTest, AComputerOpponentDiffersByWholeUpgradeSteps) {
     }
     EXPECT_EQ(healths, (std::set{25, 30, 35, 40}));
     EXPECT_EQ(skillCounts, (std::set<std::size_t>{5, 6, 7}));
+
+    // Skin indices past the hero's only skin fall back to it.
+    GorathData& hero = *InterfaceStaticData::GetGorathData(localSettings.gorathID);
+    hero.skins.resize(1);
+    std::set<int> skins;
+    for (int i = 0; i < 50; ++i) {
+        skins.insert(PlayerGameSettings::CreateAI(localSettings, hero.ID).gorathSkinID);
+    }
+    EXPECT_EQ(skins, std::set{hero.skins.front()->skinID});
+}
+
+TEST_F(PlayerTest, ATutorialOpponentGoesEasierOnAPlayerWhoKeepsLosing) {
+    TutorialMatchData match;
+    PlayerGameSettings human = localSettings;
+    PlayerGameSettings computer = localSettings;
+    computer.isAI = true;
+    struct Case {
+        int streak;
+        float difficulty;
+        float computers;
+    };
+    for (const auto& [streak, difficulty, computers] :
+         {Case{0, 0.5f, 0.5f}, {1, 0.5f, 0.45f}, {3, 0.5f, 0.475f}, {1, 0.02f, 0}}) {
+        GameManager::PlayerProfile().Model->LostStreak = streak;
+        match.rules.difficulty = difficulty;
+        EXPECT_FLOAT_EQ(PlayerGameSettings::ForTutorial(match, computer).matchingAIDifficulty,
+                        computers)
+            << "a losing streak of " << streak;
+        EXPECT_FLOAT_EQ(PlayerGameSettings::ForTutorial(match, human).matchingAIDifficulty,
+                        difficulty);
+    }
+}
+
+TEST_F(PlayerTest, TheNextComputerHeroWrapsRoundAfterTheLastPlayableOne) {
+    const std::vector<GorathData*> playable = InterfaceStaticData::GetAllGorathData(false);
+    ASSERT_GE(playable.size(), 2u);
+    PlayerGameSettings settings;
+    settings.gorathID = playable.front()->ID;
+    EXPECT_FALSE(settings.SetNextAIGorath());
+    EXPECT_EQ(settings.gorathID, playable[1]->ID);
+    EXPECT_EQ(settings.units, playable[1]->GetAllowedOrbIDs(OrbType::Unit));
+
+    settings.gorathID = playable.back()->ID;
+    EXPECT_TRUE(settings.SetNextAIGorath());
+    EXPECT_EQ(settings.gorathID, playable.front()->ID);
+    EXPECT_EQ(settings.spells, playable.front()->GetAllowedOrbIDs(OrbType::Spell));
 }
 
 TEST_F(PlayerTest, TheComputerPlaysWithoutProfilesOrSkins) {

@@ -1,5 +1,6 @@
 #include "battle/match/ai/AIController.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/reflect/Fields.h"
@@ -144,9 +145,16 @@ void AIController::ConsiderOrbs() {
     if (plays.empty()) return;
 
     const auto& [orb, laneID] = plays[Random::Range(0, static_cast<int>(plays.size()))];
-    InterfaceIngame::ActivateOrb(*player, orb->handIndex, orb->orbType(), orb->orbID(), laneID);
+    // The potion and the power of this round came first; play only what still holds.
+    if (IsStillInHand(*orb) && orb->data && orb->CanOrbBeActivated() && orb->IsOrbAllowed(laneID))
+        InterfaceIngame::ActivateOrb(*player, orb->handIndex, orb->orbType(), orb->orbID(), laneID);
     SetNextOrbActivationTime();
     AIMainTactic::UpdateMistakePool();
+}
+
+bool AIController::IsStillInHand(const Orb& orb) const {
+    const std::vector<std::shared_ptr<Orb>> hand = GetOrbs();
+    return std::ranges::any_of(hand, [&](const auto& held) { return held.get() == &orb; });
 }
 
 float AIController::Hesitation() const {

@@ -45,6 +45,7 @@ private:
     void ConsiderManaPotion();
     void ConsiderGorathPower();
     void ConsiderOrbs();
+    bool IsStillInHand(const Orb& orb) const;
     double NextSpecialOrbTime() const;
 
     Task CoGreet();
