@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/math/Curve.h"
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "battle/presentation/scenery/heroes/GorathController.h"
 #include "battle/presentation/scenery/heroes/GorathManager.h"
@@ -156,6 +157,38 @@ TEST_F(HeroTest, ASkinChangeFlashesAndReportsBack) {
     skins->ActivateSkin(4, report);
     Step(2);
     EXPECT_EQ(reports, 2);
+}
+
+TEST_F(HeroTest, OneFlashAtATimeAndTheNextIsTakenOnceItEnds) {
+    const auto hero = Instantiate(Resources::LoadTemplate("packs/entpack/ent_prefab"));
+    const auto skins = hero->GetComponent<GorathSkinController>();
+    const auto body = hero->GetComponentInChildren<SkinnedMeshRenderer>();
+    skins->ActivateSkin(0);
+    Step(2);
+    const auto flash = [&] { return body->material()->GetColor("_FlashColor"); };
+    const auto red = [&] { skins->DoCustomFlash(0.5f, Color::red, Curve::Constant(1), false); };
+    const auto longRed = [&] { skins->DoCustomFlash(5, Color::red, Curve::Constant(1), false); };
+
+    // The potion's blue flash lasts 2 s; a power's red one asked for meanwhile is dropped.
+    skins->DoManaTintColor();
+    StepSeconds(0.8);
+    longRed();
+    StepSeconds(0.2);
+    EXPECT_LT(flash().r, 0.5f);
+    EXPECT_GT(flash().b, 0.3f);
+    StepSeconds(1.2);
+    EXPECT_EQ(flash(), Color::black);
+
+    // And the other way round, after which the potion's flash is taken again.
+    red();
+    skins->DoManaTintColor();
+    StepSeconds(0.3);
+    EXPECT_EQ(flash(), Color::red);
+    StepSeconds(0.4);
+    EXPECT_EQ(flash(), Color::black);
+    skins->DoManaTintColor();
+    StepSeconds(0.8);
+    EXPECT_GT(flash().b, 0.3f);
 }
 
 }  // namespace
