@@ -128,6 +128,25 @@ TEST_F(HeroTest, TheSandstormBlowsForAsLongAsItSlowsTheLanes) {
     EXPECT_TRUE(StepUntil([&] { return !isBlowing(); }, 1.5));
 }
 
+TEST_F(HeroTest, TheSandstormSetsOutFromItsOwnIslandTowardTheOther) {
+    localSettings.gorathID = remoteSettings.gorathID = 3;
+    StartBattle();
+    StepSeconds(4);
+    for (GorathController* hero : {&ours(), &theirs()}) {
+        hero->TriggerAnimation(GorathState::SpellCast);
+        Step(2);
+        const auto parts = hero->GetComponentsInChildren<ParticleSystem>();
+        const auto wall =
+            std::ranges::find(parts, "Dust", [](ParticleSystem* p) { return p->name(); });
+        ASSERT_NE(wall, parts.end());
+        const Matrix4 toWorld = (*wall)->transform()->localToWorld();
+        // The wall is made to blow from the right-hand island, along -x.
+        const float side = hero == &ours() ? -1 : 1;
+        EXPECT_GT(side * (*wall)->transform()->position().x, 5);
+        EXPECT_LT(side * toWorld.MultiplyVector(Vector3::left).x, 0);
+    }
+}
+
 TEST_F(HeroTest, ASkinThatDoesNotExistIsTheFirst) {
     localSettings.gorathSkinID = -1;
     remoteSettings.gorathSkinID = remoteSettings.islandSkinID = 99;
