@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/math/Curve.h"
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "battle/presentation/scenery/heroes/GorathController.h"
 #include "battle/presentation/scenery/heroes/GorathManager.h"
@@ -127,6 +128,25 @@ TEST_F(HeroTest, TheSandstormBlowsForAsLongAsItSlowsTheLanes) {
     EXPECT_TRUE(StepUntil([&] { return !isBlowing(); }, 1.5));
 }
 
+TEST_F(HeroTest, TheSandstormSetsOutFromItsOwnIslandTowardTheOther) {
+    localSettings.gorathID = remoteSettings.gorathID = 3;
+    StartBattle();
+    StepSeconds(4);
+    for (GorathController* hero : {&ours(), &theirs()}) {
+        hero->TriggerAnimation(GorathState::SpellCast);
+        Step(2);
+        const auto parts = hero->GetComponentsInChildren<ParticleSystem>();
+        const auto wall =
+            std::ranges::find(parts, "Dust", [](ParticleSystem* p) { return p->name(); });
+        ASSERT_NE(wall, parts.end());
+        const Matrix4 toWorld = (*wall)->transform()->localToWorld();
+        // The wall is made to blow from the right-hand island, along -x.
+        const float side = hero == &ours() ? -1 : 1;
+        EXPECT_GT(side * (*wall)->transform()->position().x, 5);
+        EXPECT_LT(side * toWorld.MultiplyVector(Vector3::left).x, 0);
+    }
+}
+
 TEST_F(HeroTest, ASkinThatDoesNotExistIsTheFirst) {
     localSettings.gorathSkinID = -1;
     remoteSettings.gorathSkinID = remoteSettings.islandSkinID = 99;
@@ -156,6 +176,38 @@ TEST_F(HeroTest, ASkinChangeFlashesAndReportsBack) {
     skins->ActivateSkin(4, report);
     Step(2);
     EXPECT_EQ(reports, 2);
+}
+
+TEST_F(HeroTest, OneFlashAtATimeAndTheNextIsTakenOnceItEnds) {
+    const auto hero = Instantiate(Resources::LoadTemplate("packs/entpack/ent_prefab"));
+    const auto skins = hero->GetComponent<GorathSkinController>();
+    const auto body = hero->GetComponentInChildren<SkinnedMeshRenderer>();
+    skins->ActivateSkin(0);
+    Step(2);
+    const auto flash = [&] { return body->material()->GetColor("_FlashColor"); };
+    const auto red = [&] { skins->DoCustomFlash(0.5f, Color::red, Curve::Constant(1), false); };
+    const auto longRed = [&] { skins->DoCustomFlash(5, Color::red, Curve::Constant(1), false); };
+
+    // The potion's blue flash lasts 2 s; a power's red one asked for meanwhile is dropped.
+    skins->DoManaTintColor();
+    StepSeconds(0.8);
+    longRed();
+    StepSeconds(0.2);
+    EXPECT_LT(flash().r, 0.5f);
+    EXPECT_GT(flash().b, 0.3f);
+    StepSeconds(1.2);
+    EXPECT_EQ(flash(), Color::black);
+
+    // And the other way round, after which the potion's flash is taken again.
+    red();
+    skins->DoManaTintColor();
+    StepSeconds(0.3);
+    EXPECT_EQ(flash(), Color::red);
+    StepSeconds(0.4);
+    EXPECT_EQ(flash(), Color::black);
+    skins->DoManaTintColor();
+    StepSeconds(0.8);
+    EXPECT_GT(flash().b, 0.3f);
 }
 
 }  // namespace

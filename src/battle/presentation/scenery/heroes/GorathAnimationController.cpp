@@ -78,7 +78,14 @@ void GorathAnimationController::Describe(Fields<GorathAnimationController>& fiel
 void GorathAnimationController::Awake() {
     audioController = GetComponent<GorathAudioController>();
     skinController = GetComponent<GorathSkinController>();
-    if (anims.empty()) Log::Error("This Gorath cannot find its animator!");
+    if (anims.empty()) {
+        Log::Error("This Gorath cannot find its animator!");
+        return;
+    }
+    // Effects follow the hero's bones, such as the robot's beam, even when the hero is not seen.
+    for (Animator* animator : anims) {
+        if (animator) animator->cullWhenUnseen = false;
+    }
 }
 
 void GorathAnimationController::Init(GorathController& controller) {
