@@ -185,6 +185,22 @@ TEST_F(PopupsTest, AFadeCutShortEndsExactlyOnce) {
     }
 }
 
+TEST_F(PopupsTest, AFadeThatFollowsAnotherStillEndsWhenCutShort) {
+    Texts events;
+    popups().FadeUI(0.1f, {}, Color::black, [&] { events.push_back("first"); });
+    popups().FadeUI(0.2f, Hold(), Color::black, [&] { events.push_back("second"); });
+    StepSeconds(0.6);
+    EXPECT_EQ(events, Texts{"first"});
+
+    ui().ClearStack(false);
+    Step();
+    EXPECT_EQ(events, (Texts{"first", "second"}));
+    ui().gameObject()->SetActive(true);
+    popups().FadeUI(0.1f, {}, Color::black, [&] { events.push_back("third"); });
+    StepSeconds(1);
+    EXPECT_EQ(events, (Texts{"first", "second", "third"}));
+}
+
 TEST_F(PopupsTest, SlideInsTakeTurnsAndSurviveAClearedQueue) {
     RewardBranch reward;
     const auto isSliding = [] { return GameObject::Find("SlideIns/Slidein_DailyChallenge"); };
