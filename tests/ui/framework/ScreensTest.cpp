@@ -1,7 +1,9 @@
 #include <stdexcept>
 
+#include "backend/diagnostics/Console2.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
+#include "foundation/config/Globals.h"
 #include "support/game/MenuTest.h"
 #include "ui/framework/assets/Resource.h"
 #include "ui/framework/popups/OkPopup.h"
@@ -126,6 +128,27 @@ TEST_F(ScreensTest, AClassWithoutAFolderOrATemplateIsRefused) {
     EXPECT_FALSE(Resource::LoadPrefabForType<OkPopup>("Nowhere"));
     EXPECT_THROW(UIScreen::CreateModule<OkPopup>(nullptr, "Nowhere"), std::runtime_error);
 }
+
+using Environment = std::pair<Globals::ServerState, bool>;
+
+class ConsoleTest : public MenuTest, public testing::WithParamInterface<Environment> {};
+
+TEST_P(ConsoleTest, TheLogConsoleIsOffWherePlayersPlay) {
+    const auto [state, isOn] = GetParam();
+    Globals::SetServerState(state);
+    EXPECT_EQ(ui().console->enabled(), isOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, ConsoleTest,
+                         testing::ValuesIn(std::vector<Environment>{
+                             {Globals::ServerState::LOCAL, true},
+                             {Globals::ServerState::TEST_CHEATS, true},
+                             {Globals::ServerState::TEST_NO_CHEATS, false},
+                             {Globals::ServerState::TEST_INTERNAL, true},
+                             {Globals::ServerState::DEV, true},
+                             {Globals::ServerState::LIVE, false},
+                             {Globals::ServerState::STAGING, false},
+                         }));
 
 }  // namespace
 
