@@ -185,6 +185,22 @@ TEST_F(PopupsTest, AFadeCutShortEndsExactlyOnce) {
     }
 }
 
+TEST_F(PopupsTest, AFadeThatFollowsAnotherStillEndsWhenCutShort) {
+    Texts events;
+    popups().FadeUI(0.1f, {}, Color::black, [&] { events.push_back("first"); });
+    popups().FadeUI(0.2f, Hold(), Color::black, [&] { events.push_back("second"); });
+    StepSeconds(0.6);
+    EXPECT_EQ(events, Texts{"first"});
+
+    ui().ClearStack(false);
+    Step();
+    EXPECT_EQ(events, (Texts{"first", "second"}));
+    ui().gameObject()->SetActive(true);
+    popups().FadeUI(0.1f, {}, Color::black, [&] { events.push_back("third"); });
+    StepSeconds(1);
+    EXPECT_EQ(events, (Texts{"first", "second", "third"}));
+}
+
 TEST_F(PopupsTest, SlideInsTakeTurnsAndSurviveAClearedQueue) {
     RewardBranch reward;
     const auto isSliding = [] { return GameObject::Find("SlideIns/Slidein_DailyChallenge"); };
@@ -202,6 +218,45 @@ TEST_F(PopupsTest, SlideInsTakeTurnsAndSurviveAClearedQueue) {
     EXPECT_TRUE(isSliding());
     StepSeconds(0.6);
     EXPECT_FALSE(isSliding());
+
+    // Clearing the whole interface destroys the slide-in on its way, and starts nothing after it.
+    ui().slideInsManager->CreateDailyChallengeSlideIn(reward);
+    ui().slideInsManager->CreateDailyChallengeSlideIn(reward);
+    StepSeconds(1);
+    ui().ClearStack(true);
+    Step();
+    EXPECT_FALSE(isSliding());
+    StepSeconds(4);
+    EXPECT_FALSE(isSliding());
+    ui().slideInsManager->CreateDailyChallengeSlideIn(reward);
+    StepSeconds(1);
+    EXPECT_TRUE(isSliding());
+    StepSeconds(3);
+    EXPECT_FALSE(isSliding());
+}
+
+TEST_F(PopupsTest, AnAnswerThatClearsTheMenusLeavesThemUsable) {
+    for (const bool staysActive : {true, false}) {
+        SCOPED_TRACE(staysActive);
+        const auto clearThenClose = [staysActive](Action<> close) {
+            ui().ClearStack(staysActive);
+            close();
+        };
+        popups().CreateErrorPopUp("", "First", "OK", clearThenClose);
+        popups().CreateErrorPopUp("", "Second", "OK");
+        StepSeconds(0.2);
+        PressBack();
+        Step();
+        EXPECT_EQ(VisibleTexts(), Texts{});
+        EXPECT_FALSE(popups().isBlocking());
+
+        ui().gameObject()->SetActive(true);
+        popups().CreateErrorPopUp("", "Fresh", "OK");
+        StepSeconds(0.2);
+        Tap("Frame/Ok");
+        Step();
+        EXPECT_EQ(VisibleTexts(), Texts{});
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <stdexcept>
 
+#include "backend/diagnostics/Console2.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/PointerListener.h"
+#include "foundation/config/Globals.h"
 #include "support/game/MenuTest.h"
 #include "ui/framework/assets/Resource.h"
 #include "ui/framework/popups/OkPopup.h"
@@ -33,8 +36,31 @@ struct SlowScreen : UIScreen {
     Action<> finishShowing;
 };
 
+/// Slow to show, with a button that lies just where the menu screen's does.
+struct SlowMenuScreen : SlowScreen {
+    void Init() override {
+        PointerListener::Of(*transform()->Find("Go")->gameObject())->SetClick([this] { ++stays; });
+    }
+
+    int stays = 0;
+};
+
+/// Its button pushes the slow menu screen.
+struct MenuScreen : UIScreen {
+    void Init() override {
+        PointerListener::Of(*transform()->Find("Go")->gameObject())->SetClick([this] {
+            ++goes;
+            UIController::instance()->screenManager->PushScreen<SlowMenuScreen>();
+        });
+    }
+
+    int goes = 0;
+};
+
 GORATH_REGISTER(HomeScreen);
 GORATH_REGISTER(SlowScreen);
+GORATH_REGISTER(SlowMenuScreen);
+GORATH_REGISTER(MenuScreen);
 
 class ScreensTest : public MenuTest {
 protected:
@@ -43,6 +69,10 @@ protected:
             "Word": {"include": "ui/kit/title", "with": {"text": "Home"}}}})");
         AddDocument("vexlo/prefabs/screens/slowscreen", R"({"SlowScreen": {}, "children": {
             "Word": {"include": "ui/kit/title", "with": {"text": "Slow"}}}})");
+        AddDocument("vexlo/prefabs/screens/slowmenuscreen", R"({"SlowMenuScreen": {}, "children": {
+            "Go": {"include": "ui/kit/button", "with": {"text": "Stay"}}}})");
+        AddDocument("vexlo/prefabs/screens/menuscreen", R"({"MenuScreen": {}, "children": {
+            "Go": {"include": "ui/kit/button", "with": {"text": "Go"}}}})");
     }
 
     template <class T>
@@ -68,6 +98,28 @@ TEST_F(ScreensTest, TheOldScreenStaysInViewUntilTheNewOneHasShown) {
     EXPECT_EQ(Push<HomeScreen>(), home);
     EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"Home"});
     EXPECT_EQ(home->inits, 1);
+}
+
+TEST_F(ScreensTest, AScreenThatPreparesIsNeitherSeenNorTouched) {
+    const Ref<MenuScreen> menu = Push<MenuScreen>();
+    const Vector2 button = ScreenPointOf(*menu->transform()->Find("Go")->gameObject()).value();
+    host.Tap(button);
+    Step(2);
+    host.Tap(button);
+    Step(2);
+    const auto slow =
+        ui().screenManager->CreateScreen(TypeOf<SlowMenuScreen>()).As<SlowMenuScreen>();
+    EXPECT_EQ(menu->goes, 2);
+    EXPECT_EQ(slow->stays, 0);
+    EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"Go"});
+
+    slow->finishShowing();
+    Step(2);
+    host.Tap(button);
+    Step(2);
+    EXPECT_EQ(menu->goes, 2);
+    EXPECT_EQ(slow->stays, 1);
+    EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"Stay"});
 }
 
 TEST_F(ScreensTest, AScreenClearedWhileItPreparesNeverTakesOver) {
@@ -126,6 +178,27 @@ TEST_F(ScreensTest, AClassWithoutAFolderOrATemplateIsRefused) {
     EXPECT_FALSE(Resource::LoadPrefabForType<OkPopup>("Nowhere"));
     EXPECT_THROW(UIScreen::CreateModule<OkPopup>(nullptr, "Nowhere"), std::runtime_error);
 }
+
+using Environment = std::pair<Globals::ServerState, bool>;
+
+class ConsoleTest : public MenuTest, public testing::WithParamInterface<Environment> {};
+
+TEST_P(ConsoleTest, TheLogConsoleIsOffWherePlayersPlay) {
+    const auto [state, isOn] = GetParam();
+    Globals::SetServerState(state);
+    EXPECT_EQ(ui().console->enabled(), isOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, ConsoleTest,
+                         testing::ValuesIn(std::vector<Environment>{
+                             {Globals::ServerState::LOCAL, true},
+                             {Globals::ServerState::TEST_CHEATS, true},
+                             {Globals::ServerState::TEST_NO_CHEATS, false},
+                             {Globals::ServerState::TEST_INTERNAL, true},
+                             {Globals::ServerState::DEV, true},
+                             {Globals::ServerState::LIVE, false},
+                             {Globals::ServerState::STAGING, false},
+                         }));
 
 }  // namespace
 
