@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/storage/UserFolders.h"
@@ -57,6 +58,29 @@ TEST_F(LocalPlayerManagerTest, HoldsRewardsBackAcrossRepliesAndAnnouncesThemOnce
     EXPECT_THAT(heard, ElementsAre("tournament", "currency", "level"));
     EXPECT_EQ(model().currency[gold], serviceGold());
     EXPECT_GT(model().levels[ExperienceType::Normal].level, 0);
+}
+
+TEST_F(LocalPlayerManagerTest, AReplyLeavesTheOldModelAsItWasAndSharesItsPendingItems) {
+    Play(Outcome::Win);
+    const std::shared_ptr<LocalPlayer> old = profile().Model;
+    const RewardItems won = old->Rewards[RewardsListType::Battle].RewardList;
+    ASSERT_FALSE(won.empty());
+    const int oldGold = old->currency[gold];
+
+    Play(Outcome::Win);
+    EXPECT_EQ(old->currency[gold], oldGold);
+    EXPECT_EQ(old->Rewards[RewardsListType::Battle].RewardList, won);
+    const RewardItems both = model().Rewards[RewardsListType::Battle].RewardList;
+    ASSERT_GT(both.size(), won.size());
+    // The new reply's items come first, then the very items that were pending.
+    EXPECT_TRUE(std::equal(won.rbegin(), won.rend(), both.rbegin()));
+
+    // The celebrations show the rewards they took before these were applied.
+    const Rewards celebrated = model().Rewards;
+    const RewardItems pending = celebrated.TotalRewards().RewardList;
+    profile().AddAndClearReward();
+    EXPECT_EQ(celebrated.TotalRewards().RewardList, pending);
+    EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
 }
 
 TEST_F(LocalPlayerManagerTest, BuysChargesByTheTapAndSendsThemInOneBatch) {

@@ -68,7 +68,7 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(copy.delayMilliseconds));
         out.status = copy.status;
         out.body = copy.body;
-        out.set_header("Date", copy.date);
+        if (!copy.date.empty()) out.set_header("Date", copy.date);
         if (!copy.identity.empty()) out.set_header(HttpAdapter::GAME_SETTINGS_KEY, copy.identity);
     }
 
@@ -209,12 +209,18 @@ TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
     expect("admin/experience", R"({"Amount":-1})");
     s.AddCheatSkinTokens(5, note);
     expect("admin/skintoken", R"({"Amount":5})");
+    // The service grants none of these, so nothing is sent and the answer comes before the return.
+    TakeRequests();
     for (const auto grant :
          {&ServerAdapter::AddCheatBattlePoints, &ServerAdapter::AddCheatExperienceBooster,
           &ServerAdapter::AddCheatBattlePointBooster}) {
         (s.*grant)(1, note);
-        EXPECT_EQ(Answer(), Result::Failure);
+        EXPECT_THAT(answers, ElementsAre(Result::Failure));
+        answers.clear();
     }
+    Step(5);
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_TRUE(answers.empty());
 }
 
 TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlone) {
@@ -227,7 +233,12 @@ TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlon
     ASSERT_EQ(Answer(), Result::Success);
     const std::shared_ptr<LocalPlayer> model = profile.Model;
 
-    const auto expect = [&](Reply served, const Result& expected, const char* title) {
+    const int gold = model->currency[GameCurrencyConstants::Gold];
+    ASSERT_EQ(gold, 5);
+
+    // `code` is what the popup's code label shows; null for the update popup, which has none.
+    const auto expect = [&](Reply served, const Result& expected, const char* title,
+                            const char* code = "") {
         SCOPED_TRACE(Format("{0} {1} {2}", served.status, served.body, title));
         Serve(std::move(served));
         // These digits are also the code of an account conflict.
@@ -237,28 +248,44 @@ TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlon
         EXPECT_EQ(result.ErrorCode, expected.ErrorCode);
         EXPECT_EQ(profile.Model, model);
         EXPECT_EQ(model->Name, "Ada");
+        EXPECT_EQ(model->currency[GameCurrencyConstants::Gold], gold);
+        EXPECT_TRUE(model->Rewards.TotalRewards().RewardList.empty());
 
         ValidateAll(result);
         EXPECT_EQ(PopupText("Title"), Strings::Get(title));
+        if (code) EXPECT_EQ(PopupText("Code"), code);
         UIController::instance()->ClearStack(true);
         Step();
     };
     expect({400, R"({"Error":{"Code":6008}})"}, Result::Failure.WithCode(6008),
            "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE");
-    expect({400, R"({"Error":{"Code":6025}})"}, Result::UpdateTheApp, "SERVER_UPDATE_APP");
+    expect({400, R"({"Error":{"Code":6025}})"}, Result::UpdateTheApp, "SERVER_UPDATE_APP", nullptr);
     expect({400, R"({"Error":{"Code":6026}})"}, Result::ServerRunningOldVersion,
            "SERVER_RUNNING_OLD_VERION");
-    expect({400, "<html>"}, Result::Failure, "SERVER_ERROR");
-    expect({401}, Result::Failure, "SERVER_ERROR");
+    expect({400, R"({"Error":{"Code":7001}})"}, Result::Failure.WithCode(7001), "SERVER_ERROR",
+           "7001");
+    expect({400, "<html>"}, Result::Failure, "SERVER_ERROR", "6001");
+
+    // A refusal of the login's token is tried once more with a new one.
+    TakeRequests();
+    expect({401}, Result::Failure, "SERVER_ERROR", "6001");
+    int sends = 0;
+    for (In request : TakeRequests()) sends += request.path == "/api/player/name";
+    EXPECT_EQ(sends, 2);
+
     expect({403}, Result::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION");
-    for (const char* garbage : {"\xff{", "", "null", "[]"})
-        expect({200, garbage}, Result::Failure.WithCode(-3), "SERVER_ERROR");
-    expect({.identity = ""}, Result::Failure, "SERVER_ERROR");
+    for (const char* garbage : {"\xff{", "", "null", "[]", "\"Ada\""})
+        expect({200, garbage}, Result::Failure.WithCode(-3), "SERVER_ERROR", "-3");
+    expect({.identity = ""}, Result::Failure, "SERVER_ERROR", "6001");
     expect({.identity = "abd"}, Result::Failure.WithCode(-5), "SERVER_SETTINGS_UPDATED_TITLE");
 
     OnlineSettingsValues::current().timeOutDelay = 1;
     expect({.delayMilliseconds = 2500}, Result::TimedOut, "SERVER_TIMEOUT");
     OnlineSettingsValues::current().timeOutDelay = 10;
+    // The reply that comes after the time-out is not answered a second time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    Step(5);
+    EXPECT_TRUE(answers.empty());
     Globals::serverSettings().SERVER_URL = "http://127.0.0.1:1/";
     expect({}, Result::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT");
 
@@ -346,9 +373,11 @@ TEST_F(ServerAdapterTest, AForcedResultSendsNothing) {
 }
 
 TEST_F(ServerAdapterTest, ItsClockRunsOnFromTheLastReadableDate) {
-    Serve({.date = "soon"});
-    service->GetPlayerInfo(note);
-    EXPECT_EQ(Answer(), Result::Success);
+    for (const char* date : {"soon", ""}) {
+        Serve({.date = date});
+        service->GetPlayerInfo(note);
+        EXPECT_EQ(Answer(), Result::Success) << date;
+    }
 
     DateTime::SetClock([later = DateTime::UtcNow().AddHours(1)] { return later; });
     const TimeSpan error = service->ServerTime().ToUniversalTime() - DateTime(2020, 12, 17, 16);
