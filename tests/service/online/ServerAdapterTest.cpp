@@ -80,6 +80,14 @@ protected:
         return std::exchange(answers, {}).at(0);
     }
 
+    /// The headers that every request of the service carries.
+    static void ExpectCommonHeaders(const httplib::Request& request) {
+        EXPECT_EQ(request.get_header_value("Vexlo-Gorath-Protocol-Version"), "9");
+        EXPECT_FALSE(request.has_header("Accept-Encoding"));
+        EXPECT_TRUE(request.has_header("Vexlo-App-Identifier"));
+        EXPECT_TRUE(request.has_header("Vexlo-Device-Model"));
+    }
+
     /// The call under way must succeed, after this request with the common headers.
     void ExpectSent(const std::string& requestLine, const std::string& body = "",
                     bool isAuthed = true) {
@@ -89,8 +97,7 @@ protected:
         EXPECT_EQ(request.method + " " + request.target, requestLine);
         EXPECT_EQ(request.get_header_value("Authorization"),
                   isAuthed ? R"(VexloAuth AccessToken="t")" : "");
-        EXPECT_EQ(request.get_header_value("Vexlo-Gorath-Protocol-Version"), "9");
-        EXPECT_FALSE(request.has_header("Accept-Encoding"));
+        ExpectCommonHeaders(request);
         EXPECT_EQ(request.get_header_value("Content-Type"), body.empty() ? "" : "application/json");
         EXPECT_EQ(request.body.empty() ? "" : Json::Parse(request.body).ToString(), body);
     }
@@ -117,6 +124,7 @@ TEST_F(ServerAdapterTest, FetchesFromEachPath) {
     const httplib::Request settings = TakeRequests().back();
     EXPECT_EQ(settings.target, "/api/settings/client");
     EXPECT_FALSE(settings.has_header("Authorization"));
+    ExpectCommonHeaders(settings);
     EXPECT_FALSE(service->Gamedata()->Goraths.empty());
     EXPECT_TRUE(StaticDataManager::isLoaded());
 
