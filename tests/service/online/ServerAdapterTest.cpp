@@ -65,7 +65,10 @@ protected:
         std::unique_lock lock(replyMutex);
         const Reply copy = source;
         lock.unlock();
+        const int under = ++underWay;
+        mostUnderWay = std::max(mostUnderWay.load(), under);
         std::this_thread::sleep_for(std::chrono::milliseconds(copy.delayMilliseconds));
+        --underWay;
         out.status = copy.status;
         out.body = copy.body;
         if (!copy.date.empty()) out.set_header("Date", copy.date);
@@ -114,6 +117,9 @@ protected:
     std::vector<Result> answers;
     const Note note{&answers};
     std::mutex replyMutex;
+    /// Requests that the server is answering at once.
+    std::atomic<int> underWay = 0;
+    std::atomic<int> mostUnderWay = 0;
     Reply reply;
     Reply login{.body = R"({"AccessToken": "t", "VexloId": "me"})"};
     std::shared_ptr<VexloAuth> auth;
@@ -366,6 +372,24 @@ TEST_F(ServerAdapterTest, SendsOneRequestAtATimeInTheOrderOfTheCalls) {
     std::vector<std::string> tips;
     for (In request : TakeRequests()) tips.push_back(Json::Parse(request.body).At("Tip").AsText());
     EXPECT_THAT(tips, ElementsAre("second", "third"));
+}
+
+TEST_F(ServerAdapterTest, TheStoreDoesNotWaitForTheService) {
+    AllowError("storeitems");
+    // Another name of the same server, as the store has a host of its own.
+    Globals::serverSettings().ITEMMANAGER_URL_DEFAULT =
+        Format("http://localhost:{0}/api/v2/storeitems", server.uri().port());
+    Serve({.delayMilliseconds = 300});
+    service->GetPlayerInfo(note);
+    service->RequestIAPProducts("", note);
+    ASSERT_TRUE(Await([&] { return answers.size() == 2; }));
+    EXPECT_EQ(mostUnderWay, 2);
+
+    mostUnderWay = 0;
+    service->GetPlayerInfo(note);
+    service->GetAiInfo(note);
+    ASSERT_TRUE(Await([&] { return answers.size() == 4; }));
+    EXPECT_EQ(mostUnderWay, 1);
 }
 
 TEST_F(ServerAdapterTest, AForcedResultSendsNothing) {
