@@ -345,14 +345,28 @@ TEST_F(ServerAdapterTest, AMalformedAddressIsOneThatCannotBeReached) {
     EXPECT_EQ(Answer(), Result::CouldNotConnectServer);
 }
 
-TEST_F(ServerAdapterTest, KeepsItsDesignDataWhenTheNewIsUnreadable) {
+TEST_F(ServerAdapterTest, KeepsItsDesignDataWhenTheNewIsUnreadableOrRefused) {
     AllowError("");
     const std::shared_ptr<GameData> before = service->Gamedata();
     const StaticGameData* installed = StaticDataManager::instance()->coreGameData();
-    for (const char* body : {"{}", "null", R"("null")", R"("H4sI!")", R"("{\"units\": [null]}")"}) {
-        Serve({.body = body});
-        service->GetGameSettings(note);
-        EXPECT_EQ(Answer().ErrorCode, Result::PARSE_JSON_ERROR) << body;
+    const std::pair<Reply, int> cases[] = {
+        {{.body = "{}"}, Result::PARSE_JSON_ERROR},
+        {{.body = "null"}, Result::PARSE_JSON_ERROR},
+        {{.body = R"("null")"}, Result::PARSE_JSON_ERROR},
+        {{.body = R"("H4sI!")"}, Result::PARSE_JSON_ERROR},
+        {{.body = R"("{\"units\": [null]}")"}, Result::PARSE_JSON_ERROR},
+        {{.status = 500}, Result::DEFAULT_ERROR},
+    };
+    for (const auto& [served, code] : cases) {
+        SCOPED_TRACE(served.body);
+        Serve(served);
+        std::shared_ptr<GameData> handed;
+        service->GetGameSettings([&](const Result& result, const std::shared_ptr<GameData>& data) {
+            note(result, data);
+            handed = data;
+        });
+        EXPECT_EQ(Answer().ErrorCode, code);
+        EXPECT_EQ(handed, before);
     }
     EXPECT_EQ(service->Gamedata(), before);
     EXPECT_EQ(StaticDataManager::instance()->coreGameData(), installed);
