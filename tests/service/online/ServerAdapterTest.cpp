@@ -4,6 +4,7 @@
 
 #include "app/GameManager.h"
 #include "app/OnlineSettingsValues.h"
+#include "backend/statistics/Statistics.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/StaticDataManager.h"
 #include "platform/sdk/EventSdk.h"
@@ -404,6 +405,24 @@ TEST_F(ServerAdapterTest, TheStoreDoesNotWaitForTheService) {
     service->GetAiInfo(note);
     ASSERT_TRUE(Await([&] { return answers.size() == 4; }));
     EXPECT_EQ(mostUnderWay, 1);
+}
+
+TEST_F(ServerAdapterTest, ReportsTheFailuresOfRequestsThatWereSent) {
+    AllowError("api/player/info");
+    Statistics::Init(server.uri());
+    Serve({.status = 500});
+    service->GetPlayerInfo(note);
+    Answer();
+    service->SetTestDownloadResult(Result::TimedOut);
+    service->GetAiInfo(note);
+    Answer();
+    service->SetTestDownloadResult(Result::Success);
+    Serve({});
+    service->GetPlayerInfo(note);
+    Answer();
+    EXPECT_THAT(Uploaded({"DownloadResult", "ErrorCode", "URL", "HTTPStatus"}),
+                ElementsAre("Error Failure 6001 GET " + server.uri("/api/player/info").ToString() +
+                            " 500"));
 }
 
 TEST_F(ServerAdapterTest, AForcedResultSendsNothing) {
