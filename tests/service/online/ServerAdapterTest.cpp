@@ -357,6 +357,8 @@ TEST_F(ServerAdapterTest, KeepsItsDesignDataWhenTheNewIsUnreadableOrRefused) {
         {{.body = R"("H4sI!")"}, Result::PARSE_JSON_ERROR},
         {{.body = R"("{\"units\": [null]}")"}, Result::PARSE_JSON_ERROR},
         {{.status = 500}, Result::DEFAULT_ERROR},
+        // Without an identity, nothing is registered.
+        {{.identity = ""}, Result::DEFAULT_ERROR},
     };
     for (const auto& [served, code] : cases) {
         SCOPED_TRACE(served.body);
@@ -371,6 +373,9 @@ TEST_F(ServerAdapterTest, KeepsItsDesignDataWhenTheNewIsUnreadableOrRefused) {
     }
     EXPECT_EQ(service->Gamedata(), before);
     EXPECT_EQ(StaticDataManager::instance()->coreGameData(), installed);
+    Serve({});
+    service->GetPlayerInfo(note);
+    EXPECT_EQ(Answer(), Result::Success);
 }
 
 TEST_F(ServerAdapterTest, SendsOneRequestAtATimeInTheOrderOfTheCalls) {
