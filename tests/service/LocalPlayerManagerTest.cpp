@@ -5,6 +5,7 @@
 
 #include "engine/storage/UserFolders.h"
 #include "foundation/storage/SaveGame.h"
+#include "gamedata/GorathExtensions.h"
 #include "platform/sdk/GamesPlatformSdk.h"
 #include "platform/sdk/JavaBridge.h"
 #include "platform/sdk/Platform.h"
@@ -81,6 +82,28 @@ TEST_F(LocalPlayerManagerTest, AReplyLeavesTheOldModelAsItWasAndSharesItsPending
     profile().AddAndClearReward();
     EXPECT_EQ(celebrated.TotalRewards().RewardList, pending);
     EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
+}
+
+TEST_F(LocalPlayerManagerTest, APriceLeavesTheWalletOnlyWhenItIsCelebrated) {
+    const GorathData& hero = *design().FindGorath(1)->gorathData;
+    ASSERT_FALSE(model().OwnedGoraths.contains(&hero));
+    const auto [currency, price] = *hero.prices.begin();
+    record().Wallet[GorathExtensions::Convert(currency)] = price + 700;
+    Call(&Profile::LoadUser);
+
+    std::vector<int> heard;
+    profile().OnCurrencyChanged.Connect(
+        [&, currency = currency](const auto& wallet) { heard.push_back(wallet.at(currency)); });
+    Call(&Profile::PurchaseGorath, hero, currency);
+    EXPECT_THAT(heard, ElementsAre(700));
+    EXPECT_EQ(model().currency[currency], price + 700);
+    const RewardItems& misc = model().Rewards[RewardsListType::Misc].RewardList;
+    ASSERT_EQ(misc.size(), 1u);
+    EXPECT_EQ(misc[0]->Amount, -price);
+
+    profile().AddAndClearReward();
+    EXPECT_EQ(model().currency[currency], 700);
+    EXPECT_THAT(heard, ElementsAre(700));
 }
 
 TEST_F(LocalPlayerManagerTest, BuysChargesByTheTapAndSendsThemInOneBatch) {
