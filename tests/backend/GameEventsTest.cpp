@@ -23,25 +23,6 @@ protected:
         server.Start();
         Statistics::Init(server.uri());
     }
-
-    /// The events that reach the statistics service, each as its name and those parameters it has.
-    std::vector<std::string> Uploaded(const std::vector<std::string>& parameters) {
-        EXPECT_TRUE(Await([] { return !Statistics::isSending(); }));
-        world.NotifyPause(true);
-        Statistics::Send(20, 0);
-        std::vector<std::string> texts;
-        for (const httplib::Request& request : TakeRequests()) {
-            const Json session = Json::Parse(request.body);
-            if (!session.Find("SessionEvents")) continue;
-            for (const Json& event : session.At("SessionEvents").AsArray()) {
-                std::string& text = texts.emplace_back(event.At("EventType").AsText());
-                for (const auto& [name, value] : event.At("EventValues").AsObject()) {
-                    if (std::ranges::count(parameters, name) > 0) text += " " + value.AsText();
-                }
-            }
-        }
-        return texts;
-    }
 };
 
 TEST_F(GameEventsTest, ReportsIncomeBySourceAndOnlyWhatWasEarned) {

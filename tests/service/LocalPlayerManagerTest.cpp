@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/storage/UserFolders.h"
 #include "foundation/storage/SaveGame.h"
+#include "gamedata/GorathExtensions.h"
 #include "platform/sdk/GamesPlatformSdk.h"
 #include "platform/sdk/JavaBridge.h"
 #include "platform/sdk/Platform.h"
@@ -57,6 +59,51 @@ TEST_F(LocalPlayerManagerTest, HoldsRewardsBackAcrossRepliesAndAnnouncesThemOnce
     EXPECT_THAT(heard, ElementsAre("tournament", "currency", "level"));
     EXPECT_EQ(model().currency[gold], serviceGold());
     EXPECT_GT(model().levels[ExperienceType::Normal].level, 0);
+}
+
+TEST_F(LocalPlayerManagerTest, AReplyLeavesTheOldModelAsItWasAndSharesItsPendingItems) {
+    Play(Outcome::Win);
+    const std::shared_ptr<LocalPlayer> old = profile().Model;
+    const RewardItems won = old->Rewards[RewardsListType::Battle].RewardList;
+    ASSERT_FALSE(won.empty());
+    const int oldGold = old->currency[gold];
+
+    Play(Outcome::Win);
+    EXPECT_EQ(old->currency[gold], oldGold);
+    EXPECT_EQ(old->Rewards[RewardsListType::Battle].RewardList, won);
+    const RewardItems both = model().Rewards[RewardsListType::Battle].RewardList;
+    ASSERT_GT(both.size(), won.size());
+    // The new reply's items come first, then the very items that were pending.
+    EXPECT_TRUE(std::equal(won.rbegin(), won.rend(), both.rbegin()));
+
+    // The celebrations show the rewards they took before these were applied.
+    const Rewards celebrated = model().Rewards;
+    const RewardItems pending = celebrated.TotalRewards().RewardList;
+    profile().AddAndClearReward();
+    EXPECT_EQ(celebrated.TotalRewards().RewardList, pending);
+    EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
+}
+
+TEST_F(LocalPlayerManagerTest, APriceLeavesTheWalletOnlyWhenItIsCelebrated) {
+    const GorathData& hero = *design().FindGorath(1)->gorathData;
+    ASSERT_FALSE(model().OwnedGoraths.contains(&hero));
+    const auto [currency, price] = *hero.prices.begin();
+    record().Wallet[GorathExtensions::Convert(currency)] = price + 700;
+    Call(&Profile::LoadUser);
+
+    std::vector<int> heard;
+    profile().OnCurrencyChanged.Connect(
+        [&, currency = currency](const auto& wallet) { heard.push_back(wallet.at(currency)); });
+    Call(&Profile::PurchaseGorath, hero, currency);
+    EXPECT_THAT(heard, ElementsAre(700));
+    EXPECT_EQ(model().currency[currency], price + 700);
+    const RewardItems& misc = model().Rewards[RewardsListType::Misc].RewardList;
+    ASSERT_EQ(misc.size(), 1u);
+    EXPECT_EQ(misc[0]->Amount, -price);
+
+    profile().AddAndClearReward();
+    EXPECT_EQ(model().currency[currency], 700);
+    EXPECT_THAT(heard, ElementsAre(700));
 }
 
 TEST_F(LocalPlayerManagerTest, BuysChargesByTheTapAndSendsThemInOneBatch) {

@@ -1,5 +1,6 @@
 #include "service/online/MatchAttribution.h"
 
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "gamedata/GameData.h"
 #include "platform/sdk/EventSdk.h"
@@ -37,6 +38,7 @@ void AttributeMatchProgress(const dto::PlayerResponse& before, const dto::Player
     const int level = gameData.GetLevelFromXp(ExperienceType::Normal, after.Experience).level;
     if (level > gameData.GetLevelFromXp(ExperienceType::Normal, before.Experience).level) {
         const EventParameters parameters{{AttributionNames::Level, ToText(level)}};
+        for (const auto& [name, value] : parameters) Log::Info(name + ": " + value);
         sdk.LogEvent(AttributionNames::LevelAchieved, parameters);
         sdk.LogEvent("Reached Level: " + ToText(level), parameters);
     }

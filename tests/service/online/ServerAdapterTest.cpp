@@ -4,6 +4,7 @@
 
 #include "app/GameManager.h"
 #include "app/OnlineSettingsValues.h"
+#include "backend/statistics/Statistics.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/StaticDataManager.h"
 #include "platform/sdk/EventSdk.h"
@@ -65,10 +66,13 @@ protected:
         std::unique_lock lock(replyMutex);
         const Reply copy = source;
         lock.unlock();
+        const int under = ++underWay;
+        mostUnderWay = std::max(mostUnderWay.load(), under);
         std::this_thread::sleep_for(std::chrono::milliseconds(copy.delayMilliseconds));
+        --underWay;
         out.status = copy.status;
         out.body = copy.body;
-        out.set_header("Date", copy.date);
+        if (!copy.date.empty()) out.set_header("Date", copy.date);
         if (!copy.identity.empty()) out.set_header(HttpAdapter::GAME_SETTINGS_KEY, copy.identity);
     }
 
@@ -80,6 +84,14 @@ protected:
         return std::exchange(answers, {}).at(0);
     }
 
+    /// The headers that every request of the service carries.
+    static void ExpectCommonHeaders(const httplib::Request& request) {
+        EXPECT_EQ(request.get_header_value("Vexlo-Gorath-Protocol-Version"), "9");
+        EXPECT_FALSE(request.has_header("Accept-Encoding"));
+        EXPECT_TRUE(request.has_header("Vexlo-App-Identifier"));
+        EXPECT_TRUE(request.has_header("Vexlo-Device-Model"));
+    }
+
     /// The call under way must succeed, after this request with the common headers.
     void ExpectSent(const std::string& requestLine, const std::string& body = "",
                     bool isAuthed = true) {
@@ -89,8 +101,7 @@ protected:
         EXPECT_EQ(request.method + " " + request.target, requestLine);
         EXPECT_EQ(request.get_header_value("Authorization"),
                   isAuthed ? R"(VexloAuth AccessToken="t")" : "");
-        EXPECT_EQ(request.get_header_value("Vexlo-Gorath-Protocol-Version"), "9");
-        EXPECT_FALSE(request.has_header("Accept-Encoding"));
+        ExpectCommonHeaders(request);
         EXPECT_EQ(request.get_header_value("Content-Type"), body.empty() ? "" : "application/json");
         EXPECT_EQ(request.body.empty() ? "" : Json::Parse(request.body).ToString(), body);
     }
@@ -107,6 +118,9 @@ protected:
     std::vector<Result> answers;
     const Note note{&answers};
     std::mutex replyMutex;
+    /// Requests that the server is answering at once.
+    std::atomic<int> underWay = 0;
+    std::atomic<int> mostUnderWay = 0;
     Reply reply;
     Reply login{.body = R"({"AccessToken": "t", "VexloId": "me"})"};
     std::shared_ptr<VexloAuth> auth;
@@ -117,6 +131,7 @@ TEST_F(ServerAdapterTest, FetchesFromEachPath) {
     const httplib::Request settings = TakeRequests().back();
     EXPECT_EQ(settings.target, "/api/settings/client");
     EXPECT_FALSE(settings.has_header("Authorization"));
+    ExpectCommonHeaders(settings);
     EXPECT_FALSE(service->Gamedata()->Goraths.empty());
     EXPECT_TRUE(StaticDataManager::isLoaded());
 
@@ -209,12 +224,18 @@ TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
     expect("admin/experience", R"({"Amount":-1})");
     s.AddCheatSkinTokens(5, note);
     expect("admin/skintoken", R"({"Amount":5})");
+    // The service grants none of these, so nothing is sent and the answer comes before the return.
+    TakeRequests();
     for (const auto grant :
          {&ServerAdapter::AddCheatBattlePoints, &ServerAdapter::AddCheatExperienceBooster,
           &ServerAdapter::AddCheatBattlePointBooster}) {
         (s.*grant)(1, note);
-        EXPECT_EQ(Answer(), Result::Failure);
+        EXPECT_THAT(answers, ElementsAre(Result::Failure));
+        answers.clear();
     }
+    Step(5);
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_TRUE(answers.empty());
 }
 
 TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlone) {
@@ -227,7 +248,12 @@ TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlon
     ASSERT_EQ(Answer(), Result::Success);
     const std::shared_ptr<LocalPlayer> model = profile.Model;
 
-    const auto expect = [&](Reply served, const Result& expected, const char* title) {
+    const int gold = model->currency[GameCurrencyConstants::Gold];
+    ASSERT_EQ(gold, 5);
+
+    // `code` is what the popup's code label shows; null for the update popup, which has none.
+    const auto expect = [&](Reply served, const Result& expected, const char* title,
+                            const char* code = "") {
         SCOPED_TRACE(Format("{0} {1} {2}", served.status, served.body, title));
         Serve(std::move(served));
         // These digits are also the code of an account conflict.
@@ -237,28 +263,44 @@ TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlon
         EXPECT_EQ(result.ErrorCode, expected.ErrorCode);
         EXPECT_EQ(profile.Model, model);
         EXPECT_EQ(model->Name, "Ada");
+        EXPECT_EQ(model->currency[GameCurrencyConstants::Gold], gold);
+        EXPECT_TRUE(model->Rewards.TotalRewards().RewardList.empty());
 
         ValidateAll(result);
         EXPECT_EQ(PopupText("Title"), Strings::Get(title));
+        if (code) EXPECT_EQ(PopupText("Code"), code);
         UIController::instance()->ClearStack(true);
         Step();
     };
     expect({400, R"({"Error":{"Code":6008}})"}, Result::Failure.WithCode(6008),
            "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE");
-    expect({400, R"({"Error":{"Code":6025}})"}, Result::UpdateTheApp, "SERVER_UPDATE_APP");
+    expect({400, R"({"Error":{"Code":6025}})"}, Result::UpdateTheApp, "SERVER_UPDATE_APP", nullptr);
     expect({400, R"({"Error":{"Code":6026}})"}, Result::ServerRunningOldVersion,
            "SERVER_RUNNING_OLD_VERION");
-    expect({400, "<html>"}, Result::Failure, "SERVER_ERROR");
-    expect({401}, Result::Failure, "SERVER_ERROR");
+    expect({400, R"({"Error":{"Code":7001}})"}, Result::Failure.WithCode(7001), "SERVER_ERROR",
+           "7001");
+    expect({400, "<html>"}, Result::Failure, "SERVER_ERROR", "6001");
+
+    // A refusal of the login's token is tried once more with a new one.
+    TakeRequests();
+    expect({401}, Result::Failure, "SERVER_ERROR", "6001");
+    int sends = 0;
+    for (In request : TakeRequests()) sends += request.path == "/api/player/name";
+    EXPECT_EQ(sends, 2);
+
     expect({403}, Result::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION");
-    for (const char* garbage : {"\xff{", "", "null", "[]"})
-        expect({200, garbage}, Result::Failure.WithCode(-3), "SERVER_ERROR");
-    expect({.identity = ""}, Result::Failure, "SERVER_ERROR");
+    for (const char* garbage : {"\xff{", "", "null", "[]", "\"Ada\""})
+        expect({200, garbage}, Result::Failure.WithCode(-3), "SERVER_ERROR", "-3");
+    expect({.identity = ""}, Result::Failure, "SERVER_ERROR", "6001");
     expect({.identity = "abd"}, Result::Failure.WithCode(-5), "SERVER_SETTINGS_UPDATED_TITLE");
 
     OnlineSettingsValues::current().timeOutDelay = 1;
     expect({.delayMilliseconds = 2500}, Result::TimedOut, "SERVER_TIMEOUT");
     OnlineSettingsValues::current().timeOutDelay = 10;
+    // The reply that comes after the time-out is not answered a second time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    Step(5);
+    EXPECT_TRUE(answers.empty());
     Globals::serverSettings().SERVER_URL = "http://127.0.0.1:1/";
     expect({}, Result::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT");
 
@@ -304,17 +346,36 @@ TEST_F(ServerAdapterTest, AMalformedAddressIsOneThatCannotBeReached) {
     EXPECT_EQ(Answer(), Result::CouldNotConnectServer);
 }
 
-TEST_F(ServerAdapterTest, KeepsItsDesignDataWhenTheNewIsUnreadable) {
+TEST_F(ServerAdapterTest, KeepsItsDesignDataWhenTheNewIsUnreadableOrRefused) {
     AllowError("");
     const std::shared_ptr<GameData> before = service->Gamedata();
     const StaticGameData* installed = StaticDataManager::instance()->coreGameData();
-    for (const char* body : {"{}", "null", R"("null")", R"("H4sI!")", R"("{\"units\": [null]}")"}) {
-        Serve({.body = body});
-        service->GetGameSettings(note);
-        EXPECT_EQ(Answer().ErrorCode, Result::PARSE_JSON_ERROR) << body;
+    const std::pair<Reply, int> cases[] = {
+        {{.body = "{}"}, Result::PARSE_JSON_ERROR},
+        {{.body = "null"}, Result::PARSE_JSON_ERROR},
+        {{.body = R"("null")"}, Result::PARSE_JSON_ERROR},
+        {{.body = R"("H4sI!")"}, Result::PARSE_JSON_ERROR},
+        {{.body = R"("{\"units\": [null]}")"}, Result::PARSE_JSON_ERROR},
+        {{.status = 500}, Result::DEFAULT_ERROR},
+        // Without an identity, nothing is registered.
+        {{.identity = ""}, Result::DEFAULT_ERROR},
+    };
+    for (const auto& [served, code] : cases) {
+        SCOPED_TRACE(served.body);
+        Serve(served);
+        std::shared_ptr<GameData> handed;
+        service->GetGameSettings([&](const Result& result, const std::shared_ptr<GameData>& data) {
+            note(result, data);
+            handed = data;
+        });
+        EXPECT_EQ(Answer().ErrorCode, code);
+        EXPECT_EQ(handed, before);
     }
     EXPECT_EQ(service->Gamedata(), before);
     EXPECT_EQ(StaticDataManager::instance()->coreGameData(), installed);
+    Serve({});
+    service->GetPlayerInfo(note);
+    EXPECT_EQ(Answer(), Result::Success);
 }
 
 TEST_F(ServerAdapterTest, SendsOneRequestAtATimeInTheOrderOfTheCalls) {
@@ -333,6 +394,42 @@ TEST_F(ServerAdapterTest, SendsOneRequestAtATimeInTheOrderOfTheCalls) {
     EXPECT_THAT(tips, ElementsAre("second", "third"));
 }
 
+TEST_F(ServerAdapterTest, TheStoreDoesNotWaitForTheService) {
+    AllowError("storeitems");
+    // Another name of the same server, as the store has a host of its own.
+    Globals::serverSettings().ITEMMANAGER_URL_DEFAULT =
+        Format("http://localhost:{0}/api/v2/storeitems", server.uri().port());
+    Serve({.delayMilliseconds = 300});
+    service->GetPlayerInfo(note);
+    service->RequestIAPProducts("", note);
+    ASSERT_TRUE(Await([&] { return answers.size() == 2; }));
+    EXPECT_EQ(mostUnderWay, 2);
+
+    mostUnderWay = 0;
+    service->GetPlayerInfo(note);
+    service->GetAiInfo(note);
+    ASSERT_TRUE(Await([&] { return answers.size() == 4; }));
+    EXPECT_EQ(mostUnderWay, 1);
+}
+
+TEST_F(ServerAdapterTest, ReportsTheFailuresOfRequestsThatWereSent) {
+    AllowError("api/player/info");
+    Statistics::Init(server.uri());
+    Serve({.status = 500});
+    service->GetPlayerInfo(note);
+    Answer();
+    service->SetTestDownloadResult(Result::TimedOut);
+    service->GetAiInfo(note);
+    Answer();
+    service->SetTestDownloadResult(Result::Success);
+    Serve({});
+    service->GetPlayerInfo(note);
+    Answer();
+    EXPECT_THAT(Uploaded({"DownloadResult", "ErrorCode", "URL", "HTTPStatus"}),
+                ElementsAre("Error Failure 6001 GET " + server.uri("/api/player/info").ToString() +
+                            " 500"));
+}
+
 TEST_F(ServerAdapterTest, AForcedResultSendsNothing) {
     TakeRequests();
     service->SetTestDownloadResult(Result::TimedOut);
@@ -346,9 +443,11 @@ TEST_F(ServerAdapterTest, AForcedResultSendsNothing) {
 }
 
 TEST_F(ServerAdapterTest, ItsClockRunsOnFromTheLastReadableDate) {
-    Serve({.date = "soon"});
-    service->GetPlayerInfo(note);
-    EXPECT_EQ(Answer(), Result::Success);
+    for (const char* date : {"soon", ""}) {
+        Serve({.date = date});
+        service->GetPlayerInfo(note);
+        EXPECT_EQ(Answer(), Result::Success) << date;
+    }
 
     DateTime::SetClock([later = DateTime::UtcNow().AddHours(1)] { return later; });
     const TimeSpan error = service->ServerTime().ToUniversalTime() - DateTime(2020, 12, 17, 16);

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "backend/http/VexloWebClient.h"
 #include "backend/http/WebClient.h"
+#include "backend/statistics/Statistics.h"
 #include "engine/storage/UserFolders.h"
 #include "platform/device/DeviceUtility.h"
 #include "support/LoopbackServer.h"
@@ -53,6 +56,26 @@ protected:
     std::vector<httplib::Request> TakeRequests() {
         const std::scoped_lock lock(mutex);
         return std::exchange(requests, {});
+    }
+
+    /// The events that reach the statistics service, each as its name and those parameters it has.
+    std::vector<std::string> Uploaded(const std::vector<std::string>& parameters) {
+        EXPECT_TRUE(Await([] { return !Statistics::isSending(); }));
+        world.NotifyPause(true);
+        Statistics::Send(20, 0);
+        std::vector<std::string> texts;
+        for (const httplib::Request& request : TakeRequests()) {
+            if (request.path != "/api/v1/sessionstatistics") continue;
+            const Json session = Json::Parse(request.body);
+            if (!session.Find("SessionEvents")) continue;
+            for (const Json& event : session.At("SessionEvents").AsArray()) {
+                std::string& text = texts.emplace_back(event.At("EventType").AsText());
+                for (const auto& [name, value] : event.At("EventValues").AsObject()) {
+                    if (std::ranges::count(parameters, name) > 0) text += " " + value.AsText();
+                }
+            }
+        }
+        return texts;
     }
 
 private:
