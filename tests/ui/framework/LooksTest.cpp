@@ -20,16 +20,24 @@ using MenuLooksTest = MenuTest;
 TEST_F(MenuLooksTest, AStyleChangesOnlyTheAspectsThatItNames) {
     const Ref<Label> label = Spawn<Label>();
     label->fontSize = 11;
+    label->gradientTop = Color::red;
     const auto style = label->gameObject()->AddComponent<UILabelStyle>();
     style->styleData = Asset::Load<UILabelStylesData>("ui/label_styles");
     style->SetStyleSizeName("Unheard of");
+    const std::vector<std::string> names = style->styleData->GetColorAndEffectsNames();
+    // The menus' code asks for these by name; the last has no effect.
     for (const char* name : {"White", "Yellow", "Disabled", "BackgroundColor"}) {
+        EXPECT_NE(std::ranges::find(names, name), names.end()) << name;
         style->SetStyleColorAndEffectsName(name);
         const auto* wanted = style->styleData->GetColorAndEffectsStyle(name);
         ASSERT_TRUE(wanted) << name;
         EXPECT_EQ(label->color, wanted->ColorTint);
         EXPECT_EQ(label->fontSize, 11);
     }
+    // Without a gradient or an effect, a style leaves their settings as the last one had them.
+    EXPECT_EQ(label->effect, LabelEffect::None);
+    EXPECT_EQ(label->effectDistance, (Vector2{2.5f, 2}));
+    EXPECT_EQ(label->gradientTop, Color::red);
 }
 
 TEST_F(MenuLooksTest, AWarpArchesTheTextUntilItIsDestroyed) {

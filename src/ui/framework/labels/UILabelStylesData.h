@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace gorath {
 class UILabelStylesData : public Asset {
 public:
     static void Describe(Fields<UILabelStylesData>& fields);
+
+    // The names of each kind, in the order of the asset, for choosing among them.
+    std::vector<std::string> GetFontNames() const;
+    std::vector<std::string> GetSizeNames() const;
+    std::vector<std::string> GetColorAndEffectsNames() const;
 
     // Null for an empty or unknown name.
     const UILabelStyleFont* GetFontStyle(std::string_view styleName) const;
