@@ -22,6 +22,7 @@
 #include "engine/input/Key.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
 #include "foundation/config/Globals.h"
 #include "foundation/pools/GameObjectPoolController.h"
 #include "gamedata/tuning/CoreGameSettingsData.h"
@@ -74,10 +75,14 @@ TEST_F(OverlayTest, ARingCracksSliceBySliceAndEachHitThrowsANumber) {
     EXPECT_TRUE(Shows("70"));
     EXPECT_TRUE(Shows("-4"));
 
-    // No tier is as low as this.
+    // No tier is as low as this, so it takes the first one's looks.
     InterfaceIngameUI::ShowVillageHitMarker(false, 0, 0);
+    const auto& numbers = VillageHUDController::instance()->villageDamagePool->inUse;
+    const Ref<Transform> zero = numbers.back()->transform();
+    EXPECT_TRUE(zero->Find("Few")->gameObject()->activeSelf());
+    EXPECT_FALSE(zero->Find("Many")->gameObject()->activeSelf());
     StepSeconds(3);
-    EXPECT_TRUE(VillageHUDController::instance()->villageDamagePool->inUse.empty());
+    EXPECT_TRUE(numbers.empty());
 }
 
 TEST_F(OverlayTest, AUnitHasADotForEachPointAndAllGoBack) {
@@ -129,6 +134,9 @@ TEST_F(ChromeTest, AnEmoteIsSentFromThePanelAndThenHasToWait) {
 TEST_F(ChromeTest, AnEmoteOfNobodyIsIgnoredAndAnUnknownOneIsLogged) {
     StartWithHud();
     hud().emotesPanel->DisplayEmote(77, 0);
+    Step();
+    EXPECT_FALSE(GameObject::Find("RemoteBubble")) << "nobody is not the opponent";
+    EXPECT_FALSE(GameObject::Find("LocalBubble"));
     ExpectError("Emote ID mismatch. Tried to get emote with ID: 200");
     hud().emotesPanel->DisplayEmote(localID, 200);
     EXPECT_FALSE(GameObject::Find("LocalBubble"));
