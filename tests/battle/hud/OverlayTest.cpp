@@ -3,6 +3,7 @@
 #include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/hud/chrome/UISurrenderButtonController.h"
 #include "battle/hud/emotes/UIEmotesPanelController.h"
+#include "battle/hud/units/UIHPDotController.h"
 #include "battle/hud/units/UIUnitController.h"
 #include "battle/hud/units/UIUnitHPManager.h"
 #include "battle/hud/units/UIUnitManager.h"
@@ -11,16 +12,19 @@
 #include "battle/hud/village/UIPizzaHPSliceManager.h"
 #include "battle/hud/village/VillageHUDController.h"
 #include "battle/hud/widgets/BendText.h"
+#include "battle/hud/widgets/UISpriteAnimationController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/simulation/players/PlayerStatType.h"
+#include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Key.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "foundation/config/Globals.h"
@@ -83,6 +87,16 @@ TEST_F(OverlayTest, ARingCracksSliceBySliceAndEachHitThrowsANumber) {
     EXPECT_FALSE(zero->Find("Many")->gameObject()->activeSelf());
     StepSeconds(3);
     EXPECT_TRUE(numbers.empty());
+
+    const Ref<Image> critical = GameObject::Find("LocalVillage/Critical")->GetComponent<Image>();
+    EXPECT_FALSE(critical->enabled());
+    SetStat(local(), PlayerStatType::Health, tuning().criticalHp);
+    EXPECT_TRUE(critical->enabled());
+    SetStat(local(), PlayerStatType::Health, -3);
+    EXPECT_TRUE(Shows("0"));
+    for (const auto& slice :
+         GameObject::Find("LocalVillage")->GetComponentsInChildren<UIPizzaHPSliceController>())
+        EXPECT_FALSE(slice->GetComponent<Image>()->enabled()) << slice->gameObject()->path();
 }
 
 TEST_F(OverlayTest, AUnitHasADotForEachPointAndAllGoBack) {
@@ -96,12 +110,47 @@ TEST_F(OverlayTest, AUnitHasADotForEachPointAndAllGoBack) {
 
     overlay->UpdateHitPoints(unit.health - 2, unit.health);
     EXPECT_EQ(overlays.uiDotEffectPool->inUse.size(), 2u);
+    StepSeconds(0.5);
+    EXPECT_TRUE(overlays.uiDotEffectPool->inUse.empty());
+
+    overlay->UpdateHitPoints(unit.health, unit.health);
+    EXPECT_EQ(std::ssize(overlay->unitHPManager->dotsList), unit.health);
+    EXPECT_TRUE(overlays.uiDotEffectPool->inUse.empty()) << "a gained point bursts a frame later";
+    Step();
+    EXPECT_EQ(overlays.uiDotEffectPool->inUse.size(), 2u);
 
     unit.Remove(true);
     StepSeconds(1);
     EXPECT_TRUE(overlay->isInPool);
     EXPECT_TRUE(overlays.uiDotPool->inUse.empty());
     EXPECT_TRUE(overlays.uiDotEffectPool->inUse.empty());
+}
+
+TEST_F(OverlayTest, ARemoteUnitsDotsAreMirroredUntilItChangesLanesAndFaintUnderground) {
+    UnitKind("Minotaur").HpDotsOffsetX = 0.5f;
+    StartWithHud();
+    UnitController& mine = AddUnit(localID, "Minotaur", 1, 4);
+    UnitController& theirs = AddUnit(remoteID, "Minotaur", 1, 4);
+    StepSeconds(0.2);
+    const auto row = [](const UnitController& unit) {
+        return unit.uiUnitController->unitHPManager->transform();
+    };
+    const auto side = [&](const UnitController& unit) {
+        return row(unit)->parent()->localPosition().x;
+    };
+    EXPECT_EQ(row(mine)->localScale().x, 1);
+    EXPECT_EQ(row(theirs)->localScale().x, -1);
+    EXPECT_FLOAT_EQ(side(mine), 22);
+    EXPECT_FLOAT_EQ(side(theirs), -22);
+    theirs.uiUnitController->ScaleToLane(theirs);
+    EXPECT_FLOAT_EQ(side(theirs), 22);
+
+    for (const bool underground : {true, false}) {
+        theirs.behaviourController->isUnderground = underground;
+        theirs.uiUnitController->UpdateHitPoints(theirs.health, theirs.health);
+        for (const auto& dot : theirs.uiUnitController->unitHPManager->dotsList)
+            EXPECT_FLOAT_EQ(dot->image->color.a, underground ? 0.4f : 1) << underground;
+    }
 }
 
 using ChromeTest = HudTest;
@@ -233,6 +282,37 @@ TEST_F(ChromeTest, ASlowLinkIsWarnedOf) {
         StepSeconds(0.3);
         EXPECT_EQ(Shows("Weak connection"), ping > 350) << ping;
     }
+}
+
+using HudWidgetTest = WorldTest;
+
+TEST_F(HudWidgetTest, AFlipbookAdvancesAFrameAStepAndStopsOnItsFirstFrame) {
+    const Ref<GameObject> object = GameObject::Create("Flipbook");
+    const Ref<Image> image = object->AddComponent<Image>();
+    const Ref<UISpriteAnimationController> flipbook =
+        object->AddComponent<UISpriteAnimationController>();
+    const auto texture = std::make_shared<Texture>(6, 1);
+    for (int i = 0; i < 6; ++i)
+        flipbook->sprites.push_back(std::make_shared<Sprite>(texture, Rect{float(i), 0, 1, 1}));
+    EXPECT_FLOAT_EQ(flipbook->duration(), 0.2f);
+
+    const auto frame = [&] {
+        return std::ranges::find(flipbook->sprites, image->sprite) - flipbook->sprites.begin();
+    };
+    const auto stepped = [&] {
+        flipbook->ManualUpdate();
+        return frame();
+    };
+    flipbook->Play();
+    EXPECT_EQ(frame(), 0);
+    // A step of 0.11 s is more than three frames' worth, which come one a call.
+    Step(1, 0.11);
+    EXPECT_EQ((std::vector{stepped(), stepped(), stepped(), stepped()}),
+              (std::vector<std::ptrdiff_t>{1, 2, 3, 3}));
+    Step(1, 0.11);
+    EXPECT_EQ((std::vector{stepped(), stepped(), stepped()}),
+              (std::vector<std::ptrdiff_t>{4, 5, 0}));
+    EXPECT_FALSE(flipbook->isPlaying);
 }
 
 TEST_F(ChromeTest, BentTextFollowsItsCircle) {
