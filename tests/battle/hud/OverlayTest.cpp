@@ -1,6 +1,7 @@
 #include "battle/hud/InterfaceIngameUI.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/hud/chrome/UIDialogBoxController.h"
+#include "battle/hud/chrome/UIFadePanelController.h"
 #include "battle/hud/chrome/UISurrenderButtonController.h"
 #include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/hud/units/UIHPDotController.h"
@@ -189,6 +190,26 @@ TEST_F(ChromeTest, AnEmoteOfNobodyIsIgnoredAndAnUnknownOneIsLogged) {
     ExpectError("Emote ID mismatch. Tried to get emote with ID: 200");
     hud().emotesPanel->DisplayEmote(localID, 200);
     EXPECT_FALSE(GameObject::Find("LocalBubble"));
+}
+
+TEST_F(ChromeTest, EveryEmoteThatAPeerMaySendHasABubble) {
+    StartWithHud();
+    for (int id = 0; id < 8; ++id) {
+        hud().emotesPanel->DisplayEmote(remoteID, id);
+        EXPECT_TRUE(GameObject::Find("RemoteBubble")) << id;
+    }
+}
+
+TEST_F(ChromeTest, TheFadePanelStartsClearAndSaysWhatIsAwaited) {
+    StartWithHud();
+    const Ref<GameObject> panel = GameObject::Find("HudCanvas/Fade");
+    EXPECT_EQ(panel->GetComponent<Image>()->color.a, 0);
+    EXPECT_FALSE(Shows("Please wait ..."));
+
+    panel->GetComponent<UIFadePanelController>()->Fade(0.5f, 0.2f, false);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(panel->GetComponent<Image>()->color.a, 0.5f);
+    EXPECT_TRUE(Shows("Please wait ...")) << "a match without peers";
 }
 
 TEST_F(ChromeTest, SurrenderAsksFirst) {
