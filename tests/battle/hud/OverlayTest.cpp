@@ -181,6 +181,19 @@ TEST_F(ChromeTest, AnEmoteIsSentFromThePanelAndThenHasToWait) {
     EXPECT_FALSE(emotes.isShowing);
 }
 
+TEST_F(ChromeTest, TheEmotePanelIgnoresAQuickSecondToggleAndClosesByItself) {
+    StartWithHud();
+    const UIEmotesPanelController& emotes = *hud().emotesPanel;
+    host.Tap(At("EmoteToggle"));
+    StepSeconds(0.2);
+    host.Tap(At("EmoteToggle"));
+    EXPECT_TRUE(emotes.isShowing) << "still sliding in";
+    StepSeconds(4.3);
+    EXPECT_TRUE(emotes.isShowing);
+    StepSeconds(1);
+    EXPECT_FALSE(emotes.isShowing);
+}
+
 TEST_F(ChromeTest, AnEmoteOfNobodyIsIgnoredAndAnUnknownOneIsLogged) {
     StartWithHud();
     hud().emotesPanel->DisplayEmote(77, 0);
