@@ -34,6 +34,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/engine/ScriptedTransport.h"
 #include "support/game/HudTest.h"
+#include "tutorial/records/TutorialMatchData.h"
 
 namespace gorath {
 namespace {
@@ -306,6 +307,26 @@ TEST_F(ChromeTest, DeveloperModeRunsWithoutTheHand) {
     session().Surrender();
     EXPECT_TRUE(StepUntil([] { return session().isGameEnded; }));
     StepSeconds(2);
+}
+
+TEST_F(ChromeTest, ATutorialNamesTheLocalPlayerAndShowsNoFlagRatingOrEmotes) {
+    TutorialMatchData& match = *InterfaceStaticData::tutorialMatches().at(0);
+    match.stories.clear();
+    match.rules.showVillageHP = false;
+    localSettings.username = "Stranger";
+    connector().InitTutorialMatch(match.ID, localSettings);
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() && session().isInSession; }));
+    StepSeconds(4);
+    EXPECT_EQ(GameObject::Find("LocalName/Name")->GetComponent<Text>()->text, "You");
+    EXPECT_FALSE(GameObject::Find("LocalName/Frame"));
+    EXPECT_FALSE(GameObject::Find("RemoteName/Frame")) << "the computer has no country";
+    EXPECT_FALSE(GameObject::Find("LocalRating"));
+    EXPECT_FALSE(GameObject::Find("RemoteRating"));
+    EXPECT_NE(GameObject::Find("EmoteToggle")->GetComponent<LayoutRect>()->anchoredPosition().x, 0);
+
+    EXPECT_FALSE(UIPizzaHPController::instance()->isShown);
+    SetStat(local(), PlayerStatType::Health, Stat(local(), PlayerStatType::Health) - 1);
+    EXPECT_TRUE(UIPizzaHPController::instance()->isShown) << "the first hit brings the rings";
 }
 
 TEST_F(ChromeTest, ASlowLinkIsWarnedOf) {
