@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
 
 #include "app/Launch.h"
+#include "battle/hud/drag/UIOrbDragController.h"
 #include "battle/match/results/GameResults.h"
 #include "battle/match/results/PlayerResult.h"
 #include "battle/match/session/GameSceneController.h"
@@ -122,6 +124,13 @@ protected:
         script.host.PressKey(Key::Escape);
     }
 
+    /// Once nobody holds them, the cards of a battle are back in their slots.
+    static bool AreCardsHome() {
+        return std::ranges::all_of(FindComponents<UIOrbDragController>(), [](const auto& card) {
+            return card->transform()->localPosition() == Vector3::zero && !card->isDragStarted();
+        });
+    }
+
     RandomGenerator chance{std::uint64_t(GetParam())};
 };
 
@@ -129,11 +138,15 @@ TEST_P(RoadMonkeyTest, AlwaysFindsItsWayToAnotherMatch) {
     int matches = 0;
     InGameEvents::OnGameStarted().Connect([&] { ++matches; });
     Play("launch --start lobby --relay 127.0.0.1:9");
-    for (int turn = 0; turn < 5000 && matches < 4; ++turn) Act();
+    for (int turn = 0; turn < 5000 && matches < 4; ++turn) {
+        Act();
+        if (turn % 10 == 9)
+            ASSERT_TRUE(script.StepUntil(AreCardsHome, 1)) << "a card is stuck, turn " << turn;
+    }
     EXPECT_EQ(matches, 4) << "stuck in " << Scenes::activeName();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RoadMonkeyTest, testing::Range(1, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, RoadMonkeyTest, testing::Range(1, 9));
 
 class WindowRoadTest : public WorldTest {
 protected:

@@ -1,8 +1,10 @@
 #include "battle/hud/InterfaceIngameUI.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/hud/chrome/UIDialogBoxController.h"
+#include "battle/hud/chrome/UIFadePanelController.h"
 #include "battle/hud/chrome/UISurrenderButtonController.h"
 #include "battle/hud/emotes/UIEmotesPanelController.h"
+#include "battle/hud/units/UIHPDotController.h"
 #include "battle/hud/units/UIUnitController.h"
 #include "battle/hud/units/UIUnitHPManager.h"
 #include "battle/hud/units/UIUnitManager.h"
@@ -11,23 +13,28 @@
 #include "battle/hud/village/UIPizzaHPSliceManager.h"
 #include "battle/hud/village/VillageHUDController.h"
 #include "battle/hud/widgets/BendText.h"
+#include "battle/hud/widgets/UISpriteAnimationController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/simulation/players/PlayerStatType.h"
+#include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Key.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
 #include "foundation/config/Globals.h"
 #include "foundation/pools/GameObjectPoolController.h"
 #include "gamedata/tuning/CoreGameSettingsData.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/ScriptedTransport.h"
 #include "support/game/HudTest.h"
+#include "tutorial/records/TutorialMatchData.h"
 
 namespace gorath {
 namespace {
@@ -74,10 +81,24 @@ TEST_F(OverlayTest, ARingCracksSliceBySliceAndEachHitThrowsANumber) {
     EXPECT_TRUE(Shows("70"));
     EXPECT_TRUE(Shows("-4"));
 
-    // No tier is as low as this.
+    // No tier is as low as this, so it takes the first one's looks.
     InterfaceIngameUI::ShowVillageHitMarker(false, 0, 0);
+    const auto& numbers = VillageHUDController::instance()->villageDamagePool->inUse;
+    const Ref<Transform> zero = numbers.back()->transform();
+    EXPECT_TRUE(zero->Find("Few")->gameObject()->activeSelf());
+    EXPECT_FALSE(zero->Find("Many")->gameObject()->activeSelf());
     StepSeconds(3);
-    EXPECT_TRUE(VillageHUDController::instance()->villageDamagePool->inUse.empty());
+    EXPECT_TRUE(numbers.empty());
+
+    const Ref<Image> critical = GameObject::Find("LocalVillage/Critical")->GetComponent<Image>();
+    EXPECT_FALSE(critical->enabled());
+    SetStat(local(), PlayerStatType::Health, tuning().criticalHp);
+    EXPECT_TRUE(critical->enabled());
+    SetStat(local(), PlayerStatType::Health, -3);
+    EXPECT_TRUE(Shows("0"));
+    for (const auto& slice :
+         GameObject::Find("LocalVillage")->GetComponentsInChildren<UIPizzaHPSliceController>())
+        EXPECT_FALSE(slice->GetComponent<Image>()->enabled()) << slice->gameObject()->path();
 }
 
 TEST_F(OverlayTest, AUnitHasADotForEachPointAndAllGoBack) {
@@ -91,12 +112,47 @@ TEST_F(OverlayTest, AUnitHasADotForEachPointAndAllGoBack) {
 
     overlay->UpdateHitPoints(unit.health - 2, unit.health);
     EXPECT_EQ(overlays.uiDotEffectPool->inUse.size(), 2u);
+    StepSeconds(0.5);
+    EXPECT_TRUE(overlays.uiDotEffectPool->inUse.empty());
+
+    overlay->UpdateHitPoints(unit.health, unit.health);
+    EXPECT_EQ(std::ssize(overlay->unitHPManager->dotsList), unit.health);
+    EXPECT_TRUE(overlays.uiDotEffectPool->inUse.empty()) << "a gained point bursts a frame later";
+    Step();
+    EXPECT_EQ(overlays.uiDotEffectPool->inUse.size(), 2u);
 
     unit.Remove(true);
     StepSeconds(1);
     EXPECT_TRUE(overlay->isInPool);
     EXPECT_TRUE(overlays.uiDotPool->inUse.empty());
     EXPECT_TRUE(overlays.uiDotEffectPool->inUse.empty());
+}
+
+TEST_F(OverlayTest, ARemoteUnitsDotsAreMirroredUntilItChangesLanesAndFaintUnderground) {
+    UnitKind("Minotaur").HpDotsOffsetX = 0.5f;
+    StartWithHud();
+    UnitController& mine = AddUnit(localID, "Minotaur", 1, 4);
+    UnitController& theirs = AddUnit(remoteID, "Minotaur", 1, 4);
+    StepSeconds(0.2);
+    const auto row = [](const UnitController& unit) {
+        return unit.uiUnitController->unitHPManager->transform();
+    };
+    const auto side = [&](const UnitController& unit) {
+        return row(unit)->parent()->localPosition().x;
+    };
+    EXPECT_EQ(row(mine)->localScale().x, 1);
+    EXPECT_EQ(row(theirs)->localScale().x, -1);
+    EXPECT_FLOAT_EQ(side(mine), 22);
+    EXPECT_FLOAT_EQ(side(theirs), -22);
+    theirs.uiUnitController->ScaleToLane(theirs);
+    EXPECT_FLOAT_EQ(side(theirs), 22);
+
+    for (const bool underground : {true, false}) {
+        theirs.behaviourController->isUnderground = underground;
+        theirs.uiUnitController->UpdateHitPoints(theirs.health, theirs.health);
+        for (const auto& dot : theirs.uiUnitController->unitHPManager->dotsList)
+            EXPECT_FLOAT_EQ(dot->image->color.a, underground ? 0.4f : 1) << underground;
+    }
 }
 
 using ChromeTest = HudTest;
@@ -126,12 +182,48 @@ TEST_F(ChromeTest, AnEmoteIsSentFromThePanelAndThenHasToWait) {
     EXPECT_FALSE(emotes.isShowing);
 }
 
+TEST_F(ChromeTest, TheEmotePanelIgnoresAQuickSecondToggleAndClosesByItself) {
+    StartWithHud();
+    const UIEmotesPanelController& emotes = *hud().emotesPanel;
+    host.Tap(At("EmoteToggle"));
+    StepSeconds(0.2);
+    host.Tap(At("EmoteToggle"));
+    EXPECT_TRUE(emotes.isShowing) << "still sliding in";
+    StepSeconds(4.3);
+    EXPECT_TRUE(emotes.isShowing);
+    StepSeconds(1);
+    EXPECT_FALSE(emotes.isShowing);
+}
+
 TEST_F(ChromeTest, AnEmoteOfNobodyIsIgnoredAndAnUnknownOneIsLogged) {
     StartWithHud();
     hud().emotesPanel->DisplayEmote(77, 0);
+    Step();
+    EXPECT_FALSE(GameObject::Find("RemoteBubble")) << "nobody is not the opponent";
+    EXPECT_FALSE(GameObject::Find("LocalBubble"));
     ExpectError("Emote ID mismatch. Tried to get emote with ID: 200");
     hud().emotesPanel->DisplayEmote(localID, 200);
     EXPECT_FALSE(GameObject::Find("LocalBubble"));
+}
+
+TEST_F(ChromeTest, EveryEmoteThatAPeerMaySendHasABubble) {
+    StartWithHud();
+    for (int id = 0; id < 8; ++id) {
+        hud().emotesPanel->DisplayEmote(remoteID, id);
+        EXPECT_TRUE(GameObject::Find("RemoteBubble")) << id;
+    }
+}
+
+TEST_F(ChromeTest, TheFadePanelStartsClearAndSaysWhatIsAwaited) {
+    StartWithHud();
+    const Ref<GameObject> panel = GameObject::Find("HudCanvas/Fade");
+    EXPECT_EQ(panel->GetComponent<Image>()->color.a, 0);
+    EXPECT_FALSE(Shows("Please wait ..."));
+
+    panel->GetComponent<UIFadePanelController>()->Fade(0.5f, 0.2f, false);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(panel->GetComponent<Image>()->color.a, 0.5f);
+    EXPECT_TRUE(Shows("Please wait ...")) << "a match without peers";
 }
 
 TEST_F(ChromeTest, SurrenderAsksFirst) {
@@ -217,6 +309,26 @@ TEST_F(ChromeTest, DeveloperModeRunsWithoutTheHand) {
     StepSeconds(2);
 }
 
+TEST_F(ChromeTest, ATutorialNamesTheLocalPlayerAndShowsNoFlagRatingOrEmotes) {
+    TutorialMatchData& match = *InterfaceStaticData::tutorialMatches().at(0);
+    match.stories.clear();
+    match.rules.showVillageHP = false;
+    localSettings.username = "Stranger";
+    connector().InitTutorialMatch(match.ID, localSettings);
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() && session().isInSession; }));
+    StepSeconds(4);
+    EXPECT_EQ(GameObject::Find("LocalName/Name")->GetComponent<Text>()->text, "You");
+    EXPECT_FALSE(GameObject::Find("LocalName/Frame"));
+    EXPECT_FALSE(GameObject::Find("RemoteName/Frame")) << "the computer has no country";
+    EXPECT_FALSE(GameObject::Find("LocalRating"));
+    EXPECT_FALSE(GameObject::Find("RemoteRating"));
+    EXPECT_NE(GameObject::Find("EmoteToggle")->GetComponent<LayoutRect>()->anchoredPosition().x, 0);
+
+    EXPECT_FALSE(UIPizzaHPController::instance()->isShown);
+    SetStat(local(), PlayerStatType::Health, Stat(local(), PlayerStatType::Health) - 1);
+    EXPECT_TRUE(UIPizzaHPController::instance()->isShown) << "the first hit brings the rings";
+}
+
 TEST_F(ChromeTest, ASlowLinkIsWarnedOf) {
     ScriptedTransport& link = StartOnlineBattle(true);
     StepSeconds(13);
@@ -225,6 +337,37 @@ TEST_F(ChromeTest, ASlowLinkIsWarnedOf) {
         StepSeconds(0.3);
         EXPECT_EQ(Shows("Weak connection"), ping > 350) << ping;
     }
+}
+
+using HudWidgetTest = WorldTest;
+
+TEST_F(HudWidgetTest, AFlipbookAdvancesAFrameAStepAndStopsOnItsFirstFrame) {
+    const Ref<GameObject> object = GameObject::Create("Flipbook");
+    const Ref<Image> image = object->AddComponent<Image>();
+    const Ref<UISpriteAnimationController> flipbook =
+        object->AddComponent<UISpriteAnimationController>();
+    const auto texture = std::make_shared<Texture>(6, 1);
+    for (int i = 0; i < 6; ++i)
+        flipbook->sprites.push_back(std::make_shared<Sprite>(texture, Rect{float(i), 0, 1, 1}));
+    EXPECT_FLOAT_EQ(flipbook->duration(), 0.2f);
+
+    const auto frame = [&] {
+        return std::ranges::find(flipbook->sprites, image->sprite) - flipbook->sprites.begin();
+    };
+    const auto stepped = [&] {
+        flipbook->ManualUpdate();
+        return frame();
+    };
+    flipbook->Play();
+    EXPECT_EQ(frame(), 0);
+    // A step of 0.11 s is more than three frames' worth, which come one a call.
+    Step(1, 0.11);
+    EXPECT_EQ((std::vector{stepped(), stepped(), stepped(), stepped()}),
+              (std::vector<std::ptrdiff_t>{1, 2, 3, 3}));
+    Step(1, 0.11);
+    EXPECT_EQ((std::vector{stepped(), stepped(), stepped()}),
+              (std::vector<std::ptrdiff_t>{4, 5, 0}));
+    EXPECT_FALSE(flipbook->isPlaying);
 }
 
 TEST_F(ChromeTest, BentTextFollowsItsCircle) {

@@ -123,6 +123,7 @@ void UIEmotesPanelController::OnEmoteButtonClick(const UIEmoteTextButton& button
     PlayerNetworkController::instance()->SendEmote(button.id,
                                                    PlayerManager::GetLocalPlayer()->playerID());
     SetCooldown();
+    toggleBtnImage->sprite = toggleBtnDisabled;
     if (++emoteCount > InterfaceStaticData::gameSettings()->maxAllowedEmotesPerMatch)
         RemoveToggle(0);
     Slide(false);

@@ -80,18 +80,21 @@ void UIVillageDamageEffectController::Animate(const UIDamageMarkerBehaviuor& tie
     tier.particleSystem->Play();
 
     transform()->SetLocalScale({});
-    TweenChain(this)
-        .Append(Tween::On(transform(), tier.growDuration)
-                    .LocalScale(Vector3::one * tier.growScale)
-                    .Eased(tier.growEaseType))
-        .AppendPause(tier.stayDuration)
-        .Append(Tween::On(transform(), tier.flyDuration)
-                    .LocalPosition({0, tier.flyDistance, 0})
-                    .Relative())
-        .OnComplete([this] {
-            Hide();
-            ReturnToPool();
-        });
+    TweenChain chain(this);
+    chain.Append(Tween::On(transform(), tier.growDuration)
+                     .LocalScale(Vector3::one * tier.growScale)
+                     .Eased(tier.growEaseType));
+    if (tier.stayDuration > 0) chain.AppendPause(tier.stayDuration);
+    // A tier that does not fly stays where it grew, whatever its distance.
+    if (tier.flyDuration > 0) {
+        chain.Append(Tween::On(transform(), tier.flyDuration)
+                         .LocalPosition({0, tier.flyDistance, 0})
+                         .Relative());
+    }
+    chain.OnComplete([this] {
+        Hide();
+        ReturnToPool();
+    });
 
     // The whole marker fades at the end of its flight; the text's own colour is the dissolver's.
     const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
