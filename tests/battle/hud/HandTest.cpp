@@ -159,7 +159,7 @@ TEST_F(HandTest, PotionsAreTappedOrDroppedUntilNoneIsLeft) {
     host.Drag(home, laneNearHome);
     EXPECT_EQ(potions(), 0);
     StepSeconds(3);
-    EXPECT_TRUE(IsHome(card));
+    EXPECT_TRUE(IsHome(card)) << "no cooldown follows the last potion, and yet its card goes home";
     EXPECT_FALSE(card.isDraggable);
 }
 
