@@ -19,6 +19,8 @@ TEST_F(DummyServerAdapterTest, StartsPastTheTutorialAndGivesTheFirstGiftsOnce) {
     EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
     EXPECT_GT(record().ManaCharges, 0);
     EXPECT_GT(model().currency[gold], 0);
+    EXPECT_EQ(record().TipsSeen.size(), 14u);
+    EXPECT_EQ(std::ranges::count(record().TipsSeen, TipsTypes::ANCIENT_UNITS_UNLOCKED), 2);
 
     const Json before = ToJson(record());
     Call(&Profile::LoadUser);
