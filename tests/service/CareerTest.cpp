@@ -70,6 +70,21 @@ protected:
         Do(&Profile::DoubleUpGameOverRewards, Guid());
     }
 
+    /// The charges are taken as they are used, and not again when the match reports them.
+    void MatchWithCharges() {
+        const auto held = model().Consumables;
+        ASSERT_EQ(Call(&Profile::StartGame, AncientUnit()), DownloadResult::Success);
+        Do(&Profile::UseConsumable, ConsumableConstants::ManaCharge);
+        Do(&Profile::UseConsumable, ConsumableConstants::PowerCharge);
+        Do(&Profile::UseConsumable, ConsumableConstants::ManaCharge);
+        ASSERT_EQ(Finish(Outcome::Win, 2, 1), DownloadResult::Success);
+        Celebrate();
+        EXPECT_EQ(model().Consumables[ConsumableConstants::ManaCharge],
+                  held.at(ConsumableConstants::ManaCharge) - 2);
+        EXPECT_EQ(model().Consumables[ConsumableConstants::PowerCharge],
+                  held.at(ConsumableConstants::PowerCharge) - 1);
+    }
+
     void ClaimChallenges() {
         for (const bool withVideo : {false, true}) {
             PassTime(TimeSpan::FromMinutes(11));
@@ -150,6 +165,7 @@ protected:
 
 TEST_F(CareerTest, KeepsTheClientInStepWithTheService) {
     PlayFirstMatches();
+    MatchWithCharges();
     ClaimChallenges();
     BuyUpgrades();
     DressAHero();
