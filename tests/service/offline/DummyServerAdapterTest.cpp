@@ -100,7 +100,28 @@ TEST_F(DummyServerAdapterTest, NeverSendsARewardTwice) {
     EXPECT_EQ(pending(), 0u);
 }
 
+TEST_F(DummyServerAdapterTest, ALeaderBoardLeavesOutItsLastPlace) {
+    Call(&Profile::GetGlobalLeaderBoard);
+    Call(&Profile::GetLocalLeaderBoard);
+    EXPECT_EQ(model().GlobalLeaderBoard.Players.size(), 200u);
+    const auto& local = model().LocalLeaderBoard.Players;
+    ASSERT_EQ(local.size(), 200u);
+    EXPECT_TRUE(
+        std::ranges::all_of(local, [](const auto& entry) { return entry->Country == "ru"; }));
+}
+
 TEST_F(DummyServerAdapterTest, ReplaysTheTutorialUpToAStep) {
+    // Starting over gives the first start's gifts again, and nothing to celebrate.
+    Call(&Profile::SetCheatTutorialStep, 0);
+    EXPECT_EQ(record().TutorialStep, 0);
+    EXPECT_EQ(record().NumberOfGamesPlayed, 0);
+    EXPECT_TRUE(record().TipsSeen.empty());
+    EXPECT_EQ(record().ManaCharges,
+              DummyServerAdapter::rules()
+                  .staticGameData->metaGameSettings.generalData.InitialManaCharges);
+    EXPECT_GT(model().currency[gold], 0);
+    EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
+
     Call(&Profile::SetCheatTutorialStep, 2);
     EXPECT_EQ(record().TutorialStep, 2);
     EXPECT_EQ(record().NumberOfGamesPlayed, 2);

@@ -164,6 +164,26 @@ TEST_F(OfflineRulesTest, ThePlayerWinsTournamentTiesAndIsPaidByRank) {
     EXPECT_EQ(player.BattlePoints, 0);
 }
 
+TEST_F(OfflineRulesTest, FriendsTakeTheMadeUpPlacesOfATournamentOnceEach) {
+    rules.UpdateFacebookFriends({"a", "b", "c"});
+    std::set<std::string> used;
+    for (int i = 0; i < 20; ++i) {
+        player.Tournament.reset();
+        rules.UpdateName("Ada");
+        std::vector<std::string> ids;
+        for (const auto& entry : player.Tournament->Participants) {
+            if (entry.TournamentParticipantType == dto::TournamentParticipantType::Friend)
+                ids.push_back(entry.FacebookId);
+            else
+                EXPECT_EQ(entry.FacebookId, "");
+        }
+        std::ranges::sort(ids);
+        EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end());
+        used.insert(ids.begin(), ids.end());
+    }
+    EXPECT_THAT(used, ElementsAre("a", "b", "c"));
+}
+
 TEST_F(OfflineRulesTest, LeaderBoardsAreRankedOnceThePlayersRatingMoves) {
     EXPECT_EQ(rules.localLeaderBoard.ToResponse().Player.Rank, -1);
     Finish(GameStateType::Win);
