@@ -55,6 +55,10 @@ protected:
         ASSERT_EQ(model().levels[ExperienceType::Normal].experienceNeeded, record().Experience);
         ASSERT_EQ(model().levels[ExperienceType::Paragon].experienceNeeded,
                   record().ParagonExperience);
+        for (const auto& [unit, held] : truth->AncientUnitSelections) {
+            ASSERT_EQ(model().AncientUnitSelections.at(unit).AncientTokens, held.AncientTokens);
+            ASSERT_EQ(model().AncientUnitSelections.at(unit).UpgradeLevel, held.UpgradeLevel);
+        }
     }
 
     void PlayFirstMatches() {
