@@ -87,6 +87,20 @@ TEST_F(OfflineRulesTest, ExperienceClimbsTheTrackAndSpillsIntoParagonLevels) {
     EXPECT_EQ(rules.Balance(gold), 23);
 }
 
+TEST_F(OfflineRulesTest, NewDesignDataResetsTheStartingValuesAndKeepsTheAncients) {
+    meta.ancientProperties.ancientProperties[23].startLevel = 1;
+    rules.TakeDesignData(design);
+    player.AncientUnits.at(23).AncientTokens = 7;
+    player.Rating = 1300;
+    player.ArtificialIntelligenceLevel = 0.9f;
+
+    rules.TakeDesignData(design);
+    EXPECT_EQ(player.Rating, 1000);
+    EXPECT_EQ(player.ArtificialIntelligenceLevel, 0.5f);
+    EXPECT_EQ(player.AncientUnits.at(23).AncientTokens, 7);
+    EXPECT_EQ(player.AncientUnits.at(23).UpgradeLevel, 1);
+}
+
 TEST_F(OfflineRulesTest, BoxesNestAndDrawBelowTheirMaximum) {
     const auto inner = std::make_shared<AncientBoxRewardItem>();
     inner->AncientBoxId = "Empty";
