@@ -58,6 +58,15 @@ TEST_F(DummyServerAdapterTest, AForcedResultRunsNoRule) {
     EXPECT_EQ(Call(&Profile::SetCheatTutorialStep, 3), DownloadResult::TimedOut);
     EXPECT_EQ(ToJson(record()), before);
     EXPECT_EQ(profile().Model, shown);
+
+    // Failures that end while a call waits do not turn it into a success.
+    std::optional<DownloadResult> answer;
+    service->AddCheatGold(100, [&](const DownloadResult& result, const auto&) { answer = result; });
+    Step(1, 0.1);
+    service->SetTestDownloadResult(DownloadResult::Success);
+    Await([&] { return answer.has_value(); });
+    EXPECT_EQ(*answer, DownloadResult::TimedOut);
+    EXPECT_EQ(ToJson(record()), before);
 }
 
 TEST_F(DummyServerAdapterTest, AStartedMatchBlocksTheNextUntilItTimesOut) {
