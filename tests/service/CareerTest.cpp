@@ -55,6 +55,10 @@ protected:
         ASSERT_EQ(model().levels[ExperienceType::Normal].experienceNeeded, record().Experience);
         ASSERT_EQ(model().levels[ExperienceType::Paragon].experienceNeeded,
                   record().ParagonExperience);
+        for (const auto& [unit, held] : truth->AncientUnitSelections) {
+            ASSERT_EQ(model().AncientUnitSelections.at(unit).AncientTokens, held.AncientTokens);
+            ASSERT_EQ(model().AncientUnitSelections.at(unit).UpgradeLevel, held.UpgradeLevel);
+        }
     }
 
     void PlayFirstMatches() {
@@ -68,6 +72,21 @@ protected:
         Match(Outcome::Win);
         EXPECT_EQ(model().LostStreak, 0);
         Do(&Profile::DoubleUpGameOverRewards, Guid());
+    }
+
+    /// The charges are taken as they are used, and not again when the match reports them.
+    void MatchWithCharges() {
+        const auto held = model().Consumables;
+        ASSERT_EQ(Call(&Profile::StartGame, AncientUnit()), DownloadResult::Success);
+        Do(&Profile::UseConsumable, ConsumableConstants::ManaCharge);
+        Do(&Profile::UseConsumable, ConsumableConstants::PowerCharge);
+        Do(&Profile::UseConsumable, ConsumableConstants::ManaCharge);
+        ASSERT_EQ(Finish(Outcome::Win, 2, 1), DownloadResult::Success);
+        Celebrate();
+        EXPECT_EQ(model().Consumables[ConsumableConstants::ManaCharge],
+                  held.at(ConsumableConstants::ManaCharge) - 2);
+        EXPECT_EQ(model().Consumables[ConsumableConstants::PowerCharge],
+                  held.at(ConsumableConstants::PowerCharge) - 1);
     }
 
     void ClaimChallenges() {
@@ -150,6 +169,7 @@ protected:
 
 TEST_F(CareerTest, KeepsTheClientInStepWithTheService) {
     PlayFirstMatches();
+    MatchWithCharges();
     ClaimChallenges();
     BuyUpgrades();
     DressAHero();

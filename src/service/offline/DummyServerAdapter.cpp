@@ -1,6 +1,7 @@
 #include "service/offline/DummyServerAdapter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "backend/auth/IVexloAuth.h"
 #include "base/Log.h"
@@ -111,16 +112,19 @@ DummyServerAdapter::DummyServerAdapter() {
 
 void DummyServerAdapter::DelayCall(Rule process, Completion onComplete) {
     const auto call = [self = shared_from_this(), process, onComplete](const Action<>& next) {
-        const auto answer = [self, onComplete, next](bool isSound) {
+        // A call that was failed on purpose stays failed, even if the failures end while it waits.
+        const auto answer = [self, onComplete, next](std::optional<DownloadResult> outcome) {
             AfterLatency([=] {
-                const DownloadResult result =
-                    isSound ? self->TestDownloadResult() : DownloadResult::Failure;
+                const DownloadResult result = outcome.value_or(self->TestDownloadResult());
                 RunGuarded(nullptr, [&] { onComplete(result); });
                 next();
             });
         };
-        if (self->TestDownloadResult() == DownloadResult::Success) return Transact(process, answer);
-        answer(true);
+        const DownloadResult forced = self->TestDownloadResult();
+        if (forced != DownloadResult::Success) return answer(forced);
+        Transact(process, [answer](bool isSound) {
+            answer(isSound ? std::nullopt : std::optional(DownloadResult::Failure));
+        });
     };
     World::Get<OfflineService>().queue.AddAndRunSequentially(call);
 }

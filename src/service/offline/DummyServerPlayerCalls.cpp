@@ -1,5 +1,8 @@
 // The offline service's operations that are one rule, answered with the player.
+#include "base/Log.h"
 #include "base/text/Format.h"
+#include "foundation/SafeInvoke.h"
+#include "gamedata/GameData.h"
 #include "service/offline/DummyServerAdapter.h"
 #include "service/offline/OfflineRules.h"
 
@@ -145,8 +148,15 @@ void DummyServerAdapter::UpdateName(const std::string& name, PlayerCallback call
 
 void DummyServerAdapter::UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds,
                                                PlayerCallback callback) {
-    const auto rule = [=](OfflineRules& rules) { rules.UpdateFacebookFriends(facebookFriendIds); };
-    PlayerCall("UpdateFacebookFriends", rule, std::move(callback));
+    Log::Info("UpdateFacebookFriends");
+    const auto rule = [=](OfflineRules& rules) {
+        rules.ResetRewards();
+        rules.UpdateFacebookFriends(facebookFriendIds);
+    };
+    // The friends' ids are not worth a copy of the whole player in the log.
+    DelayCall(rule, [this, callback](const DownloadResult& result) {
+        SafeInvoke(callback, result, Gamedata()->Convert(&rules().player));
+    });
 }
 
 void DummyServerAdapter::AddCheatGold(int amount, PlayerCallback callback) {

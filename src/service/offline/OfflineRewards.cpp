@@ -16,11 +16,13 @@ dto::Reward& EntryOf(std::vector<dto::Reward>& rewards, RewardType type) {
 
 }  // namespace
 
-int OfflineRules::GetLevelFromXp(int xp) const {
+// Less experience than the first row asks for is still the first level.
+OfflineRules::LevelUp OfflineRules::GetLevelFromXp(int xp) const {
     const std::vector<LevelUpData>& track = meta().LevelsContent.levelUps;
-    const auto next = std::ranges::find_if(
-        track, [xp](const LevelUpData& row) { return row.experienceNeeded > xp; });
-    return std::max(static_cast<int>(next - track.begin()) - 1, 0);
+    LevelUp reached;
+    for (int row = 0; row < std::ssize(track) && track[row].experienceNeeded <= xp; ++row)
+        reached = {row, track[row].experienceNeeded};
+    return reached;
 }
 
 std::vector<dto::Reward> OfflineRules::AddExperience(int amount) {
@@ -32,8 +34,8 @@ std::vector<dto::Reward> OfflineRules::AddExperience(int amount) {
 
     // Raised first, so that a level which pays experience is not reached a second time.
     player.Experience += amount - overflow;
-    const int reached = GetLevelFromXp(player.Experience);
-    for (int row = GetLevelFromXp(before) + 1; row <= reached; ++row) {
+    const int reached = GetLevelFromXp(player.Experience).Level;
+    for (int row = GetLevelFromXp(before).Level + 1; row <= reached; ++row) {
         AddRewards(player.Rewards.LevelUp, track[row].rewards);
     }
     if (overflow == 0) return {{RewardType::Experience, amount}};

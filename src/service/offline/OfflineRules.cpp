@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Log.h"
 #include "gamedata/GorathExtensions.h"
 #include "service/model/TipsTypes.h"
 
@@ -61,7 +62,10 @@ std::vector<std::string> OfflineRules::TipsOfTheTutorial() {
 }
 
 void OfflineRules::SetLocalSavingBasedOnTutorial() {
+    Log::Info("SetLocalSavingBasedOnTutorial");
+    // The record of a player past the tutorial, with the ancient units' notice listed twice.
     player.TipsSeen = TipsOfTheTutorial();
+    player.TipsSeen.insert(player.TipsSeen.begin() + 7, TipsTypes::ANCIENT_UNITS_UNLOCKED);
     player.TipsSeen.push_back(TipsTypes::RENAME_POPUP_NAME_CHANGED);
     player.OneTimeClaimables = {OneTimeClaim::FirstHealthUpgrade, OneTimeClaim::MysteryBoxClaim};
     player.TutorialStep = 12;

@@ -27,6 +27,12 @@ public:
     using Currency = GameCurrencyConstants;
     using Containers = std::vector<dto::RewardContainer>;
 
+    /// A row of the level track, and the experience total at which it is reached.
+    struct LevelUp {
+        int Level = 0;
+        int ExperienceNeeded = 0;
+    };
+
     /// The unlock notices that a player has seen by the end of the tutorial.
     static std::vector<std::string> TipsOfTheTutorial();
 
@@ -111,7 +117,7 @@ private:
     void AddHero(int gorathId);
 
     /// The row of the level track that this much experience reaches.
-    int GetLevelFromXp(int xp) const;
+    LevelUp GetLevelFromXp(int xp) const;
     /// Credits the level-ups on the way, and tells how much went onto each of the two tracks.
     std::vector<dto::Reward> AddExperience(int amount);
     /// Credits a match's rewards, which carry bonuses.

@@ -19,6 +19,8 @@ TEST_F(DummyServerAdapterTest, StartsPastTheTutorialAndGivesTheFirstGiftsOnce) {
     EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
     EXPECT_GT(record().ManaCharges, 0);
     EXPECT_GT(model().currency[gold], 0);
+    EXPECT_EQ(record().TipsSeen.size(), 14u);
+    EXPECT_EQ(std::ranges::count(record().TipsSeen, TipsTypes::ANCIENT_UNITS_UNLOCKED), 2);
 
     const Json before = ToJson(record());
     Call(&Profile::LoadUser);
@@ -56,6 +58,15 @@ TEST_F(DummyServerAdapterTest, AForcedResultRunsNoRule) {
     EXPECT_EQ(Call(&Profile::SetCheatTutorialStep, 3), DownloadResult::TimedOut);
     EXPECT_EQ(ToJson(record()), before);
     EXPECT_EQ(profile().Model, shown);
+
+    // Failures that end while a call waits do not turn it into a success.
+    std::optional<DownloadResult> answer;
+    service->AddCheatGold(100, [&](const DownloadResult& result, const auto&) { answer = result; });
+    Step(1, 0.1);
+    service->SetTestDownloadResult(DownloadResult::Success);
+    Await([&] { return answer.has_value(); });
+    EXPECT_EQ(*answer, DownloadResult::TimedOut);
+    EXPECT_EQ(ToJson(record()), before);
 }
 
 TEST_F(DummyServerAdapterTest, AStartedMatchBlocksTheNextUntilItTimesOut) {
@@ -98,7 +109,28 @@ TEST_F(DummyServerAdapterTest, NeverSendsARewardTwice) {
     EXPECT_EQ(pending(), 0u);
 }
 
+TEST_F(DummyServerAdapterTest, ALeaderBoardLeavesOutItsLastPlace) {
+    Call(&Profile::GetGlobalLeaderBoard);
+    Call(&Profile::GetLocalLeaderBoard);
+    EXPECT_EQ(model().GlobalLeaderBoard.Players.size(), 200u);
+    const auto& local = model().LocalLeaderBoard.Players;
+    ASSERT_EQ(local.size(), 200u);
+    EXPECT_TRUE(
+        std::ranges::all_of(local, [](const auto& entry) { return entry->Country == "ru"; }));
+}
+
 TEST_F(DummyServerAdapterTest, ReplaysTheTutorialUpToAStep) {
+    // Starting over gives the first start's gifts again, and nothing to celebrate.
+    Call(&Profile::SetCheatTutorialStep, 0);
+    EXPECT_EQ(record().TutorialStep, 0);
+    EXPECT_EQ(record().NumberOfGamesPlayed, 0);
+    EXPECT_TRUE(record().TipsSeen.empty());
+    EXPECT_EQ(record().ManaCharges,
+              DummyServerAdapter::rules()
+                  .staticGameData->metaGameSettings.generalData.InitialManaCharges);
+    EXPECT_GT(model().currency[gold], 0);
+    EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
+
     Call(&Profile::SetCheatTutorialStep, 2);
     EXPECT_EQ(record().TutorialStep, 2);
     EXPECT_EQ(record().NumberOfGamesPlayed, 2);

@@ -87,6 +87,20 @@ TEST_F(OfflineRulesTest, ExperienceClimbsTheTrackAndSpillsIntoParagonLevels) {
     EXPECT_EQ(rules.Balance(gold), 23);
 }
 
+TEST_F(OfflineRulesTest, NewDesignDataResetsTheStartingValuesAndKeepsTheAncients) {
+    meta.ancientProperties.ancientProperties[23].startLevel = 1;
+    rules.TakeDesignData(design);
+    player.AncientUnits.at(23).AncientTokens = 7;
+    player.Rating = 1300;
+    player.ArtificialIntelligenceLevel = 0.9f;
+
+    rules.TakeDesignData(design);
+    EXPECT_EQ(player.Rating, 1000);
+    EXPECT_EQ(player.ArtificialIntelligenceLevel, 0.5f);
+    EXPECT_EQ(player.AncientUnits.at(23).AncientTokens, 7);
+    EXPECT_EQ(player.AncientUnits.at(23).UpgradeLevel, 1);
+}
+
 TEST_F(OfflineRulesTest, BoxesNestAndDrawBelowTheirMaximum) {
     const auto inner = std::make_shared<AncientBoxRewardItem>();
     inner->AncientBoxId = "Empty";
@@ -162,6 +176,26 @@ TEST_F(OfflineRulesTest, ThePlayerWinsTournamentTiesAndIsPaidByRank) {
     rules.LoadPlayer();
     EXPECT_THAT(Texts(player.Rewards.Tournament), ElementsAre(": TournamentRank 1 Gold 30"));
     EXPECT_EQ(player.BattlePoints, 0);
+}
+
+TEST_F(OfflineRulesTest, FriendsTakeTheMadeUpPlacesOfATournamentOnceEach) {
+    rules.UpdateFacebookFriends({"a", "b", "c"});
+    std::set<std::string> used;
+    for (int i = 0; i < 20; ++i) {
+        player.Tournament.reset();
+        rules.UpdateName("Ada");
+        std::vector<std::string> ids;
+        for (const auto& entry : player.Tournament->Participants) {
+            if (entry.TournamentParticipantType == dto::TournamentParticipantType::Friend)
+                ids.push_back(entry.FacebookId);
+            else
+                EXPECT_EQ(entry.FacebookId, "");
+        }
+        std::ranges::sort(ids);
+        EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end());
+        used.insert(ids.begin(), ids.end());
+    }
+    EXPECT_THAT(used, ElementsAre("a", "b", "c"));
 }
 
 TEST_F(OfflineRulesTest, LeaderBoardsAreRankedOnceThePlayersRatingMoves) {

@@ -63,13 +63,14 @@ protected:
     }
 
     /// Reports a match in which the winner kept 20 of 50 health.
-    DownloadResult Finish(Outcome outcome, int potionsUsed = 0) {
+    DownloadResult Finish(Outcome outcome, int potionsUsed = 0, int powersUsed = 0) {
         const auto local = std::make_shared<PlayerResult>();
         const auto remote = std::make_shared<PlayerResult>();
         local->startingHP = remote->startingHP = 50;
         (outcome == Outcome::Win ? local : remote)->currentHP = 20;
         local->gameStateType = outcome;
         local->manaChargeUsed = potionsUsed;
+        local->gorathPowerUsed = powersUsed;
         return Call(&LocalPlayerManager::FinishGame, GameResults{.local = local, .remote = remote});
     }
 
