@@ -90,16 +90,29 @@ TEST_F(OnlineSettingsTest, AnUnusableReplyLeavesTheCachedRecordInUse) {
     }
 }
 
-TEST_F(OnlineSettingsTest, ASilentServerTimesOut) {
-    isSilent = true;
-    BeginInit();
-    EXPECT_TRUE(Await([&] { return requests > 0; }));
-    StepSeconds(9);
-    EXPECT_FALSE(result);
-    StepSeconds(1.5);
-    isSilent = false;
-    ASSERT_TRUE(Await([&] { return result.has_value(); }));
-    EXPECT_EQ(result->ErrorCode, DownloadResult::ONLINE_SETTINGS_ERROR);
+// The wait is the record's own, so a cached delay counts before any download has come.
+TEST_F(OnlineSettingsTest, ASilentServerTimesOutAfterTheCurrentRecordsDelay) {
+    const auto silentInitFailsAfter = [&](double seconds) {
+        isSilent = true;
+        const int before = requests;
+        BeginInit();
+        EXPECT_TRUE(Await([&] { return requests > before; }));
+        StepSeconds(seconds - 0.5);
+        EXPECT_FALSE(result) << seconds;
+        StepSeconds(1);
+        isSilent = false;
+        ASSERT_TRUE(Await([&] { return result.has_value(); }));
+        // The ordinary failure of the settings, which the start-up retries or passes over.
+        EXPECT_EQ(*result, DownloadResult::Failure);
+        EXPECT_EQ(result->ErrorCode, DownloadResult::ONLINE_SETTINGS_ERROR);
+    };
+    silentInitFailsAfter(10);
+
+    body = R"({"time_out_delay": 3})";
+    EXPECT_EQ(InitErrorCode(), 0);
+    Preferences::SetString(OnlineSettingsSource::ONLINESETTINGS_HASH, "00");
+    silentInitFailsAfter(3);
+    EXPECT_EQ(OnlineSettingsValues::current().timeOutDelay, 3);
 }
 
 }  // namespace
