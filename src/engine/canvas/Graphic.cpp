@@ -31,18 +31,14 @@ Ref<Canvas> Graphic::canvas() const {
 
 const VertexList& Graphic::Geometry(float pixelsPerUnit) {
     const Rect area = layoutRect()->rect();
-    if (!isDirty && area == builtArea && color == builtColor && !HasChanged(area, pixelsPerUnit)) {
-        return geometry;
-    }
-    isDirty = false;
-    builtArea = area;
-    builtColor = color;
-    geometry.clear();
-    Fill(geometry, area, pixelsPerUnit);
-    for (GeometryModifier* modifier : gameObject()->GetComponents<GeometryModifier>()) {
-        if (modifier->enabled()) modifier->Modify(geometry);
-    }
-    return geometry;
+    return geometry.For(
+        area, color, [&] { return HasChanged(area, pixelsPerUnit); },
+        [&](VertexList& vertices) {
+            Fill(vertices, area, pixelsPerUnit);
+            for (GeometryModifier* modifier : gameObject()->GetComponents<GeometryModifier>()) {
+                if (modifier->enabled()) modifier->Modify(vertices);
+            }
+        });
 }
 
 std::optional<Vector2> Graphic::screenCenter() const {

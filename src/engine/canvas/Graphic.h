@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/BuiltGeometry.h"
 #include "engine/ui/Quads.h"
 #include "engine/ui/ScreenElement.h"
 
@@ -28,7 +29,7 @@ public:
     void SetAlpha(float value) { color.a = value; }
 
     /// Has the geometry built again, for a modifier whose own settings have changed.
-    void MarkDirty() { isDirty = true; }
+    void MarkDirty() { geometry.MarkDirty(); }
     /// The triangles after all modifiers. `pixelsPerUnit` decides how finely letters are drawn.
     const VertexList& Geometry(float pixelsPerUnit);
     virtual const Texture* texture() const = 0;
@@ -50,10 +51,7 @@ protected:
 
 private:
     mutable Ref<LayoutRect> ownRect;
-    VertexList geometry;
-    Rect builtArea;
-    Color builtColor;
-    bool isDirty = true;
+    BuiltGeometry geometry;
 };
 
 }  // namespace gorath

@@ -64,16 +64,12 @@ const VertexList& Widget::Geometry(float pixelsPerUnit) {
     const Rect whole = localRect();
     const Rect area = Rect::MinMax(whole.min() + Vector2::Scale(whole.size(), drawRegion.min()),
                                    whole.min() + Vector2::Scale(whole.size(), drawRegion.max()));
-    if (!isDirty && area == builtArea && color == builtColor && !HasChanged(area, pixelsPerUnit)) {
-        return geometry;
-    }
-    isDirty = false;
-    builtArea = area;
-    builtColor = color;
-    geometry.clear();
-    Fill(geometry, area, pixelsPerUnit);
-    onPostFill(geometry);
-    return geometry;
+    return geometry.For(
+        area, color, [&] { return HasChanged(area, pixelsPerUnit); },
+        [&](VertexList& vertices) {
+            Fill(vertices, area, pixelsPerUnit);
+            onPostFill(vertices);
+        });
 }
 
 void Widget::Draw(Batcher& batcher, const Placement& placement) {

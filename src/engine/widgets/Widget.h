@@ -4,6 +4,7 @@
 
 #include "base/Event.h"
 #include "engine/ui/Batcher.h"
+#include "engine/ui/BuiltGeometry.h"
 #include "engine/ui/ScreenElement.h"
 #include "engine/widgets/WidgetRect.h"
 
@@ -54,7 +55,7 @@ public:
     std::optional<Vector2> screenCenter() const override;
 
     /// Has the geometry built again, for a hook whose own settings have changed.
-    void MarkChanged() { isDirty = true; }
+    void MarkChanged() { geometry.MarkDirty(); }
     /// The triangles after all hooks. `pixelsPerUnit` decides how finely letters are drawn.
     const VertexList& Geometry(float pixelsPerUnit);
 
@@ -105,10 +106,7 @@ protected:
 private:
     void Cover(Rect area, std::array<bool, 2> stretched) override;
 
-    VertexList geometry;
-    Rect builtArea;
-    Color builtColor;
-    bool isDirty = true;
+    BuiltGeometry geometry;
 };
 
 }  // namespace gorath

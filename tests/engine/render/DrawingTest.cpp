@@ -49,6 +49,15 @@ protected:
         return square;
     }
 
+    /// Only a white key light, slanting towards +x and full-strength in its shadows.
+    void LightByTheKeyAlone() {
+        light->skyColor = light->bounceColor = Color::black;
+        light->keyColor = Color::white;
+        light->keyIntensity = light->shadowStrength = 1;
+        light->keyDirection = {1, 0, 1};
+        light->shadowSize = {10, 10, 10};
+    }
+
     Color At(Vector2 point) {
         return host.Screenshot()->GetPixel(int(point.x * 10 + 50), int(point.y * 10 + 50));
     }
@@ -166,11 +175,7 @@ TEST_F(DrawingTest, BothWaysOfClippingCutAMesh) {
 }
 
 TEST_F(DrawingTest, AShadowFallsAlongTheKeyLight) {
-    light->skyColor = light->bounceColor = Color::black;
-    light->keyColor = Color::white;
-    light->keyIntensity = light->shadowStrength = 1;
-    light->keyDirection = {1, 0, 1};
-    light->shadowSize = {10, 10, 10};
+    LightByTheKeyAlone();
     AddSquare(green, {}, 10);
     const Ref<MeshRenderer> caster = AddSquare(red, {-2, 0, -4});
     EXPECT_TRUE(Shows({2, 0}, Color::black));
@@ -180,11 +185,7 @@ TEST_F(DrawingTest, AShadowFallsAlongTheKeyLight) {
 }
 
 TEST_F(DrawingTest, AStillShadowIsKeptUntilItsCasterOrTheLightChanges) {
-    light->skyColor = light->bounceColor = Color::black;
-    light->keyColor = Color::white;
-    light->keyIntensity = light->shadowStrength = 1;
-    light->keyDirection = {1, 0, 1};
-    light->shadowSize = {10, 10, 10};
+    LightByTheKeyAlone();
     const Ref<MeshRenderer> ground = AddSquare(Color::white, {-8, 0, 0}, 4);
     ground->mesh = TwoFacedSquare(5000);
     ground->castShadows = false;
