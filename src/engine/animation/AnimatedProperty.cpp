@@ -5,6 +5,7 @@
 #include "base/math/Color.h"
 #include "base/text/Format.h"
 #include "base/text/Str.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipTrack.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -53,6 +54,14 @@ Writer BindField(Ref<Component> component, std::string_view path) {
     return {};
 }
 
+/// A parameter of the animator's controller, which its own clips may drive like a curve.
+Writer BindParameter(Ref<Animator> animator, std::string_view name) {
+    if (!animator->HasParameter(name)) return {};
+    return [animator, parameter = AnimatorId(name)](Vector4 value) {
+        if (animator) animator->SetFloat(parameter, value.x);
+    };
+}
+
 Writer BindMaterial(Ref<Renderer> renderer, std::string_view name) {
     if (!renderer) return {};
     return [renderer, property = ShaderProperty(name)](Vector4 value) {
@@ -71,7 +80,11 @@ Writer Bind(std::string_view property, Ref<GameObject> object) {
     if (owner == "material") return BindMaterial(object->GetComponent<Renderer>(), member);
     for (Component* component : object->components()) {
         for (const TypeInfo* type = &component->type(); type; type = type->base) {
-            if (type->name == owner) return BindField(component, member);
+            if (type->name != owner) continue;
+            if (auto* animator = dynamic_cast<Animator*>(component)) {
+                if (Writer writer = BindParameter(animator, member)) return writer;
+            }
+            return BindField(component, member);
         }
     }
     return {};

@@ -63,6 +63,10 @@ float Animator::GetFloat(AnimatorId parameter) const {
     return index ? values[*index] : 0;
 }
 
+bool Animator::HasParameter(AnimatorId parameter) const {
+    return controller && controller->FindParameter(parameter);
+}
+
 int Animator::GetInteger(AnimatorId parameter) const {
     return Math::ToInt(GetFloat(parameter));
 }

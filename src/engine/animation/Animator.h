@@ -55,6 +55,7 @@ public:
     bool GetBool(AnimatorId parameter) const { return GetFloat(parameter) != 0; }
     int GetInteger(AnimatorId parameter) const;
     float GetFloat(AnimatorId parameter) const;
+    bool HasParameter(AnimatorId parameter) const;
 
     /// The clips of all states.
     std::vector<std::shared_ptr<const AnimationClip>> clips() const;

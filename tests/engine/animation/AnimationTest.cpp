@@ -164,6 +164,17 @@ TEST_F(ClipPlayerTest, DrivesOnlyTheRenderersOwnCopyOfAMaterial) {
     EXPECT_EQ(shared->GetFloat("_Alpha"), 1);
 }
 
+TEST_F(AnimationTest, AnAnimatorsClipDrivesItsOwnParameterLikeACurve) {
+    const Ref<Animator> animator = Add<Animator>(R"({"controller": {
+        "parameters": {"Alpha": "Float"},
+        "states": [{"name": "Fade", "clip": {"tracks": [
+            {"property": "Animator.Alpha", "keys": [[0, 1], [0.25, 0]]}]}}]}})");
+    Track(1);
+    EXPECT_EQ(animator->GetFloat("Alpha"), 0.75f);
+    Track(3);
+    EXPECT_EQ(animator->GetFloat("Alpha"), 0);
+}
+
 class AnimatorTest : public AnimationTest {
 protected:
     std::string_view state() const { return animator->currentState().name; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "base/math/Quaternion.h"
 #include "battle/presentation/scenery/conditions/UnitVFXController.h"
+#include "battle/presentation/scenery/render/AlphaParameterControl.h"
 #include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
@@ -27,6 +29,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "foundation/config/Globals.h"
@@ -145,6 +148,29 @@ TEST_F(ShippedUnitsTest, EveryModelHasTheClipsThatItsKindPlays) {
                 << kind->referenceName << " " << clip;
         }
     }
+}
+
+TEST_F(ShippedUnitsTest, AWizardsHaloBrightensAsItsStaffChargesAndGoesOutWithIt) {
+    StartBattle();
+    UnitController& unit = AddUnit(localID, "Wizard", 1, 6);
+    const auto fader = ModelOf(unit).GetComponentInChildren<AlphaParameterControl>(true);
+    ASSERT_TRUE(fader);
+    const Ref<SpriteRenderer> halo = fader->GetComponent<SpriteRenderer>();
+    // In its first frame the staff's animator has not yet run, and the halo is clear.
+    Step();
+    std::vector<float> alphas;
+    for (int i = 0; i < 100; ++i) {
+        Step();
+        alphas.push_back(halo->material()->GetColor("_Color").a);
+    }
+    const auto [faintest, brightest] = std::ranges::minmax(alphas);
+    EXPECT_GE(faintest, 0.35f - 1e-4f);
+    EXPECT_GT(brightest - faintest, 0.2f);
+    EXPECT_TRUE(fader->enabled());
+
+    UnitManager::instance()->RemoveAllUnits();
+    Step();
+    EXPECT_FALSE(fader->enabled());
 }
 
 TEST_F(ShippedUnitsTest, TheLoaderFetchesEveryKindAndStandsInForAMissingModel) {

@@ -1,6 +1,7 @@
 #include "battle/presentation/units/attachments/FXWizardStaffAbilityController.h"
 
 #include "base/reflect/Fields.h"
+#include "battle/presentation/scenery/render/AlphaParameterControl.h"
 
 namespace gorath {
 namespace {

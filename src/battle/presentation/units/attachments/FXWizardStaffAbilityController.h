@@ -4,7 +4,7 @@
 
 namespace gorath {
 
-class Component;
+class AlphaParameterControl;
 
 /// The wizard's staff, which flares by itself just before it is fully charged.
 class FXWizardStaffAbilityController : public ChargingStaff {
@@ -15,8 +15,8 @@ private:
     void ShowCharge(float charge) override;
     void ToggleAnimator(bool toggle) override;
 
-    /// Optional; enabled only while the staff glows.
-    Ref<Component> alphaScript;
+    /// Fades the glow by the animator's curve; optional, and enabled only while the staff glows.
+    Ref<AlphaParameterControl> alphaScript;
 };
 
 }  // namespace gorath
