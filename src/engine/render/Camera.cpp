@@ -63,6 +63,11 @@ Matrix4 Camera::cameraToWorldMatrix() const {
     return Matrix4::TRS(transform()->position(), transform()->rotation(), Vector3::one);
 }
 
+Vector4 Camera::toEye() const {
+    const Matrix4 pose = cameraToWorldMatrix();
+    return orthographic ? -pose.columns[2] : pose.columns[3];
+}
+
 Matrix4 Camera::worldToCameraMatrix() const {
     const Quaternion back = transform()->rotation().inverse();
     return Matrix4::TRS(back * -transform()->position(), back, Vector3::one);

@@ -42,6 +42,8 @@ public:
     Matrix4 worldToCameraMatrix() const;
     Matrix4 projectionMatrix() const;
     Matrix4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
+    /// The position with w = 1, or for an orthographic camera the direction back to it with w = 0.
+    Vector4 toEye() const;
 
     Vector3 WorldToViewportPoint(Vector3 point) const;
     Vector3 ViewportToWorldPoint(Vector3 point) const;

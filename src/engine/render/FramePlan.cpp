@@ -4,10 +4,12 @@
 #include <numeric>
 
 #include "engine/render/Camera.h"
+#include "engine/render/HiddenTriangles.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/Shader.h"
 
 namespace gorath {
 
@@ -56,6 +58,30 @@ void AppendIndices(std::span<const std::uint32_t> source, std::size_t base, bool
         out[i + second] = source[i + 1] + offset;
         out[i + 3 - second] = source[i + 2] + offset;
     }
+}
+
+/// Only the wind moves the vertices of a lit shader, so the faces that it would cull can go early.
+bool CullsEarly(const Shader& shader) {
+    return shader.lit && !shader.twoSided;
+}
+
+/// Drops the triangles from `first` on that the camera sees from behind, which spares a software
+/// renderer their vertices. Those that the wind moves are kept, as they may turn round.
+void DropTurnedAway(std::size_t first, std::span<const Vertex> vertices, Vector4 toEye,
+                    std::vector<std::uint32_t>& indices) {
+    std::size_t kept = first;
+    for (std::size_t i = first; i + 3 <= indices.size(); i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        const bool sways =
+            a.surface.swayOrAdditive || b.surface.swayOrAdditive || c.surface.swayOrAdditive;
+        // The corners are already in the order that faces out, mirrored or not.
+        if (!sways && IsTurnedAway(a.position, b.position, c.position, toEye, 1)) continue;
+        std::copy_n(indices.begin() + std::ptrdiff_t(i), 3, indices.begin() + std::ptrdiff_t(kept));
+        kept += 3;
+    }
+    indices.resize(kept);
 }
 
 /// Such as a fade or a flash that covers the screen and is waiting for its turn.
@@ -140,6 +166,11 @@ void FramePlan::PlanMesh(const MeshInstance& instance, CameraPass& pass) {
     }
     skinned ? AppendSkinned(mesh, instance.skin, vertices)
             : AppendRigid(mesh, instance.toWorld, vertices);
+    if (CullsEarly(*instance.material->shader())) {
+        DropTurnedAway(command.firstIndex, vertices, pass.camera->toEye(), indices);
+        command.indexCount = indices.size() - command.firstIndex;
+        if (command.indexCount == 0) return;
+    }
     AppendCommand(command, pass.commands);
 }
 

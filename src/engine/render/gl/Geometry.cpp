@@ -29,8 +29,16 @@ const void* BufferOffset(std::size_t bytes) {
 }  // namespace
 
 Geometry::Geometry() {
+    Describe(vertexBuffer);
+}
+
+Geometry::Geometry(const Geometry* verticesOf) {
+    Describe(verticesOf->vertexBuffer);
+}
+
+void Geometry::Describe(GLuint vertices) const {
     glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     GLuint location = 0;
     for (const auto& [size, type, offset] : attributes) {
@@ -45,6 +53,11 @@ void Geometry::Upload(std::span<const Vertex> vertices, std::span<const std::uin
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+}
+
+void Geometry::UploadIndices(std::span<const std::uint32_t> indices, GLenum usage) {
+    glBindVertexArray(layout);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
 }
 

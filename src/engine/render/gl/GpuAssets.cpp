@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "engine/render/FramePlan.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -66,6 +68,17 @@ void GpuAssets::Bind(const Texture& texture, GLint unit) {
     }
 }
 
+void GpuAssets::Prepare(const DrawCommand& command) {
+    if (command.mesh) GeometryOf(*command.mesh);
+    const Texture* main = command.texture ? command.texture : command.material->mainTexture().get();
+    if (main) Bind(*main, Program::mainTextureUnit);
+}
+
+VisibleTriangles::Part GpuAssets::VisiblePartOf(const DrawCommand& command,
+                                                const Matrix4& viewProjection, Vector4 toEye) {
+    return visibleTriangles.Of(command, GeometryOf(*command.mesh), viewProjection, toEye);
+}
+
 const Framebuffer& GpuAssets::FramebufferOf(const Texture& target) {
     Bind(target, Program::mainTextureUnit);
     GpuTexture& copy = textures[target.revision().identity()].value;
@@ -89,6 +102,7 @@ void GpuAssets::Sweep() {
     const auto isOrphan = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(meshes, isOrphan);
     std::erase_if(textures, isOrphan);
+    visibleTriangles.Sweep();
 }
 
 }  // namespace gorath::gl

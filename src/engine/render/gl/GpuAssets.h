@@ -11,8 +11,10 @@
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/VisibleTriangles.h"
 
 namespace gorath {
+struct DrawCommand;
 class Mesh;
 class Texture;
 }  // namespace gorath
@@ -24,8 +26,15 @@ class GpuAssets {
 public:
     const Geometry& GeometryOf(const Mesh& mesh);
     void Bind(const Texture& texture, GLint unit);
+    /// Brings the copies of what a frame draws up to date before its first draw. A software
+    /// renderer has to finish all the drawing under way before it may change what that drawing
+    /// reads.
+    void Prepare(const DrawCommand& command);
     /// For drawing into a texture.
     const Framebuffer& FramebufferOf(const Texture& target);
+    /// The triangles of a command's own mesh that the camera sees, for a software renderer.
+    VisibleTriangles::Part VisiblePartOf(const DrawCommand& command, const Matrix4& viewProjection,
+                                         Vector4 toEye);
     /// Null when it does not compile, which is logged once.
     Program* ProgramOf(const Shader& shader, Features features);
 
@@ -56,6 +65,8 @@ private:
     std::unordered_map<const void*, Copy<Geometry>> meshes;
     std::unordered_map<const void*, Copy<GpuTexture>> textures;
     std::map<std::pair<std::string, Features>, std::unique_ptr<Program>> programs;
+    // Last, as it draws the vertices of `meshes`.
+    VisibleTriangles visibleTriangles;
 };
 
 }  // namespace gorath::gl

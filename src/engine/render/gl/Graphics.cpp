@@ -152,6 +152,9 @@ DrawStats Graphics::Draw(int width, int height) {
     d.plan.Build();
     DropIdlePasses(d.plan.passes);
     d.frameGeometry.Upload(d.plan.vertices, d.plan.indices, GL_STREAM_DRAW);
+    for (const CameraPass& pass : d.plan.passes) {
+        for (const DrawCommand& command : pass.commands) d.assets.Prepare(command);
+    }
 
     Fit(d.picture, width, height, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -171,15 +171,27 @@ void PassDrawer::Draw(const DrawCommand& command, Vector2 targetSize) {
     if (clip) SetClip(*program, *clip, targetSize);
     BindTextures(*program, command);
     SetRasterState(command, features.clipped);
-    DrawTriangles(*program, command);
-    stats.triangles += int(command.indexCount / 3);
+    // Only the wind moves the vertices of a lit shader, and what it moves is always kept.
+    if (!isSoftware || !command.mesh || shader.twoSided || !shader.lit) {
+        DrawTriangles(*program, command);
+        stats.triangles += int(command.indexCount / 3);
+        return;
+    }
+    // Its shadow is cast by the whole mesh, but only what is in view is shaded.
+    const Camera& camera = *pass.camera;
+    const VisibleTriangles::Part part =
+        assets.VisiblePartOf(command, camera.viewProjectionMatrix(), camera.toEye());
+    if (part.indexCount == 0) return;
+    program->Set(uModel, command.toWorld);
+    part.geometry->Draw(0, part.indexCount);
+    ++stats.drawCalls;
+    stats.triangles += int(part.indexCount / 3);
 }
 
 void PassDrawer::SetPassUniforms(Program& program) const {
     const Camera& camera = *pass.camera;
-    const Matrix4 pose = camera.cameraToWorldMatrix();
     program.Set(uViewProjection, camera.viewProjectionMatrix());
-    program.Set("uEye", camera.orthographic ? -pose.columns[2] : pose.columns[3]);
+    program.Set("uEye", camera.toEye());
     program.Set("uTime", Vector4{float(std::fmod(Time::preciseTime(), clockPeriod))});
 
     const LightingSettings& light = *pass.lighting;

@@ -1,0 +1,52 @@
+#include "engine/render/HiddenTriangles.h"
+
+#include <array>
+
+namespace gorath {
+
+namespace {
+
+/// Whether all three corners lie beyond the same side of the view, in clip space.
+bool IsOutsideView(const std::array<Vector4, 3>& corners) {
+    const auto allBeyond = [&](auto distance) {
+        return distance(corners[0]) > 0 && distance(corners[1]) > 0 && distance(corners[2]) > 0;
+    };
+    return allBeyond([](Vector4 p) { return p.x - p.w; }) ||
+           allBeyond([](Vector4 p) { return -p.x - p.w; }) ||
+           allBeyond([](Vector4 p) { return p.y - p.w; }) ||
+           allBeyond([](Vector4 p) { return -p.y - p.w; }) ||
+           allBeyond([](Vector4 p) { return p.z - p.w; }) ||
+           allBeyond([](Vector4 p) { return -p.z - p.w; });
+}
+
+}  // namespace
+
+bool IsTurnedAway(Vector3 a, Vector3 b, Vector3 c, Vector4 toEye, float outward) {
+    const Vector3 normal = Vector3::Cross(b - a, c - a) * outward;
+    return Vector3::Dot(normal, toEye.xyz() - a * toEye.w) < 0;
+}
+
+void KeepVisibleTriangles(std::span<const Vertex> vertices,
+                          std::span<const std::uint32_t> triangles, const Matrix4& toWorld,
+                          const Matrix4& viewProjection, Vector4 toEye,
+                          std::vector<std::uint32_t>& kept) {
+    const float outward = toWorld.determinant() < 0 ? -1.0f : 1.0f;
+    kept.clear();
+    for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+        std::array<Vector3, 3> world;
+        std::array<Vector4, 3> clip;
+        bool sways = false;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = vertices[triangles[i + corner]];
+            world[corner] = toWorld.MultiplyPoint(vertex.position);
+            clip[corner] = viewProjection * Vector4::From(world[corner], 1);
+            sways = sways || vertex.surface.swayOrAdditive != 0;
+        }
+        const bool isTurnedAway = IsTurnedAway(world[0], world[1], world[2], toEye, outward);
+        if (!sways && (isTurnedAway || IsOutsideView(clip))) continue;
+        kept.insert(kept.end(), triangles.begin() + std::ptrdiff_t(i),
+                    triangles.begin() + std::ptrdiff_t(i + 3));
+    }
+}
+
+}  // namespace gorath
