@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Action.h"
@@ -61,7 +61,7 @@ private:
     Group group;
     /// A deque, so that a channel stays put while its write makes scripts bind others.
     std::deque<Channel> channels;
-    std::unordered_map<const AnimationClip*, std::vector<Binding>> bindings;
+    std::map<const AnimationClip*, std::vector<Binding>> bindings;
 };
 
 }  // namespace gorath
