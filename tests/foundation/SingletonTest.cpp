@@ -29,6 +29,23 @@ TEST_F(SingletonTest, AdoptsOneFromTheSceneWhichStaysPartOfIt) {
     EXPECT_EQ(Bellringer::instance()->name(), "Singleton-Bellringer");
 }
 
+TEST_F(SingletonTest, AdoptsTheFirstActiveOneInTheScenesOrder) {
+    const Ref<GameObject> shelf = GameObject::Create("Shelf");
+    const Ref<Bellringer> shelved = Spawn<Bellringer>("Shelved", shelf->transform());
+    shelf->SetActive(false);
+    const Ref<GameObject> stage = GameObject::Create("Stage");
+    const Ref<GameObject> wing = GameObject::Create("Wing");
+    wing->transform()->SetParent(stage->transform());
+    const Ref<Bellringer> deeper = Spawn<Bellringer>("Deeper", wing->transform());
+    const Ref<Bellringer> later = Spawn<Bellringer>("Later", stage->transform());
+    EXPECT_EQ(Bellringer::instance(), deeper);
+
+    DestroyImmediate(deeper->gameObject());
+    EXPECT_EQ(Bellringer::instance(), later);
+    DestroyImmediate(later->gameObject());
+    EXPECT_NE(Bellringer::instance(), shelved);
+}
+
 TEST_F(SingletonTest, IsNotRemadeWhileQuitting) {
     const Ref<Bellringer> last = Bellringer::instance();
     world.NotifyQuit();

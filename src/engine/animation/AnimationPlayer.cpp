@@ -35,10 +35,11 @@ public:
         }
         std::erase_if(players, [](AnimationPlayer* player) {
             if (!player) return true;
-            // One that was only disabled is still seen, and stays until it has its last pose.
-            const bool owesPose =
-                player->pose->transformsAreStale && player->gameObject()->activeInHierarchy();
-            player->isListed = player->isActiveAndEnabled() || owesPose;
+            // One that was only disabled is still seen, and stays until it has its last pose. The
+            // running ones, nearly all, are kept without reaching into their pose and object.
+            player->isListed =
+                player->isActiveAndEnabled() ||
+                (player->pose->transformsAreStale && player->gameObject()->activeInHierarchy());
             return !player->isListed;
         });
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 
 #include "base/reflect/Fields.h"
@@ -17,6 +18,13 @@ Quaternion Mirrored(Quaternion rotation, Vector3 signs) {
             rotation.z * signs.x * signs.y, rotation.w};
 }
 
+/// Whether a setter would leave the value bit for bit as it is. Bits rather than `==`, so that a
+/// sign of zero still counts as a change.
+template <class Value>
+bool IsSame(const Value& now, const Value& wanted) {
+    return std::memcmp(&now, &wanted, sizeof(Value)) == 0;
+}
+
 }  // namespace
 
 void Transform::Describe(Fields<Transform>& fields) {
@@ -25,17 +33,22 @@ void Transform::Describe(Fields<Transform>& fields) {
     fields.Add("localScale", &Transform::scale);
 }
 
+// Units standing still and bones at rest are set to where they are every step; keeping their
+// matrices spares walking the whole tree below them.
 void Transform::SetLocalPosition(Vector3 position) {
+    if (IsSame(translation, position)) return;
     translation = position;
     MarkStale();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
+    if (IsSame(orientation, rotation)) return;
     orientation = rotation;
     MarkStale();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
+    if (IsSame(scale, value)) return;
     scale = value;
     MarkStale();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "base/reflect/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -24,16 +27,50 @@ public:
     }
 
 protected:
+    Singleton() { NoteMade(); }
+    Singleton(const Singleton& other) : Base(other) { NoteMade(); }
+
     void OnDestroy() override { World::Get<Registration>().component = nullptr; }
 
 private:
     struct Registration {
         Ref<T> component;
+        /// Every `T` of the world that still lives, templates and pooled copies included.
+        std::vector<Ref<T>> made;
     };
 
+    void NoteMade() {
+        if (World::exists()) World::Get<Registration>().made.emplace_back(static_cast<T*>(this));
+    }
+
     static Ref<T> FindOrCreate() {
-        if (const Ref<T> found = FindComponent<T>()) return found;
+        if (const Ref<T> found = FindInScene()) return found;
         return GameObject::Create("Singleton-" + TypeName(typeid(T)))->template AddComponent<T>();
+    }
+
+    /// What `FindComponent` gives, without searching a scene that full pools make large. Which of
+    /// two is first depends on the scene's order, so then it does search.
+    static Ref<T> FindInScene() {
+        std::vector<Ref<T>>& made = World::Get<Registration>().made;
+        std::erase_if(made, [](const Ref<T>& component) { return !component; });
+        Ref<T> only;
+        for (const Ref<T>& component : made) {
+            const Ref<GameObject> object = component->gameObject();
+            if (!object || !IsInScene(*object)) continue;
+            if (only) return FindComponent<T>();
+            only = component;
+        }
+        return only;
+    }
+
+    /// Whether a search of the scene's active objects reaches `object`.
+    static bool IsInScene(const GameObject& object) {
+        const GameObject* top = &object;
+        for (; top->parentObject(); top = top->parentObject()) {
+            if (!top->activeSelf()) return false;
+        }
+        const std::vector<GameObject*>& roots = GameObject::roots();
+        return top->activeSelf() && std::ranges::find(roots, top) != roots.end();
     }
 };
 

@@ -155,5 +155,31 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseUnderMirrorsAndZeroScale) {
     EXPECT_TRUE(std::isfinite(child->position().sqrMagnitude()));
 }
 
+TEST_F(Lifecycle, OnlyAChangedPoseRenewsTheMatricesBelow) {
+    const Ref<Transform> parent = GameObject::Create("parent")->transform();
+    const Ref<Transform> child = GameObject::Create("child")->transform();
+    child->SetParent(parent);
+    parent->SetLocalPosition({1, 2, 3});
+    parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+
+    std::uint32_t seen = child->version();
+    const auto renewed = [&] {
+        const std::uint32_t now = child->version();
+        return std::exchange(seen, now) != now;
+    };
+    parent->SetLocalPosition({1, 2, 3});
+    parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale(Vector3::one);
+    EXPECT_FALSE(renewed());
+
+    parent->SetLocalPosition({1, 2, 4});
+    EXPECT_TRUE(renewed());
+    EXPECT_LT(Vector3::Distance(child->position(), {1, 2, 4}), 1e-5f);
+    parent->SetLocalScale({1, 1, 0.0f});
+    EXPECT_TRUE(renewed());
+    parent->SetLocalScale({1, 1, -0.0f});
+    EXPECT_TRUE(renewed());
+}
+
 }  // namespace
 }  // namespace gorath
