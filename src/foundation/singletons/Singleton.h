@@ -35,12 +35,13 @@ protected:
 private:
     struct Registration {
         Ref<T> component;
-        /// Every `T` of the world that still lives, templates and pooled copies included.
-        std::vector<Ref<T>> made;
+        /// Every `T` of the world that still lives, templates and pooled copies included. They are
+        /// noted while still being constructed, before they are a `T`, hence the base.
+        std::vector<Ref<Singleton>> made;
     };
 
     void NoteMade() {
-        if (World::exists()) World::Get<Registration>().made.emplace_back(static_cast<T*>(this));
+        if (World::exists()) World::Get<Registration>().made.emplace_back(this);
     }
 
     static Ref<T> FindOrCreate() {
@@ -51,16 +52,16 @@ private:
     /// What `FindComponent` gives, without searching a scene that full pools make large. Which of
     /// two is first depends on the scene's order, so then it does search.
     static Ref<T> FindInScene() {
-        std::vector<Ref<T>>& made = World::Get<Registration>().made;
-        std::erase_if(made, [](const Ref<T>& component) { return !component; });
-        Ref<T> only;
-        for (const Ref<T>& component : made) {
+        std::vector<Ref<Singleton>>& made = World::Get<Registration>().made;
+        std::erase_if(made, [](const Ref<Singleton>& component) { return !component; });
+        Singleton* only = nullptr;
+        for (const Ref<Singleton>& component : made) {
             const Ref<GameObject> object = component->gameObject();
             if (!object || !IsInScene(*object)) continue;
             if (only) return FindComponent<T>();
-            only = component;
+            only = component.get();
         }
-        return only;
+        return only ? Ref<T>(static_cast<T*>(only)) : Ref<T>();
     }
 
     /// Whether a search of the scene's active objects reaches `object`.
