@@ -59,6 +59,11 @@ float SizeOf(const UnitController& unit) {
     return ModelOf(unit).transform()->localScale().y;
 }
 
+/// The size that the unit's model was made with; some models are made smaller than others.
+float OwnSizeOf(const UnitController& unit) {
+    return ModelOf(unit).startModelScale.y;
+}
+
 Color ColorOf(const UnitController& unit, const char* property) {
     return ModelOf(unit).mesh->material()->GetColor(property);
 }
@@ -297,14 +302,14 @@ TEST_F(SandwormViewTest, OnlyItsPreyVanishesAndOnlyWhileItIsHeld) {
 
     worm().SetPlayer(remote());
     StepSeconds(0.5);
-    EXPECT_EQ(SizeOf(prey), 1);
+    EXPECT_EQ(SizeOf(prey), OwnSizeOf(prey));
 }
 
 TEST_F(SandwormViewTest, PreyStaysVisibleWhenTheWormDiesBeforeItSurfaces) {
     UnitController& prey = Meet();
     UnitNetworkController::instance()->RemoveUnit(worm().networkID(), true);
     StepSeconds(1.5);
-    EXPECT_EQ(SizeOf(prey), 1);
+    EXPECT_EQ(SizeOf(prey), OwnSizeOf(prey));
 }
 
 TEST_F(SandwormViewTest, APeerThatOnlyHearsTheRulesChangeSeesTheMealToo) {
