@@ -63,11 +63,7 @@ void UIVillageDamageEffectController::PlaceAtVillage(bool localPlayer, int laneI
     const Ref<LaneController> lane = LaneManager::instance()->GetLane(laneID);
     const Ref<Camera> camera = Camera::main();
     if (!lane || !camera) return;
-    // A little way back along the bridge from the village end: above the end itself, the far
-    // lane's number would cover the face of the hero who stands behind it.
-    constexpr float shareOfLaneInward = 0.15f;
-    const Vector3 village =
-        lane->GetLanePosition(lane->maxDistance() * (1 - shareOfLaneInward), !localPlayer);
+    const Vector3 village = lane->GetLanePosition(lane->maxDistance(), !localPlayer);
     if (const auto point = PointOnHud(village + Vector3::up * 3, *camera))
         transform()->SetPosition(*point);
 }
