@@ -16,6 +16,8 @@ struct DrawStats {
     int triangles = 0;
     /// Drawn once more into shadow maps.
     int shadowTriangles = 0;
+    /// Textures and meshes copied to the GPU, anew or again.
+    int uploads = 0;
 };
 
 /// Draws the world's cameras into a picture of its own. A host makes one with an OpenGL ES 3

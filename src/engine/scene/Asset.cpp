@@ -28,6 +28,17 @@ std::shared_ptr<Asset> Asset::LoadCached(const std::type_info& type, std::string
     return cache[{type, key}] = asset;
 }
 
+int Asset::ReleaseUnused() {
+    auto& cache = World::Get<AssetCache>().assets;
+    const auto isUnshared = [](const auto& entry) { return entry.second.use_count() == 1; };
+    int released = 0;
+    // A material that goes lets go of its textures, which may then be unshared in turn.
+    for (std::size_t removed = 1; removed > 0; released += int(removed)) {
+        removed = std::erase_if(cache, isUnshared);
+    }
+    return released;
+}
+
 std::shared_ptr<Asset> Asset::LoadDocument(const std::string& path, Definer define) {
     try {
         const std::optional<Json> document = ContentFiles::ReadJson(path);

@@ -35,6 +35,11 @@ public:
         }));
     }
 
+    /// Drops from the cache what nothing else shares, and then what those alone shared; what is
+    /// asked for again loads anew. The counts of shared pointers are exact, so nothing that is
+    /// still held goes. Returns how many went.
+    static int ReleaseUnused();
+
     // The hooks by which the codec of shared pointers reads and writes assets.
     template <class T>
     static std::shared_ptr<T> ReadShared(const Json& json, ReadContext& context) {

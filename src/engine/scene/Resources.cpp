@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "base/FreedMemory.h"
 #include "engine/scene/World.h"
 #include "engine/scene/internal/TemplateBuilder.h"
 
@@ -42,6 +43,11 @@ Ref<GameObject> LoadTemplate(std::string_view path) {
 bool IsTemplate(std::string_view path) {
     const std::optional<Json> document = ContentFiles::ReadJson(path);
     return document && DescribesObject(*document);
+}
+
+void ReleaseUnused() {
+    Asset::ReleaseUnused();
+    ReturnFreedMemory();
 }
 
 void Defer(Action<> work) {

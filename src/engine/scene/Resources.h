@@ -25,6 +25,11 @@ Ref<GameObject> LoadTemplate(std::string_view path);
 /// Whether the document at `path` describes an object.
 bool IsTemplate(std::string_view path);
 
+/// Lets go of the cached assets that nothing else shares, and hands the freed memory back to the
+/// system. Templates stay, since plain members may point into them. The world does this at the end
+/// of a frame in which a scene replaced the others, once their objects are freed.
+void ReleaseUnused();
+
 /// Runs `work` at the start of a later frame, one piece of work per frame.
 void Defer(Action<> work);
 

@@ -48,6 +48,8 @@ void SceneLoader::Finish(Request request) {
         std::erase_if(leaving, [](const GameObject* root) { return root->isKeptAcrossLoads(); });
         hierarchy.DestroyObjects(leaving);
         activeName = request.name;
+        ++replacements;
+        hasReplaced = true;
     }
     const std::vector<GameObject*> arriving = request.holder->children();
     for (GameObject* root : arriving) hierarchy.Move(*root, nullptr);
@@ -72,6 +74,10 @@ void Scenes::LoadNow(std::string_view name, SceneMode mode) {
 
 const std::string& Scenes::activeName() {
     return World::Get<SceneLoader>().activeName;
+}
+
+int Scenes::replacements() {
+    return World::Get<SceneLoader>().replacements;
 }
 
 Event<const std::string&>& Scenes::OnLoaded() {

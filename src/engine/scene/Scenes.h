@@ -37,6 +37,9 @@ void LoadNow(std::string_view name, SceneMode mode = SceneMode::Replace);
 
 /// The scene that last replaced the others.
 const std::string& activeName();
+/// How many times a scene has replaced the others. What only the old scenes used is let go at the
+/// end of the frame of each replacement, and other caches may count on it too.
+int replacements();
 /// Raised with a scene's name after its objects woke and before they start.
 Event<const std::string&>& OnLoaded();
 

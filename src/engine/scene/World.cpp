@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/scene/Random.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/internal/Callbacks.h"
 #include "engine/scene/internal/Clock.h"
@@ -86,8 +88,11 @@ void World::Step(double seconds) {
     RunPhase(FramePhase::End);
 
     Get<Hierarchy>().DestroyDoomed();
-    Get<SceneLoader>().Advance();
+    SceneLoader& loader = Get<SceneLoader>();
+    loader.Advance();
     Get<Hierarchy>().FreeDestroyed();
+    // Once the old scenes are freed, before the new one has drawn or loaded more.
+    if (std::exchange(loader.hasReplaced, false)) Resources::ReleaseUnused();
 }
 
 void World::StepPhysics() {

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "support/engine/WorldTest.h"
 
 namespace gorath {
@@ -259,6 +260,33 @@ TEST_F(DrawingTest, ASpriteShowsItsPartOfATextureAndFollowsItsChanges) {
     EXPECT_TRUE(Shows({3, 3}, {0, 0.5f, 0.5f}));
     sprite->additive = 1;
     EXPECT_TRUE(Shows({3, 3}, {0, 0.5f, 1}));
+}
+
+TEST_F(DrawingTest, ANewSceneDropsTheCopiesOfWhatItDoesNotDrawAndTheyComeBackWhenShown) {
+    AddDocument("scenes/hall", R"({"children": {"Bench": {}}})");
+    const auto texture = std::make_shared<Texture>(1, 1);
+    texture->SetPixel(0, 0, red);
+    const Ref<SpriteRenderer> sprite = Spawn<SpriteRenderer>();
+    sprite->sprite = std::make_shared<Sprite>(texture, Rect{0, 0, 1, 1}, Vector2{0, 0});
+    sprite->size = {4, 4};
+    camera->gameObject()->KeepAcrossLoads();
+    light->gameObject()->KeepAcrossLoads();
+    sprite->gameObject()->KeepAcrossLoads();
+    EXPECT_EQ(host.Draw().uploads, 1);
+    EXPECT_EQ(host.Draw().uploads, 0);
+
+    // Drawn in the first frame of the new scene, it keeps its copy.
+    Scenes::Load("Hall");
+    Step();
+    EXPECT_EQ(host.Draw().uploads, 0);
+
+    sprite->gameObject()->SetActive(false);
+    Scenes::Load("Hall");
+    Step();
+    host.Draw();
+    sprite->gameObject()->SetActive(true);
+    EXPECT_EQ(host.Draw().uploads, 1);
+    EXPECT_TRUE(Shows({3, 3}, red));
 }
 
 TEST_F(DrawingTest, ATargetIsFilledBeforeItIsShown) {

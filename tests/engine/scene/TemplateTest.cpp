@@ -132,5 +132,33 @@ TEST_F(Templates, ScenesReplaceAllButKeptRoots) {
     EXPECT_EQ(Scenes::activeName(), "Two");
 }
 
+TEST_F(Templates, AReplacingSceneLetsGoOfAssetsThatOnlyTheCacheHolds) {
+    AddDocument("kit/pie", R"({"eggs": 2})");
+    AddDocument("kit/tart", R"({"eggs": 4})");
+    AddDocument("scenes/field", R"({"children": {"Stand": {"Gadget": {"recipe": "kit/pie"}}}})");
+    AddDocument("scenes/lobby", R"({"children": {"Hall": {}}})");
+    Scenes::LoadNow("Field");
+    const Ref<Gadget> button = Resources::Load<Gadget>("kit/button");
+    const std::weak_ptr<Recipe> pie = FindComponent<Gadget>()->recipe;
+    const std::weak_ptr<Recipe> tart = Resources::Load<Recipe>("kit/tart");
+    const std::shared_ptr<Recipe> held = Resources::Load<Recipe>("kit/tart");
+    Step();
+
+    // Only a replacing scene lets go, and only of what nothing else shares.
+    Scenes::Load("Lobby", SceneMode::Additive);
+    Step();
+    EXPECT_FALSE(pie.expired());
+    Scenes::Load("Lobby");
+    Step();
+    EXPECT_TRUE(pie.expired());
+    EXPECT_EQ(tart.lock(), held);
+    // A template stays, and so does what its fields share, whoever points into it.
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->recipe, Resources::Load<Recipe>("kit/cake"));
+
+    // What went loads again as it was.
+    EXPECT_EQ(Resources::Load<Recipe>("kit/pie")->eggs, 2);
+}
+
 }  // namespace
 }  // namespace gorath

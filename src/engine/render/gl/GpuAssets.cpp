@@ -52,7 +52,9 @@ void Upload(const Texture& texture) {
 
 const Geometry& GpuAssets::GeometryOf(const Mesh& mesh) {
     auto& copy = meshes[mesh.revision().identity()];
+    copy.lastDrawn = frame;
     if (copy.CatchUp(mesh.revision())) {
+        ++uploads;
         copy.value.Upload(mesh.vertices(), mesh.indices(), GL_STATIC_DRAW);
     }
     return copy.value;
@@ -60,9 +62,11 @@ const Geometry& GpuAssets::GeometryOf(const Mesh& mesh) {
 
 void GpuAssets::Bind(const Texture& texture, GLint unit) {
     auto& copy = textures[texture.revision().identity()];
+    copy.lastDrawn = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.value.name);
     if (copy.CatchUp(texture.revision())) {
+        ++uploads;
         copy.value.framebuffer.reset();
         Upload(texture);
     }
@@ -98,11 +102,14 @@ Program* GpuAssets::ProgramOf(const Shader& shader, Features features) {
     return entry->second.get();
 }
 
-void GpuAssets::Sweep() {
-    const auto isOrphan = [](const auto& entry) { return entry.second.source.expired(); };
-    std::erase_if(meshes, isOrphan);
-    std::erase_if(textures, isOrphan);
+int GpuAssets::Sweep(bool isNewScene) {
+    const auto isStale = [&](const auto& entry) {
+        return entry.second.source.expired() || (isNewScene && entry.second.lastDrawn != frame);
+    };
+    const auto dropped = std::erase_if(meshes, isStale) + std::erase_if(textures, isStale);
     visibleTriangles.Sweep();
+    ++frame;
+    return int(dropped);
 }
 
 }  // namespace gorath::gl

@@ -21,7 +21,10 @@ class Texture;
 
 namespace gorath::gl {
 
-/// The GPU's copies of assets: made on first use, renewed on change, dropped with the asset.
+/// The GPU's copies of assets: made on first use, renewed on change, dropped with the asset. They
+/// are a cache, since the assets keep what they were made from: after a change of scene, the copies
+/// that its first frame did not draw are dropped too, and are made again when next drawn. With a
+/// software renderer they take the process's own memory.
 class GpuAssets {
 public:
     const Geometry& GeometryOf(const Mesh& mesh);
@@ -38,8 +41,11 @@ public:
     /// Null when it does not compile, which is logged once.
     Program* ProgramOf(const Shader& shader, Features features);
 
-    /// Frees the copies of assets that are gone.
-    void Sweep();
+    /// Ends a frame: frees the copies of assets that are gone, and with `isNewScene` also those
+    /// that this frame did not draw. Returns how many went.
+    int Sweep(bool isNewScene = false);
+    /// Since the last call.
+    int TakeUploads() { return std::exchange(uploads, 0); }
 
 private:
     struct GpuTexture {
@@ -60,11 +66,15 @@ private:
         T value;
         std::weak_ptr<const void> source;
         std::uint32_t number = 0;
+        std::uint64_t lastDrawn = 0;
     };
 
     std::unordered_map<const void*, Copy<Geometry>> meshes;
     std::unordered_map<const void*, Copy<GpuTexture>> textures;
     std::map<std::pair<std::string, Features>, std::unique_ptr<Program>> programs;
+    /// Counts the frames, for `Copy::lastDrawn`.
+    std::uint64_t frame = 1;
+    int uploads = 0;
     // Last, as it draws the vertices of `meshes`.
     VisibleTriangles visibleTriangles;
 };

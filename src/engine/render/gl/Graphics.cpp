@@ -4,14 +4,17 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/FreedMemory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/PassDrawer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
 namespace gorath {
@@ -91,6 +94,9 @@ struct Graphics::Device {
     GLint maxSamples = 1;
     const bool isSoftware = IsSoftwareRenderer();
     bool isSceneHeavy = false;
+    /// `Scenes::replacements` when the last frame was drawn.
+    int scenesSeen = 0;
+    bool isTrimDue = false;
     gl::GpuAssets assets;
     gl::Geometry frameGeometry;
     std::optional<gl::ShadowCache> shadows;
@@ -163,7 +169,20 @@ DrawStats Graphics::Draw(int width, int height) {
 
     d.picture->Bind();
     RenderScene::current().overlay();
-    d.assets.Sweep();
+    d.stats.uploads = d.assets.TakeUploads();
+    // The first frame of a new scene drops the copies of what only the old ones drew.
+    const int scenes = Scenes::replacements();
+    const bool isNewScene = scenes != d.scenesSeen;
+    d.scenesSeen = scenes;
+    if (d.assets.Sweep(isNewScene) > 0 && isNewScene) {
+        // A software renderer frees a texture only once the drawing that reads it is done, and
+        // some of it later still, so the memory is handed back now and once more a frame later.
+        glFinish();
+        ReturnFreedMemory();
+        d.isTrimDue = true;
+    } else if (std::exchange(d.isTrimDue, false)) {
+        ReturnFreedMemory();
+    }
     return d.stats;
 }
 

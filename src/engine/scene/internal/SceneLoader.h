@@ -27,6 +27,9 @@ public:
 
     std::deque<Request> requests;
     std::string activeName;
+    int replacements = 0;
+    /// Whether a scene replaced the others since content was last let go.
+    bool hasReplaced = false;
     Event<const std::string&> onLoaded;
 
 private:
