@@ -53,7 +53,7 @@ int StoredHeroIndex(const char* saveKey, int fallback) {
 
 void ShowSide(const Lobby::Side& side, const std::string& heading) {
     const GorathData& hero = side.hero();
-    side.gorathButton->SetText(heading + hero.referenceName);
+    side.gorathButton->SetText(heading + hero.localizedName());
     side.skinButton->SetText("skin:\n" + hero.skins.at(side.skinIndex)->localizedName());
     side.stand->Show(hero, side.skinIndex);
 }
