@@ -24,6 +24,8 @@ void UIDevOrbController::Describe(Fields<UIDevOrbController>& fields) {
     fields.Base<Component>();
     fields.Add("textName", &UIDevOrbController::textName);
     fields.Add("imageBackground", &UIDevOrbController::imageBackground);
+    fields.Add("unitColor", &UIDevOrbController::unitColor);
+    fields.Add("spellColor", &UIDevOrbController::spellColor);
 }
 GORATH_REGISTER(UIDevOrbController);
 
@@ -34,8 +36,8 @@ void UIDevOrbController::Awake() {
 
 void UIDevOrbController::Init(const IOrbData& orb) {
     orbData = &orb;
-    textName->text = orb.orbReferenceName();
-    imageBackground->color = orb.orbType() == OrbType::Spell ? Color::yellow : Color::cyan;
+    textName->text = orb.localizedName();
+    imageBackground->color = orb.orbType() == OrbType::Spell ? spellColor : unitColor;
 }
 
 void UIDevOrbController::OnEndDrag() {

@@ -51,10 +51,15 @@ int StoredHeroIndex(const char* saveKey, int fallback) {
     return std::min(fallback, int(heroes.size()) - 1);
 }
 
+/// A picker's label over its choice, which stands out in gold.
+std::string Choice(const std::string& label, const std::string& chosen) {
+    return label + "<color=#FFE58A>" + chosen + "</color>";
+}
+
 void ShowSide(const Lobby::Side& side, const std::string& heading) {
     const GorathData& hero = side.hero();
-    side.gorathButton->SetText(heading + hero.referenceName);
-    side.skinButton->SetText("skin:\n" + hero.skins.at(side.skinIndex)->localizedName());
+    side.gorathButton->SetText(Choice(heading, hero.localizedName()));
+    side.skinButton->SetText(Choice("skin:\n", hero.skins.at(side.skinIndex)->localizedName()));
     side.stand->Show(hero, side.skinIndex);
 }
 

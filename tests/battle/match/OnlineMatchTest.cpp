@@ -11,6 +11,7 @@
 #include "battle/match/spells/SpellNetworkController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "foundation/sound/AudioSourceData.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/sound/GorathAudioPlayer.h"
@@ -119,7 +120,14 @@ TEST_F(OnlineMatchTest, SilencePausesTheBattleUntilTheNextHeartbeat) {
     EXPECT_FALSE(session().isPaused);
     StepSeconds(2);
     EXPECT_EQ(Time::timeScale(), 0);
-    EXPECT_TRUE(UIGameController::instance()->attemptToReconnectToPlayerScreen->activeSelf());
+    const Ref<GameObject> screen = UIGameController::instance()->attemptToReconnectToPlayerScreen;
+    EXPECT_TRUE(screen->activeSelf());
+    // The wait shows that it is alive although the battle's clock stands still.
+    const Ref<Transform> spinner = screen->transform()->Find("Spinner");
+    ASSERT_TRUE(spinner);
+    const Quaternion before = spinner->localRotation();
+    StepSeconds(0.3);
+    EXPECT_GT(Quaternion::Angle(before, spinner->localRotation()), 10);
     const CoreGameAudio& sounds = GorathAudioManager::GetCoreGameAudio();
     EXPECT_TRUE(IsSounding(sounds.battleMusic));
     EXPECT_FALSE(IsSounding(sounds.ambience));
