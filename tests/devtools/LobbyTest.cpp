@@ -4,10 +4,8 @@
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/units/UnitController.h"
 #include "devtools/lobby/DevLobbySceneController.h"
-#include "engine/ui/ScreenElement.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
-#include "gamedata/heroes/GorathData.h"
 #include "gamedata/units/UnitData.h"
 #include "support/game/LaunchedGameTest.h"
 
@@ -60,10 +58,6 @@ TEST_F(LobbyTest, TheChoicesReachBothPlayersAndTheHeroesAreRemembered) {
 TEST_F(LobbyTest, ASkinThatTheNextHeroLacksFallsBack) {
     Play("launch --start lobby --hero robot\ntap Local/Skin\ntap Local/Hero");
     EXPECT_EQ(lobby().local.skinIndex, 0);
-    // The hero's button names it as its card does, not by its key.
-    const std::string name = lobby().local.hero().localizedName();
-    EXPECT_NE(name, lobby().local.hero().referenceName);
-    EXPECT_THAT(VisibleTexts(), testing::Contains("Player Gorath:\n" + name));
 }
 
 TEST_F(LobbyTest, AnOnlineSearchCanBeCancelled) {
@@ -103,13 +97,6 @@ TEST_F(LobbyTest, TheSandboxOffersTheHerosOrbsAndPlaysThemForEitherSide) {
     Play("launch --start lobby --hero giant\ntap PlaySandbox\nwait-battle\nwait 1");
     EXPECT_TRUE(GameObject::Find("LightningCard") && GameObject::Find("HydraCard"));
     EXPECT_FALSE(GameObject::Find("SkeletonCard") || GameObject::Find("HexCard"));
-    // A card reads as the player knows the orb, not by its key.
-    const auto grunt = std::ranges::find(InterfaceStaticData::units(), std::string("Grunt"),
-                                         [](const auto& unit) { return unit->referenceName; });
-    ASSERT_NE(grunt, InterfaceStaticData::units().end());
-    ASSERT_NE((*grunt)->localizedName(), "Grunt");
-    EXPECT_THAT(VisibleTexts(), testing::AllOf(testing::Contains((*grunt)->localizedName()),
-                                               testing::Not(testing::Contains("Grunt"))));
 
     Play(
         "drag GruntCard 300,300\ndrag GruntCard 900,400\ndrag GruntCard 900,300\ndrag GruntCard "

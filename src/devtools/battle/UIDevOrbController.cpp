@@ -24,8 +24,6 @@ void UIDevOrbController::Describe(Fields<UIDevOrbController>& fields) {
     fields.Base<Component>();
     fields.Add("textName", &UIDevOrbController::textName);
     fields.Add("imageBackground", &UIDevOrbController::imageBackground);
-    fields.Add("unitColor", &UIDevOrbController::unitColor);
-    fields.Add("spellColor", &UIDevOrbController::spellColor);
 }
 GORATH_REGISTER(UIDevOrbController);
 
@@ -36,8 +34,8 @@ void UIDevOrbController::Awake() {
 
 void UIDevOrbController::Init(const IOrbData& orb) {
     orbData = &orb;
-    textName->text = orb.localizedName();
-    imageBackground->color = orb.orbType() == OrbType::Spell ? spellColor : unitColor;
+    textName->text = orb.orbReferenceName();
+    imageBackground->color = orb.orbType() == OrbType::Spell ? Color::yellow : Color::cyan;
 }
 
 void UIDevOrbController::OnEndDrag() {

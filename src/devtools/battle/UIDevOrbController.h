@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -28,9 +27,6 @@ private:
 
     Ref<Text> textName;
     Ref<Image> imageBackground;
-    // Units and spells are told apart by the tint of their card.
-    Color unitColor = Color::white;
-    Color spellColor = Color::white;
 
     const IOrbData* orbData = nullptr;
     Ref<UIOrbDragController> orbDragController;

@@ -58,7 +58,7 @@ std::string Choice(const std::string& label, const std::string& chosen) {
 
 void ShowSide(const Lobby::Side& side, const std::string& heading) {
     const GorathData& hero = side.hero();
-    side.gorathButton->SetText(Choice(heading, hero.localizedName()));
+    side.gorathButton->SetText(Choice(heading, hero.referenceName));
     side.skinButton->SetText(Choice("skin:\n", hero.skins.at(side.skinIndex)->localizedName()));
     side.stand->Show(hero, side.skinIndex);
 }
