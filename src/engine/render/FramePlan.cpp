@@ -18,30 +18,67 @@ namespace {
 /// Above this, moving a rigid mesh's vertices every frame costs more than a draw of its own.
 constexpr std::size_t largestMergedMesh = 1200;
 
+/// The top three rows of an affine transform, column by column: all that moving a vertex needs.
+struct Affine {
+    float m[12];
+
+    static Affine Of(const Matrix4& matrix) {
+        Affine result;
+        for (int column = 0; column < 4; ++column) {
+            const Vector4& c = matrix.columns[column];
+            result.m[column * 3] = c.x;
+            result.m[column * 3 + 1] = c.y;
+            result.m[column * 3 + 2] = c.z;
+        }
+        return result;
+    }
+
+    void Add(const Matrix4& matrix, float weight) {
+        for (int column = 0; column < 4; ++column) {
+            const Vector4& c = matrix.columns[column];
+            m[column * 3] += c.x * weight;
+            m[column * 3 + 1] += c.y * weight;
+            m[column * 3 + 2] += c.z * weight;
+        }
+    }
+
+    Vector3 Point(Vector3 p) const {
+        return {m[0] * p.x + m[3] * p.y + m[6] * p.z + m[9],
+                m[1] * p.x + m[4] * p.y + m[7] * p.z + m[10],
+                m[2] * p.x + m[5] * p.y + m[8] * p.z + m[11]};
+    }
+
+    Vector3 Direction(Vector3 d) const {
+        return {m[0] * d.x + m[3] * d.y + m[6] * d.z, m[1] * d.x + m[4] * d.y + m[7] * d.z,
+                m[2] * d.x + m[5] * d.y + m[8] * d.z};
+    }
+};
+
 void AppendRigid(const Mesh& mesh, const Matrix4& toWorld, std::vector<Vertex>& out) {
-    const Matrix4 normalMatrix = toWorld.inverse().transposed();
-    for (Vertex vertex : mesh.vertices()) {
-        vertex.position = (toWorld * Vector4::From(vertex.position, 1)).xyz();
-        vertex.normal = normalMatrix.MultiplyVector(vertex.normal);
-        out.push_back(vertex);
+    const Affine place = Affine::Of(toWorld);
+    const Affine turn = Affine::Of(toWorld.inverse().transposed());
+    const std::size_t first = out.size();
+    out.insert(out.end(), mesh.vertices().begin(), mesh.vertices().end());
+    for (Vertex& vertex : std::span(out).subspan(first)) {
+        vertex.position = place.Point(vertex.position);
+        vertex.normal = turn.Direction(vertex.normal);
     }
 }
 
+/// Poses each vertex by the blend of its bones. Blending the matrices first costs a third of
+/// moving the vertex by each bone and blending the results, which comes to the same.
 void AppendSkinned(const Mesh& mesh, std::span<const Matrix4> skin, std::vector<Vertex>& out) {
     const BoneWeights* influence = mesh.boneWeights().data();
-    for (Vertex vertex : mesh.vertices()) {
-        Vector4 position;
-        Vector4 normal;
-        for (int i = 0; i < 4 && influence->weights[i] > 0; ++i) {
-            const Matrix4& bone = skin[influence->bones[i]];
-            const float weight = influence->weights[i] * (1.0f / 255);
-            position += bone * Vector4::From(vertex.position, 1) * weight;
-            normal += bone * Vector4::From(vertex.normal) * weight;
+    const std::size_t first = out.size();
+    out.insert(out.end(), mesh.vertices().begin(), mesh.vertices().end());
+    for (Vertex& vertex : std::span(out).subspan(first)) {
+        const BoneWeights& w = *influence++;
+        Affine pose{};
+        for (int i = 0; i < 4 && w.weights[i] > 0; ++i) {
+            pose.Add(skin[w.bones[i]], w.weights[i] * (1.0f / 255));
         }
-        vertex.position = position.xyz();
-        vertex.normal = normal.xyz();
-        out.push_back(vertex);
-        ++influence;
+        vertex.position = pose.Point(vertex.position);
+        vertex.normal = pose.Direction(vertex.normal);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/HiddenTriangles.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace gorath {
 
@@ -19,6 +21,13 @@ bool IsOutsideView(const std::array<Vector4, 3>& corners) {
            allBeyond([](Vector4 p) { return -p.z - p.w; });
 }
 
+/// Whether all three corners lie inside the view, so that the triangle needs no clipping.
+bool IsInsideView(const std::array<Vector4, 3>& corners) {
+    return std::ranges::all_of(corners, [](Vector4 p) {
+        return std::abs(p.x) <= p.w && std::abs(p.y) <= p.w && std::abs(p.z) <= p.w;
+    });
+}
+
 }  // namespace
 
 bool IsTurnedAway(Vector3 a, Vector3 b, Vector3 c, Vector4 toEye, float outward) {
@@ -29,9 +38,10 @@ bool IsTurnedAway(Vector3 a, Vector3 b, Vector3 c, Vector4 toEye, float outward)
 void KeepVisibleTriangles(std::span<const Vertex> vertices,
                           std::span<const std::uint32_t> triangles, const Matrix4& toWorld,
                           const Matrix4& viewProjection, Vector4 toEye,
-                          std::vector<std::uint32_t>& kept) {
+                          std::vector<std::uint32_t>& kept, std::vector<std::uint32_t>& crossing) {
     const float outward = toWorld.determinant() < 0 ? -1.0f : 1.0f;
     kept.clear();
+    crossing.clear();
     for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
         std::array<Vector3, 3> world;
         std::array<Vector4, 3> clip;
@@ -44,9 +54,11 @@ void KeepVisibleTriangles(std::span<const Vertex> vertices,
         }
         const bool isTurnedAway = IsTurnedAway(world[0], world[1], world[2], toEye, outward);
         if (!sways && (isTurnedAway || IsOutsideView(clip))) continue;
-        kept.insert(kept.end(), triangles.begin() + std::ptrdiff_t(i),
+        std::vector<std::uint32_t>& into = IsInsideView(clip) ? kept : crossing;
+        into.insert(into.end(), triangles.begin() + std::ptrdiff_t(i),
                     triangles.begin() + std::ptrdiff_t(i + 3));
     }
+    kept.insert(kept.end(), crossing.begin(), crossing.end());
 }
 
 }  // namespace gorath

@@ -20,9 +20,13 @@ bool IsTurnedAway(Vector3 a, Vector3 b, Vector3 c, Vector4 toEye, float outward)
 ///
 /// `toEye` is the camera's position with w = 1, or the direction back to an orthographic one with
 /// w = 0. Triangles with a vertex that the wind moves are always kept, as they may turn round.
+///
+/// Those that reach beyond the view come last, in `kept` as in `crossing`, which is only room to
+/// sort them in: a software renderer then clips only the end of the draw, and takes its faster way
+/// through the rest.
 void KeepVisibleTriangles(std::span<const Vertex> vertices,
                           std::span<const std::uint32_t> triangles, const Matrix4& toWorld,
                           const Matrix4& viewProjection, Vector4 toEye,
-                          std::vector<std::uint32_t>& kept);
+                          std::vector<std::uint32_t>& kept, std::vector<std::uint32_t>& crossing);
 
 }  // namespace gorath

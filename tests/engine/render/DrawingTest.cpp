@@ -106,6 +106,28 @@ TEST_F(DrawingTest, AMirroredSkinFollowsItsBoneAndKeepsItsFront) {
     EXPECT_TRUE(Shows({2, 3}, blue));
 }
 
+// Each vertex is held half by a bone that stays and half by one that rises by 4, so it rises by 2.
+TEST_F(DrawingTest, ASkinSharedByTwoBonesFollowsTheirBlend) {
+    const Ref<SkinnedMeshRenderer> skin = Spawn<SkinnedMeshRenderer>();
+    const Ref<Transform> staying = GameObject::Create("Staying", skin->transform())->transform();
+    const Ref<Transform> rising = GameObject::Create("Rising", skin->transform())->transform();
+    skin->mesh = TwoFacedSquare();
+    const BoneWeights halves{.bones = {0, 1}, .weights = {128, 127}};
+    skin->mesh->SetSkin(std::vector<BoneWeights>(8, halves),
+                        {Matrix4::identity, Matrix4::identity});
+    skin->bones = {staying, rising};
+    rising->SetLocalPosition({0, 4, 0});
+    EXPECT_TRUE(Shows({2, 2.5f}, red));
+    EXPECT_TRUE(Shows({2, 0.5f}, Color::black));
+    EXPECT_TRUE(Shows({2, -0.5f}, Color::black));
+
+    // Both turned half round about the y axis through the origin: the back faces the camera.
+    staying->SetLocalEulerAngles({0, 180, 0});
+    rising->SetLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(Shows({-2, 2.5f}, blue));
+    EXPECT_TRUE(Shows({2, 2.5f}, Color::black));
+}
+
 TEST_F(DrawingTest, MirroredMeshesKeepTheirFrontWhetherMergedOrNot) {
     const Ref<MeshRenderer> model = Spawn<MeshRenderer>();
     model->transform()->SetLocalScale({-1, 1, 1});

@@ -43,12 +43,29 @@ TEST_F(HiddenTrianglesTest, KeepsWhatFacesTheCameraInViewAndWhatSways) {
          {0, 2, 1, 6, 8, 7}},
     };
     std::vector<std::uint32_t> kept;
+    std::vector<std::uint32_t> crossing;
     for (const Case& c : cases) {
         camera->orthographic = c.orthographic;
         KeepVisibleTriangles(vertices, triangles, c.toWorld, camera->viewProjectionMatrix(),
-                             camera->toEye(), kept);
+                             camera->toEye(), kept, crossing);
         EXPECT_EQ(kept, c.kept) << c.what;
     }
+}
+
+// Of three triangles facing a camera at z -10, the first reaches beyond the left of the view.
+TEST_F(HiddenTrianglesTest, PutsWhatReachesBeyondTheViewLast) {
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->transform()->SetPosition({0, 0, -10});
+    const std::vector<Vertex> vertices{
+        At(-40, 0, 0), At(0, 1, 0), At(1, 0, 0),  // 0..2
+        At(0, 0, 0),   At(0, 2, 0), At(2, 0, 0),  // 3..5
+    };
+    const std::vector<std::uint32_t> triangles{0, 1, 2, 3, 4, 5, 3, 1, 2};
+    std::vector<std::uint32_t> kept;
+    std::vector<std::uint32_t> crossing;
+    KeepVisibleTriangles(vertices, triangles, Matrix4::identity, camera->viewProjectionMatrix(),
+                         camera->toEye(), kept, crossing);
+    EXPECT_EQ(kept, (std::vector<std::uint32_t>{3, 4, 5, 3, 1, 2, 0, 1, 2}));
 }
 
 TEST_F(HiddenTrianglesTest, TellsWhichWayAFaceTurnsFromAPointOrADirection) {

@@ -36,7 +36,7 @@ VisibleTriangles::Part VisibleTriangles::Of(const DrawCommand& command,
     if (!isCurrent) {
         KeepVisibleTriangles(mesh.vertices(),
                              mesh.indices().subspan(command.firstIndex, command.indexCount),
-                             command.toWorld, viewProjection, toEye, kept);
+                             command.toWorld, viewProjection, toEye, kept, crossing);
         entry->geometry->UploadIndices(kept, GL_DYNAMIC_DRAW);
         entry->isBuilt = true;
         entry->revision = revision.number();

@@ -46,6 +46,7 @@ private:
 
     std::vector<Entry> entries;
     std::vector<std::uint32_t> kept;
+    std::vector<std::uint32_t> crossing;
 };
 
 }  // namespace gorath::gl
