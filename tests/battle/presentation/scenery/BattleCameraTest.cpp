@@ -30,27 +30,6 @@ TEST_F(BattleCameraTest, AShakeDuringTheFlyInStillEndsAtRest) {
     EXPECT_FALSE(rig->GetComponent<Camera>()->enabled());
 }
 
-TEST_F(BattleCameraTest, AScreenResizedInTheBattleRefitsTheViewAndTheFlyInGoesOn) {
-    Screen::SetSize(1280, 720);
-    StartBattle();
-    const auto rig = InGameCameraController::instance();
-    const Camera& camera = *rig->GetComponent<Camera>();
-    EXPECT_FLOAT_EQ(camera.fieldOfView, 34);
-
-    StepSeconds(1);
-    const Vector3 flying = rig->transform()->position();
-    Screen::SetSize(1024, 768);
-    Step();
-    EXPECT_FLOAT_EQ(camera.fieldOfView, 44.4f);
-    EXPECT_NE(rig->transform()->position(), flying);
-    StepSeconds(5);
-    EXPECT_LT(Vector3::Distance(rig->transform()->position(), {0, 17, -4}), 0.01f);
-
-    Screen::SetSize(1280, 720);
-    Step();
-    EXPECT_FLOAT_EQ(camera.fieldOfView, 34);
-}
-
 TEST_F(BattleCameraTest, TheLanesFitEveryScreen) {
     StartBattle();
     StepSeconds(6);

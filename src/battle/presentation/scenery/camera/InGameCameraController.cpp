@@ -53,12 +53,7 @@ void InGameCameraController::OnDisable() {
     InGameEvents::OnGameOverScreenShown().DisconnectAll(this);
 }
 
-void InGameCameraController::Update() {
-    if (Screen::size() != fittedScreen) SetFovForAspectRatio();
-}
-
 void InGameCameraController::SetFovForAspectRatio() {
-    fittedScreen = Screen::size();
     const auto aspect = static_cast<float>(Math::Round(Screen::aspect(), 2));
     for (Camera* camera : cams) camera->fieldOfView = FOVLookupCurve.Evaluate(aspect - 1) * 10;
 }

@@ -4,7 +4,6 @@
 
 #include "base/math/Curve.h"
 #include "base/math/Quaternion.h"
-#include "base/math/Vector2.h"
 #include "base/math/Vector3.h"
 #include "foundation/singletons/Monoton.h"
 
@@ -13,9 +12,6 @@ namespace gorath {
 class Camera;
 
 /// The battle's camera rig: fits the view to the screen, flies in and shakes.
-///
-/// The view is fitted again whenever the screen changes its size, such as a window resized in the
-/// middle of a battle; only the field of view changes, so a fly-in goes on undisturbed.
 ///
 /// The fly-in moves the rig's handle and a shake moves the rig itself, so neither stops the other.
 class InGameCameraController : public Monoton<InGameCameraController> {
@@ -30,7 +26,6 @@ public:
     void ManualShake(float amount);
     void ResetShakePosition();
 
-    /// Fits the field of view of every camera of the rig to the screen as it is now.
     void SetFovForAspectRatio();
     /// Makes every camera of the scene deaf to the pointer.
     static void DisableEventMasks();
@@ -39,7 +34,6 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
     void OnTweenEnded();
     void OnGameOverScreenShown();
@@ -52,8 +46,6 @@ private:
     std::vector<Ref<Camera>> cams;
     Vector3 defaultPosition;
     Quaternion defaultRotation;
-    /// The size of the screen that the field of view was last fitted to.
-    Vector2 fittedScreen;
 };
 
 }  // namespace gorath
