@@ -61,11 +61,13 @@ void ReleaseTemplates() {
     tracer.TraceFrom(hierarchy.roots());
     tracer.TraceFrom(hierarchy.dormant());
 
-    // Their pins of other templates go with their entries.
+    // Their pins of other templates go with their entries. Templates that name each other pin
+    // each other's holds, so the pins are dropped first, or such a ring would never be freed.
     std::vector<GameObject*> unheld;
     std::erase_if(entries, [&](const auto& entry) {
         if (tracer.isHeld(*entry.second.root)) return false;
         unheld.push_back(entry.second.root.get());
+        entry.second.hold->pins.clear();
         return true;
     });
     hierarchy.DestroyObjects(unheld);

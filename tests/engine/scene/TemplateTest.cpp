@@ -178,6 +178,7 @@ TEST_F(Templates, AReplacingSceneFreesTheTemplatesThatNothingHolds) {
     auto shelf = std::make_unique<ModelShelf>(Resources::Load<Gadget>("kit/panel"));
     const Ref<GameObject> button = Resources::LoadTemplate("kit/button").ref();
     const Ref<GameObject> left = Resources::LoadTemplate("kit/left").ref();
+    const std::weak_ptr<const void> leftHold = Resources::LoadTemplate("kit/left").holder();
     const Ref<GameObject> stool = Resources::LoadTemplate("kit/stool").ref();
     const Ref<GameObject> table = Resources::LoadTemplate("kit/table").ref();
     GameObject::Find("Stand")->KeepAcrossLoads();
@@ -206,8 +207,9 @@ TEST_F(Templates, AReplacingSceneFreesTheTemplatesThatNothingHolds) {
     GameObject::Find("Stand")->GetComponent<Gadget>()->links.clear();
     Scenes::Load("Lobby");
     Step();
-    // Templates that only name each other hold nothing.
+    // Templates that only name each other hold nothing, and go whole, holds and all.
     EXPECT_FALSE(button || left || table);
+    EXPECT_TRUE(leftHold.expired());
     EXPECT_TRUE(panelRecipe.expired());
     // What went loads again the same.
     const auto panel = Resources::Load<Gadget>("kit/panel");
