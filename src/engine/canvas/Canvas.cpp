@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/reflect/Fields.h"
@@ -115,8 +116,16 @@ int Canvas::Build(int firstQueue) {
     const float pixelsPerUnit = Screen::pixelDensity() * pixelRect().height / root.height;
 
     batcher.Begin(firstQueue);
-    ForEachObject([&](GameObject& object, GroupState groups) {
-        Graphic* graphic = object.GetComponent<Graphic>();
+    if (&root != this && !overrideSorting) return batcher.nextQueue();
+    if (!IsGathered()) GatherElements();
+    const GroupState above = GroupState::Above(*gameObject());
+    groupStates.resize(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const Element& element = elements[i];
+        GameObject& object = *element.object;
+        const GroupState groups = groupStates[i] =
+            (element.above < 0 ? above : groupStates[element.above]).With(element.group);
+        Graphic* graphic = element.graphic;
         if (graphic && graphic->enabled() && groups.alpha > 0) {
             const Matrix4 placement = toRoot * object.transform()->localToWorld();
             const float density = TextDensity(pixelsPerUnit, LargestFlatScale(placement));
@@ -124,14 +133,46 @@ int Canvas::Build(int firstQueue) {
                          Color::white.WithAlpha(groups.alpha), graphic->texture(),
                          graphic->material.get()});
         }
-        Renderer* renderer = object.GetComponent<Renderer>();
+        Renderer* renderer = element.renderer;
         if (renderer && renderer->enabled()) {
             object.SetLayer(layer);
             renderer->tint.a = groups.alpha;
             renderer->forcedOrder = {sortingLayer, sortingOrder, batcher.ReserveQueue()};
         }
-    });
+    }
     return batcher.nextQueue();
+}
+
+bool Canvas::IsGathered() const {
+    if (!isGathered || gatheredShape != gameObject()->shapeRevision()) return false;
+    return std::ranges::all_of(innerCanvases, [](const auto& inner) {
+        return inner.first && IsCutOffByOwnCanvas(*inner.first->gameObject()) == inner.second;
+    });
+}
+
+// Walking the tree costs a lookup of each kind of component on each object, which is worth doing
+// only when the tree has changed. What the components hold is still read every frame.
+void Canvas::GatherElements() {
+    elements.clear();
+    innerCanvases.clear();
+    const auto gather = [&](auto& self, GameObject& object, int above) -> void {
+        const int index = int(elements.size());
+        elements.push_back({&object, object.GetComponent<Graphic>(),
+                            object.GetComponent<Renderer>(), object.GetComponent<CanvasGroup>(),
+                            above});
+        for (GameObject* child : object.children()) {
+            if (!child->activeSelf()) continue;
+            if (const Ref<Canvas> inner = child->GetComponent<Canvas>()) {
+                const bool isCutOff = IsCutOffByOwnCanvas(*child);
+                innerCanvases.emplace_back(inner, isCutOff);
+                if (isCutOff) continue;
+            }
+            self(self, *child, index);
+        }
+    };
+    gather(gather, *gameObject(), -1);
+    gatheredShape = gameObject()->shapeRevision();
+    isGathered = true;
 }
 
 void Canvas::Submit(DrawList& list) const {

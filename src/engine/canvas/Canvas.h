@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/math/Rect.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Batcher.h"
 #include "engine/ui/UiStage.h"
 
 namespace gorath {
+
+class Graphic;
+class Renderer;
 
 /// Draws the graphics and renderers below it in the order of the tree, and offers them to the
 /// pointer.
@@ -48,7 +54,29 @@ private:
     template <class Visit>
     void ForEachObject(Visit visit) const;
 
+    /// An object that this canvas draws, as it was when the tree was last walked.
+    struct Element {
+        GameObject* object;
+        Graphic* graphic;
+        Renderer* renderer;
+        CanvasGroup* group;
+        /// The element of the object above, or -1 below the canvas's own object.
+        int above;
+    };
+
+    /// Walks the tree again when its shape has changed since the last walk.
+    void GatherElements();
+    bool IsGathered() const;
+
     Batcher batcher;
+    std::vector<Element> elements;
+    /// The canvases met below, and whether each cut off its branch: that is a field of theirs and
+    /// does not change the shape of the tree.
+    std::vector<std::pair<Ref<Canvas>, bool>> innerCanvases;
+    std::uint32_t gatheredShape = 0;
+    bool isGathered = false;
+    /// Of each element, this frame.
+    std::vector<GroupState> groupStates;
 };
 
 }  // namespace gorath

@@ -23,7 +23,10 @@ GroupState GroupState::Above(const GameObject& object) {
 }
 
 GroupState GroupState::With(const GameObject& object) const {
-    const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+    return With(object.GetComponent<CanvasGroup>().get());
+}
+
+GroupState GroupState::With(const CanvasGroup* group) const {
     if (!group || !group->enabled()) return *this;
     return {alpha * Math::Clamp01(group->alpha()), takesPointer && group->takesPointer};
 }

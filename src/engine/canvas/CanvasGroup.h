@@ -23,6 +23,8 @@ struct GroupState {
     static GroupState Above(const GameObject& object);
     /// This state with the object's own group, if it has one.
     GroupState With(const GameObject& object) const;
+    /// This state with a group, which may be null.
+    GroupState With(const CanvasGroup* group) const;
 
     float alpha = 1;
     bool takesPointer = true;

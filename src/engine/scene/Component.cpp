@@ -22,6 +22,7 @@ void Component::Describe(Fields<Component>& fields) {
 }
 
 void Component::SetEnabled(bool value) {
+    if (owner && isEnabled != value) owner->NoteShapeChanged();
     isEnabled = value;
     SyncState();
 }

@@ -54,7 +54,13 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (std::exchange(isActiveSelf, active) != active) World::Get<Hierarchy>().Refresh(*this);
+    if (std::exchange(isActiveSelf, active) == active) return;
+    NoteShapeChanged();
+    World::Get<Hierarchy>().Refresh(*this);
+}
+
+void GameObject::NoteShapeChanged() {
+    for (GameObject* object = this; object; object = object->parent) ++object->shapeCount;
 }
 
 Ref<Component> GameObject::AddComponent(const TypeInfo& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ public:
     /// Active, below active ancestors only, and in a scene: a template never is.
     bool activeInHierarchy() const { return isActiveInHierarchy; }
     void SetActive(bool active);
+    /// Differs from its last value whenever this object or one below it has gained or lost a child
+    /// or a component, been switched on or off, or had its children reordered.
+    std::uint32_t shapeRevision() const { return shapeCount; }
+    /// Tells this object and those above it that their part of the tree has changed its shape.
+    void NoteShapeChanged();
 
     /// Lets a root object outlive the loading of another scene, for as long as it is a root.
     void KeepAcrossLoads() { isKept = true; }
@@ -136,6 +142,7 @@ private:
     /// A root outside the scene: a template, or a tree that is still being put together.
     bool isDormant = false;
     bool isKept = false;
+    std::uint32_t shapeCount = 0;
 };
 
 /// The first component of that kind on an active object of the scene.

@@ -186,6 +186,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, gameObject().get());
     const int position = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + position, gameObject());
+    gameObject()->NoteShapeChanged();
 }
 
 void Transform::SetAsLastSibling() {

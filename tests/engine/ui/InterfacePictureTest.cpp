@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "support/engine/InterfaceTest.h"
@@ -160,6 +162,60 @@ TEST_F(InterfacePictureTest, ParticlesAreDrawnBetweenTheGraphicsOfACanvas) {
     const std::shared_ptr<Texture> picture = host.Screenshot();
     EXPECT_TRUE(Resembles(picture->GetPixel(568, 320), Color::red));
     EXPECT_TRUE(Resembles(picture->GetPixel(578, 320), Color::green));
+}
+
+// A canvas walks its tree again only when the tree changes, and must still show every change.
+TEST_F(InterfacePictureTest, ACanvasShowsEveryChangeToWhatItDraws) {
+    GameObject& holder = Add("Canvas", "Holder", R"({"children": {
+        "Swatch": {"LayoutRect": {"size": 40}, "Image": {"solid": true, "color": "#FF0000"}},
+        "Legend": {"position": [0, -100, 0], "LayoutRect": {"size": [400, 80]},
+                    "Text": {"text": "I", "fontSize": 60, "color": "#00FF00"}}}})");
+    constexpr Rect caption{368, 180, 400, 80};
+    const auto colorAt = [&](int x, int y) { return host.Screenshot()->GetPixel(x, y); };
+    const auto greenInCaption = [&] {
+        const std::shared_ptr<Texture> picture = host.Screenshot();
+        return CountIn(caption, [&](int x, int y) {
+            return Resembles(picture->GetPixel(x, y), Color::green);
+        });
+    };
+    EXPECT_TRUE(Resembles(colorAt(568, 320), Color::red));
+    const int narrow = greenInCaption();
+    EXPECT_GT(narrow, 100);
+
+    The<Text>("Legend").text = "WWW";
+    EXPECT_GT(greenInCaption(), narrow * 3);
+
+    Tween::On(Named("Swatch").transform(), 0.5f).LocalPosition({200, 0, 0});
+    StepSeconds(0.25);
+    EXPECT_FALSE(Resembles(colorAt(568, 320), Color::red));
+    EXPECT_FALSE(Resembles(colorAt(768, 320), Color::red));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Resembles(colorAt(768, 320), Color::red));
+    The<Image>("Swatch").color = Color::blue;
+    EXPECT_TRUE(Resembles(colorAt(768, 320), Color::blue));
+
+    holder.SetActive(false);
+    EXPECT_FALSE(Resembles(colorAt(768, 320), Color::blue));
+    EXPECT_EQ(greenInCaption(), 0);
+    holder.SetActive(true);
+    EXPECT_TRUE(Resembles(colorAt(768, 320), Color::blue));
+    The<Image>("Swatch").SetEnabled(false);
+    EXPECT_FALSE(Resembles(colorAt(768, 320), Color::blue));
+    The<Image>("Swatch").SetEnabled(true);
+
+    CanvasGroup& fade = *holder.AddComponent<CanvasGroup>();
+    fade.SetAlpha(0);
+    EXPECT_FALSE(Resembles(colorAt(768, 320), Color::blue));
+    fade.SetAlpha(1);
+    EXPECT_TRUE(Resembles(colorAt(768, 320), Color::blue));
+
+    // An element added below, and one taken away.
+    Add("Holder", "Spot", R"({"position": [200, 0, 0], "LayoutRect": {"size": 10},
+        "Image": {"solid": true, "color": "#FFFF00"}})");
+    Step();
+    EXPECT_TRUE(Resembles(colorAt(768, 320), Color{1, 1, 0}));
+    DestroyImmediate(&Named("Legend"));
+    EXPECT_EQ(greenInCaption(), 0);
 }
 
 TEST_F(InterfacePictureTest, APanelFarBehindTheCameraIsNotDrawn) {

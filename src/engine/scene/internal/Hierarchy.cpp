@@ -31,6 +31,7 @@ GameObject& Hierarchy::CreateDormant(std::string name, GameObject* parent) {
     object->isDormant = !parent;
     object->node = &static_cast<Transform&>(Attach(*object, TypeOf<Transform>()));
     SiblingsOf(*object).push_back(object.get());
+    if (parent) parent->NoteShapeChanged();
     return *object;
 }
 
@@ -42,16 +43,19 @@ Component& Hierarchy::Attach(GameObject& object, const TypeInfo& type) {
     component->owner = &object;
     component->typeInfo = &type;
     object.parts.push_back(component);
+    object.NoteShapeChanged();
     return *component;
 }
 
 void Hierarchy::Move(GameObject& object, GameObject* parent) {
     // What is being destroyed cannot be rescued; it stays with the tree that it goes with.
     if (object.isBeingDestroyed) return;
+    if (object.parent) object.parent->NoteShapeChanged();
     std::erase(SiblingsOf(object), &object);
     object.parent = parent;
     object.isDormant = false;
     SiblingsOf(object).push_back(&object);
+    object.NoteShapeChanged();
     object.node->OnFieldsChanged();
 }
 
@@ -117,7 +121,10 @@ void Hierarchy::DestroyNow(Object& object) {
 void Hierarchy::DestroyComponent(Component& component) {
     if (std::exchange(component.isBeingDestroyed, true)) return;
     SendLastCallbacks({&component});
-    if (component.owner) std::erase(component.owner->parts, &component);
+    if (component.owner) {
+        std::erase(component.owner->parts, &component);
+        component.owner->NoteShapeChanged();
+    }
     Release(component);
 }
 
@@ -133,6 +140,7 @@ void Hierarchy::DestroyObjects(const std::vector<GameObject*>& objects) {
     }
     for (GameObject* object : fresh) {
         if (object->isDestroyed()) continue;
+        if (object->parent) object->parent->NoteShapeChanged();
         std::erase(SiblingsOf(*object), object);
         Bury(*object);
     }
