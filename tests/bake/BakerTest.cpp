@@ -79,11 +79,16 @@ TEST_F(BakerTest, CutsASheetIntoSprites) {
         <symbol id="frame" viewBox="0 0 8 4" data-border="3 1"><use href="#_top"/></symbol>
         <symbol id="pin" viewBox="-2 -2 4 4" data-pivot="0.5 0" data-density="3"><circle r="9"/></symbol>
     </svg>)");
+    Put("sprites/menu.svg",
+        R"(<svg data-mip-levels="0"><symbol id="tab" viewBox="0 0 2 2"/></svg>)");
     ASSERT_THAT(BakeAll().errors, IsEmpty());
 
     const Json index = OutputJson("sprites/index.json");
-    ASSERT_EQ(index.AsObject().size(), 2u);
+    ASSERT_EQ(index.AsObject().size(), 3u);
     EXPECT_EQ(index.At("hud/frame").At("border"), Json::Parse("[6, 2, 6, 2]"));
+    // Only a sheet that says so tells the game how many halved copies its pages get.
+    EXPECT_EQ(index.At("menu/tab").At("mipLevels").AsInteger(), 0);
+    EXPECT_FALSE(index.At("hud/frame").Find("mipLevels"));
     EXPECT_EQ(index.At("hud/pin").At("pivot"), Json::Parse("[0.5, 0]"));
 
     const auto texel = [&](const char* sprite, int x, int y) {

@@ -3,7 +3,10 @@
 #include "battle/match/session/GameSceneController.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/units/UnitController.h"
+#include "devtools/battle/UIDevOrbController.h"
 #include "devtools/lobby/DevLobbySceneController.h"
+#include "engine/canvas/LayoutRect.h"
+#include "engine/canvas/Text.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/units/UnitData.h"
@@ -97,6 +100,11 @@ TEST_F(LobbyTest, TheSandboxOffersTheHerosOrbsAndPlaysThemForEitherSide) {
     Play("launch --start lobby --hero giant\ntap PlaySandbox\nwait-battle\nwait 1");
     EXPECT_TRUE(GameObject::Find("LightningCard") && GameObject::Find("HydraCard"));
     EXPECT_FALSE(GameObject::Find("SkeletonCard") || GameObject::Find("HexCard"));
+    for (const auto& card : FindComponents<UIDevOrbController>()) {
+        const Text& name = *card->GetComponentInChildren<Text>();
+        EXPECT_LE(name.layout().extent.x, name.GetComponent<LayoutRect>()->rect().width)
+            << name.text << " is cut off";
+    }
 
     Play(
         "drag GruntCard 300,300\ndrag GruntCard 900,400\ndrag GruntCard 900,300\ndrag GruntCard "

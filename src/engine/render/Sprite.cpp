@@ -12,7 +12,7 @@ namespace gorath {
 
 namespace {
 
-/// As deep as the gap between the sprites of a page allows.
+/// As deep as the gap between the sprites of a page allows, for a page that does not say.
 constexpr int atlasMipLevels = 2;
 
 struct IndexEntry {
@@ -22,6 +22,7 @@ struct IndexEntry {
         fields.Add("border", &IndexEntry::border);
         fields.Add("pivot", &IndexEntry::pivot);
         fields.Add("density", &IndexEntry::density);
+        fields.Add("mipLevels", &IndexEntry::mipLevels);
     }
 
     std::string texture;
@@ -30,6 +31,8 @@ struct IndexEntry {
     Vector4 border;
     Vector2 pivot{0.5f, 0.5f};
     float density = 1;
+    /// Those of its page.
+    int mipLevels = atlasMipLevels;
 };
 
 /// By resource path, so that a name's case does not matter here either.
@@ -68,7 +71,7 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
     auto entry = FromJson<IndexEntry>(found->second);
     const auto page = Load<Texture>(entry.texture);
     if (!page) return nullptr;
-    if (page->sampling().repeats) page->SetSampling({.mipLevels = atlasMipLevels});
+    if (page->sampling().repeats) page->SetSampling({.mipLevels = entry.mipLevels});
     entry.rect.y = float(page->height()) - entry.rect.yMax();
     return std::make_shared<Sprite>(page, entry.rect, entry.pivot, entry.border, entry.density);
 }

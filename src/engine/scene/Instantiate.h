@@ -4,6 +4,7 @@
 
 #include "base/math/Quaternion.h"
 #include "base/math/Vector3.h"
+#include "engine/scene/TemplatePin.h"
 #include "engine/scene/Transform.h"
 
 namespace gorath {
@@ -32,6 +33,12 @@ Ref<T> Instantiate(const T* original, Placement... placement) {
 
 template <std::derived_from<Component> T, class... Placement>
 Ref<T> Instantiate(const Ref<T>& original, Placement... placement) {
+    return Instantiate(original.get(), placement...);
+}
+
+/// Copies a pinned template; the copy needs no pin, since it shares only assets with it.
+template <class T, class... Placement>
+auto Instantiate(const TemplatePin<T>& original, Placement... placement) {
     return Instantiate(original.get(), placement...);
 }
 

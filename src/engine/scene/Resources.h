@@ -10,24 +10,29 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ContentFiles.h"
+#include "engine/scene/TemplatePin.h"
 
-/// Content by path, each piece loaded once. `T` is `GameObject` for a template, a component for
-/// that component on a template's root, or an `Asset`. What is missing is null.
+/// Content by path, each piece loaded once and kept while it is held. `T` is `GameObject` for a
+/// template, a component for that component on a template's root, or an `Asset`. What is missing
+/// is null.
 namespace gorath::Resources {
 
+/// Assets are held by shared pointers, templates by pins.
 template <class T>
-using Handle = std::conditional_t<std::is_base_of_v<Asset, T>, std::shared_ptr<T>, Ref<T>>;
+using Handle = std::conditional_t<std::is_base_of_v<Asset, T>, std::shared_ptr<T>, TemplatePin<T>>;
 
 /// The root of a template: a tree outside the scene, which gets no callbacks and is there to be
-/// copied by `Instantiate`. Mistakes in it are logged and the rest is loaded.
-Ref<GameObject> LoadTemplate(std::string_view path);
+/// copied by `Instantiate`. Mistakes in it are logged and the rest is loaded. The templates that
+/// it names with "@" are pinned by it.
+TemplatePin<GameObject> LoadTemplate(std::string_view path);
 
 /// Whether the document at `path` describes an object.
 bool IsTemplate(std::string_view path);
 
-/// Lets go of the cached assets that nothing else shares, and hands the freed memory back to the
-/// system. Templates stay, since plain members may point into them. The world does this at the end
-/// of a frame in which a scene replaced the others, once their objects are freed.
+/// Lets go of the cached templates that are no longer held (see `TemplatePin`), then of the cached
+/// assets that nothing else shares, and hands the freed memory back to the system. What is asked
+/// for again loads anew. The world does this at the end of a frame in which a scene replaced the
+/// others, once their objects are freed.
 void ReleaseUnused();
 
 /// Runs `work` at the start of a later frame, one piece of work per frame.
@@ -40,8 +45,8 @@ Handle<T> Load(std::string_view path) {
     } else if constexpr (std::is_same_v<T, GameObject>) {
         return LoadTemplate(path);
     } else {
-        const Ref<GameObject> root = LoadTemplate(path);
-        return root ? root->GetComponent<T>() : nullptr;
+        const TemplatePin<GameObject> root = LoadTemplate(path);
+        return root ? TemplatePin<T>(root->GetComponent<T>(), root.holder()) : nullptr;
     }
 }
 

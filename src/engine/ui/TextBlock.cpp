@@ -39,7 +39,9 @@ public:
         for (const PlacedLetter& letter : layout.letters) {
             const GlyphAtlas::Glyph glyph = Find(letter);
             const auto colorAt = [&](float height) {
-                if (letter.color) return letter.color->WithAlpha(letter.color->a * paint.color.a);
+                // A marked-up colour stands in for the gradient only: the text's own colour is
+                // how the label is dimmed or faded, and must reach every word alike.
+                if (letter.color) return *letter.color * paint.color;
                 return paint.color *
                        Color::Lerp(paint.gradientBottom, paint.gradientTop, height / capHeight);
             };

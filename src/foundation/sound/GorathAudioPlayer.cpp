@@ -23,7 +23,7 @@ void GorathAudioPlayer::Awake() {
 }
 
 void GorathAudioPlayer::Init(GorathAudioLibrary* clips) {
-    library = clips;
+    library = {clips, nullptr};
 }
 
 void GorathAudioPlayer::Play(const AudioClipData& audioClipData, float pan) {

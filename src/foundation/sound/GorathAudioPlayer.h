@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/TemplatePin.h"
 
 namespace gorath {
 
@@ -36,7 +37,8 @@ public:
     int currentlyPlayingSources() const;
 
     std::vector<Ref<AudioSourceData>> audioSourceList;
-    Ref<GorathAudioLibrary> library;
+    /// Mostly a template, which this keeps loaded.
+    TemplatePin<GorathAudioLibrary> library;
 
 private:
     void Awake() override;

@@ -249,6 +249,20 @@ TEST_F(DrawingTest, AnEmptyCameraStillClearsTheDepthForTheNext) {
     EXPECT_TRUE(Shows({}, green));
 }
 
+TEST_F(DrawingTest, ASmoothedSceneKeepsSurfacesApartThatLieCloseAtTheLobbysDistance) {
+    // The lobby's camera, looking at a badge laid a fiftieth of a unit over a plate 25 away.
+    camera->orthographic = false;
+    camera->fieldOfView = 30;
+    camera->nearClipPlane = 5;
+    camera->farClipPlane = 200;
+    AddSquare(green, {0, 0, 5}, 12);
+    AddSquare(red, {0, 0, 4.98f}, 6);
+    for (const Vector2 point : {Vector2{}, {1, 1}, {-1.5f, 0.5f}, {0.5f, -1.5f}}) {
+        EXPECT_TRUE(Shows(point, red)) << point.x << ", " << point.y;
+    }
+    EXPECT_TRUE(Shows({3.5f, 0}, green));
+}
+
 TEST_F(DrawingTest, WhatLooksAlikeIsOneDraw) {
     for (int i = 0; i < 40; ++i) AddSquare(i % 2 ? red : green, {0, 0, float(i)});
     const DrawStats stats = host.Draw();

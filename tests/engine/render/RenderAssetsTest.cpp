@@ -51,14 +51,20 @@ TEST_F(RenderAssetsTest, AMaterialReadsItsValuesAndKeepsThemOverAChangeOfShader)
 
 TEST_F(RenderAssetsTest, ASpriteIsCutFromItsPageCountingFromTheTop) {
     overlays.emplace_back("page.png", std::string(AsText(Texture(64, 32).EncodePng())));
+    overlays.emplace_back("menu.png", std::string(AsText(Texture(8, 8).EncodePng())));
     AddDocument("sprites/index", R"({"hud/frame": {"texture": "page", "rect": [16, 0, 32, 8],
-                                                   "border": [2, 4, 6, 0], "density": 2}})");
+                                                   "border": [2, 4, 6, 0], "density": 2},
+                                     "menu/tab": {"texture": "menu", "rect": [0, 0, 8, 8],
+                                                  "mipLevels": 0}})");
     const auto sprite = Asset::Load<Sprite>("HUD/Frame");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->uv(), (Rect{0.25f, 0.75f, 0.5f, 0.25f}));
     EXPECT_EQ(sprite->size(), (Vector2{16, 4}));
     EXPECT_EQ(sprite->border(), (Vector4{1, 2, 3, 0}));
     EXPECT_FALSE(Asset::Load<Sprite>("hud/nope"));
+    // A page is sampled without repeating, with the halved copies that its index gives.
+    EXPECT_EQ(sprite->texture()->sampling().mipLevels, 2);
+    EXPECT_EQ(Asset::Load<Sprite>("menu/tab")->texture()->sampling().mipLevels, 0);
 }
 
 TEST_F(RenderAssetsTest, APictureSurvivesPngAndABrokenOneIsRefused) {

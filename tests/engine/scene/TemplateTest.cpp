@@ -138,7 +138,7 @@ TEST_F(Templates, AReplacingSceneLetsGoOfAssetsThatOnlyTheCacheHolds) {
     AddDocument("scenes/field", R"({"children": {"Stand": {"Gadget": {"recipe": "kit/pie"}}}})");
     AddDocument("scenes/lobby", R"({"children": {"Hall": {}}})");
     Scenes::LoadNow("Field");
-    const Ref<Gadget> button = Resources::Load<Gadget>("kit/button");
+    const auto button = Resources::Load<Gadget>("kit/button");
     const std::weak_ptr<Recipe> pie = FindComponent<Gadget>()->recipe;
     const std::weak_ptr<Recipe> tart = Resources::Load<Recipe>("kit/tart");
     const std::shared_ptr<Recipe> held = Resources::Load<Recipe>("kit/tart");
@@ -152,12 +152,70 @@ TEST_F(Templates, AReplacingSceneLetsGoOfAssetsThatOnlyTheCacheHolds) {
     Step();
     EXPECT_TRUE(pie.expired());
     EXPECT_EQ(tart.lock(), held);
-    // A template stays, and so does what its fields share, whoever points into it.
+    // A pinned template stays, and so does what its fields share.
     ASSERT_TRUE(button);
     EXPECT_EQ(button->recipe, Resources::Load<Recipe>("kit/cake"));
 
     // What went loads again as it was.
     EXPECT_EQ(Resources::Load<Recipe>("kit/pie")->eggs, 2);
+}
+
+/// Keeps a template the way a controller keeps prepared models, outside any field table.
+struct ModelShelf {
+    TemplatePin<Gadget> panel;
+};
+
+TEST_F(Templates, AReplacingSceneFreesTheTemplatesThatNothingHolds) {
+    AddDocument("kit/left", R"({"Gadget": {"links": ["@kit/right"]}})");
+    AddDocument("kit/right", R"({"Gadget": {"links": ["@kit/left"]}})");
+    AddDocument("kit/stool", R"({"Gadget": {"size": 2}})");
+    AddDocument("kit/table", R"({"Gadget": {"size": 3}})");
+    AddDocument("scenes/field", R"({"children": {
+        "Seat": {"Gadget": {"links": ["@kit/stool"]}},
+        "Stand": {"Gadget": {"links": ["@kit/table"]}}}})");
+    AddDocument("scenes/lobby", R"({"children": {"Hall": {}}})");
+    Scenes::LoadNow("Field");
+    auto shelf = std::make_unique<ModelShelf>(Resources::Load<Gadget>("kit/panel"));
+    const Ref<GameObject> button = Resources::LoadTemplate("kit/button").ref();
+    const Ref<GameObject> left = Resources::LoadTemplate("kit/left").ref();
+    const std::weak_ptr<const void> leftHold = Resources::LoadTemplate("kit/left").holder();
+    const Ref<GameObject> stool = Resources::LoadTemplate("kit/stool").ref();
+    const Ref<GameObject> table = Resources::LoadTemplate("kit/table").ref();
+    GameObject::Find("Stand")->KeepAcrossLoads();
+    // Set by code rather than read from the scene.
+    GameObject::Find("Stand")->GetComponent<Gadget>()->links.push_back(
+        Resources::Load<Transform>("kit/right").ref());
+    const std::weak_ptr<Recipe> panelRecipe = shelf->panel->recipe;
+
+    Scenes::Load("Lobby", SceneMode::Additive);
+    Step();
+    EXPECT_TRUE(stool);
+    Scenes::Load("Lobby");
+    Step();
+    // Held by the pin, and the button through the panel's reference to it.
+    ASSERT_TRUE(shelf->panel);
+    EXPECT_EQ(shelf->panel->recipe->eggs, 5);
+    EXPECT_TRUE(button);
+    // Named by the fields of an object that stayed, and the left through the right.
+    EXPECT_TRUE(table && left);
+    EXPECT_EQ(Resources::LoadTemplate("kit/table"), table.get());
+    // Named only by an object of the old scene.
+    EXPECT_FALSE(stool);
+    EXPECT_EQ(Resources::Load<Gadget>("kit/stool")->size, 2);
+
+    shelf.reset();
+    GameObject::Find("Stand")->GetComponent<Gadget>()->links.clear();
+    Scenes::Load("Lobby");
+    Step();
+    // Templates that only name each other hold nothing, and go whole, holds and all.
+    EXPECT_FALSE(button || left || table);
+    EXPECT_TRUE(leftHold.expired());
+    EXPECT_TRUE(panelRecipe.expired());
+    // What went loads again the same.
+    const auto panel = Resources::Load<Gadget>("kit/panel");
+    EXPECT_EQ(panel->recipe->eggs, 5);
+    EXPECT_EQ(panel->links.at(1), Resources::Load<Transform>("kit/button"));
+    EXPECT_EQ(panel->transform()->Find("Yes")->GetComponent<Gadget>()->label, "<yes>");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <functional>
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -56,6 +60,62 @@ TEST_F(InterfacePictureTest, AccentedAndCyrillicLettersAreDrawnInsideAnOutline) 
             EXPECT_GT(Differences(*previous, *picture, area), 100);
         }
         previous = picture;
+    }
+}
+
+TEST_F(InterfacePictureTest, AColouredWordFadesAndTakesTheTintWithTheRestOfItsText) {
+    Add("Menu", "Shade", R"({"position": [150, 150, 0], "Panel": {"depth": 2}, "children":
+        {"Group": {"Widget": {}, "children": {"Marked": {"Label":
+        {"text": "<color=#FF0000>MMMM</color>", "fontSize": 60}}}}}})");
+    Add("Canvas", "Card", R"({"position": [0, -170, 0], "LayoutRect": {"size": [400, 100]},
+        "CanvasGroup": {}, "children": {"Written": {"LayoutRect": {"anchors": "Stretch"},
+        "Text": {"text": "<color=#FF0000>MMMM</color>", "fontSize": 60}}}})");
+    Step();
+
+    // Counts the inside of the letters, where a letter covers the sky wholly.
+    const auto countOf = [&](const std::string& name, Color inked, float alpha) {
+        const Vector2 middle = PlaceOf(name);
+        const Rect area = Rect::MinMax(middle - Vector2{140, 40}, middle + Vector2{140, 40});
+        const std::shared_ptr<Texture> picture = host.Screenshot();
+        const Color sky = picture->GetPixel(int(area.xMin()), int(area.yMin()));
+        const Color seen = Color::Lerp(sky, inked, alpha).WithAlpha(1);
+        return CountIn(area,
+                       [&](int x, int y) { return Resembles(picture->GetPixel(x, y), seen); });
+    };
+    const int whole = countOf("Marked", Color::red, 1);
+    ASSERT_GT(whole, 300);
+    EXPECT_NEAR(countOf("Written", Color::red, 1), whole, whole / 3);
+
+    const Color dim{0.5f, 0.5f, 0.5f, 1};
+    const struct {
+        const char* name;
+        const char* faded;
+        std::function<void(bool)> fade;
+        Color inked;
+        float alpha;
+    } cases[] = {
+        {"the label's alpha", "Marked",
+         [&](bool on) { The<Label>("Marked").color = Color::white.WithAlpha(on ? 0.5f : 1); },
+         Color::red, 0.5f},
+        {"the label's tint", "Marked",
+         [&](bool on) { The<Label>("Marked").color = on ? dim : Color::white; }, dim * Color::red,
+         1},
+        {"a widget above", "Marked", [&](bool on) { The<Widget>("Group").SetAlpha(on ? 0.5f : 1); },
+         Color::red, 0.5f},
+        {"the panel", "Marked", [&](bool on) { The<Panel>("Shade").SetAlpha(on ? 0.5f : 1); },
+         Color::red, 0.5f},
+        {"a canvas group", "Written",
+         [&](bool on) { The<CanvasGroup>("Card").SetAlpha(on ? 0.5f : 1); }, Color::red, 0.5f},
+        {"the text's tint", "Written",
+         [&](bool on) { The<Text>("Written").color = on ? dim : Color::white; }, dim * Color::red,
+         1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.fade(true);
+        EXPECT_EQ(countOf(each.faded, Color::red, 1), 0);
+        EXPECT_GT(countOf(each.faded, each.inked, each.alpha), whole / 2);
+        each.fade(false);
     }
 }
 

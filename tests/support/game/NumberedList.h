@@ -24,7 +24,7 @@ public:
 
     ContainerPtr GetContainer(ContainerPtr row, int dataIndex, bool) override {
         if (!row) {
-            row = std::make_shared<Container>(Resources::LoadTemplate("preview/list_row"));
+            row = std::make_shared<Container>(Resources::LoadTemplate("preview/list_row").get());
             ++rowsMade;
         }
         row->model->GetComponentInChildren<Label>()->text = "Item " + std::to_string(dataIndex);

@@ -79,13 +79,14 @@ std::string ListLine(const Cell& cell, const std::string& texture) {
     Node border = Node::List();
     for (const float side : sprite.border)
         border.items.emplace_back(std::round(side * sprite.density));
-    const Node entry = Node::Map({
+    Node entry = Node::Map({
         {"texture", texture},
         {"rect", Node::List({cell.x, cell.y, sprite.picture.width, sprite.picture.height})},
         {"border", border},
         {"pivot", Node::List({sprite.pivot[0], sprite.pivot[1]})},
         {"density", sprite.density},
     });
+    if (sprite.mipLevels) entry.members.emplace_back("mipLevels", *sprite.mipLevels);
     return fmt::format("{}:{}\n", Node(ResourcePath(sprite.name)).ToJson(), entry.ToJson());
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct SpriteSource {
     std::array<float, 4> border{};  ///< Left, bottom, right and top, in interface units.
     std::array<float, 2> pivot{0.5f, 0.5f};
     float density = 1;
+    /// How many halved copies the game makes of the page; unset leaves it to the game.
+    std::optional<int> mipLevels;
 };
 
 /// Packs the sprites of one source onto pages, and lists them for `WriteSpriteIndex`.

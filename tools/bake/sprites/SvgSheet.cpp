@@ -192,6 +192,8 @@ std::vector<SpriteSource> DrawSvgSheet(const std::string& svg, const std::string
     RefuseDuplicateIds(svg, tags);
     const Tag& root = tags.front();
     if (const auto own = root.Numbers("data-density"); !own.empty()) defaultDensity = own[0];
+    // A sheet drawn only on the interface canvas, near its own size, needs no halved copies.
+    const auto mipLevels = root.Numbers("data-mip-levels");
 
     std::vector<SpriteSource> sprites;
     for (const Tag& symbol : tags) {
@@ -207,6 +209,9 @@ std::vector<SpriteSource> DrawSvgSheet(const std::string& svg, const std::string
     if (sprites.empty()) {
         sprites.push_back(
             Draw(Reframe(svg, root, ViewBox(root, name), ""), root, name, defaultDensity));
+    }
+    if (!mipLevels.empty()) {
+        for (SpriteSource& sprite : sprites) sprite.mipLevels = int(mipLevels[0]);
     }
     return sprites;
 }

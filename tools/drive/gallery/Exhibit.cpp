@@ -50,7 +50,7 @@ ExhibitKind KindOfExhibit(const std::string& path) {
         return ExhibitKind::None;
     }
     if (path.starts_with("models/")) return ExhibitKind::Model;
-    const Ref<GameObject> original = Resources::LoadTemplate(path);
+    const auto original = Resources::LoadTemplate(path);
     if (Holds<WidgetRect>(*original) || Holds<Graphic>(*original)) return ExhibitKind::Interface;
     // A set of pools or a whole stage is not one effect.
     constexpr std::size_t mostObjects = 80;

@@ -123,7 +123,7 @@ private:
     }
 
     void AddInterface(const std::string& path) {
-        const Ref<GameObject> original = Resources::LoadTemplate(path);
+        const auto original = Resources::LoadTemplate(path);
         Aim(interfaceFormat, {Vector3::down * 10, Vector3::one}, 0, 0);
         Exhibit exhibit(path, StandFor(*original));
         exhibit.Show();

@@ -21,7 +21,7 @@ bool IsFragment(const std::string& path) {
 bool CheckTemplate(const std::string& path) {
     try {
         if (IsFragment(path) || !Resources::IsTemplate(path)) return false;
-        const Ref<GameObject> root = Resources::LoadTemplate(path);
+        const auto root = Resources::LoadTemplate(path);
         for (const LintCheck& check : checks()) {
             if (root && check.checkTemplate) check.checkTemplate(*root);
         }

@@ -116,7 +116,7 @@ private:
         Log::Error(Format("audio/gorath_audio.yaml: {0} {1}", subject, fault));
     }
 
-    Ref<GorathAudioLibrary> library =
+    TemplatePin<GorathAudioLibrary> library =
         Resources::Load<GorathAudioLibrary>("audio/gorath_audio_library");
     std::set<std::string> owners;
     std::set<const AudioClip*> measured;

@@ -22,7 +22,7 @@ void LoadScene(Script& script, const Words& words) {
 }
 
 void Spawn(Script& script, const Words& words) {
-    const Ref<GameObject> original = Resources::LoadTemplate(words[0]);
+    const auto original = Resources::LoadTemplate(words[0]);
     if (!original) throw std::runtime_error("no template \"" + words[0] + "\"");
     Instantiate(original, words.size() > 1 ? script.Require(words[1]).transform() : nullptr);
     script.StepFrame();

@@ -18,7 +18,7 @@ namespace {
 
 void Show(const std::string& name) {
     if (ContentFiles::Exists("scenes/" + name + ".json")) return Scenes::LoadNow(name);
-    const Ref<GameObject> original = Resources::LoadTemplate(name);
+    const auto original = Resources::LoadTemplate(name);
     if (!original) throw std::runtime_error("No scene or template \"" + name + '"');
     Instantiate(original)->SetActive(true);
 }

@@ -65,15 +65,14 @@ Task UIOrbPanelController::LoadOrbIcons() {
     if (Globals::devMode()) co_return;
     const std::string hero = PlayerManager::GetLocalPlayer()->gorathData()->referenceName;
     const Ref<AssetsDB> assets = AssetsDB::Find();
-    const Ref<GameObject> heroIcons =
-        assets->GetAsset(Str::ToLower(hero) + "pack", hero + "_Icons");
+    const auto heroIcons = assets->GetAsset(Str::ToLower(hero) + "pack", hero + "_Icons");
     if (!heroIcons) co_return Log::Error("Cannot find the orb icons of hero: " + hero);
 
     const auto ancients = Resources::LoadAsync<UIOrbIconController>("Core/UI/Orbs/Units/Ancients");
     const auto spells = Resources::LoadAsync<UIOrbIconController>("Core/UI/Orbs/Spell/Standard");
     while (!ancients->isDone || !spells->isDone) co_await NextFrame();
 
-    unitOrbIconController = heroIcons->GetComponent<UIOrbIconController>();
+    unitOrbIconController = heroIcons.PinOf(heroIcons->GetComponent<UIOrbIconController>());
     ancientOrbIconController = ancients->asset;
     spellOrbIconController = spells->asset;
 }

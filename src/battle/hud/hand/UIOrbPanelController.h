@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/math/Vector3.h"
+#include "engine/scene/TemplatePin.h"
 #include "foundation/singletons/Monoton.h"
 
 namespace gorath {
@@ -34,9 +35,10 @@ public:
     std::shared_ptr<Sprite> GetOrbIcon(const Orb& orb) const;
 
     std::vector<Ref<UIOrbSlotController>> uiOrbs;
-    Ref<UIOrbIconController> unitOrbIconController;
-    Ref<UIOrbIconController> spellOrbIconController;
-    Ref<UIOrbIconController> ancientOrbIconController;
+    // Templates, which the panel copies its icons from.
+    TemplatePin<UIOrbIconController> unitOrbIconController;
+    TemplatePin<UIOrbIconController> spellOrbIconController;
+    TemplatePin<UIOrbIconController> ancientOrbIconController;
     bool isInited = false;
 
 private:

@@ -111,7 +111,7 @@ void UISpecialOrbController::ApplyTextSizeParams(const TextParams& tp) {
 
 void UISpecialOrbController::AnimateIn(bool showChargeAnimation) {
     if (PlayerManager::GetLocalPlayer()->isAI()) return gameObject()->SetActive(false);
-    const Ref<UIOrbIconController> icons = UIOrbPanelController::instance()->unitOrbIconController;
+    const auto& icons = UIOrbPanelController::instance()->unitOrbIconController;
     if (orbType == SpecialOrbType::GorathPower && icons) imageIcon->sprite = icons->gorathPower;
     imageEmptyIcon->sprite = imageIcon->sprite;
 

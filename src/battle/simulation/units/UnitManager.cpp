@@ -100,8 +100,7 @@ Task UnitManager::PrepareUnits(Ref<PlayerController> localPlayer,
 Ref<UnitController> UnitManager::MakePoolTemplate(const PlayerController& player,
                                                   const std::string& templateName) {
     const std::string& hero = player.gorathData()->referenceName;
-    const Ref<GameObject> models =
-        AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero), hero + "_units");
+    const auto models = AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero), hero + "_units");
     if (!models) {
         Log::Error("Cannot find the unit models of hero: " + hero);
         return nullptr;

@@ -21,15 +21,15 @@ void RequireComplete() {
 
 }  // namespace
 
-Framebuffer::Framebuffer(int width, int height, int samples, GLuint texture)
-    : width(width), height(height), samples(samples) {
+Framebuffer::Framebuffer(int width, int height, int samples, GLuint texture, GLenum depthFormat)
+    : width(width), height(height), samples(samples), depthFormat(depthFormat) {
     glBindFramebuffer(GL_FRAMEBUFFER, name);
     if (texture) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     } else {
         Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, *this);
     }
-    Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, *this);
+    Attach(GL_DEPTH_ATTACHMENT, depth, depthFormat, *this);
     RequireComplete();
 }
 

@@ -9,7 +9,8 @@ class Framebuffer {
 public:
     /// With more than one sample the colour can only be read through `CopyTo`. With one it goes
     /// into `texture` when that is given.
-    Framebuffer(int width, int height, int samples, GLuint texture = 0);
+    Framebuffer(int width, int height, int samples, GLuint texture = 0,
+                GLenum depthFormat = GL_DEPTH_COMPONENT24);
 
     void Bind() const;
     /// Resolves the samples into a framebuffer of the same size.
@@ -18,6 +19,7 @@ public:
     const int width;
     const int height;
     const int samples;
+    const GLenum depthFormat;
     const FramebufferObject name;
 
 private:

@@ -26,12 +26,13 @@ namespace {
 constexpr std::size_t heavySceneTriangles = 40'000;
 constexpr std::size_t lightSceneTriangles = 25'000;
 
-void Fit(std::optional<gl::Framebuffer>& buffer, int width, int height, int samples) {
+void Fit(std::optional<gl::Framebuffer>& buffer, int width, int height, int samples,
+         GLenum depthFormat = GL_DEPTH_COMPONENT24) {
     if (buffer && buffer->width == width && buffer->height == height &&
-        buffer->samples == samples) {
+        buffer->samples == samples && buffer->depthFormat == depthFormat) {
         return;
     }
-    buffer.emplace(width, height, samples);
+    buffer.emplace(width, height, samples, 0, depthFormat);
 }
 
 /// Multisampling ends with the last mesh: the interface on top is far cheaper without it.
@@ -134,10 +135,21 @@ void Graphics::Device::DrawPasses() {
     }
 
     const int samples = ChooseSamples(passes);
-    if (samples <= 1) multisampled.reset();
+    if (samples <= 1 && multisampled) {
+        multisampled.reset();
+        // A software renderer keeps the samples in the process's own memory, which the allocator
+        // would otherwise hold on to for as long as the heavy scene lasts.
+        if (isSoftware) {
+            glFinish();
+            ReturnFreedMemory();
+        }
+    }
     const std::size_t smooth = samples > 1 ? CountPassesToSmooth(passes) : 0;
     if (smooth > 0) {
-        Fit(multisampled, picture->width, picture->height, samples);
+        // Only light scenes are smoothed in software, and their cameras see short enough depths
+        // for 16 bits to keep surfaces apart; 24 would take twice the memory for each sample.
+        Fit(multisampled, picture->width, picture->height, samples,
+            isSoftware ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24);
         DrawOnto(*multisampled, passes.first(smooth), true);
         multisampled->CopyTo(*picture);
     }

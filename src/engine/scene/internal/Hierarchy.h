@@ -15,6 +15,8 @@ namespace gorath {
 class Hierarchy {
 public:
     const std::vector<GameObject*>& roots() const { return sceneRoots; }
+    /// The roots outside the scene: templates, and what is being built or copied.
+    const std::vector<GameObject*>& dormant() const { return dormantRoots; }
     std::vector<GameObject*>& SiblingsOf(const GameObject& object);
 
     /// An object outside the scene, which gets no callbacks. `parent` is null or dormant itself.

@@ -138,7 +138,9 @@ Tracked* TemplateBuilder::Resolve(const Json& name, const ReferenceKind& kind) {
 
     GameObject* object = nullptr;
     if (path.starts_with('@')) {
-        object = Resources::LoadTemplate(path.substr(1));
+        TemplatePin<GameObject> named = Resources::LoadTemplate(path.substr(1));
+        object = named.get();
+        if (object != rootObject && named) pins.push_back(std::move(named));
     } else if (path.starts_with('/')) {
         object = Follow(rootObject, path.substr(1));
     } else {

@@ -4,6 +4,7 @@
 
 #include "base/reflect/Contexts.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TemplatePin.h"
 #include "engine/scene/internal/TemplateSource.h"
 
 namespace gorath {
@@ -18,6 +19,9 @@ public:
 
     GameObject& root() const { return *rootObject; }
     void ReadFields();
+    /// The pins of the other templates that the fields name with "@", for whoever keeps the
+    /// objects built.
+    std::vector<TemplatePin<GameObject>> TakePins() { return std::move(pins); }
 
 private:
     struct Unread {
@@ -34,6 +38,7 @@ private:
     void NoteName(const FieldInfo& field, const Json& value) override;
 
     std::vector<Unread> unread;
+    std::vector<TemplatePin<GameObject>> pins;
     GameObject* rootObject;
     /// The object whose fields are being read, from which references are searched.
     GameObject* origin = nullptr;

@@ -51,12 +51,12 @@ const Component* FindPart(const GameObject& object, const TypeInfo& type) {
 
 }  // namespace
 
-Ref<GameObject> LoadPrefabForType(const TypeInfo& type, std::string_view name) {
+TemplatePin<GameObject> LoadPrefabForType(const TypeInfo& type, std::string_view name) {
     return Resources::Load<GameObject>(PathOf(type, name));
 }
 
 Ref<Component> Create(const TypeInfo& type, const GameObject* parent, std::string_view name) {
-    const Ref<GameObject> original = LoadPrefabForType(type, name);
+    const auto original = LoadPrefabForType(type, name);
     const Component* part = original ? FindPart(*original, type) : nullptr;
     if (!part)
         throw std::runtime_error("No template with a " + type.name + " at " + PathOf(type, name));

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/TemplatePin.h"
 
 namespace gorath {
 
@@ -16,10 +17,10 @@ inline constexpr std::string_view AncientOrbControllerSubFolder = "Units/Ancient
 
 /// Null when there is no such template. Raises `std::invalid_argument` for a class without a
 /// folder.
-Ref<GameObject> LoadPrefabForType(const TypeInfo& type, std::string_view name = {});
+TemplatePin<GameObject> LoadPrefabForType(const TypeInfo& type, std::string_view name = {});
 
 template <class T>
-Ref<GameObject> LoadPrefabForType(std::string_view name = {}) {
+TemplatePin<GameObject> LoadPrefabForType(std::string_view name = {}) {
     return LoadPrefabForType(TypeOf<T>(), name);
 }
 

@@ -34,7 +34,7 @@ GameObject& parkingPlace() {
     return *place;
 }
 
-Ref<GameObject> FromPack(const std::string& hero, const char* suffix) {
+TemplatePin<GameObject> FromPack(const std::string& hero, const char* suffix) {
     return AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero), hero + suffix);
 }
 
@@ -57,12 +57,13 @@ VAssetManager::~VAssetManager() {
     for (const auto& [key, copy] : units3D) Destroy(copy);
 }
 
-// Templates are loaded once for the whole run, so a batch needs no cache of icon sources.
+// Templates are cached and a batch runs at once, so it needs no cache of icon sources.
 template <class T>
-void VAssetManager::Request(std::string what, std::function<Ref<GameObject>()> find,
+void VAssetManager::Request(std::string what, std::function<TemplatePin<GameObject>()> find,
                             Action<T*> callback) {
     queue.emplace_back([=] {
-        const Ref<GameObject> object = find();
+        // Pinned while the callback runs, which copies what it keeps.
+        const TemplatePin<GameObject> object = find();
         const Ref<T> found = object ? object->GetComponent<T>() : nullptr;
         if (!found) return Log::Error("The menus cannot find " + what);
         SafeInvoke(callback, found.get());
@@ -137,7 +138,8 @@ void VAssetManager::GetGorathPrefabAsync(const GorathData& hero,
 void VAssetManager::GetGorath3dUnitsAsync(const GorathData& hero, const UnitData& unit,
                                           Action<ModelInfo*> callback) {
     const auto find = [this, name = hero.referenceName, id = unit.ID] {
-        return ParkUnitModel(name, id);
+        // A copy of the batch's own, which no scene load frees under it.
+        return TemplatePin<GameObject>(ParkUnitModel(name, id), nullptr);
     };
     Request("the model of " + unit.referenceName + " for " + hero.referenceName, find, callback);
 }
@@ -153,7 +155,7 @@ void VAssetManager::GetRewardModelResource(const RewardItem& rewardItem,
 Ref<GameObject> VAssetManager::ParkUnitModel(const std::string& hero, int unitID) {
     Ref<GameObject>& parked = units3D[{hero, unitID}];
     if (parked) return parked;
-    const Ref<GameObject> units = FromPack(hero, "_units");
+    const auto units = FromPack(hero, "_units");
     if (!units) return nullptr;
 
     for (const Ref<ModelInfo>& model : units->GetComponentsInChildren<ModelInfo>(true)) {

@@ -9,6 +9,7 @@
 
 #include "base/Action.h"
 #include "base/Ref.h"
+#include "engine/scene/TemplatePin.h"
 #include "gamedata/IconTypes.h"
 
 namespace gorath {
@@ -72,7 +73,8 @@ private:
 
     /// Queues the delivery of the `T` on the object that `find` gives.
     template <class T>
-    void Request(std::string what, std::function<Ref<GameObject>()> find, Action<T*> callback);
+    void Request(std::string what, std::function<TemplatePin<GameObject>()> find,
+                 Action<T*> callback);
     Ref<GameObject> ParkUnitModel(const std::string& hero, int unitID);
 
     std::deque<Action<>> queue;

@@ -30,7 +30,7 @@ TEST_F(RenderHelpersTest, AnAnimatorDrivesAlphaAndOffsetOfItsOwnCopyOnly) {
     Step(2);
     EXPECT_EQ(MaterialOf(object).color(), Color(1, 0, 0, 0.25f));
     EXPECT_EQ(MaterialOf(object).mainTextureOffset(), Vector2(0.5f, 0.25f));
-    EXPECT_EQ(MaterialOf(Resources::LoadTemplate("thing")).color().a, 1);
+    EXPECT_EQ(MaterialOf(Resources::LoadTemplate("thing").get()).color().a, 1);
 }
 
 TEST_F(RenderHelpersTest, ScrollingWrapsRound) {

@@ -26,7 +26,7 @@ Ref<GameObject> HeroPack::CreateIsland(Transform& parent) const {
 }
 
 Ref<GameObject> HeroPack::Create(const std::string& assetName, Transform& parent) const {
-    const Ref<GameObject> original = AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero), assetName);
+    const auto original = AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero), assetName);
     if (!original) throw std::runtime_error(AssetsDB::PackOf(hero) + " has no " + assetName);
     const Ref<GameObject> copy = Instantiate(original, &parent);
     copy->transform()->SetLocalPosition(Vector3::zero);

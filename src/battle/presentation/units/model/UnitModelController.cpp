@@ -57,7 +57,7 @@ Ref<ModelInfo> UnitModelController::FindModel(const UnitData& kind) {
         if ((*model)->modelID == kind.ID) return *model;
     }
     // A kind that the hero's pack lacks costs a late load, rather than showing as another kind.
-    const Ref<ModelInfo> original = Resources::Load<ModelInfo>(GetModelPath(kind));
+    const auto original = Resources::Load<ModelInfo>(GetModelPath(kind));
     return original ? AddModel(*original, kind.ID) : activeModel;
 }
 
