@@ -123,45 +123,6 @@ TEST_F(ModelTest, DropsOnlyWhatCanNeverBeSeenAndShadesWhatIsCovered) {
     EXPECT_NEAR(shade.max.y, 1, 0.01f);
 }
 
-// Seen from far out along +z, only the front of a ball is left; a light from above keeps its top,
-// and what the wind moves is kept whichever way it faces.
-TEST_F(ModelTest, LeavesOutOnlyWhatTurnsAwayFromEveryEyeAndLight) {
-    struct Left {
-        bool front = false, backTop = false, backBottom = false;
-    };
-    const auto left = [&](const std::string& seen, const std::string& sway) {
-        const Model model = Load("{seen: " + seen + ", shapes: [{ball: 1, sway: " + sway + "}]}");
-        Left found;
-        for (const auto& [a, b, c] : model.Seen(model.Build(1))) {
-            const vec3 centre = (a.position + b.position + c.position) / 3.f;
-            found.front |= centre.z > 0.5f;
-            found.backTop |= centre.z < -0.5f && centre.y > 0.5f;
-            found.backBottom |= centre.z < -0.5f && centre.y < -0.5f;
-        }
-        return found;
-    };
-    const struct {
-        const char* seen;
-        const char* sway;
-        Left expected;
-    } cases[] = {
-        {"{from: [[0, 0, 50]]}", "0", {.front = true}},
-        {"{from: [[0, 0, 50]], lit: [[0, 1, 0]]}", "0", {.front = true, .backTop = true}},
-        // Only its bottom sways.
-        {"{from: [[0, 0, 50]]}", "[1, 0, 0, 0, 0, 0]", {.front = true, .backBottom = true}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.seen) + " sway " + c.sway);
-        const Left found = left(c.seen, c.sway);
-        EXPECT_EQ(found.front, c.expected.front);
-        EXPECT_EQ(found.backTop, c.expected.backTop);
-        EXPECT_EQ(found.backBottom, c.expected.backBottom);
-    }
-
-    const Model unseen = Load("shapes: [{ball: 1}]");
-    EXPECT_EQ(unseen.Seen(unseen.Build(1)).size(), unseen.Build(1).size());
-}
-
 TEST_F(ModelTest, AClipIsTheSumOfStanceKeysAndWavesWithPairsMirrored) {
     const Model model = Load(R"(
         bones: {Body: {at: [0, 1, 0]}, Arm*: {on: Body, at: [1, 0, 0]}}
@@ -204,7 +165,6 @@ TEST_F(ModelTest, SaysWhereAModelIsWrong) {
         {"{shapes: [{ball: 1}], clips: {idle: {keys: {.5: {}, .2: {}}}}}", "key times"},
         {"{shapes: [{ball: 1}], moves: {a: {like: a}}, clips: {idle: a}}", "like itself"},
         {"use: nothing", "use: no file models/nothing.yaml"},
-        {"{shapes: [{ball: 1}], seen: {lit: [[0, 1, 0]]}}", "no place to be seen from"},
     };
     for (const auto& [yaml, complaint] : cases) {
         Put("models/m.yaml", yaml);

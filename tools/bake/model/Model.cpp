@@ -13,8 +13,7 @@ void Absorb(Node& whole, Job& job, const std::string& path, std::set<std::string
     if (!seen.insert(path).second) return;
     const Node file = job.ReadYaml(path);
     file.AllowOnly(
-        "use let bones pieces shapes stance poses waves moves clips portraits occlusion seen "
-        "template");
+        "use let bones pieces shapes stance poses waves moves clips portraits occlusion template");
     const Scope noNames;
     for (const Value& name : Value(file["use"], noNames).Items()) {
         const std::string used = "models/" + name.Text() + ".yaml";
@@ -59,18 +58,6 @@ Triangles Model::Build(float detail) const {
     const Value occlusion = (*this)["occlusion"];
     occlusion.node().AllowOnly("reach strength");
     BakeOcclusion(triangles, occlusion["reach"].Number(0.35f), occlusion["strength"].Number(0.8f));
-    return triangles;
-}
-
-Triangles Model::Seen(Triangles triangles) const {
-    const Value seen = (*this)["seen"];
-    if (!seen.IsSet()) return triangles;
-    seen.node().AllowOnly("from lit");
-    std::vector<vec3> eyes, lights;
-    for (const Value& eye : seen["from"].Items()) eyes.push_back(eye.Vector());
-    for (const Value& light : seen["lit"].Items()) lights.push_back(glm::normalize(light.Vector()));
-    if (eyes.empty()) seen.Fail("no place to be seen from");
-    KeepFacing(triangles, eyes, lights);
     return triangles;
 }
 

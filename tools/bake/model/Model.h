@@ -18,9 +18,6 @@ public:
 
     /// The finished triangles at rest. Portraits ask for more `detail` than the game's 1.
     Triangles Build(float detail) const;
-    /// What the game draws of them: without those that turn away from every place the model is
-    /// `seen` from and from every light that it casts shadows for. All of them without `seen`.
-    Triangles Seen(Triangles triangles) const;
 
     std::vector<std::string> ClipNames() const;
     Clip MakeClip(const std::string& name) const;

@@ -67,8 +67,7 @@ void BakeModel(Job& job) {
     if (std::filesystem::path(job.source()).filename().string().starts_with('_')) return;
     const Model model(job);
     const std::string path = job.stem();
-    const Triangles whole = model.Build(1);
-    const Triangles triangles = model.Seen(whole);
+    const Triangles triangles = model.Build(1);
     job.Write(path + ".mesh", EncodeMesh(triangles, model.skeleton()));
     job.Write(path + ".json", MakeTemplate(model, triangles, path).ToJson());
     for (const std::string& name : model.ClipNames()) {
@@ -76,7 +75,7 @@ void BakeModel(Job& job) {
                   model.MakeClip(name).Encode(model.Stance()).ToJson());
     }
     std::vector<SpriteSource> portraits =
-        DrawPortraits(model, whole, "portraits" + path.substr(path.find('/')));
+        DrawPortraits(model, triangles, "portraits" + path.substr(path.find('/')));
     if (!portraits.empty()) WriteAtlas(job, std::move(portraits));
 }
 

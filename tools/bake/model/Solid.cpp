@@ -150,27 +150,6 @@ Triangles VisibleTriangles(const std::vector<Solid>& solids) {
     return visible;
 }
 
-void KeepFacing(Triangles& triangles, std::span<const vec3> eyes, std::span<const vec3> lights) {
-    // A little slack, for a camera that shakes and a model that is knocked about.
-    constexpr float slack = 0.1f;
-    std::erase_if(triangles, [&](const Triangle& triangle) {
-        const auto& [a, b, c] = triangle;
-        if (a.sway > 0 || b.sway > 0 || c.sway > 0) return false;
-        // The corners go round the outside counterclockwise, as the renderer takes them.
-        vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        if (glm::length(face) < 1e-8f) return false;
-        face = glm::normalize(face);
-        const vec3 centre = (a.position + b.position + c.position) / 3.f;
-        for (const vec3 eye : eyes) {
-            if (glm::dot(face, glm::normalize(eye - centre)) > -slack) return false;
-        }
-        for (const vec3 light : lights) {
-            if (glm::dot(face, light) > -slack) return false;
-        }
-        return true;
-    });
-}
-
 void BakeOcclusion(Triangles& triangles, float reach, float strength) {
     if (reach <= 0 || strength <= 0) return;
     const vec3 shade(0.36f, 0.26f, 0.44f);

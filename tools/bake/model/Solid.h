@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "bake/model/Mesh.h"
@@ -22,10 +21,6 @@ struct Solid {
 
 /// All the triangles but those that lie inside another solid and can never move out of it.
 Triangles VisibleTriangles(const std::vector<Solid>& solids);
-
-/// Drops the triangles that turn their faces away from all of `eyes` (points) and all of
-/// `lights` (directions toward them). Those that the wind moves are kept, as they may turn round.
-void KeepFacing(Triangles& triangles, std::span<const vec3> eyes, std::span<const vec3> lights);
 
 /// Darkens each vertex by how much of its sky is hidden within `reach`.
 void BakeOcclusion(Triangles& triangles, float reach, float strength);
