@@ -297,6 +297,11 @@ TEST_F(ChromeTest, TheControlsComeInOneAfterAnotherAndLeaveWithTheMatch) {
     EXPECT_EQ(shown(), (std::vector{true, false, true}));
     EXPECT_EQ(GameObject::Find("ManaPotion/Centre/Stash/Count")->GetComponent<Text>()->text, "1")
         << "the potion that is left goes back";
+    EXPECT_TRUE(Shows("AI"));
+
+    StepSeconds(2.5);
+    EXPECT_EQ(shown(), (std::vector{false, false, false}));
+    EXPECT_FALSE(Shows("AI")) << "the opponent's ring takes its caption along";
 }
 
 TEST_F(ChromeTest, DeveloperModeRunsWithoutTheHand) {
