@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/json/Json.h"
+#include "drive/script/Script.h"
+
+namespace gorath::drive {
+
+/// Walks the main road by taps, as a player would: launch, the chooser and login as they show,
+/// the main menu, Play, the ancient units screen, the loading screen, a match that the computer
+/// plays for the local side, the results tapped through, and the main menu again.
+class Road {
+public:
+    struct Options {
+        int rounds = 1;
+        /// Seconds without anything to tap on before a round counts as stuck.
+        double patience = 30;
+        /// Script lines run after the launch, such as `open-screen` while the menus are missing.
+        std::string afterLaunch;
+    };
+
+    Road(std::uint64_t seed, Json& report) : script(seed, report) {}
+
+    /// Plays the rounds, and writes the figures into the report.
+    void Play(const Options& options);
+
+    Script script;
+
+private:
+    /// Taps the next thing on the road; false when nothing on screen leads on.
+    bool Advance();
+    /// Steps until a round ends on the main menu, or until it is stuck.
+    bool PlayRound(double patience);
+
+    bool hasEnteredMatch = false;
+    bool hasSeenResults = false;
+    std::optional<double> firstMenuSeconds;
+};
+
+}  // namespace gorath::drive
