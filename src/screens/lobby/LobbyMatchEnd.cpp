@@ -20,6 +20,7 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "platform/sdk/EventSdk.h"
 #include "screens/lobby/LobbyScreen.h"
+#include "screens/lobby/LobbyServices.h"
 #include "screens/results/GameOverScreen.h"
 #include "service/DownloadResult.h"
 #include "ui/framework/UIController.h"
@@ -27,13 +28,12 @@
 namespace gorath {
 namespace {
 
+using lobby::MenuSounds;
+using lobby::Profile;
+
 constexpr float handOverFadeSeconds = 0.3f;
 constexpr float returnFadeSeconds = 0.5f;
 constexpr const char* tournamentCelebrationTip = "TournamentUnlockedCelebration";
-
-LocalPlayerManager& Profile() {
-    return GameManager::PlayerProfile();
-}
 
 UIController& Interface() {
     return *UIController::instance();
@@ -156,14 +156,14 @@ bool LobbyScreen::IsFailureLeftToCaller(int errorCode) {
 }
 
 void LobbyScreen::BackToMenus() {
-    GorathAudioManager::GetMainMenuAudio().LoadingMusic.Stop(1);
+    MenuSounds().LoadingMusic.Stop(1);
     LeaveMatch([] { LoadSceneController::instance()->FinishGame({}); });
 }
 
 void LobbyScreen::DestroyUI() {
     MatchRecord& statics = record();
     InGameEvents::OnGameStarted().Disconnect(statics.gameStarted);
-    GorathAudioManager::GetMainMenuAudio().LoadingMusic.Stop(1);
+    MenuSounds().LoadingMusic.Stop(1);
     Popups().FadeUI(
         handOverFadeSeconds,
         [](const Action<>& uncover) {

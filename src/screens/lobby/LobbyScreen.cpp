@@ -25,6 +25,7 @@
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/meta/MetaGameData.h"
 #include "screens/lobby/LoadingTips.h"
+#include "screens/lobby/LobbyServices.h"
 #include "screens/lobby/MatchChoice.h"
 #include "service/DownloadResult.h"
 #include "ui/framework/UIController.h"
@@ -36,13 +37,8 @@
 namespace gorath {
 namespace {
 
-LocalPlayerManager& Profile() {
-    return GameManager::PlayerProfile();
-}
-
-const MainMenuAudio& MenuSounds() {
-    return GorathAudioManager::GetMainMenuAudio();
-}
+using lobby::MenuSounds;
+using lobby::Profile;
 
 /// The index of the skin in the hero's list, the first when it has no such skin.
 int SkinIndex(const GorathSelection& hero) {
@@ -135,6 +131,8 @@ void LobbyScreen::SetFirstMatchText() {
 void LobbyScreen::ShowHero(Action<> callback) {
     const GorathSelection& hero = *Profile().Model->SelectedGorath;
     const int skin = SkinIndex(hero);
+    // Active first, so that the model wakes as it arrives.
+    _gorathModelHolder->SetActive(true);
     VAssetManager::GetAssets([self = Ref(this), &hero, skin, callback](VAssetManager& assets) {
         assets.GetGorathPrefabAsync(
             *hero.Gorath->gorathData,
@@ -144,7 +142,7 @@ void LobbyScreen::ShowHero(Action<> callback) {
                     Instantiate(found->gameObject().get(), self->_gorathModelHolder->transform());
                 ExtensionMethods::SetLayerRecursively(model, self->_gorathModelHolder->layer());
                 const Ref<GorathAnimationController> animation =
-                    model->GetComponent<GorathAnimationController>();
+                    model->GetComponentInChildren<GorathAnimationController>();
                 animation->Init(id);
                 // Grown in once the skin is on, so that no other skin shows meanwhile.
                 const Vector3 scale = model->transform()->localScale();
@@ -156,7 +154,6 @@ void LobbyScreen::ShowHero(Action<> callback) {
                 });
             });
     });
-    _gorathModelHolder->SetActive(true);
 }
 
 void LobbyScreen::GetTipOrbData(Action<TipOrbData> callback) {

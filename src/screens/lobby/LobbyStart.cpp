@@ -10,19 +10,15 @@
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/meta/MetaGameData.h"
 #include "screens/lobby/LobbyScreen.h"
+#include "screens/lobby/LobbyServices.h"
 #include "screens/lobby/MatchChoice.h"
 #include "service/DownloadResult.h"
 
 namespace gorath {
 namespace {
 
-LocalPlayerManager& Profile() {
-    return GameManager::PlayerProfile();
-}
-
-const MainMenuAudio& MenuSounds() {
-    return GorathAudioManager::GetMainMenuAudio();
-}
+using lobby::MenuSounds;
+using lobby::Profile;
 
 }  // namespace
 

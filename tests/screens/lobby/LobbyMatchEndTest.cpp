@@ -1,0 +1,107 @@
+// The end of a match: the result sent, the results screen once both it and the battle's cue have
+// come, and the way back after a failure or a lost connection.
+
+#include <gtest/gtest.h>
+
+#include "battle/match/connection/GorathConnector.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/InGameEvents.h"
+#include "engine/scene/Scenes.h"
+#include "screens/lobby/LobbyTest.h"
+
+namespace gorath {
+namespace {
+
+class LobbyMatchEndTest : public LobbyScreenTest {
+protected:
+    void PlayUntilGameOver(const DownloadResult& reply) {
+        StartMatch();
+        Play(R"(wait-battle
+                wait 2)");
+        Force(reply);
+        Play("win");
+    }
+
+    static bool IsBattleGone() { return !FindComponent<GameSceneController>(); }
+};
+
+TEST_F(LobbyMatchEndTest, ResultsOpenOnTheLaterOfTheReplyAndTheCue) {
+    SetFreshFromTheTutorial();
+    int shown = 0;
+    InGameEvents::ShowGameOverScreen().Connect([&] { ++shown; });
+    PlayUntilGameOver(DownloadResult::TimedOut);
+
+    // The battle's cue comes while the player looks at the time-out.
+    Play(R"(wait-text "No answer"
+            wait 6)");
+    ASSERT_EQ(shown, 1);
+    EXPECT_FALSE(IsOnResults());
+    Force(DownloadResult::Success);
+    Play("tap-text \"Try again\"");
+    Await(IsOnResults);
+    EXPECT_EQ(LobbyScreen::record()._reponseNumber, 2);
+}
+
+TEST_F(LobbyMatchEndTest, AResultTheServiceDidNotExpectReloadsAndStillShowsTheResults) {
+    SetFreshFromTheTutorial();
+    PlayUntilGameOver(DownloadResult::Failure.WithCode(6008));
+    Play("wait-text \"Battle not counted\"");
+    Force(DownloadResult::Success);
+    Play("tap-text OK");
+    Await(IsOnResults);
+    EXPECT_TRUE(LobbyScreen::record()._rewards);
+    EXPECT_EQ(LobbyScreen::record().gamestate, PlayerResult::GameStateType::Win);
+}
+
+struct Refusal {
+    DownloadResult reply;
+    /// The popup's button, for a code that shows one.
+    const char* popupButton;
+};
+
+class RefusedResultTest : public LobbyMatchEndTest, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedResultTest, LeadsBackToTheMenus) {
+    SetFreshFromTheTutorial();
+    PlayUntilGameOver(GetParam().reply);
+    Play("wait 1");
+    Force(DownloadResult::Success);
+    if (GetParam().popupButton) Play(std::string("tap-text ") + GetParam().popupButton);
+    Await([] { return IsBattleGone() && Scenes::activeName() != "Game"; });
+    EXPECT_FALSE(IsOnResults());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, RefusedResultTest,
+    testing::Values(
+        Refusal{DownloadResult::Failure.WithCode(DownloadResult::PURCHASE_ERROR), nullptr},
+        Refusal{DownloadResult::Failure.WithCode(DownloadResult::SETTINGS_UPDATED), "OK"},
+        Refusal{DownloadResult::Failure, "OK"},
+        Refusal{DownloadResult::ServerRunningOldVersion, "OK"}));
+
+TEST_F(LobbyMatchEndTest, ALostConnectionLeadsBackToTheMenus) {
+    SetFreshFromTheTutorial();
+    StartMatch();
+    Play("wait-battle");
+    InGameEvents::TriggerReturnToMainMenu();
+    Await([] { return IsBattleGone() && Scenes::activeName() == "MainMenu"; });
+    EXPECT_FALSE(GorathConnector::instance()->isConnected());
+}
+
+TEST_F(LobbyMatchEndTest, TheFirstTutorialMatchShowsTheHeroAndReportsTheTutorialLevel) {
+    SetPlayer(
+        [](dto::PlayerResponse& player) { player.TutorialStep = player.NumberOfGamesPlayed = 0; });
+    ASSERT_FALSE(profile().Model->TutorialCompleted);
+    StartMatch();
+    Play(R"(wait-text "Welcome to the sky isles"
+            wait-battle
+            wait 2
+            win
+            wait 1)");
+    const std::optional<EventParameters> ended = LastMatchEnded();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->at("Level"), "0");
+}
+
+}  // namespace
+}  // namespace gorath

@@ -1,0 +1,83 @@
+// The match loading screen on the real game: from the start of a match, through the battle, to the
+// results, and every way of failing on the way.
+
+#include <gtest/gtest.h>
+
+#include "battle/match/connection/GorathConnector.h"
+#include "engine/scene/Scenes.h"
+#include "screens/lobby/LobbyTest.h"
+
+namespace gorath {
+namespace {
+
+TEST_F(LobbyScreenTest, AComputerMatchAfterTheTutorialEndsOnTheResults) {
+    SetFreshFromTheTutorial();
+    StartMatch();
+    Play("wait-battle");
+    EXPECT_FALSE(FindComponent<LobbyScreen>()) << "the menus go once the battle has begun";
+
+    Play(R"(wait 2
+            win)");
+    Await(IsOnResults);
+    const std::optional<EventParameters> ended = LastMatchEnded();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->at("Ancient"), "-1");
+    EXPECT_EQ(ended->at("Win"), "True");
+    EXPECT_EQ(ended->at("Level"), std::to_string(record().Rating));
+}
+
+TEST_F(LobbyScreenTest, AStartRefusedWhileAMatchIsUnderWayLeadsBackToTheMenus) {
+    // The service still counts a match that this player never finished.
+    bool isStarted = false;
+    profile().StartGame(AncientUnit(),
+                        [&](const DownloadResult&, const auto&) { isStarted = true; });
+    Await([&] { return isStarted; });
+
+    StartMatch();
+    Play(R"(wait-text "Battle not counted"
+            tap-text OK)");
+    Await([] { return Scenes::activeName() == "MainMenu"; });
+    EXPECT_FALSE(GorathConnector::instance()->isConnected());
+}
+
+TEST_F(LobbyScreenTest, EveryFailureOfTheStartLeavesAWayOn) {
+    struct Case {
+        DownloadResult result;
+        const char* popupButton;
+        const char* sceneAfter;
+    };
+    for (const Case& c :
+         std::vector<Case>{{DownloadResult::Failure.WithCode(DownloadResult::PURCHASE_ERROR),
+                            nullptr, "MainMenu"},
+                           {DownloadResult::Failure.WithCode(6008), "OK", "MainMenu"},
+                           {DownloadResult::Failure, "OK", "DevLobby"},
+                           {DownloadResult::ServerRunningOldVersion, "OK", "DevLobby"}}) {
+        SCOPED_TRACE(c.result.ToString() + " " + std::to_string(c.result.ErrorCode));
+        // The developers' lobby, where a failure may have led, puts the menus away.
+        Play("wait 0.5");
+        UIController::instance()->gameObject()->SetActive(true);
+        Force(c.result);
+        StartMatch();
+        Play("wait 1");
+        Force(DownloadResult::Success);
+        if (c.popupButton) Play(std::string("tap-text ") + c.popupButton);
+        Await([&] { return Scenes::activeName() == c.sceneAfter; });
+        EXPECT_FALSE(UIController::instance()->otherPopupManager->isBlocking());
+    }
+}
+
+TEST_F(LobbyScreenTest, ARetryAfterATimeOutCarriesTheStartOn) {
+    SetFreshFromTheTutorial();
+    Force(DownloadResult::TimedOut);
+    StartMatch();
+    Play(R"(wait-text "No answer")");
+    Force(DownloadResult::CouldNotConnectServer);
+    Play(R"(tap-text "Try again"
+            wait 1)");
+    Force(DownloadResult::Success);
+    Play(R"(tap-text "Try again"
+            wait-battle)");
+}
+
+}  // namespace
+}  // namespace gorath
