@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <string_view>
@@ -12,12 +13,15 @@
 #include "battle/match/session/GameSceneController.h"
 #include "drive/match/ComputerMatch.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/ScreenElement.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TouchArea.h"
 #include "foundation/flow/ThreadPooling.h"
+#include "screens/ancients/AncientUnitListCell.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OkPopup.h"
 
 namespace gorath::drive {
 namespace {
@@ -86,44 +90,92 @@ bool IsBlocked() {
     return root && root->otherPopupManager && root->otherPopupManager->isBlocking();
 }
 
+/// The scene, the screen in front and whether a popup or a fade covers it.
+std::string WhatIsShown() {
+    std::string shown = Scenes::activeName();
+    const Ref<UIController> root = UIController::instance();
+    if (!root || !root->gameObject()->activeInHierarchy()) return shown;
+    if (const Ref<UIScreen> screen = root->screenManager->currentScreen) {
+        const UIScreen& current = *screen;
+        shown += "/" + TypeName(typeid(current));
+    }
+    if (IsBlocked()) shown += "/covered";
+    if (FindComponent<OkPopup>()) shown += "/popup";
+    return shown;
+}
+
 }  // namespace
+
+void Road::Reach(Stage stage) {
+    furthest = std::max(furthest, stage);
+}
+
+void Road::PickUnlockedAncient() {
+    for (const Ref<AncientUnitListCell>& cell : FindComponents<AncientUnitListCell>()) {
+        if (cell->ancientUnitData().isSelected ||
+            cell->ancientUnitData().ancientUnitSelection.UpgradeLevel < 1)
+            continue;
+        if (const auto point = ScreenPointOf(*cell->gameObject())) return script.host.Tap(*point);
+    }
+}
 
 bool Road::Advance() {
     // In a match the computer plays for the local side until the results come.
-    if (const Ref<GameSceneController> session = FindComponent<GameSceneController>()) {
-        if (!hasEnteredMatch && PlayerManager::GetLocalPlayer()) {
-            EngageAutopilot();
-            hasEnteredMatch = true;
-        }
+    if (FindComponent<GameSceneController>() && PlayerManager::GetLocalPlayer()) {
+        Reach(Stage::Match);
+        if (!hasEnteredMatch) EngageAutopilot();
+        hasEnteredMatch = true;
     }
-    if (IsBlocked()) return true;
+    if (FindModule("LobbyScreen")) Reach(Stage::Loading);
+    if (const Ref<OkPopup> popup = FindComponent<OkPopup>()) {
+        // A popup in front: its button is the way on.
+        const Ref<Button> button = popup->gameObject()->GetComponentInChildren<Button>();
+        if (const auto point = button ? ScreenPointOf(*button->gameObject()) : std::nullopt)
+            script.host.Tap(*point);
+        return false;
+    }
+    if (IsBlocked()) return false;
     if (FindModule("GameOverScreen")) {
+        Reach(Stage::Results);
         hasSeenResults = true;
         script.host.Tap(Screen::size() * 0.5f);
-        return true;
+        return false;
     }
+    if (IsOnMainMenu()) {
+        Reach(hasSeenResults ? Stage::BackOnMenu : Stage::Menu);
+        if (!firstMenuSeconds) firstMenuSeconds = Time::realtimeSinceStartup();
+    }
+    if (FindModule("AncientUnitsScreen")) Reach(Stage::Ancients);
     for (const Control& control : roadControls) {
         Component* module = FindModule(control.module);
         GameObject* target = module ? ControlOf(*module, control.field) : nullptr;
-        if (!target || !CanTap(*target)) continue;
+        if (!target) continue;
+        if (!CanTap(*target)) {
+            if (control.module == "AncientUnitsScreen") PickUnlockedAncient();
+            continue;
+        }
         if (const auto point = ScreenPointOf(*target)) {
             script.host.Tap(*point);
-            return true;
+            return false;
         }
     }
-    // A popup's only button: the first one that shows.
+    // The computer plays on by itself.
     return hasEnteredMatch && !hasSeenResults;
 }
 
 bool Road::PlayRound(double patience) {
     hasEnteredMatch = hasSeenResults = false;
     double idleSince = Time::realtimeSinceStartup();
+    std::string seen;
     while (true) {
         ThreadPooling::WaitForWorkers();
-        const bool leadsOn = Advance();
+        const bool isPlaying = Advance();
         script.StepUntil([] { return false; }, 0.25);
         if (hasSeenResults && IsOnMainMenu()) return true;
-        if (leadsOn) idleSince = Time::realtimeSinceStartup();
+        // A tap that changes nothing on screen does not lead on.
+        const std::string now = WhatIsShown();
+        if (isPlaying || now != seen) idleSince = Time::realtimeSinceStartup();
+        seen = now;
         if (Time::realtimeSinceStartup() - idleSince > patience) return false;
     }
 }
@@ -135,16 +187,14 @@ void Road::Play(const Options& options) {
     int stuck = 0;
     double warmMiB = 0;
     for (int round = 0; round < options.rounds; ++round) {
-        if (round == 0 && !firstMenuSeconds) {
-            script.StepUntil([] { return IsOnMainMenu(); }, options.patience);
-            if (IsOnMainMenu()) firstMenuSeconds = Time::realtimeSinceStartup();
-        }
         if (round == 1) warmMiB = ResidentMiB();
         if (PlayRound(options.patience)) {
             ++finished;
         } else {
-            ++stuck;
-            Log::Warning("The road is stuck in round " + std::to_string(round + 1));
+            // From where it is stuck the road leads nowhere, so the rounds left are lost too.
+            stuck = options.rounds - finished;
+            Log::Warning("The road is stuck in round " + std::to_string(round + 1) + ", at " +
+                         WhatIsShown());
             break;
         }
     }
@@ -152,6 +202,9 @@ void Road::Play(const Options& options) {
     report["rounds"] = options.rounds;
     report["finished"] = finished;
     report["stuck"] = stuck;
+    static constexpr std::array stageNames = {"launch", "menu",    "ancients",  "loading",
+                                              "match",  "results", "backOnMenu"};
+    report["furthest"] = stageNames[static_cast<std::size_t>(furthest)];
     report["secondsToMenu"] = firstMenuSeconds ? static_cast<float>(*firstMenuSeconds) : -1.0f;
     report["rssMiB"] = static_cast<float>(ResidentMiB());
     report["rssGrowthMiB"] = static_cast<float>(warmMiB > 0 ? ResidentMiB() - warmMiB : 0);

@@ -22,6 +22,9 @@ public:
         std::string afterLaunch;
     };
 
+    /// The parts of a round, in order.
+    enum class Stage { Launch, Menu, Ancients, Loading, Match, Results, BackOnMenu };
+
     Road(std::uint64_t seed, Json& report) : script(seed, report) {}
 
     /// Plays the rounds, and writes the figures into the report.
@@ -30,13 +33,19 @@ public:
     Script script;
 
 private:
-    /// Taps the next thing on the road; false when nothing on screen leads on.
+    /// Taps the next thing on the road; true while a match plays on by itself.
     bool Advance();
     /// Steps until a round ends on the main menu, or until it is stuck.
     bool PlayRound(double patience);
 
+    /// Taps a unit that may be taken, when the one shown may not.
+    void PickUnlockedAncient();
+    void Reach(Stage stage);
+
     bool hasEnteredMatch = false;
     bool hasSeenResults = false;
+    /// The furthest part of any round.
+    Stage furthest = Stage::Launch;
     std::optional<double> firstMenuSeconds;
 };
 

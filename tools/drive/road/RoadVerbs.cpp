@@ -17,20 +17,31 @@ namespace {
 constexpr double patience = 30;
 
 /// Loads the profile from the service, as the start-up does once the player has signed in.
+/// Steps until `done`, or fails with `what`.
+void Await(Script& script, const bool& done, const char* what) {
+    const bool answered = script.StepUntil(
+        [&done] {
+            ThreadPooling::WaitForWorkers();
+            return done;
+        },
+        patience);
+    if (!answered) throw std::runtime_error(what);
+}
+
 void LoadProfile(Script& script) {
-    // A developer's start chooses no service; the menus play against the offline one.
-    if (std::dynamic_pointer_cast<DefaultServer>(GameManager::instance()->Server))
+    // A developer's start chooses no service; the menus play against the offline one, which
+    // first takes the design data, as at a start-up.
+    if (std::dynamic_pointer_cast<DefaultServer>(GameManager::instance()->Server)) {
         GameManager::instance()->SetServerAdapter(std::make_shared<DummyServerAdapter>());
+        bool hasData = false;
+        GameManager::instance()->GetGameData(
+            [&hasData](const auto&, const auto&) { hasData = true; });
+        Await(script, hasData, "the service sent no design data");
+    }
     bool isLoaded = false;
     GameManager::PlayerProfile().LoadUser(
         [&isLoaded](const DownloadResult&, const auto&) { isLoaded = true; });
-    const bool answered = script.StepUntil(
-        [&isLoaded] {
-            ThreadPooling::WaitForWorkers();
-            return isLoaded;
-        },
-        patience);
-    if (!answered) throw std::runtime_error("the service sent no profile");
+    Await(script, isLoaded, "the service sent no profile");
 }
 
 void OpenScreen(Script& script, const Script::Words& words) {

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "drive/Command.h"
+#include "drive/road/Road.h"
+
+namespace gorath::drive {
+namespace {
+
+TEST(RoadCommand, ReportsEveryRoundAsFinishedOrStuck) {
+    const Json report = drive::Run("road", {{{"--rounds", "2"}, {"--patience", "2"}}});
+    EXPECT_EQ(report.At("rounds"), 2);
+    EXPECT_EQ(report.At("finished").AsInteger() + report.At("stuck").AsInteger(), 2)
+        << "a stuck round ends the road";
+    EXPECT_EQ(report.At("errors"), 0);
+    EXPECT_GT(report.At("rssMiB").AsNumber(), 0);
+}
+
+TEST(RoadCommand, FromTheAncientUnitsScreenReachesTheResults) {
+    Json report;
+    Road road(1, report);
+    road.Play({.rounds = 1, .patience = 12, .afterLaunch = "open-screen AncientUnitsScreen"});
+    const std::string furthest = report.At("furthest").AsText();
+    EXPECT_TRUE(furthest == "results" || furthest == "backOnMenu") << report.ToString();
+}
+
+}  // namespace
+}  // namespace gorath::drive
