@@ -91,6 +91,8 @@ void LobbyScreen::Prepare(Action<> callback) {
     const LocalPlayer& player = *Profile().Model;
     _loadingStatusLabel->text =
         player.TutorialCompleted ? Strings::Get("LOBBY_SCREEN_LOOKING_FOR_OPPONENT_STATUS") : "";
+    // The status line and what stands beside it go together.
+    _loadingStatusLabel->transform()->parent()->gameObject()->SetActive(player.TutorialCompleted);
     _spellModelHolder->SetActive(false);
     _gorathModelHolder->SetActive(false);
     _tipTitleLabel->text = _tipBodyLabel->text = "";

@@ -12,6 +12,7 @@ namespace {
 
 TEST_F(LobbyScreenTest, AComputerMatchAfterTheTutorialEndsOnTheResults) {
     SetFreshFromTheTutorial();
+    const int rating = profile().Model->MatchmakingRating;
     StartMatch();
     Play("wait-battle");
     EXPECT_FALSE(FindComponent<LobbyScreen>()) << "the menus go once the battle has begun";
@@ -23,7 +24,7 @@ TEST_F(LobbyScreenTest, AComputerMatchAfterTheTutorialEndsOnTheResults) {
     ASSERT_TRUE(ended);
     EXPECT_EQ(ended->at("Ancient"), "-1");
     EXPECT_EQ(ended->at("Win"), "True");
-    EXPECT_EQ(ended->at("Level"), std::to_string(record().Rating));
+    EXPECT_EQ(ended->at("Level"), std::to_string(rating)) << "the rating the match began with";
 }
 
 TEST_F(LobbyScreenTest, AStartRefusedWhileAMatchIsUnderWayLeadsBackToTheMenus) {
