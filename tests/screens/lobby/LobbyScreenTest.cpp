@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/match/connection/GorathConnector.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/ScreenElement.h"
 #include "screens/lobby/LobbyTest.h"
 
 namespace gorath {
@@ -78,6 +81,22 @@ TEST_F(LobbyScreenTest, ARetryAfterATimeOutCarriesTheStartOn) {
     Force(DownloadResult::Success);
     Play(R"(tap-text "Try again"
             wait-battle)");
+}
+
+TEST_F(LobbyScreenTest, AMatchThatNeverStartsIsGivenUpByTheWatchdog) {
+    SetFreshFromTheTutorial();
+    StartMatch();
+    Play("wait-battle");
+    // The connection is still held by that battle, so the next start is refused.
+    UIController::instance()->gameObject()->SetActive(true);
+    UIController::instance()->screenManager->PushScreen<LobbyScreen>(
+        [](LobbyScreen* lobby) { lobby->StartLoading(*profile().Model, {}, {}); });
+    Play("wait 29");
+    EXPECT_EQ(std::ranges::count(VisibleTexts(), "Something went wrong"), 0) << "not yet";
+    Play(R"(wait 2
+            wait-text "Something went wrong"
+            tap-text OK)");
+    Await([] { return Scenes::activeName() == "DevLobby"; });
 }
 
 }  // namespace
