@@ -20,6 +20,7 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/text/Strings.h"
 #include "screens/lobby/LobbyScreen.h"
+#include "screens/lobby/LobbyServices.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/assets/UIOrbIconController.h"
@@ -137,8 +138,10 @@ void AncientUnitsScreen::SetListContent(Action<> callback) {
     _contentList.clear();
     // Shown anew, so that the first unit loads its model even when it was the last one shown.
     _selectedUnit = AncientUnitSelection();
-    VAssetManager::GetAssets([this, callback](VAssetManager& assets) {
-        assets.GetAncientIconsAsync([this, callback](UIOrbIconController* icons) {
+    const auto start = [this, callback](VAssetManager& assets,
+                                        const std::shared_ptr<bool>& arrived) {
+        assets.GetAncientIconsAsync([this, callback, arrived](UIOrbIconController* icons) {
+            *arrived = true;
             for (const auto& [unit, selection] : Player().AncientUnitSelections) {
                 _contentList.push_back({.ancientUnitSelection = selection,
                                         .isSelected = _contentList.empty(),
@@ -155,7 +158,9 @@ void AncientUnitsScreen::SetListContent(Action<> callback) {
                 SetUnitUI(_contentList.front(), callback, false);
             });
         });
-    });
+    };
+    // Without its icons the screen still shows, with the way back.
+    lobby::GetAssetsOr(start, callback);
 }
 
 void AncientUnitsScreen::SetUnitUI(const AncientUnitUiData& selectedUnit, Action<> callback,
@@ -192,22 +197,29 @@ void AncientUnitsScreen::ShowModel(const UnitData& unit, const AncientUnitSelect
     Popups().ActivateBlocker(true, false, false);
     const GorathData& hero = *Player().SelectedGorath->Gorath->gorathData;
     const AncientProperties::AncientProperty placing = selection.unit->metaData;
-    VAssetManager::GetAssets([this, &hero, &unit, placing, callback](VAssetManager& assets) {
-        assets.GetGorath3dUnitsAsync(hero, unit, [this, placing, callback](ModelInfo* found) {
-            if (_currentUnit) Destroy(_currentUnit->gameObject());
-            const Ref<GameObject> model =
-                Instantiate(found->gameObject().get(), _unitModelHolder->transform());
-            model->SetActive(true);
-            ExtensionMethods::SetLayerRecursively(model, _unitModelHolder->layer());
-            _currentUnit = model->GetComponent<ModelInfo>();
-            _currentUnit->InitForUI(Shader::Find(modelShader));
-            if (_currentUnit->animation) _currentUnit->animation->Play("idle");
-            model->transform()->SetLocalPosition(placing.position);
-            model->transform()->SetLocalEulerAngles(placing.rotation);
-            model->transform()->SetLocalScale(placing.scale);
-            Popups().ActivateBlocker(false);
-            SafeInvoke(callback);
-        });
+    const auto start = [this, &hero, &unit, placing, callback](
+                           VAssetManager& assets, const std::shared_ptr<bool>& arrived) {
+        assets.GetGorath3dUnitsAsync(
+            hero, unit, [this, placing, callback, arrived](ModelInfo* found) {
+                *arrived = true;
+                if (_currentUnit) Destroy(_currentUnit->gameObject());
+                const Ref<GameObject> model =
+                    Instantiate(found->gameObject().get(), _unitModelHolder->transform());
+                model->SetActive(true);
+                ExtensionMethods::SetLayerRecursively(model, _unitModelHolder->layer());
+                _currentUnit = model->GetComponent<ModelInfo>();
+                _currentUnit->InitForUI(Shader::Find(modelShader));
+                if (_currentUnit->animation) _currentUnit->animation->Play("idle");
+                model->transform()->SetLocalPosition(placing.position);
+                model->transform()->SetLocalEulerAngles(placing.rotation);
+                model->transform()->SetLocalScale(placing.scale);
+                Popups().ActivateBlocker(false);
+                SafeInvoke(callback);
+            });
+    };
+    lobby::GetAssetsOr(start, [callback] {
+        Popups().ActivateBlocker(false);
+        SafeInvoke(callback);
     });
 }
 

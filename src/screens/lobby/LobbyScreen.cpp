@@ -135,11 +135,14 @@ void LobbyScreen::ShowHero(Action<> callback) {
     const int skin = SkinIndex(hero);
     // Active first, so that the model wakes as it arrives.
     _gorathModelHolder->SetActive(true);
-    VAssetManager::GetAssets([self = Ref(this), &hero, skin, callback](VAssetManager& assets) {
+    const bool hasSkins = !hero.Gorath->skins.empty();
+    const auto start = [self = Ref(this), &hero, skin, hasSkins, callback](
+                           VAssetManager& assets, const std::shared_ptr<bool>& arrived) {
         assets.GetGorathPrefabAsync(
-            *hero.Gorath->gorathData,
-            [self, id = hero.Gorath->gorathData->ID, skin, callback](GorathSkinController* found) {
+            *hero.Gorath->gorathData, [self, id = hero.Gorath->gorathData->ID, skin, hasSkins,
+                                       callback, arrived](GorathSkinController* found) {
                 if (!self) return;
+                *arrived = true;
                 const Ref<GameObject> model =
                     Instantiate(found->gameObject().get(), self->_gorathModelHolder->transform());
                 ExtensionMethods::SetLayerRecursively(model, self->_gorathModelHolder->layer());
@@ -149,21 +152,26 @@ void LobbyScreen::ShowHero(Action<> callback) {
                 // Grown in once the skin is on, so that no other skin shows meanwhile.
                 const Vector3 scale = model->transform()->localScale();
                 model->transform()->SetLocalScale(Vector3::zero);
-                animation->skinController->ActivateSkin(skin, [model, animation, scale, callback] {
+                const Action<> grow = [model, animation, scale, callback] {
                     if (model) model->transform()->SetLocalScale(scale);
                     if (animation) animation->TriggerAnimationState(GorathState::Idle);
                     SafeInvoke(callback);
-                });
+                };
+                if (!hasSkins) return grow();
+                animation->skinController->ActivateSkin(skin, grow);
             });
-    });
+    };
+    lobby::GetAssetsOr(start, callback);
 }
 
 void LobbyScreen::GetTipOrbData(Action<TipOrbData> callback) {
     const auto inputs = std::make_shared<TipChoiceInputs>(
         TipChoiceInputs::Capture(*Profile().Model, Profile().GameData()->AncientsUnits));
     const auto tip = std::make_shared<TipOrbData>();
+    // From a copy of the world's generator, so that the tip cannot change a match, and a count of
+    // the tips before it, so that each start may show another.
     const std::uint64_t seed =
-        RandomGenerator(Random::generator()).Next() ^ Random::Range(0, 1 << 30);
+        RandomGenerator(Random::generator()).Next() + 7919 * ++record().tipsChosen;
     ThreadPooling::QueueUserWorkItemWithProgress(
         [inputs, tip, seed](const ThreadPooling::ProgressDelegate& progress) {
             RandomGenerator random(seed);
@@ -187,21 +195,25 @@ void LobbyScreen::ShowUnitTip(const UnitData& unit, Action<> callback) {
     _tipTitleLabel->text = Strings::Get("UNIT_" + id + "_NAME");
     _tipBodyLabel->text = Strings::Get("UNIT_" + id + "_DESCRIPTION");
     const GorathData& hero = *Profile().Model->SelectedGorath->Gorath->gorathData;
-    VAssetManager::GetAssets([self = Ref(this), &hero, &unit, callback](VAssetManager& assets) {
-        assets.GetGorath3dUnitsAsync(hero, unit, [self, &unit, callback](ModelInfo* found) {
-            if (!self) return;
-            const Ref<Transform> holder = self->_unitModelHolder->transform();
-            const Ref<GameObject> model = Instantiate(found->gameObject().get(), holder);
-            model->SetActive(true);
-            ExtensionMethods::SetLayerRecursively(model, self->_unitModelHolder->layer());
-            if (const Ref<ClipPlayer> clips = model->GetComponentInChildren<ClipPlayer>())
-                clips->Play("idle");
-            holder->SetLocalPosition(unit.loadingPositionUI);
-            holder->SetLocalEulerAngles(unit.loadingRotationUI);
-            holder->SetLocalScale(unit.loadingScaleUI);
-            SafeInvoke(callback);
-        });
-    });
+    const auto start = [self = Ref(this), &hero, &unit, callback](
+                           VAssetManager& assets, const std::shared_ptr<bool>& arrived) {
+        assets.GetGorath3dUnitsAsync(
+            hero, unit, [self, &unit, callback, arrived](ModelInfo* found) {
+                if (!self) return;
+                *arrived = true;
+                const Ref<Transform> holder = self->_unitModelHolder->transform();
+                const Ref<GameObject> model = Instantiate(found->gameObject().get(), holder);
+                model->SetActive(true);
+                ExtensionMethods::SetLayerRecursively(model, self->_unitModelHolder->layer());
+                if (const Ref<ClipPlayer> clips = model->GetComponentInChildren<ClipPlayer>())
+                    clips->Play("idle");
+                holder->SetLocalPosition(unit.loadingPositionUI);
+                holder->SetLocalEulerAngles(unit.loadingRotationUI);
+                holder->SetLocalScale(unit.loadingScaleUI);
+                SafeInvoke(callback);
+            });
+    };
+    lobby::GetAssetsOr(start, callback);
 }
 
 void LobbyScreen::ShowSpellTip(const SpellData& spell, Action<> callback) {
@@ -210,12 +222,15 @@ void LobbyScreen::ShowSpellTip(const SpellData& spell, Action<> callback) {
     _tipTitleLabel->text = Strings::Get("SPELL_" + id + "_NAME");
     _tipBodyLabel->text = Strings::Get("SPELL_" + id + "_DESCRIPTION");
     _spellModelHolder->SetActive(true);
-    VAssetManager::GetAssets([self = Ref(this), id = spell.ID, callback](VAssetManager& assets) {
-        assets.GetSpellIconsAsync([self, id, callback](UIOrbIconController* icons) {
+    const auto start = [self = Ref(this), id = spell.ID, callback](
+                           VAssetManager& assets, const std::shared_ptr<bool>& arrived) {
+        assets.GetSpellIconsAsync([self, id, callback, arrived](UIOrbIconController* icons) {
+            *arrived = true;
             if (self) self->_spellIcon->sprite = icons->GetSprite(id);
             SafeInvoke(callback);
         });
-    });
+    };
+    lobby::GetAssetsOr(start, callback);
 }
 
 }  // namespace gorath

@@ -39,6 +39,8 @@ public:
         int currentAncientId = -1;
         int currentTutorialLevel = 0;
         bool tutorialCompleted = false;
+        /// Loading tips chosen in this run.
+        int tipsChosen = 0;
         /// The call of the match end that a Retry repeats.
         Action<> retryStep;
         Connection showGameOver{}, gameOver{}, gameStarted{}, returnToMainMenu{};
