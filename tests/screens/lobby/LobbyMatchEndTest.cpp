@@ -55,8 +55,8 @@ TEST_F(LobbyMatchEndTest, AResultTheServiceDidNotExpectReloadsAndStillShowsTheRe
 
 struct Refusal {
     DownloadResult reply;
-    /// The popup's button, for a code that shows one.
-    const char* popupButton;
+    /// The title of the popup, for a code that shows one.
+    const char* popup;
 };
 
 class RefusedResultTest : public LobbyMatchEndTest, public testing::WithParamInterface<Refusal> {};
@@ -64,10 +64,14 @@ class RefusedResultTest : public LobbyMatchEndTest, public testing::WithParamInt
 TEST_P(RefusedResultTest, LeadsBackToTheMenus) {
     SetFreshFromTheTutorial();
     PlayUntilGameOver(GetParam().reply);
-    Play("wait 1");
-    Force(DownloadResult::Success);
-    if (GetParam().popupButton) Play(std::string("tap-text ") + GetParam().popupButton);
+    if (const char* popup = GetParam().popup) {
+        // The restart that may follow asks the service again.
+        Play(std::string("wait-text \"") + popup + "\"");
+        Force(DownloadResult::Success);
+        Play("tap-text OK");
+    }
     Await([] { return IsBattleGone() && Scenes::activeName() != "Game"; });
+    Force(DownloadResult::Success);
     EXPECT_FALSE(IsOnResults());
 }
 
@@ -75,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, RefusedResultTest,
     testing::Values(
         Refusal{DownloadResult::Failure.WithCode(DownloadResult::PURCHASE_ERROR), nullptr},
-        Refusal{DownloadResult::Failure.WithCode(DownloadResult::SETTINGS_UPDATED), "OK"},
-        Refusal{DownloadResult::Failure, "OK"},
-        Refusal{DownloadResult::ServerRunningOldVersion, "OK"}));
+        Refusal{DownloadResult::Failure.WithCode(DownloadResult::SETTINGS_UPDATED), "Fresh winds"},
+        Refusal{DownloadResult::Failure, "Something went wrong"},
+        Refusal{DownloadResult::ServerRunningOldVersion, "Back soon"}));
 
 TEST_F(LobbyMatchEndTest, ALostConnectionLeadsBackToTheMenus) {
     SetFreshFromTheTutorial();

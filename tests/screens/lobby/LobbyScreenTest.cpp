@@ -47,25 +47,30 @@ TEST_F(LobbyScreenTest, AStartRefusedWhileAMatchIsUnderWayLeadsBackToTheMenus) {
 TEST_F(LobbyScreenTest, EveryFailureOfTheStartLeavesAWayOn) {
     struct Case {
         DownloadResult result;
-        const char* popupButton;
+        /// The title of the popup, for a failure that shows one.
+        const char* popup;
         const char* sceneAfter;
     };
-    for (const Case& c :
-         std::vector<Case>{{DownloadResult::Failure.WithCode(DownloadResult::PURCHASE_ERROR),
-                            nullptr, "MainMenu"},
-                           {DownloadResult::Failure.WithCode(6008), "OK", "MainMenu"},
-                           {DownloadResult::Failure, "OK", "DevLobby"},
-                           {DownloadResult::ServerRunningOldVersion, "OK", "DevLobby"}}) {
+    for (const Case& c : std::vector<Case>{
+             {DownloadResult::Failure.WithCode(DownloadResult::PURCHASE_ERROR), nullptr,
+              "MainMenu"},
+             {DownloadResult::Failure.WithCode(6008), "Battle not counted", "MainMenu"},
+             {DownloadResult::Failure, "Something went wrong", "DevLobby"},
+             {DownloadResult::ServerRunningOldVersion, "Back soon", "DevLobby"}}) {
         SCOPED_TRACE(c.result.ToString() + " " + std::to_string(c.result.ErrorCode));
         // The developers' lobby, where a failure may have led, puts the menus away.
         Play("wait 0.5");
         UIController::instance()->gameObject()->SetActive(true);
         Force(c.result);
         StartMatch();
-        Play("wait 1");
-        Force(DownloadResult::Success);
-        if (c.popupButton) Play(std::string("tap-text ") + c.popupButton);
+        if (c.popup) {
+            // The restart that may follow asks the service again.
+            Play(std::string("wait-text \"") + c.popup + "\"");
+            Force(DownloadResult::Success);
+            Play("tap-text OK");
+        }
         Await([&] { return Scenes::activeName() == c.sceneAfter; });
+        Force(DownloadResult::Success);
         EXPECT_FALSE(UIController::instance()->otherPopupManager->isBlocking());
     }
 }
@@ -77,7 +82,7 @@ TEST_F(LobbyScreenTest, ARetryAfterATimeOutCarriesTheStartOn) {
     Play(R"(wait-text "No answer")");
     Force(DownloadResult::CouldNotConnectServer);
     Play(R"(tap-text "Try again"
-            wait 1)");
+            wait-text "No connection")");
     Force(DownloadResult::Success);
     Play(R"(tap-text "Try again"
             wait-battle)");
