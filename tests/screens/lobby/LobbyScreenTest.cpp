@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/ScreenElement.h"
 #include "screens/lobby/LobbyTest.h"
+#include "ui/framework/popups/OkPopup.h"
 
 namespace gorath {
 namespace {
@@ -86,6 +87,19 @@ TEST_F(LobbyScreenTest, ARetryAfterATimeOutCarriesTheStartOn) {
     Force(DownloadResult::Success);
     Play(R"(tap-text "Try again"
             wait-battle)");
+}
+
+TEST_F(LobbyScreenTest, APlayerStillPlayingElsewhereIsReloadedAndPlaysOnWithoutAWord) {
+    // In the tutorial, so that the report of the start is the first call.
+    SetPlayer([](dto::PlayerResponse& player) { player.TutorialStep = 1; });
+    ASSERT_FALSE(profile().Model->TutorialCompleted);
+    Force(DownloadResult::Failure.WithCode(DownloadResult::ERROR_PLAYER_ALREADY_PLAYING));
+    StartMatch();
+    // The report goes out as the start notes the tutorial's level.
+    Await([] { return LobbyScreen::record().currentTutorialLevel == 1; });
+    Force(DownloadResult::Success);
+    Play("wait-battle");
+    EXPECT_FALSE(FindComponent<OkPopup>());
 }
 
 TEST_F(LobbyScreenTest, AMatchThatNeverStartsIsGivenUpByTheWatchdog) {
