@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "drive/Command.h"
-#include "drive/road/Road.h"
 
 namespace gorath::drive {
 namespace {
@@ -16,9 +15,8 @@ TEST(RoadCommand, ReportsEveryRoundAsFinishedOrStuck) {
 }
 
 TEST(RoadCommand, FromTheAncientUnitsScreenReachesTheResults) {
-    Json report;
-    Road road(1, report);
-    road.Play({.rounds = 1, .patience = 12, .afterLaunch = "open-screen AncientUnitsScreen"});
+    const Json report = drive::Run(
+        "road", {{{"--rounds", "1"}, {"--patience", "12"}, {"--open", "AncientUnitsScreen"}}});
     const std::string furthest = report.At("furthest").AsText();
     EXPECT_TRUE(furthest == "results" || furthest == "backOnMenu") << report.ToString();
 }
