@@ -111,10 +111,6 @@ void RecordSuccess(const GameResults& results, const std::shared_ptr<LocalPlayer
     if (++statics._reponseNumber > 1) HandOverResults();
 }
 
-/// After a refused result. `onClosed` is what the popup's button runs.
-Action<> FailureStep(int errorCode, const GameResults& results,
-                     const std::shared_ptr<LocalPlayer>& submitted);
-
 void ValidateEnd(const DownloadResult& result, Action<> onSuccess, Action<> onFailure) {
     const Action<> retry = [] { SafeInvoke(LobbyScreen::record().retryStep); };
     result.ValidateSuccess(onSuccess)
@@ -131,6 +127,8 @@ void LeaveAfterFailure(int errorCode) {
     LeaveMatch();
 }
 
+/// What follows a refused result, once its popup has been answered. A result that the service did
+/// not expect is given a second chance through a reload, which keeps the rewards of `submitted`.
 Action<> FailureStep(int errorCode, const GameResults& results,
                      const std::shared_ptr<LocalPlayer>& submitted) {
     if (errorCode != DownloadResult::ERROR_START_CORE_FLOW_CALL_MISSING)
