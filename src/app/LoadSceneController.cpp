@@ -9,9 +9,9 @@
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
 #include "devtools/DevStartUpData.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "engine/render/Screen.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/config/Globals.h"
 #include "foundation/storage/SaveGame.h"
@@ -54,21 +54,19 @@ void LoadSceneController::Start() {
 void LoadSceneController::LoadDefault() {
     loader->ClearLoaderActions();
     switch (DevStartUpData::startUpMode()) {
-        case StartUpMode::MainMenu:
-            AddDefaultSteps();
-            return RunLoader([this] { RunFlash(); });
+        case StartUpMode::MainMenu: AddDefaultSteps(); return RunLoader([this] { RunFlash(); });
         case StartUpMode::Lobby:
         case StartUpMode::InstantPlay:
             AddDeveloperSteps();
             // No load screen is pushed, so the outputs write nowhere until one exists.
-            return loader->Load(
-                [this] { gameObject()->SetActive(false); },
-                [this](float value) {
-                    if (loadScreen) loadScreen->Get<LoadModule>()->SetProgress(value);
-                },
-                [this](const std::string& text) {
-                    if (loadScreen) loadScreen->Get<LoadModule>()->SetStatus(text);
-                });
+            return loader->Load([this] { gameObject()->SetActive(false); },
+                                [this](float value) {
+                                    if (loadScreen)
+                                        loadScreen->Get<LoadModule>()->SetProgress(value);
+                                },
+                                [this](const std::string& text) {
+                                    if (loadScreen) loadScreen->Get<LoadModule>()->SetStatus(text);
+                                });
     }
 }
 
@@ -130,14 +128,13 @@ void LoadSceneController::AddDeveloperSteps() {
 }
 
 void LoadSceneController::RunLoader(Action<> callback) {
-    loader->Load(
-        [this, callback] { Route(callback); },
-        [this](float value) {
-            if (loadScreen) loadScreen->Get<LoadModule>()->slider->SetValue(value);
-        },
-        [this](const std::string& text) {
-            if (loadScreen) loadScreen->Get<LoadModule>()->statusLabel->text = text;
-        });
+    loader->Load([this, callback] { Route(callback); },
+                 [this](float value) {
+                     if (loadScreen) loadScreen->Get<LoadModule>()->slider->SetValue(value);
+                 },
+                 [this](const std::string& text) {
+                     if (loadScreen) loadScreen->Get<LoadModule>()->statusLabel->text = text;
+                 });
 }
 
 void LoadSceneController::Route(Action<> callback) {

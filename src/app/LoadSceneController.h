@@ -9,10 +9,10 @@ namespace gorath {
 
 class LoadScreen;
 
-/// Runs the start-up from the scene "Load": it lists the steps, its loader works through them behind
-/// the load screen, and at the end it sends the player on: into the first tutorial match, or to the
-/// main menu. It lives for the whole run and runs a shorter list after each match, and the recurring
-/// steps again when the service asks for a restart.
+/// Runs the start-up from the scene "Load": it lists the steps, its loader works through them
+/// behind the load screen, and at the end it sends the player on: into the first tutorial match, or
+/// to the main menu. It lives for the whole run and runs a shorter list after each match, and the
+/// recurring steps again when the service asks for a restart.
 class LoadSceneController : public Monoton<LoadSceneController> {
 public:
     using Print = ProgressLoader::Print;

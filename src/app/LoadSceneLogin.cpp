@@ -98,8 +98,8 @@ void LoadSceneController::LoginChoiceMade(Action<> done, Action<Action<>> loadUs
             loadUser([self, done, resetChoice] {
                 // A guest has no session with the social network to tell the service of.
                 if (!IsLoggedInToSocialNetwork()) return self->FinishFirstLogin(done);
-                GameManager::instance()->LoginFacebook([self, done] { self->FinishFirstLogin(done); },
-                                                       false, resetChoice);
+                GameManager::instance()->LoginFacebook(
+                    [self, done] { self->FinishFirstLogin(done); }, false, resetChoice);
             });
         },
         false, resetChoice);
@@ -118,7 +118,8 @@ void LoadSceneController::FinishFirstLogin(Action<> done) {
         Handheld::PlayFullScreenMovie(OnlineSettingsValues::current().cdnCinematicUrl, Color::black,
                                       true, carryOn);
     };
-    popups().FadeUI(fadeSeconds, covered, Color{0, 0, 0, 0}, {}, Strings::Get(StringID::FADE_LOADING));
+    popups().FadeUI(fadeSeconds, covered, Color{0, 0, 0, 0}, {},
+                    Strings::Get(StringID::FADE_LOADING));
 }
 
 }  // namespace gorath

@@ -9,6 +9,7 @@
 #include "app/load/LoadModule.h"
 #include "app/load/LoadScreen.h"
 #include "backend/analytics/GameEvents.h"
+#include "backend/auth/VexloAuth.h"
 #include "backend/http/VexloWebClient.h"
 #include "backend/statistics/Statistics.h"
 #include "base/Log.h"
@@ -36,7 +37,6 @@
 #include "service/offline/DummyServerAdapter.h"
 #include "service/online/HttpAdapter.h"
 #include "service/online/ServerAdapter.h"
-#include "backend/auth/VexloAuth.h"
 #include "ui/framework/UIController.h"
 
 namespace gorath {
@@ -110,7 +110,8 @@ void LoadSceneController::InitializeStatistics(Action<> done, Print) {
 
 std::string LoadSceneController::HashAdvertisingId(const std::string& advertisingID) {
     std::string hex;
-    for (const std::uint8_t byte : Hash::Sha256(AsBytes(advertisingID))) hex += Format("{0:x2}", byte);
+    for (const std::uint8_t byte : Hash::Sha256(AsBytes(advertisingID)))
+        hex += Format("{0:x2}", byte);
     return hex;
 }
 
@@ -131,13 +132,13 @@ void LoadSceneController::InitializeAnalyticsSDKs(const std::string& hashedId) {
 }
 
 void LoadSceneController::SetServerState(Action<> done, Print) {
-    UIController::instance()->screenManager->PushScreen<LoadScreen>(
-        [self = Retain(this), done](LoadScreen* screen) {
-            self->loadScreen = screen;
-            const Ref<LoadScreen> held = screen;
-            // The chooser keeps the continuation until an environment has been chosen.
-            screen->Activate<ServerChooseModule>([held, done] { held->Activate<LoadModule>(done); });
-        });
+    UIController::instance()->screenManager->PushScreen<LoadScreen>([self = Retain(this),
+                                                                     done](LoadScreen* screen) {
+        self->loadScreen = screen;
+        const Ref<LoadScreen> held = screen;
+        // The chooser keeps the continuation until an environment has been chosen.
+        screen->Activate<ServerChooseModule>([held, done] { held->Activate<LoadModule>(done); });
+    });
 }
 
 void LoadSceneController::LoadStrings(Action<> done, Print) {
@@ -220,7 +221,9 @@ void LoadSceneController::LoadAssets(Action<> done, Print print) {
     print(Strings::Get(StringID::LOADSCENE_LOADING_ASSETS));
     const Action<> retry = [self = Retain(this), done, print] { self->LoadAssets(done, print); };
     ContentBundleManager::instance()->DownloadAllGorathPacks([=](const DownloadResult& result) {
-        result.ValidateSuccess(done).ValidateTimeOut(retry).ValidateCouldNotConnect(retry)
+        result.ValidateSuccess(done)
+            .ValidateTimeOut(retry)
+            .ValidateCouldNotConnect(retry)
             .ValidateFailure();
     });
 }
@@ -229,7 +232,9 @@ void LoadSceneController::PrewarmAssets(Action<> done, Print print) {
     print(Strings::Get(StringID::LOADSCENE_LOADING_ASSETS));
     const Action<> retry = [self = Retain(this), done, print] { self->PrewarmAssets(done, print); };
     ContentBundleManager::instance()->PrewarmAssets([=](const DownloadResult& result) {
-        result.ValidateSuccess(done).ValidateTimeOut(retry).ValidateCouldNotConnect(retry)
+        result.ValidateSuccess(done)
+            .ValidateTimeOut(retry)
+            .ValidateCouldNotConnect(retry)
             .ValidateFailure();
     });
 }

@@ -38,11 +38,12 @@ void ServerChooseModule::Describe(Fields<ServerChooseModule>& fields) {
 GORATH_REGISTER(ServerChooseModule);
 
 void ServerChooseModule::Init() {
-    for (GameObject* button : {LocalServerBtn.get(), QuarnbyWCheatsBtn.get(),
-                               QuarnbyCheatsBtn.get(), TestInternalServerBtn.get(),
-                               DevServerBtn.get(), LiveServerBtn.get(), StageServerBtn.get(),
-                               ClearBtn.get()}) {
-        if (button) PointerListener::Of(*button)->SetClick([this, button] { ButtonClicked(button); });
+    for (GameObject* button :
+         {LocalServerBtn.get(), QuarnbyWCheatsBtn.get(), QuarnbyCheatsBtn.get(),
+          TestInternalServerBtn.get(), DevServerBtn.get(), LiveServerBtn.get(),
+          StageServerBtn.get(), ClearBtn.get()}) {
+        if (button)
+            PointerListener::Of(*button)->SetClick([this, button] { ButtonClicked(button); });
     }
 }
 
@@ -55,9 +56,12 @@ void ServerChooseModule::ButtonClicked(GameObject* sender) {
     using enum Globals::ServerState;
     if (sender == ClearBtn.get()) return Clear();
     const std::pair<GameObject*, Globals::ServerState> choices[] = {
-        {LocalServerBtn, LOCAL},           {QuarnbyCheatsBtn, TEST_CHEATS},
-        {QuarnbyWCheatsBtn, TEST_NO_CHEATS}, {TestInternalServerBtn, TEST_INTERNAL},
-        {DevServerBtn, DEV},               {LiveServerBtn, LIVE},
+        {LocalServerBtn, LOCAL},
+        {QuarnbyCheatsBtn, TEST_CHEATS},
+        {QuarnbyWCheatsBtn, TEST_NO_CHEATS},
+        {TestInternalServerBtn, TEST_INTERNAL},
+        {DevServerBtn, DEV},
+        {LiveServerBtn, LIVE},
         {StageServerBtn, STAGING}};
     for (const auto& [button, state] : choices) {
         if (button && sender == button) Globals::SetServerState(state);

@@ -129,7 +129,8 @@ void AgeGatePopup::Init() {
     _scrollView->SetSelection(0, ContainerPivot::Top, 0);
 
     const auto drop = [this] { DropDownButtonClicked(); };
-    for (const auto* look : {&_dropdownWelcomeState, &_dropdownSelectionState, &_dropdownEntryState})
+    for (const auto* look :
+         {&_dropdownWelcomeState, &_dropdownSelectionState, &_dropdownEntryState})
         OnTap(look->Button, drop);
     OnTap(_okButtonGo, [this] { OkButtonClicked(); });
     OnTap(_privacyPolicyLabelGo, [this] { PrivacyPolicyLabelClicked(); });

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/math/Color.h"
-#include "foundation/lists/ListAdapter.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "foundation/lists/ListAdapter.h"
 #include "ui/framework/list/ScrollView.h"
 #include "ui/framework/popups/Popup.h"
 

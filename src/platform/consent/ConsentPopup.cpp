@@ -119,13 +119,13 @@ void ConsentPopup::Continue() {
     // A second tap during the fade would continue the start-up twice.
     if (isFading) return;
     isFading = true;
-    UIController::instance()->otherPopupManager->FadeUI(
-        fadeSeconds, [self = Ref(this)](Action<> uncover) {
-            uncover();
-            if (!self) return;
-            self->isFading = false;
-            self->HideWithAction();
-        });
+    UIController::instance()->otherPopupManager->FadeUI(fadeSeconds,
+                                                        [self = Ref(this)](Action<> uncover) {
+                                                            uncover();
+                                                            if (!self) return;
+                                                            self->isFading = false;
+                                                            self->HideWithAction();
+                                                        });
 }
 
 }  // namespace gorath

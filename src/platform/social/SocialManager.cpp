@@ -128,7 +128,8 @@ std::shared_ptr<Texture> SocialManager::GetProfilePicture() const {
     return local->portrait;
 }
 
-std::shared_ptr<Texture> SocialManager::GetProfilePictureForId(const std::string& facebookId) const {
+std::shared_ptr<Texture> SocialManager::GetProfilePictureForId(
+    const std::string& facebookId) const {
     const SocialFriends& friends = *facebookFriendManager;
     if (!friends.isInitialized() || facebookId.empty()) return DefaultPicture();
     const SocialFriends::User* match = nullptr;

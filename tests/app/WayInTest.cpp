@@ -1,0 +1,120 @@
+// The way in, as a player takes it: from the launch through the chooser, the age gate, the consent
+// and the login choice to the main menu, and back there after a match or a restart.
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/GameManager.h"
+#include "app/LoadSceneController.h"
+#include "app/load/LoadScreen.h"
+#include "app/load/LoginModule.h"
+#include "drive/script/Script.h"
+#include "engine/scene/Time.h"
+#include "foundation/config/Globals.h"
+#include "foundation/flow/ThreadPooling.h"
+#include "foundation/storage/SaveGame.h"
+#include "platform/sdk/EventSdk.h"
+#include "screens/lobby/LobbyScreen.h"
+#include "screens/mainmenu/FrontScreen.h"
+#include "service/DownloadResult.h"
+#include "service/model/LocalPlayer.h"
+#include "support/ExpectedErrors.h"
+#include "ui/framework/UIController.h"
+
+namespace gorath {
+namespace {
+
+/// Answers the chooser with Local, and the login choice as a guest.
+constexpr const char* toTheMenu = R"(
+    wait-for Guest 20
+    wait 1
+    tap Guest
+    wait-for _FrontScreen 20)";
+
+constexpr const char* firstRun = R"(
+    launch --size 1280x720
+    wait-for Local 10
+    tap Local
+    wait-for Welcome 20
+    wait 0.5
+    tap Welcome
+    wait 0.3
+    wheel View -8
+    wait 1.5
+    tap-text "18 years"
+    tap Ok
+    wait-for AcceptAndPlay 5
+    wait 0.5
+    tap Main)";
+
+class WayInTest : public testing::Test {
+protected:
+    WayInTest() { NewRun(); }
+
+    /// A new process on the same device: the files stay, all else is new.
+    void NewRun() {
+        if (script) ThreadPooling::WaitForWorkers();
+        script.reset();
+        script.emplace(1, report);
+    }
+
+    void Play(const std::string& lines) { script->Run(lines, "test"); }
+
+    /// Waits for the object, keeping the workers in step with the frames as a player's machine
+    /// would: they run in real time, which the stepped frames outrun.
+    void Await(const std::string& name) {
+        ASSERT_TRUE(script->StepUntil(
+            [&] {
+                ThreadPooling::WaitForWorkers();
+                return bool(GameObject::Find(name));
+            },
+            30))
+            << name;
+    }
+    static UIController& ui() { return *UIController::instance(); }
+    static const LocalPlayer& player() { return *GameManager::PlayerProfile().Model; }
+    template <class T>
+    static bool IsCurrent() {
+        return bool(ui().screenManager->currentScreen.As<T>());
+    }
+
+    /// The player as the service keeps them, with these changes.
+    static void ChangePlayer(const std::function<void(LocalPlayer&)>& change) {
+        auto changed = std::make_shared<LocalPlayer>(player());
+        change(*changed);
+        GameManager::PlayerProfile().Model = changed;
+    }
+
+    Json report;
+    std::optional<drive::Script> script;
+};
+
+TEST_F(WayInTest, AsksTheAgeAndConsentOnlyAtTheFirstStart) {
+    Play(firstRun);
+    Play(toTheMenu);
+    EXPECT_EQ(SaveGame::LocalSettings().userAge, 18);
+    EXPECT_TRUE(SaveGame::LocalSettings().behavioralAdsAllowed);
+    EXPECT_TRUE(SaveGame::LocalSettings().crossPromotionAllowed);
+    EXPECT_TRUE(IsCurrent<FrontScreen>());
+
+    NewRun();
+    // Refused at once, as the shipped host is by the resolver: no wait for the time-out.
+    Globals::settings().at(Globals::ServerState::LOCAL).ONLINE_SETTINGS_URL = "http://127.0.0.1:9/";
+    const double launched = Time::unscaledTime();
+    Play("launch --size 1280x720");
+    Await("Local");
+    Play("tap Local");
+    Await("Guest");
+    Play("wait 0.7\ntap Guest");
+    Await("_FrontScreen");
+    const double secondsToMenu = Time::unscaledTime() - launched;
+    EXPECT_FALSE(GameObject::Find("_AgeGatePopup")) << "asked once only";
+    EXPECT_EQ(SaveGame::LocalSettings().userAge, 18);
+    RecordProperty("secondsToMenu", std::to_string(secondsToMenu));
+}
+
+}  // namespace
+}  // namespace gorath
