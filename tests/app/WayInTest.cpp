@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include <filesystem>
 #include "app/GameManager.h"
 #include "app/LoadSceneController.h"
 #include "app/load/LoadScreen.h"
@@ -20,6 +21,10 @@
 #include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "service/DownloadResult.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/ContentFiles.h"
+#include "engine/storage/UserFolders.h"
 #include "service/model/LocalPlayer.h"
 #include "support/ExpectedErrors.h"
 #include "ui/framework/UIController.h"
@@ -52,13 +57,19 @@ constexpr const char* firstRun = R"(
 
 class WayInTest : public testing::Test {
 protected:
-    WayInTest() { NewRun(); }
+    WayInTest() {
+        std::filesystem::remove_all(UserFolders::Data());
+        NewRun();
+    }
 
     /// A new process on the same device: the files stay, all else is new.
     void NewRun() {
         if (script) ThreadPooling::WaitForWorkers();
         script.reset();
         script.emplace(1, report);
+        // Refused at once, as the shipped host is by the resolver: no wait for the time-out.
+        for (auto& [state, endpoints] : Globals::settings())
+            endpoints.ONLINE_SETTINGS_URL = "http://127.0.0.1:9/";
     }
 
     void Play(const std::string& lines) { script->Run(lines, "test"); }
@@ -101,8 +112,6 @@ TEST_F(WayInTest, AsksTheAgeAndConsentOnlyAtTheFirstStart) {
     EXPECT_TRUE(IsCurrent<FrontScreen>());
 
     NewRun();
-    // Refused at once, as the shipped host is by the resolver: no wait for the time-out.
-    Globals::settings().at(Globals::ServerState::LOCAL).ONLINE_SETTINGS_URL = "http://127.0.0.1:9/";
     const double launched = Time::unscaledTime();
     Play("launch --size 1280x720");
     Await("Local");
@@ -114,6 +123,85 @@ TEST_F(WayInTest, AsksTheAgeAndConsentOnlyAtTheFirstStart) {
     EXPECT_FALSE(GameObject::Find("_AgeGatePopup")) << "asked once only";
     EXPECT_EQ(SaveGame::LocalSettings().userAge, 18);
     RecordProperty("secondsToMenu", std::to_string(secondsToMenu));
+}
+
+TEST_F(WayInTest, AfterAMatchRoutesByTheTutorialOnceTheLoaderHasRun) {
+    Play(firstRun);
+    Play(toTheMenu);
+    struct Case {
+        int tutorialMatches;
+        bool completed;
+        bool celebrationSeen;
+        bool toLobby;
+    };
+    for (const Case& c : {Case{0, false, false, true}, Case{3, false, false, false},
+                          Case{12, true, true, false}, Case{12, true, false, false}}) {
+        ChangePlayer([&](LocalPlayer& player) {
+            player.TutorialMatches = c.tutorialMatches;
+            player.TutorialCompleted = c.completed;
+            player.TipsSeen.clear();
+            if (c.celebrationSeen) player.TipsSeen.insert("TournamentUnlockedCelebration");
+        });
+        ui().SetCamerasActive(false);
+        int fadeOuts = 0;
+        LoadSceneController::instance()->FinishGame([&] { ++fadeOuts; });
+        script->StepUntil([] { return false; }, 2.9);
+        EXPECT_EQ(fadeOuts, 0) << "the loader takes three seconds";
+        EXPECT_TRUE(script->StepUntil([&] { return fadeOuts == 1; }, 20)) << c.tutorialMatches;
+        EXPECT_EQ(IsCurrent<LobbyScreen>(), c.toLobby) << c.tutorialMatches;
+        EXPECT_EQ(IsCurrent<FrontScreen>(), !c.toLobby) << c.tutorialMatches;
+        EXPECT_TRUE(ui().camera2DBack->enabled());
+    }
+}
+
+TEST_F(WayInTest, TheServiceErrorsRestartTheLoadBehindTheLoadScreen) {
+    Play(firstRun);
+    Play(toTheMenu);
+    const std::vector<Action<>> restarts = {
+        [] { DownloadResult::Failure.ValidateFailure(); },
+        [] {
+            DownloadResult::Failure.WithCode(DownloadResult::SETTINGS_UPDATED).ValidateFailure();
+        },
+        [] { DownloadResult::ServerRunningOldVersion.ValidateServerRunningOldVersion(); }};
+    for (const Action<>& restart : restarts) {
+        restart();
+        Play("wait 0.5\ntap-text OK\nwait-for _LoadScreen 5");
+        EXPECT_TRUE(IsCurrent<LoadScreen>());
+        // The player has logged in already, so the choice is not offered again.
+        Play("wait-for _FrontScreen 20");
+        EXPECT_FALSE(GameObject::Find("Guest"));
+    }
+}
+
+TEST_F(WayInTest, AFailedLoadOfTheDesignDataIsOfferedAgainUntilItArrives) {
+    for (const DownloadResult& result :
+         {DownloadResult::TimedOut, DownloadResult::CouldNotConnectServer}) {
+        NewRun();
+        std::filesystem::remove_all(UserFolders::Data());
+        Play(firstRun);
+        GameManager::instance()->SetTestResult(result);
+        Play("wait-text \"Try again\" 20");
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking()) << result.ToString();
+        GameManager::instance()->SetTestResult(DownloadResult::Success);
+        Play("wait 0.5\ntap-text \"Try again\"");
+        Play(toTheMenu);
+    }
+}
+
+TEST_F(WayInTest, OutsideTheLocalServiceSilentSettingsAreAskedForAgain) {
+    Play("launch --env dev --size 1280x720");
+    EXPECT_FALSE(GameObject::Find("Local")) << "the chooser is for the local service only";
+    Play("wait-text \"No answer\" 30\nwait 0.5\ntap-text \"Try again\"\nwait 0.5");
+    Play("wait-text \"No answer\" 60");
+    EXPECT_TRUE(IsCurrent<LoadScreen>());
+}
+
+TEST_F(WayInTest, HaltsWithoutTheSoundDefinitions) {
+    ExpectError("Could not load assets");
+    const ContentFiles::Overlay missing("audio/gorath_audio.json", std::nullopt);
+    Play("launch --size 1280x720\nwait 10");
+    EXPECT_TRUE(IsCurrent<LoadScreen>());
+    EXPECT_FALSE(GameObject::Find("Local"));
 }
 
 }  // namespace
