@@ -77,8 +77,10 @@ void SocialManager::FBAfterInit() {
 }
 
 void SocialManager::FBAuthCallback(const SocialNetworkSdk::LoginResult& result) {
+    // Cleared by every answer: the friend manager waits while it is set, and after a cancel or an
+    // error nothing else would clear it.
+    isLoggingIn = false;
     if (result.accessToken) {
-        isLoggingIn = false;
         Sdk().GraphRequest("me?fields=name,first_name",
                            [this](const auto& reply) { FBFields(reply); });
         EventSdk::attribution().LogEvent("Logged in to Facebook");
