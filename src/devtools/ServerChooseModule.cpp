@@ -1,7 +1,9 @@
 #include "devtools/ServerChooseModule.h"
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "backend/auth/VexloAuth.h"
 #include "base/reflect/Fields.h"
@@ -70,9 +72,13 @@ void ServerChooseModule::ButtonClicked(GameObject* sender) {
 }
 
 void ServerChooseModule::Clear() {
-    // Only the receiver from before: the bridge made now receives on one of the same name.
-    const Ref<GameObject> earlierReceiver =
-        GameObject::Find(IDeviceUtilityPlatformBridge::CALLBACK_RECEIVER_NAME);
+    // Only the receivers from before: the bridge made now receives on one of the same name.
+    const std::string receiverName = IDeviceUtilityPlatformBridge::CALLBACK_RECEIVER_NAME;
+    std::vector<Ref<GameObject>> earlierReceivers;
+    while (const Ref<GameObject> receiver = GameObject::Find(receiverName)) {
+        receiver->SetName(receiverName + " (replaced)");
+        earlierReceivers.push_back(receiver);
+    }
     DeviceUtility::Init();
     std::make_shared<VexloAuth>(Uri::TryParse(BuildSettings::current().login).value_or(Uri()),
                                 DeviceUtility::GetUserDataPath() + "/Auth",
@@ -84,10 +90,12 @@ void ServerChooseModule::Clear() {
     // Bundles are not cached on the device, so there is no cache to clear.
     Preferences::DeleteAll();
     SaveGame::Init(DeviceUtility::GetUserDataPath() + Globals::serverSettings().SaveTypePath,
-                   [earlierReceiver](GameSettings& settings) {
+                   [earlierReceivers](GameSettings& settings) {
                        settings = GameSettings{};
                        if (const Ref<SaveGame> store = SaveGame::instance()) store->Save(settings);
-                       if (earlierReceiver) Destroy(earlierReceiver.get());
+                       for (const Ref<GameObject>& receiver : earlierReceivers) {
+                           if (receiver) Destroy(receiver.get());
+                       }
                    });
 }
 
