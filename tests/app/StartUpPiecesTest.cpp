@@ -9,6 +9,7 @@
 #include "app/LoadSceneController.h"
 #include "app/load/LoadModule.h"
 #include "app/load/LoadScreen.h"
+#include "app/load/SceneGuards.h"
 #include "backend/auth/VexloAuth.h"
 #include "devtools/BackendTestUIScript.h"
 #include "devtools/ServerChooseModule.h"
@@ -114,6 +115,14 @@ TEST_F(StartUpPiecesTest, TheChooserWipesTheDeviceAndWaitsForAnEnvironment) {
     Tap("Buttons/Dev");
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(Globals::serverState(), Globals::ServerState::DEV);
+}
+
+TEST_F(StartUpPiecesTest, TheBackKeyQuitsWhereTheSceneSaysSo) {
+    Spawn<QuitOnEscapeOrBack>();
+    Step();
+    EXPECT_FALSE(world.isQuitRequested());
+    PressBack();
+    EXPECT_TRUE(world.isQuitRequested());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "foundation/config/Globals.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "foundation/storage/SaveGame.h"
+#include "platform/sdk/AdvertisingIdentifier.h"
 #include "platform/sdk/EventSdk.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/FrontScreen.h"
@@ -110,8 +111,19 @@ TEST_F(WayInTest, AsksTheAgeAndConsentOnlyAtTheFirstStart) {
     EXPECT_TRUE(SaveGame::LocalSettings().behavioralAdsAllowed);
     EXPECT_TRUE(SaveGame::LocalSettings().crossPromotionAllowed);
     EXPECT_TRUE(IsCurrent<FrontScreen>());
+    // The desktop has no advertising identifier, so the SDKs know the player by zeros.
+    EXPECT_EQ(EventSdk::analytics().options.userId, Globals::defaultAdvertisingId);
+    EXPECT_EQ(EventSdk::analytics().options.key, Globals::AnalyticsApiKey());
+    EXPECT_EQ(EventSdk::attribution().options.userId, Globals::defaultAdvertisingId);
+    // It starts before the age gate, so at the first start the age is not known yet.
+    EXPECT_FALSE(EventSdk::attribution().options.tracksDevice);
+    EXPECT_EQ(EventSdk::analytics().recentEvents.back().name, "DailyStart");
 
     NewRun();
+    AdvertisingIdentifier::Install([](const AdvertisingIdentifier::Answer& answer) {
+        answer("abc", true, "");
+        return true;
+    });
     const double launched = Time::unscaledTime();
     Play("launch --size 1280x720");
     Await("Local");
@@ -122,6 +134,8 @@ TEST_F(WayInTest, AsksTheAgeAndConsentOnlyAtTheFirstStart) {
     const double secondsToMenu = Time::unscaledTime() - launched;
     EXPECT_FALSE(GameObject::Find("_AgeGatePopup")) << "asked once only";
     EXPECT_EQ(SaveGame::LocalSettings().userAge, 18);
+    EXPECT_EQ(EventSdk::analytics().options.userId, LoadSceneController::HashAdvertisingId("abc"));
+    EXPECT_TRUE(EventSdk::attribution().options.tracksDevice);
     RecordProperty("secondsToMenu", std::to_string(secondsToMenu));
 }
 
