@@ -7,6 +7,8 @@
 
 namespace gorath {
 
+class ContentBundleManager;
+class DownloadResult;
 class LoadScreen;
 
 /// Runs the start-up from the scene "Load": it lists the steps, its loader works through them
@@ -67,6 +69,9 @@ private:
     void CheckForNewAssets(Action<> done, Print print);
     void LoadAssets(Action<> done, Print print);
     void PrewarmAssets(Action<> done, Print print);
+    using BundleAttempt = void (ContentBundleManager::*)(Action<const DownloadResult&>);
+    /// Retries after a time-out or a lost connection, as often as the player asks.
+    void RunBundleAttempt(BundleAttempt attempt, Action<> done, Print print);
     void Authenticating(Action<> done, Print print);
     void TryToLoginToFacebook(Action<> done, Action<Action<>> loadUser);
     void LoginChoiceMade(Action<> done, Action<Action<>> loadUser);

@@ -218,20 +218,19 @@ void LoadSceneController::CheckForNewAssets(Action<> done, Print print) {
 }
 
 void LoadSceneController::LoadAssets(Action<> done, Print print) {
-    print(Strings::Get(StringID::LOADSCENE_LOADING_ASSETS));
-    const Action<> retry = [self = Retain(this), done, print] { self->LoadAssets(done, print); };
-    ContentBundleManager::instance()->DownloadAllGorathPacks([=](const DownloadResult& result) {
-        result.ValidateSuccess(done)
-            .ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry)
-            .ValidateFailure();
-    });
+    RunBundleAttempt(&ContentBundleManager::DownloadAllGorathPacks, std::move(done), print);
 }
 
 void LoadSceneController::PrewarmAssets(Action<> done, Print print) {
+    RunBundleAttempt(&ContentBundleManager::PrewarmAssets, std::move(done), print);
+}
+
+void LoadSceneController::RunBundleAttempt(BundleAttempt attempt, Action<> done, Print print) {
     print(Strings::Get(StringID::LOADSCENE_LOADING_ASSETS));
-    const Action<> retry = [self = Retain(this), done, print] { self->PrewarmAssets(done, print); };
-    ContentBundleManager::instance()->PrewarmAssets([=](const DownloadResult& result) {
+    const Action<> retry = [self = Retain(this), attempt, done, print] {
+        self->RunBundleAttempt(attempt, done, print);
+    };
+    (*ContentBundleManager::instance().*attempt)([=](const DownloadResult& result) {
         result.ValidateSuccess(done)
             .ValidateTimeOut(retry)
             .ValidateCouldNotConnect(retry)
