@@ -1,7 +1,9 @@
 #include "app/GameManager.h"
+#include "foundation/config/Globals.h"
 #include "gamedata/GameData.h"
 #include "gamedata/StaticDataManager.h"
 #include "service/LocalPlayerManager.h"
+#include "service/offline/DummyServerAdapter.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "support/game/MenuTest.h"
 
@@ -18,6 +20,10 @@ protected:
         const auto design = StaticDataManager::ReadBuiltIn();
         StaticDataManager::instance()->Init(design);
         GameData::SetCurrent(GameData::Convert(design.get()));
+        // The store's packs come from the offline service.
+        Globals::SetServerState(Globals::ServerState::LOCAL);
+        GameManager::instance()->SetServerAdapter(std::make_shared<DummyServerAdapter>());
+        GameManager::PlayerProfile().InitializeInAps();
     }
 
     static LocalPlayer& player() { return *GameManager::PlayerProfile().Model; }
