@@ -88,15 +88,16 @@ void LocalStore::Initialize(std::weak_ptr<IStoreListener> listener,
     std::vector<StoreProduct> products;
     for (const auto& [id, type] : configuration.products) {
         const auto offered = std::ranges::find(catalogue, id, &StoreProduct::id);
-        StoreProduct product = offered == catalogue.end() ? StoreProduct{.id = id} : *offered;
+        if (offered == catalogue.end()) continue;
+        StoreProduct product = *offered;
         product.transactionID.clear();
         product.receipt.clear();
         products.push_back(std::move(product));
     }
-    const bool anyOffered = std::ranges::any_of(products, &StoreProduct::availableToPurchase);
     const auto failure =
-        anyOffered ? initializeFailure
-                   : initializeFailure.value_or(InitializationFailureReason::NoProductsAvailable);
+        products.empty()
+            ? initializeFailure.value_or(InitializationFailureReason::NoProductsAvailable)
+            : initializeFailure;
     Later([self = weak_from_this(), listener, failure, products] {
         const auto store = self.lock();
         const auto hearer = listener.lock();

@@ -10,7 +10,8 @@
 namespace gorath::StoreService {
 
 /// A store that lives in the process, for the desktop and for tests. It sells what `catalogue`
-/// lists, and fails as the two failure fields say. Each answer comes on the next frame.
+/// lists, and fails as the two failure fields say; with none of the configured products it fails
+/// to start. Each answer comes on the next frame.
 ///
 /// Like a real store it keeps every purchase that the game has not confirmed, in `pending`, and
 /// delivers those again after each `Initialize`.

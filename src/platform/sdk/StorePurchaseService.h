@@ -54,7 +54,7 @@ class IStoreController {
 public:
     virtual ~IStoreController() = default;
 
-    /// Every configured product, in the order of the configuration.
+    /// The configured products that the store knows, in the order of the configuration.
     virtual const std::vector<StoreProduct>& products() const = 0;
     /// Null for an id that was not configured.
     virtual const StoreProduct* WithID(const std::string& id) const = 0;
