@@ -20,7 +20,9 @@ namespace gorath {
 IAPManager::IAPManager()
     : _serverAdapter(std::make_shared<DefaultServer>()),
       _gamedata(std::make_shared<GameData>()),
-      _provider(std::make_unique<EditorPurchaseProvider>()) {}
+      _provider(std::make_unique<EditorPurchaseProvider>()) {
+    ReadSaved({});
+}
 
 IAPManager::~IAPManager() = default;
 

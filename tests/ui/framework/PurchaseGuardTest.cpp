@@ -1,5 +1,6 @@
 #include "app/GameManager.h"
 #include "foundation/config/Globals.h"
+#include "foundation/flow/ThreadPooling.h"
 #include "gamedata/GameData.h"
 #include "gamedata/StaticDataManager.h"
 #include "service/LocalPlayerManager.h"
@@ -45,7 +46,11 @@ protected:
             popups().ConfirmPurchaseWrapper(valid, "Hat", price, gold, Note("bought"));
         };
         popups().ValidateIfNotEnoughCurrency(price, gold, next, Note("cancelled"));
-        StepSeconds(1);
+        // Long enough for the service's answers, which come from its workers.
+        for (int frame = 0; frame < 20; ++frame) {
+            ThreadPooling::WaitForWorkers();
+            Step(1, 0.1);
+        }
     }
 
     Texts events;
