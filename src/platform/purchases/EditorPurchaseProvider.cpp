@@ -26,22 +26,11 @@ const std::array<const char*, 2> EditorPurchaseProvider::LIST_OF_IDS_TO_RESTORE{
 
 void EditorPurchaseProvider::Init(IInAppManager& inAppManager) {
     _inAppManager = &inAppManager;
-    IInAppManager* manager = &inAppManager;
-    _purchaseDelegate = [manager](const std::string& productId, const std::string& transactionId,
-                                  const std::string& receipt, const std::string& cookie,
-                                  PurchaseResult result) {
-        manager->PurchaseRequestCallback(productId, transactionId, receipt, cookie, result);
-    };
-    _productRequestDelegate = [manager](bool success, const auto& infos) {
-        manager->ProductInfoRequestCallback(success, infos);
-    };
-    _itemRestoredDelegate = [manager](const std::string& productId,
-                                      const std::string& transactionId, const std::string& cookie) {
-        manager->ItemRestoredCallback(productId, transactionId, cookie);
-    };
-    _restorePurchaseFinishedDelegate = [manager](RestoreFinishedResult result) {
-        manager->RestoreRequestFinishedCallback(result);
-    };
+    const InAppDelegates bound = InAppDelegates::BoundTo(inAppManager);
+    _purchaseDelegate = bound.purchase;
+    _productRequestDelegate = bound.productRequest;
+    _itemRestoredDelegate = bound.itemRestored;
+    _restorePurchaseFinishedDelegate = bound.restorePurchaseFinished;
     const Ref<GameObject> runner = GameObject::Create(RUNNER_NAME);
     runner->KeepAcrossLoads();
     _coroutineBehaviour = runner->AddComponent<DummyBehaviour>();

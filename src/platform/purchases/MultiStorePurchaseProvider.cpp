@@ -26,23 +26,11 @@ void MultiStorePurchaseProvider::Init(IInAppManager& inAppManager) {
         FinishPurchase(productId, transactionId);
     };
     store->inAppManager = &inAppManager;
-    IInAppManager* manager = &inAppManager;
-    store->productRequestDelegate = [manager](bool success, const auto& infos) {
-        manager->ProductInfoRequestCallback(success, infos);
-    };
-    store->purchaseDelegate =
-        [manager](const std::string& productId, const std::string& transactionId,
-                  const std::string& receipt, const std::string& cookie, PurchaseResult result) {
-            manager->PurchaseRequestCallback(productId, transactionId, receipt, cookie, result);
-        };
-    store->restorePurchaseFinishedDelegate = [manager](RestoreFinishedResult result) {
-        manager->RestoreRequestFinishedCallback(result);
-    };
-    store->itemRestoredDelegate = [manager](const std::string& productId,
-                                            const std::string& transactionId,
-                                            const std::string& cookie) {
-        manager->ItemRestoredCallback(productId, transactionId, cookie);
-    };
+    const InAppDelegates bound = InAppDelegates::BoundTo(inAppManager);
+    store->productRequestDelegate = bound.productRequest;
+    store->purchaseDelegate = bound.purchase;
+    store->restorePurchaseFinishedDelegate = bound.restorePurchaseFinished;
+    store->itemRestoredDelegate = bound.itemRestored;
     inAppManager.InitFinishedCallback(true);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/storage/SaveGame.h"
 #include "platform/purchases/EditorPurchaseProvider.h"
 #include "platform/purchases/MultiStorePurchaseProvider.h"
+#include "platform/purchases/ProviderReports.h"
 #include "platform/sdk/EventSdk.h"
 #include "platform/sdk/LocalStore.h"
 #include "platform/sdk/TargetedOffersSdk.h"
@@ -16,50 +17,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-/// Writes down every report of a provider, one line each.
-class Reports : public IInAppManager {
-public:
-    void InitFinishedCallback(bool success) override { Note("init", success ? "ok" : "failed"); }
-    IsIAPConsumableValue IsProductConsumable(const std::string&) override {
-        return IsIAPConsumableValue::Consumable;
-    }
-    void ProductInfoRequestCallback(bool success,
-                                    const std::vector<ProductRequestResultInfo>& infos) override {
-        std::string line = success ? "ok" : "failed";
-        for (const auto& info : infos) line += " " + info.productId + "=" + info.localizedPrice;
-        Note("products", line);
-    }
-    void PurchaseRequestCallback(const std::string& productId, const std::string& transactionId,
-                                 const std::string& receipt, const std::string& cookie,
-                                 PurchaseResult result) override {
-        Note("purchase", productId + " " + transactionId + " " + receipt + " " + cookie + " " +
-                             std::string(EnumName(result)));
-    }
-    void ItemRestoredCallback(const std::string& productId, const std::string& transactionId,
-                              const std::string& cookie) override {
-        Note("restored", productId + " " + transactionId + " " + cookie);
-    }
-    void RestoreRequestFinishedCallback(RestoreFinishedResult result) override {
-        Note("restore finished", std::string(EnumName(result)));
-    }
-    void ItemRefundedCallback(const std::string& productId, const std::string&,
-                              const std::string&) override {
-        Note("refunded", productId);
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    void Note(const std::string& kind, const std::string& text) {
-        lines.push_back(kind + ": " + text);
-    }
-};
-
 class StoreProviderTest : public WorldTest {
 protected:
     std::vector<std::string> Take() { return std::exchange(reports.lines, {}); }
 
-    Reports reports;
+    ProviderReports reports;
 };
 
 using EditorPurchaseProviderTest = StoreProviderTest;
