@@ -23,7 +23,7 @@ protected:
         GameData::SetCurrent(GameData::Convert(design.get()));
         // The store's packs come from the offline service.
         Globals::SetServerState(Globals::ServerState::LOCAL);
-        GameManager::instance()->SetServerAdapter(std::make_shared<DummyServerAdapter>());
+        GameManager::instance()->SetServerAdapter(service);
         GameManager::PlayerProfile().InitializeInAps();
     }
 
@@ -46,7 +46,11 @@ protected:
             popups().ConfirmPurchaseWrapper(valid, "Hat", price, gold, Note("bought"));
         };
         popups().ValidateIfNotEnoughCurrency(price, gold, next, Note("cancelled"));
-        // Long enough for the service's answers, which come from its workers.
+        Settle();
+    }
+
+    /// Long enough for the service's answers, which come from its workers.
+    void Settle() {
         for (int frame = 0; frame < 20; ++frame) {
             ThreadPooling::WaitForWorkers();
             Step(1, 0.1);
@@ -54,6 +58,7 @@ protected:
     }
 
     Texts events;
+    std::shared_ptr<DummyServerAdapter> service = std::make_shared<DummyServerAdapter>();
 };
 
 TEST_F(PurchaseGuardTest, PendingRewardsCountTowardsThePrice) {
@@ -90,6 +95,35 @@ TEST_F(PurchaseGuardTest, AfterATopUpThePurchaseMustBeConfirmed) {
         Tap(button);
     }
     EXPECT_EQ(events, (Texts{"cancelled", "bought"}));
+}
+
+TEST_F(PurchaseGuardTest, AShortfallIsBoughtInTheStoreAndAFailedCreditIsPaidLater) {
+    player().currency[gold] = 0;
+    Buy(900);
+    EXPECT_TRUE(IsShown("Get 1000 for 0,79 €?"));
+    Tap("Frame/Yes");
+    Settle();
+    EXPECT_TRUE(IsShown("Buy Hat for 900 Gold?"));
+    Tap("Frame/Yes");
+    EXPECT_EQ(events, Texts{"bought"});
+    EXPECT_EQ(player().Rewards[RewardsListType::InApp].CurrencyRewardItems.at(gold), 1000);
+
+    player().Rewards = {};
+    player().currency[gold] = 0;
+    service->SetTestDownloadResult(DownloadResult::TimedOut);
+    Buy(900);
+    Tap("Frame/Yes");
+    Settle();
+    EXPECT_TRUE(IsShown("No answer"));
+    EXPECT_FALSE(popups().isBlocking());
+    Tap("Frame/Ok");
+    EXPECT_EQ(GameManager::PlayerProfile().UnfinishedPurchases().size(), 1u);
+
+    // What was paid for arrives before anything else is sold, and then covers the price.
+    service->SetTestDownloadResult(DownloadResult::Success);
+    Buy(900);
+    EXPECT_EQ(events, (Texts{"bought", "bought"}));
+    EXPECT_TRUE(GameManager::PlayerProfile().UnfinishedPurchases().empty());
 }
 
 }  // namespace
