@@ -70,13 +70,7 @@ std::optional<std::vector<ProductRequestResultInfo>> ParseProductList(const std:
 
 void AndroidPurchaseProvider::Init(IInAppManager& inAppManager) {
     _inAppManager = &inAppManager;
-    const InAppDelegates bound = InAppDelegates::BoundTo(inAppManager);
-    _initDelegate = bound.init;
-    _purchaseDelegate = bound.purchase;
-    _itemRestoredDelegate = bound.itemRestored;
-    _itemRefundedDelegate = bound.itemRefunded;
-    _productRequestDelegate = bound.productRequest;
-    _restorePurchaseFinishedDelegate = bound.restorePurchaseFinished;
+    _delegates = InAppDelegates::BoundTo(inAppManager);
     if (!_iabInstance) _iabInstance = Platform::java()->New(JAVA_CLASS);
     _iabInstance->SetField("debugLogsEnabled", false);
     _iabInstance->SetField("shouldAutorestoreOnProductRequest", false);
@@ -84,14 +78,14 @@ void AndroidPurchaseProvider::Init(IInAppManager& inAppManager) {
         const auto handle = [](AndroidPurchaseProvider& self, std::size_t message,
                                const std::string& text) {
             switch (message) {
-                case Android::InitSuccessful: return SafeInvoke(self._initDelegate, true);
-                case Android::InitFailed: return SafeInvoke(self._initDelegate, false);
+                case Android::InitSuccessful: return SafeInvoke(self._delegates.init, true);
+                case Android::InitFailed: return SafeInvoke(self._delegates.init, false);
                 case Android::ProductRequestSuccessful:
                     if (const auto infos = ParseProductList(text))
-                        return SafeInvoke(self._productRequestDelegate, true, *infos);
+                        return SafeInvoke(self._delegates.productRequest, true, *infos);
                     return LogMalformed("AndroidPurchaseProvider", text);
                 case Android::ProductRequestFailed:
-                    return SafeInvoke(self._productRequestDelegate, false,
+                    return SafeInvoke(self._delegates.productRequest, false,
                                       std::vector<ProductRequestResultInfo>());
                 case Android::PurchasePurchased:
                     return self.HandlePurchaseEnded(text, InternalPurchaseResult::Completed);
@@ -168,9 +162,9 @@ void AndroidPurchaseProvider::HandlePurchaseEnded(const std::string& message,
     const std::string &productId = fields[0], &transactionId = fields[1], &cookie = fields[3],
                       &receipt = fields[4];
     if (internalResult == InternalPurchaseResult::Restored)
-        return SafeInvoke(_itemRestoredDelegate, productId, transactionId, cookie);
+        return SafeInvoke(_delegates.itemRestored, productId, transactionId, cookie);
     if (internalResult == InternalPurchaseResult::Refunded)
-        return SafeInvoke(_itemRefundedDelegate, productId, transactionId, cookie);
+        return SafeInvoke(_delegates.itemRefunded, productId, transactionId, cookie);
 
     // Handed back for consumption already: the plugin only has to be told again.
     const IsIAPConsumableValue kind = _inAppManager->IsProductConsumable(productId);
@@ -178,7 +172,7 @@ void AndroidPurchaseProvider::HandlePurchaseEnded(const std::string& message,
         Preferences::HasKey(ConsumeMarker(transactionId))) {
         return FinishPurchase(productId, transactionId);
     }
-    SafeInvoke(_purchaseDelegate, productId, transactionId, receipt, cookie,
+    SafeInvoke(_delegates.purchase, productId, transactionId, receipt, cookie,
                ToPurchaseResult(internalResult));
 }
 
@@ -195,7 +189,7 @@ void AndroidPurchaseProvider::HandleRestoreFinished(const std::string& message) 
     RestoreFinishedResult result = RestoreFinishedResult::Failed;
     if (number == 1) result = RestoreFinishedResult::NothingToRestore;
     if (number == 2) result = RestoreFinishedResult::Completed;
-    SafeInvoke(_restorePurchaseFinishedDelegate, result);
+    SafeInvoke(_delegates.restorePurchaseFinished, result);
 }
 
 void AndroidPurchaseProvider::HandleConsumeFinished(const std::string& message) {
@@ -205,25 +199,20 @@ void AndroidPurchaseProvider::HandleConsumeFinished(const std::string& message) 
 }
 
 void KindlePurchaseProvider::Init(IInAppManager& inAppManager) {
-    const InAppDelegates bound = InAppDelegates::BoundTo(inAppManager);
-    _purchaseDelegate = bound.purchase;
-    _itemRestoredDelegate = bound.itemRestored;
-    _itemRefundedDelegate = bound.itemRefunded;
-    _productRequestDelegate = bound.productRequest;
-    _restorePurchaseFinishedDelegate = bound.restorePurchaseFinished;
+    _delegates = InAppDelegates::BoundTo(inAppManager);
     if (!_callbackGameObject) {
         const auto handle = [](KindlePurchaseProvider& self, std::size_t message,
                                const std::string& text) {
             const auto restored = [&self](RestoreFinishedResult result) {
-                SafeInvoke(self._restorePurchaseFinishedDelegate, result);
+                SafeInvoke(self._delegates.restorePurchaseFinished, result);
             };
             switch (message) {
                 case Kindle::ProductRequestSuccessful:
                     if (const auto infos = ParseProductList(text))
-                        return SafeInvoke(self._productRequestDelegate, true, *infos);
+                        return SafeInvoke(self._delegates.productRequest, true, *infos);
                     return LogMalformed("KindlePurchaseProvider", text);
                 case Kindle::ProductRequestFailed:
-                    return SafeInvoke(self._productRequestDelegate, false,
+                    return SafeInvoke(self._delegates.productRequest, false,
                                       std::vector<ProductRequestResultInfo>());
                 case Kindle::ProductRestoreFinished:
                     return restored(RestoreFinishedResult::Completed);
@@ -240,8 +229,8 @@ void KindlePurchaseProvider::Init(IInAppManager& inAppManager) {
             const auto ids = self.Split(text);
             if (!ids) return;
             if (message == Kindle::ProductRefunded)
-                return SafeInvoke(self._itemRefundedDelegate, ids->first, ids->second, "");
-            SafeInvoke(self._itemRestoredDelegate, ids->first, ids->second, "");
+                return SafeInvoke(self._delegates.itemRefunded, ids->first, ids->second, "");
+            SafeInvoke(self._delegates.itemRestored, ids->first, ids->second, "");
         };
         _callbackGameObject =
             CreateReceiver<Kindle>(BRIDGE_DELEGATE_GAMEOBJECT_NAME, this, +handle);
@@ -287,7 +276,7 @@ std::optional<std::pair<std::string, std::string>> KindlePurchaseProvider::Split
 
 void KindlePurchaseProvider::HandlePurchase(const std::string& message, PurchaseResult result) {
     if (const auto ids = Split(message))
-        SafeInvoke(_purchaseDelegate, ids->first, ids->second, "", "", result);
+        SafeInvoke(_delegates.purchase, ids->first, ids->second, "", "", result);
 }
 
 }  // namespace gorath

@@ -41,12 +41,7 @@ private:
     /// The ids, and whether each is consumable, as the plugin takes them.
     std::vector<JavaValue> ProductArguments(const std::vector<std::string>& productIds);
 
-    InitDelegate _initDelegate;
-    PurchaseDelegate _purchaseDelegate;
-    ItemRestoredDelegate _itemRestoredDelegate;
-    ItemRefundedDelegate _itemRefundedDelegate;
-    ProductInfoRequestDelegate _productRequestDelegate;
-    RestorePurchaseFinishedDelegate _restorePurchaseFinishedDelegate;
+    InAppDelegates _delegates;
     IInAppManager* _inAppManager = nullptr;
     std::unique_ptr<IJavaObject> _iabInstance;
     Ref<PurchaseCallbackListener> _callbackGameObject;
@@ -73,11 +68,7 @@ private:
     /// Product id and transaction id, or nothing for a malformed message.
     std::optional<std::pair<std::string, std::string>> Split(const std::string& message) const;
 
-    PurchaseDelegate _purchaseDelegate;
-    ItemRestoredDelegate _itemRestoredDelegate;
-    ItemRefundedDelegate _itemRefundedDelegate;
-    ProductInfoRequestDelegate _productRequestDelegate;
-    RestorePurchaseFinishedDelegate _restorePurchaseFinishedDelegate;
+    InAppDelegates _delegates;
     std::unique_ptr<IJavaObject> _iabInstance;
     Ref<PurchaseCallbackListener> _callbackGameObject;
 };

@@ -43,11 +43,7 @@ private:
     void Unsubscribe();
 
     IInAppManager* _inAppManager = nullptr;
-    PurchaseDelegate _purchaseDelegate;
-    ItemRestoredDelegate _itemRestoredDelegate;
-    ItemRefundedDelegate _itemRefundedDelegate;
-    ProductInfoRequestDelegate _productRequestDelegate;
-    RestorePurchaseFinishedDelegate _restorePurchaseFinishedDelegate;
+    InAppDelegates _delegates;
     Ref<GameObject> _callbackGameObject;
     /// What to leave each of the plugin's events with.
     std::vector<Action<>> subscriptions;
