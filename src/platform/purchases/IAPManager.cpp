@@ -160,14 +160,19 @@ void IAPManager::ReadSaved(Action<> then) {
             isNews = true;
         }
         self->finishedWhileReading.clear();
-        if (isNews) self->Save();
+        if (isNews || std::exchange(self->isSaveDue, false)) self->Save();
         for (const Action<>& waiting : std::exchange(self->afterReading, {})) waiting();
     });
 }
 
-void IAPManager::Save() const {
+void IAPManager::Save() {
     const Ref<SaveGame> store = SaveGame::instance();
     if (!store) return;
+    // Written once the saved table has joined this one, so that no write leaves it out.
+    if (isReading) {
+        isSaveDue = true;
+        return;
+    }
     store->Save(UnfinishedPurchaseTable{UnfinishedPurchases()});
 }
 

@@ -92,7 +92,7 @@ private:
     void ClearPurchaseHandlers();
     /// Reads the saved table from the store that is open, unless it has been read from it before.
     void ReadSaved(Action<> then);
-    void Save() const;
+    void Save();
     void Resolve(std::vector<gorath::Purchase> purchases, Completion purchaseCompleted);
 
     std::shared_ptr<IServerAdapter> _serverAdapter;
@@ -114,6 +114,7 @@ private:
     const SaveGame* readFrom = nullptr;
     std::set<std::string> finishedWhileReading;
     bool isReading = false;
+    bool isSaveDue = false;
     std::vector<Action<>> afterReading;
 };
 

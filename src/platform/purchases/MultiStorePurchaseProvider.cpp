@@ -72,12 +72,14 @@ void MultiStorePurchaseProvider::Store::OnInitializeFailed(InitializationFailure
 
 PurchaseProcessingResult MultiStorePurchaseProvider::Store::ProcessPurchase(
     const StoreProduct& product) {
-    if (TargetedOffersAllowed()) {
-        TargetedOffersSdk::instance().ReportPurchase(
-            {product.id, static_cast<float>(product.localizedPrice), product.isoCurrencyCode,
-             product.transactionID, product.receipt});
+    if (announcedTransactions.insert(product.transactionID).second) {
+        if (TargetedOffersAllowed()) {
+            TargetedOffersSdk::instance().ReportPurchase(
+                {product.id, static_cast<float>(product.localizedPrice), product.isoCurrencyCode,
+                 product.transactionID, product.receipt});
+        }
+        EventSdk::attribution().LogEvent("IAP: " + product.id);
     }
-    EventSdk::attribution().LogEvent("IAP: " + product.id);
     SafeInvoke(purchaseDelegate, product.id, product.transactionID, product.receipt, std::string(),
                PurchaseResult::Completed);
     // Completed only when the manager finishes it, after the service has credited it.

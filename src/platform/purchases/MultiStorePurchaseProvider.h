@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
         RestorePurchaseFinishedDelegate restorePurchaseFinishedDelegate;
         PurchaseDelegate purchaseDelegate;
         OnFinishPurchase onFinishPurchase;
+
+    private:
+        /// Those told to the SDKs already: the store delivers a purchase again on each start.
+        std::set<std::string> announcedTransactions;
     };
 
     void Init(IInAppManager& inAppManager) override;

@@ -129,10 +129,14 @@ TEST_F(MultiStorePurchaseProviderTest, ReportsAPurchaseAndCompletesItOnlyWhenFin
         ASSERT_EQ(offers.reportedPurchases.size(), allowed ? 1u : 0u);
         if (allowed) EXPECT_FLOAT_EQ(offers.reportedPurchases[0].price, 1.5f);
 
-        // Until the game has the purchase credited, the store delivers it again on each start.
+        // Until the game has the purchase credited, the store delivers it again on each start,
+        // and the SDKs hear of it once.
+        const std::size_t events = EventSdk::attribution().recentEvents.size();
         provider.RequestProductInfo({"gold"});
         Step();
         EXPECT_THAT(Take(), ElementsAre("products: ok gold=1.5", lines[0]));
+        EXPECT_EQ(EventSdk::attribution().recentEvents.size(), events);
+        EXPECT_EQ(offers.reportedPurchases.size(), allowed ? 1u : 0u);
         provider.FinishPurchase("gold", transaction);
         EXPECT_THAT(store->pending, IsEmpty());
         provider.RequestProductInfo({"gold"});
