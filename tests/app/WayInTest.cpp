@@ -19,6 +19,8 @@
 #include "foundation/storage/SaveGame.h"
 #include "platform/sdk/AdvertisingIdentifier.h"
 #include "platform/sdk/EventSdk.h"
+#include "platform/sdk/SocialNetworkSdk.h"
+#include "platform/social/SocialManager.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "service/DownloadResult.h"
@@ -111,6 +113,8 @@ TEST_F(WayInTest, AsksTheAgeAndConsentOnlyAtTheFirstStart) {
     EXPECT_TRUE(SaveGame::LocalSettings().behavioralAdsAllowed);
     EXPECT_TRUE(SaveGame::LocalSettings().crossPromotionAllowed);
     EXPECT_TRUE(IsCurrent<FrontScreen>());
+    EXPECT_EQ(SocialNetworkSdk::instance().logins, 0)
+        << "a guest is not sent to the social network";
     // The desktop has no advertising identifier, so the SDKs know the player by zeros.
     EXPECT_EQ(EventSdk::analytics().options.userId, Globals::defaultAdvertisingId);
     EXPECT_EQ(EventSdk::analytics().options.key, Globals::AnalyticsApiKey());
@@ -137,6 +141,21 @@ TEST_F(WayInTest, AsksTheAgeAndConsentOnlyAtTheFirstStart) {
     EXPECT_EQ(EventSdk::analytics().options.userId, LoadSceneController::HashAdvertisingId("abc"));
     EXPECT_TRUE(EventSdk::attribution().options.tracksDevice);
     RecordProperty("secondsToMenu", std::to_string(secondsToMenu));
+}
+
+TEST_F(WayInTest, TheSocialButtonLogsInOrLeavesTheChoiceOpen) {
+    Play(firstRun);
+    Play("wait-for Guest 20\nwait 1");
+    SocialNetworkSdk& sdk = SocialNetworkSdk::instance();
+    sdk.nextLogin = SocialNetworkSdk::LoginAnswer::Error;
+    Play("tap Social\nwait-text OK 5\nwait 0.5\ntap-text OK\nwait 0.5");
+    EXPECT_FALSE(sdk.isLoggedIn());
+    EXPECT_TRUE(GameObject::Find("Guest")) << "the choice stays open";
+
+    sdk.nextLogin = SocialNetworkSdk::LoginAnswer::Success;
+    Play("tap Social\nwait-for _FrontScreen 20");
+    EXPECT_TRUE(sdk.isLoggedIn());
+    EXPECT_EQ(GameManager::SocialManager().firstName, "Guest");
 }
 
 TEST_F(WayInTest, AfterAMatchRoutesByTheTutorialOnceTheLoaderHasRun) {
