@@ -1,7 +1,11 @@
 // The way in, as a player takes it: from the launch through the chooser, the age gate, the consent
 // and the login choice to the main menu, and back there after a match or a restart.
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -10,6 +14,7 @@
 #include <filesystem>
 #include "app/GameManager.h"
 #include "app/LoadSceneController.h"
+#include "app/OnlineSettingsValues.h"
 #include "app/load/LoadScreen.h"
 #include "app/load/LoginModule.h"
 #include "drive/script/Script.h"
@@ -227,6 +232,24 @@ TEST_F(WayInTest, OutsideTheLocalServiceSilentSettingsAreAskedForAgain) {
     Play("wait-text \"No answer\" 30\nwait 0.5\ntap-text \"Try again\"\nwait 0.5");
     Play("wait-text \"No answer\" 60");
     EXPECT_TRUE(IsCurrent<LoadScreen>());
+}
+
+TEST_F(WayInTest, InTheLocalServiceSilentSettingsAreWaitedForOnlyUntilTheTimeOut) {
+    // A port that takes the connection and never answers.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    for (auto& [state, endpoints] : Globals::settings())
+        endpoints.ONLINE_SETTINGS_URL =
+            "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    Play("launch --size 1280x720\nwait-for Local 10\ntap Local");
+    const double chosen = Time::unscaledTime();
+    Play("wait-for Welcome 30");
+    EXPECT_GE(Time::unscaledTime() - chosen, OnlineSettingsValues::current().timeOutDelay - 1);
+    close(listener);
 }
 
 TEST_F(WayInTest, HaltsWithoutTheSoundDefinitions) {
