@@ -4,6 +4,7 @@
 
 #include "app/GameManager.h"
 #include "base/reflect/Fields.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerListener.h"
 #include "engine/widgets/WidgetTweens.h"
@@ -19,6 +20,7 @@ namespace gorath {
 namespace {
 
 constexpr float buttonsDelay = 0.5f;
+constexpr float spinnerScale = 0.45f;
 
 }  // namespace
 
@@ -40,8 +42,11 @@ void LoginModule::Init() {
     _btnGuestLoginText->text = Strings::Get(StringID::LOGIN_SCREEN_GUEST);
     _spinnerGuest = UIScreen::CreateModule<SpinnerModule>(_btnGuestLoginText->gameObject());
     _spinnerFB = UIScreen::CreateModule<SpinnerModule>(_btnFbLoginText->gameObject());
-    _spinnerGuest->gameObject()->SetActive(false);
-    _spinnerFB->gameObject()->SetActive(false);
+    for (const Ref<SpinnerModule>& spinner : {_spinnerGuest, _spinnerFB}) {
+        // Sized for a button, inside its frame.
+        spinner->transform()->SetLocalScale({spinnerScale, spinnerScale, 1});
+        spinner->gameObject()->SetActive(false);
+    }
 }
 
 void LoginModule::SetUp(Action<> callback) {
