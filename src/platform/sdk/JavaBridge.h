@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,8 +9,14 @@
 
 namespace gorath {
 
+/// A java.util.Date: milliseconds since 1970-01-01 00:00 UTC.
+struct JavaDate {
+    std::int64_t millisecondsSinceEpoch = 0;
+    bool operator==(const JavaDate&) const = default;
+};
+
 /// An argument or a result of a Java call. `std::monostate` is null, or no result.
-using JavaValue = std::variant<std::monostate, bool, int, std::string>;
+using JavaValue = std::variant<std::monostate, bool, int, std::string, JavaDate>;
 
 /// An object of a Java plugin class.
 class IJavaObject {
@@ -29,6 +36,11 @@ public:
     /// Calls the constructor without arguments.
     virtual std::unique_ptr<IJavaObject> New(std::string_view className) = 0;
     virtual JavaValue GetStatic(std::string_view className, std::string_view field) = 0;
+    /// Calls a static method that answers an object. Null when it answers none.
+    virtual std::unique_ptr<IJavaObject> CallStatic(std::string_view /*className*/,
+                                                    std::string_view /*method*/) {
+        return nullptr;
+    }
 };
 
 /// The value as a `T`; null, or anything else, gives an empty one.
