@@ -88,6 +88,8 @@ Task Send(std::string token, NotificationTypes types, std::shared_ptr<Exchange> 
             exchange->isAnswered = true;
             exchange->failure = success ? std::nullopt : std::optional(message.value_or(""));
         });
+    // An endpoint that answered at once still takes a frame, as a request would.
+    if (!request) co_await NextFrame();
     const float limit = state().timeout;
     for (float waited = 0; !exchange->isAnswered; waited += Time::unscaledDeltaTime()) {
         if (limit > 0 && waited >= limit) {

@@ -1,5 +1,6 @@
 #include "platform/notifications/NotificationsManager.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "base/Log.h"
@@ -49,9 +50,17 @@ TaskHandle NotificationsManager::DummyNotificationSubscriptionServer::SetSubscri
 
 void NotificationsManager::Init(const std::shared_ptr<IServerAdapter>& adapter) {
     if (initCalled) return;
+    std::shared_ptr<INotificationSubscriptionServer> endpoint;
+    try {
+        endpoint = adapter->GetNotificationSubscriptionServer();
+    } catch (const std::logic_error& error) {
+        // A stand-in adapter without an endpoint; the next adapter may bring one.
+        Log::Warning(std::string("No notification endpoint yet: ") + error.what());
+        return;
+    }
     initCalled = true;
     serverAdapter = adapter;
-    NotificationSubscription::Init(adapter->GetNotificationSubscriptionServer());
+    NotificationSubscription::Init(std::move(endpoint));
     NotificationSubscription::SetMinimumResendInterval(MIN_RESEND_INTERVAL);
     if (NotificationsEnabled()) {
         RegisterAndSubscribe([self = Ref(this)](bool registered) {

@@ -34,7 +34,7 @@ public:
             NotificationSubscriptionCompleteHandler completeHandler) override;
     };
 
-    /// Once a run; later calls change nothing.
+    /// Once a run; later calls change nothing. An adapter that has no endpoint does not count.
     void Init(const std::shared_ptr<IServerAdapter>& serverAdapter);
 
     static bool NotificationsEnabled();
