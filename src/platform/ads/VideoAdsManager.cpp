@@ -21,14 +21,14 @@ struct Holder {
     std::unique_ptr<VideoAdsManager> manager;
 };
 
-int TierOf(const std::string& region) {
+}  // namespace
+
+int VideoAdsManager::TierOfRegion(const std::string& region) {
     for (int tier = 0; tier < static_cast<int>(Globals::adCountryTiers.size()); ++tier) {
         if (std::ranges::count(Globals::adCountryTiers[tier], region) > 0) return tier;
     }
     return 2;
 }
-
-}  // namespace
 
 VideoAdsManager& VideoAdsManager::instance() {
     std::unique_ptr<VideoAdsManager>& manager = World::Get<Holder>().manager;
@@ -67,7 +67,7 @@ void VideoAdsManager::Create() {
 
     const std::string region =
         Str::ToUpper(Utils::GetContryCodeFromLocale(DeviceUtility::GetLocale()));
-    tier = TierOf(region);
+    tier = TierOfRegion(region);
     Log("[VideoAdsManager] Region: " + region + " Tier: " + std::to_string(tier + 1));
 
     StartCachingVideo();

@@ -40,6 +40,9 @@ public:
     VideoAdsManager();
     ~VideoAdsManager() override;
 
+    /// 0 and 1 for the regions of those tiers, 2 for any other. Codes compare exactly.
+    static int TierOfRegion(const std::string& region);
+
     bool isInitialized() const { return currentState != State::Uninitialized; }
     int countryTier() const { return tier; }
     VideoState currentVideoState() const { return videoState; }
