@@ -5,11 +5,8 @@
 namespace gorath {
 namespace {
 
-constexpr const char* rewardedPrefix = "[VideoAdsManager.RewardedAdListener] ";
-constexpr const char* interstitialPrefix = "[VideoAdsManager.InterstitialAdListener] ";
-
-std::string Describe(const AdImpression& impression) {
-    return " advertiserDomain: " + impression.advertiserDomain +
+std::string Describe(const std::string& placementId, const AdImpression& impression) {
+    return placementId + " advertiserDomain: " + impression.advertiserDomain +
            " campaignId: " + impression.campaignId + " countryCode: " + impression.countryCode +
            " demandSource: " + impression.demandSource;
 }
@@ -25,90 +22,68 @@ void SendForReward(VideoAdsManager::RewardType reward, const char* doubleUp, con
 void VideoAdsManager::RewardedAdListener::OnShow(const std::string& placementId,
                                                  const AdImpression& impression) {
     MuteSoundAndMusic();
-    Log(rewardedPrefix + std::string("OnShow ") + placementId + Describe(impression));
+    Note("OnShow", Describe(placementId, impression));
     SendForReward(adsManager.reward, "Watched Double Up Video", "Watched Video For Chest");
     AdEvents::LowerBlocker();
 }
 
 void VideoAdsManager::RewardedAdListener::OnClick(const std::string& placementId) {
     AdEvents::StandardAdEvent(AD_CLICK_EVENT, "Rewarded");
-    Log(rewardedPrefix + std::string("OnClick ") + placementId);
+    Note("OnClick", placementId);
     SendForReward(adsManager.reward, "Ad Clicked Double Up Video", "Ad Clicked Video For Chest");
 }
 
 void VideoAdsManager::RewardedAdListener::OnHide(const std::string& placementId) {
     UnMuteSoundAndMusic();
     adsManager.reward = RewardType::None;
-    Log(rewardedPrefix + std::string("OnHide ") + placementId);
+    Note("OnHide", placementId);
 }
 
 void VideoAdsManager::RewardedAdListener::OnShowFailure(const std::string& placementId,
                                                         const AdImpression& impression) {
     UnMuteSoundAndMusic();
-    Log(rewardedPrefix + std::string("OnShowFailure ") + placementId + Describe(impression));
+    Note("OnShowFailure", Describe(placementId, impression));
     // The caller waits behind its blocker for an outcome; a video that never showed is one.
     adsManager.reward = RewardType::None;
     AdEvents::Report(adsManager.OnVideoWatched, false);
 }
 
 void VideoAdsManager::RewardedAdListener::OnAvailable(const std::string& placementId) {
-    Log(rewardedPrefix + std::string("OnAvailable ") + placementId);
+    Note("OnAvailable", placementId);
     adsManager.OnVideoCached();
-}
-
-void VideoAdsManager::RewardedAdListener::OnUnavailable(const std::string& placementId) {
-    Log(rewardedPrefix + std::string("OnUnavailable ") + placementId);
 }
 
 void VideoAdsManager::RewardedAdListener::OnCompletion(const std::string& placementId,
                                                        bool userRewarded) {
     UnMuteSoundAndMusic();
     if (userRewarded) AdEvents::StandardAdEvent(AD_VIEW_EVENT, "Rewarded");
-    if (!AdEvents::Report(adsManager.OnVideoWatched, userRewarded)) {
-        Log(rewardedPrefix + std::string("OnCompletion without a receiver"));
-    }
-    Log(rewardedPrefix + std::string("OnCompletion ") + placementId +
-        " userRewarded: " + (userRewarded ? "True" : "False"));
-}
-
-void VideoAdsManager::RewardedAdListener::OnRequestStart(const std::string& placementId) {
-    Log(rewardedPrefix + std::string("OnRequestStart ") + placementId);
+    const bool isHeard = AdEvents::Report(adsManager.OnVideoWatched, userRewarded);
+    Note("OnCompletion", placementId + " userRewarded: " + (userRewarded ? "True" : "False") +
+                             (isHeard ? "" : ", with nobody to tell"));
 }
 
 void VideoAdsManager::InterstitialAdListener::OnShow(const std::string& placementId,
                                                      const AdImpression& impression) {
     MuteSoundAndMusic();
-    Log(interstitialPrefix + std::string("OnShow ") + placementId + Describe(impression));
+    Note("OnShow", Describe(placementId, impression));
     AdEvents::StandardAdEvent(AD_VIEW_EVENT, "Interstitial");
 }
 
 void VideoAdsManager::InterstitialAdListener::OnClick(const std::string& placementId) {
     AdEvents::StandardAdEvent(AD_CLICK_EVENT, "Interstitial");
-    Log(interstitialPrefix + std::string("OnClick ") + placementId);
+    Note("OnClick", placementId);
     AdEvents::Attribution("Main Screen Interstitial Clicked");
 }
 
 void VideoAdsManager::InterstitialAdListener::OnHide(const std::string& placementId) {
     UnMuteSoundAndMusic();
-    Log(interstitialPrefix + std::string("OnHide ") + placementId);
+    Note("OnHide", placementId);
 }
 
 void VideoAdsManager::InterstitialAdListener::OnShowFailure(const std::string& placementId,
                                                             const AdImpression& impression) {
     UnMuteSoundAndMusic();
-    Log(interstitialPrefix + std::string("OnShowFailure ") + placementId + Describe(impression));
-}
-
-void VideoAdsManager::InterstitialAdListener::OnAvailable(const std::string& placementId) {
-    Log(interstitialPrefix + std::string("OnAvailable ") + placementId);
-}
-
-void VideoAdsManager::InterstitialAdListener::OnUnavailable(const std::string& placementId) {
-    Log(interstitialPrefix + std::string("OnUnavailable ") + placementId);
-}
-
-void VideoAdsManager::InterstitialAdListener::OnRequestStart(const std::string& placementId) {
-    Log(interstitialPrefix + std::string("OnRequestStart ") + placementId);
+    Note("OnShowFailure", Describe(placementId, impression));
 }
 
 }  // namespace gorath

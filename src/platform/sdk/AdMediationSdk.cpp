@@ -64,14 +64,10 @@ void AdMediationSdk::Load(const std::string& placementId, bool isRewarded) {
     ++requests;
     Later([this, placementId, isRewarded] {
         if (hasFill) ready.insert(placementId);
-        if (isRewarded && rewarded) {
-            rewarded->OnRequestStart(placementId);
-            hasFill ? rewarded->OnAvailable(placementId) : rewarded->OnUnavailable(placementId);
-        } else if (!isRewarded && interstitial) {
-            interstitial->OnRequestStart(placementId);
-            hasFill ? interstitial->OnAvailable(placementId)
-                    : interstitial->OnUnavailable(placementId);
-        }
+        AdListener* listener = isRewarded ? rewarded : interstitial;
+        if (!listener) return;
+        listener->OnRequestStart(placementId);
+        hasFill ? listener->OnAvailable(placementId) : listener->OnUnavailable(placementId);
     });
 }
 
@@ -79,18 +75,13 @@ void AdMediationSdk::Play(const std::string& placementId, bool isRewarded) {
     const bool isShown = ready.erase(placementId) > 0 && nextOutcome != Outcome::FailsToShow;
     const Outcome outcome = nextOutcome;
     Later([this, placementId, isRewarded, isShown, outcome] {
-        if (isRewarded && rewarded) {
-            if (!isShown) return rewarded->OnShowFailure(placementId, impression);
-            rewarded->OnShow(placementId, impression);
-            if (outcome == Outcome::Clicked) rewarded->OnClick(placementId);
-            rewarded->OnCompletion(placementId, outcome != Outcome::Skipped);
-            rewarded->OnHide(placementId);
-        } else if (!isRewarded && interstitial) {
-            if (!isShown) return interstitial->OnShowFailure(placementId, impression);
-            interstitial->OnShow(placementId, impression);
-            if (outcome == Outcome::Clicked) interstitial->OnClick(placementId);
-            interstitial->OnHide(placementId);
-        }
+        AdListener* listener = isRewarded ? rewarded : interstitial;
+        if (!listener) return;
+        if (!isShown) return listener->OnShowFailure(placementId, impression);
+        listener->OnShow(placementId, impression);
+        if (outcome == Outcome::Clicked) listener->OnClick(placementId);
+        if (isRewarded) rewarded->OnCompletion(placementId, outcome != Outcome::Skipped);
+        listener->OnHide(placementId);
     });
 }
 

@@ -24,9 +24,10 @@ struct AdImpression {
 /// installs a class derived from this.
 class AdMediationSdk {
 public:
-    class RewardedListener {
+    /// Hears one kind of ad's events, on the main thread.
+    class AdListener {
     public:
-        virtual ~RewardedListener() = default;
+        virtual ~AdListener() = default;
         virtual void OnShow(const std::string& placementId, const AdImpression& impression) = 0;
         virtual void OnClick(const std::string& placementId) = 0;
         virtual void OnHide(const std::string& placementId) = 0;
@@ -34,22 +35,16 @@ public:
                                    const AdImpression& impression) = 0;
         virtual void OnAvailable(const std::string& placementId) = 0;
         virtual void OnUnavailable(const std::string& placementId) = 0;
-        virtual void OnCompletion(const std::string& placementId, bool userRewarded) = 0;
         virtual void OnRequestStart(const std::string& placementId) = 0;
     };
 
-    class InterstitialListener {
+    /// A rewarded video also ends, watched to the end or not.
+    class RewardedListener : public AdListener {
     public:
-        virtual ~InterstitialListener() = default;
-        virtual void OnShow(const std::string& placementId, const AdImpression& impression) = 0;
-        virtual void OnClick(const std::string& placementId) = 0;
-        virtual void OnHide(const std::string& placementId) = 0;
-        virtual void OnShowFailure(const std::string& placementId,
-                                   const AdImpression& impression) = 0;
-        virtual void OnAvailable(const std::string& placementId) = 0;
-        virtual void OnUnavailable(const std::string& placementId) = 0;
-        virtual void OnRequestStart(const std::string& placementId) = 0;
+        virtual void OnCompletion(const std::string& placementId, bool userRewarded) = 0;
     };
+
+    using InterstitialListener = AdListener;
 
     /// How the stand-in's next shown ad ends.
     enum class Outcome { Watched, Skipped, Clicked, FailsToShow };
