@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdk/JavaBridge.h"
@@ -29,6 +31,15 @@ struct FakeJava : IJavaBridge {
         void SetField(std::string_view field, const JavaValue& value) override {
             java.answers[std::string(field)] = value;
         }
+        JavaValue GetField(std::string_view field) override {
+            return java.answers[std::string(field)];
+        }
+        /// The object answered is named after the method.
+        std::unique_ptr<IJavaObject> CallObject(std::string_view method,
+                                                const std::vector<JavaValue>& arguments) override {
+            Call(method, arguments);
+            return std::make_unique<Object>(java, std::string(method));
+        }
         std::string ShortName() const { return className.substr(className.rfind('.') + 1); }
 
         FakeJava& java;
@@ -48,6 +59,23 @@ struct FakeJava : IJavaBridge {
         return std::make_unique<Object>(*this, std::string(className));
     }
 
+    JavaValue CallStaticValue(std::string_view className, std::string_view method) override {
+        calls.push_back({std::string(className) + "." + std::string(method), {}});
+        return answers[std::string(method)];
+    }
+    std::unique_ptr<IJavaObject> GetStaticObject(std::string_view,
+                                                 std::string_view field) override {
+        return std::make_unique<Object>(*this, std::string(field));
+    }
+    std::unique_ptr<IJavaObject> Construct(std::string_view className,
+                                           const std::vector<JavaValue>& arguments) override {
+        calls.push_back({"new " + std::string(className), arguments});
+        return std::make_unique<Object>(*this, std::string(className));
+    }
+    std::optional<std::string> TakePendingException() override {
+        return std::exchange(pendingException, std::nullopt);
+    }
+
     /// The names of the calls since the last time.
     std::vector<std::string> TakeNames() {
         std::vector<std::string> names;
@@ -58,6 +86,7 @@ struct FakeJava : IJavaBridge {
 
     std::map<std::string, JavaValue> answers;
     std::vector<Call> calls;
+    std::optional<std::string> pendingException;
 };
 
 }  // namespace gorath
