@@ -41,12 +41,8 @@ VideoAdsManager& VideoAdsManager::instance() {
 
 VideoAdsManager::VideoAdsManager() = default;
 
-VideoAdsManager::~VideoAdsManager() {
-    if (!rewardedAdListener) return;
-    AdMediationSdk& sdk = AdMediationSdk::instance();
-    sdk.SetRewardedListener(nullptr);
-    sdk.SetInterstitialListener(nullptr);
-}
+// The SDK is not told: at the end of the run it may have gone first, and it calls nobody then.
+VideoAdsManager::~VideoAdsManager() = default;
 
 void VideoAdsManager::Create() {
     currentProviderIndex = -1;
