@@ -295,6 +295,17 @@ TEST_F(VideoAdsManagerTest, TheRotationKnowsNoProvider) {
     ExpectError("Unknown provider");
     FixedProvider stranger("x", 1, 1);
     EXPECT_EQ(ads.GetProviderId(&stranger), "");
+
+    ads.OnProviderTakeoverBegan(stranger);
+    EXPECT_EQ(ads.state(), VideoAdsManager::State::TakeoverActive);
+    ads.OnProviderTakeoverEnded(stranger);
+    EXPECT_EQ(ads.state(), VideoAdsManager::State::Initialized);
+    std::optional<bool> watched;
+    ads.OnVideoWatched = [&](bool full) { watched = full; };
+    ads.FakeOnProviderVideoWatched();
+    EXPECT_EQ(watched, std::nullopt) << "a frame later";
+    Step();
+    EXPECT_EQ(watched, true);
 }
 
 }  // namespace

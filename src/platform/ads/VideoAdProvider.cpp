@@ -93,17 +93,4 @@ std::vector<std::shared_ptr<VideoAdProvider>> VideoAdProvider::OrderListOfSamePr
     return ordered;
 }
 
-void VideoAdProvider::ClearHandlers() {
-    for (auto* list : {&onVideoAvailable, &onVideoUnavailable, &onTakeoverBegan, &onTakeoverEnded,
-                       &onVideoWatched, &onCachingTimedOut}) {
-        list->clear();
-    }
-}
-
-void VideoAdProvider::InvokeHandlers(const std::vector<Handler>& handlers) {
-    for (const Handler& handler : std::vector<Handler>(handlers)) {
-        if (handler) handler(*this);
-    }
-}
-
 }  // namespace gorath

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Action.h"
+#include "base/Event.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -16,8 +16,6 @@ class RandomGenerator;
 /// class and its ordering stand ready.
 class VideoAdProvider {
 public:
-    using Handler = Action<VideoAdProvider&>;
-
     virtual ~VideoAdProvider() = default;
 
     virtual bool isInitialized() const = 0;
@@ -50,23 +48,12 @@ public:
     static std::vector<std::shared_ptr<VideoAdProvider>> OrderListOfSamePriorityByWeight(
         std::vector<std::shared_ptr<VideoAdProvider>> group, RandomGenerator& random);
 
-    void AddVideoAvailableHandler(Handler handler) { onVideoAvailable.push_back(handler); }
-    void AddVideoUnavailableHandler(Handler handler) { onVideoUnavailable.push_back(handler); }
-    void AddTakeoverBeganHandler(Handler handler) { onTakeoverBegan.push_back(handler); }
-    void AddTakeoverEndedHandler(Handler handler) { onTakeoverEnded.push_back(handler); }
-    void AddVideoWatchedHandler(Handler handler) { onVideoWatched.push_back(handler); }
-    void AddCachingTimedOutHandler(Handler handler) { onCachingTimedOut.push_back(handler); }
-    void ClearHandlers();
-
-protected:
-    void InvokeHandlers(const std::vector<Handler>& handlers);
-
-    std::vector<Handler> onVideoAvailable;
-    std::vector<Handler> onVideoUnavailable;
-    std::vector<Handler> onTakeoverBegan;
-    std::vector<Handler> onTakeoverEnded;
-    std::vector<Handler> onVideoWatched;
-    std::vector<Handler> onCachingTimedOut;
+    Event<VideoAdProvider&> onVideoAvailable;
+    Event<VideoAdProvider&> onVideoUnavailable;
+    Event<VideoAdProvider&> onTakeoverBegan;
+    Event<VideoAdProvider&> onTakeoverEnded;
+    Event<VideoAdProvider&> onVideoWatched;
+    Event<VideoAdProvider&> onCachingTimedOut;
 };
 
 /// A provider's id with its place in the rotation.

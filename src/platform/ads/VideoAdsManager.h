@@ -6,8 +6,10 @@
 
 #include "base/Action.h"
 #include "base/Event.h"
+#include "base/Ref.h"
 #include "base/Tracked.h"
 #include "base/reflect/Enum.h"
+#include "engine/scene/Task.h"
 #include "platform/sdk/AdMediationSdk.h"
 
 namespace gorath {
@@ -106,6 +108,8 @@ public:
     void OnProviderTakeoverBegan(VideoAdProvider& provider);
     void OnProviderTakeoverEnded(VideoAdProvider& provider);
     void OnProviderVideoWatched(VideoAdProvider& provider);
+    /// After a frame, as if a provider had reported a full view.
+    TaskHandle FakeOnProviderVideoWatched();
 
     Event<VideoAdProvider&> OnTakeoverBegan;
     Event<VideoAdProvider&> OnTakeoverEnded;
@@ -119,6 +123,7 @@ private:
     std::string RewardedPlacement() const;
     std::string InterstitialPlacement() const;
     void VideoWatched();
+    static Task FakeWatch(Ref<VideoAdsManager> self);
 
     int tier = 0;
     std::unique_ptr<RewardedAdListener> rewardedAdListener;

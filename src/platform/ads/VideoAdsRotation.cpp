@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/text/Str.h"
 #include "engine/scene/Random.h"
+#include "foundation/flow/CoroutineUtil.h"
 #include "platform/ads/AdEvents.h"
 #include "platform/ads/VideoAdProvider.h"
 #include "platform/ads/VideoAdsManager.h"
@@ -15,6 +16,14 @@ std::string ClassName(const VideoAdProvider& provider) {
 }
 
 }  // namespace
+
+Task VideoAdsManager::FakeWatch(Ref<VideoAdsManager> self) {
+    co_await NextFrame();
+    if (!self) co_return;
+    self->currentState = State::Initialized;
+    AdEvents::Report(self->OnVideoWatched, true);
+    self->VideoWatched();
+}
 
 const std::vector<std::string> VideoAdsManager::DEFAULT_PROVIDER_LIST;
 
@@ -121,6 +130,10 @@ void VideoAdsManager::OnProviderVideoWatched(VideoAdProvider& provider) {
     currentState = State::Initialized;
     AdEvents::Report(OnVideoWatched, true);
     VideoWatched();
+}
+
+TaskHandle VideoAdsManager::FakeOnProviderVideoWatched() {
+    return CoroutineUtil::StartCoroutine(FakeWatch(Ref(this)));
 }
 
 void VideoAdsManager::VideoWatched() {
