@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Random.h"
 #include "foundation/config/Globals.h"
+#include "foundation/sound/AudioSourceData.h"
+#include "foundation/sound/GorathAudioLibrary.h"
+#include "foundation/sound/GorathAudioManager.h"
 #include "foundation/storage/SaveGame.h"
 #include "platform/ads/VideoAdProvider.h"
 #include "platform/sdk/EventSdk.h"
@@ -213,6 +218,32 @@ TEST_F(VideoAdsManagerTest, AReadyVideoIsAnnounced) {
     Step();
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(ads.IsVideoAvailable());
+}
+
+TEST_F(VideoAdsManagerTest, AnAdSilencesTheGameAndTheSettingsBringItBack) {
+    const Ref<GorathAudioPlayer> player = GorathAudioManager::instance()->player;
+    player->Init(Spawn<GorathAudioLibrary>());
+    player->library->clips = {std::make_shared<AudioClip>(std::vector<std::int16_t>(100), 1, 100)};
+    AudioClipData effect;
+    effect.clips = {{.libraryIndex = 0}};
+    effect.looping = true;
+    AudioClipData music = effect;
+    music.isMusic = true;
+    effect.Play(0);
+    music.Play(0);
+    const auto muted = [&](const AudioClipData& definition) {
+        for (const auto& source : player->audioSourceList) {
+            if (source->clipData == &definition) return source->audioSource->mute;
+        }
+        return false;
+    };
+
+    VideoAdsManager::MuteSoundAndMusic();
+    EXPECT_TRUE(muted(effect) && muted(music));
+    SaveGame::LocalSettings().toggleMusic = false;
+    VideoAdsManager::UnMuteSoundAndMusic();
+    EXPECT_FALSE(muted(effect));
+    EXPECT_TRUE(muted(music)) << "music stays off, as the settings say";
 }
 
 /// A provider of the old rotation, for its ordering.
