@@ -27,6 +27,7 @@
 #include "foundation/storage/SaveGame.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
+#include "platform/ads/VideoAdsManager.h"
 #include "platform/consent/AgeGateManager.h"
 #include "platform/country/CountryManager.h"
 #include "platform/device/DeviceUtility.h"
@@ -188,8 +189,9 @@ void LoadSceneController::InitAndCacheInterstitialAds(Action<> done, Print) {
 }
 
 void LoadSceneController::InitializeVideoAdsSystem(Action<> done, Print) {
-    // The video-ads manager starts the ad mediation when it is first used, by the shop and the
-    // results; nothing here has to wait for it.
+    // Asking for the manager makes it, and that starts the ad mediation.
+    VideoAdsManager::instance().Init();
+    VideoAdsManager::instance().StartCachingVideo();
     done();
 }
 
