@@ -14,7 +14,7 @@ TEST(RoadCommand, ReportsEveryRoundAsFinishedOrStuck) {
     EXPECT_GT(report.At("rssMiB").AsNumber(), 0);
 }
 
-TEST(RoadCommand, FromTheAncientUnitsScreenReachesTheResults) {
+TEST(RoadCommand, FromTheLaunchThroughTheAncientUnitsScreenReachesTheResults) {
     const Json report = drive::Run(
         "road", {{{"--rounds", "1"}, {"--patience", "12"}, {"--open", "AncientUnitsScreen"}}});
     const std::string furthest = report.At("furthest").AsText();

@@ -35,10 +35,14 @@ struct Control {
 // In the order in which they are tried. The results screen is tapped anywhere.
 constexpr std::array roadControls = {
     Control{"ServerChooseModule", "LocalServerBtn"},
+    Control{"ConsentPopup", "hideObject"},
     Control{"LoginModule", "_buttonGuestLogin"},
     Control{"AncientUnitsScreen", "_selectButton"},
     Control{"FrontScreen", "playButton"},
 };
+
+/// The age that the road gives at the age gate: a grown-up's.
+constexpr const char* grownUp = "18 years";
 
 double ResidentMiB() {
     long size = 0;
@@ -104,7 +108,32 @@ std::string WhatIsShown() {
     return shown;
 }
 
+bool IsActive(GameObject* object) {
+    return object && object->activeInHierarchy();
+}
+
 }  // namespace
+
+bool Road::AnswerAgeGate() {
+    Component* gate = FindModule("AgeGatePopup");
+    if (!gate) return false;
+    const auto tap = [this](GameObject* object) {
+        const auto point = object ? ScreenPointOf(*object) : std::nullopt;
+        if (point) script.host.Tap(*point);
+        return point.has_value();
+    };
+    if (IsActive(ControlOf(*gate, "_okButtonActiveState")))
+        return tap(ControlOf(*gate, "_okButtonGo"));
+    if (!IsActive(ControlOf(*gate, "_dropDownParentGo")))
+        return tap(ControlOf(*gate, "_dropdownWelcomeState"));
+    // The list is open: the age once it is in view, else further down the list.
+    if (std::ranges::count(VisibleTexts(), grownUp) > 0) {
+        script.Run(std::string("tap-text \"") + grownUp + "\"", "road");
+    } else {
+        script.Run("wheel View -2", "road");
+    }
+    return true;
+}
 
 void Road::Reach(Stage stage) {
     furthest = std::max(furthest, stage);
@@ -127,6 +156,7 @@ bool Road::Advance() {
         hasEnteredMatch = true;
     }
     if (FindModule("LobbyScreen")) Reach(Stage::Loading);
+    if (AnswerAgeGate()) return false;
     if (const Ref<OkPopup> popup = FindComponent<OkPopup>()) {
         // A popup in front: its button is the way on.
         const Ref<Button> button = popup->gameObject()->GetComponentInChildren<Button>();
@@ -134,7 +164,6 @@ bool Road::Advance() {
             script.host.Tap(*point);
         return false;
     }
-    if (IsBlocked()) return false;
     if (FindModule("GameOverScreen")) {
         Reach(Stage::Results);
         hasSeenResults = true;
@@ -159,6 +188,10 @@ bool Road::Advance() {
             return false;
         }
     }
+    if (IsOnMainMenu() && !hasSeenResults && !openFromMenu.empty()) {
+        script.Run("open-screen " + openFromMenu, "road");
+        return false;
+    }
     // The computer plays on by itself.
     return hasEnteredMatch && !hasSeenResults;
 }
@@ -170,7 +203,7 @@ bool Road::PlayRound(double patience) {
     while (true) {
         ThreadPooling::WaitForWorkers();
         const bool isPlaying = Advance();
-        script.StepUntil([] { return false; }, 0.25);
+        script.StepUntil([] { return false; }, 0.1);
         if (hasSeenResults && IsOnMainMenu()) return true;
         // A tap that changes nothing on screen does not lead on.
         const std::string now = WhatIsShown();
@@ -181,8 +214,8 @@ bool Road::PlayRound(double patience) {
 }
 
 void Road::Play(const Options& options) {
+    openFromMenu = options.openFromMenu;
     script.Run("launch", "road");
-    if (!options.afterLaunch.empty()) script.Run(options.afterLaunch, "road");
     int finished = 0;
     int stuck = 0;
     double warmMiB = 0;

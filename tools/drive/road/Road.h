@@ -18,8 +18,8 @@ public:
         int rounds = 1;
         /// Seconds without anything to tap on before a round counts as stuck.
         double patience = 30;
-        /// Script lines run after the launch, such as `open-screen` while the menus are missing.
-        std::string afterLaunch;
+        /// A screen to open from the main menu when its play button is not there to tap.
+        std::string openFromMenu;
     };
 
     /// The parts of a round, in order.
@@ -38,10 +38,13 @@ private:
     /// Steps until a round ends on the main menu, or until it is stuck.
     bool PlayRound(double patience);
 
+    /// Gives a grown-up's age, a tap at a time; false when the age gate is not asking.
+    bool AnswerAgeGate();
     /// Taps a unit that may be taken, when the one shown may not.
     void PickUnlockedAncient();
     void Reach(Stage stage);
 
+    std::string openFromMenu;
     bool hasEnteredMatch = false;
     bool hasSeenResults = false;
     /// The furthest part of any round.

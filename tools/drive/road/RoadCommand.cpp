@@ -10,13 +10,12 @@ const bool isRegistered = Register({
     {{"--seed", "the seed of all chance", "1"},
      {"--rounds", "how many rounds to play", "1"},
      {"--patience", "seconds without anything to tap before a round is stuck", "30"},
-     {"--open", "a screen to open after the launch, such as AncientUnitsScreen", ""}},
+     {"--open", "a screen to open from the main menu when it has no play button to tap", ""}},
     [](const Arguments& arguments, Json& report) {
         Road road(arguments.Number<int>("--seed"), report);
-        const std::string screen = arguments.Text("--open");
         road.Play({.rounds = arguments.Number<int>("--rounds"),
                    .patience = arguments.Number<double>("--patience"),
-                   .afterLaunch = screen.empty() ? "" : "open-screen " + screen});
+                   .openFromMenu = arguments.Text("--open")});
     },
 });
 
