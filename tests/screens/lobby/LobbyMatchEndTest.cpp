@@ -8,6 +8,7 @@
 #include "battle/match/session/InGameEvents.h"
 #include "engine/scene/Scenes.h"
 #include "screens/lobby/LobbyTest.h"
+#include "screens/mainmenu/FrontScreen.h"
 
 namespace gorath {
 namespace {
@@ -90,6 +91,12 @@ TEST_F(LobbyMatchEndTest, ALostConnectionLeadsBackToTheMenus) {
     InGameEvents::TriggerReturnToMainMenu();
     Await([] { return IsBattleGone() && Scenes::activeName() == "MainMenu"; });
     EXPECT_FALSE(GorathConnector::instance()->isConnected());
+    EXPECT_TRUE(UIController::instance()->otherPopupManager->isBlocking())
+        << "black until the menus are back";
+    Await([] {
+        return UIController::instance()->screenManager->currentScreen.As<FrontScreen>() &&
+               !UIController::instance()->otherPopupManager->isBlocking();
+    });
 }
 
 TEST_F(LobbyMatchEndTest, TheFirstTutorialMatchShowsTheHeroAndReportsTheTutorialLevel) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/ScreenElement.h"
 #include "screens/lobby/LobbyTest.h"
+#include "screens/mainmenu/FrontScreen.h"
 #include "ui/framework/popups/OkPopup.h"
 
 namespace gorath {
@@ -43,6 +44,9 @@ TEST_F(LobbyScreenTest, AStartRefusedWhileAMatchIsUnderWayLeadsBackToTheMenus) {
             tap-text OK)");
     Await([] { return Scenes::activeName() == "MainMenu"; });
     EXPECT_FALSE(GorathConnector::instance()->isConnected());
+    Await([] {
+        return UIController::instance()->screenManager->currentScreen.As<FrontScreen>() != nullptr;
+    });
 }
 
 TEST_F(LobbyScreenTest, EveryFailureOfTheStartLeavesAWayOn) {

@@ -5,7 +5,6 @@
 
 #include "app/GameManager.h"
 #include "devtools/DevMatchFlow.h"
-#include "engine/scene/ContentFiles.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "platform/sdk/EventSdk.h"
@@ -78,9 +77,6 @@ protected:
         }
         return std::nullopt;
     }
-
-    // The menus' scene, which the way back loads.
-    ContentFiles::Overlay menuScene{"scenes/mainmenu.json", R"({"children": {"Menus": {}}})"};
 };
 
 }  // namespace gorath
