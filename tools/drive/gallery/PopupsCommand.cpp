@@ -65,6 +65,7 @@ const Action<> openers[] = {
     SlideIn,
     WaitBehindBlocker,
     [] { popups().FadeUI(0.2f, [](Action<>) {}, {0.14f, 0.09f, 0.23f}, {}, "Loading..."); },
+    [] { popups().CreateSettingsPopup({}); },
     [] { popups().CreateWelcomePopup({}); },
     [] {
         const DateTime now = GameManager::instance()->Server->ServerTime();

@@ -2,6 +2,7 @@
 
 #include "screens/popups/GameInProgressPopup.h"
 #include "screens/popups/RenamePopup.h"
+#include "screens/popups/SettingsPopup.h"
 #include "screens/popups/WelcomePopup.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 
@@ -24,6 +25,10 @@ void OtherPopUpManager::CreateNamePopup(const std::string& name, Vector2 charact
     }
     Get<RenamePopup>()->Show(name, characterLimits, std::move(accept),
                              ActionWrapper(std::move(hideAction)));
+}
+
+void OtherPopUpManager::CreateSettingsPopup(PopupAction hideAction) {
+    Get<SettingsPopup>()->Show(ActionWrapper(std::move(hideAction)));
 }
 
 void OtherPopUpManager::CreateWelcomePopup(PopupAction hideAction) {
