@@ -1,8 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "app/GameManager.h"
+#include "foundation/config/Globals.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "gamedata/GameData.h"
 #include "gamedata/StaticDataManager.h"
+#include "service/offline/DummyServerAdapter.h"
 #include "support/game/MenuTest.h"
 #include "ui/framework/popups/PopupAction.h"
 
@@ -22,6 +29,31 @@ protected:
         return [this](Action<> close) { held.push_back(close); };
     }
 
+    static LocalPlayerManager& profile() { return GameManager::PlayerProfile(); }
+
+    /// Puts the offline service behind the profile and loads the player, as start-up does.
+    void ConnectOfflineService() {
+        Globals::SetServerState(Globals::ServerState::LOCAL);
+        GameManager::instance()->SetServerAdapter(service);
+        service->GetGameSettings([](const DownloadResult&, const std::shared_ptr<GameData>& data) {
+            GameData::SetCurrent(data);
+            GameManager::instance()->SetGameData(data);
+        });
+        bool loaded = false;
+        profile().LoadUser([&](const DownloadResult&, const auto&) { loaded = true; });
+        Await([&] { return loaded; });
+    }
+
+    /// Steps until the service has answered.
+    template <class Condition>
+    void Await(Condition condition) {
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame == 1000) throw std::runtime_error("The service has not answered");
+            ThreadPooling::WaitForWorkers();
+            Step(1, 0.1);
+        }
+    }
+
     /// Lets workers finish, and their answers arrive.
     void Settle() {
         for (int i = 0; i < 5; ++i) {
@@ -31,6 +63,7 @@ protected:
     }
 
     std::vector<Action<>> held;
+    std::shared_ptr<DummyServerAdapter> service = std::make_shared<DummyServerAdapter>();
 };
 
 }  // namespace gorath

@@ -1,0 +1,225 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/OnlineSettingsValues.h"
+#include "engine/host/Browser.h"
+#include "engine/ui/ScreenElement.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "foundation/storage/SaveGame.h"
+#include "platform/sdk/SocialNetworkSdk.h"
+#include "screens/popups/FrontScreenPopupTest.h"
+#include "screens/popups/SettingsPopup.h"
+#include "screens/popups/ToggleSliderModule.h"
+#include "support/game/ErrorPopups.h"
+
+namespace gorath {
+
+namespace {
+
+/// A social network on which the player is logged in until the game logs them out.
+class LoggedInNetwork : public SocialNetworkSdk {
+public:
+    std::optional<std::string> accessToken() const override {
+        return loggedIn ? std::optional<std::string>("token") : std::nullopt;
+    }
+    void LogOut() override { loggedIn = false; }
+    bool loggedIn = true;
+};
+
+class SettingsPopupTest : public FrontScreenPopupTest {
+protected:
+    ~SettingsPopupTest() override { SocialNetworkSdk::Install(nullptr); }
+
+    void Open() {
+        popups().CreateSettingsPopup(Hold());
+        StepSeconds(0.3);
+        popup = FindComponent<SettingsPopup>();
+    }
+
+    void Close() {
+        PressBack();
+        ASSERT_FALSE(held.empty());
+        held.back()();
+        Step();
+    }
+
+    static Ref<ToggleSliderModule> Switch(std::string_view row) {
+        return GameObject::Find(std::string(row) + "/Switch")->GetComponent<ToggleSliderModule>();
+    }
+
+    /// Opens a store in a folder of its own, and waits until it has read its settings.
+    void StartStore() {
+        SaveGame::LocalSettings() = {};
+        bool loaded = false;
+        SaveGame::Init(folder.string() + "/", [&](GameSettings&) { loaded = true; });
+        Await([&] { return loaded; });
+    }
+
+    std::optional<GameSettings> ReadFromDisk() {
+        std::optional<std::optional<GameSettings>> read;
+        const auto reader = std::make_shared<SaveGame>(folder.string() + "/");
+        reader->Load<GameSettings>([&](std::optional<GameSettings> settings) { read = settings; });
+        Await([&] { return read.has_value(); });
+        return *read;
+    }
+
+    /// As a new run would: no interface yet, and the settings read again.
+    void Restart() {
+        ui().ClearStack(false);
+        Step();
+        ui().gameObject()->SetActive(true);
+        held.clear();
+        StartStore();
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("gorath-settings-" + std::to_string(getpid()));
+    Ref<SettingsPopup> popup;
+};
+
+TEST_F(SettingsPopupTest, ASwitchTurnsOnceForATapOrADragTheRightWay) {
+    Open();
+    const Ref<ToggleSliderModule> music = Switch("Music");
+    std::vector<bool> announced;
+    music->OnStateChanged.Connect([&](bool on) { announced.push_back(on); });
+    const Vector2 centre = ScreenPointOf(*music->gameObject()).value();
+
+    ASSERT_TRUE(music->IsOn());
+    host.Drag(centre, centre + Vector2{60, 0});
+    Step(2);
+    EXPECT_TRUE(announced.empty());
+
+    host.Drag(centre, centre - Vector2{60, 0});
+    Step(2);
+    EXPECT_EQ(announced, std::vector{false});
+
+    Tap("Music/Switch");
+    EXPECT_EQ(announced, (std::vector{false, true}));
+
+    music->SetIsOn(true);
+    music->SetIsOn(false);
+    EXPECT_FALSE(music->IsOn());
+    EXPECT_EQ(announced.size(), 2u);
+}
+
+TEST_F(SettingsPopupTest, MusicAndSoundActAtOnceAndReachTheDiskWhenThePopupCloses) {
+    std::filesystem::remove_all(folder);
+    StartStore();
+    Open();
+    Tap("Music/Switch");
+    Tap("Sound/Switch");
+    EXPECT_FALSE(SaveGame::LocalSettings().toggleMusic);
+    EXPECT_FALSE(SaveGame::LocalSettings().toggleSound);
+
+    // Killed before the popup has closed: nothing is on the disk.
+    const std::optional<GameSettings> onDisk = ReadFromDisk();
+    EXPECT_TRUE(!onDisk || (onDisk->toggleMusic && onDisk->toggleSound));
+
+    Close();
+    Settle();
+    Restart();
+    EXPECT_FALSE(SaveGame::LocalSettings().toggleMusic);
+    EXPECT_FALSE(SaveGame::LocalSettings().toggleSound);
+
+    Open();
+    EXPECT_FALSE(Switch("Music")->IsOn());
+    EXPECT_FALSE(Switch("Sound")->IsOn());
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SettingsPopupTest, TheNotificationSwitchGoesBackWhileNotificationsCannotBeHad) {
+    Open();
+    const Ref<ToggleSliderModule> notifications = Switch("Notifications");
+    EXPECT_FALSE(notifications->IsOn());
+    Tap("Notifications/Switch");
+    StepSeconds(0.5);
+    EXPECT_FALSE(notifications->IsOn());
+    EXPECT_FALSE(popup->transform()->FindDescendant("Busy")->gameObject()->activeSelf());
+}
+
+TEST_F(SettingsPopupTest, TheHiddenAreaCountsItsTapsAcrossClosing) {
+    Open();
+    for (int tap = 1; tap <= SettingsPopup::SECRET_SCREEN_ATTEMPTS - 2; ++tap) Tap("Frame/Secret");
+    Close();
+    Open();
+    Tap("Frame/Secret");
+    Tap("Frame/Secret");
+    EXPECT_EQ(popup->secretScreenCounter(), SettingsPopup::SECRET_SCREEN_ATTEMPTS);
+    Tap("Frame/Secret");
+    EXPECT_EQ(popup->secretScreenCounter(), 0);
+    Tap("Frame/Secret");
+    EXPECT_EQ(popup->secretScreenCounter(), 1);
+}
+
+TEST_F(SettingsPopupTest, ThisPlatformShowsTheAdultRowOnTheShortFrame) {
+    Open();
+    EXPECT_EQ(GameObject::Find("Body/Frame")->GetComponent<Widget>()->height(),
+              SettingsPopup::DEFAULT_FRAME_HEIGHT);
+    EXPECT_FALSE(GameObject::Find("AndroidRows"));
+    EXPECT_FALSE(GameObject::Find("Rows/Underage"));
+    for (const char* text : {"Settings", "Music", "Sound effects", "Notifications", "Log in",
+                             "Privacy choices", "Get help", "Privacy policy"}) {
+        EXPECT_TRUE(IsShown(text)) << text;
+    }
+}
+
+TEST_F(SettingsPopupTest, TheLinksOpenTheAddressesOfTheOnlineSettings) {
+    OnlineSettingsValues::Settings& links = OnlineSettingsValues::current();
+    links.privacyURL = "https://example.invalid/privacy";
+    links.supportURL = "https://example.invalid/help";
+    Open();
+    Tap("Frame/Privacy");
+    EXPECT_EQ(Browser::lastURL(), "https://example.invalid/privacy");
+    Tap("Rows/Adult/Help");
+    EXPECT_EQ(Browser::lastURL(), "https://example.invalid/help");
+}
+
+TEST_F(SettingsPopupTest, ClosingByButtonOrBackKeyWaitsForTheCaller) {
+    Open();
+    Tap("Frame/Close");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(popups().isBlocking());
+    held[0]();
+    Step();
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(popups().isBlocking());
+
+    Open();
+    Close();
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(popups().isBlocking());
+}
+
+TEST_F(SettingsPopupTest, LoggingOutOfTheSocialNetworkSurvivesEveryFailureOfTheService) {
+    ConnectOfflineService();
+    for (const DownloadResult& result : DownloadResult::results) {
+        SCOPED_TRACE(result.ToString());
+        auto network = std::make_unique<LoggedInNetwork>();
+        LoggedInNetwork& account = *network;
+        SocialNetworkSdk::Install(std::move(network));
+        const std::string nameBefore = profile().Model->Name;
+
+        Open();
+        EXPECT_TRUE(IsShown("Log out"));
+        service->SetTestDownloadResult(result);
+        Tap("Rows/Adult/Social");
+        Await([&] { return !popups().isBlocking(); });
+        Step(5);
+
+        EXPECT_EQ(PopupText("Message").empty(), result == DownloadResult::Success);
+        EXPECT_TRUE(account.loggedIn || result == DownloadResult::Success);
+        EXPECT_EQ(profile().Model->Name, nameBefore);
+        service->SetTestDownloadResult(DownloadResult::Success);
+        Popup::ClosePopups();
+        popups().ClearStack(true);
+        held.clear();
+    }
+}
+
+}  // namespace
+
+}  // namespace gorath
