@@ -66,6 +66,11 @@ const Action<> openers[] = {
     WaitBehindBlocker,
     [] { popups().FadeUI(0.2f, [](Action<>) {}, {0.14f, 0.09f, 0.23f}, {}, "Loading..."); },
     [] { popups().CreateSettingsPopup({}); },
+    [] { popups().CreateProfilePopup({}, {}); },
+    [] {
+        GameManager::PlayerProfile().Model->TutorialCompleted = true;
+        popups().CreateProfilePopup({}, {});
+    },
     [] { popups().CreateWelcomePopup({}); },
     [] {
         const DateTime now = GameManager::instance()->Server->ServerTime();

@@ -84,6 +84,9 @@ public:
     void CreateNamePopup(const std::string& name, Vector2 characterLimits,
                          Action<Action<>, std::string> yesAction, PopupAction hideAction);
     void CreateWelcomePopup(PopupAction hideAction);
+    /// A notice whose one button runs `okAction` with the close operation.
+    void CreateUpgradesClaimPopup(const std::string& title, const std::string& message,
+                                  const std::string& okText, PopupAction okAction);
     /// Queued. It answers itself once `endTime` has passed on the service's clock.
     void CreateGameInProgress(DateTime endTime, PopupAction hideAction);
 

@@ -1,8 +1,10 @@
 #include <utility>
 
 #include "screens/popups/GameInProgressPopup.h"
+#include "screens/popups/ProfilePopup.h"
 #include "screens/popups/RenamePopup.h"
 #include "screens/popups/SettingsPopup.h"
+#include "screens/popups/UpgradesClaimPopup.h"
 #include "screens/popups/WelcomePopup.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 
@@ -29,6 +31,16 @@ void OtherPopUpManager::CreateNamePopup(const std::string& name, Vector2 charact
 
 void OtherPopUpManager::CreateSettingsPopup(PopupAction hideAction) {
     Get<SettingsPopup>()->Show(ActionWrapper(std::move(hideAction)));
+}
+
+void OtherPopUpManager::CreateProfilePopup(Action<> claimAction, PopupAction hideAction) {
+    Get<ProfilePopup>()->Show(std::move(claimAction), ActionWrapper(std::move(hideAction)));
+}
+
+void OtherPopUpManager::CreateUpgradesClaimPopup(const std::string& title,
+                                                 const std::string& message,
+                                                 const std::string& okText, PopupAction okAction) {
+    Get<UpgradesClaimPopup>()->Show(title, message, okText, ActionWrapper(std::move(okAction)));
 }
 
 void OtherPopUpManager::CreateWelcomePopup(PopupAction hideAction) {
