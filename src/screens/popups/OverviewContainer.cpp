@@ -159,8 +159,9 @@ void OverviewContainer::OfferFirstHealthUpgrade() {
         Strings::Get("TUTORIAL_UPGRADE_POPUP_MESSAGE"),
         Strings::Get("TUTORIAL_UPGRADE_POPUP_OK_BUTTON"), [self = Ref(this)](Action<> close) {
             GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play();
-            if (self) self->ClaimFirstHealthUpgrade();
+            // Closed first, since closing takes the notice's blocker down.
             close();
+            if (self) self->ClaimFirstHealthUpgrade();
         });
 }
 

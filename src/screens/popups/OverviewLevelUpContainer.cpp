@@ -41,7 +41,7 @@ void OverviewLevelUpContainer::UpdateLevel(const PlayerLevels& levels) {
     _xpbar->SetValue(design.GetCurrentlevelProgress(levels));
 
     const LevelUpData next = design.GetUpperBoundLevel(levels);
-    _levelUpRewards.PopulateRewards(next.rewards);
+    _levelUpRewards.Populate(next.rewards);
     // Past the last level the record's number is already the largest there is.
     const int shown = next.level == std::numeric_limits<int>::max() ? next.level : next.level + 1;
     _lblLevel->text = std::to_string(shown);

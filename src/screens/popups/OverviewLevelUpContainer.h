@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "gamedata/meta/LevelUpData.h"
-#include "ui/framework/layout/ListOfGameObjectList.h"
+#include "ui/framework/layout/WidgetLayoutLists.h"
 
 namespace gorath {
 
@@ -21,7 +21,8 @@ public:
     void UpdateLevel();
 
 private:
-    ListOfGameObjectList _levelUpRewards;
+    /// The icons of the next level's rewards.
+    ListOfSpriteList _levelUpRewards;
     Ref<Label> _lblNextLevelReward;
     Ref<Label> _lblRewardAmountAndName;
     Ref<ProgressBar> _xpbar;
