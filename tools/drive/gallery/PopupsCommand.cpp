@@ -12,6 +12,7 @@
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "gamedata/StaticDataManager.h"
@@ -70,6 +71,11 @@ const Action<> openers[] = {
     [] {
         GameManager::PlayerProfile().Model->TutorialCompleted = true;
         popups().CreateProfilePopup({}, {});
+    },
+    [] {
+        GameManager::PlayerProfile().Model->TutorialCompleted = true;
+        popups().CreateProfilePopup({}, {});
+        GameObject::Find("Tabs/LevelUp")->GetComponent<Button>()->onClick();
     },
     [] { popups().CreateWelcomePopup({}); },
     [] {
