@@ -44,11 +44,12 @@ protected:
         Await([&] { return loaded; });
     }
 
-    /// Steps until the service has answered.
+    /// Steps a tenth of a second at a time until the service has answered.
     template <class Condition>
     void Await(Condition condition) {
-        for (int frame = 0; !condition(); ++frame) {
-            if (frame == 1000) throw std::runtime_error("The service has not answered");
+        int frames = 0;
+        while (!condition()) {
+            if (++frames > 1000) throw std::runtime_error("The service has not answered");
             ThreadPooling::WaitForWorkers();
             Step(1, 0.1);
         }
