@@ -70,8 +70,11 @@ TEST_F(RenamePopupTest, TypingKeepsLettersOfEveryScriptAndDropsSymbols) {
 
 TEST_F(RenamePopupTest, SaveIsOfferedOnlyForANameOfTheRightLength) {
     Open("");
-    for (const auto& [typed, allowed] :
-         {std::pair{"ab", false}, {"abc", true}, {"  ab  ", true}, {"abcdefghijkl", true}}) {
+    for (const auto& [typed, allowed] : {std::pair{"", false},
+                                         {"ab", false},
+                                         {"abc", true},
+                                         {"  ab  ", true},
+                                         {"abcdefghijkl", true}}) {
         field().SetText(typed);
         EXPECT_EQ(CanSave(), allowed) << typed;
         EXPECT_EQ(GameObject::Find("Yes/Label")->GetComponent<Label>()->color == Color::white,
@@ -151,6 +154,22 @@ TEST_F(RenamePopupTest, WithoutAValidNameTheBackKeyCannotClose) {
         popups().ActivateBlocker(false);
         Popup::ClosePopups();
     }
+}
+
+TEST_F(RenamePopupTest, CancelAsksTheCallerToCloseAndKeepsTheOldName) {
+    Open("Kestrel");
+    field().SetText("Osprey");
+    Tap("No");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(popups().isBlocking());
+    held[0]();
+    Step();
+    EXPECT_FALSE(accepted);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(popups().isBlocking());
+
+    Open("Kestrel");
+    EXPECT_EQ(field().text(), "Kestrel");
 }
 
 TEST_F(RenamePopupTest, TheCursorBlinksOnlyWhileTheFieldHasTheFocus) {

@@ -10,6 +10,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/storage/SaveGame.h"
+#include "platform/device/DeviceUtility.h"
+#include "platform/sdk/JavaBridge.h"
+#include "platform/sdk/Platform.h"
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "screens/popups/FrontScreenPopupTest.h"
 #include "screens/popups/SettingsPopup.h"
@@ -30,9 +33,19 @@ public:
     bool loggedIn = true;
 };
 
+/// Android's side, with no plugin in it.
+class NoPlugins : public IJavaBridge {
+public:
+    std::unique_ptr<IJavaObject> New(std::string_view) override { return nullptr; }
+    JavaValue GetStatic(std::string_view, std::string_view) override { return {}; }
+};
+
 class SettingsPopupTest : public FrontScreenPopupTest {
 protected:
-    ~SettingsPopupTest() override { SocialNetworkSdk::Install(nullptr); }
+    ~SettingsPopupTest() override {
+        SocialNetworkSdk::Install(nullptr);
+        Platform::Set(RuntimePlatform::Linux);
+    }
 
     void Open() {
         popups().CreateSettingsPopup(Hold());
@@ -165,6 +178,23 @@ TEST_F(SettingsPopupTest, ThisPlatformShowsTheAdultRowOnTheShortFrame) {
                              "Privacy choices", "Get help", "Privacy policy"}) {
         EXPECT_TRUE(IsShown(text)) << text;
     }
+}
+
+TEST_F(SettingsPopupTest, AnAdultOnAndroidGetsTheTallFrameWithTheSignInsAndNoAchievements) {
+    DeviceUtility::Init();
+    Platform::Set(RuntimePlatform::Android, std::make_shared<NoPlugins>());
+    Open();
+    EXPECT_EQ(GameObject::Find("Body/Frame")->GetComponent<Widget>()->height(),
+              SettingsPopup::ANDROID_ADULT_BUTTONS_FRAME_HEIGHT);
+    EXPECT_FALSE(GameObject::Find("Frame/Rows"));
+    EXPECT_TRUE(GameObject::Find("AndroidRows/Adult/SignIn"));
+    EXPECT_FALSE(GameObject::Find("AndroidRows/Adult/Achievements"));
+    EXPECT_TRUE(IsShown("Sign in"));
+
+    // Nobody can sign in to the games platform here, and a refusal changes nothing.
+    Tap("AndroidRows/Adult/SignIn");
+    EXPECT_TRUE(IsShown("Sign in"));
+    EXPECT_FALSE(popups().isBlocking());
 }
 
 TEST_F(SettingsPopupTest, TheLinksOpenTheAddressesOfTheOnlineSettings) {
