@@ -15,10 +15,10 @@
 #include "foundation/text/Strings.h"
 #include "platform/consent/AgeGateManager.h"
 #include "platform/device/DeviceUtility.h"
+#include "platform/notifications/NotificationsManager.h"
 #include "platform/sdk/GamesPlatformSdk.h"
 #include "platform/sdk/Platform.h"
 #include "platform/sdk/SocialNetworkSdk.h"
-#include "screens/popups/SettingsNotifications.h"
 #include "screens/popups/ToggleSliderModule.h"
 #include "ui/framework/UIController.h"
 
@@ -112,7 +112,7 @@ void SettingsPopup::HookSwitches() {
     });
     _notificationsModule->OnStateChanged.Connect(this, [](bool on) {
         sounds().uiButtonSelect.Play();
-        SettingsNotifications::Request(on);
+        GameManager::NotificationsManager().SetNotificationsEnabled(on);
     });
 }
 
@@ -147,17 +147,21 @@ void SettingsPopup::Activate() {
     SetUpPopup();
     UpdateFacebookButton();
     SetGooglePlayButtonsState();
-    workingState = SettingsNotifications::WorkingStateChanged().Connect(
+    gorath::NotificationsManager& notifications = GameManager::NotificationsManager();
+    listened = Ref(&notifications);
+    workingState = notifications.OnNotificationWorkingStateChanged.Connect(
         this, [this](bool committing) { UpdateNotificationsWorkingLayout(committing); });
-    enabledState = SettingsNotifications::EnabledStateChanged().Connect(
+    enabledState = notifications.OnNotificationEnabledStateChanged.Connect(
         this, [this](bool enabled) { UpdateNotificationsEnabledLayout(enabled); });
-    UpdateNotificationsWorkingLayout(SettingsNotifications::IsCommitting());
-    UpdateNotificationsEnabledLayout(SettingsNotifications::Enabled());
+    UpdateNotificationsWorkingLayout(notifications.IsCommitting());
+    UpdateNotificationsEnabledLayout(gorath::NotificationsManager::NotificationsEnabled());
 }
 
 void SettingsPopup::OnDisable() {
-    SettingsNotifications::WorkingStateChanged().Disconnect(std::exchange(workingState, {}));
-    SettingsNotifications::EnabledStateChanged().Disconnect(std::exchange(enabledState, {}));
+    if (const Ref<gorath::NotificationsManager> notifications = std::exchange(listened, nullptr)) {
+        notifications->OnNotificationWorkingStateChanged.Disconnect(workingState);
+        notifications->OnNotificationEnabledStateChanged.Disconnect(enabledState);
+    }
     FrontScreenPopup::OnDisable();
 }
 

@@ -7,6 +7,7 @@
 namespace gorath {
 
 class Label;
+class NotificationsManager;
 class ToggleSliderModule;
 class Widget;
 
@@ -86,6 +87,8 @@ private:
     int _secretScreenCounter = 0;
 
     bool initialised = false;
+    /// The manager whose events the popup follows while it is shown.
+    Ref<NotificationsManager> listened;
     Connection workingState{};
     Connection enabledState{};
 };

@@ -11,6 +11,7 @@
 #include "engine/widgets/Widget.h"
 #include "foundation/storage/SaveGame.h"
 #include "platform/device/DeviceUtility.h"
+#include "platform/notifications/NotificationsManager.h"
 #include "platform/sdk/JavaBridge.h"
 #include "platform/sdk/Platform.h"
 #include "platform/sdk/SocialNetworkSdk.h"
@@ -144,14 +145,24 @@ TEST_F(SettingsPopupTest, MusicAndSoundActAtOnceAndReachTheDiskWhenThePopupClose
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(SettingsPopupTest, TheNotificationSwitchGoesBackWhileNotificationsCannotBeHad) {
-    Open();
-    const Ref<ToggleSliderModule> notifications = Switch("Notifications");
-    EXPECT_FALSE(notifications->IsOn());
-    Tap("Notifications/Switch");
-    StepSeconds(0.5);
-    EXPECT_FALSE(notifications->IsOn());
-    EXPECT_FALSE(popup->transform()->FindDescendant("Busy")->gameObject()->activeSelf());
+TEST_F(SettingsPopupTest, TheNotificationSwitchShowsWhatTheManagerSettledOn) {
+    SaveGame::LocalSettings().notificationsEnabled = false;
+    // Before the manager is set up, and then set up with no way to register this device.
+    for (const bool setUp : {false, true}) {
+        SCOPED_TRACE(setUp);
+        if (setUp) ConnectOfflineService();
+        Open();
+        const Ref<ToggleSliderModule> notifications = Switch("Notifications");
+        EXPECT_FALSE(notifications->IsOn());
+        Tap("Notifications/Switch");
+        Settle();
+        StepSeconds(1);
+        EXPECT_FALSE(notifications->IsOn());
+        EXPECT_FALSE(NotificationsManager::NotificationsEnabled());
+        EXPECT_FALSE(popup->transform()->FindDescendant("Busy")->gameObject()->activeSelf());
+        EXPECT_FALSE(popups().isBlocking());
+        Close();
+    }
 }
 
 TEST_F(SettingsPopupTest, TheHiddenAreaCountsItsTapsAcrossClosing) {
