@@ -235,29 +235,33 @@ TEST_F(SettingsPopupTest, ClosingByButtonOrBackKeyWaitsForTheCaller) {
     EXPECT_FALSE(popups().isBlocking());
 }
 
-TEST_F(SettingsPopupTest, LoggingOutOfTheSocialNetworkSurvivesEveryFailureOfTheService) {
+TEST_F(SettingsPopupTest, TheSocialSignInAndOutSurviveEveryFailureOfTheService) {
     ConnectOfflineService();
-    for (const DownloadResult& result : DownloadResult::results) {
-        SCOPED_TRACE(result.ToString());
-        auto network = std::make_unique<LoggedInNetwork>();
-        LoggedInNetwork& account = *network;
-        SocialNetworkSdk::Install(std::move(network));
-        const std::string nameBefore = profile().Model->Name;
+    for (const bool loggedIn : {true, false}) {
+        for (const DownloadResult& result : DownloadResult::results) {
+            SCOPED_TRACE(result.ToString() + (loggedIn ? " out" : " in"));
+            auto network = std::make_unique<LoggedInNetwork>();
+            network->loggedIn = loggedIn;
+            const LoggedInNetwork& account = *network;
+            SocialNetworkSdk::Install(std::move(network));
+            const std::string nameBefore = profile().Model->Name;
 
-        Open();
-        EXPECT_TRUE(IsShown("Log out"));
-        service->SetTestDownloadResult(result);
-        Tap("Rows/Adult/Social");
-        Await([&] { return !popups().isBlocking(); });
-        Step(5);
+            Open();
+            EXPECT_TRUE(IsShown(loggedIn ? "Log out" : "Log in"));
+            service->SetTestDownloadResult(result);
+            Tap("Rows/Adult/Social");
+            Await([&] { return !popups().isBlocking(); });
+            Step(5);
 
-        EXPECT_EQ(PopupText("Message").empty(), result == DownloadResult::Success);
-        EXPECT_TRUE(account.loggedIn || result == DownloadResult::Success);
-        EXPECT_EQ(profile().Model->Name, nameBefore);
-        service->SetTestDownloadResult(DownloadResult::Success);
-        Popup::ClosePopups();
-        popups().ClearStack(true);
-        held.clear();
+            EXPECT_EQ(PopupText("Message").empty(), result == DownloadResult::Success);
+            // A failed sign-out keeps the session.
+            EXPECT_TRUE(!loggedIn || account.loggedIn || result == DownloadResult::Success);
+            EXPECT_EQ(profile().Model->Name, nameBefore);
+            service->SetTestDownloadResult(DownloadResult::Success);
+            Popup::ClosePopups();
+            popups().ClearStack(true);
+            held.clear();
+        }
     }
 }
 
