@@ -200,6 +200,17 @@ TEST_F(ProfilePopupTest, AFailedPurchaseLiftsTheBlockerAndKeepsTheTier) {
     }
 }
 
+TEST_F(ProfilePopupTest, TheBadgeSaysAnUpgradeIsAffordableOnlyFromTheOtherTab) {
+    Open();
+    MakeRich();
+    const Ref<GameObject> badge = popup->transform()->FindDescendant("Badge")->gameObject();
+    EXPECT_FALSE(badge->activeSelf());
+    Tap("Tabs/LevelUp");
+    EXPECT_TRUE(badge->activeSelf());
+    Tap("Tabs/Upgrades");
+    EXPECT_FALSE(badge->activeSelf());
+}
+
 TEST_F(ProfilePopupTest, TheNextLevelShowsItsNumberAndItsRewards) {
     Open();
     TakeTheFreeUpgrade();
