@@ -6,6 +6,9 @@ namespace gorath {
 
 /// The developers' window for trying the backend.
 // TODO: not built yet.
-class BackendTestUIScript : public Component {};
+class BackendTestUIScript : public Component {
+public:
+    bool show = false;
+};
 
 }  // namespace gorath
