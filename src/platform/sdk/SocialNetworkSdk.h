@@ -19,6 +19,8 @@ public:
     /// Empty while nobody is logged in.
     virtual std::optional<std::string> accessToken() const { return std::nullopt; }
     bool isLoggedIn() const { return accessToken().has_value(); }
+    /// The network's id of the player whose token it is; empty while nobody is logged in.
+    virtual std::string userId() const { return {}; }
     virtual void LogOut() {}
 };
 
