@@ -2,13 +2,19 @@
 
 #include <fstream>
 
+#include "devtools/scripts/ContentScripts.h"
 #include "devtools/scripts/GermanyTestScript.h"
 #include "devtools/scripts/TestScripts.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CubeRenderTarget.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/UserFolders.h"
 #include "support/game/HttpTest.h"
@@ -71,6 +77,64 @@ TEST_F(TestScriptsTest, TheCameraConverterWorksInTheScreensProportions) {
     const GenericGorathEditorFilter filter{2, 5};
     EXPECT_TRUE(filter.IsDefined(5));
     EXPECT_FALSE(filter.IsDefined(3));
+}
+
+TEST_F(TestScriptsTest, TheMirrorGetsTheCubeOfTheCamerasSurroundingsOnce) {
+    Open();
+    const Ref<CubemapperUtil> mirror = Script<CubemapperUtil>();
+    EXPECT_TRUE(mirror->isCubemapSet);
+    const std::shared_ptr<CubeRenderTarget> cube = Script<Cubemapper>()->GetRenderTexture();
+    EXPECT_EQ(cube, Script<Cubemapper>()->GetRenderTexture());
+    EXPECT_EQ(cube->width(), 128);
+    EXPECT_EQ(mirror->GetComponent<MeshRenderer>()->material()->GetTexture("_Cube"), cube);
+    const auto faces = Script<Cubemapper>()->sourceCamera->GetComponentsInChildren<Camera>();
+    ASSERT_EQ(faces.size(), 7u);
+    EXPECT_EQ(faces.back()->targetTexture, cube->faces().back());
+}
+
+TEST_F(TestScriptsTest, TheSkinsBelowAFigureBecomeOneWithOneAtlas) {
+    Open();
+    const Ref<CombineAndAtlas> figure = Script<CombineAndAtlas>();
+    // As they come the two settings differ, and the sources' renderers go; alike, they stay.
+    for (const bool destroy : {false, true}) {
+        figure->destroy = destroy;
+        const Ref<GameObject> holder = GameObject::Create("Holder", figure->transform().get());
+        for (const int part : {0, 1}) {
+            const Ref<GameObject> object =
+                GameObject::Create("Part" + std::to_string(part), holder->transform().get());
+            const Ref<SkinnedMeshRenderer> skin = object->AddComponent<SkinnedMeshRenderer>();
+            std::vector<Vertex> vertices(3);
+            vertices[1].position = {1, 0, 0};
+            vertices[2].position = {0, 1, 0};
+            auto mesh = std::make_shared<Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2});
+            mesh->SetSkin(std::vector<BoneWeights>(3), {Matrix4::identity});
+            skin->mesh = mesh;
+            skin->bones = {object->transform()};
+            auto material = std::make_shared<Material>();
+            material->SetMainTexture(std::make_shared<Texture>(16, 16));
+            skin->SetMaterial(material);
+        }
+        figure->CombineMeshes();
+        Step();
+        EXPECT_EQ(figure->gameObject()->name(), "MESH");
+        const Ref<SkinnedMeshRenderer> merged = figure->GetComponent<SkinnedMeshRenderer>();
+        ASSERT_TRUE(merged);
+        EXPECT_EQ(merged->mesh->vertices().size(), 6u);
+        EXPECT_EQ(merged->bones.size(), 2u);
+        EXPECT_EQ(merged->mesh->boneWeights()[3].bones[0], 1);
+        EXPECT_EQ(merged->material()->mainTexture()->width(), 32);
+        for (const int part : {0, 1}) {
+            const Ref<Transform> source = holder->transform()->Find("Part" + std::to_string(part));
+            EXPECT_FALSE(source->gameObject()->activeSelf());
+            const Ref<SkinnedMeshRenderer> left = source->GetComponent<SkinnedMeshRenderer>();
+            EXPECT_EQ(static_cast<bool>(left), destroy) << destroy;
+            // Bare, it draws with its kind's default, which has no texture.
+            if (left) EXPECT_FALSE(left->sharedMaterial()->mainTexture());
+        }
+        // The next round merges only its own parts.
+        Destroy(merged.get());
+        Step();
+    }
 }
 
 TEST_F(TestScriptsTest, TheBalancingToolIsLeftAloneWithoutAnAddress) {
