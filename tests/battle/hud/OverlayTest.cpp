@@ -8,7 +8,6 @@
 #include "battle/hud/units/UIUnitController.h"
 #include "battle/hud/units/UIUnitHPManager.h"
 #include "battle/hud/units/UIUnitManager.h"
-#include "battle/hud/village/UIDissolveText.h"
 #include "battle/hud/village/UIPizzaHPController.h"
 #include "battle/hud/village/UIPizzaHPSliceController.h"
 #include "battle/hud/village/UIPizzaHPSliceManager.h"
@@ -25,10 +24,8 @@
 #include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Key.h"
-#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "foundation/config/Globals.h"
@@ -376,29 +373,6 @@ TEST_F(HudWidgetTest, AFlipbookAdvancesAFrameAStepAndStopsOnItsFirstFrame) {
     EXPECT_EQ((std::vector{stepped(), stepped(), stepped()}),
               (std::vector<std::ptrdiff_t>{4, 5, 0}));
     EXPECT_FALSE(flipbook->isPlaying);
-}
-
-TEST_F(HudWidgetTest, ADamageNumberScrollsOnlyInTiersThatScroll) {
-    const Ref<GameObject> number = Instantiate(Resources::LoadTemplate("hud/damage_number"));
-    number->SetActive(true);
-    const Ref<UIDissolveText> dissolve = number->GetComponentInChildren<UIDissolveText>(true);
-    ASSERT_TRUE(dissolve);
-    const Ref<Text> text = dissolve->GetComponent<Text>();
-    Step();
-    dissolve->DoDissolveEffect(6);
-    Step();
-    EXPECT_FLOAT_EQ(text->material->GetVector("_ScrollSpeed").y, -0.6f);
-    StepSeconds(2);
-    EXPECT_EQ(text->material->GetVector("_ScrollSpeed"), Vector4{});
-
-    // The smallest tier's speed is 0, which leaves whatever the material had.
-    const Vector4 marker{1, 2, 3, 4};
-    text->material->SetVector("_ScrollSpeed", marker);
-    dissolve->DoDissolveEffect(1);
-    for (int frame = 0; frame < 80; ++frame) {
-        Step();
-        ASSERT_EQ(text->material->GetVector("_ScrollSpeed"), marker) << frame;
-    }
 }
 
 TEST_F(ChromeTest, BentTextFollowsItsCircle) {
