@@ -2,10 +2,13 @@
 
 #include <fstream>
 
+#include "battle/presentation/units/model/BoneLocatorScript.h"
 #include "devtools/scripts/ContentScripts.h"
+#include "devtools/scripts/FigureTests.h"
 #include "devtools/scripts/GermanyTestScript.h"
 #include "devtools/scripts/TestScripts.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/host/SteppedHost.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CubeRenderTarget.h"
 #include "engine/render/LineRenderer.h"
@@ -17,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/UserFolders.h"
+#include "engine/ui/ScreenElement.h"
 #include "support/game/HttpTest.h"
 
 namespace gorath {
@@ -135,6 +139,39 @@ TEST_F(TestScriptsTest, TheSkinsBelowAFigureBecomeOneWithOneAtlas) {
         Destroy(merged.get());
         Step();
     }
+}
+
+TEST_F(TestScriptsTest, TheHydraGrowsANeckAHeadAndStartsOverAfterTheThird) {
+    Open();
+    const Ref<DevHydraTest> hydra = Script<DevHydraTest>();
+    ASSERT_EQ(hydra->neckBones.size(), 2u);
+    const auto size = [&](int neck) { return hydra->neckBones[neck]->transform()->localScale().x; };
+    EXPECT_FLOAT_EQ(size(0), 0.0001f);
+
+    hydra->StartTask(hydra->DoTheWholeThing());
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(size(0), 1);
+    EXPECT_FLOAT_EQ(size(1), 0.0001f);
+    EXPECT_EQ(hydra->headCount, 2);
+
+    // Past two heads the necks all shrink back.
+    hydra->StartTask(hydra->DoTheWholeThing());
+    StepSeconds(1);
+    EXPECT_EQ(hydra->headCount, 1);
+    EXPECT_FLOAT_EQ(size(0), 0.0001f);
+}
+
+TEST_F(TestScriptsTest, ADraggedElementDestroysWhatItIsLetGoOverAndFliesHome) {
+    Open();
+    SteppedHost host{world, frameSeconds};
+    const Ref<DragTestButtonController> element = Script<DragTestButtonController>();
+    const Ref<GameObject> target = GameObject::Find("Target");
+    ASSERT_TRUE(target);
+    host.Drag(ScreenPointOf(*element->gameObject()).value(), {640, 360});
+    Step(2);
+    EXPECT_FALSE(GameObject::Find("Target"));
+    StepSeconds(0.5);
+    EXPECT_EQ(element->transform()->localPosition(), element->home());
 }
 
 TEST_F(TestScriptsTest, TheBalancingToolIsLeftAloneWithoutAnAddress) {
