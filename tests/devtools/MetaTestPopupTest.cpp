@@ -157,25 +157,32 @@ TEST_F(MetaTestPopupTest, ALanguageOrGibberishChangeRebuildsAndSendsNothing) {
 }
 
 TEST_F(MetaTestPopupTest, AFailedGrantDoesNotStopTheOthers) {
-    const auto wallet = record().Wallet;
-    const int points = model().BattlePoints;
-    Open();
-    Tap("Frame/Gold/Plus");
-    Tap("Frame/BattlePoints/Plus");
-    service->SetTestDownloadResult(DownloadResult::TimedOut);
-    Close();
-    service->SetTestDownloadResult(DownloadResult::Success);
-    EXPECT_EQ(celebrations, 1);
-    EXPECT_EQ(record().Wallet, wallet);
-    EXPECT_EQ(model().BattlePoints, points);
-    EXPECT_EQ(popup()->queued().gold, 0);
-    EXPECT_FALSE(popups().isBlocking());
+    for (const DownloadResult& failure :
+         {DownloadResult::TimedOut, DownloadResult::CouldNotConnectServer,
+          DownloadResult::Failure}) {
+        const auto wallet = record().Wallet;
+        const int points = model().BattlePoints;
+        const int before = celebrations;
+        Open();
+        Tap("Frame/Gold/Plus");
+        Tap("Frame/BattlePoints/Plus");
+        service->SetTestDownloadResult(failure);
+        Close();
+        service->SetTestDownloadResult(DownloadResult::Success);
+        EXPECT_EQ(celebrations, before + 1) << failure.ToString();
+        EXPECT_EQ(record().Wallet, wallet) << failure.ToString();
+        EXPECT_EQ(model().BattlePoints, points) << failure.ToString();
+        EXPECT_EQ(popup()->queued().gold, 0) << failure.ToString();
+        EXPECT_FALSE(popups().isBlocking()) << failure.ToString();
+        Popup::ClosePopups();
+        Step(2);
+    }
 }
 
 TEST_F(MetaTestPopupTest, AFailedTutorialStepShowsItsErrorAndKeepsTheProfile) {
     for (const DownloadResult& failure :
-         {DownloadResult::TimedOut, DownloadResult::CouldNotConnectServer,
-          DownloadResult::Failure}) {
+         {DownloadResult::TimedOut, DownloadResult::CouldNotConnectServer, DownloadResult::Failure,
+          DownloadResult::ServerRunningOldVersion}) {
         const int matches = record().TutorialStep;
         Open();
         Tap("Frame/Tutorial/Min");

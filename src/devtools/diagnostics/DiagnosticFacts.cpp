@@ -9,6 +9,8 @@
 #include "foundation/config/Globals.h"
 #include "foundation/storage/SaveGame.h"
 #include "foundation/text/TimeUtility.h"
+#include "platform/ads/VideoAdProvider.h"
+#include "platform/ads/VideoAdsManager.h"
 #include "platform/device/DeviceUtility.h"
 #include "platform/sdk/Platform.h"
 #include "platform/sdk/SocialNetworkSdk.h"
@@ -92,9 +94,16 @@ std::vector<SecretCellObject> Collect() {
     const char* mediation = "To come from the ad mediation service";
     section.Add("LIP", mediation);
     section.Add("CIP", mediation);
-    // No video provider is installed on this platform.
-    section.Add("LVP", "None");
-    section.Add("CVP", "None");
+    const VideoAdsManager& ads = VideoAdsManager::instance();
+    const auto shortId = [](const std::shared_ptr<VideoAdProvider>& provider) {
+        return provider ? provider->id().substr(0, 2) : std::string("None");
+    };
+    section.Add("LVP", shortId(ads.GetLastShownProvider()));
+    const std::shared_ptr<VideoAdProvider>& current = ads.GetCurrentProvider();
+    section.Add("CVP", current
+                           ? fmt::format("{} ({}) ({})", shortId(current),
+                                         EnumName(ads.currentVideoState()), EnumName(ads.state()))
+                           : "None");
 
     section.Title(HEADER_GENERAL);
     section.Add("Bundle Version", DeviceUtility::GetBundleVersion());
