@@ -7,8 +7,10 @@
 #include "devtools/scripts/FigureTests.h"
 #include "devtools/scripts/GermanyTestScript.h"
 #include "devtools/scripts/TestScripts.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/host/SteppedHost.h"
+#include "engine/input/Key.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CubeRenderTarget.h"
 #include "engine/render/LineRenderer.h"
@@ -172,6 +174,19 @@ TEST_F(TestScriptsTest, ADraggedElementDestroysWhatItIsLetGoOverAndFliesHome) {
     EXPECT_FALSE(GameObject::Find("Target"));
     StepSeconds(0.5);
     EXPECT_EQ(element->transform()->localPosition(), element->home());
+}
+
+TEST_F(TestScriptsTest, PPlaysTheChargeClipAndTheBackKeyQuits) {
+    Open();
+    SteppedHost host{world, frameSeconds};
+    const Ref<ClipPlayer> clips = Script<AnimationTester>()->GetComponent<ClipPlayer>();
+    host.Type("p");
+    Step();
+    EXPECT_TRUE(clips->IsPlaying("attackCharge"));
+    EXPECT_FALSE(world.isQuitRequested());
+    host.PressKey(Key::Escape);
+    Step();
+    EXPECT_TRUE(world.isQuitRequested());
 }
 
 TEST_F(TestScriptsTest, TheBalancingToolIsLeftAloneWithoutAnAddress) {
