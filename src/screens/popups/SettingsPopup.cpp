@@ -5,7 +5,7 @@
 #include "app/GameManager.h"
 #include "app/OnlineSettingsValues.h"
 #include "base/reflect/Fields.h"
-#include "engine/host/Browser.h"
+#include "devtools/diagnostics/SecretScreenContainer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerListener.h"
@@ -15,6 +15,7 @@
 #include "foundation/text/Strings.h"
 #include "platform/consent/AgeGateManager.h"
 #include "platform/device/DeviceUtility.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "platform/sdk/GamesPlatformSdk.h"
 #include "platform/sdk/Platform.h"
@@ -63,6 +64,7 @@ void SettingsPopup::Describe(Fields<SettingsPopup>& fields) {
     fields.Add("_secretScreen", &SettingsPopup::_secretScreen);
     fields.Add("_btnSecretScreen", &SettingsPopup::_btnSecretScreen);
     fields.Add("_frameWidget", &SettingsPopup::_frameWidget);
+    fields.Add("_secretScreenContainer", &SettingsPopup::_secretScreenContainer);
     fields.Add("_notificationsUpdating", &SettingsPopup::_notificationsUpdating);
 }
 GORATH_REGISTER(SettingsPopup);
@@ -83,12 +85,6 @@ void SettingsPopup::Init() {
              &_androidAdultSettingButtons}) {
         set->SetupClickHooks(clicked);
     }
-    // Not built for this platform yet: the privacy choices open from the start-up's consent step.
-    for (const Ref<GameObject>& consent : {_iosAdultSettingButtons.social.ConsentButtonGo,
-                                           _androidAdultSettingButtons.social.ConsentButtonGo}) {
-        if (consent) consent->GetComponent<Button>()->SetInteractable(false);
-    }
-
     HookSwitches();
     ChooseRows();
     SetUpPopup();
@@ -202,12 +198,13 @@ void SettingsPopup::SetGooglePlayButtonsState() {
 
 void SettingsPopup::ButtonClicked(GameObject* sender) {
     const OnlineSettingsValues::Settings& links = OnlineSettingsValues::current();
+    const OnlineSettingsValues::Settings builtIn;
     if (IsSocialButton(sender)) {
         sounds().uiButtonSub.Play();
         HandleFacebookAction();
     } else if (sender == _lblPrivacyBtn.get()) {
         sounds().uiButtonSub.Play();
-        Browser::OpenURL(links.privacyURL);
+        UrlOpener::Open(links.privacyURL, builtIn.privacyURL);
     } else if (sender == _btnSecretScreen.get()) {
         CountSecretTap();
     } else if (IsGamesPlatformButton(sender)) {
@@ -223,7 +220,10 @@ void SettingsPopup::ButtonClicked(GameObject* sender) {
             if (success) OpenAchievements();
         });
     } else if (IsHelpButton(sender)) {
-        Browser::OpenURL(links.supportURL);
+        UrlOpener::Open(links.supportURL, builtIn.supportURL);
+    } else if (IsConsentButton(sender)) {
+        UIController::instance()->otherPopupManager->CreateConsentPopup(
+            {}, ConsentPopup::ConsentPopupSource::SettingsPopup);
     }
 }
 
@@ -246,8 +246,8 @@ void SettingsPopup::CountSecretTap() {
         return;
     }
     _secretScreenCounter = 0;
-    // The diagnostics screen is not part of this build yet; its holder shows when it is.
-    if (_secretScreen) _secretScreen->SetActive(true);
+    _secretScreenContainer->Init(_secretScreen.get());
+    _secretScreen->SetActive(true);
 }
 
 void SettingsPopup::HandleFacebookAction() {
@@ -285,6 +285,11 @@ bool SettingsPopup::IsGamesPlatformButton(const GameObject* sender) const {
 bool SettingsPopup::IsAchievementsButton(const GameObject* sender) const {
     return sender == _androidUnderageSettingButtons.AchievementButtonGo.get() ||
            sender == _androidAdultSettingButtons.AchievementButtonGo.get();
+}
+
+bool SettingsPopup::IsConsentButton(const GameObject* sender) const {
+    return sender == _iosAdultSettingButtons.social.ConsentButtonGo.get() ||
+           sender == _androidAdultSettingButtons.social.ConsentButtonGo.get();
 }
 
 bool SettingsPopup::IsHelpButton(const GameObject* sender) const {

@@ -8,6 +8,7 @@ namespace gorath {
 
 class Label;
 class NotificationsManager;
+class SecretScreenContainer;
 class ToggleSliderModule;
 class Widget;
 
@@ -56,6 +57,7 @@ private:
     bool IsGamesPlatformButton(const GameObject* sender) const;
     bool IsAchievementsButton(const GameObject* sender) const;
     bool IsHelpButton(const GameObject* sender) const;
+    bool IsConsentButton(const GameObject* sender) const;
 
     Ref<Label> _lblMusic;
     Ref<Label> _lblSoundEffects;
@@ -75,10 +77,11 @@ private:
     Ref<GameObject> _androidAdultButtonsContainer;
     AndroidUnderageSettingButtons _androidUnderageSettingButtons;
     AndroidAdultSettingButtons _androidAdultSettingButtons;
-    /// Optional: the holder that the diagnostics screen is put in.
+    /// What shows the diagnostics screen.
     Ref<GameObject> _secretScreen;
     Ref<GameObject> _btnSecretScreen;
     Ref<Widget> _frameWidget;
+    Ref<SecretScreenContainer> _secretScreenContainer;
     Ref<GameObject> _notificationsUpdating;
     Ref<ToggleSliderModule> _musicModule;
     Ref<ToggleSliderModule> _soundEffectsModule;

@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/storage/SaveGame.h"
+#include "platform/consent/ConsentPopup.h"
 #include "platform/device/DeviceUtility.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "platform/sdk/JavaBridge.h"
@@ -43,6 +44,8 @@ public:
 
 class SettingsPopupTest : public FrontScreenPopupTest {
 protected:
+    /// An adult, unless a test says otherwise.
+    SettingsPopupTest() { SaveGame::LocalSettings().userAge = 30; }
     ~SettingsPopupTest() override {
         SocialNetworkSdk::Install(nullptr);
         Platform::Set(RuntimePlatform::Linux);
@@ -173,38 +176,70 @@ TEST_F(SettingsPopupTest, TheHiddenAreaCountsItsTapsAcrossClosing) {
     Tap("Frame/Secret");
     Tap("Frame/Secret");
     EXPECT_EQ(popup->secretScreenCounter(), SettingsPopup::SECRET_SCREEN_ATTEMPTS);
+    EXPECT_FALSE(IsShown("Diagnostics"));
     Tap("Frame/Secret");
     EXPECT_EQ(popup->secretScreenCounter(), 0);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("Diagnostics"));
+    Tap("SecretScreen/Body/Frame/Close");
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown("Diagnostics"));
+    EXPECT_TRUE(IsShown("Settings"));
     Tap("Frame/Secret");
     EXPECT_EQ(popup->secretScreenCounter(), 1);
 }
 
-TEST_F(SettingsPopupTest, ThisPlatformShowsTheAdultRowOnTheShortFrame) {
+TEST_F(SettingsPopupTest, ItsTextsAreShown) {
     Open();
-    EXPECT_EQ(GameObject::Find("Body/Frame")->GetComponent<Widget>()->height(),
-              SettingsPopup::DEFAULT_FRAME_HEIGHT);
-    EXPECT_FALSE(GameObject::Find("AndroidRows"));
-    EXPECT_FALSE(GameObject::Find("Rows/Underage"));
     for (const char* text : {"Settings", "Music", "Sound effects", "Notifications", "Log in",
                              "Privacy choices", "Get help", "Privacy policy"}) {
         EXPECT_TRUE(IsShown(text)) << text;
     }
 }
 
-TEST_F(SettingsPopupTest, AnAdultOnAndroidGetsTheTallFrameWithTheSignInsAndNoAchievements) {
+TEST_F(SettingsPopupTest, TheRowsAndTheFrameFollowThePlatformAndTheAge) {
+    DeviceUtility::Init();
+    struct Case {
+        RuntimePlatform platform;
+        int age;
+        int height;
+        const char* row;
+    };
+    const Case cases[] = {
+        {RuntimePlatform::Linux, 30, SettingsPopup::DEFAULT_FRAME_HEIGHT, "Rows/Adult"},
+        {RuntimePlatform::Linux, 10, SettingsPopup::DEFAULT_FRAME_HEIGHT, "Rows/Underage"},
+        {RuntimePlatform::Android, 30, SettingsPopup::ANDROID_ADULT_BUTTONS_FRAME_HEIGHT,
+         "AndroidRows/Adult"},
+        {RuntimePlatform::Android, 10, SettingsPopup::DEFAULT_FRAME_HEIGHT, "AndroidRows/Underage"},
+    };
+    for (const auto& [platform, age, height, row] : cases) {
+        SCOPED_TRACE(row);
+        Platform::Set(platform, platform == RuntimePlatform::Android ? std::make_shared<NoPlugins>()
+                                                                     : nullptr);
+        SaveGame::LocalSettings().userAge = age;
+        ui().ClearStack(false);
+        Step();
+        ui().gameObject()->SetActive(true);
+        Open();
+        EXPECT_EQ(GameObject::Find("Body/Frame")->GetComponent<Widget>()->height(), height);
+        EXPECT_TRUE(GameObject::Find(row));
+        EXPECT_EQ(GameObject::Find("Frame/Rows") != nullptr, platform == RuntimePlatform::Linux);
+        EXPECT_EQ(GameObject::Find("Frame/AndroidRows") != nullptr,
+                  platform == RuntimePlatform::Android);
+        // Nobody is signed in to the games platform, so it has no achievements to show.
+        EXPECT_FALSE(GameObject::Find("Achievements"));
+    }
+    Platform::Set(RuntimePlatform::Linux);
+}
+
+TEST_F(SettingsPopupTest, ARefusedGamesPlatformSignInOnAndroidChangesNothing) {
     DeviceUtility::Init();
     Platform::Set(RuntimePlatform::Android, std::make_shared<NoPlugins>());
     Open();
-    EXPECT_EQ(GameObject::Find("Body/Frame")->GetComponent<Widget>()->height(),
-              SettingsPopup::ANDROID_ADULT_BUTTONS_FRAME_HEIGHT);
-    EXPECT_FALSE(GameObject::Find("Frame/Rows"));
-    EXPECT_TRUE(GameObject::Find("AndroidRows/Adult/SignIn"));
-    EXPECT_FALSE(GameObject::Find("AndroidRows/Adult/Achievements"));
     EXPECT_TRUE(IsShown("Sign in"));
-
-    // Nobody can sign in to the games platform here, and a refusal changes nothing.
     Tap("AndroidRows/Adult/SignIn");
     EXPECT_TRUE(IsShown("Sign in"));
+    EXPECT_FALSE(GameObject::Find("Achievements"));
     EXPECT_FALSE(popups().isBlocking());
 }
 
@@ -217,6 +252,19 @@ TEST_F(SettingsPopupTest, TheLinksOpenTheAddressesOfTheOnlineSettings) {
     EXPECT_EQ(Browser::lastURL(), "https://example.invalid/privacy");
     Tap("Rows/Adult/Help");
     EXPECT_EQ(Browser::lastURL(), "https://example.invalid/help");
+
+    // What is no web address goes nowhere, and the built-in page opens in its place.
+    links.supportURL = "file:///etc/passwd";
+    Tap("Rows/Adult/Help");
+    EXPECT_EQ(Browser::lastURL(), OnlineSettingsValues::Settings().supportURL);
+}
+
+TEST_F(SettingsPopupTest, ThePrivacyChoicesOpenOverTheSettings) {
+    Open();
+    Tap("Rows/Adult/Consent");
+    StepSeconds(0.5);
+    EXPECT_TRUE(FindComponent<ConsentPopup>());
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
 }
 
 TEST_F(SettingsPopupTest, ClosingByButtonOrBackKeyWaitsForTheCaller) {

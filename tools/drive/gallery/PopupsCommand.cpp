@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
+#include "foundation/storage/SaveGame.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "gamedata/StaticDataManager.h"
@@ -66,7 +67,10 @@ const Action<> openers[] = {
     SlideIn,
     WaitBehindBlocker,
     [] { popups().FadeUI(0.2f, [](Action<>) {}, {0.14f, 0.09f, 0.23f}, {}, "Loading..."); },
-    [] { popups().CreateSettingsPopup({}); },
+    [] {
+        SaveGame::LocalSettings().userAge = 30;
+        popups().CreateSettingsPopup({});
+    },
     [] { popups().CreateProfilePopup({}, {}); },
     [] {
         GameManager::PlayerProfile().Model->TutorialCompleted = true;
