@@ -23,7 +23,7 @@ public:
     static constexpr int DEFAULT_FRAME_HEIGHT = 362;
     static constexpr int ANDROID_ADULT_BUTTONS_FRAME_HEIGHT = 440;
     /// Taps on the hidden area that are counted before the next one opens the diagnostics.
-    static constexpr int SECRET_SCREEN_ATTEMPTS = 6;
+    static constexpr int SECRET_SCREEN_ATTEMPTS = 2;
 
     static void Describe(Fields<SettingsPopup>& fields);
 

@@ -170,10 +170,9 @@ TEST_F(SettingsPopupTest, TheNotificationSwitchShowsWhatTheManagerSettledOn) {
 
 TEST_F(SettingsPopupTest, TheHiddenAreaCountsItsTapsAcrossClosing) {
     Open();
-    for (int tap = 1; tap <= SettingsPopup::SECRET_SCREEN_ATTEMPTS - 2; ++tap) Tap("Frame/Secret");
+    for (int tap = 1; tap < SettingsPopup::SECRET_SCREEN_ATTEMPTS; ++tap) Tap("Frame/Secret");
     Close();
     Open();
-    Tap("Frame/Secret");
     Tap("Frame/Secret");
     EXPECT_EQ(popup->secretScreenCounter(), SettingsPopup::SECRET_SCREEN_ATTEMPTS);
     EXPECT_FALSE(IsShown("Diagnostics"));
