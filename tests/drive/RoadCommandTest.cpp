@@ -15,8 +15,10 @@ TEST(RoadCommand, ReportsEveryRoundAsFinishedOrStuck) {
 }
 
 TEST(RoadCommand, FromTheLaunchThroughTheAncientUnitsScreenReachesTheResults) {
-    const Json report = drive::Run(
-        "road", {{{"--rounds", "1"}, {"--patience", "12"}, {"--open", "AncientUnitsScreen"}}});
+    const Json report = drive::Run("road", {{{"--rounds", "1"},
+                                             {"--patience", "12"},
+                                             {"--open", "AncientUnitsScreen"},
+                                             {"--match-seconds", "5"}}});
     const std::string furthest = report.At("furthest").AsText();
     EXPECT_TRUE(furthest == "results" || furthest == "backOnMenu") << report.ToString();
 }

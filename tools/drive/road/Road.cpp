@@ -150,10 +150,17 @@ void Road::PickUnlockedAncient() {
 
 bool Road::Advance() {
     // In a match the computer plays for the local side until the results come.
-    if (FindComponent<GameSceneController>() && PlayerManager::GetLocalPlayer()) {
+    if (const Ref<GameSceneController> session = FindComponent<GameSceneController>();
+        session && PlayerManager::GetLocalPlayer()) {
         Reach(Stage::Match);
-        if (!hasEnteredMatch) EngageAutopilot();
+        if (!hasEnteredMatch) {
+            EngageAutopilot();
+            matchBegan = Time::realtimeSinceStartup();
+        }
         hasEnteredMatch = true;
+        const bool isDue = matchSeconds > 0 && !hasSeenResults &&
+                           Time::realtimeSinceStartup() - matchBegan > matchSeconds;
+        if (isDue && session->isInSession) session->DebugWin();
     }
     if (FindModule("LobbyScreen")) Reach(Stage::Loading);
     if (AnswerAgeGate()) return false;
@@ -215,6 +222,7 @@ bool Road::PlayRound(double patience) {
 
 void Road::Play(const Options& options) {
     openFromMenu = options.openFromMenu;
+    matchSeconds = options.matchSeconds;
     script.Run("launch", "road");
     int finished = 0;
     int stuck = 0;

@@ -20,6 +20,8 @@ public:
         double patience = 30;
         /// A screen to open from the main menu when its play button is not there to tap.
         std::string openFromMenu;
+        /// When above 0, each match is won for the local side after this many seconds.
+        double matchSeconds = 0;
     };
 
     /// The parts of a round, in order.
@@ -45,6 +47,8 @@ private:
     void Reach(Stage stage);
 
     std::string openFromMenu;
+    double matchSeconds = 0;
+    double matchBegan = 0;
     bool hasEnteredMatch = false;
     bool hasSeenResults = false;
     /// The furthest part of any round.
