@@ -96,6 +96,8 @@ void FrontScreen::Init() {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
+        // Faded as a whole, so that their pictures read as out of reach too.
+        if (const Ref<Widget> face = object->GetComponent<Widget>()) face->color.a = 0.55f;
     }
 
     LocalPlayerManager& profile = Profile();
@@ -153,8 +155,8 @@ void FrontScreen::Show(Action<> callback) {
         profile.FireOnAncientPropertiesChanged();
         StartCelebrationSequence(profile.Model->Rewards, [this] { CheckForEndDateEvents(); });
         // Social pictures come with the social login, which this build does not have.
-        _regular->unitsButtonBadge->SetEnabled(player.TutorialCompleted &&
-                                               Preferences::HasKey("unitsButtonNotifcationsShow"));
+        _regular->unitsButtonBadge->gameObject()->SetActive(
+            player.TutorialCompleted && Preferences::HasKey("unitsButtonNotifcationsShow"));
         if (callback) callback();
     });
 }
@@ -260,7 +262,7 @@ bool FrontScreen::CheckIfNewSkillsAvailable() const {
 
 void FrontScreen::RefreshViewBasedOnNewSkillsAvailable(int /*amount*/) {
     const bool available = CheckIfNewSkillsAvailable();
-    _regular->skillsButtonBadge->SetEnabled(available);
+    _regular->skillsButtonBadge->gameObject()->SetActive(available);
     _regular->skillsButtonNotification->SetActive(
         available && !Profile().Model->TipsSeen.contains("SkillTreeUnlocked"));
 }
@@ -273,7 +275,7 @@ void FrontScreen::CheckIfPlayerUpgradesAvailable() {
 }
 
 void FrontScreen::ProfileNotificationCheck() {
-    _notificationBadgeProfile->SetEnabled(_upgradesPurchaseAvailable);
+    _notificationBadgeProfile->gameObject()->SetActive(_upgradesPurchaseAvailable);
 }
 
 void FrontScreen::UpdateUIDependingOnSelectedGorath(const GorathSelection& selection) {

@@ -178,8 +178,8 @@ void FrontScreen::SetTutorialElements(ActionQueue& /*queue*/) {
 
     const auto& skin = *player.SelectedGorath->SelectedSkinInfo;
     const int mastery = skin.skin->islandMastery.MatchesToUnlockMastery;
-    r.gorathButtonBadge->SetEnabled(mastery > 0 && skin.Progress == mastery &&
-                                    !skin.IslandMasteryUnlocked);
+    r.gorathButtonBadge->gameObject()->SetActive(mastery > 0 && skin.Progress == mastery &&
+                                                 !skin.IslandMasteryUnlocked);
 
     // Which tips the tutorial's matches unlock is not in the design data, so during the tutorial
     // none of its elements is due yet.
