@@ -119,10 +119,13 @@ private:
     /// A tap on a charge button: opens its panel, or closes it and sends what was bought.
     void ToggleChargePanel(ConsumableConstants kind);
     void PurchaseCharge(ConsumableConstants kind, GameCurrencyConstants currency);
+    void SendChargeBatch(ConsumableConstants kind);
     void ResetChargeTimer(ConsumableConstants kind);
     /// The steps of one whole sequence.
     void RunCelebrationSequence(const Rewards& rewards, const Action<>& callback,
                                 const Action<>& next);
+    /// Without `watchEndDate`, only the refresh time counts.
+    void CheckForEndDateEvents(bool watchEndDate);
     void AppendCelebration(ActionQueue& queue, const Rewards& rewards, int source);
     void CountUpLabel(ActionQueue& queue, AnimatedNumberLabel* label, int amount,
                       SpriteWidget* background, bool withSound);

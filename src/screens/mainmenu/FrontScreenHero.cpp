@@ -1,5 +1,6 @@
 // The main menu's hero area: its set-up, the charge purchases, the rewarded-video box, and which
 // of its elements the player has unlocked.
+#include <utility>
 #include <vector>
 
 #include "app/GameManager.h"
@@ -32,6 +33,9 @@ const MainMenuAudio& Sounds() {
 OtherPopUpManager& Popups() {
     return *UIController::instance()->otherPopupManager;
 }
+
+/// Batches are always paid in gold; the price tables name nothing else.
+constexpr auto batchCurrency = GameCurrencyConstants::Gold;
 
 bool IsMana(ConsumableConstants kind) {
     return kind == ConsumableConstants::ManaCharge;
@@ -96,11 +100,44 @@ void FrontScreen::ToggleChargePanel(ConsumableConstants kind) {
         Delay(_regular.get(), slide, false);
         StopFunction& stopper = IsMana(kind) ? _manaChargeStopper : _gorathPowerStopper;
         if (const StopFunction running = std::exchange(stopper, {})) running(false);
-        if (IsMana(kind)) {
-            Profile().PurchaseLocalManaCharges(GameCurrencyConstants::Gold);
-        } else {
-            Profile().PurhcaseLocalPowerCharges(GameCurrencyConstants::Gold);
+        SendChargeBatch(kind);
+    }
+}
+
+void FrontScreen::SendChargeBatch(ConsumableConstants kind) {
+    LocalPlayerManager& profile = Profile();
+    int& unsent = IsMana(kind) ? profile.UnpurchasedManaCharges : profile.UnpurhcasedGorathPower;
+    if (unsent <= 0) return;
+    const int batch = std::exchange(unsent, 0);
+    const int paid = batch * GorathExtensions::Properties(kind).PricesPerUnit.at(batchCurrency);
+    profile.Model->Consumables[kind] += batch;
+    const Ref<FrontScreen> self = this;
+    // A batch the service refused is given back, so that the wallet and the counter say what the
+    // service holds.
+    const auto reply = [self, kind, batch, paid](const DownloadResult& result, const auto&) {
+        if (result == DownloadResult::Success) return;
+        LocalPlayer& player = *Profile().Model;
+        player.Consumables[kind] -= batch;
+        player.currency[batchCurrency] += paid;
+        Profile().FireOnConsumableAmountChanged();
+        Profile().FireOnCurrencyChanged();
+        if (self) {
+            const RegularFrontScreenUI& r = *self->_regular;
+            (IsMana(kind) ? r.manaAmountLabel : r.powerAmountLabel)
+                ->SetLabel(RegularFrontScreenUI::ChargesShown(kind));
+            self->_coinsAmountLabel->SetLabel(player.currency.at(batchCurrency));
+            self->_coinsAmountLabelTutorial->SetLabel(player.currency.at(batchCurrency));
         }
+        result.ValidateFailure()
+            .ValidateTimeOut()
+            .ValidateCouldNotConnect()
+            .ValidateUpdateTheApp()
+            .ValidateServerRunningOldVersion();
+    };
+    if (IsMana(kind)) {
+        profile.PurchaseManaCharges(batch, batchCurrency, reply);
+    } else {
+        profile.PurchasePowerCharges(batch, batchCurrency, reply);
     }
 }
 

@@ -205,23 +205,31 @@ void FrontScreen::CountUpLabel(ActionQueue& queue, AnimatedNumberLabel* label, i
 }
 
 void FrontScreen::CheckForEndDateEvents() {
+    CheckForEndDateEvents(true);
+}
+
+void FrontScreen::CheckForEndDateEvents(bool watchEndDate) {
     const auto server = Profile().Server();
     const DateTime start = server->ServerTime();
     const TimeSpan refresh = Profile().GameData()->TournamentRefreshTime;
     DelayUntilCondition(
         this,
-        [this, server, start, refresh] {
+        [this, server, start, refresh, watchEndDate] {
             const DateTime now = server->ServerTime();
-            const bool due = Profile().Model->Tournament.EndDate <= now || now - start >= refresh;
+            const bool ended = watchEndDate && Profile().Model->Tournament.EndDate <= now;
             // The tournament's own popup is not built yet, so only no popup lets the refresh in.
-            return due && !lastPopUp;
+            return (ended || now - start >= refresh) && !lastPopUp;
         },
         [this] {
             const Ref<FrontScreen> self = this;
-            Profile().UpdateTournament([self](const DownloadResult&, const auto&) {
+            Profile().UpdateTournament([self](const DownloadResult& result, const auto&) {
                 if (!self || !self->gameObject()->activeInHierarchy()) return;
-                self->StartCelebrationSequence(Profile().Model->Rewards,
-                                               [self] { self->CheckForEndDateEvents(); });
+                // After a failure the end date is still past; asking again at once would ask
+                // every frame for as long as the service fails.
+                const bool answered = result == DownloadResult::Success;
+                self->StartCelebrationSequence(Profile().Model->Rewards, [self, answered] {
+                    if (self) self->CheckForEndDateEvents(answered);
+                });
             });
         });
 }
