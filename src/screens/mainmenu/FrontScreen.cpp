@@ -1,4 +1,5 @@
 #include "screens/mainmenu/FrontScreen.h"
+#include "screens/mainmenu/MenuServices.h"
 
 #include <string>
 
@@ -27,22 +28,7 @@
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
-namespace {
-
-using ExtensionMethods::Delay;
-using ExtensionMethods::DelayUntilCondition;
-
-LocalPlayerManager& Profile() {
-    return GameManager::PlayerProfile();
-}
-const GameData& Design() {
-    return *Profile().GameData();
-}
-const MainMenuAudio& Sounds() {
-    return GorathAudioManager::GetMainMenuAudio();
-}
-
-}  // namespace
+using namespace menu;
 
 void FrontScreen::Describe(Fields<FrontScreen>& fields) {
     using F = FrontScreen;

@@ -13,6 +13,7 @@
 #include "gamedata/heroes/GorathSelection.h"
 #include "gamedata/shop/BundlePacks.h"
 #include "screens/mainmenu/FrontScreen.h"
+#include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
@@ -21,18 +22,7 @@
 namespace gorath {
 namespace {
 
-using ExtensionMethods::Delay;
-using ExtensionMethods::DelayUntilCondition;
-
-LocalPlayerManager& Profile() {
-    return GameManager::PlayerProfile();
-}
-const MainMenuAudio& Sounds() {
-    return GorathAudioManager::GetMainMenuAudio();
-}
-OtherPopUpManager& Popups() {
-    return *UIController::instance()->otherPopupManager;
-}
+using namespace menu;
 
 /// Batches are always paid in gold; the price tables name nothing else.
 constexpr auto batchCurrency = GameCurrencyConstants::Gold;

@@ -10,6 +10,7 @@
 #include "foundation/storage/SaveGame.h"
 #include "gamedata/GameData.h"
 #include "screens/mainmenu/FrontScreen.h"
+#include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "service/LocalPlayerManager.h"
@@ -22,17 +23,9 @@
 namespace gorath {
 namespace {
 
-using ExtensionMethods::Delay;
-using ExtensionMethods::DelayUntilCondition;
+using namespace menu;
 
 using Source = RewardsListType;
-
-LocalPlayerManager& Profile() {
-    return GameManager::PlayerProfile();
-}
-const MainMenuAudio& Sounds() {
-    return GorathAudioManager::GetMainMenuAudio();
-}
 
 template <class Item>
 bool Holds(const RewardItems& items) {

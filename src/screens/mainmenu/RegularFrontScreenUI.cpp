@@ -1,4 +1,5 @@
 #include "screens/mainmenu/RegularFrontScreenUI.h"
+#include "screens/mainmenu/MenuServices.h"
 
 #include <utility>
 
@@ -29,12 +30,7 @@
 namespace gorath {
 namespace {
 
-using ExtensionMethods::Delay;
-using ExtensionMethods::DelayUntilCondition;
-
-LocalPlayerManager& Profile() {
-    return GameManager::PlayerProfile();
-}
+using namespace menu;
 
 DateTime ServerNow() {
     return Profile().Server()->ServerTime();
