@@ -254,14 +254,27 @@ void FrontScreen::RefreshViewBasedOnNewSkillsAvailable(int /*amount*/) {
 }
 
 void FrontScreen::CheckIfPlayerUpgradesAvailable() {
-    // What an upgrade costs is the profile popup's to show; until it exists, there is nothing to
-    // point at.
+    const LocalPlayer& player = *Profile().Model;
     _upgradesPurchaseAvailable = false;
+    for (const auto& [kind, properties] : Design().UpgradablesEnumProperties) {
+        const int maximum = player.MaximumUpgradeValues.at(kind);
+        for (int tier = player.CurrentUpgradeValues.at(kind); tier < maximum; ++tier) {
+            const auto prices = properties.prices.find(tier);
+            if (prices == properties.prices.end()) continue;
+            for (const auto& [currency, price] : prices->second) {
+                if (player.currency.at(currency) >= price) _upgradesPurchaseAvailable = true;
+            }
+        }
+    }
+    _upgradesPurchaseAvailable = _upgradesPurchaseAvailable && player.TutorialCompleted;
     ProfileNotificationCheck();
 }
 
 void FrontScreen::ProfileNotificationCheck() {
-    _notificationBadgeProfile->gameObject()->SetActive(_upgradesPurchaseAvailable);
+    // A badge on a button that cannot be pressed would promise what it cannot keep.
+    const auto button = _profileButton->GetComponent<Button>();
+    _notificationBadgeProfile->gameObject()->SetActive(_upgradesPurchaseAvailable && button &&
+                                                       button->isInteractable());
 }
 
 void FrontScreen::UpdateUIDependingOnSelectedGorath(const GorathSelection& selection) {

@@ -54,6 +54,17 @@ TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
         EXPECT_FALSE(IsInteractable(*button)) << button->name();
     }
     EXPECT_FALSE(hero.expandMysteryBox->gameObject()->activeSelf()) << "no video to show";
+
+    model().currency[gold] = 1'000'000;
+    model().MaximumUpgradeValues[UpgradeablesConstants::HitPoints] =
+        model().CurrentUpgradeValues.at(UpgradeablesConstants::HitPoints) + 1;
+    profile().FireOnCurrencyChanged();
+    EXPECT_TRUE(screen._upgradesPurchaseAvailable);
+    EXPECT_FALSE(screen._notificationBadgeProfile->gameObject()->activeSelf())
+        << "not on a button that cannot be pressed";
+    model().currency[gold] = 0;
+    profile().FireOnCurrencyChanged();
+    EXPECT_FALSE(screen._upgradesPurchaseAvailable);
 }
 
 TEST_F(FrontScreenTest, PendingRewardsCountUpAndAreAppliedOnce) {
