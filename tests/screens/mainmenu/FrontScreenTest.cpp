@@ -5,6 +5,7 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/ancients/AncientUnitsScreen.h"
+#include "screens/lobby/LobbyScreen.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "support/ExpectedErrors.h"
@@ -101,24 +102,55 @@ TEST_F(FrontScreenTest, StoreRewardsAreCelebratedAPageEachBeforeTheSequenceGoesO
     EXPECT_EQ(screen._regular->manaAmountLabel->Value, model().Consumables.at(mana));
 }
 
-TEST_F(FrontScreenTest, PlayLeadsToTheAncientUnitsScreen) {
-    for (const bool introduced : {true, false}) {
-        SCOPED_TRACE(introduced);
-        if (introduced)
+TEST_F(FrontScreenTest, PlayLeadsToTheScreenBeforeAMatch) {
+    enum class Way { Ancients, AncientsOnAClearedStack, Lobby };
+    for (const Way way : {Way::Ancients, Way::AncientsOnAClearedStack, Way::Lobby}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        model().TutorialCompleted = way != Way::Lobby;
+        if (way == Way::Ancients)
             model().TipsSeen.insert("AncientUnitUnlock_3");
         else
             model().TipsSeen.erase("AncientUnitUnlock_3");
         const Ref<FrontScreen> screen = &Open();
         Tap("Play");
         ASSERT_TRUE(StepUntil([&] {
-            return dynamic_cast<AncientUnitsScreen*>(ui().screenManager->currentScreen.get()) !=
-                   nullptr;
+            UIScreen* shown = ui().screenManager->currentScreen.get();
+            return way == Way::Lobby ? dynamic_cast<LobbyScreen*>(shown) != nullptr
+                                     : dynamic_cast<AncientUnitsScreen*>(shown) != nullptr;
         }));
-        EXPECT_EQ(static_cast<bool>(screen), introduced) << "the stack is cleared otherwise";
+        EXPECT_EQ(static_cast<bool>(screen), way != Way::AncientsOnAClearedStack);
         ASSERT_TRUE(StepUntil([&] { return !ui().otherPopupManager->isBlocking(); }));
         ui().ClearStack(true);
         Step();
     }
+}
+
+TEST_F(FrontScreenTest, AnEmptyMysteryBoxCelebrationEndsAtOnceAndTheBackKeyTurnsItsPages) {
+    FrontScreen& screen = Open();
+    const auto celebration = ui().globalModuleManager->CreateGlobalModule<MysteryBoxCelebration>(
+        screen.fancyBackgroundHolder.get());
+    int ended = 0;
+    celebration->Show([&] { ++ended; }, {}, true);
+    EXPECT_EQ(ended, 1);
+    celebration->Show([&] { ++ended; },
+                      {std::make_shared<CurrencyRewardItem>(gold, 5),
+                       std::make_shared<ConsumableRewardItem>(mana, 2)},
+                      true);
+    Step(3);
+    EXPECT_TRUE(IsShown("5"));
+    PressBack();
+    EXPECT_EQ(celebration->page(), 1u);
+    PressBack();
+    EXPECT_EQ(ended, 2);
+}
+
+TEST_F(FrontScreenTest, WithNoChargesLeftTheirPanelIsOpenAfterTheIntro) {
+    model().Consumables[mana] = 0;
+    FrontScreen& screen = Open();
+    EXPECT_TRUE(StepUntil([&] { return screen._regular->expandManaButton->factor() == 1; }));
+    EXPECT_EQ(screen._regular->expandChargesButton->factor(), 0);
+    StepSeconds(3);
+    EXPECT_EQ(screen._regular->expandManaButton->factor(), 1) << "it waits for a tap";
 }
 
 TEST_F(FrontScreenTest, TheBackKeyAsksWhetherToQuit) {
@@ -131,6 +163,9 @@ TEST_F(FrontScreenTest, TheBackKeyAsksWhetherToQuit) {
     EXPECT_FALSE(screen.quitPopup);
     PressBack();
     EXPECT_TRUE(IsShown(Strings::Get("QUIT_POPUP_TITLE"))) << "the menu is back on the stack";
+    screen.StartCelebrationSequence(model().Rewards);
+    Step(3);
+    EXPECT_FALSE(screen.quitPopup) << "a reward sequence puts the question away";
 }
 
 TEST_F(FrontScreenTest, ChargesBoughtTapByTapGoInOneBatchTwoSecondsAfterTheLast) {
