@@ -137,7 +137,7 @@ TEST_F(FrontScreenTest, AnEmptyMysteryBoxCelebrationEndsAtOnceAndTheBackKeyTurns
                        std::make_shared<ConsumableRewardItem>(mana, 2)},
                       true);
     Step(3);
-    EXPECT_TRUE(IsShown("5"));
+    EXPECT_TRUE(IsShown("5 Gold"));
     PressBack();
     EXPECT_EQ(celebration->page(), 1u);
     PressBack();

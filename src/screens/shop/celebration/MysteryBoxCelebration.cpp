@@ -18,8 +18,8 @@ void MysteryBoxCelebration::Describe(Fields<MysteryBoxCelebration>& fields) {
     fields.Base<GlobalUIModule>();
     fields.Add("tapArea", &M::tapArea);
     fields.Add("icon", &M::icon);
-    fields.Add("amountLabel", &M::amountLabel);
     fields.Add("titleLabel", &M::titleLabel);
+    fields.Add("descriptionLabel", &M::descriptionLabel);
     fields.Add("tapLabel", &M::tapLabel);
     fields.Add("pageTween", &M::pageTween);
     fields.Add("burstTween", &M::burstTween);
@@ -53,8 +53,8 @@ void MysteryBoxCelebration::Show(Action<> callback, const RewardItems& rewards, 
 void MysteryBoxCelebration::ShowPage() {
     const RewardItem& reward = *shown.at(current);
     icon->SetSpriteName(reward.SpriteName());
-    amountLabel->text = reward.GetAmountAsString();
     titleLabel->text = Format(reward.RewardTitle(), reward.GetAmountAsString());
+    descriptionLabel->text = reward.LocalizedDescriptionString();
     if (pageTween) {
         pageTween->ResetToBeginning();
         pageTween->PlayForward();

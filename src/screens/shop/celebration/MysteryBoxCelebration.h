@@ -29,8 +29,9 @@ public:
 
     Ref<PointerListener> tapArea;
     Ref<SpriteWidget> icon;
-    Ref<Label> amountLabel;
+    /// The reward with its amount, and what it is good for.
     Ref<Label> titleLabel;
+    Ref<Label> descriptionLabel;
     Ref<Label> tapLabel;
     /// Played on every page.
     Ref<WidgetTween> pageTween;
