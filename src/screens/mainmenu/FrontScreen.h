@@ -120,6 +120,8 @@ private:
     void ToggleChargePanel(ConsumableConstants kind);
     void PurchaseCharge(ConsumableConstants kind, GameCurrencyConstants currency);
     void SendChargeBatch(ConsumableConstants kind);
+    /// Once: whether the player wants notifications.
+    void AskForNotifications(ActionQueue& queue);
     void ResetChargeTimer(ConsumableConstants kind);
     /// The steps of one whole sequence.
     void RunCelebrationSequence(const Rewards& rewards, const Action<>& callback,

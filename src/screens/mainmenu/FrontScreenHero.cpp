@@ -8,10 +8,13 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/sound/GorathAudioManager.h"
+#include "foundation/storage/SaveGame.h"
 #include "gamedata/GameData.h"
 #include "gamedata/GorathExtensions.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "gamedata/shop/BundlePacks.h"
+#include "platform/ads/VideoAdsManager.h"
+#include "platform/notifications/NotificationsManager.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
@@ -159,12 +162,25 @@ void FrontScreen::PurchaseCharge(ConsumableConstants kind, GameCurrencyConstants
 }
 
 void FrontScreen::PlayMysteryBoxVideo() {
-    // No rewarded videos are served on this platform, so there is never one to show, and nothing
-    // to cache again either.
+    VideoAdsManager& videos = VideoAdsManager::instance();
+    if (!videos.IsVideoAvailable()) {
+        videos.TryCachingVideosAgain();
+        return;
+    }
+    Popups().ActivateBlocker(true);
+    videos.OnVideoWatched = [self = Ref<FrontScreen>(this)](bool userRewarded) {
+        if (self) self->OnVideoWatched(userRewarded);
+    };
+    videos.PlayRewardedVideoIfAvailable(VideoAdsManager::RewardType::Chest);
 }
 
 void FrontScreen::OnVideoWatched(bool userRewarded) {
-    if (userRewarded) ClaimVideoBundle();
+    VideoAdsManager::instance().OnVideoWatched = {};
+    if (userRewarded) {
+        ClaimVideoBundle();
+    } else {
+        Popups().ActivateBlocker(false);
+    }
 }
 
 void FrontScreen::ClaimVideoBundle() {
@@ -190,7 +206,7 @@ void FrontScreen::ClaimVideoBundle() {
                                });
 }
 
-void FrontScreen::SetTutorialElements(ActionQueue& /*queue*/) {
+void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     RegularFrontScreenUI& r = *_regular;
     const LocalPlayer& player = *Profile().Model;
     const bool completed = player.TutorialCompleted;
@@ -218,7 +234,10 @@ void FrontScreen::SetTutorialElements(ActionQueue& /*queue*/) {
     if (completed || HasSeen("UnitsAndSpellsUnlocked")) left.push_back(r.unitsButton);
     if (completed || HasSeen("GorathPowerChargesUnlocked")) right.push_back(powerButton);
     if (completed || HasSeen("ManaChargesUnlocked")) right.push_back(manaButton);
-    // The box is offered only with a rewarded video to show, and this platform serves none.
+    const bool freeBoxDue = completed && !player.OneTimeClaimables.contains("MysteryBoxClaim");
+    if (completed && !freeBoxDue && VideoAdsManager::instance().IsVideoAvailable()) {
+        right.push_back(r.expandMysteryBox->gameObject());
+    }
     const bool heroNew = completed && !HasSeen("GorathSelectUnlocked");
     r.gorathButton->SetActive(completed || HasSeen("GorathSelectUnlocked"));
     r.gorathButtonNotification->SetActive(heroNew);
@@ -227,10 +246,36 @@ void FrontScreen::SetTutorialElements(ActionQueue& /*queue*/) {
     const bool hasSkills = !Profile().GameData()->Skills.empty();
     if (HasSeen("SkillTreeUnlocked") || hasSkills) left.push_back(r.skillsButton);
 
+    AskForNotifications(queue);
     r.rightSideButtons.Populate(right);
     r.leftSideButtons.Populate(left);
     r.expandManaButton->Sample(r.expandManaButton->factor());
     r.expandChargesButton->Sample(r.expandChargesButton->factor());
+}
+
+void FrontScreen::AskForNotifications(ActionQueue& queue) {
+    GameSettings& settings = SaveGame::LocalSettings();
+    if (!Profile().Model->TutorialCompleted || settings.askedUserToEnableNotifications) return;
+    const auto remember = [] {
+        SaveGame::LocalSettings().askedUserToEnableNotifications = true;
+        if (const Ref<SaveGame> store = SaveGame::instance()) {
+            store->Save(SaveGame::LocalSettings());
+        }
+    };
+    if (NotificationsManager::NotificationsEnabled()) return remember();
+    queue.AddAction([remember](Action<> next) {
+        remember();
+        Popups().CreateNotificationsPopup(
+            [next](Action<> close) {
+                GameManager::NotificationsManager().SetNotificationsEnabled(true);
+                close();
+                next();
+            },
+            [next](Action<> close) {
+                close();
+                next();
+            });
+    });
 }
 
 void FrontScreen::ShowAvailableItemsPopups(ActionQueue& /*queue*/) {

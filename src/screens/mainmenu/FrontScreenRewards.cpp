@@ -9,6 +9,7 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/storage/SaveGame.h"
 #include "gamedata/GameData.h"
+#include "platform/ads/VideoAdsManager.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
@@ -91,6 +92,13 @@ void FrontScreen::RunCelebrationSequence(const Rewards& rewards, const Action<>&
             _regular->SetTweenContainers(true, tweenDurations, carryOn);
             _regular->CheckIfChargesAreZero();
         });
+        if (player->TutorialCompleted && SaveGame::LocalSettings().sessionCount > 0) {
+            queue.AddAction([](Action<> carryOn) {
+                VideoAdsManager::instance().PlayInterstitialVideoIfAvailable();
+                carryOn();
+            });
+        }
+        // The change log, rating and social login prompts are not built yet.
         _isIntro = false;
     }
 

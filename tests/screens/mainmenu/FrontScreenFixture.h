@@ -9,6 +9,7 @@
 #include "engine/input/Key.h"
 #include "engine/ui/ScreenElement.h"
 #include "engine/widgets/Button.h"
+#include "foundation/storage/SaveGame.h"
 #include "foundation/text/Strings.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
@@ -47,6 +48,8 @@ protected:
     FrontScreenFixture() {
         Strings::Init();
         Strings::SetLanguage(Strings::DefaultLanguage());
+        // The menu asks once whether to send notifications; most tests are past that.
+        SaveGame::LocalSettings().askedUserToEnableNotifications = true;
     }
 
     static UIController& ui() { return *UIController::instance(); }

@@ -3,6 +3,7 @@
 #include "battle/presentation/scenery/heroes/Gorath_Normalized.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/heroes/GorathSelection.h"
+#include "platform/ads/VideoAdsManager.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
@@ -59,10 +60,21 @@ TEST_F(FrontScreenServiceTest, AFailedVideoClaimLiftsTheBlockerAndLeavesTheProfi
         Step();
     }
     const auto server = Refuse(DownloadResult::Success);
+    ui().otherPopupManager->ActivateBlocker(true);  // as it is while a video shows
     screen.OnVideoWatched(false);
     StepSeconds(1);
     EXPECT_EQ(server->calls, 0) << "a video that failed to show claims nothing";
     EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+}
+
+TEST_F(FrontScreenServiceTest, WithoutAVideoToShowTheBoxOnlyAsksForOneAndBlocksNothing) {
+    FrontScreen& screen = Open();
+    const auto server = Refuse(DownloadResult::Success);
+    screen.ButtonClicked(screen._regular->expandMysteryboxButton.get());
+    Step(3);
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+    EXPECT_FALSE(VideoAdsManager::instance().OnVideoWatched);
+    EXPECT_EQ(server->calls, 0);
 }
 
 TEST_F(FrontScreenServiceTest, AFailedTournamentRefreshWaitsForTheNextRound) {

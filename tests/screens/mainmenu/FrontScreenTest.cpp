@@ -168,6 +168,22 @@ TEST_F(FrontScreenTest, TheBackKeyAsksWhetherToQuit) {
     EXPECT_FALSE(screen.quitPopup) << "a reward sequence puts the question away";
 }
 
+TEST_F(FrontScreenTest, TheFirstVisitAfterTheTutorialAsksOnceForNotifications) {
+    SaveGame::LocalSettings().askedUserToEnableNotifications = false;
+    ui().screenManager->PushScreen<FrontScreen>();
+    StepSeconds(2);
+    EXPECT_TRUE(IsShown(Strings::Get("NOTIFICATION_POPUP_TITLE")));
+    const auto screen = FindComponent<FrontScreen>();
+    EXPECT_TRUE(screen->_blocker->activeSelf()) << "the sequence waits for the answer";
+    Tap("No");
+    StepSeconds(1);
+    EXPECT_FALSE(screen->_blocker->activeSelf());
+    EXPECT_TRUE(SaveGame::LocalSettings().askedUserToEnableNotifications);
+    screen->StartCelebrationSequence(model().Rewards);
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown(Strings::Get("NOTIFICATION_POPUP_TITLE")));
+}
+
 TEST_F(FrontScreenTest, ChargesBoughtTapByTapGoInOneBatchTwoSecondsAfterTheLast) {
     model().currency[gold] = record().Wallet[dto::CurrencyType::Gold] = 100'000;
     FrontScreen& screen = Open();
