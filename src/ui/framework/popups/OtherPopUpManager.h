@@ -74,6 +74,9 @@ public:
     void CreateConfirmPurchase(const std::string& productName, int price,
                                GameCurrencyConstants currency, PopupAction yesAction,
                                PopupAction noAction);
+    /// The testers' popup; `celebrate` runs the main menu's celebration once it has sent its
+    /// grants.
+    void CreateMetaTestPopup(Action<> celebrate);
     void CreateNotEnoughPopup(int amount, GameCurrencyConstants currency,
                               const ShopProducts::CurrencyPack& pack, PopupAction yesAction,
                               PopupAction noAction);
