@@ -77,8 +77,8 @@ void FrontScreen::Init() {
 
     // These lead to screens and popups that are not built yet.
     for (const Ref<GameObject>& object :
-         {r.tournamentButton, r.unitsButton, r.skillsButton, r.gorathButton, r.metaTestButton,
-          _shopButton, _shopButton2, _profileButton, _settingsButton, _renameButton}) {
+         {r.tournamentButton, r.unitsButton, r.skillsButton, r.gorathButton, _shopButton,
+          _shopButton2, _profileButton, _settingsButton, _renameButton}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
@@ -172,6 +172,12 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
         return ToggleChargePanel(ConsumableConstants::PowerCharge);
     }
     if (sender == r.expandMysteryboxButton.get()) return PlayMysteryBoxVideo();
+    if (sender == r.metaTestButton.get()) {
+        const Ref<FrontScreen> self = this;
+        return Popups().CreateMetaTestPopup([self] {
+            if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
+        });
+    }
     // The other buttons lead to screens and popups of their own, and stay disabled until those
     // exist.
     Sounds().uiButtonSub.Play();

@@ -1,5 +1,6 @@
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "battle/presentation/scenery/heroes/Gorath_Normalized.h"
+#include "devtools/cheats/MetaTestPopup.h"
 #include "engine/animation/Animator.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
@@ -151,6 +152,20 @@ TEST_F(FrontScreenTest, WithNoChargesLeftTheirPanelIsOpenAfterTheIntro) {
     EXPECT_EQ(screen._regular->expandChargesButton->factor(), 0);
     StepSeconds(3);
     EXPECT_EQ(screen._regular->expandManaButton->factor(), 1) << "it waits for a tap";
+}
+
+TEST_F(FrontScreenTest, TheMenusOwnPopupsAreTrackedWhileTheyAreOpen) {
+    FrontScreen& screen = Open();
+    Tap("MetaTest");
+    StepSeconds(0.5);
+    ASSERT_TRUE(FindComponent<MetaTestPopup>());
+    EXPECT_EQ(screen.lastPopUp.get(), FindComponent<MetaTestPopup>().get());
+    PressBack();
+    StepSeconds(1);
+    EXPECT_FALSE(screen.lastPopUp);
+    EXPECT_TRUE(StepUntil([&] { return !screen._blocker->activeSelf(); }));
+    PressBack();
+    EXPECT_TRUE(screen.quitPopup) << "the menu has the back key again";
 }
 
 TEST_F(FrontScreenTest, TheBackKeyAsksWhetherToQuit) {
