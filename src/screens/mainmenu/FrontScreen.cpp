@@ -19,6 +19,7 @@
 #include "screens/ancients/AncientUnitsScreen.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
+#include "screens/popups/ProfilePopup.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/assets/UIOrbIconController.h"
@@ -76,9 +77,8 @@ void FrontScreen::Init() {
     }
 
     // These lead to screens and popups that are not built yet.
-    for (const Ref<GameObject>& object :
-         {r.tournamentButton, r.unitsButton, r.skillsButton, r.gorathButton, _shopButton,
-          _shopButton2, _profileButton, _settingsButton, _renameButton}) {
+    for (const Ref<GameObject>& object : {r.tournamentButton, r.unitsButton, r.skillsButton,
+                                          r.gorathButton, _shopButton, _shopButton2}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
@@ -178,9 +178,74 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
             if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
         });
     }
-    // The other buttons lead to screens and popups of their own, and stay disabled until those
-    // exist.
     Sounds().uiButtonSub.Play();
+    if (sender == _settingsButton.get()) {
+        return Popups().CreateSettingsPopup([](Action<> close) {
+            Sounds().uiButtonBack.Play();
+            close();
+        });
+    }
+    if (sender == _profileButton.get()) return OpenProfile();
+    if (sender == _renameButton.get()) return ShowRenamePopup(Profile().Model->Name);
+    // The other buttons lead to screens and popups that are not built yet, and stay disabled.
+}
+
+void FrontScreen::OpenProfile() {
+    _profileButtonNotification->SetActive(false);
+    if (!Profile().Model->TipsSeen.contains("ProfilePopupSeenAfterUnlock")) {
+        Profile().AddSeenTip("ProfilePopupSeenAfterUnlock");
+    }
+    const Ref<FrontScreen> self = this;
+    Popups().CreateProfilePopup(
+        [self] {
+            if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
+        },
+        [self](Action<> close) {
+            Sounds().uiButtonBack.Play();
+            if (self && self->_upgradesPurchaseAvailable) {
+                self->_notificationBadgeProfile->gameObject()->SetActive(true);
+            }
+            close();
+        });
+    ProfileNotificationCheck();
+}
+
+void FrontScreen::ShowRenamePopup(const std::string& oldName, Action<> finished) {
+    const Vector2 limits = Design().MinMaxRenameCharacters;
+    const Ref<FrontScreen> self = this;
+    Popups().CreateNamePopup(
+        oldName, limits,
+        [self, finished](Action<> close, std::string name) {
+            Sounds().uiButtonBack.Play();
+            Popups().ActivateBlocker(true);
+            // Without an answer the popup stays open, so a failure of either call is only shown.
+            const auto failed = [](const DownloadResult& result) {
+                Popups().ActivateBlocker(false);
+                result.ValidateFailure()
+                    .ValidateTimeOut()
+                    .ValidateCouldNotConnect()
+                    .ValidateUpdateTheApp()
+                    .ValidateServerRunningOldVersion();
+            };
+            Profile().UpdateName(
+                name, [self, close, finished, failed](const DownloadResult& renamed, const auto&) {
+                    if (renamed != DownloadResult::Success) return failed(renamed);
+                    Profile().AddSeenTip(
+                        "RenamePopupChanged",
+                        [self, close, finished, failed](const DownloadResult& seen, const auto&) {
+                            if (seen != DownloadResult::Success) return failed(seen);
+                            Popups().ActivateBlocker(false);
+                            close();
+                            if (self) self->_renameHolder->SetActive(true);
+                            if (finished) finished();
+                        });
+                });
+        },
+        [finished](Action<> close) {
+            Sounds().uiButtonBack.Play();
+            close();
+            if (finished) finished();
+        });
 }
 
 void FrontScreen::Play() {
@@ -277,10 +342,8 @@ void FrontScreen::CheckIfPlayerUpgradesAvailable() {
 }
 
 void FrontScreen::ProfileNotificationCheck() {
-    // A badge on a button that cannot be pressed would promise what it cannot keep.
-    const auto button = _profileButton->GetComponent<Button>();
-    _notificationBadgeProfile->gameObject()->SetActive(_upgradesPurchaseAvailable && button &&
-                                                       button->isInteractable());
+    const bool profileOpen = lastPopUp && dynamic_cast<ProfilePopup*>(lastPopUp.get());
+    _notificationBadgeProfile->gameObject()->SetActive(_upgradesPurchaseAvailable && !profileOpen);
 }
 
 void FrontScreen::UpdateUIDependingOnSelectedGorath(const GorathSelection& selection) {

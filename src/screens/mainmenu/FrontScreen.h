@@ -53,6 +53,8 @@ public:
     void CheckIfPlayerUpgradesAvailable();
     void ProfileNotificationCheck();
     void UpdateUIDependingOnSelectedGorath(const GorathSelection& selection);
+    /// Asks for a new name; `finished` runs once it is taken, or the popup is closed.
+    void ShowRenamePopup(const std::string& oldName, Action<> finished = {});
     /// Slides the two top bars in, or out.
     void SetTweenContainers(bool isIntro, float duration);
 
@@ -114,6 +116,7 @@ public:
 
 private:
     void Play();
+    void OpenProfile();
     void PlayMysteryBoxVideo();
     void ClaimVideoBundle();
     /// A tap on a charge button: opens its panel, or closes it and sends what was bought.

@@ -23,6 +23,7 @@
 #include "gamedata/heroes/GorathSelection.h"
 #include "gamedata/shop/BundlePacks.h"
 #include "service/LocalPlayerManager.h"
+#include "ui/framework/UIController.h"
 #include "ui/framework/root/UIScreen.h"
 #include "ui/framework/splashes/Splash.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
@@ -99,8 +100,12 @@ void RegularFrontScreenUI::Init() {
             if (_backBtnPressed) _backBtnPressed();
         });
     }
-    // The popup that tells how long the running match has left is not built yet, so the locked
-    // button only shows the countdown.
+    if (const auto locked = blockedPlayButton->GetComponent<Button>()) {
+        locked->onClick.Connect(this, [] {
+            UIController::instance()->otherPopupManager->CreateGameInProgress(
+                Profile().Model->CurrentlyPlaying, {});
+        });
+    }
     UIScreen::CreateModule<Splash>(_bgholder.get(), "SkyModule");
 }
 

@@ -27,6 +27,7 @@ public:
     DateTime ServerTime() const override { return DateTime::Now(); }
     void GetPlayerInfo(PlayerCallback callback) override { Answer(callback); }
     void WatchVideoBundle(int, PlayerCallback callback) override { Answer(callback); }
+    void UpdateName(const std::string&, PlayerCallback callback) override { Answer(callback); }
     void PurchaseManaCharges(int, GameCurrencyConstants, PlayerCallback callback) override {
         Answer(callback);
     }

@@ -1,9 +1,11 @@
 #include <string>
 
 #include "battle/presentation/scenery/heroes/Gorath_Normalized.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "platform/ads/VideoAdsManager.h"
+#include "screens/popups/RenamePopup.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
@@ -95,6 +97,38 @@ TEST_F(FrontScreenServiceTest, AFailedTournamentRefreshWaitsForTheNextRound) {
         ui().ClearStack(true);
         Step();
     }
+}
+
+TEST_F(FrontScreenServiceTest, ARenameThatFailsKeepsThePopupOpenAndTheName) {
+    const std::string name = model().Name;
+    FrontScreen& screen = Open();
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.title);
+        Refuse(refusal.result);
+        screen.ShowRenamePopup(name);
+        StepSeconds(0.5);
+        FindComponent<InputField>()->SetText("Kestrel");
+        Tap("Yes");
+        Await([&] { return !PopupText("Title").empty(); });
+        EXPECT_EQ(PopupText("Title"), Strings::Get(refusal.title));
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        EXPECT_TRUE(FindComponent<RenamePopup>()) << "still open, to try again";
+        EXPECT_EQ(model().Name, name);
+        Popup::ClosePopups();
+        ui().otherPopupManager->ClearStack(false);
+        Step();
+    }
+    profile().SetServer(service);
+    bool finished = false;
+    screen.ShowRenamePopup(name, [&] { finished = true; });
+    StepSeconds(0.5);
+    FindComponent<InputField>()->SetText("Kestrel");
+    Tap("Yes");
+    Await([&] { return finished; });
+    EXPECT_FALSE(FindComponent<RenamePopup>());
+    EXPECT_EQ(screen._nameLabel->text, "Kestrel");
+    EXPECT_TRUE(screen._renameHolder->activeSelf());
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking());
 }
 
 TEST_F(FrontScreenServiceTest, AFailedChargePurchaseGivesBackWhatWasPaid) {

@@ -51,7 +51,7 @@ TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
     const RegularFrontScreenUI& hero = *screen._regular;
     for (const Ref<GameObject>& button :
          {hero.tournamentButton, hero.unitsButton, hero.skillsButton, hero.gorathButton,
-          screen._shopButton, screen._profileButton, screen._settingsButton}) {
+          screen._shopButton}) {
         EXPECT_TRUE(button->activeInHierarchy()) << button->name();
         EXPECT_FALSE(IsInteractable(*button)) << button->name();
     }
@@ -62,8 +62,7 @@ TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
         model().CurrentUpgradeValues.at(UpgradeablesConstants::HitPoints) + 1;
     profile().FireOnCurrencyChanged();
     EXPECT_TRUE(screen._upgradesPurchaseAvailable);
-    EXPECT_FALSE(screen._notificationBadgeProfile->gameObject()->activeSelf())
-        << "not on a button that cannot be pressed";
+    EXPECT_TRUE(screen._notificationBadgeProfile->gameObject()->activeSelf());
     model().currency[gold] = 0;
     profile().FireOnCurrencyChanged();
     EXPECT_FALSE(screen._upgradesPurchaseAvailable);
@@ -156,6 +155,15 @@ TEST_F(FrontScreenTest, WithNoChargesLeftTheirPanelIsOpenAfterTheIntro) {
 
 TEST_F(FrontScreenTest, TheMenusOwnPopupsAreTrackedWhileTheyAreOpen) {
     FrontScreen& screen = Open();
+    for (const char* button : {"Settings", "Profile"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        StepSeconds(0.5);
+        ASSERT_TRUE(screen.lastPopUp);
+        PressBack();
+        StepSeconds(0.5);
+        EXPECT_FALSE(screen.lastPopUp);
+    }
     Tap("MetaTest");
     StepSeconds(0.5);
     ASSERT_TRUE(FindComponent<MetaTestPopup>());
