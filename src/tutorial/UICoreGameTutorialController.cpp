@@ -11,8 +11,6 @@
 #include "battle/hud/village/UIVillageDamageEffectController.h"
 #include "battle/match/CoreGameTools.h"
 #include "battle/match/session/GameSceneController.h"
-#include "battle/presentation/scenery/islands/IslandController.h"
-#include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/units/UnitController.h"
@@ -34,7 +32,9 @@ namespace {
 using enum TutorialStoryFocusType;
 
 /// Canvas units kept clear around what a spot shows.
-constexpr float spotMargin = 46;
+constexpr float spotMargin = 30;
+/// World units from the foot of a cannon's tower to its muzzle.
+constexpr float towerHeight = 3.2f;
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
@@ -218,24 +218,18 @@ void UICoreGameTutorialController::ShowAround(UIFocusOverlayController& overlay,
 std::vector<Vector3> UICoreGameTutorialController::CannonPoints() const {
     std::vector<Vector3> points;
     for (const Ref<CannonController>& cannon : CannonManager::instance()->cannons) {
-        if (cannon) points.push_back(WorldPositonToRect(cannon->transform()->position()));
+        if (!cannon) continue;
+        // From the foot of the tower to its muzzle.
+        const Vector3 foot = cannon->transform()->position();
+        points.push_back(WorldPositonToRect(foot));
+        points.push_back(WorldPositonToRect(foot + Vector3{0, towerHeight, 0}));
     }
     return points;
 }
 
 Vector3 UICoreGameTutorialController::VillagePoint(bool local) const {
-    const Ref<IslandManager> islands = IslandManager::instance();
-    const Ref<IslandController> island = local ? islands->localIsland : islands->remoteIsland;
-    if (!island) return WorldPositonToRect({local ? -12.0f : 12.0f, 4, 28.2f});
-    Vector3 sum;
-    int count = 0;
-    for (const Ref<Transform>& tower : island->towerPivots) {
-        if (!tower) continue;
-        sum = sum + tower->position();
-        ++count;
-    }
-    return WorldPositonToRect(count ? sum / static_cast<float>(count)
-                                    : island->transform()->position());
+    // The hero stands in the middle of its village.
+    return WorldPositonToRect({local ? -12.0f : 12.0f, 4, 28.2f});
 }
 
 void UICoreGameTutorialController::ShowCannonArrows() {

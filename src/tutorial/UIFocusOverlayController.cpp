@@ -58,13 +58,15 @@ void UIFocusOverlayController::Prepare() {
     if (dim) defaultDimAlpha = dim->alpha();
     if (textTap) defaultTextColor = textTap->color;
     if (imageArrow) {
+        hasArrow = imageArrow->gameObject()->activeSelf();
         if (const Ref<LayoutRect> rect = imageArrow->GetComponent<LayoutRect>()) {
             arrowDefaultPosition = rect->anchoredPosition();
         }
     }
     if (background) {
         if (const Ref<LayoutRect> rect = background->GetComponent<LayoutRect>()) {
-            PlaceShades({rect->rect().width, rect->rect().height});
+            minimumHole = {rect->rect().width, rect->rect().height};
+            PlaceShades(minimumHole);
         }
     }
     if (textBoxTransform) textBoxDefaultPosition = textBoxTransform->transform()->localPosition();
@@ -77,6 +79,7 @@ void UIFocusOverlayController::OnDestroy() {
 void UIFocusOverlayController::SetHoleSize(Vector2 size) {
     Prepare();
     if (!background) return;
+    size = {std::max(size.x, minimumHole.x), std::max(size.y, minimumHole.y)};
     if (const Ref<LayoutRect> rect = background->GetComponent<LayoutRect>()) rect->SetSize(size);
     PlaceShades(size);
     if (textBoxTransform) {
@@ -133,7 +136,7 @@ void UIFocusOverlayController::Show(const std::string& text, bool tap, float ver
         }
     }
     if (imageArrow) {
-        imageArrow->gameObject()->SetActive(hasText);
+        imageArrow->gameObject()->SetActive(hasText && hasArrow);
         Bob(imageArrow);
         imageArrow->color = Color::white.WithAlpha(0);
         Tween::On(imageArrow, 0.25f).Alpha(1).Delay(0.25f).Unscaled();

@@ -29,7 +29,8 @@ public:
     void Hide();
     bool isActive() const { return active; }
 
-    /// Gives the clear spot another size; the shades and the text box keep to its edges.
+    /// Gives the clear spot another size, at least its prepared one; the shades and the text box
+    /// keep to its edges.
     void SetHoleSize(Vector2 size);
     /// The local point of the text box's centre once it has come to rest.
     Vector3 textBoxRestPosition() const;
@@ -63,8 +64,11 @@ private:
 
     bool active = false;
     bool isPrepared = false;
+    /// Whether the prepared look has an arrow showing.
+    bool hasArrow = false;
     Vector3 textBoxDefaultPosition;
     Vector2 arrowDefaultPosition;
+    Vector2 minimumHole;
     float defaultDimAlpha = 1;
     Color defaultTextColor = Color::white;
     TaskHandle tapAnimation;
