@@ -23,12 +23,12 @@ using enum TutorialTriggerType;
 /// A release this soon after a story moved on is the end of the tap that moved it, not a click.
 constexpr double clickGuardSeconds = 0.5;
 
-int LocalID() {
+}  // namespace
+
+int CoreGameTutorialController::LocalPlayerID() {
     const Ref<PlayerController> local = PlayerManager::GetLocalPlayer();
     return local ? local->playerID() : -1;
 }
-
-}  // namespace
 
 void CoreGameTutorialController::Describe(Fields<CoreGameTutorialController>& fields) {
     fields.Base<Component>();
@@ -185,7 +185,7 @@ void CoreGameTutorialController::OnOrbActivated(bool isLocalPlayer, OrbType orbT
     if (orbType != OrbType::Unit) return;
     int total = 0;
     for (const Ref<UnitController>& unit : UnitManager::instance()->GetUnits(
-             LocalID(), PlayerTargetType::Enemy, 0, true, false, LaneTargetType::All)) {
+             LocalPlayerID(), PlayerTargetType::Enemy, 0, true, false, LaneTargetType::All)) {
         total += unit->health;
     }
     TriggerActiveStories(OnEnemyTotalHP, static_cast<float>(total));
@@ -222,7 +222,7 @@ bool CoreGameTutorialController::IsLaneAllowed(int laneID) const {
     if (exclusiveLane == -1) return true;
     if (exclusiveLane == -2) {
         return !UnitManager::instance()
-                    ->GetUnits(LocalID(), PlayerTargetType::Enemy, laneID, false, false,
+                    ->GetUnits(LocalPlayerID(), PlayerTargetType::Enemy, laneID, false, false,
                                LaneTargetType::Targeted)
                     .empty();
     }

@@ -19,6 +19,8 @@ public:
     static void Describe(Fields<CoreGameTutorialController>& fields);
 
     bool isTutorial() const { return data != nullptr; }
+    /// -1 before the players are in.
+    static int LocalPlayerID();
 
     /// Before the players are added.
     void Init(int tutorialID);

@@ -28,11 +28,6 @@ using enum TutorialActionType;
 /// Seconds on the match clock until a dealt orb or a queued unit is ready.
 constexpr double readyDelay = 0.5;
 
-int LocalID() {
-    const Ref<PlayerController> local = PlayerManager::GetLocalPlayer();
-    return local ? local->playerID() : -1;
-}
-
 int OpponentID() {
     const Ref<PlayerController> remote = PlayerManager::GetRemotePlayer();
     return remote ? remote->playerID() : -1;
@@ -42,7 +37,8 @@ int OpponentID() {
 bool HasEnemyOnLane(int laneID) {
     const bool anyLane = laneID < 0;
     return !UnitManager::instance()
-                ->GetUnits(LocalID(), PlayerTargetType::Enemy, anyLane ? 0 : laneID, true, false,
+                ->GetUnits(CoreGameTutorialController::LocalPlayerID(), PlayerTargetType::Enemy,
+                           anyLane ? 0 : laneID, true, false,
                            anyLane ? LaneTargetType::All : LaneTargetType::Targeted)
                 .empty();
 }
@@ -156,12 +152,14 @@ void TutorialStory::ExecuteAction(const TutorialStoryActionData& action) {
     const Ref<UIGameController> hud = UIGameController::instance();
     switch (action.action) {
         case SpawnUnitOrb:
-            OrbNetworkManager::instance()->DrawTutorialOrb(LocalID(), OrbType::Unit,
-                                                           action.unit.orbID, 1, readyTime);
+            OrbNetworkManager::instance()->DrawTutorialOrb(
+                CoreGameTutorialController::LocalPlayerID(), OrbType::Unit, action.unit.orbID, 1,
+                readyTime);
             break;
         case SpawnSpellOrb:
-            OrbNetworkManager::instance()->DrawTutorialOrb(LocalID(), OrbType::Spell,
-                                                           action.spell.orbID, 0, readyTime);
+            OrbNetworkManager::instance()->DrawTutorialOrb(
+                CoreGameTutorialController::LocalPlayerID(), OrbType::Spell, action.spell.orbID, 0,
+                readyTime);
             break;
         case ToggleUnitAutoDraw:
             controller->SetIsAutoDrawActive(OrbType::Unit, action.enable);
