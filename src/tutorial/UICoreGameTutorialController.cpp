@@ -35,6 +35,7 @@ using enum TutorialStoryFocusType;
 constexpr float spotMargin = 30;
 /// World units from the foot of a cannon's tower to its muzzle.
 constexpr float towerHeight = 3.2f;
+constexpr float towerHalfWidth = 1.6f;
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
@@ -219,9 +220,10 @@ std::vector<Vector3> UICoreGameTutorialController::CannonPoints() const {
     std::vector<Vector3> points;
     for (const Ref<CannonController>& cannon : CannonManager::instance()->cannons) {
         if (!cannon) continue;
-        // From the foot of the tower to its muzzle.
+        // The tower from side to side, and from its foot to its muzzle.
         const Vector3 foot = cannon->transform()->position();
-        points.push_back(WorldPositonToRect(foot));
+        points.push_back(WorldPositonToRect(foot - Vector3{towerHalfWidth, 0, 0}));
+        points.push_back(WorldPositonToRect(foot + Vector3{towerHalfWidth, 0, 0}));
         points.push_back(WorldPositonToRect(foot + Vector3{0, towerHeight, 0}));
     }
     return points;
