@@ -2,20 +2,19 @@
 
 #include <vector>
 
+#include "battle/presentation/units/model/ModelInfo.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/SpriteWidget.h"
 #include "foundation/lists/ListAdapter.h"
 #include "screens/ancients/AncientUnitListCell.h"
+#include "ui/framework/list/ScrollView.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/root/UIScreen.h"
 
 namespace gorath {
-
-class Animator;
-class Button;
-class Label;
-class ModelInfo;
-class ParticleSystem;
-class ScrollView;
-class SpriteWidget;
-class UiMeshRenderer;
 
 /// Between the play button and a match, once the ancient units have been introduced: the
 /// player's ancient units in a row, the selected one shown, and the start of the match with it.

@@ -5,18 +5,18 @@
 #include "base/Event.h"
 #include "base/codec/Guid.h"
 #include "battle/match/results/PlayerResult.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/SpriteWidget.h"
 #include "foundation/flow/Delay.h"
 #include "gamedata/orbs/TipOrbData.h"
 #include "service/model/AI.h"
 #include "service/model/AncientUnitSelection.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/root/UIScreen.h"
 
 namespace gorath {
 
 class DownloadResult;
-class Label;
-class SpriteWidget;
-class UiMeshRenderer;
 struct GameResults;
 struct LocalPlayer;
 struct Rewards;

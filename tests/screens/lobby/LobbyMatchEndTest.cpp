@@ -99,19 +99,27 @@ TEST_F(LobbyMatchEndTest, ALostConnectionLeadsBackToTheMenus) {
     });
 }
 
-TEST_F(LobbyMatchEndTest, TheFirstTutorialMatchShowsTheHeroAndReportsTheTutorialLevel) {
+TEST_F(LobbyMatchEndTest, TheFirstTutorialMatchShowsTheHeroWhileItLoads) {
     SetPlayer(
         [](dto::PlayerResponse& player) { player.TutorialStep = player.NumberOfGamesPlayed = 0; });
     ASSERT_FALSE(profile().Model->TutorialCompleted);
     StartMatch();
     Play(R"(wait-text "Welcome to the sky isles"
-            wait-battle
+            wait-battle)");
+}
+
+TEST_F(LobbyMatchEndTest, ATutorialMatchReportsTheTutorialLevel) {
+    SetPlayer(
+        [](dto::PlayerResponse& player) { player.TutorialStep = player.NumberOfGamesPlayed = 2; });
+    ASSERT_FALSE(profile().Model->TutorialCompleted);
+    StartMatch();
+    Play(R"(wait-battle
             wait 2
-            win
-            wait 1)");
+            win)");
+    Await([] { return LastMatchEnded().has_value(); });
     const std::optional<EventParameters> ended = LastMatchEnded();
     ASSERT_TRUE(ended);
-    EXPECT_EQ(ended->at("Level"), "0");
+    EXPECT_EQ(ended->at("Level"), "2");
 }
 
 }  // namespace
