@@ -14,11 +14,9 @@ TEST(RoadCommand, ReportsEveryRoundAsFinishedOrStuck) {
     EXPECT_GT(report.At("rssMiB").AsNumber(), 0);
 }
 
-TEST(RoadCommand, FromTheLaunchThroughTheAncientUnitsScreenReachesTheResults) {
-    const Json report = drive::Run("road", {{{"--rounds", "1"},
-                                             {"--patience", "12"},
-                                             {"--open", "AncientUnitsScreen"},
-                                             {"--match-seconds", "5"}}});
+TEST(RoadCommand, LeadsFromTheLaunchThroughTheMenuAndAMatchToTheResults) {
+    const Json report =
+        drive::Run("road", {{{"--rounds", "1"}, {"--patience", "12"}, {"--match-seconds", "5"}}});
     const std::string furthest = report.At("furthest").AsText();
     EXPECT_TRUE(furthest == "results" || furthest == "backOnMenu") << report.ToString();
 }

@@ -34,11 +34,9 @@ struct Control {
 
 // In the order in which they are tried. The results screen is tapped anywhere.
 constexpr std::array roadControls = {
-    Control{"ServerChooseModule", "LocalServerBtn"},
-    Control{"ConsentPopup", "hideObject"},
-    Control{"LoginModule", "_buttonGuestLogin"},
-    Control{"AncientUnitsScreen", "_selectButton"},
-    Control{"FrontScreen", "playButton"},
+    Control{"ServerChooseModule", "LocalServerBtn"}, Control{"ConsentPopup", "hideObject"},
+    Control{"LoginModule", "_buttonGuestLogin"},     Control{"AncientUnitsScreen", "_selectButton"},
+    Control{"RegularFrontScreenUI", "playButton"},
 };
 
 /// The age that the road gives at the age gate: a grown-up's.
