@@ -13,6 +13,7 @@
 
 namespace gorath {
 
+struct DailyChallenge;
 class FadeBackground;
 class Popup;
 class QuitPopup;
@@ -68,6 +69,9 @@ public:
     void CreateConfirmPurchase(const std::string& productName, int price,
                                GameCurrencyConstants currency, PopupAction yesAction,
                                PopupAction noAction);
+    /// Each action gets the popup's close operation; the caller claims.
+    void CreateDailyChallengePopup(const DailyChallenge& dailyChallenge, PopupAction claim,
+                                   PopupAction claimWithDouble);
     void CreateNotEnoughPopup(int amount, GameCurrencyConstants currency,
                               const ShopProducts::CurrencyPack& pack, PopupAction yesAction,
                               PopupAction noAction);

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "gamedata/GameData.h"
+#include "screens/results/GameOverBanner.h"
+#include "screens/results/ResultsTest.h"
+#include "ui/framework/widgets/AnimatedNumberLabel.h"
+
+namespace gorath {
+namespace {
+
+using Outcome = PlayerResult::GameStateType;
+
+struct Case {
+    const char* name;
+    Outcome outcome;
+    int experience;
+    const char* banner;
+    bool levelUp;
+};
+
+class GameOverScreenTest : public ResultsTest, public testing::WithParamInterface<Case> {
+protected:
+    static std::string BannerTitle() {
+        return FindComponent<GameOverBanner>()->banner_state_Lbl->text;
+    }
+};
+
+TEST_P(GameOverScreenTest, CountsTheRewardsAndLeavesTheProfileToTheService) {
+    const Case& c = GetParam();
+    {
+        StartWithExperience(c.experience);
+        const int ratingBefore = model().MatchmakingRating;
+        const int levelBefore = design().GetCurrentLevel(model().levels).level;
+        const int pointsBefore = model().Tournament.you->BattlePoints;
+        Open(c.outcome);
+        const RewardBranch rewards = battle();
+        EXPECT_EQ(BannerTitle(), c.banner);
+        EXPECT_EQ(screen->showsDaily(), c.outcome == Outcome::Win);
+
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_EQ(screen->_lblMMREarnedValue->Value, ratingBefore + rewards.MMRRewardItem.Amount);
+        EXPECT_EQ(screen->_lblGoldEarnedValue->Value,
+                  rewards.CurrencyRewardItems.at(GameCurrencyConstants::Gold));
+        EXPECT_EQ(screen->_lblTokenEarnedValue->Value,
+                  rewards.CurrencyRewardItems.at(GameCurrencyConstants::Token));
+        const int amount = rewards.BattlePointRewardItem.Amount;
+        const int flights =
+            std::min(amount, 3) *
+            std::max(1, (rewards.BattlePointRewardItem.Bonus + amount) / std::max(amount, 1));
+        EXPECT_EQ(screen->shownEntry()->BattlePoints, pointsBefore + flights);
+        // The stars count up a copy: the profile's own entry waits for the service.
+        EXPECT_EQ(model().Tournament.you->BattlePoints, pointsBefore);
+        EXPECT_EQ(screen->_levelUpModel->text, std::to_string(levelBefore + (c.levelUp ? 2 : 1)));
+
+        StepSeconds(1);
+        TapScreen();
+        ASSERT_TRUE(StepUntil([] { return Scenes::activeName() == "MainMenu"; }));
+        EXPECT_FALSE(screen);
+        // What the menus then apply is what the service holds.
+        profile().AddAndClearReward();
+        const auto wallet = model().currency;
+        const int points = model().BattlePoints;
+        const int level = design().GetCurrentLevel(model().levels).level;
+        ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
+        EXPECT_EQ(model().currency, wallet);
+        EXPECT_EQ(model().BattlePoints, points);
+        EXPECT_EQ(design().GetCurrentLevel(model().levels).level, level);
+        EXPECT_EQ(level, levelBefore + (c.levelUp ? 1 : 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, GameOverScreenTest,
+                         testing::Values(Case{"Won", Outcome::Win, 110, "Victory!", false},
+                                         Case{"Lost", Outcome::Lose, 110, "Defeat", false},
+                                         Case{"Surrendered", Outcome{3}, 110, "Defeat", false},
+                                         Case{"WonALevel", Outcome::Win, 200, "Victory!", true}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace gorath

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/host/SteppedHost.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/ScreenElement.h"
+#include "foundation/text/Strings.h"
+#include "screens/results/GameOverScreen.h"
+#include "screens/shop/daily/DailyChallengePopup.h"
+#include "support/game/ProfileTest.h"
+#include "ui/framework/UIController.h"
+
+namespace gorath {
+
+/// The results screen over a profile of the offline service, after a match played there.
+class ResultsTest : public ProfileTest {
+protected:
+    using Handler = GameOverScreen::ClickHandler;
+
+    ResultsTest() {
+        Strings::Init();
+        Strings::SetLanguage(Strings::DefaultLanguage());
+        AddDocument("scenes/mainmenu", R"({"children": {"Menus": {}}})");
+    }
+
+    static UIController& ui() { return *UIController::instance(); }
+
+    /// Gives the service's player that much experience first, and reloads them.
+    void StartWithExperience(int experience) {
+        record().Experience = experience;
+        ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
+    }
+
+    /// Plays a match on the service and opens the results as the match loading screen does.
+    Ref<GameOverScreen> Open(Outcome outcome) {
+        Play(outcome);
+        GameOverData data{.Rewards = std::make_shared<Rewards>(model().Rewards),
+                          .GameState = outcome,
+                          .GameId = Guid::NewGuid()};
+        ui().screenManager->PushScreen<GameOverScreen>();
+        screen = ui().screenManager->CreateScreen(TypeOf<GameOverScreen>()).As<GameOverScreen>();
+        screen->SetUp(data);
+        return screen;
+    }
+
+    const RewardBranch& battle() const { return model().Rewards[RewardsListType::Battle]; }
+
+    void TapScreen() {
+        host.Step(1);
+        host.Tap(ScreenPointOf(*screen->transform()->FindDescendant("Tap")->gameObject()).value());
+    }
+
+    /// Lets the sequence run, tapping only past the defeat tip, until the next tap would leave.
+    [[nodiscard]] bool RunToEnd(double seconds = 60) {
+        for (double left = seconds; left > 0; left -= frameSeconds) {
+            if (!screen) return false;
+            if (screen->HasClickHandler(Handler::Continue)) return true;
+            if (screen->HasClickHandler(Handler::DefeatTip)) TapScreen();
+            if (const Ref<GameObject> claim = ClaimButton())
+                host.Tap(ScreenPointOf(*claim).value());
+            Step();
+        }
+        return false;
+    }
+
+    /// The daily challenge's claim button, while it can be pressed.
+    static Ref<GameObject> ClaimButton() {
+        const Ref<DailyChallengePopup> popup = FindComponent<DailyChallengePopup>();
+        if (!popup || !popup->gameObject()->activeInHierarchy()) return {};
+        const Ref<GameObject> claim = popup->_claimButton;
+        return claim->activeInHierarchy() && !ui().otherPopupManager->isBlocking() ? claim
+                                                                                   : nullptr;
+    }
+
+    SteppedHost host{world, frameSeconds};
+    Ref<GameOverScreen> screen;
+};
+
+}  // namespace gorath
