@@ -80,6 +80,8 @@ void TournamentCellSmall::SetCell(const TournamentCellObject& item) {
 void TournamentCellSmall::SetUpCellData(const TournamentCellObject& item) {
     const std::shared_ptr<TournamenPlayer>& player = item.tournamenPlayer;
     _container->SetActive(player != nullptr);
+    // The spacer keeps its height and shows nothing.
+    _backgrounSprite->SetEnabled(player != nullptr);
     if (player) {
         const bool isYou = IsPlayer(item);
         // There is no portrait without the social network: the row shows its frame alone.

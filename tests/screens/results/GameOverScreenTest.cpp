@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "gamedata/GameData.h"
 #include "screens/results/GameOverBanner.h"
 #include "screens/results/ResultsTest.h"
+#include "screens/results/XpBarScript.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
@@ -30,6 +36,13 @@ protected:
 TEST_P(GameOverScreenTest, CountsTheRewardsAndLeavesTheProfileToTheService) {
     const Case& c = GetParam();
     {
+        if (const char* size = std::getenv("GORATH_PICTURE_SIZE")) {
+            int width = 1280, height = 720;
+            std::sscanf(size, "%dx%d", &width, &height);
+            Screen::SetSize(width, height);
+            pictureEvery = 25;
+            pictureName = std::string(c.name) + "_" + size;
+        }
         StartWithExperience(c.experience);
         const int ratingBefore = model().MatchmakingRating;
         const int levelBefore = design().GetCurrentLevel(model().levels).level;
@@ -52,6 +65,16 @@ TEST_P(GameOverScreenTest, CountsTheRewardsAndLeavesTheProfileToTheService) {
         EXPECT_EQ(screen->shownEntry()->BattlePoints, pointsBefore + flights);
         // The stars count up a copy: the profile's own entry waits for the service.
         EXPECT_EQ(model().Tournament.you->BattlePoints, pointsBefore);
+        // The bar ends where the service's levels stand after the match.
+        PlayerLevels after = model().levels;
+        for (auto& [type, record] : after) {
+            record = design().GetLevelFromXp(
+                type, record.experienceNeeded + rewards.XPRewardItems.at(type).bonusXps.at(0) +
+                          rewards.XPRewardItems.at(type).bonusXps.at(1));
+        }
+        EXPECT_NEAR(std::max(screen->xpbar->_progressBarXPOverlay->value(),
+                             screen->xpbar->_progressBarXP->value()),
+                    design().GetCurrentlevelProgress(after), 0.01);
         EXPECT_EQ(screen->_levelUpModel->text, std::to_string(levelBefore + (c.levelUp ? 2 : 1)));
 
         StepSeconds(1);

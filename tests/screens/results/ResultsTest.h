@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -57,12 +59,21 @@ protected:
         for (double left = seconds; left > 0; left -= frameSeconds) {
             if (!screen) return false;
             if (screen->HasClickHandler(Handler::Continue)) return true;
+            if (pictureEvery > 0 && ++frames % pictureEvery == 0)
+                Picture(pictureName + "_" + std::to_string(frames / pictureEvery));
             if (screen->HasClickHandler(Handler::DefeatTip)) TapScreen();
             if (const Ref<GameObject> claim = ClaimButton())
                 host.Tap(ScreenPointOf(*claim).value());
             Step();
         }
         return false;
+    }
+
+    /// With GORATH_PICTURES naming a folder, saves what the screen shows there.
+    void Picture(const std::string& name) {
+        const char* folder = std::getenv("GORATH_PICTURES");
+        if (!folder) return;
+        host.SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
     }
 
     /// The daily challenge's claim button, while it can be pressed.
@@ -75,6 +86,10 @@ protected:
     }
 
     SteppedHost host{world, frameSeconds};
+    /// Frames between the pictures that `RunToEnd` takes, and the names they share.
+    int pictureEvery = 0;
+    int frames = 0;
+    std::string pictureName;
     Ref<GameOverScreen> screen;
 };
 
