@@ -47,6 +47,10 @@ void XpBarScript::Describe(Fields<XpBarScript>& fields) {
 }
 GORATH_REGISTER(XpBarScript);
 
+void XpBarScript::Awake() {
+    overlayTint = _progressBarXPOverlay->foreground->color;
+}
+
 void XpBarScript::SetXpbar(float progress) {
     _progressBarXPOverlay->SetValue(0);
     _progressBarXP->SetValue(progress);
@@ -63,7 +67,7 @@ StopFunction XpBarScript::SetXpbarAnimated(int level, const std::vector<Vector2>
     run->level = level;
     run->onLevelChange = std::move(OnLevelChange);
     run->barColor = _progressBarXP->foreground->color;
-    run->overlayColor = _progressBarXPOverlay->foreground->color;
+    run->overlayColor = overlayTint.value_or(_progressBarXPOverlay->foreground->color);
     run->startColor = run->overlayColor;
     const std::weak_ptr<Run> weak = run;
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "base/math/Color.h"
 #include "base/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "foundation/flow/Delay.h"
@@ -40,10 +42,14 @@ public:
 private:
     struct Run;
 
+    void Awake() override;
+
     void SetBoth(float value);
     /// One fill of the running segment, and the next, until the segment ends.
     void Fill(std::weak_ptr<Run> weak, Action<> segmentDone);
 
+    /// The overlay's own colour, which every run after the first would otherwise find blended.
+    std::optional<Color> overlayTint;
     /// The payouts that are playing.
     std::vector<std::shared_ptr<Run>> runs;
 };
