@@ -38,13 +38,24 @@ protected:
     /// Plays a match on the service and opens the results as the match loading screen does.
     Ref<GameOverScreen> Open(Outcome outcome) {
         Play(outcome);
-        GameOverData data{.Rewards = std::make_shared<Rewards>(model().Rewards),
-                          .GameState = outcome,
-                          .GameId = Guid::NewGuid()};
+        return Show({.Rewards = std::make_shared<Rewards>(model().Rewards),
+                     .GameState = outcome,
+                     .GameId = Guid::NewGuid()});
+    }
+
+    Ref<GameOverScreen> Show(const GameOverData& data) {
         ui().screenManager->PushScreen<GameOverScreen>();
         screen = ui().screenManager->CreateScreen(TypeOf<GameOverScreen>()).As<GameOverScreen>();
         screen->SetUp(data);
         return screen;
+    }
+
+    /// Opens the results of a win that granted only these battle points, and nothing else.
+    Ref<GameOverScreen> OpenWithPoints(int amount, int bonus) {
+        auto rewards = std::make_shared<Rewards>();
+        (*rewards)[RewardsListType::Battle].BattlePointRewardItem =
+            BattlePointRewardItem(amount, bonus);
+        return Show({.Rewards = rewards, .GameState = Outcome::Win, .GameId = Guid::NewGuid()});
     }
 
     const RewardBranch& battle() const { return model().Rewards[RewardsListType::Battle]; }
