@@ -79,6 +79,7 @@ void GameOverScreen::Describe(Fields<GameOverScreen>& fields) {
     fields.Add("listHolderWidget", &GameOverScreen::listHolderWidget);
     fields.Add("listblocker", &GameOverScreen::listblocker);
     fields.Add("_bannerParent", &GameOverScreen::_bannerParent);
+    fields.Add("_defeatShade", &GameOverScreen::_defeatShade);
     fields.Add("xpbar", &GameOverScreen::xpbar);
     fields.Add("_levelUpModel", &GameOverScreen::_levelUpModel);
     fields.Add("_levelFlash", &GameOverScreen::_levelFlash);
@@ -149,6 +150,7 @@ void GameOverScreen::SetUp(GameOverData gameOverData) {
         _bannerParent, won ? "VictoryBanner" : "DefeatBanner");
     banner->Show({});
     _showDaily = won;
+    _defeatShade->SetActive(!won);
 
     _gameOverIntro->Sample(0);
     GenerateStarsBasedOnRewards(currentRewards[RewardsListType::Battle]);

@@ -105,6 +105,8 @@ public:
     Ref<Widget> listHolderWidget;
     Ref<TouchArea> listblocker;
     Ref<GameObject> _bannerParent;
+    /// Dims the backdrop after a loss.
+    Ref<GameObject> _defeatShade;
     Ref<XpBarScript> xpbar;
     /// The level badge, its number, and the light that flashes over it.
     Ref<Label> _levelUpModel;

@@ -72,9 +72,14 @@ protected:
             if (screen->HasClickHandler(Handler::Continue)) return true;
             if (pictureEvery > 0 && ++frames % pictureEvery == 0)
                 Picture(pictureName + "_" + std::to_string(frames / pictureEvery));
-            if (screen->HasClickHandler(Handler::DefeatTip)) TapScreen();
-            if (const Ref<GameObject> claim = ClaimButton())
+            if (screen->HasClickHandler(Handler::DefeatTip)) {
+                if (pictureEvery > 0) Picture(pictureName + "_tip");
+                TapScreen();
+            }
+            if (const Ref<GameObject> claim = ClaimButton()) {
+                if (pictureEvery > 0) Picture(pictureName + "_daily");
                 host.Tap(ScreenPointOf(*claim).value());
+            }
             Step();
         }
         return false;

@@ -50,13 +50,15 @@ void DailyChallengePopup::Init() {
         GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play();
         Claim(_claimDoubleAction);
     });
-    UIScreen::CreateModule<Splash>(_bgHolder, "GlowyBackground");
+    glow = UIScreen::CreateModule<Splash>(_bgHolder, "GlowyBackground");
 }
 
 void DailyChallengePopup::Show(const DailyChallenge& dailyChallenge, PopupAction claimAction,
                                PopupAction claimDoubleAction) {
     Popup::Show(false, ModalState::ModalBlock);
     _backgroundSprite->SetAlpha(0);
+    glow->SetFactor(0);
+    glow->PlayParallelForward();
     _mainContainer->SetActive(false);
     _claimButton->SetActive(false);
     _doubleUpButton->SetActive(false);

@@ -11,6 +11,7 @@
 namespace gorath {
 
 class Label;
+class Splash;
 class SpriteWidget;
 class Widget;
 class UiMeshRenderer;
@@ -54,6 +55,7 @@ private:
 
     PopupAction _claimAction;
     PopupAction _claimDoubleAction;
+    Ref<Splash> glow;
     std::vector<Ref<GameObject>> placedRewards;
     StopFunction fadeIn;
 };
