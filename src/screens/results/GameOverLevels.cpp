@@ -169,14 +169,13 @@ void GameOverScreen::OfferDailyChallenge(Action<> done) {
         [self, done](Action<> close) {
             close();
             if (!self) return;
-            OtherPopUpManager& popups = *UIController::instance()->otherPopupManager;
+            UIController::instance()->otherPopupManager->ActivateBlocker(true);
             const bool plays = RewardedVideo::PlayDoubleUp([self, done](bool rewarded) {
                 UIController::instance()->otherPopupManager->ActivateBlocker(false);
                 // Without the reward the challenge is still claimed, undoubled.
                 if (self) self->ClaimDailyChallenge(rewarded, done);
             });
-            if (!plays) return self->ClaimDailyChallenge(false, done);
-            popups.ActivateBlocker(true);
+            if (!plays) self->ClaimDailyChallenge(false, done);
         });
 }
 

@@ -142,14 +142,18 @@ void GameOverScreen::DoubleUpClicked() {
     RemoveClick(ClickHandler::TokenRow);
     _doubleUpButton->SetActive(false);
     OtherPopUpManager& popups = *UIController::instance()->otherPopupManager;
-    const bool plays = RewardedVideo::PlayDoubleUp([this, &popups](bool rewarded) {
-        popups.ActivateBlocker(false);
+    popups.ActivateBlocker(true);
+    const Ref<GameOverScreen> self = this;
+    const bool plays = RewardedVideo::PlayDoubleUp([self](bool rewarded) {
+        UIController::instance()->otherPopupManager->ActivateBlocker(false);
+        if (!self) return;
         // A video that ends without its reward leaves the row as it was, undoubled.
-        if (!rewarded) return SafeInvoke(tokenRowFinish);
-        ClaimDoubleUp();
+        if (!rewarded) return SafeInvoke(self->tokenRowFinish);
+        self->ClaimDoubleUp();
     });
-    if (!plays) return SafeInvoke(tokenRowFinish);
-    popups.ActivateBlocker(true, true, true);
+    if (plays) return;
+    popups.ActivateBlocker(false);
+    SafeInvoke(tokenRowFinish);
 }
 
 void GameOverScreen::ClaimDoubleUp() {

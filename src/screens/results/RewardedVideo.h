@@ -4,19 +4,24 @@
 
 namespace gorath {
 
-/// What the results and the daily challenge ask of rewarded videos. No video service is built into
-/// the game yet, so no video is ever ready: every offer takes its path without one.
-namespace RewardedVideo {
+/// What the results and the daily challenge ask of rewarded videos.
+///
+/// The game has no video service yet, so its stand-in has no video ready, and every offer takes
+/// its path without one. A test may lend it a video.
+class RewardedVideo {
+public:
+    struct StandIn {
+        bool available = false;
+        /// Plays a video and tells whether it was watched to its reward.
+        Action<Action<bool>> play;
+    };
 
-inline bool IsVideoAvailable() {
-    return false;
-}
+    /// This world's stand-in.
+    static StandIn& standIn();
 
-/// Plays a video that doubles a reward. False when none can play; then `watched` never runs.
-inline bool PlayDoubleUp(const Action<bool>& /*watched*/) {
-    return false;
-}
-
-}  // namespace RewardedVideo
+    static bool IsVideoAvailable();
+    /// Plays a video that doubles a reward. False when none can play; then `watched` never runs.
+    static bool PlayDoubleUp(Action<bool> watched);
+};
 
 }  // namespace gorath
