@@ -229,6 +229,8 @@ void GameOverScreen::ContinueClick() {
 void GameOverScreen::Abandon() {
     Sounds().OnGameOverVictoryLoop.Stop(loopFadeSeconds);
     Sounds().OnGameOverDefeatLoop.Stop(loopFadeSeconds);
+    // The sequence cannot go on, so nothing of it is left for the player to wait on.
+    UIController::instance()->ClearStack(true);
     GorathConnector::instance()->CleanUp([] { Scenes::Load("MainMenu"); });
 }
 

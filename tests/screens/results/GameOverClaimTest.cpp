@@ -84,6 +84,7 @@ TEST_P(GameOverFailedClaimTest, GoesBackToTheMenuWithTheProfileAsItWas) {
     EXPECT_FALSE(ui().otherPopupManager->isBlocking());
     TapPopupButton();
     ASSERT_TRUE(StepUntil([] { return Scenes::activeName() == "MainMenu"; }));
+    EXPECT_FALSE(screen);
     EXPECT_EQ(model().currency, wallet);
     EXPECT_EQ(model().DailyChallenge.state, ChallengeState::Available);
 }

@@ -97,6 +97,7 @@ TEST_F(GameOverDoubleUpTest, AFailedClaimGoesBackToTheMenu) {
                  *GameObject::Find("ErrorPopup")->transform()->FindDescendant("Ok")->gameObject())
                  .value());
     ASSERT_TRUE(StepUntil([] { return Scenes::activeName() == "MainMenu"; }));
+    EXPECT_FALSE(screen);
 }
 
 TEST_F(GameOverDoubleUpTest, TheDailyChallengeIsDoubledOnlyByAWatchedVideo) {
