@@ -2,6 +2,7 @@
 // multiplier and the flights into the standings.
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "app/GameManager.h"
@@ -148,13 +149,17 @@ void GameOverScreen::StarStep(std::size_t index, int amount, Action<> done) {
             });
         return;
     }
-    // This star goes on with its sound and bounce while the next one starts.
+    // This star goes on with its sound and bounce while the next one starts. Only the combined
+    // stop function owns the chain's own, so that a screen destroyed midway leaves no cycle.
     const auto chain = std::make_shared<StopFunction>();
-    *chain = ExtensionMethods::Delay(this, star->appear.get(), true, [this, star, chain] {
+    const std::weak_ptr<StopFunction> weak = chain;
+    *chain = ExtensionMethods::Delay(this, star->appear.get(), true, [this, star, weak] {
         star->audioData.Play();
         _gameOverBounce->Sample(0);
-        *chain =
-            ExtensionMethods::Delay(this, _gameOverBounce.get(), true, [chain] { *chain = {}; });
+        StopFunction bounce = ExtensionMethods::Delay(this, _gameOverBounce.get(), true, [weak] {
+            if (const auto chain = weak.lock()) *chain = {};
+        });
+        if (const auto chain = weak.lock()) *chain = std::move(bounce);
     });
     const StopFunction timer =
         ExtensionMethods::Delay(this, _gameOverBounce->duration + overlapSeconds, done);
@@ -166,22 +171,25 @@ void GameOverScreen::StarStep(std::size_t index, int amount, Action<> done) {
 }
 
 StopFunction GameOverScreen::DisplayWinstreakString(const std::string& text, Action<> callback) {
+    // The returned stop function owns the present step's; the steps only reach it.
     const auto current = std::make_shared<StopFunction>();
-    const auto hide = [this, current, callback] {
-        *current =
-            PlayTween(_winstreakTweenScale, false, _winstreakTweenAlpha, [this, current, callback] {
-                *current = {};
-                _winstreakTweenAlpha->Sample(0);
-                SafeInvoke(callback);
-            });
+    const std::weak_ptr<StopFunction> weak = current;
+    const auto keep = [weak](StopFunction stop) {
+        if (const auto current = weak.lock()) *current = std::move(stop);
     };
-    *current = ExtensionMethods::Delay(this, textDelaySeconds, [this, current, text, hide] {
+    const auto hide = [this, keep, callback] {
+        keep(PlayTween(_winstreakTweenScale, false, _winstreakTweenAlpha, [this, keep, callback] {
+            keep({});
+            _winstreakTweenAlpha->Sample(0);
+            SafeInvoke(callback);
+        }));
+    };
+    *current = ExtensionMethods::Delay(this, textDelaySeconds, [this, keep, text, hide] {
         _winstreakLabel->text = text;
         _winstreakTweenScale->Sample(0);
-        *current =
-            PlayTween(_winstreakTweenScale, true, _winstreakTweenAlpha, [this, current, hide] {
-                *current = ExtensionMethods::Delay(this, textHoldSeconds, hide);
-            });
+        keep(PlayTween(_winstreakTweenScale, true, _winstreakTweenAlpha, [this, keep, hide] {
+            keep(ExtensionMethods::Delay(this, textHoldSeconds, hide));
+        }));
     });
     return [current](bool complete) {
         while (*current) std::exchange(*current, {})(complete);

@@ -29,6 +29,21 @@ protected:
 
     static UIController& ui() { return *UIController::instance(); }
 
+    // The service works on a pool worker: each frame waits for it, so that its replies come on
+    // the same frame whatever the machine's speed.
+    void Step(int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            ThreadPooling::WaitForWorkers();
+            WorldTest::Step();
+        }
+    }
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds / frameSeconds + 0.5)); }
+    template <class Condition>
+    [[nodiscard]] bool StepUntil(Condition condition, double seconds = 10) {
+        for (double left = seconds; left > 0 && !condition(); left -= frameSeconds) Step();
+        return static_cast<bool>(condition());
+    }
+
     /// Gives the service's player that much experience first, and reloads them.
     void StartWithExperience(int experience) {
         record().Experience = experience;
