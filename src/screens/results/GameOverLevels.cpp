@@ -2,6 +2,7 @@
 // level-up celebration, the paragon levels and the daily challenge.
 
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "app/GameManager.h"
@@ -38,6 +39,13 @@ const GameData& Design() {
 
 int BadgeNumber(int level) {
     return level == std::numeric_limits<int>::max() ? level : level + 1;
+}
+
+/// The badge's words: a paragon level reads as every level after the last normal one.
+std::string BadgeText(int number) {
+    if (number != std::numeric_limits<int>::max()) return std::to_string(number);
+    const auto& levels = Design().Levels;
+    return std::to_string(levels.empty() ? 1 : levels.back().level + 1) + "+";
 }
 
 }  // namespace
@@ -108,12 +116,12 @@ void GameOverScreen::UpdateLevel(const PlayerLevels& levels) {
     const GameData& design = Design();
     if (!design.HasReachedMaxNormalLevels(levels) ||
         Profile().Model->TipsSeen.contains(paragonTip)) {
-        _levelUpModel->text = std::to_string(BadgeNumber(design.GetCurrentLevel(levels).level));
+        _levelUpModel->text = BadgeText(BadgeNumber(design.GetCurrentLevel(levels).level));
         PlaceRewards(_levelUpRewards, placedLevelRewards,
                      design.GetUpperBoundLevel(levels).rewards);
     } else {
         _levelUpModel->text =
-            std::to_string(BadgeNumber(design.Levels.empty() ? 0 : design.Levels.back().level));
+            BadgeText(BadgeNumber(design.Levels.empty() ? 0 : design.Levels.back().level));
         PlaceRewards(_levelUpRewards, placedLevelRewards, {});
     }
 }

@@ -24,6 +24,7 @@ protected:
         ASSERT_GT(tokens, 0);
         ASSERT_TRUE(StepUntil([this] { return screen->HasClickHandler(Handler::TokenRow); }, 30));
         ASSERT_TRUE(screen->_doubleUpButton->activeInHierarchy());
+        Picture("doubleup");
     }
 
     void TapDoubleUp() { host.Tap(ScreenPointOf(*screen->_doubleUpButton).value()); }

@@ -94,6 +94,16 @@ TEST_P(GameOverScreenTest, CountsTheRewardsAndLeavesTheProfileToTheService) {
     }
 }
 
+TEST_F(ResultsTest, TheLastNormalLevelUnlocksTheParagonLevelsOnce) {
+    StartWithExperience(design().Levels.back().experienceNeeded - 20);
+    Open(Outcome::Lose);
+    ASSERT_FALSE(model().TipsSeen.contains("ParagonLevelsUnlocked"));
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(model().TipsSeen.contains("ParagonLevelsUnlocked"));
+    // Past the last normal level, the badge stands for every level after it.
+    EXPECT_EQ(screen->_levelUpModel->text, std::to_string(design().Levels.back().level + 1) + "+");
+}
+
 INSTANTIATE_TEST_SUITE_P(Outcomes, GameOverScreenTest,
                          testing::Values(Case{"Won", Outcome::Win, 110, "Victory!", false},
                                          Case{"Lost", Outcome::Lose, 110, "Defeat", false},
