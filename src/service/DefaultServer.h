@@ -43,6 +43,7 @@ public:
     void Upgrade(GameCurrencyConstants, UpgradeablesConstants, PlayerCallback) override {
         Refuse();
     }
+    void CreditStorePurchase(const Purchase&, PlayerCallback) override { Refuse(); }
 
     void WatchVideoBundle(int, PlayerCallback) override {}
     void ClaimOneTime(const std::string&, PlayerCallback) override { Refuse(); }

@@ -20,6 +20,7 @@ class INotificationSubscriptionServer;
 struct LeaderBoard;
 struct LocalPlayer;
 struct Product;
+struct Purchase;
 enum class VexloAuthError;
 namespace dto {
 struct CoreGamePlayerReport;
@@ -87,6 +88,15 @@ public:
                                       PlayerCallback callback) = 0;
     virtual void Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade,
                          PlayerCallback callback) = 0;
+
+    // Purchases with real money
+    /// The error code of a `Failure` that refuses a store purchase for good: a product the service
+    /// does not sell, a receipt it does not accept, or a transaction it has credited before.
+    static constexpr int STORE_PURCHASE_REFUSED = 6040;
+    /// Credits what the store has been paid for. `Success` comes with the player who has the
+    /// product; a refusal is `Failure` with `STORE_PURCHASE_REFUSED`. Each transaction id is
+    /// credited once, however often it is sent.
+    virtual void CreditStorePurchase(const Purchase& purchase, PlayerCallback callback) = 0;
 
     // Claims
     virtual void WatchVideoBundle(int bundleId, PlayerCallback callback) = 0;

@@ -42,4 +42,16 @@ using ItemRefundedDelegate = ItemRestoredDelegate;
 using RestorePurchaseFinishedDelegate = Action<RestoreFinishedResult>;
 using OnFinishPurchase = Action<const std::string&, const std::string&>;
 
+/// One of each callback, each passing its report on to the manager, which outlives them.
+struct InAppDelegates {
+    static InAppDelegates BoundTo(IInAppManager& manager);
+
+    InitDelegate init;
+    ProductInfoRequestDelegate productRequest;
+    PurchaseDelegate purchase;
+    ItemRestoredDelegate itemRestored;
+    ItemRefundedDelegate itemRefunded;
+    RestorePurchaseFinishedDelegate restorePurchaseFinished;
+};
+
 }  // namespace gorath

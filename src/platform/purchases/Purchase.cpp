@@ -10,3 +10,11 @@ void Purchase::Describe(Fields<Purchase>& fields) {
 }
 
 }  // namespace gorath
+
+namespace gorath {
+
+void UnfinishedPurchaseTable::Describe(Fields<UnfinishedPurchaseTable>& fields) {
+    fields.Add("purchases", &UnfinishedPurchaseTable::purchases);
+}
+
+}  // namespace gorath

@@ -3,6 +3,7 @@
 #include "base/reflect/Fields.h"
 
 #include <string>
+#include <vector>
 
 namespace gorath {
 
@@ -15,6 +16,14 @@ struct Purchase {
     std::string storeItemManagerToken;
     std::string transactionIdentifier;
     std::string receipt;
+};
+
+/// The purchases that the store has been paid for and the game service has not yet credited, as
+/// the device keeps them between runs.
+struct UnfinishedPurchaseTable {
+    static void Describe(Fields<UnfinishedPurchaseTable>& fields);
+
+    std::vector<Purchase> purchases;
 };
 
 }  // namespace gorath

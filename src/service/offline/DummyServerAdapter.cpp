@@ -15,6 +15,7 @@
 #include "gamedata/StaticDataManager.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "platform/purchases/Product.h"
+#include "platform/purchases/Purchase.h"
 #include "service/CurrentAbPercentages.h"
 #include "service/model/LeaderBoard.h"
 #include "service/offline/OfflineRules.h"
@@ -177,6 +178,25 @@ void DummyServerAdapter::RequestIAPProducts(const std::string& /*deviceId*/,
                                             ProductsCallback callback) {
     DelayCall({}, [callback](const DownloadResult& result) {
         SafeInvoke(callback, result, DummyProducts());
+    });
+}
+
+void DummyServerAdapter::CreditStorePurchase(const Purchase& purchase, PlayerCallback callback) {
+    Log::Info("CreditStorePurchase " + purchase.ProductId);
+    const auto refused = std::make_shared<bool>(false);
+    const auto credit = [purchase, refused](OfflineRules& rules) {
+        rules.ResetRewards();
+        const std::vector<Product> products = DummyProducts();
+        const auto sold = std::ranges::find(products, purchase.ProductId, &Product::iapIdentifier);
+        *refused = sold == products.end() ||
+                   !rules.CreditStorePurchase(*sold, purchase.transactionIdentifier);
+    };
+    DelayCall(credit, [this, refused, callback](const DownloadResult& result) {
+        if (result != DownloadResult::Success || !*refused)
+            return AnswerWithPlayer(result, callback);
+        Log::Info("CreditStorePurchase refused");
+        SafeInvoke(callback, DownloadResult::Failure.WithCode(STORE_PURCHASE_REFUSED),
+                   std::shared_ptr<LocalPlayer>());
     });
 }
 

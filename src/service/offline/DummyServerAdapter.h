@@ -58,6 +58,7 @@ public:
                               PlayerCallback callback) override;
     void Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade,
                  PlayerCallback callback) override;
+    void CreditStorePurchase(const Purchase& purchase, PlayerCallback callback) override;
 
     void WatchVideoBundle(int bundleId, PlayerCallback callback) override;
     void ClaimOneTime(const std::string& code, PlayerCallback callback) override;

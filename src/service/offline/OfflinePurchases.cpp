@@ -90,6 +90,15 @@ void OfflineRules::WatchVideoBundle(int bundleId) {
         AddRewards(player.Rewards.VideoAd, RewardItems{reward});
 }
 
+bool OfflineRules::CreditStorePurchase(const Product& product, const std::string& transactionId) {
+    if (transactionId.empty() || !creditedStoreTransactions.insert(transactionId).second)
+        return false;
+    Balance(Currency::Gold) += product.goldPayout;
+    Balance(Currency::Token) += product.tokenPayout;
+    player.MadeAnyInAppPurchase = true;
+    return true;
+}
+
 void OfflineRules::SelectGorath(int gorathId) {
     GenerateDailyChallenge();
     if (player.Goraths.contains(gorathId)) player.GorathSelected = gorathId;

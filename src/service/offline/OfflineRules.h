@@ -11,6 +11,7 @@
 #include "engine/scene/Random.h"
 #include "gamedata/StaticGameData.h"
 #include "gamedata/meta/RewardData.h"
+#include "platform/purchases/Product.h"
 #include "service/model/AI.h"
 #include "service/offline/OfflineLeaderBoard.h"
 #include "service/records/CoreGameRequests.h"
@@ -76,6 +77,9 @@ public:
     void PurchaseAncientUpgrade(int ancientId);
     void Upgrade(UpgradeablesConstants upgrade, Currency currency);
     void WatchVideoBundle(int bundleId);
+    /// Pays out a store product once per transaction id; false, changing nothing, when the id is
+    /// empty or was credited before.
+    bool CreditStorePurchase(const Product& product, const std::string& transactionId);
     int& Balance(Currency currency);
 
     // Choices. The first two pass over what the player does not own.
@@ -150,6 +154,7 @@ private:
     /// Whether this player has had the first start's gifts.
     bool alreadyStarted = false;
     int winstreak = 0;
+    std::set<std::string> creditedStoreTransactions;
     /// Taken during the match under way, and so not to be taken again when it is reported.
     OrderedMap<ConsumableConstants, int> chargesTaken;
 };

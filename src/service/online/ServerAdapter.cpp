@@ -8,6 +8,7 @@
 #include "gamedata/StaticDataManager.h"
 #include "platform/notifications/NotificationSubscriptionServer.h"
 #include "platform/purchases/Product.h"
+#include "platform/purchases/Purchase.h"
 #include "service/CurrentAbPercentages.h"
 #include "service/model/LocalPlayer.h"
 #include "service/online/HttpAdapter.h"
@@ -244,6 +245,10 @@ void ServerAdapter::Upgrade(GameCurrencyConstants currencyType, UpgradeablesCons
                             PlayerCallback callback) {
     Post("api/purchase/upgrade", dto::UpgradeRequest{Convert(upgrade), Convert(currencyType)},
          std::move(callback));
+}
+
+void ServerAdapter::CreditStorePurchase(const Purchase& purchase, PlayerCallback callback) {
+    Post("api/purchase/inapp", purchase, std::move(callback));
 }
 
 void ServerAdapter::WatchVideoBundle(int bundleId, PlayerCallback callback) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
+#include "platform/purchases/Purchase.h"
 #include "service/model/TipsTypes.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ProfileTest.h"
@@ -107,6 +108,31 @@ TEST_F(DummyServerAdapterTest, NeverSendsARewardTwice) {
     profile().AddAndClearReward();
     Call(&Profile::UpdateFacebookFriends, std::vector<std::string>{"friend"});
     EXPECT_EQ(pending(), 0u);
+}
+
+TEST_F(DummyServerAdapterTest, CreditsAStorePurchaseOncePerTransaction) {
+    const auto credit = [this](const char* product, const char* transaction) {
+        std::optional<DownloadResult> answer;
+        std::shared_ptr<LocalPlayer> player;
+        service->CreditStorePurchase({.ProductId = product, .transactionIdentifier = transaction},
+                                     [&](const DownloadResult& result, const auto& credited) {
+                                         answer = result;
+                                         player = credited;
+                                     });
+        Await([&] { return answer.has_value(); });
+        return std::pair(answer->ErrorCode, player ? player->currency.at(gold) : -1);
+    };
+    const int before = record().Wallet[dto::CurrencyType::Gold];
+    const int tokens = record().Wallet[dto::CurrencyType::Token];
+    const int refused = IServerAdapter::STORE_PURCHASE_REFUSED;
+    EXPECT_EQ(credit("DummyProduct4", "a"), std::pair(0, before + 100000));
+    EXPECT_EQ(record().Wallet[dto::CurrencyType::Token], tokens + 111);
+    EXPECT_TRUE(record().MadeAnyInAppPurchase);
+    EXPECT_EQ(credit("DummyProduct", "a"), std::pair(refused, -1));
+    EXPECT_EQ(credit("Elsewhere", "b"), std::pair(refused, -1));
+    EXPECT_EQ(credit("DummyProduct", ""), std::pair(refused, -1));
+    EXPECT_EQ(credit("DummyProduct", "b"), std::pair(0, before + 101000));
+    EXPECT_EQ(record().Wallet[dto::CurrencyType::Gold], before + 101000);
 }
 
 TEST_F(DummyServerAdapterTest, ALeaderBoardLeavesOutItsLastPlace) {

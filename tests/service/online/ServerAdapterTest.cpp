@@ -7,6 +7,7 @@
 #include "backend/statistics/Statistics.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/StaticDataManager.h"
+#include "platform/purchases/Purchase.h"
 #include "platform/sdk/EventSdk.h"
 #include "service/online/HttpAdapter.h"
 #include "service/records/CoreGameRequests.h"
@@ -174,6 +175,9 @@ TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
     expect("purchase/powercharge", R"({"Amount":3,"Currency":"Token"})");
     s.Upgrade(token, UpgradeablesConstants::Mana, note);
     expect("purchase/upgrade", R"({"Upgrade":"Mana","Currency":"Token"})");
+    s.CreditStorePurchase({"pack", "t0k", "GPA.1", "r=="}, note);
+    expect("purchase/inapp",
+           R"({"iap_id":"pack","s_token":"t0k","transaction_id":"GPA.1","receipt_id":"r=="})");
 
     s.SelectGorath(3, note);
     expect("gorath/select", R"({"GorathType":3,"Currency":0})");

@@ -1,7 +1,10 @@
 #include "app/GameManager.h"
+#include "foundation/config/Globals.h"
+#include "foundation/flow/ThreadPooling.h"
 #include "gamedata/GameData.h"
 #include "gamedata/StaticDataManager.h"
 #include "service/LocalPlayerManager.h"
+#include "service/offline/DummyServerAdapter.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "support/game/MenuTest.h"
 
@@ -18,6 +21,10 @@ protected:
         const auto design = StaticDataManager::ReadBuiltIn();
         StaticDataManager::instance()->Init(design);
         GameData::SetCurrent(GameData::Convert(design.get()));
+        // The store's packs come from the offline service.
+        Globals::SetServerState(Globals::ServerState::LOCAL);
+        GameManager::instance()->SetServerAdapter(service);
+        GameManager::PlayerProfile().InitializeInAps();
     }
 
     static LocalPlayer& player() { return *GameManager::PlayerProfile().Model; }
@@ -39,10 +46,19 @@ protected:
             popups().ConfirmPurchaseWrapper(valid, "Hat", price, gold, Note("bought"));
         };
         popups().ValidateIfNotEnoughCurrency(price, gold, next, Note("cancelled"));
-        StepSeconds(1);
+        Settle();
+    }
+
+    /// Long enough for the service's answers, which come from its workers.
+    void Settle() {
+        for (int frame = 0; frame < 20; ++frame) {
+            ThreadPooling::WaitForWorkers();
+            Step(1, 0.1);
+        }
     }
 
     Texts events;
+    std::shared_ptr<DummyServerAdapter> service = std::make_shared<DummyServerAdapter>();
 };
 
 TEST_F(PurchaseGuardTest, PendingRewardsCountTowardsThePrice) {
@@ -79,6 +95,35 @@ TEST_F(PurchaseGuardTest, AfterATopUpThePurchaseMustBeConfirmed) {
         Tap(button);
     }
     EXPECT_EQ(events, (Texts{"cancelled", "bought"}));
+}
+
+TEST_F(PurchaseGuardTest, AShortfallIsBoughtInTheStoreAndAFailedCreditIsPaidLater) {
+    player().currency[gold] = 0;
+    Buy(900);
+    EXPECT_TRUE(IsShown("Get 1000 for 0,79 €?"));
+    Tap("Frame/Yes");
+    Settle();
+    EXPECT_TRUE(IsShown("Buy Hat for 900 Gold?"));
+    Tap("Frame/Yes");
+    EXPECT_EQ(events, Texts{"bought"});
+    EXPECT_EQ(player().Rewards[RewardsListType::InApp].CurrencyRewardItems.at(gold), 1000);
+
+    player().Rewards = {};
+    player().currency[gold] = 0;
+    service->SetTestDownloadResult(DownloadResult::TimedOut);
+    Buy(900);
+    Tap("Frame/Yes");
+    Settle();
+    EXPECT_TRUE(IsShown("No answer"));
+    EXPECT_FALSE(popups().isBlocking());
+    Tap("Frame/Ok");
+    EXPECT_EQ(GameManager::PlayerProfile().UnfinishedPurchases().size(), 1u);
+
+    // What was paid for arrives before anything else is sold, and then covers the price.
+    service->SetTestDownloadResult(DownloadResult::Success);
+    Buy(900);
+    EXPECT_EQ(events, (Texts{"bought", "bought"}));
+    EXPECT_TRUE(GameManager::PlayerProfile().UnfinishedPurchases().empty());
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+#include "platform/friends/MultiFriendManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "foundation/flow/CoroutineUtil.h"
+
+namespace gorath {
+
+MultiFriendManager::MultiFriendManager() : lastState(state()) {}
+
+MultiFriendManager::~MultiFriendManager() {
+    if (!managers) return;
+    for (Member& member : *managers) Detach(member, true, true);
+}
+
+std::vector<MultiFriendManager::Member>::iterator MultiFriendManager::Find(
+    const IFriendManager* manager) {
+    return std::ranges::find_if(*managers,
+                                [manager](const Member& m) { return m.manager.get() == manager; });
+}
+
+void MultiFriendManager::AddManager(std::shared_ptr<IFriendManager> manager) {
+    if (Find(manager.get()) != managers->end()) {
+        throw std::logic_error("The friend manager is already a member");
+    }
+    Member& member = managers->emplace_back(Member{std::move(manager)});
+    Attach(member, !stateChangedEvent.empty(), !userChangedEvent.empty());
+}
+
+void MultiFriendManager::RemoveManager(const std::shared_ptr<IFriendManager>& manager) {
+    const auto found = Find(manager.get());
+    if (found == managers->end()) throw std::logic_error("The friend manager is not a member");
+    Detach(*found, true, true);
+    managers->erase(found);
+}
+
+void MultiFriendManager::Attach(Member& member, bool forState, bool forUser) {
+    const Ref<MultiFriendManager> self(this);
+    if (forState && member.state == Connection{}) {
+        member.state = member.manager->AddStateChangedHandler(
+            [self](IFriendManager&, const FriendManagerStateChangedEventArgs&) {
+                if (self) self->OnMemberStateChanged();
+            });
+    }
+    if (forUser && member.user == Connection{}) {
+        member.user = member.manager->AddUserChangedHandler(
+            [self](IFriendManager&, const FriendManagerUserChangedEventArgs& arguments) {
+                if (self) self->OnMemberUserChanged(arguments);
+            });
+    }
+}
+
+void MultiFriendManager::Detach(Member& member, bool forState, bool forUser) {
+    if (forState && member.state != Connection{}) {
+        member.manager->RemoveStateChangedHandler(std::exchange(member.state, Connection{}));
+    }
+    if (forUser && member.user != Connection{}) {
+        member.manager->RemoveUserChangedHandler(std::exchange(member.user, Connection{}));
+    }
+}
+
+Connection MultiFriendManager::AddStateChangedHandler(StateChangedHandler handler) {
+    if (stateChangedEvent.empty()) {
+        for (Member& member : *managers) Attach(member, true, false);
+    }
+    return stateChangedEvent.Connect(std::move(handler));
+}
+
+void MultiFriendManager::RemoveStateChangedHandler(Connection connection) {
+    stateChangedEvent.Disconnect(connection);
+    if (!stateChangedEvent.empty() || !managers) return;
+    for (Member& member : *managers) Detach(member, true, false);
+}
+
+Connection MultiFriendManager::AddUserChangedHandler(UserChangedHandler handler) {
+    if (userChangedEvent.empty()) {
+        for (Member& member : *managers) Attach(member, false, true);
+    }
+    return userChangedEvent.Connect(std::move(handler));
+}
+
+void MultiFriendManager::RemoveUserChangedHandler(Connection connection) {
+    userChangedEvent.Disconnect(connection);
+    if (!userChangedEvent.empty() || !managers) return;
+    for (Member& member : *managers) Detach(member, false, true);
+}
+
+FriendManagerState MultiFriendManager::state() const {
+    using enum FriendManagerState;
+    const auto any = [this](FriendManagerState wanted) {
+        return std::ranges::any_of(*managers, [wanted](const Member& member) {
+            return member.manager->state() == wanted;
+        });
+    };
+    if (any(Refreshing)) return Refreshing;
+    if (any(Ready)) return Ready;
+    const bool allUninitialized = std::ranges::all_of(
+        *managers, [](const Member& member) { return member.manager->state() == Uninitialized; });
+    return allUninitialized ? Uninitialized : Error;
+}
+
+std::optional<FriendManagerError> MultiFriendManager::error() const {
+    for (const Member& member : *managers) {
+        if (auto failure = member.manager->error()) return failure;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<IUser> MultiFriendManager::localUser() const {
+    for (const Member& member : *managers) {
+        if (auto user = member.manager->localUser()) return user;
+    }
+    return nullptr;
+}
+
+std::optional<UserList> MultiFriendManager::friends() const {
+    UserList merged;
+    for (const Member& member : *managers) {
+        if (const auto list = member.manager->friends()) {
+            merged.insert(merged.end(), list->begin(), list->end());
+        }
+    }
+    return merged;
+}
+
+int MultiFriendManager::friendCount() const {
+    int count = 0;
+    for (const Member& member : *managers) count += member.manager->friendCount();
+    return count;
+}
+
+void MultiFriendManager::SetDownloadingPaused(bool paused) {
+    isDownloadingPaused = paused;
+    for (const Member& member : *managers) member.manager->SetDownloadingPaused(paused);
+}
+
+bool MultiFriendManager::isDownloadingPortraits() const {
+    return std::ranges::any_of(
+        *managers, [](const Member& member) { return member.manager->isDownloadingPortraits(); });
+}
+
+bool MultiFriendManager::IsUserOfThisType(const IUser& user) const {
+    return GetManagerForUser(user) != nullptr;
+}
+
+std::shared_ptr<IFriendManager> MultiFriendManager::GetManagerForUser(const IUser& user) const {
+    for (const Member& member : *managers) {
+        if (member.manager->IsUserOfThisType(user)) return member.manager;
+    }
+    return nullptr;
+}
+
+TaskHandle MultiFriendManager::DownloadPortrait(std::shared_ptr<PortraitRequest> request,
+                                                Action<PortraitRequest&> completedHandler) {
+    const auto owner = request->user ? GetManagerForUser(*request->user) : nullptr;
+    if (owner) return owner->DownloadPortrait(std::move(request), std::move(completedHandler));
+    request->isDone = true;
+    if (completedHandler) completedHandler(*request);
+    return {};
+}
+
+TaskHandle MultiFriendManager::RefreshPortraits(std::optional<UserList> users) {
+    std::vector<TaskWait> waits;
+    for (const Member& member : *managers)
+        waits.emplace_back(member.manager->RefreshPortraits(users));
+    return CoroutineUtil::WaitForAll(std::move(waits));
+}
+
+TaskHandle MultiFriendManager::Refresh() {
+    std::vector<TaskWait> waits;
+    for (const Member& member : *managers) waits.emplace_back(member.manager->Refresh());
+    return CoroutineUtil::WaitForAll(std::move(waits));
+}
+
+void MultiFriendManager::Dispose() {
+    if (!managers) return;
+    for (Member& member : *managers) {
+        Detach(member, true, true);
+        member.manager->Dispose();
+    }
+    managers.reset();
+}
+
+void MultiFriendManager::OnMemberStateChanged() {
+    const FriendManagerState folded = state();
+    if (folded == lastState) return;
+    const FriendManagerStateChangedEventArgs arguments{lastState, folded, std::nullopt};
+    lastState = folded;
+    stateChangedEvent(*this, arguments);
+}
+
+void MultiFriendManager::OnMemberUserChanged(const FriendManagerUserChangedEventArgs& arguments) {
+    if (state() != FriendManagerState::Ready || !arguments.user) return;
+    if (arguments.user->isLocalUser()) {
+        const auto local = localUser();
+        if (!local || local->id() != arguments.user->id()) return;
+    }
+    userChangedEvent(*this, arguments);
+}
+
+}  // namespace gorath

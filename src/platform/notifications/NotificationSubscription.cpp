@@ -1,0 +1,232 @@
+#include "platform/notifications/NotificationSubscription.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "base/Log.h"
+#include "base/text/Parse.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
+#include "foundation/flow/CoroutineUtil.h"
+#include "foundation/text/TimeUtility.h"
+
+namespace gorath::NotificationSubscription {
+namespace {
+
+constexpr NotificationTypes allTypes =
+    NotificationTypes::Announcements | NotificationTypes::Personal;
+
+struct State {
+    bool subscribeRequestInProcess = false;
+    int minimumResendInterval = 86400;
+    float timeout = 30;
+    std::shared_ptr<INotificationSubscriptionServer> server;
+};
+
+State& state() {
+    return World::Get<State>();
+}
+
+void Warn(const std::string& message) {
+    Log::Warning("[NotificationSubscription] " + message);
+}
+
+std::string Stored(const char* key) {
+    return Preferences::GetString(key);
+}
+
+void Store(const char* key, const std::string& value) {
+    if (value.empty()) {
+        Preferences::DeleteKey(key);
+    } else {
+        Preferences::SetString(key, value);
+    }
+}
+
+void SaveAll() {
+    try {
+        Preferences::Save();
+    } catch (const std::exception& error) {
+        Warn(std::string("Could not save: ") + error.what());
+    }
+}
+
+NotificationTypes subscribedNotifications() {
+    return ParseNotificationTypes(Stored(SUBSCRIBED_NOTIFICATIONS_KEY))
+        .value_or(NotificationTypes::None);
+}
+
+std::int64_t Now() {
+    return TimeUtility::ToUnixTime(DateTime::UtcNow());
+}
+
+bool ShouldUpdateSubscriptionInBackend() {
+    const std::optional<std::int64_t> stamp =
+        TryParse<std::int64_t>(Stored(SUBSCRIBED_TIMESTAMP_KEY));
+    if (!stamp) return true;
+    if (Now() - *stamp > state().minimumResendInterval) return true;
+    return subscription() != subscribedNotifications();
+}
+
+void RefuseDuringCommit(const char* message) {
+    if (state().subscribeRequestInProcess) throw std::logic_error(message);
+}
+
+/// The answer to one request, shared with its handler, which may come after a time-out.
+struct Exchange {
+    bool isAnswered = false;
+    bool isAbandoned = false;
+    std::optional<std::string> failure;
+};
+
+/// Sends one request and waits for its answer, or for the time-out, which counts as a failure.
+Task Send(std::string token, NotificationTypes types, std::shared_ptr<Exchange> exchange) {
+    const TaskHandle request = state().server->SetSubscription(
+        token, types, [exchange](bool success, const std::optional<std::string>& message) {
+            if (exchange->isAbandoned) return;
+            exchange->isAnswered = true;
+            exchange->failure = success ? std::nullopt : std::optional(message.value_or(""));
+        });
+    // An endpoint that answered at once still takes a frame, as a request would.
+    if (!request) co_await NextFrame();
+    const float limit = state().timeout;
+    for (float waited = 0; !exchange->isAnswered; waited += Time::unscaledDeltaTime()) {
+        if (limit > 0 && waited >= limit) {
+            exchange->isAbandoned = true;
+            exchange->failure = "Timed out";
+            request.Stop();
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+Task CommitRoutine() {
+    State& current = state();
+    current.subscribeRequestInProcess = true;
+
+    const std::string token = Stored(CURRENT_TOKEN_KEY);
+    std::string unsubscribeToken = Stored(UNSUBSCRIBE_TOKEN_KEY);
+    if (unsubscribeToken == token) {
+        Preferences::DeleteKey(UNSUBSCRIBE_TOKEN_KEY);
+        unsubscribeToken.clear();
+    }
+
+    if (!unsubscribeToken.empty()) {
+        const auto exchange = std::make_shared<Exchange>();
+        co_await Send(unsubscribeToken, NotificationTypes::None, exchange);
+        if (exchange->failure) {
+            Warn("Unsubscribing failed: " + *exchange->failure);
+        } else {
+            Preferences::DeleteKey(UNSUBSCRIBE_TOKEN_KEY);
+            SaveAll();
+        }
+    }
+    if (!token.empty() && ShouldUpdateSubscriptionInBackend()) {
+        const NotificationTypes types = subscription();
+        const auto exchange = std::make_shared<Exchange>();
+        co_await Send(token, types, exchange);
+        if (exchange->failure) {
+            Warn("Updating subscriptions failed: " + *exchange->failure);
+        } else {
+            Preferences::SetString(SUBSCRIBED_NOTIFICATIONS_KEY, ToText(types));
+            Preferences::SetString(SUBSCRIBED_TIMESTAMP_KEY, std::to_string(Now()));
+            SaveAll();
+        }
+    }
+    current.subscribeRequestInProcess = false;
+}
+
+Task ChangeAndCommit(NotificationTypes types, std::string registrationId) {
+    while (commitInProcess()) co_await NextFrame();
+    SetSubscription(types);
+    SetToken(registrationId);
+    co_await Commit();
+}
+
+}  // namespace
+
+void Init(std::shared_ptr<INotificationSubscriptionServer> notificationSubscriptionServer) {
+    state().server = std::move(notificationSubscriptionServer);
+}
+
+int minimumResendInterval() {
+    return state().minimumResendInterval;
+}
+
+void SetMinimumResendInterval(int seconds) {
+    state().minimumResendInterval = seconds;
+}
+
+float timeout() {
+    return state().timeout;
+}
+
+void SetTimeout(float seconds) {
+    state().timeout = seconds;
+}
+
+bool commitInProcess() {
+    return state().subscribeRequestInProcess;
+}
+
+NotificationTypes subscription() {
+    return ParseNotificationTypes(Stored(SUBSCRIPTION_KEY)).value_or(allTypes);
+}
+
+void SetSubscription(NotificationTypes notificationTypes) {
+    RefuseDuringCommit("Cannot change subscription when Commit is in process");
+    if (notificationTypes == subscription()) return;
+    Preferences::SetString(SUBSCRIPTION_KEY, ToText(notificationTypes));
+    SaveAll();
+}
+
+void AddSubscription(NotificationTypes notificationTypes) {
+    SetSubscription(subscription() | notificationTypes);
+}
+
+void RemoveSubscription(NotificationTypes notificationTypes) {
+    SetSubscription(subscription() & ~notificationTypes);
+}
+
+bool IsSubscribedTo(NotificationTypes notificationTypes) {
+    return (subscription() & notificationTypes) == notificationTypes;
+}
+
+void SetToken(const std::string& token) {
+    RefuseDuringCommit("Cannot set token when Commit is in process");
+    const std::string old = Stored(CURRENT_TOKEN_KEY);
+    if (old == token) return;
+    // Only a token that the backend took needs taking off it again.
+    if (!old.empty() && !Stored(SUBSCRIBED_TIMESTAMP_KEY).empty()) {
+        Preferences::SetString(UNSUBSCRIBE_TOKEN_KEY, old);
+    }
+    Store(CURRENT_TOKEN_KEY, token);
+    Preferences::DeleteKey(SUBSCRIBED_TIMESTAMP_KEY);
+    Preferences::DeleteKey(SUBSCRIBED_NOTIFICATIONS_KEY);
+    SaveAll();
+}
+
+bool needsCommit() {
+    if (commitInProcess()) return false;
+    if (!Stored(UNSUBSCRIBE_TOKEN_KEY).empty()) return true;
+    return !Stored(CURRENT_TOKEN_KEY).empty() && ShouldUpdateSubscriptionInBackend();
+}
+
+TaskHandle Commit() {
+    if (!state().server) throw std::logic_error("NotificationSubscription not initialized");
+    if (commitInProcess()) {
+        Log::Error("[NotificationSubscription] Commit already in process");
+        return {};
+    }
+    return CoroutineUtil::StartCoroutine(CommitRoutine());
+}
+
+TaskHandle SetSubscriptionAndCommit(NotificationTypes notificationTypes,
+                                    std::string registrationId) {
+    return CoroutineUtil::StartCoroutine(
+        ChangeAndCommit(notificationTypes, std::move(registrationId)));
+}
+
+}  // namespace gorath::NotificationSubscription

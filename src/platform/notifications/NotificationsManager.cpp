@@ -1,0 +1,204 @@
+#include "platform/notifications/NotificationsManager.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "base/Log.h"
+#include "foundation/flow/CoroutineUtil.h"
+#include "foundation/storage/SaveGame.h"
+#include "platform/device/PluginUtil.h"
+#include "platform/notifications/NotificationSubscription.h"
+#include "platform/notifications/Notifications.h"
+#include "service/IServerAdapter.h"
+
+namespace gorath {
+namespace {
+
+constexpr NotificationTypes bothTypes =
+    NotificationTypes::Announcements | NotificationTypes::Personal;
+
+/// False when it changed nothing.
+bool SaveNotificationsEnabled(bool enabled) {
+    GameSettings& settings = SaveGame::LocalSettings();
+    if (settings.notificationsEnabled == enabled) return false;
+    settings.notificationsEnabled = enabled;
+    if (const Ref<SaveGame> store = SaveGame::instance()) store->Save(settings);
+    return true;
+}
+
+Task AwaitCommit(Action<> then) {
+    while (NotificationSubscription::commitInProcess()) co_await NextFrame();
+    then();
+}
+
+bool IsAnnounced() {
+    return NotificationSubscription::IsSubscribedTo(NotificationTypes::Announcements);
+}
+
+bool IsNotAnnounced() {
+    return !IsAnnounced();
+}
+
+}  // namespace
+
+TaskHandle NotificationsManager::DummyNotificationSubscriptionServer::SetSubscription(
+    const std::string&, NotificationTypes,
+    NotificationSubscriptionCompleteHandler completeHandler) {
+    if (completeHandler) completeHandler(true, std::nullopt);
+    return {};
+}
+
+void NotificationsManager::Init(const std::shared_ptr<IServerAdapter>& adapter) {
+    if (initCalled) return;
+    std::shared_ptr<INotificationSubscriptionServer> endpoint;
+    try {
+        endpoint = adapter->GetNotificationSubscriptionServer();
+    } catch (const std::logic_error& error) {
+        // A stand-in adapter without an endpoint; the next adapter may bring one.
+        Log::Warning(std::string("No notification endpoint yet: ") + error.what());
+        return;
+    }
+    initCalled = true;
+    serverAdapter = adapter;
+    NotificationSubscription::Init(std::move(endpoint));
+    NotificationSubscription::SetMinimumResendInterval(MIN_RESEND_INTERVAL);
+    if (NotificationsEnabled()) {
+        RegisterAndSubscribe([self = Ref(this)](bool registered) {
+            if (self) self->SettleChoice(registered);
+        });
+    }
+}
+
+bool NotificationsManager::NotificationsEnabled() {
+    return SaveGame::LocalSettings().notificationsEnabled;
+}
+
+void NotificationsManager::SetNotificationsEnabled(bool enabled) {
+    if (!initCalled || IsCommitting() || enabled == NotificationsEnabled()) {
+        return OnNotificationEnabledStateChanged(NotificationsEnabled());
+    }
+    const Ref<NotificationsManager> self(this);
+    if (enabled) {
+        return RegisterAndSubscribe([self](bool registered) {
+            if (self) self->SettleChoice(registered);
+        });
+    }
+    MassPushUnSubscribe([self](bool unsubscribed) {
+        if (!self) return;
+        if (unsubscribed) ClearLocalNotifications();
+        self->SettleChoice(!unsubscribed);
+    });
+}
+
+void NotificationsManager::SettleChoice(bool enabled) {
+    SaveNotificationsEnabled(enabled);
+    OnNotificationEnabledStateChanged(NotificationsEnabled());
+}
+
+bool NotificationsManager::IsCommitting() const {
+    return isWorkingOnRegistration || NotificationSubscription::commitInProcess();
+}
+
+bool NotificationsManager::IsRegistered() {
+    return !RegistrationId().empty();
+}
+
+bool NotificationsManager::IsSubscribed() {
+    return NotificationSubscription::IsSubscribedTo(bothTypes);
+}
+
+std::string NotificationsManager::RegistrationId() {
+    INotifications* plugin = Notifications::instance();
+    return plugin ? plugin->registrationId() : std::string();
+}
+
+void NotificationsManager::ScheduleLocalNotification(DateTime time, const std::string& title,
+                                                     const std::string& message, int id) {
+    if (!IsRegistered() || !NotificationsEnabled()) return;
+    Notifications::instance()->ScheduleLocalNotification(time, title, message, id,
+                                                         NOTIFICATION_SOUND);
+}
+
+void NotificationsManager::ClearLocalNotifications() {
+    if (INotifications* plugin = Notifications::instance()) plugin->ClearAllLocalNotifications();
+}
+
+void NotificationsManager::RegisterForRemoteNotifications(Action<bool> done) {
+    if (!Notifications::instance()) {
+        try {
+            Notifications::Init(true).notificationReceived.Connect(
+                this, &NotificationsManager::OnNotificationReceived);
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("Notifications plugin could not be set up: ") + error.what());
+        }
+    }
+    INotifications* plugin = Notifications::instance();
+    if (!plugin) return done(false);
+    if (!plugin->registrationId().empty()) return done(true);
+
+    isWorkingOnRegistration = true;
+    ReportWorkingState();
+    try {
+        plugin->RegisterForRemoteNotifications(
+            [self = Ref(this), done](const std::string& registrationId) {
+                if (!self) return;
+                self->isWorkingOnRegistration = false;
+                self->ReportWorkingState();
+                done(!registrationId.empty());
+            });
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("Notifications registration refused: ") + error.what());
+        isWorkingOnRegistration = false;
+        ReportWorkingState();
+        done(false);
+    }
+}
+
+void NotificationsManager::RegisterAndSubscribe(Action<bool> done) {
+    RegisterForRemoteNotifications([self = Ref(this), done](bool registered) {
+        if (!registered || !self) return done(false);
+        self->MassPushSubscribe(done);
+    });
+}
+
+void NotificationsManager::CommitThen(Action<bool> done, bool (*outcome)()) {
+    try {
+        NotificationSubscription::Commit();
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("Notification subscription could not start: ") + error.what());
+        return done(false);
+    }
+    ReportWorkingState();
+    CoroutineUtil::StartCoroutine(AwaitCommit([self = Ref(this), done, outcome] {
+        done(outcome());
+        if (self) self->ReportWorkingState();
+    }));
+}
+
+void NotificationsManager::MassPushSubscribe(Action<bool> done) {
+    if (NotificationSubscription::commitInProcess() || RegistrationId().empty()) {
+        return done(false);
+    }
+    NotificationSubscription::AddSubscription(NotificationTypes::Announcements);
+    NotificationSubscription::AddSubscription(NotificationTypes::Personal);
+    NotificationSubscription::SetToken(RegistrationId());
+    CommitThen(std::move(done), &IsAnnounced);
+}
+
+void NotificationsManager::MassPushUnSubscribe(Action<bool> done) {
+    if (NotificationSubscription::commitInProcess()) return done(false);
+    NotificationSubscription::RemoveSubscription(NotificationTypes::Announcements);
+    NotificationSubscription::RemoveSubscription(NotificationTypes::Personal);
+    CommitThen(std::move(done), &IsNotAnnounced);
+}
+
+void NotificationsManager::OnNotificationReceived() {
+    INotifications* plugin = Notifications::instance();
+    if (!plugin) return;
+    for (const INotification* notification : plugin->received()) {
+        received.push_back(notification->alert().value_or(""));
+    }
+    plugin->ClearNotifications();
+}
+
+}  // namespace gorath

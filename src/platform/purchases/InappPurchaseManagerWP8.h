@@ -1,0 +1,124 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gorath {
+
+/// A product of the Windows Phone store plugin.
+class PurchasableProduct {
+public:
+    enum class PurchasableProductType { Consumable, Durable, Unknown };
+
+    PurchasableProduct(std::string productId, std::string description, std::string formattedPrice,
+                       std::string imageUri, std::string name, PurchasableProductType productType,
+                       bool isActive)
+        : _productId(std::move(productId)),
+          _description(std::move(description)),
+          _formattedPrice(std::move(formattedPrice)),
+          _imageUri(std::move(imageUri)),
+          _name(std::move(name)),
+          _productType(productType),
+          _isActive(isActive) {}
+
+    const std::string& ProductId() const { return _productId; }
+    const std::string& Description() const { return _description; }
+    const std::string& FormattedPrice() const { return _formattedPrice; }
+    const std::string& Name() const { return _name; }
+    PurchasableProductType ProductType() const { return _productType; }
+    bool IsActive() const { return _isActive; }
+
+private:
+    std::string _productId;
+    std::string _description;
+    std::string _formattedPrice;
+    std::string _imageUri;
+    std::string _name;
+    PurchasableProductType _productType;
+    bool _isActive;
+};
+
+/// An event that handlers may join and leave from any thread: each change swaps the whole list,
+/// and tries again when another change came first.
+template <class... Args>
+class PluginEvent {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    /// The number to leave with.
+    int Add(Handler handler) {
+        const int id = nextId.fetch_add(1);
+        Change([&](List& list) { list.emplace_back(id, handler); });
+        return id;
+    }
+    void Remove(int id) {
+        Change([id](List& list) {
+            std::erase_if(list, [id](const auto& e) { return e.first == id; });
+        });
+    }
+    /// What the plugin does when it has news.
+    void Raise(Args... arguments) const {
+        const std::shared_ptr<const List> current = handlers.load();
+        for (const auto& [id, handler] : *current) handler(arguments...);
+    }
+    std::size_t size() const { return handlers.load()->size(); }
+
+private:
+    using List = std::vector<std::pair<int, Handler>>;
+
+    template <class Edit>
+    void Change(Edit edit) {
+        std::shared_ptr<const List> seen = handlers.load();
+        std::shared_ptr<const List> changed;
+        do {
+            auto copy = std::make_shared<List>(*seen);
+            edit(*copy);
+            changed = std::move(copy);
+        } while (!handlers.compare_exchange_weak(seen, changed));
+    }
+
+    std::atomic<std::shared_ptr<const List>> handlers{std::make_shared<const List>()};
+    std::atomic<int> nextId = 1;
+};
+
+/// The Windows Phone store plugin's manager. Its store operations do nothing here: nothing raises
+/// its events but a test. It notes what it was asked, for the tests.
+class InappPurchaseManagerWP8 {
+public:
+    static InappPurchaseManagerWP8& Instance();
+
+    void Init() { _isInitialized = true; }
+    bool IsInitialized() const { return _isInitialized; }
+    void SetDebugLogsEnabled(bool flag) { _debug = flag; }
+
+    void QueryListProducts(const std::vector<std::string>& listIds);
+    void BuyItem(const std::string& productId);
+    void RestoreProductLicenses(std::function<void(bool)> onFinishHandler);
+    void ReportProductFulfillment(const PurchasableProduct& product);
+
+    PluginEvent<const PurchasableProduct&> OnWP8ConsumablePurchaseSuccessful;
+    PluginEvent<const PurchasableProduct&> OnWP8PurchaseLicenseActive;
+    PluginEvent<const PurchasableProduct&> OnWP8PurchaseLicenseInactive;
+    PluginEvent<> OnWP8PurchaseFinished;
+    PluginEvent<const std::string&, const std::string&> OnWP8PurchaseFailed;
+    PluginEvent<const std::string&, const std::string&> OnWP8PurchaseCancelled;
+    PluginEvent<const std::vector<PurchasableProduct>&> OnWP8QuerySuccessful;
+    PluginEvent<const std::string&> OnWP8QueryFailed;
+
+    /// What it was asked, oldest first, and the completion of the last restore.
+    std::vector<std::string> requests;
+    std::function<void(bool)> restoreHandler;
+
+private:
+    static std::mutex _sync;
+
+    std::atomic<bool> _isInitialized = false;
+    std::atomic<bool> _debug = false;
+};
+
+}  // namespace gorath

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/notifications/INotificationSubscriptionServer.h"
+
+namespace gorath {
+
+/// Notes each request as "token types", and answers as told: success unless a failure is queued;
+/// never while it holds.
+struct ScriptedSubscriptionServer : INotificationSubscriptionServer {
+    TaskHandle SetSubscription(const std::string& token, NotificationTypes types,
+                               NotificationSubscriptionCompleteHandler handler) override {
+        sent.push_back(token + " " + ToText(types));
+        if (holds) return {};
+        const bool success = failures == 0;
+        failures -= success ? 0 : 1;
+        handler(success, success ? std::nullopt : std::optional<std::string>("503: Unavailable"));
+        return {};
+    }
+
+    std::vector<std::string> Take() { return std::exchange(sent, {}); }
+
+    std::vector<std::string> sent;
+    int failures = 0;
+    bool holds = false;
+};
+
+}  // namespace gorath
