@@ -169,6 +169,7 @@ void GameOverScreen::ClaimDoubleUp() {
             };
             result
                 .ValidateSuccess([self] {
+                    RewardedVideo::CacheWhenNoneIsReady();
                     self->tokensShown += self->tokenReward;
                     Sounds().CountUpTokens.Play();
                     self->_lblTokenEarnedValue->SetLabelAnimated(self->tokensShown, [self] {

@@ -114,6 +114,7 @@ void GameOverScreen::SetUp(GameOverData gameOverData) {
 
     const LocalPlayer& player = *GameManager::PlayerProfile().Model;
     const GameData& design = *GameManager::PlayerProfile().GameData();
+    if (player.TutorialCompleted) RewardedVideo::CacheWhenNoneIsReady();
     _fancyBg->SetBackground("GlowyBackground");
 
     _lblGoldEarnedValue->SetLabel(0);

@@ -2,22 +2,30 @@
 
 #include <utility>
 
-#include "engine/scene/World.h"
+#include "platform/ads/VideoAdsManager.h"
 
 namespace gorath {
 
-RewardedVideo::StandIn& RewardedVideo::standIn() {
-    return World::Get<StandIn>();
-}
-
 bool RewardedVideo::IsVideoAvailable() {
-    return standIn().available && standIn().play;
+    const VideoAdsManager& ads = VideoAdsManager::instance();
+    return ads.isInitialized() && ads.IsVideoAvailable();
 }
 
 bool RewardedVideo::PlayDoubleUp(Action<bool> watched) {
-    if (!IsVideoAvailable()) return false;
-    standIn().play(std::move(watched));
+    VideoAdsManager& ads = VideoAdsManager::instance();
+    if (!ads.PlayRewardedVideoIfAvailable(VideoAdsManager::RewardType::DoubleUp)) return false;
+    ads.OnVideoWatched = [&ads, watched = std::move(watched)](bool rewarded) {
+        // The receiver clears itself, and the outcome goes on from a copy that outlives it.
+        const Action<bool> outcome = watched;
+        ads.OnVideoWatched = {};
+        outcome(rewarded);
+    };
     return true;
+}
+
+void RewardedVideo::CacheWhenNoneIsReady() {
+    VideoAdsManager& ads = VideoAdsManager::instance();
+    if (!ads.IsVideoAvailable()) ads.TryCachingVideosAgain();
 }
 
 }  // namespace gorath

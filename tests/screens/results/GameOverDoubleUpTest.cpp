@@ -2,8 +2,10 @@
 
 #include "app/OnlineSettingsValues.h"
 #include "engine/scene/Scenes.h"
+#include "platform/ads/VideoAdsManager.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/SystemInfo.h"
 #include "screens/results/ResultsTest.h"
-#include "screens/results/RewardedVideo.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
@@ -11,10 +13,23 @@ namespace {
 
 class GameOverDoubleUpTest : public ResultsTest {
 protected:
+    /// The video service's stand-in, with a video ready.
     GameOverDoubleUpTest() {
         OnlineSettingsValues::current().gameOverDoubleUp = 1;
-        RewardedVideo::standIn() = {.available = true,
-                                    .play = [this](Action<bool> watched) { video = watched; }};
+        SystemInfo::current().locale = "en_GB.UTF-8";
+        auto stand = std::make_unique<AdMediationSdk>();
+        sdk = stand.get();
+        sdk->hasFill = true;
+        AdMediationSdk::Install(std::move(stand));
+        VideoAdsManager::instance().StartCachingVideo();
+        Step();
+    }
+
+    /// Taps the double-up, and lets the video end as `outcome`.
+    void Watch(AdMediationSdk::Outcome outcome) {
+        sdk->nextOutcome = outcome;
+        TapDoubleUp();
+        Step(2);
     }
 
     /// Wins, and runs the results until the double-up is on offer.
@@ -35,46 +50,42 @@ protected:
         return screen->_lblTokenEarnedValue->Value;
     }
 
-    std::optional<Action<bool>> video;
+    AdMediationSdk* sdk = nullptr;
     int tokens = 0;
 };
 
 TEST_F(GameOverDoubleUpTest, AWatchedVideoDoublesTheTokensShown) {
     OpenTheOffer();
-    TapDoubleUp();
-    ASSERT_TRUE(video);
+    Watch(AdMediationSdk::Outcome::Watched);
     EXPECT_FALSE(screen->_doubleUpButton->activeSelf());
-    EXPECT_TRUE(ui().otherPopupManager->isBlocking());
-    (*video)(true);
     EXPECT_EQ(TokensWhenTheRowHasGone(), 2 * tokens);
     EXPECT_FALSE(ui().otherPopupManager->isBlocking());
     ASSERT_TRUE(RunToEnd());
 }
 
-TEST_F(GameOverDoubleUpTest, ATapOrAnUnrewardedVideoLeavesTheTokensAsTheyWere) {
-    for (const bool tap : {true, false}) {
-        SCOPED_TRACE(tap ? "tap" : "unrewarded video");
+TEST_F(GameOverDoubleUpTest, ATapOrAVideoWithoutItsRewardLeavesTheTokensAsTheyWere) {
+    using enum AdMediationSdk::Outcome;
+    for (const std::optional<AdMediationSdk::Outcome> video :
+         {std::optional<AdMediationSdk::Outcome>{}, {Skipped}, {FailsToShow}}) {
+        SCOPED_TRACE(video ? static_cast<int>(*video) : -1);
         OpenTheOffer();
-        if (tap) {
-            TapScreen();
+        if (video) {
+            Watch(*video);
         } else {
-            TapDoubleUp();
-            ASSERT_TRUE(video);
-            (*video)(false);
+            TapScreen();
         }
         EXPECT_EQ(TokensWhenTheRowHasGone(), tokens);
         EXPECT_FALSE(ui().otherPopupManager->isBlocking());
         ASSERT_TRUE(RunToEnd());
         ui().ClearStack(true);
-        video.reset();
+        PassTime(TimeSpan::FromMinutes(11));
     }
 }
 
 TEST_F(GameOverDoubleUpTest, ALostConnectionOffersTheClaimAgain) {
     OpenTheOffer();
-    TapDoubleUp();
     service->SetTestDownloadResult(DownloadResult::TimedOut);
-    (*video)(true);
+    Watch(AdMediationSdk::Outcome::Watched);
     ASSERT_TRUE(StepUntil([] { return GameObject::Find("ErrorPopup") != nullptr; }));
     EXPECT_FALSE(ui().otherPopupManager->isBlocking());
     EXPECT_EQ(screen->_lblTokenEarnedValue->Value, tokens);
@@ -89,9 +100,8 @@ TEST_F(GameOverDoubleUpTest, ALostConnectionOffersTheClaimAgain) {
 
 TEST_F(GameOverDoubleUpTest, AFailedClaimGoesBackToTheMenu) {
     OpenTheOffer();
-    TapDoubleUp();
     service->SetTestDownloadResult(DownloadResult::Failure);
-    (*video)(true);
+    Watch(AdMediationSdk::Outcome::Watched);
     ASSERT_TRUE(StepUntil([] { return GameObject::Find("ErrorPopup") != nullptr; }));
     StepSeconds(0.5);
     host.Tap(ScreenPointOf(
@@ -103,22 +113,21 @@ TEST_F(GameOverDoubleUpTest, AFailedClaimGoesBackToTheMenu) {
 
 TEST_F(GameOverDoubleUpTest, TheDailyChallengeIsDoubledOnlyByAWatchedVideo) {
     std::vector<int> gains;
-    for (const bool rewarded : {false, true}) {
+    for (const auto outcome :
+         {AdMediationSdk::Outcome::Skipped, AdMediationSdk::Outcome::Watched}) {
         OpenTheOffer();
         TapScreen();
         ASSERT_TRUE(StepUntil([] { return ClaimButton() != nullptr; }, 30));
         const Ref<DailyChallengePopup> popup = FindComponent<DailyChallengePopup>();
         ASSERT_TRUE(popup->_doubleUpButton->activeInHierarchy());
         const int gold = record().Wallet.at(dto::CurrencyType::Gold);
+        sdk->nextOutcome = outcome;
         host.Tap(ScreenPointOf(*popup->_doubleUpButton).value());
-        ASSERT_TRUE(video);
-        (*video)(rewarded);
         ASSERT_TRUE(StepUntil([this] { return screen->HasClickHandler(Handler::Continue); }));
         EXPECT_FALSE(ui().otherPopupManager->isBlocking());
         gains.push_back(record().Wallet.at(dto::CurrencyType::Gold) - gold);
         ui().ClearStack(true);
         PassTime(TimeSpan::FromMinutes(11));
-        video.reset();
     }
     EXPECT_GT(gains[0], 0);
     EXPECT_EQ(gains[1], 2 * gains[0]);
