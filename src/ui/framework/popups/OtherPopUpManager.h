@@ -7,6 +7,7 @@
 #include "base/math/Color.h"
 #include "foundation/flow/ActionQueue.h"
 #include "gamedata/shop/ShopProducts.h"
+#include "platform/consent/ConsentPopup.h"
 #include "ui/framework/popups/PopupAction.h"
 #include "ui/framework/root/GlobalModuleManager.h"
 #include "ui/framework/root/TurnQueue.h"
@@ -66,6 +67,11 @@ public:
     void CreateUpdateTheAppPopUp(PopupAction hideAction);
     /// Not wrapped.
     void CreateNotificationsPopup(PopupAction yesAction, PopupAction noAction);
+    /// The age gate of the first start. Not wrapped: it has no hide action, and `loadCallback`
+    /// runs once the age, and the consent that may follow it, are answered.
+    void CreateAgeGatePopup(Action<> loadCallback);
+    /// Not wrapped.
+    void CreateConsentPopup(PopupAction hideAction, ConsentPopup::ConsentPopupSource source);
     void CreateConfirmPurchase(const std::string& productName, int price,
                                GameCurrencyConstants currency, PopupAction yesAction,
                                PopupAction noAction);
