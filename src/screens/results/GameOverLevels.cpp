@@ -14,6 +14,7 @@
 #include "foundation/SafeInvoke.h"
 #include "foundation/flow/ActionQueue.h"
 #include "gamedata/GameData.h"
+#include "platform/social/SocialManager.h"
 #include "screens/results/GameOverScreen.h"
 #include "screens/results/LevelUpCelebration.h"
 #include "screens/results/RewardedVideo.h"
@@ -88,8 +89,10 @@ void GameOverScreen::AfterCount(const PlayerLevels& levels) {
     const RewardItems& levelRewards = currentRewards[RewardsListType::LevelUp].RewardList;
     if (!levelRewards.empty()) {
         steps.AddAction([this, levels, levelRewards](Action<> done) {
-            RewardItems items{std::make_shared<LevelUpRewardItem>(
-                BadgeNumber(Design().GetCurrentLevel(levels).level))};
+            const auto badge = std::make_shared<LevelUpRewardItem>(
+                BadgeNumber(Design().GetCurrentLevel(levels).level));
+            badge->profilePicture = GameManager::SocialManager().GetProfilePicture();
+            RewardItems items{badge};
             items.insert(items.end(), levelRewards.begin(), levelRewards.end());
             LevelUpCelebration::Show(gameObject(), items, done);
         });

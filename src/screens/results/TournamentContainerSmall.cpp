@@ -8,11 +8,13 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/TouchArea.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/lists/Container.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
+#include "platform/social/SocialManager.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/list/ScrollView.h"
 
@@ -84,8 +86,10 @@ void TournamentCellSmall::SetUpCellData(const TournamentCellObject& item) {
     _backgrounSprite->SetEnabled(player != nullptr);
     if (player) {
         const bool isYou = IsPlayer(item);
-        // There is no portrait without the social network: the row shows its frame alone.
-        _playerFBPicture->gameObject()->SetActive(false);
+        _playerFBPicture->mainTexture =
+            GameManager::SocialManager().GetProfilePictureForId(player->FaceBookId);
+        // A picture still on its way leaves the place empty.
+        _playerFBPicture->gameObject()->SetActive(_playerFBPicture->mainTexture != nullptr);
         _iconFB->SetEnabled(player->playerType == TournamenPlayer::PlayerType::Friend);
         _lblName->text = player->name;
         _lblName->color = isYou ? _yellowColor : _whiteColor;

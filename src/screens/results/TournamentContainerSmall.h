@@ -16,6 +16,7 @@ class Label;
 class Panel;
 class ScrollView;
 class SpriteWidget;
+class TextureWidget;
 class Widget;
 struct Tournament;
 struct TournamenPlayer;
@@ -55,7 +56,7 @@ public:
     Ref<SpriteWidget> _trophieIcon;
     Ref<Label> _lblTrophie;
     Ref<Label> _lblName;
-    Ref<Widget> _playerFBPicture;
+    Ref<TextureWidget> _playerFBPicture;
     Ref<SpriteWidget> _iconFB;
     Ref<Label> _bpLabel;
     Ref<SpriteWidget> _bpIcon;

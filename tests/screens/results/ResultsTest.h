@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/http/VexloWebClient.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/ScreenElement.h"
@@ -25,6 +26,8 @@ protected:
         Strings::Init();
         Strings::SetLanguage(Strings::DefaultLanguage());
         AddDocument("scenes/mainmenu", R"({"children": {"Menus": {}}})");
+        // As the start-up has done before any match.
+        VexloWebClient::InitAutomatically("gorath");
     }
 
     static UIController& ui() { return *UIController::instance(); }

@@ -12,6 +12,7 @@
 #include "foundation/SafeInvoke.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/text/Strings.h"
+#include "platform/sdk/SocialNetworkSdk.h"
 #include "screens/results/RewardedVideo.h"
 #include "service/model/DailyChallenge.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
@@ -97,11 +98,14 @@ void DailyChallengePopup::SetContainerUI(const DailyChallenge& dailyChallenge) {
 }
 
 std::string DailyChallengePopup::GetRewardName(const RewardItems& rewards) {
-    // Without a social-network session there is no login bonus to count in.
+    // A player logged in to the social network gets one more of each.
+    const bool loggedIn = SocialNetworkSdk::instance().isLoggedIn();
     std::string name;
     for (const auto& reward : rewards) {
         if (!name.empty()) name += ",";
-        name += Format(reward->RewardTitle(), reward->GetAmountAsString());
+        const std::string amount =
+            loggedIn ? std::to_string(reward->Amount + 1) : reward->GetAmountAsString();
+        name += Format(reward->RewardTitle(), amount);
     }
     return name;
 }
