@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "base/reflect/Fields.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/SpriteWidget.h"
@@ -68,6 +69,7 @@ GORATH_REGISTER(TournamentCellSmall);
 void TournamentCellSmall::Init(ScrollView* /*scrollView*/) {
     // Drags reach the list's scroll view by themselves.
     _originalHeight = _baseWidget->height();
+    _nameX = _lblName->transform()->localPosition().x;
 }
 
 Ref<Transform> TournamentCellSmall::BpIconTransform() const {
@@ -88,8 +90,14 @@ void TournamentCellSmall::SetUpCellData(const TournamentCellObject& item) {
         const bool isYou = IsPlayer(item);
         _playerFBPicture->mainTexture =
             GameManager::SocialManager().GetProfilePictureForId(player->FaceBookId);
-        // A picture still on its way leaves the place empty.
-        _playerFBPicture->gameObject()->SetActive(_playerFBPicture->mainTexture != nullptr);
+        // Without a picture, the name takes its place.
+        const bool hasPicture = _playerFBPicture->mainTexture != nullptr;
+        _playerFBPicture->gameObject()->SetActive(hasPicture);
+        Vector3 name = _lblName->transform()->localPosition();
+        name.x = hasPicture ? _nameX
+                            : _playerFBPicture->transform()->localPosition().x -
+                                  static_cast<float>(_playerFBPicture->width()) / 2;
+        _lblName->transform()->SetLocalPosition(name);
         _iconFB->SetEnabled(player->playerType == TournamenPlayer::PlayerType::Friend);
         _lblName->text = player->name;
         _lblName->color = isYou ? _yellowColor : _whiteColor;
