@@ -17,6 +17,7 @@ class FadeBackground;
 class Popup;
 class QuitPopup;
 class UIInputBlocker;
+struct AncientUnitSelection;
 
 /// Opens every popup, and covers the interface while the game waits or changes scene.
 ///
@@ -71,6 +72,16 @@ public:
     void CreateNotEnoughPopup(int amount, GameCurrencyConstants currency,
                               const ShopProducts::CurrencyPack& pack, PopupAction yesAction,
                               PopupAction noAction);
+
+    /// The deck. `celebrate` runs the main menu's celebration of pending rewards.
+    void CreateUnitOrSpellSelectPopup(PopupAction hideAction, Action<> celebrate);
+    /// `upgradeAction` gets the celebration, to play once the upgrade is bought.
+    void CreateUpgradeAncientPopup(const AncientUnitSelection& selection, PopupAction upgradeAction,
+                                   PopupAction hideAction);
+    void CreateAncientUnlockPopup(const std::string& title, const std::string& message,
+                                  const std::string& buttonText, PopupAction hideAction);
+    void CreateMysteryBoxClaimPopup(const std::string& title, const std::string& message,
+                                    const std::string& buttonText, PopupAction hideAction);
 
     /// The first step of every purchase with game currency. `callback` gets true when the player
     /// can pay, and false once a shortfall has been made up in the store. `cancelCallback` runs
