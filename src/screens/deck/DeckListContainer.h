@@ -81,6 +81,7 @@ public:
     const Ref<ScrollView>& listView() const { return _listView; }
     DeckListAdapter& adapter() const { return *_adapter; }
     const std::vector<DeckEntry>& contentList() const { return _contentList; }
+    const Ref<GameObject>& blockScrollCollider() const { return _blockScrollCollider; }
 
 protected:
     /// Refreshes the list from the profile's current state.
