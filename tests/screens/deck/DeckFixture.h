@@ -87,6 +87,14 @@ protected:
         Step(2);
     }
 
+    /// Taps the active object of that name or path.
+    void Tap(std::string_view path) {
+        Step(2);
+        const Ref<GameObject> object = GameObject::Find(path);
+        ASSERT_TRUE(object) << path;
+        TapObject(*object);
+    }
+
     /// Taps icon `index` of the row that shows list item `dataIndex`.
     void TapIcon(const DeckListContainer& list, int dataIndex, int index) {
         const ContainerPtr row = list.listView()->FindRow(dataIndex);

@@ -108,7 +108,10 @@ TEST_F(DeckRowsTest, TheListScrollsByDragAndFlingAndRowsShownByScrollingWork) {
         StepSeconds(1);
     }
     const int last = static_cast<int>(list.contentList().size()) - 1;
-    ASSERT_TRUE(view.FindRow(last));
+    ASSERT_TRUE(view.FindRow(last)) << "the end of the list is in view";
+    ASSERT_FALSE(view.FindRow(1)) << "and the top has been recycled";
+    list.listView()->SetSelection(last, ContainerPivot::Bottom);
+    Step(2);
     TapIcon(list, last, 0);
     StepSeconds(1);
     EXPECT_TRUE(Row(list, last)->Expanded);
