@@ -65,7 +65,7 @@ void AddMatchOptions(CLI::App& app, LaunchOptions& options) {
     using enum DevStartUpData::DevOpponent;
     AddChoice(app, "--start", options.start,
               {{"menu", MainMenu}, {"lobby", Lobby}, {"instant", InstantPlay}},
-              "Begin in the lobby (menu opens it too, for now) or with a match");
+              "Begin with the menus (the default), in the lobby or with a match");
     AddChoice(app, "--opponent", options.opponent,
               {{"none", None}, {"ai", PlayerVsAI}, {"watch", AiVsAi}, {"online", PVP}},
               "Of an instant match; with watch, the computer plays both sides");

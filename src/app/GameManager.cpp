@@ -14,6 +14,7 @@
 #include "gamedata/GameData.h"
 #include "platform/device/DeviceUtility.h"
 #include "platform/notifications/NotificationsManager.h"
+#include "platform/sdk/SocialNetworkSdk.h"
 #include "platform/social/SocialManager.h"
 #include "service/DefaultServer.h"
 #include "tutorial/TutorialManager.h"
@@ -56,6 +57,11 @@ void GameManager::Awake() {
     RecordSessionStart();
     profile->OnModelChanged.Connect(tutorial.get(), &gorath::TutorialManager::SetLocalPlayer);
     DebugUi::pass().Connect(this, &GameManager::DrawVersionLabel);
+    SocialNetworkSdk& sdk = SocialNetworkSdk::instance();
+    if (!sdk.isInitialized()) {
+        sdk.Init([self = Retain(this)] { self->social->FBInitCallback(); },
+                 [self = Retain(this)](bool shown) { self->social->FBOnHide(shown); });
+    }
 }
 
 void GameManager::SetGameData(std::shared_ptr<gorath::GameData> gameData) {

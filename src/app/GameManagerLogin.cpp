@@ -48,6 +48,8 @@ void ShowLoginFailure(VexloAuthError error, const Action<>& failedExecute) {
     if (error == VexloAuthError::FacebookIdMismatch) {
         ShowError(StringID::AUTHENTICATION_ERROR_TITLE, StringID::AUTHENTICATION_ERROR_MISSMATCH,
                   StringID::AUTHENTICATION_ERROR_MISSMATCH_BUTTON, LogOutIfLoggedIn);
+        // Without it, a caller that waits for the login would be left with nothing to press.
+        SafeInvoke(failedExecute);
     } else if (error == VexloAuthError::FacebookIdAlreadyTaken) {
         DownloadResult::FacebookAccountAttachedToDifferendVexloID.ValidateUnusedNewUser(
             failedExecute);

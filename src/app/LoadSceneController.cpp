@@ -4,23 +4,22 @@
 #include <utility>
 
 #include "app/GameManager.h"
-#include "app/OnlineSettingsValues.h"
-#include "backend/http/VexloWebClient.h"
+#include "app/load/LoadModule.h"
+#include "app/load/LoadScreen.h"
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
-#include "devtools/DevMatchFlow.h"
 #include "devtools/DevStartUpData.h"
-#include "devtools/InstantMatch.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "foundation/SafeInvoke.h"
 #include "foundation/config/Globals.h"
-#include "foundation/flow/Delay.h"
-#include "foundation/sound/GorathAudioManager.h"
 #include "foundation/storage/SaveGame.h"
-#include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
 #include "platform/device/DeviceUtility.h"
-#include "service/DownloadResult.h"
+#include "screens/lobby/LobbyScreen.h"
+#include "screens/mainmenu/FrontScreen.h"
+#include "service/model/LocalPlayer.h"
 #include "ui/framework/UIController.h"
 
 namespace gorath {
@@ -29,14 +28,10 @@ namespace {
 using StartUpMode = DevStartUpData::DevStartUpMode;
 
 constexpr int frameRate = 60;
+constexpr float fadeSeconds = 0.5f;
 
-void AdoptLiveEndpoints(const OnlineSettingsValues::Settings& settings) {
-    Globals::ServerSettings& live = Globals::settings().at(Globals::ServerState::LIVE);
-    live.SERVER_URL = settings.serverURL;
-    live.MASS_PUSH_NOTIFICATIONS_URL_DEFAULT = settings.massPushNotificationsUrl;
-    live.ITEMMANAGER_URL_DEFAULT = settings.itemManagerUrl;
-    live.STATISTICS_URL_DEFAULT = settings.statisticsUrl;
-    live.VEXLO_AUTH_URL = settings.vexloAuthUrl;
+UIController& ui() {
+    return *UIController::instance();
 }
 
 }  // namespace
@@ -45,41 +40,78 @@ GORATH_REGISTER(LoadSceneController);
 
 void LoadSceneController::Awake() {
     loader = gameObject()->AddComponent<ProgressLoader>();
-    UIController::instance();
+    UIController::instance()->InitializeUI();
     // Registers this one now: it could not be found once its object is inactive.
     instance();
 }
 
 void LoadSceneController::Start() {
     Screen::SetTargetFrameRate(frameRate);
+    gameObject()->KeepAcrossLoads();
     LoadDefault();
 }
 
 void LoadSceneController::LoadDefault() {
-    if (!DevStartUpData::isDeveloperStart()) {
-        Log::Info("There are no menus yet, so the game opens in the lobby.");
-        DevStartUpData::SetStartUpMode(StartUpMode::Lobby);
-    }
     loader->ClearLoaderActions();
-    AddDeveloperSteps();
-    // The scene's splash has no bar, but the steps keep their pace.
-    loader->Load([this] { gameObject()->SetActive(false); }, [](float) {});
-}
-
-void LoadSceneController::ResetData() {
-    // Deactivation ends every wait of the run before.
-    gameObject()->SetActive(false);
-    UIController::instance()->ClearStack(true);
-    gameObject()->SetActive(true);
-    // The lobby puts the menus away, and a step that fails needs their popups.
-    UIController::instance()->gameObject()->SetActive(true);
-    LoadDefault();
+    switch (DevStartUpData::startUpMode()) {
+        case StartUpMode::MainMenu: AddDefaultSteps(); return RunLoader([this] { RunFlash(); });
+        case StartUpMode::Lobby:
+        case StartUpMode::InstantPlay:
+            AddDeveloperSteps();
+            // No load screen is pushed, so the outputs write nowhere until one exists.
+            return loader->Load([this] { gameObject()->SetActive(false); },
+                                [this](float value) {
+                                    if (loadScreen)
+                                        loadScreen->Get<LoadModule>()->SetProgress(value);
+                                },
+                                [this](const std::string& text) {
+                                    if (loadScreen) loadScreen->Get<LoadModule>()->SetStatus(text);
+                                });
+    }
 }
 
 void LoadSceneController::AddStep(int weight, void (LoadSceneController::*step)(Action<>, Print),
                                   std::string message) {
     loader->AddLoadAction(weight, ProgressLoader::Step(std::bind_front(step, this)),
                           std::move(message));
+}
+
+void LoadSceneController::AddDefaultSteps() {
+    using Self = LoadSceneController;
+    AddStep(1, &Self::ShowLoadScreen);
+    loader->AddLoadAction(1, DeviceUtility::Init);
+    AddStep(1, &Self::OpenSaveStore);
+    loader->AddLoadAction(1, Strings::Init);
+    AddStep(6, &Self::LoadSavrinAudio);
+    loader->AddLoadAction(1, [] { GameManager::instance()->Init(); });
+    loader->AddLoadAction(1, SetUpWebClient);
+    AddStep(2, &Self::InitGooglePlayGames);
+    AddStep(2, &Self::InitializeStatistics);
+    if (Globals::serverState() == Globals::ServerState::LOCAL) AddStep(0, &Self::SetServerState);
+    AddStep(1, &Self::LoadStrings);
+    AddStep(1, &Self::LoadOnlineSettings);
+    AddStep(1, &Self::LoadAgeGate);
+    loader->AddLoadAction(1, [this] { SetServerAdapter(); });
+    AddStep(0, &Self::InitAndCacheInterstitialAds);
+    AddStep(0, &Self::InitializeVideoAdsSystem);
+    LoadRecurrentStuff();
+    AddStep(0, &Self::FlashEffect);
+}
+
+void LoadSceneController::LoadRecurrentStuff() {
+    using Self = LoadSceneController;
+    AddStep(6, &Self::LoadGameData);
+    AddStep(6, &Self::SetUpInAppPurchases);
+    AddStep(6, &Self::CheckForNewAssets);
+    AddStep(6, &Self::LoadAssets);
+    AddStep(0, &Self::Authenticating);
+    loader->AddLoadAction(0, LoadVexloUi);
+    AddStep(0, &Self::LogStartSessionEvent);
+    loader->AddLoadAction(0, [] {
+        if (SaveGame::LocalSettings().hasLoggedInToGooglePlayGames)
+            GameManager::PlayerProfile().LogInToGooglePlayGames();
+    });
+    loader->AddLoadAction(2, [] { Screen::SetNeverSleeps(false); });
 }
 
 void LoadSceneController::AddDeveloperSteps() {
@@ -95,59 +127,82 @@ void LoadSceneController::AddDeveloperSteps() {
     loader->AddLoadAction(4, SetStartupMode, "Loading LobbyScene If Needed");
 }
 
-void LoadSceneController::OpenSaveStore(Action<> done, Print) {
-    SaveGame::Init(DeviceUtility::GetUserDataPath() + Globals::serverSettings().SaveTypePath,
-                   [done](GameSettings&) { done(); });
+void LoadSceneController::RunLoader(Action<> callback) {
+    loader->Load([this, callback] { Route(callback); },
+                 [this](float value) {
+                     if (loadScreen) loadScreen->Get<LoadModule>()->slider->SetValue(value);
+                 },
+                 [this](const std::string& text) {
+                     if (loadScreen) loadScreen->Get<LoadModule>()->statusLabel->text = text;
+                 });
 }
 
-void LoadSceneController::SetUpWebClient() {
-    VexloWebClient::InitAutomatically("gorath");
-}
-
-void LoadSceneController::LoadOnlineSettings(Action<> done, Print print) {
-    OnlineSettingsValues::instance()->Init(
-        [self = Retain(this), done, print](const DownloadResult& result) {
-            if (result == DownloadResult::Success) {
-                AdoptLiveEndpoints(OnlineSettingsValues::current());
-            } else if (Globals::serverState() != Globals::ServerState::LOCAL) {
-                DownloadResult::TimedOut.ValidateTimeOut(
-                    [=] { self->LoadOnlineSettings(done, print); });
-                return;
-            }
-            done();
-        });
-}
-
-void LoadSceneController::LoadGameData(Action<> done, Print print) {
-    print(Strings::Get(StringID::LOADSCENE_STATIC_DATA));
-    const Action<> retry = [self = Retain(this), done, print] { self->LoadGameData(done, print); };
-    GameManager::instance()->GetGameData([=](const DownloadResult& result, const auto&) {
-        result.ValidateSuccess(done)
-            .ValidateFailure()
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion()
-            .ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry);
-        if (result == DownloadResult::Failure) print("Failed to retrieve GameData");
+void LoadSceneController::Route(Action<> callback) {
+    const std::shared_ptr<LocalPlayer> player = GameManager::PlayerProfile().Model;
+    if (player && player->TutorialMatches > 0) return RouteToMenu(std::move(callback));
+    // The first tutorial match has not been played: straight into it.
+    ui().SetCamerasActive(true);
+    ui().screenManager->PushScreen<LobbyScreen>([callback](LobbyScreen* lobby) {
+        SafeInvoke(callback);
+        lobby->StartGame(AncientUnitSelection{});
     });
 }
 
-void LoadSceneController::LoadSavrinAudio(Action<> done, Print) {
-    const Ref<GorathAudioManager> audio = GorathAudioManager::instance();
-    audio->Load();
-    ExtensionMethods::DelayUntilCondition(
-        this, [audio] { return audio->isDone(); },
-        [audio, done] {
-            if (audio->error().empty()) return done();
-            Log::Error("Could not load assets");
-        });
+void LoadSceneController::RouteToMenu(Action<> callback) {
+    const LocalPlayer& player = *GameManager::PlayerProfile().Model;
+    if (player.TutorialCompleted && !player.TipsSeen.contains("TournamentUnlockedCelebration")) {
+        // The story-frame screen leads on from the tutorial; the main menu stands in for it.
+        Log::Warning("There is no story-frame screen, so the main menu opens in its place.");
+    }
+    ui().screenManager->PushScreen<FrontScreen>([callback](FrontScreen*) { SafeInvoke(callback); });
+    gameObject()->SetActive(false);
+    ui().SetCamerasActive(true);
 }
 
-void LoadSceneController::SetStartupMode() {
-    Globals::SetLoggingEnabled(DevStartUpData::isLoggingEnabled());
-    DevMatchFlow::Install();
-    if (DevStartUpData::startUpMode() == StartUpMode::InstantPlay) return StartInstantMatch();
-    Scenes::Load("DevLobby");
+void LoadSceneController::RunFlash() {
+    SafeInvoke(std::exchange(Flash, nullptr));
+}
+
+void LoadSceneController::ClearForNewRun() {
+    loader->ClearLoaderActions();
+    // Deactivation ends every wait of the run before.
+    gameObject()->SetActive(false);
+    ui().ClearStack(true);
+    gameObject()->SetActive(true);
+    ui().gameObject()->SetActive(true);
+}
+
+void LoadSceneController::FinishGame(Action<> callback) {
+    Screen::SetNeverSleeps(false);
+    ClearForNewRun();
+    AddStep(1, &LoadSceneController::LoadOnlineSettings);
+    loader->AddLoadAction(4, LoadVexloUi);
+    RunLoader(std::move(callback));
+}
+
+void LoadSceneController::ResetData() {
+    if (DevStartUpData::isDeveloperStart()) {
+        // The developers' matches have no load screen: their list runs again.
+        ClearForNewRun();
+        return LoadDefault();
+    }
+    ClearForNewRun();
+    ShowLoadScreen(
+        [self = Retain(this)] {
+            self->AddStep(1, &LoadSceneController::LoadOnlineSettings);
+            self->LoadRecurrentStuff();
+            self->AddStep(0, &LoadSceneController::FlashEffect);
+            self->RunLoader([self] { self->RunFlash(); });
+        },
+        {});
+}
+
+void LoadSceneController::FlashEffect(Action<> done, Print) {
+    if (Flash) return done();
+    ui().otherPopupManager->FadeUI(fadeSeconds, [self = Retain(this), done](Action<> uncover) {
+        self->Flash = std::move(uncover);
+        done();
+    });
 }
 
 }  // namespace gorath

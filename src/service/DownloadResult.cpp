@@ -2,9 +2,9 @@
 
 #include "app/LoadSceneController.h"
 #include "app/OnlineSettingsValues.h"
-#include "engine/host/Browser.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/text/Strings.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/sdk/Platform.h"
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "ui/framework/UIController.h"
@@ -89,8 +89,10 @@ const DownloadResult& DownloadResult::ValidateUpdateTheApp() const {
     Popups().ActivateBlocker(false);
     Popups().CreateUpdateTheAppPopUp([](const Action<>& /*close*/) {
         const OnlineSettingsValues::Settings& settings = OnlineSettingsValues::current();
+        const OnlineSettingsValues::Settings builtIn;
         const bool isIos = Platform::current() == RuntimePlatform::IOS;
-        Browser::OpenURL(isIos ? settings.updateAppUrlIos : settings.updateAppUrlAndroid);
+        UrlOpener::Open(isIos ? settings.updateAppUrlIos : settings.updateAppUrlAndroid,
+                        isIos ? builtIn.updateAppUrlIos : builtIn.updateAppUrlAndroid);
     });
     return *this;
 }

@@ -113,3 +113,30 @@ TEST_F(ContentBundleManagerTest, WithoutAManifestThePrewarmTimesOut) {
 
 }  // namespace
 }  // namespace gorath
+
+namespace gorath {
+namespace {
+
+TEST_F(ContentBundleManagerTest, BundlesLieInAFolderOfTheirPlatform) {
+    struct Case {
+        RuntimePlatform platform;
+        const char* folder;
+    };
+    for (const Case& c :
+         {Case{RuntimePlatform::Android, "Android"}, Case{RuntimePlatform::IOS, "iOS"},
+          Case{RuntimePlatform::MacOS, "OSX"}, Case{RuntimePlatform::Windows, "Windows"},
+          Case{RuntimePlatform::Linux, ""}, Case{RuntimePlatform::Other, ""}}) {
+        EXPECT_EQ(BundleUtility::GetPlatformForAssetBundles(c.platform), c.folder);
+    }
+    Platform::Set(RuntimePlatform::IOS);
+    manager->DownloadAllGorathPacks({});
+    EXPECT_TRUE(manager->BaseDownloadingURL.ends_with("/iOS/")) << manager->BaseDownloadingURL;
+    EXPECT_EQ(manager->Initialize(), nullptr);
+    Platform::Set(RuntimePlatform::Linux);
+    manager->SetSourceAssetBundleDirectory("/AssetBundles/");
+    EXPECT_TRUE(manager->BaseDownloadingURL.starts_with("file://"));
+    EXPECT_TRUE(manager->BaseDownloadingURL.ends_with("/AssetBundles/"));
+}
+
+}  // namespace
+}  // namespace gorath

@@ -89,8 +89,9 @@ TEST_F(GameManagerTest, ARefusedLoginSaysWhyAndItsPopupCanBeAnswered) {
         const char* button;
         bool isFailureReported;
     } cases[] = {
+        // A caller that waits for the login is told of both, so that it can offer another way.
         {VexloAuthError::FacebookIdMismatch, StringID::AUTHENTICATION_ERROR_MISSMATCH,
-         StringID::AUTHENTICATION_ERROR_MISSMATCH_BUTTON, false},
+         StringID::AUTHENTICATION_ERROR_MISSMATCH_BUTTON, true},
         {VexloAuthError::FacebookIdAlreadyTaken,
          StringID::AUTHENTICATION_ERROR_ACCOUNT_ALREADY_USED,
          StringID::AUTHENTICATION_ERROR_ACCOUNT_ALREADY_USED_BUTTON, true},

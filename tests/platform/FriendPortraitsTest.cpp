@@ -100,7 +100,8 @@ TEST_F(FriendPortraitsTest, APortraitThatArrivesWhileRefreshingRaisesNothing) {
     Step();
     Finish(manager.DownloadPortrait(
         std::make_shared<PortraitRequest>(PortraitRequest{manager.friends()->at(0), 50, 50}), {}));
-    EXPECT_TRUE(Await([&] { return !manager.isDownloadingPortraits(); }));
+    // The automatic fetch of the player's own portrait runs beside it and may land later.
+    EXPECT_TRUE(Await([&] { return !manager.isDownloadingPortraits() && changed.size() >= 2; }));
     EXPECT_THAT(changed, UnorderedElementsAre("me", "1"));
 }
 

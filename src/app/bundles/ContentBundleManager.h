@@ -10,6 +10,7 @@
 #include "app/bundles/AssetBundleLoadOperation.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/singletons/Monoton.h"
+#include "platform/sdk/Platform.h"
 
 namespace gorath {
 
@@ -18,6 +19,17 @@ class DownloadResult;
 /// Fetches bundles of content from the content host, with those they need, and keeps each for as
 /// long as somebody uses it. The heroes' packs also ship with the game, so start-up only checks
 /// the version and sets the source.
+/// The folder names of the bundles' layout.
+namespace BundleUtility {
+
+inline constexpr const char* AssetBundlesOutputPath = "AssetBundles";
+/// Empty for a platform that has no bundles of its own.
+std::string GetPlatformForAssetBundles(RuntimePlatform platform);
+/// That of the platform the game runs on.
+std::string GetPlatformName();
+
+}  // namespace BundleUtility
+
 class ContentBundleManager : public Monoton<ContentBundleManager> {
 public:
     using Callback = Action<const DownloadResult&>;
@@ -32,8 +44,14 @@ public:
 
     /// Below `absolutePath`, the folder of this version, environment and platform.
     void SetSourceAssetBundleURL(const std::string& absolutePath);
+    /// Bundles that ship with the game, in that folder of its content.
+    void SetSourceAssetBundleDirectory(const std::string& relativePath);
+    /// Where the content that ships with the game lies, as an address.
+    static std::string GetStreamingAssetsPath();
     void SetDevelopmentAssetBundleServer();
 
+    /// None: no manifest is loaded unless it is named.
+    std::shared_ptr<AssetBundleLoadManifestOperation> Initialize() { return nullptr; }
     /// Fetches the manifest, without which no other bundle loads.
     std::shared_ptr<AssetBundleLoadManifestOperation> Initialize(
         const std::string& manifestAssetBundleName);

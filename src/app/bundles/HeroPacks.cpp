@@ -29,16 +29,6 @@ constexpr const char* prewarmKey = "prewarmdone";
 
 using Loads = std::vector<std::shared_ptr<AssetBundleLoadAssetOperation>>;
 
-const char* GetPlatformForAssetBundles(RuntimePlatform platform) {
-    switch (platform) {
-        case RuntimePlatform::MacOS: return "OSX";
-        case RuntimePlatform::Windows: return "Windows";
-        case RuntimePlatform::IOS: return "iOS";
-        case RuntimePlatform::Android: return "Android";
-        default: return "";
-    }
-}
-
 std::string PackOf(const GorathData& hero) {
     return Str::ToLower(hero.referenceName) + "pack";
 }
@@ -56,6 +46,20 @@ std::string TakeFinished(Loads& loads) {
 }
 
 }  // namespace
+
+std::string BundleUtility::GetPlatformForAssetBundles(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::MacOS: return "OSX";
+        case RuntimePlatform::Windows: return "Windows";
+        case RuntimePlatform::IOS: return "iOS";
+        case RuntimePlatform::Android: return "Android";
+        default: return "";
+    }
+}
+
+std::string BundleUtility::GetPlatformName() {
+    return GetPlatformForAssetBundles(Platform::current());
+}
 
 void ContentBundleManager::CheckForNewAssets() {
     newestBundleVersion =
@@ -75,8 +79,19 @@ void ContentBundleManager::SetSourceAssetBundleURL(const std::string& absolutePa
     BaseDownloadingURL =
         Format("{0}/{1}/{2}/{3}/{4}/", absolutePath, DeviceUtility::GetBundleVersion(),
                InterfaceStaticData::gameSettings()->filesVersion,
-               Globals::serverSettings().ServerTypeString,
-               GetPlatformForAssetBundles(Platform::current()));
+               Globals::serverSettings().ServerTypeString, BundleUtility::GetPlatformName());
+}
+
+void ContentBundleManager::SetSourceAssetBundleDirectory(const std::string& relativePath) {
+    BaseDownloadingURL = GetStreamingAssetsPath() + relativePath;
+}
+
+std::string ContentBundleManager::GetStreamingAssetsPath() {
+    const std::string folder = ContentFiles::root().generic_string();
+    // A phone reads its packaged content by its own address; a desktop by a file address.
+    const RuntimePlatform platform = Platform::current();
+    if (platform == RuntimePlatform::Android || platform == RuntimePlatform::IOS) return folder;
+    return "file://" + folder;
 }
 
 void ContentBundleManager::SetDevelopmentAssetBundleServer() {

@@ -1,6 +1,9 @@
 #include "platform/sdk/SocialNetworkSdk.h"
 
+#include <utility>
+
 #include "engine/scene/World.h"
+#include "foundation/SafeInvoke.h"
 
 namespace gorath {
 namespace {
@@ -17,6 +20,37 @@ SocialNetworkSdk& SocialNetworkSdk::instance() {
 
 void SocialNetworkSdk::Install(std::unique_ptr<SocialNetworkSdk> sdk) {
     World::Get<Installed>().sdk = std::move(sdk);
+}
+
+void SocialNetworkSdk::Init(Action<> onInitComplete, Action<bool> /*onHideUnity*/) {
+    if (started) return SafeInvoke(onInitComplete);
+    pendingInit = std::move(onInitComplete);
+}
+
+void SocialNetworkSdk::FinishStart() {
+    started = true;
+    SafeInvoke(std::exchange(pendingInit, nullptr));
+}
+
+void SocialNetworkSdk::LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                                Action<const LoginResult&> callback) {
+    askedPermissions = permissions;
+    ++logins;
+    LoginResult result;
+    switch (nextLogin) {
+        case LoginAnswer::Success:
+            token = "local-token";
+            result.accessToken = token;
+            break;
+        case LoginAnswer::Cancelled: result.cancelled = true; break;
+        case LoginAnswer::Error: result.error = "The social network could not be reached."; break;
+    }
+    SafeInvoke(callback, result);
+}
+
+void SocialNetworkSdk::GraphRequest(const std::string& /*query*/,
+                                    Action<const GraphResult&> callback) {
+    SafeInvoke(callback, profileReply);
 }
 
 }  // namespace gorath

@@ -1,19 +1,54 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "base/Event.h"
+#include "base/Action.h"
+#include "platform/sdk/SocialNetworkSdk.h"
+#include "platform/social/SocialFriends.h"
 
 namespace gorath {
 
-/// The player's session with the social network, and the friends found there.
+class Texture;
+
+/// The player's session with the social network: login and logout, the player's names, the friends
+/// found there and their pictures. The application root owns the one manager.
 class SocialManager {
 public:
-    // TODO: not built yet. Once it is, it also starts the SDK.
-    void ManageFacebookSession(Action<bool> callback) { callback(true); }
-    void FBLogOut() {}
-    std::vector<std::string> FriendIds() const { return {}; }
+    SocialManager();
+    ~SocialManager();
+
+    /// Opens the session, or refreshes it. `callback` gets false when the network failed the login
+    /// or the friends could not be brought up to date; a cancelled login counts as true.
+    void ManageFacebookSession(Action<bool> callback);
+    void FBInitCallback();
+    void FBOnHide(bool /*isGameShown*/) {}
+    /// Logs the SDK out, and tells the attribution SDK.
+    static void FBLogOut();
+
+    /// The player's, or the default picture; null while the player's is being downloaded.
+    std::shared_ptr<Texture> GetProfilePicture() const;
+    std::shared_ptr<Texture> GetProfilePictureForId(const std::string& facebookId) const;
+    /// The social ids of the friends known now.
+    std::vector<std::string> FriendIds() const;
+
+    /// Replaced by a platform's friend manager where there is one.
+    std::unique_ptr<SocialFriends> facebookFriendManager;
+    bool isLoggingIn = false;
+    std::optional<std::string> firstName;
+    std::optional<std::string> name;
+
+private:
+    void FBAfterInit();
+    void FBAuthCallback(const SocialNetworkSdk::LoginResult& result);
+    void FBFields(const SocialNetworkSdk::GraphResult& result);
+    void fbStateAction(int id, Action<bool> callback);
+
+    Action<bool> currentCallback;
+    /// A request that came before the SDK had started, to be handled once it has.
+    bool isWaitingForInit = false;
 };
 
 }  // namespace gorath

@@ -1,6 +1,6 @@
 #include "screens/deck/UnitOrSpellSelectPopup.h"
 #include "screens/deck/UpgradeAncientPopup.h"
-#include "ui/framework/popups/OkPopup.h"
+#include "screens/popups/UpgradesClaimPopup.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
@@ -21,7 +21,7 @@ void OtherPopUpManager::CreateAncientUnlockPopup(const std::string& title,
                                                  const std::string& message,
                                                  const std::string& buttonText,
                                                  PopupAction hideAction) {
-    Get<OkPopup>("AncientUnlockPopup")
+    Get<UpgradesClaimPopup>("AncientUnlockPopup")
         ->Show(title, message, buttonText, ActionWrapper(std::move(hideAction)));
 }
 
@@ -29,7 +29,7 @@ void OtherPopUpManager::CreateMysteryBoxClaimPopup(const std::string& title,
                                                    const std::string& message,
                                                    const std::string& buttonText,
                                                    PopupAction hideAction) {
-    Get<OkPopup>("MysteryBoxClaimPopup")
+    Get<UpgradesClaimPopup>("MysteryBoxClaimPopup")
         ->Show(title, message, buttonText, ActionWrapper(std::move(hideAction)));
 }
 

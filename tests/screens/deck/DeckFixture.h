@@ -25,9 +25,9 @@
 namespace gorath {
 
 /// A game service that answers the ancient upgrade with one result, leaving the player as they are.
-class RefusingServer : public DefaultServer {
+class RefusingUpgradeServer : public DefaultServer {
 public:
-    explicit RefusingServer(DownloadResult result) : result(result) {}
+    explicit RefusingUpgradeServer(DownloadResult result) : result(result) {}
 
     DateTime ServerTime() const override { return DateTime::Now(); }
     void PurchaseAncientUpgrade(int, PlayerCallback callback) override {
@@ -102,8 +102,8 @@ protected:
         TapObject(*row->tag.As<DeckListCell>()->cells().at(index)->expandButton->gameObject());
     }
 
-    std::shared_ptr<RefusingServer> Refuse(const DownloadResult& result) {
-        auto server = std::make_shared<RefusingServer>(result);
+    std::shared_ptr<RefusingUpgradeServer> Refuse(const DownloadResult& result) {
+        auto server = std::make_shared<RefusingUpgradeServer>(result);
         profile().SetServer(server);
         return server;
     }

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/flow/ThreadPooling.h"
+#include "ui/framework/UIController.h"
 
 namespace gorath::drive {
 namespace {
@@ -27,9 +28,11 @@ void LaunchGame(Script& script, const Words& words) {
     Screen::SetSize(options->window.width, options->window.height);
     Launch(*options);
     // Workers run in real time, which the frames here would outrun.
+    // The menus' start stays in the scene "Load", and is under way once its screen shows.
     const auto hasLoaded = [] {
         ThreadPooling::WaitForWorkers();
-        return Scenes::activeName() != "Load";
+        const Ref<UIController> menus = UIController::instance();
+        return Scenes::activeName() != "Load" || (menus && menus->screenManager->currentScreen);
     };
     script.StepUntil(hasLoaded, patience);
     script.StepFrame();

@@ -1,0 +1,36 @@
+#include "devtools/BackendTestUIScript.h"
+
+#include <string>
+
+#include "app/GameManager.h"
+#include "base/reflect/Fields.h"
+#include "engine/debugui/DebugUi.h"
+
+namespace gorath {
+
+void BackendTestUIScript::Describe(Fields<BackendTestUIScript>& fields) {
+    fields.Base<Component>();
+    fields.Add("show", &BackendTestUIScript::show);
+}
+GORATH_REGISTER(BackendTestUIScript);
+
+void BackendTestUIScript::Awake() {
+    DebugUi::pass().Connect(this, &BackendTestUIScript::Draw);
+}
+
+void BackendTestUIScript::Switch() {
+    ++index;
+    const auto& results = DownloadResult::results;
+    GameManager::instance()->SetTestResult(results[std::size_t(index) % results.size()]);
+}
+
+void BackendTestUIScript::Draw() {
+    if (!show || !enabled()) return;
+    // The window is dragged by its title, which spans the top of the window.
+    windowRect = DebugUi::Window("Backend Test", windowRect, [this] {
+        DebugUi::Text(GameManager::instance()->TestResult().ToString());
+        if (DebugUi::Button("Switch", 60, "Clear the contents of the console.")) Switch();
+    });
+}
+
+}  // namespace gorath

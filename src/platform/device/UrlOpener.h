@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+/// Opens web pages in the user's browser. Addresses from the online settings and the design data
+/// come from outside, so only absolute web addresses are opened.
+namespace gorath::UrlOpener {
+
+/// An absolute http or https address with a host, and no white space or control characters.
+bool IsWebAddress(const std::string& url);
+
+/// Opens `url`, or, when it is no web address, logs that and opens `fallback` (a built-in address)
+/// instead. The address goes to the browser as one argument, never through a shell.
+void Open(const std::string& url, const std::string& fallback);
+
+}  // namespace gorath::UrlOpener

@@ -1,0 +1,151 @@
+#include "platform/social/SocialManager.h"
+
+#include <memory>
+#include <utility>
+
+#include "base/Log.h"
+#include "base/json/Json.h"
+#include "base/json/JsonError.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/config/Globals.h"
+#include "platform/sdk/EventSdk.h"
+
+namespace gorath {
+namespace {
+
+using State = SocialFriends::State;
+
+constexpr const char* defaultPicture = "Vexlo/Textures/facebook_default_pic";
+
+SocialNetworkSdk& Sdk() {
+    return SocialNetworkSdk::instance();
+}
+
+/// Null when the resource is missing.
+std::shared_ptr<Texture> DefaultPicture() {
+    return Resources::Load<Texture>(defaultPicture);
+}
+
+/// Keeps itself alive until the friend manager reaches a state that ends the refresh.
+struct RefreshWatch : Tracked {
+    Action<bool> callback;
+    SocialFriends* friends = nullptr;
+    std::shared_ptr<RefreshWatch> self;
+
+    void OnState(State state) {
+        if (state == State::Refreshing) return;
+        friends->stateChangedEvent.DisconnectAll(this);
+        const auto keep = std::exchange(self, nullptr);
+        if (state == State::Ready) return SafeInvoke(callback, true);
+        if (Sdk().isLoggedIn()) Sdk().LogOut();
+        SafeInvoke(callback, false);
+    }
+};
+
+}  // namespace
+
+SocialManager::SocialManager() : facebookFriendManager(std::make_unique<SocialFriends>()) {}
+
+SocialManager::~SocialManager() = default;
+
+void SocialManager::ManageFacebookSession(Action<bool> callback) {
+    currentCallback = std::move(callback);
+    if (Sdk().isInitialized()) return FBAfterInit();
+    // Answered now so that the caller need not wait for the SDK; once it has started, the session
+    // is still handled, but without a second answer.
+    isWaitingForInit = true;
+    SafeInvoke(std::exchange(currentCallback, nullptr), true);
+}
+
+void SocialManager::FBInitCallback() {
+    if (!Sdk().isInitialized()) return;
+    Sdk().ActivateApp();
+    if (std::exchange(isWaitingForInit, false) || currentCallback) FBAfterInit();
+}
+
+void SocialManager::FBAfterInit() {
+    if (!Sdk().isInitialized()) {
+        if (Sdk().isLoggedIn()) Sdk().LogOut();
+        return SafeInvoke(currentCallback, false);
+    }
+    if (Sdk().isLoggedIn()) return fbStateAction(0, currentCallback);
+    isLoggingIn = true;
+    Sdk().LogInWithReadPermissions(Globals::FACEBOOK_PERMISSIONS,
+                                   [this](const auto& result) { FBAuthCallback(result); });
+}
+
+void SocialManager::FBAuthCallback(const SocialNetworkSdk::LoginResult& result) {
+    // Cleared by every answer: the friend manager waits while it is set, and after a cancel or an
+    // error nothing else would clear it.
+    isLoggingIn = false;
+    if (result.accessToken) {
+        Sdk().GraphRequest("me?fields=name,first_name",
+                           [this](const auto& reply) { FBFields(reply); });
+        EventSdk::attribution().LogEvent("Logged in to Facebook");
+        return fbStateAction(0, currentCallback);
+    }
+    if (result.cancelled) return SafeInvoke(currentCallback, true);
+    fbStateAction(0, currentCallback);
+}
+
+void SocialManager::FBFields(const SocialNetworkSdk::GraphResult& result) {
+    Log::Info(result.rawResult);
+    try {
+        const Json reply = Json::Parse(result.rawResult);
+        if (!reply.isObject() || reply.Find("error")) return;
+        if (const Json* first = reply.Find("first_name"); first && first->isText())
+            firstName = first->AsText();
+        if (const Json* full = reply.Find("name"); full && full->isText()) name = full->AsText();
+    } catch (const JsonError& error) {
+        Log::Warning(std::string("The social profile could not be read: ") + error.what());
+    }
+}
+
+void SocialManager::fbStateAction(int /*id*/, Action<bool> callback) {
+    if (!Sdk().isLoggedIn()) return SafeInvoke(callback, false);
+    SocialFriends& friends = *facebookFriendManager;
+    friends.fetchPortraitsAutomatically = true;
+    auto watch = std::make_shared<RefreshWatch>();
+    watch->callback = std::move(callback);
+    watch->friends = &friends;
+    watch->self = watch;
+    friends.stateChangedEvent.Connect(watch.get(), &RefreshWatch::OnState);
+    if (friends.isInitialized()) {
+        friends.Refresh();
+    } else {
+        friends.Init();
+    }
+}
+
+void SocialManager::FBLogOut() {
+    Sdk().LogOut();
+    EventSdk::attribution().LogEvent("Logged out of Facebook");
+}
+
+std::shared_ptr<Texture> SocialManager::GetProfilePicture() const {
+    const SocialFriends::User* local = facebookFriendManager->localUser();
+    if (!facebookFriendManager->isInitialized() || !local) return DefaultPicture();
+    return local->portrait;
+}
+
+std::shared_ptr<Texture> SocialManager::GetProfilePictureForId(
+    const std::string& facebookId) const {
+    const SocialFriends& friends = *facebookFriendManager;
+    if (!friends.isInitialized() || facebookId.empty()) return DefaultPicture();
+    const SocialFriends::User* match = nullptr;
+    if (friends.localUser() && friends.localUser()->id == facebookId) match = friends.localUser();
+    for (const auto& user : friends.friends()) {
+        if (!match && user.id == facebookId) match = &user;
+    }
+    return match && match->portrait ? match->portrait : DefaultPicture();
+}
+
+std::vector<std::string> SocialManager::FriendIds() const {
+    std::vector<std::string> ids;
+    for (const auto& user : facebookFriendManager->friends()) ids.push_back(user.id);
+    return ids;
+}
+
+}  // namespace gorath
