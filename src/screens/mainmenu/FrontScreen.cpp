@@ -77,8 +77,8 @@ void FrontScreen::Init() {
     }
 
     // These lead to screens and popups that are not built yet.
-    for (const Ref<GameObject>& object : {r.tournamentButton, r.unitsButton, r.skillsButton,
-                                          r.gorathButton, _shopButton, _shopButton2}) {
+    for (const Ref<GameObject>& object :
+         {r.tournamentButton, r.skillsButton, r.gorathButton, _shopButton, _shopButton2}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
@@ -187,6 +187,17 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
     }
     if (sender == _profileButton.get()) return OpenProfile();
     if (sender == _renameButton.get()) return ShowRenamePopup(Profile().Model->Name);
+    if (sender == r.unitsButton.get()) {
+        const Ref<FrontScreen> self = this;
+        return Popups().CreateUnitOrSpellSelectPopup(
+            [](Action<> close) {
+                Sounds().uiButtonBack.Play();
+                close();
+            },
+            [self] {
+                if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
+            });
+    }
     // The other buttons lead to screens and popups that are not built yet, and stay disabled.
 }
 

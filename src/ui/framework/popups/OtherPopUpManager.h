@@ -21,6 +21,7 @@ class FadeBackground;
 class Popup;
 class QuitPopup;
 class UIInputBlocker;
+struct AncientUnitSelection;
 
 /// Opens every popup, and covers the interface while the game waits or changes scene.
 ///
@@ -102,6 +103,16 @@ public:
                                   const std::string& okText, PopupAction okAction);
     /// Queued. It answers itself once `endTime` has passed on the service's clock.
     void CreateGameInProgress(DateTime endTime, PopupAction hideAction);
+
+    /// The deck. `celebrate` runs the main menu's celebration of pending rewards.
+    void CreateUnitOrSpellSelectPopup(PopupAction hideAction, Action<> celebrate);
+    /// `upgradeAction` gets the celebration, to play once the upgrade is bought.
+    void CreateUpgradeAncientPopup(const AncientUnitSelection& selection, PopupAction upgradeAction,
+                                   PopupAction hideAction);
+    void CreateAncientUnlockPopup(const std::string& title, const std::string& message,
+                                  const std::string& buttonText, PopupAction hideAction);
+    void CreateMysteryBoxClaimPopup(const std::string& title, const std::string& message,
+                                    const std::string& buttonText, PopupAction hideAction);
 
     /// The first step of every purchase with game currency. `callback` gets true when the player
     /// can pay, and false once a shortfall has been made up in the store. `cancelCallback` runs
