@@ -1,27 +1,10 @@
 // The story frame between tutorial matches, as a player meets it: after a win that beats a rival,
 // after a defeat, and at the end of the tutorial, tapped through to what follows.
 
-#include <gmock/gmock.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "app/GameManager.h"
-#include "engine/storage/UserFolders.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/SpriteWidget.h"
-#include "foundation/flow/ThreadPooling.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "screens/tutorial/StoryframeScreen.h"
-#include "service/offline/DummyServerAdapter.h"
-#include "service/offline/OfflineRules.h"
-#include "service/records/PlayerResponse.h"
-#include "support/ExpectedErrors.h"
-#include "support/game/LaunchedGameTest.h"
-#include "tutorial/TutorialManager.h"
-#include "ui/framework/UIController.h"
+#include "screens/tutorial/TutorialScreenTest.h"
 
 namespace gorath {
 namespace {
@@ -29,71 +12,12 @@ namespace {
 using Branch = TutorialTokens::StoryFrame::Branch;
 using TutorialTokens::Heart;
 
-constexpr const char* toTheMenu = R"(
-    launch --size 1280x720
-    wait-for Local 10
-    tap Local
-    wait-for Welcome 20
-    wait 0.5
-    tap Welcome
-    wait 0.3
-    wheel View -8
-    wait 1.5
-    tap-text "18 years"
-    tap Ok
-    wait-for AcceptAndPlay 5
-    wait 0.5
-    tap Main
-    wait-for Guest 20
-    wait 1
-    tap Guest
-    wait-for _FrontScreen 20)";
-
-class StoryframeScreenTest : public LaunchedGameTest {
+class StoryframeScreenTest : public TutorialScreenTest {
 protected:
-    StoryframeScreenTest() {
-        std::filesystem::remove_all(UserFolders::Data());
-        Play(toTheMenu);
+    StoryframeScreen& ShowFrame(int step, bool wonLast, const std::vector<std::string>& tips) {
+        PutPlayerAt(step, wonLast, tips);
+        return Push<StoryframeScreen>();
     }
-
-    static LocalPlayer& model() { return *GameManager::PlayerProfile().Model; }
-
-    /// Puts the player after that many tutorial matches, and opens the story frame.
-    StoryframeScreen& ShowFrame(int step, bool wonLast, std::vector<std::string> tips) {
-        dto::PlayerResponse& record = DummyServerAdapter::rules().player;
-        record.TutorialStep = step;
-        record.WonLastGame = wonLast;
-        record.TipsSeen = tips;
-        bool loaded = false;
-        GameManager::PlayerProfile().LoadUser([&](const auto&, const auto&) { loaded = true; });
-        for (int i = 0; i < 100 && !loaded; ++i) {
-            ThreadPooling::WaitForWorkers();
-            Play("wait 0.05");
-        }
-        EXPECT_TRUE(loaded);
-        // The profile keeps the tips it has seen over a reload.
-        model().TipsSeen = {tips.begin(), tips.end()};
-        UIController::instance()->screenManager->PushScreen<StoryframeScreen>();
-        Play("wait-for _StoryframeScreen 5\nwait 0.1");
-        return *UIController::instance()->screenManager->currentScreen.As<StoryframeScreen>();
-    }
-
-    static bool Shown(const char* path) {
-        const Ref<GameObject> object = GameObject::Find(path);
-        return object && object->activeInHierarchy();
-    }
-
-    static std::vector<Heart> HeartsOf(const TokenCellView& cell) {
-        std::vector<Heart> hearts;
-        for (const auto& heart : cell.hearts) {
-            hearts.push_back(!heart.icon->gameObject()->activeSelf() ? Heart::Hidden
-                             : heart.cross->activeSelf()             ? Heart::Crossed
-                                                                     : Heart::Open);
-        }
-        return hearts;
-    }
-
-    static bool Seen(const std::string& tip) { return model().TipsSeen.contains(tip); }
 };
 
 TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNextMatch) {
