@@ -27,7 +27,7 @@ using TutorialTokens::Heart;
 using Branch = TutorialTokens::StoryFrame::Branch;
 
 /// Room from one token cell's centre to the next.
-constexpr float cellSpacing = 190;
+constexpr float cellSpacing = 146;
 
 const LocalPlayer& Player() {
     return *GameManager::PlayerProfile().Model;
@@ -93,6 +93,10 @@ void StoryframeScreen::Show(Action<> callback) {
 void StoryframeScreen::SetTournamentCellEnabled(bool enabled) {
     _tournamentCellEnabled->SetActive(enabled);
     _tournamentCellDisabled->SetActive(!enabled);
+    // The lock only opens in the animation; a locked cell always shows it whole.
+    _locker->SetActive(!enabled);
+    _locker->transform()->SetLocalScale(Vector3::one);
+    _locker->GetComponent<Widget>()->SetAlpha(1);
 }
 
 void StoryframeScreen::SetUiForTutorial() {

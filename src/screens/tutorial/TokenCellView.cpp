@@ -2,7 +2,9 @@
 
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {
 namespace {
@@ -10,7 +12,7 @@ namespace {
 /// The look of a crossed heart and of a dimmed token.
 constexpr Color disabledTint{122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1};
 /// Room from one heart's centre to the next.
-constexpr float heartSpacing = 40;
+constexpr float heartSpacing = 42;
 
 Ref<GameObject> Part(const GameObject& root, std::string_view path) {
     const Ref<Transform> found = root.transform()->Find(path);
@@ -37,6 +39,10 @@ TokenCellView TokenCellView::Create(const GameObject& cellTemplate, GameObject& 
     cell.cross = Part(*cell.root, "Cross");
     cell.leftStroke = PartOf<SpriteWidget>(*cell.root, "Cross/Left");
     cell.rightStroke = PartOf<SpriteWidget>(*cell.root, "Cross/Right");
+    if (const Ref<Label> name = PartOf<Label>(*cell.root, "Name")) {
+        const GorathData* rival = InterfaceStaticData::GetGorathData(gorathID);
+        name->text = rival ? rival->localizedName() : "";
+    }
     const Ref<GameObject> row = Part(*cell.root, "Hearts");
     const Ref<Transform> heartTemplate = row->transform()->GetChild(0);
     heartTemplate->gameObject()->SetActive(false);

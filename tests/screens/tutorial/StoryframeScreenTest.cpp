@@ -67,6 +67,11 @@ TEST_F(StoryframeScreenTest, TheEndOfTheTutorialOpensTheTournamentsLockAndGoesOn
         EXPECT_EQ(HeartsOf(cell), std::vector(3, Heart::Crossed)) << cell.gorathID;
 
     Play("tap Continue\nwait-for _FrontScreen 5");
+
+    ShowFrame(12, true, {"Gorath_Token_1", "Gorath_Token_4", "Gorath_Token_3", "Gorath_Token_0"});
+    EXPECT_TRUE(Shown("Tournament/Locked")) << "only the animation opens the lock";
+    EXPECT_TRUE(Shown("Tournament/Lock"));
+    EXPECT_TRUE(Shown("Continue"));
 }
 
 }  // namespace
