@@ -5,6 +5,7 @@
 #include "gamedata/InterfaceStaticData.h"
 #include "screens/tutorial/StoryframeScreen.h"
 #include "screens/tutorial/TutorialScreenTest.h"
+#include "tutorial/TutorialManager.h"
 
 namespace gorath {
 namespace {
@@ -72,6 +73,38 @@ TEST_F(StoryframeScreenTest, TheEndOfTheTutorialOpensTheTournamentsLockAndGoesOn
     EXPECT_TRUE(Shown("Tournament/Locked")) << "only the animation opens the lock";
     EXPECT_TRUE(Shown("Tournament/Lock"));
     EXPECT_TRUE(Shown("Continue"));
+}
+
+TEST_F(StoryframeScreenTest, PlayersOfTheTrialMaySkipTheRestAndAFailedSkipChangesNothing) {
+    StoryframeScreen& screen = ShowFrame(4, true, {"Gorath_Token_1"});
+    model().abTests["ab_skip_tutorial"] = true;
+    screen.Show({});
+    Play("wait 0.2");
+    ASSERT_TRUE(Shown("Skip"));
+
+    Play("tap Skip/Button\nwait-for No 3\nwait 0.4\ntap No\nwait 0.5");
+    EXPECT_TRUE(Shown("Skip")) << "declining leaves the player here";
+
+    for (const DownloadResult& failure :
+         {DownloadResult::TimedOut, DownloadResult::CouldNotConnectServer}) {
+        GameManager::instance()->SetTestResult(failure);
+        Play("tap Skip/Button\nwait-for Yes 3\nwait 0.4\ntap Yes\nwait 1");
+        EXPECT_FALSE(UIController::instance()->otherPopupManager->isBlocking())
+            << failure.ToString();
+        EXPECT_EQ(model().TutorialMatches, 4) << failure.ToString();
+        Play("tap-text OK\nwait 1");
+        EXPECT_TRUE(Shown("_StoryframeScreen")) << failure.ToString();
+    }
+
+    GameManager::instance()->SetTestResult(DownloadResult::Success);
+    Play("tap Skip/Button\nwait-for Yes 3\nwait 0.4\ntap Yes");
+    for (int i = 0; i < 1200 && !Shown("_FrontScreen"); ++i) {
+        ThreadPooling::WaitForWorkers();
+        Play("wait 0.05");
+    }
+    EXPECT_TRUE(Shown("_FrontScreen")) << "in place of the tournament's celebration";
+    EXPECT_EQ(model().TutorialMatches, TutorialManager::TutorialMatchCount());
+    EXPECT_TRUE(model().TutorialCompleted);
 }
 
 }  // namespace
