@@ -45,7 +45,8 @@ TEST_F(GameOverScreenTutorialTest, AWinCrossesTheNextHeartAfterTheGoldAndATapGoe
     EXPECT_EQ(Gold(), "25");
     EXPECT_EQ(HeartsOf(screen.cell()), (std::vector{Crossed, Crossed, Open}));
     EXPECT_FALSE(Seen("Gorath_Token_Animation_1")) << "no token breaks in a rival's middle match";
-    Play("tap TapAnywhere\nwait-for _FrontScreen 10");
+    Play("tap TapAnywhere");
+    AwaitScreen("_FrontScreen");
 }
 
 TEST_F(GameOverScreenTutorialTest, TheLastWinOverARivalBreaksItsTokenOnce) {
@@ -87,7 +88,8 @@ TEST_F(GameOverScreenTutorialTest, ADefeatShowsATipFirstAndCrossesNothing) {
         });
         EXPECT_EQ(breaks, std::ssize(c.tips)) << "no token broke";
     }
-    Play("tap TapAnywhere\nwait-for _FrontScreen 10");
+    Play("tap TapAnywhere");
+    AwaitScreen("_FrontScreen");
 }
 
 }  // namespace

@@ -98,11 +98,7 @@ TEST_F(StoryframeScreenTest, PlayersOfTheTrialMaySkipTheRestAndAFailedSkipChange
 
     GameManager::instance()->SetTestResult(DownloadResult::Success);
     Play("tap Skip/Button\nwait-for Yes 3\nwait 0.4\ntap Yes");
-    for (int i = 0; i < 1200 && !Shown("_FrontScreen"); ++i) {
-        ThreadPooling::WaitForWorkers();
-        Play("wait 0.05");
-    }
-    EXPECT_TRUE(Shown("_FrontScreen")) << "in place of the tournament's celebration";
+    AwaitScreen("_FrontScreen");  // in place of the tournament's celebration
     EXPECT_EQ(model().TutorialMatches, TutorialManager::TutorialMatchCount());
     EXPECT_TRUE(model().TutorialCompleted);
 }

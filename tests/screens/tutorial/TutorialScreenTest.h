@@ -87,6 +87,16 @@ protected:
         return hearts;
     }
 
+    /// Lets the game and its service run until that screen shows: a way back to the menus runs
+    /// the loader and many calls of the service.
+    void AwaitScreen(const char* name) {
+        for (int i = 0; i < 1200 && !Shown(name); ++i) {
+            ThreadPooling::WaitForWorkers();
+            Play("wait 0.05");
+        }
+        EXPECT_TRUE(Shown(name));
+    }
+
     static bool Seen(const std::string& tip) { return model().TipsSeen.contains(tip); }
 };
 
