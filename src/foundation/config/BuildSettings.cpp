@@ -38,6 +38,7 @@ void BuildSettings::Describe(Fields<BuildSettings>& fields) {
     fields.Add("onlineSettings", &BuildSettings::onlineSettings);
     fields.Add("login", &BuildSettings::login);
     fields.Add("relay", &BuildSettings::relay);
+    fields.Add("balancingToolUrl", &BuildSettings::balancingToolUrl);
     fields.Add("saveSecret", &BuildSettings::saveSecret);
     fields.Add("attributionDevKey", &BuildSettings::attributionDevKey);
     fields.Add("analyticsApiKey", &BuildSettings::analyticsApiKey);

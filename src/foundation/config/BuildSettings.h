@@ -38,6 +38,9 @@ struct BuildSettings {
     std::string analyticsApiKey;
     std::string analyticsAdSpace;
 
+    /// The balancing tool's test service, which a developers' scene may try; empty tries nothing.
+    std::string balancingToolUrl;
+
     /// Where `NetworkStats` writes; relative to the data folder unless absolute.
     std::string outgoingPacketDataFile;
     std::string incomingPacketDataFile;

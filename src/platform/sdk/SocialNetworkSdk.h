@@ -45,6 +45,8 @@ public:
                                           Action<const LoginResult&> callback);
     virtual void GraphRequest(const std::string& query, Action<const GraphResult&> callback);
     virtual void LogOut() { token.reset(); }
+    /// The network's id of the player whose token it is; empty while nobody is logged in.
+    virtual std::string userId() const { return {}; }
 
     // The stand-in's script, for tests.
 

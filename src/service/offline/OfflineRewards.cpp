@@ -1,5 +1,7 @@
 // Experience, levels, boxes, and the crediting of every kind of reward.
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "gamedata/GameData.h"
 #include "service/offline/OfflineRules.h"
@@ -32,7 +34,8 @@ std::vector<dto::Reward> OfflineRules::AddExperience(int amount) {
     const int maximum = track.empty() ? 0 : track.back().experienceNeeded;
     const int overflow = std::max(before + amount - maximum, 0);
 
-    // Raised first, so that a level which pays experience is not reached a second time.
+    // Raised before the level rows are credited, where the rule credits them first: a row that pays
+    // experience would otherwise start from the old total and credit the same rows again.
     player.Experience += amount - overflow;
     const int reached = GetLevelFromXp(player.Experience).Level;
     for (int row = GetLevelFromXp(before).Level + 1; row <= reached; ++row) {
@@ -142,19 +145,38 @@ std::vector<RewardData> OfflineRules::DrawContents(const AncientBoxes::AncientBo
 }
 
 void OfflineRules::AddRewardsCore(const std::vector<dto::Reward>& rewards) {
-    std::vector<dto::Reward> recorded;
+    std::vector<dto::RewardContainer>& containers = player.Rewards.CoreGame;
+    // By position, as crediting may add to the lists.
+    std::optional<std::size_t> current;
+    const auto open = [&](std::string boxId) {
+        current = containers.size();
+        containers.push_back({.MysteryBoxId = std::move(boxId)});
+    };
+    const auto into = [&]() -> std::vector<dto::Reward>& {
+        return containers.at(*current).Rewards;
+    };
     for (const dto::Reward& reward : rewards) {
+        // A box starts a container of its own; anything else needs one to go into.
+        if (reward.RewardType == RewardType::MysteryBox) {
+            open(reward.MysteryBoxId);
+        } else if (!current) {
+            open("");
+        }
         const int withBonus = reward.RewardAmount + reward.BonusRewardAmount;
         switch (reward.RewardType) {
-            case RewardType::Experience:
-                // Either part may spill over into paragon experience.
+            case RewardType::Experience: {
+                // Either part may spill over into paragon experience. The two parts are merged by
+                // type within this reward only, so a second experience reward is a row of its own.
+                std::vector<dto::Reward> merged;
                 for (const auto part :
                      {&dto::Reward::RewardAmount, &dto::Reward::BonusRewardAmount}) {
                     for (const dto::Reward& added : AddExperience(reward.*part)) {
-                        EntryOf(recorded, added.RewardType).*part = added.RewardAmount;
+                        EntryOf(merged, added.RewardType).*part = added.RewardAmount;
                     }
                 }
+                std::ranges::move(merged, std::back_inserter(into()));
                 continue;
+            }
             case RewardType::Gold: Balance(Currency::Gold) += reward.RewardAmount; break;
             case RewardType::Token: Balance(Currency::Token) += reward.RewardAmount; break;
             case RewardType::BattlePoint:
@@ -168,9 +190,8 @@ void OfflineRules::AddRewardsCore(const std::vector<dto::Reward>& rewards) {
                 break;
             default: continue;
         }
-        recorded.push_back(reward);
+        into().push_back(reward);
     }
-    player.Rewards.CoreGame.push_back({.Rewards = std::move(recorded)});
 }
 
 }  // namespace gorath

@@ -102,6 +102,10 @@ public:
     /// Added to each reward of the daily challenge.
     int facebookBonus = 0;
 
+    /// Credits a match's rewards, which carry bonuses, into the pending rewards of matches. A box
+    /// starts a container of its own.
+    void AddRewardsCore(const std::vector<dto::Reward>& rewards);
+
 private:
     const MetaGameData& meta() const { return staticGameData->metaGameSettings; }
     const GeneralMetaData& general() const { return meta().generalData; }
@@ -124,8 +128,6 @@ private:
     LevelUp GetLevelFromXp(int xp) const;
     /// Credits the level-ups on the way, and tells how much went onto each of the two tracks.
     std::vector<dto::Reward> AddExperience(int amount);
-    /// Credits a match's rewards, which carry bonuses.
-    void AddRewardsCore(const std::vector<dto::Reward>& rewards);
     void Assemble(std::list<dto::RewardContainer>& containers, const std::string& boxId,
                   const std::vector<RewardData>& rewards);
     std::vector<dto::Reward> Credit(const RewardData& reward);

@@ -5,6 +5,8 @@
 #include "battle/hud/drag/UIOrbDragController.h"
 #include "battle/hud/hand/UIOrbPanelController.h"
 #include "battle/hud/hand/UIOrbSlotController.h"
+#include "battle/hud/specials/UIChargeTokenController.h"
+#include "battle/hud/specials/UIChargeTokenManager.h"
 #include "battle/hud/specials/UISpecialOrbController.h"
 #include "battle/hud/units/UIUnitController.h"
 #include "battle/match/orbs/Orb.h"
@@ -161,6 +163,29 @@ TEST_F(HandTest, PotionsAreTappedOrDroppedUntilNoneIsLeft) {
     StepSeconds(3);
     EXPECT_TRUE(IsHome(card)) << "no cooldown follows the last potion, and yet its card goes home";
     EXPECT_FALSE(card.isDraggable);
+}
+
+TEST_F(HandTest, ARingThatIsPutAwayBurstsTheStarsOfItsTokens) {
+    StartWithHud();
+    const Ref<UIChargeTokenManager> ring =
+        hud().manaPotionButton->GetComponentInChildren<UIChargeTokenManager>(true);
+    const auto stars = [&] {
+        std::vector<float> sizes;
+        for (const auto& token : ring->GetComponentsInChildren<UIChargeTokenController>(true))
+            sizes.push_back(token->transform()->Find("Star")->localScale().x);
+        return sizes;
+    };
+    ASSERT_FALSE(stars().empty());
+    StepSeconds(1);
+    const std::vector<float> resting = stars();
+    // All lit, so that no token goes out, which bursts its star in any case.
+    const int all = static_cast<int>(resting.size());
+    ring->SetNumberOfChargeTokens(all, ChargeTokenAnimationType::None);
+    EXPECT_EQ(stars(), resting) << "an active ring bursts none";
+
+    ring->gameObject()->SetActive(false);
+    ring->SetNumberOfChargeTokens(all, ChargeTokenAnimationType::None);
+    for (const float size : stars()) EXPECT_FLOAT_EQ(size, 1.7f);
 }
 
 TEST_F(HandTest, ThePowerWaitsForATarget) {

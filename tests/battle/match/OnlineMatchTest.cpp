@@ -290,6 +290,7 @@ TEST_F(OnlineMatchTest, EvenTheMastersValuesAreChecked) {
     EXPECT_FALSE(Passes(calls::FillDeck, localID, 7, IntArray{}));
     EXPECT_FALSE(Passes(calls::MoveOrbFromDeckToHand, localID, OrbType::Unit, grunt, 1, 0, 0));
     EXPECT_FALSE(Passes(calls::MoveOrbFromDeckToHand, localID, OrbType::Unit, grunt, 0, 2, 0));
+    EXPECT_FALSE(Passes(calls::MoveOrbFromDeckToHand, localID, OrbType::Unit, grunt, -1, 0, 0));
     EXPECT_FALSE(Passes(calls::DrawTutorialOrb, localID, OrbType::Unit, grunt, -1, 0));
     EXPECT_FALSE(Passes(calls::ActivateOrb, remoteID, 0, OrbType::Unit, grunt, 3, 0));
     EXPECT_FALSE(Passes(calls::QueueSpell, remoteID, 200, 0, 0));

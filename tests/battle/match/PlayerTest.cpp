@@ -83,6 +83,28 @@ TEST_F(PlayerTest, PlayingAnOrbPaysSpawnsAndDealsAnother) {
                 TimeManager::networkTime() + tuning().unitOrbCoolDown, 0.05);
 }
 
+TEST_F(PlayerTest, ABadDeckOrHandIndexIsLoggedAndChangesNothing) {
+    StartBattle();
+    Step();
+    OrbPool& units = Pool(OrbType::Unit);
+    const auto deck = units.deck;
+    const auto hand = units.hand;
+    const int orbID = deck.at(0)->orbID();
+    struct Case {
+        int deckIndex, handIndex;
+    };
+    for (const Case c : {Case{-1, 0}, Case{99, 0}, Case{0, -1}, Case{0, 99}}) {
+        ExpectError("Cannot move the orb");
+        units.MoveFromDeckToHand(orbID, c.deckIndex, c.handIndex, 0);
+    }
+    for (const int handIndex : {-1, 99}) {
+        ExpectError("Cannot find orb at hand index");
+        units.ActivateOrb(handIndex, orbID, 0, 0);
+    }
+    EXPECT_EQ(units.deck, deck);
+    EXPECT_EQ(units.hand, hand);
+}
+
 TEST_F(PlayerTest, TheDealSkipsWhatIsInTheHand) {
     StartBattle();
     Step();

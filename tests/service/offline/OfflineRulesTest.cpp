@@ -118,6 +118,28 @@ TEST_F(OfflineRulesTest, BoxesNestAndDrawBelowTheirMaximum) {
     EXPECT_THAT(seen, ElementsAre("Outer: Gold 2", "Outer: Gold 3", "Outer: Gold 4"));
 }
 
+TEST_F(OfflineRulesTest, MatchRewardsGoIntoContainersThatEachBoxStarts) {
+    using Rewards = std::vector<dto::Reward>;
+    const dto::Reward box{.RewardType = RewardType::MysteryBox, .MysteryBoxId = "Chest"};
+    const dto::Reward xp{.RewardType = RewardType::Experience, .RewardAmount = 10};
+    const dto::Reward coins{.RewardType = RewardType::Gold, .RewardAmount = 4};
+    struct Case {
+        Rewards rewards;
+        std::vector<std::string> containers;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{}, {}},
+             {{coins, xp, xp}, {": Gold 4 Experience 10 Experience 10"}},
+             {{box, coins}, {"Chest: Gold 4"}},
+             {{coins, box, xp, box}, {": Gold 4", "Chest: Experience 10", "Chest:"}}}) {
+        rules.ResetRewards();
+        player.Experience = 0;
+        rules.AddRewardsCore(c.rewards);
+        EXPECT_EQ(Texts(player.Rewards.CoreGame), c.containers) << c.containers.size();
+    }
+    EXPECT_EQ(player.Experience, 10);
+}
+
 TEST_F(OfflineRulesTest, AMatchPaysByItsOutcome) {
     EXPECT_EQ(Finish(GameStateType::Win, 1),
               ": Experience 25 BattlePoint 1 Gold 17 Token 2 RatingPoints 20");

@@ -72,12 +72,16 @@ std::optional<Response> Exchange::TryHop() {
     } catch (const HTTPRequestCanceledException&) {
         throw;
     } catch (const std::exception&) {
-        // Once the reply has begun the server has acted, and must not be asked twice.
+        // A dead idle connection is retried whatever the method, but only while no reply has begun:
+        // once it has, the server has acted, and asking again could repeat a purchase or a grant.
+        // After a stop the request is not to start again either.
         if (connection->reused() && !reader.hasBegun() && !stop.stop_requested())
             return std::nullopt;
         throw;
     }
 
+    // Outside the guarded section on purpose: it only notes the host's state from a reply read
+    // whole, cannot fail, and a reply that has begun would not be retried in any case.
     message.UpdateBackOff(response);
     if (!reader.hasLeftovers() && AllowsReuse(message.headers) && AllowsReuse(response.headers)) {
         Connection::KeepAlive(std::move(connection), ToMilliseconds(message.keepAlive()));

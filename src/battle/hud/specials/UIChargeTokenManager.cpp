@@ -55,6 +55,8 @@ void UIChargeTokenManager::SetNumberOfChargeTokens(int count,
     for (int i = 0; i < std::ssize(chargeTokens); ++i) {
         chargeTokens[i]->gameObject()->SetActive(count != hidden);
         if (count == hidden) continue;
+        // A ring that is put away bursts its stars, so that none is left lit for its return.
+        if (!gameObject()->activeSelf()) chargeTokens[i]->ShowStarEffect();
         chargeTokens[i]->Toggle(
             i < count, i == count - 1 ? chargeTokenAnimation : ChargeTokenAnimationType::None,
             chargeTokenStash->tokenIconTransform);

@@ -142,6 +142,9 @@ void UISpecialOrbController::CoolDown(double readyAt, int count, bool updateChar
     chargeTokenManager->SetNumberOfChargeTokens(
         updateChargeTokens ? count : UIChargeTokenManager::hidden, ChargeTokenAnimationType::None);
     readyTime = readyAt;
+    // The running cooldown stops, where the rule starts a second one beside it: two would both
+    // announce the orb ready, hop and sound twice, and one left over from before the last charge
+    // would make an empty orb ready again.
     coolDownCoroutine.Stop();
     if (count != 0) {
         coolDownCoroutine = StartTask(CoCoolDown());

@@ -45,13 +45,15 @@ void UIDissolveText::DoDissolveEffect(int damage) {
 
 Task UIDissolveText::Dissolve(std::size_t tier) {
     const DissolveSettings& current = settings[tier];
-    renderMat->SetVector("_ScrollSpeed", {0, -current.scrollSpeed, 0, 0});
+    // A tier without a noticeable scroll leaves the material's scroll alone.
+    const bool scrolls = std::abs(current.scrollSpeed) >= 0.01f;
+    if (scrolls) renderMat->SetVector("_ScrollSpeed", {0, -current.scrollSpeed, 0, 0});
     for (float t = 0; t <= 1; t += Time::deltaTime() / current.effectDuration) {
         renderMat->SetFloat("_DissolveAmount", current.dissolveCurve.Evaluate(t));
         text->color = current.colorGradient.Evaluate(t);
         co_await NextFrame();
     }
-    renderMat->SetVector("_ScrollSpeed", {});
+    if (scrolls) renderMat->SetVector("_ScrollSpeed", {});
 }
 
 void UIDissolveText::Modify(VertexList& vertices) {

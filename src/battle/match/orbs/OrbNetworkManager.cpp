@@ -59,7 +59,7 @@ void OrbNetworkManager::RemoteMoveOrbFromDeckToHand(int playerID, int orbType, i
                                                     double readyTime) {
     OrbPool& pool = RequirePool(playerID, orbType);
     RequireSlot(pool, handIndex);
-    Require(deckIndex < std::ssize(pool.deck), "no such card in the deck");
+    Require(deckIndex >= 0 && deckIndex < std::ssize(pool.deck), "no such card in the deck");
     pool.MoveFromDeckToHand(orbID, deckIndex, handIndex, readyTime);
     if (!PlayerManager::isServer())
         pool.player->orbManager->GetComponent<OrbServerManager>()->OnDealtElsewhere();

@@ -63,13 +63,17 @@ bool OrbPool::WouldRefillHelp() const {
 }
 
 void OrbPool::MoveFromDeckToHand(int orbID, int deckIndex, int handIndex, double readyTime) {
-    const std::shared_ptr<Orb> orb = deck.at(deckIndex);
+    if (deckIndex < 0 || deckIndex >= std::ssize(deck) || !IsSlot(handIndex)) {
+        return Log::Error(fmt::format("Cannot move the orb at deck index {} to hand index {}",
+                                      deckIndex, handIndex));
+    }
+    const std::shared_ptr<Orb> orb = deck[deckIndex];
     if (orb->orbID() != orbID) {
         return Log::Error(fmt::format(
             "Orb IDs are not matching. Orb ID in deck index {} is {}. Expected orb ID {}",
             deckIndex, orb->orbID(), orbID));
     }
-    hand.at(handIndex) = orb;
+    hand[handIndex] = orb;
     deck.erase(deck.begin() + deckIndex);
     orb->OnMoveToHand(handIndex, readyTime);
     ShowInHand(handIndex, readyTime);
@@ -82,7 +86,7 @@ void OrbPool::SpawnTutorialOrb(int orbID, int handIndex, double readyTime) {
 }
 
 void OrbPool::ActivateOrb(int handIndex, int orbID, int laneID, double activationTime) {
-    const std::shared_ptr<Orb> orb = hand.at(handIndex);
+    const std::shared_ptr<Orb> orb = IsSlot(handIndex) ? hand[handIndex] : nullptr;
     if (!orb) return Log::Error(fmt::format("Cannot find orb at hand index: {}", handIndex));
     if (orb->orbID() != orbID) {
         return Log::Error(fmt::format(
@@ -95,6 +99,10 @@ void OrbPool::ActivateOrb(int handIndex, int orbID, int laneID, double activatio
     } else {
         hand[handIndex] = nullptr;
     }
+}
+
+bool OrbPool::IsSlot(int handIndex) const {
+    return handIndex >= 0 && handIndex < std::ssize(hand);
 }
 
 void OrbPool::ShowInHand(int handIndex, double readyTime) const {

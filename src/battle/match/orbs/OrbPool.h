@@ -43,6 +43,7 @@ public:
 private:
     Draw FindDealable() const;
     bool WouldRefillHelp() const;
+    bool IsSlot(int handIndex) const;
     void ShowInHand(int handIndex, double readyTime) const;
 };
 

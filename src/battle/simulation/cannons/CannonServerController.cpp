@@ -73,7 +73,10 @@ void CannonServerController::Attack() {
 void CannonServerController::DealDamageToVillage(int ownerID) {
     const CannonController& cannon = *cannonController;
     const Ref<PlayerController> shooter = PlayerManager::GetPlayer(ownerID);
-    // The tower can have turned neutral while the shot was in the air.
+    // The events go to the tower's owner at impact, as the rule has it, except when the tower has
+    // turned neutral while the shot was in the air: the shot still lowers the village for the
+    // shooter, and events recorded for nobody would leave the report's cannon damage short of the
+    // damage dealt.
     const Ref<PlayerController> credited = cannon.cannonOwner ? cannon.cannonOwner : shooter;
     const int damage = Math::ToInt(cannon.GetDamage());
     for (int point = 0; point < damage; ++point) {

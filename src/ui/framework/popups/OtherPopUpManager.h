@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "base/math/Color.h"
+#include "base/math/Vector2.h"
+#include "base/time/DateTime.h"
 #include "foundation/flow/ActionQueue.h"
 #include "gamedata/shop/ShopProducts.h"
 #include "platform/consent/ConsentPopup.h"
@@ -90,9 +92,28 @@ public:
     void CreateConfirmPurchase(const std::string& productName, int price,
                                GameCurrencyConstants currency, PopupAction yesAction,
                                PopupAction noAction);
+    /// The testers' popup; `celebrate` runs the main menu's celebration once it has sent its
+    /// grants.
+    void CreateMetaTestPopup(Action<> celebrate);
     void CreateNotEnoughPopup(int amount, GameCurrencyConstants currency,
                               const ShopProducts::CurrencyPack& pack, PopupAction yesAction,
                               PopupAction noAction);
+
+    // The main menu's own popups.
+
+    void CreateSettingsPopup(PopupAction hideAction);
+    /// `claimAction` starts the menu's reward sequence, after a claim or purchase in the popup.
+    void CreateProfilePopup(Action<> claimAction, PopupAction hideAction);
+    /// `characterLimits` holds the shortest and the longest name. `yesAction` gets the close
+    /// operation and the name, which is clean by then; the blocker stays up until it closes.
+    void CreateNamePopup(const std::string& name, Vector2 characterLimits,
+                         Action<Action<>, std::string> yesAction, PopupAction hideAction);
+    void CreateWelcomePopup(PopupAction hideAction);
+    /// A notice whose one button runs `okAction` with the close operation.
+    void CreateUpgradesClaimPopup(const std::string& title, const std::string& message,
+                                  const std::string& okText, PopupAction okAction);
+    /// Queued. It answers itself once `endTime` has passed on the service's clock.
+    void CreateGameInProgress(DateTime endTime, PopupAction hideAction);
 
     /// The first step of every purchase with game currency. `callback` gets true when the player
     /// can pay, and false once a shortfall has been made up in the store. `cancelCallback` runs

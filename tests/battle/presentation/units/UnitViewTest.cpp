@@ -312,6 +312,15 @@ TEST_F(SandwormViewTest, PreyStaysVisibleWhenTheWormDiesBeforeItSurfaces) {
     EXPECT_EQ(SizeOf(prey), OwnSizeOf(prey));
 }
 
+TEST_F(SandwormViewTest, ALaneChangeMakesThePreyWholeAtOnce) {
+    UnitController& prey = Meet();
+    StepSeconds(1.3);
+    ASSERT_EQ(SizeOf(prey), 0);
+    UnitNetworkController::instance()->SetLane(worm().networkID(), 2, worm().laneT);
+    Step();
+    EXPECT_EQ(SizeOf(prey), OwnSizeOf(prey));
+}
+
 TEST_F(SandwormViewTest, APeerThatOnlyHearsTheRulesChangeSeesTheMealToo) {
     UnitKind("Sandworm").unitAbilities.pop_back();
     UnitController& eater = AddUnit(localID, "Sandworm", 1, 4);

@@ -41,6 +41,8 @@ void GorathModelController::Init(const PlayerGameSettings& settings) {
 
 void GorathModelController::SetModelOrientation() {
     const bool isLocal = mySettings.isLocalPlayer();
+    // Works on a copy where the rule stores the remote side's negated x back into `placementInfo`:
+    // stored, a second placement of the same model would put the remote hero back on the left.
     auto [position, angles, scale] = placementInfo;
     (isLocal ? scale : position).x *= -1;
     for (const GameObject* part : models) {

@@ -7,6 +7,7 @@
 #include "battle/presentation/units/attachments/GenericUnitVisual.h"
 #include "battle/presentation/units/effects/SandwormCraterFXController.h"
 #include "battle/presentation/units/model/ModelInfo.h"
+#include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/stats/DestructibleStatType.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
@@ -45,6 +46,8 @@ void SandwormAnimationController::OnRemove() {
 void SandwormAnimationController::OnChangeLane() {
     justSpawned = true;
     wasJustCapturing = wasJustEating = false;
+    // The meal ends with the lane change, and the victim is whole again at once.
+    if (unitTarget && !unitTarget->isInPool) unitTarget->modelController->activeModel->ResetScale();
 }
 
 void SandwormAnimationController::TriggerNextAnimation() {
@@ -106,6 +109,7 @@ void SandwormAnimationController::Swallow() {
     for (const UnitTarget& target : unitController->targets) {
         const Ref<UnitController> victim = target.unitController;
         if (!victim || victim->playerID() == unitController->playerID()) continue;
+        unitTarget = victim;
         victim->animationController->DoGetEatenAnimation(preAttackDelay * 1.1f);
     }
     surfacing.Stop();

@@ -39,6 +39,8 @@ private:
     /// From the swallow's start until it surfaces.
     float preAttackDelay = 0.9f;
     TaskHandle surfacing;
+    /// The last enemy that began to shrink.
+    Ref<UnitController> unitTarget;
     bool hasMeal = false;
     bool justSpawned = true;
     bool wasJustCapturing = false;
