@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gamedata/InterfaceStaticData.h"
 #include "service/model/LocalPlayer.h"
 #include "tutorial/records/TutorialMatchData.h"
 
@@ -26,6 +27,12 @@ int RivalIndex(const std::vector<Rival>& rivals, int gorathID) {
 }
 
 }  // namespace
+
+std::vector<const TutorialMatchData*> TutorialMatches() {
+    std::vector<const TutorialMatchData*> matches;
+    for (const auto& match : InterfaceStaticData::tutorialMatches()) matches.push_back(match.get());
+    return matches;
+}
 
 std::vector<Rival> Rivals(const std::vector<const TutorialMatchData*>& matches) {
     std::vector<Rival> rivals;

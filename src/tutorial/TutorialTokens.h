@@ -25,6 +25,9 @@ struct Rival {
     std::vector<int> matches;
 };
 
+/// The tutorial matches of the design data, in order.
+std::vector<const TutorialMatchData*> TutorialMatches();
+
 /// In order of first meeting.
 std::vector<Rival> Rivals(const std::vector<const TutorialMatchData*>& matches);
 

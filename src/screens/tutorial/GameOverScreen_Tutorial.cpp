@@ -34,12 +34,6 @@ const LocalPlayer& Player() {
     return *GameManager::PlayerProfile().Model;
 }
 
-std::vector<const TutorialMatchData*> Matches() {
-    std::vector<const TutorialMatchData*> matches;
-    for (const auto& match : InterfaceStaticData::tutorialMatches()) matches.push_back(match.get());
-    return matches;
-}
-
 void SetScale(GameObject& object, float size) {
     object.transform()->SetLocalScale({size, size, size});
 }
@@ -105,7 +99,7 @@ void GameOverScreen_Tutorial::SetUp(const GameOverData& gameOverData) {
 }
 
 void GameOverScreen_Tutorial::SetExpandedUI(bool won) {
-    plan = TutorialTokens::PlanResults(Player(), won, Matches());
+    plan = TutorialTokens::PlanResults(Player(), won, TutorialTokens::TutorialMatches());
     if (_gorathTokenCell.root) Destroy(_gorathTokenCell.root.get());
     _gorathTokenCell = TokenCellView::Create(*_cellTemplate, *_cellHolder, plan.gorathID,
                                              static_cast<int>(plan.hearts.size()));

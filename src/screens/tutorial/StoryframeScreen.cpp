@@ -33,12 +33,6 @@ const LocalPlayer& Player() {
     return *GameManager::PlayerProfile().Model;
 }
 
-std::vector<const TutorialMatchData*> Matches() {
-    std::vector<const TutorialMatchData*> matches;
-    for (const auto& match : InterfaceStaticData::tutorialMatches()) matches.push_back(match.get());
-    return matches;
-}
-
 }  // namespace
 
 void StoryframeScreen::Describe(Fields<StoryframeScreen>& fields) {
@@ -106,7 +100,7 @@ void StoryframeScreen::SetUiForTutorial() {
     audio.LoadingMusic.Play();
 
     const LocalPlayer& player = Player();
-    const std::vector<const TutorialMatchData*> matches = Matches();
+    const std::vector<const TutorialMatchData*> matches = TutorialTokens::TutorialMatches();
     plan = TutorialTokens::PlanStoryFrame(player, matches);
     if (matches.empty()) return;
     const TutorialMatchData& current = *matches[static_cast<std::size_t>(plan.current)];
@@ -163,7 +157,8 @@ void StoryframeScreen::SetUiForTutorial() {
 void StoryframeScreen::BuildCells() {
     for (const TokenCellView& cell : _gorathTokenCells) Destroy(cell.root.get());
     _gorathTokenCells.clear();
-    const std::vector<TutorialTokens::Rival> rivals = TutorialTokens::Rivals(Matches());
+    const std::vector<TutorialTokens::Rival> rivals =
+        TutorialTokens::Rivals(TutorialTokens::TutorialMatches());
     const float first = -(static_cast<float>(rivals.size()) - 1) / 2 * cellSpacing;
     for (std::size_t i = 0; i < rivals.size(); ++i) {
         TokenCellView cell =
