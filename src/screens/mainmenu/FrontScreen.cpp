@@ -17,9 +17,9 @@
 #include "gamedata/GameData.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/ancients/AncientUnitsScreen.h"
-#include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/popups/ProfilePopup.h"
+#include "screens/tutorial/StoryframeScreen.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/assets/UIOrbIconController.h"
@@ -270,12 +270,8 @@ void FrontScreen::Play() {
         };
         ScreenManager& screens = *UIController::instance()->screenManager;
         if (!Profile().Model->TutorialCompleted) {
-            // The tutorial's own way into a match goes through the match loading screen, which
-            // starts the tutorial match that is due.
-            screens.PushScreen<LobbyScreen>([shown](LobbyScreen* lobby) {
-                shown(lobby);
-                lobby->StartGame({});
-            });
+            // The story frame tells where the tutorial stands, and leads into its next match.
+            screens.PushScreen<StoryframeScreen>(shown);
         } else if (Profile().Model->TipsSeen.contains("AncientUnitUnlock_3")) {
             screens.PushScreen<AncientUnitsScreen>(shown);
         } else {

@@ -75,6 +75,22 @@ public:
     void CreateAgeGatePopup(Action<> loadCallback);
     /// Not wrapped.
     void CreateConsentPopup(PopupAction hideAction, ConsentPopup::ConsentPopupSource source);
+    // The tutorial's invitations: a message with an action button beside the close button. An
+    // empty action closes the popup.
+    void CreateTutorialFBLoginPopup(const std::string& title, const std::string& message,
+                                    const std::string& loginText, const std::string& closeText,
+                                    PopupAction hideAction, PopupAction loginAction);
+    void CreateRateAppPopup(const std::string& title, const std::string& message,
+                            const std::string& rateText, const std::string& closeText,
+                            PopupAction hideAction, PopupAction rateAppAction);
+    void CreateTutorialLikeFacebookPagePopup(const std::string& title, const std::string& message,
+                                             const std::string& likeText,
+                                             const std::string& closeText, PopupAction hideAction,
+                                             PopupAction likeAction);
+    void CreateTutorialGorathUnlockPopup(const std::string& title, const std::string& message,
+                                         const std::string& buttonText,
+                                         const std::string& closeText, PopupAction hideAction,
+                                         PopupAction openScreenAction);
     void CreateConfirmPurchase(const std::string& productName, int price,
                                GameCurrencyConstants currency, PopupAction yesAction,
                                PopupAction noAction);
