@@ -19,6 +19,7 @@ namespace gorath {
 class FadeBackground;
 class Popup;
 class QuitPopup;
+struct TournamentRewardItem;
 class UIInputBlocker;
 
 /// Opens every popup, and covers the interface while the game waits or changes scene.
@@ -98,6 +99,15 @@ public:
                                   const std::string& okText, PopupAction okAction);
     /// Queued. It answers itself once `endTime` has passed on the service's clock.
     void CreateGameInProgress(DateTime endTime, PopupAction hideAction);
+    /// The leaderboards, opened on the weekly tournament.
+    void CreateTournamentPopup(PopupAction hideAction);
+    void CreateTournamentStartPopup(const std::string& title, const std::string& message,
+                                    const std::string& closeBtnMessage, PopupAction hideAction);
+    /// `rewardItem` is the placement that the player finished in.
+    void CreateTournamentEndPopup(const std::string& title, const std::string& message,
+                                  const std::string& closeBtnMessage,
+                                  const std::shared_ptr<TournamentRewardItem>& rewardItem,
+                                  PopupAction hideAction);
 
     /// The first step of every purchase with game currency. `callback` gets true when the player
     /// can pay, and false once a shortfall has been made up in the store. `cancelCallback` runs
