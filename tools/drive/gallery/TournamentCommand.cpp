@@ -8,21 +8,23 @@
 #include "app/GameManager.h"
 #include "base/text/Format.h"
 #include "drive/Command.h"
+#include "drive/gallery/OfflineProfile.h"
 #include "engine/host/ScreenSize.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
-#include "foundation/config/Globals.h"
-#include "foundation/flow/ThreadPooling.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/SpriteWidget.h"
 #include "foundation/text/Strings.h"
-#include "gamedata/GameData.h"
-#include "gamedata/StaticDataManager.h"
+#include "platform/country/CountryData.h"
 #include "screens/tournament/TournamentContainer.h"
 #include "screens/tournament/TournamentPopup.h"
 #include "service/LocalPlayerManager.h"
 #include "service/model/LocalPlayer.h"
-#include "service/offline/DummyServerAdapter.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/splashes/FancySpinningBackground.h"
@@ -43,34 +45,6 @@ void Press(std::string_view path) {
     const Ref<GameObject> object = GameObject::Find(path);
     if (!object) throw std::runtime_error("Nothing to press at " + std::string(path));
     object->GetComponent<Button>()->onClick();
-}
-
-void Settle(SteppedHost& host, float seconds) {
-    for (float waited = 0; waited < seconds; waited += 0.1f) {
-        ThreadPooling::WaitForWorkers();
-        host.StepSeconds(0.1f);
-    }
-}
-
-void ConnectOfflineService(SteppedHost& host) {
-    Strings::Init();
-    Strings::SetLanguage(Strings::DefaultLanguage());
-    const auto design = StaticDataManager::ReadBuiltIn();
-    StaticDataManager::instance()->Init(design);
-    GameData::SetCurrent(GameData::Convert(design.get()));
-    Globals::SetServerState(Globals::ServerState::LOCAL);
-    const auto service = std::make_shared<DummyServerAdapter>();
-    GameManager::instance()->SetServerAdapter(service);
-    service->GetGameSettings([](const DownloadResult&, const std::shared_ptr<GameData>& data) {
-        GameData::SetCurrent(data);
-        GameManager::instance()->SetGameData(data);
-    });
-    profile().LoadUser();
-    Settle(host, 1);
-    // A player past the tutorial, in the weekly tournament.
-    profile().Model->TutorialCompleted = true;
-    profile().UpdateTournament();
-    Settle(host, 1);
 }
 
 /// The main menu tells the popup of the tournament each time it shows.
@@ -121,6 +95,27 @@ const std::pair<const char*, Action<>> shots[] = {
      }},
 };
 
+/// Every country's flag, loaded as the leaderboards load them, with its code.
+void ShootFlags(SteppedHost& host, const std::filesystem::path& file) {
+    UIController::instance()->gameObject()->SetActive(false);
+    const Ref<GameObject> sheet = Instantiate(Resources::LoadTemplate("preview/flags"));
+    Transform* grid = sheet->transform()->FindDescendant("Flags").get();
+    for (const Country& country : CountryData::getListOfCountries()) {
+        const Ref<GameObject> cell = GameObject::Create(country.countryCode, grid);
+        cell->SetLayer(grid->gameObject()->layer());
+        const Ref<SpriteWidget> flag = cell->AddComponent<SpriteWidget>();
+        flag->SetSize(56, 42);
+        flag->type = ImageType::Plain;
+        flag->sprite = Resources::Load<Sprite>("CountriesTextures/" + country.flag);
+        if (!flag->sprite) flag->sprite = Resources::Load<Sprite>("CountriesTextures/Neutral");
+    }
+    grid->GetComponent<Grid>()->Reposition();
+    host.StepSeconds(0.2f);
+    host.SaveScreenshot(file);
+    Destroy(sheet.get());
+    host.Step();
+}
+
 void ShootTournament(const Arguments& arguments, Json& report) {
     const auto size = ScreenSize::Parse(arguments.Text("--size"));
     if (!size) throw std::runtime_error("--size: " + std::string(ScreenSize::expectation));
@@ -130,7 +125,7 @@ void ShootTournament(const Arguments& arguments, Json& report) {
     World world;
     SteppedHost host(world);
     Screen::SetSize(size->width, size->height);
-    ConnectOfflineService(host);
+    OfflineProfile::Connect(host);
 
     UIController& ui = *UIController::instance();
     int pictures = 0;
@@ -140,13 +135,14 @@ void ShootTournament(const Arguments& arguments, Json& report) {
         backdrop->SetBackground("GlowyBackground");
         backdrop->Background->SetFactor(1);
         open();
-        Settle(host, 1.5f);
+        OfflineProfile::Settle(host, 1.5f);
         host.SaveScreenshot(folder / (std::string(name) + ".png"));
         ++pictures;
         ui.ClearStack(false);
         host.Step();
     }
-    report["pictures"] = pictures;
+    ShootFlags(host, folder / "flags.png");
+    report["pictures"] = pictures + 1;
 }
 
 const bool isRegistered = Register(Command{
