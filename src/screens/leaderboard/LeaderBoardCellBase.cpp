@@ -45,7 +45,7 @@ void LeaderBoardCellBase::ShowLevel(const LevelUpData& level, Label& label, Game
 }
 
 Ref<Splash> LeaderBoardCellBase::MakeSkyBackdrop(GameObject& holder) {
-    const Ref<Splash> splash = UIScreen::CreateModule<Splash>(&holder, "SkyModule");
+    const Ref<Splash> splash = UIScreen::CreateModule<Splash>(&holder, "SkyStrip");
     if (const auto resize = splash->gameObject()->GetComponent<ResizeToParrent>())
         resize->SetEnabled(false);
     if (const auto rect = splash->gameObject()->GetComponent<Widget>()) {

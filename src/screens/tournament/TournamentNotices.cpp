@@ -32,7 +32,7 @@ GORATH_REGISTER(TournamentStartPopup);
 
 void TournamentStartPopup::Init() {
     OkPopup::Init();
-    UIScreen::CreateModule<Splash>(_cloudsHolder.get(), "SkyModule");
+    UIScreen::CreateModule<Splash>(_cloudsHolder.get(), "SkyStrip");
 }
 
 void TournamentStartPopup::Show(const std::string& title, const std::string& message,
