@@ -78,7 +78,7 @@ void FrontScreen::Init() {
 
     // These lead to screens and popups that are not built yet.
     for (const Ref<GameObject>& object :
-         {r.tournamentButton, r.skillsButton, r.gorathButton, _shopButton, _shopButton2}) {
+         {r.skillsButton, r.gorathButton, _shopButton, _shopButton2}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
@@ -186,6 +186,12 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
         });
     }
     if (sender == _profileButton.get()) return OpenProfile();
+    if (sender == r.tournamentButton.get()) {
+        return Popups().CreateTournamentPopup([](Action<> close) {
+            Sounds().uiButtonBack.Play();
+            close();
+        });
+    }
     if (sender == _renameButton.get()) return ShowRenamePopup(Profile().Model->Name);
     if (sender == r.unitsButton.get()) {
         const Ref<FrontScreen> self = this;

@@ -20,6 +20,7 @@ struct DailyChallenge;
 class FadeBackground;
 class Popup;
 class QuitPopup;
+struct TournamentRewardItem;
 class UIInputBlocker;
 struct AncientUnitSelection;
 
@@ -119,6 +120,15 @@ public:
                                   const std::string& okText, PopupAction okAction);
     /// Queued. It answers itself once `endTime` has passed on the service's clock.
     void CreateGameInProgress(DateTime endTime, PopupAction hideAction);
+    /// The leaderboards, opened on the weekly tournament.
+    void CreateTournamentPopup(PopupAction hideAction);
+    void CreateTournamentStartPopup(const std::string& title, const std::string& message,
+                                    const std::string& closeBtnMessage, PopupAction hideAction);
+    /// `rewardItem` is the placement that the player finished in.
+    void CreateTournamentEndPopup(const std::string& title, const std::string& message,
+                                  const std::string& closeBtnMessage,
+                                  const std::shared_ptr<TournamentRewardItem>& rewardItem,
+                                  PopupAction hideAction);
 
     /// The deck. `celebrate` runs the main menu's celebration of pending rewards.
     void CreateUnitOrSpellSelectPopup(PopupAction hideAction, Action<> celebrate);
