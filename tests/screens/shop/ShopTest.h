@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/GameManager.h"
+#include "foundation/config/Globals.h"
+#include "foundation/flow/ThreadPooling.h"
+#include "gamedata/GameData.h"
+#include "platform/sdk/EventSdk.h"
+#include "screens/shop/list/ShopCurrencyContainer.h"
+#include "screens/shop/list/ShopMiscContainer.h"
+#include "screens/shop/popup/ShopPopup.h"
+#include "service/LocalPlayerManager.h"
+#include "service/offline/DummyServerAdapter.h"
+#include "support/game/MenuTest.h"
+
+namespace gorath {
+
+/// The shop over the offline service, with a player loaded from it. Its celebration check applies
+/// what is pending, as the main menu's does.
+class ShopTest : public MenuTest {
+protected:
+    using Texts = std::vector<std::string>;
+
+    ShopTest() {
+        Globals::SetServerState(Globals::ServerState::LOCAL);
+        GameManager::instance()->SetServerAdapter(service);
+        service->GetGameSettings([](const DownloadResult&, const std::shared_ptr<GameData>& data) {
+            GameData::SetCurrent(data);
+            profile().SetGameData(data);
+        });
+        Call(&LocalPlayerManager::LoadUser);
+        profile().InitializeInAps();
+        Settle();
+    }
+
+    static LocalPlayerManager& profile() { return GameManager::PlayerProfile(); }
+    static LocalPlayer& model() { return *profile().Model; }
+
+    /// Long enough for the service's answers, which come from its workers.
+    void Settle(int frames = 20) {
+        for (int frame = 0; frame < frames; ++frame) {
+            ThreadPooling::WaitForWorkers();
+            Step(1, 0.1);
+        }
+    }
+
+    template <class Method, class... Args>
+    DownloadResult Call(Method action, const Args&... arguments) {
+        std::optional<DownloadResult> answer;
+        (profile().*action)(arguments...,
+                            [&](const DownloadResult& result, const auto&) { answer = result; });
+        for (int frame = 0; !answer; ++frame) {
+            if (frame == 1000) throw std::runtime_error("The service has not answered");
+            ThreadPooling::WaitForWorkers();
+            Step(1, 0.1);
+        }
+        return *answer;
+    }
+
+    /// Through the service, and applied at once.
+    void GiveGold(int amount) {
+        Call(&LocalPlayerManager::GetCheatGold, amount);
+        profile().AddAndClearReward();
+    }
+
+    void FinishTutorial() { Call(&LocalPlayerManager::SetCheatTutorialStep, 100); }
+
+    void OpenShop() {
+        popups().CreateShopPopup([this] {
+            ++celebrations;
+            profile().AddAndClearReward();
+        });
+        Settle();
+    }
+
+    static Ref<ShopPopup> shop() { return FindComponent<ShopPopup>(); }
+    static Ref<ShopMiscContainer> supplies() { return FindComponent<ShopMiscContainer>(); }
+    static Ref<ShopCurrencyContainer> treasure() {
+        return FindComponents<ShopCurrencyContainer>(true).at(0);
+    }
+
+    static std::string LastEvent() {
+        const auto& events = EventSdk::attribution().recentEvents;
+        return events.empty() ? "" : events.back().name;
+    }
+
+    int celebrations = 0;
+    std::shared_ptr<DummyServerAdapter> service = std::make_shared<DummyServerAdapter>();
+};
+
+}  // namespace gorath
