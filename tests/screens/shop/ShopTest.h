@@ -78,7 +78,9 @@ protected:
     }
 
     static Ref<ShopPopup> shop() { return FindComponent<ShopPopup>(); }
-    static Ref<ShopMiscContainer> supplies() { return FindComponent<ShopMiscContainer>(); }
+    static Ref<ShopMiscContainer> supplies() {
+        return FindComponents<ShopMiscContainer>(true).at(0);
+    }
     static Ref<ShopCurrencyContainer> treasure() {
         return FindComponents<ShopCurrencyContainer>(true).at(0);
     }

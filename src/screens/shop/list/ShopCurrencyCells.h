@@ -20,6 +20,7 @@ public:
 
     void Init(Action<const Record&> onBuy) { onBuyAction = std::move(onBuy); }
     void SetCell(std::shared_ptr<Record> record);
+    const std::shared_ptr<Record>& record() const { return _currencyPackObject; }
 
 private:
     void Awake() override;
