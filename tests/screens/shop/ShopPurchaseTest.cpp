@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "screens/shop/ShopTest.h"
-#include "screens/shop/list/ShopCurrencyCells.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "support/game/ErrorPopups.h"
 
@@ -38,17 +37,6 @@ protected:
             }
         }
         throw std::runtime_error("no such pack");
-    }
-
-    /// Taps the buy button of the row of the pack with that product id.
-    void TapPack(const std::shared_ptr<ShopProducts::CurrencyPack>& pack) {
-        for (const auto& cell : FindComponents<ShopCurrencyCell>()) {
-            if (cell->record()->product->ProductId() == pack->ProductId()) {
-                Tap(cell->gameObject()->name() + "/Buy");
-                return;
-            }
-        }
-        FAIL() << pack->ProductId() << " is not on show";
     }
 };
 

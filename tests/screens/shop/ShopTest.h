@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "engine/scene/Transform.h"
 #include "foundation/config/Globals.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "gamedata/GameData.h"
 #include "platform/sdk/EventSdk.h"
+#include "screens/shop/list/ShopCurrencyCells.h"
 #include "screens/shop/list/ShopCurrencyContainer.h"
 #include "screens/shop/list/ShopMiscContainer.h"
 #include "screens/shop/popup/ShopPopup.h"
@@ -83,6 +85,19 @@ protected:
     }
     static Ref<ShopCurrencyContainer> treasure() {
         return FindComponents<ShopCurrencyContainer>(true).at(0);
+    }
+
+    /// Taps the buy button of the row of the pack with that product id.
+    void TapPack(const std::shared_ptr<ShopProducts::CurrencyPack>& pack) {
+        for (const auto& cell : FindComponents<ShopCurrencyCell>()) {
+            if (cell->record()->product->ProductId() == pack->ProductId()) {
+                const Ref<Transform> buy = cell->transform()->FindDescendant("Buy");
+                host.Tap(ScreenPointOf(*buy->gameObject()).value());
+                Settle();
+                return;
+            }
+        }
+        FAIL() << pack->ProductId() << " is not on show";
     }
 
     static std::string LastEvent() {

@@ -6,9 +6,9 @@
 #include "app/GameManager.h"
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
-#include "engine/widgets/PointerListener.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/text/Strings.h"
@@ -98,8 +98,10 @@ void ShopCurrencyContainer::Init() {
         _contentList, _currencyCell, _textCurrencyCell, _featuredListView,
         [this](const CurrencyCellObject& record) { Buy(record); });
     _featuredListView->SetAdapter(_adapter.get());
-    PointerListener::Of(*_refreshButton)->SetClick([this] { RefreshProducts(true); });
-    PointerListener::Of(*_retryFailedButton)->SetClick([this] { SettleUnfinished(); });
+    _refreshButton->GetComponent<Button>()->onClick.Connect(this,
+                                                            [this] { RefreshProducts(true); });
+    _retryFailedButton->GetComponentInChildren<Button>()->onClick.Connect(
+        this, [this] { SettleUnfinished(); });
     _refresh->SetActive(false);
     _retryFailedButton->SetActive(false);
     // Connected for as long as this container lives.
