@@ -1,9 +1,322 @@
 #include "tutorial/UICoreGameTutorialController.h"
 
+#include <algorithm>
+
 #include "base/reflect/Fields.h"
+#include "battle/hud/HudTools.h"
+#include "battle/hud/UIGameController.h"
+#include "battle/hud/hand/UIOrbPanelController.h"
+#include "battle/hud/village/UIPizzaHPController.h"
+#include "battle/hud/village/UIPizzaHPSliceManager.h"
+#include "battle/hud/village/UIVillageDamageEffectController.h"
+#include "battle/match/CoreGameTools.h"
+#include "battle/match/session/GameSceneController.h"
+#include "battle/simulation/cannons/CannonController.h"
+#include "battle/simulation/cannons/CannonManager.h"
+#include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitManager.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/LayoutRect.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "tutorial/CoreGameTutorialController.h"
+#include "tutorial/UIFocusOverlayController.h"
+#include "tutorial/UIHelperHandController.h"
+#include "tutorial/UITutorialFocusElementController.h"
 
 namespace gorath {
+namespace {
 
+using enum TutorialStoryFocusType;
+
+/// Canvas units kept clear around what a spot shows.
+constexpr float spotMargin = 30;
+/// World units from the foot of a cannon's tower to its muzzle.
+constexpr float towerHeight = 3.2f;
+constexpr float towerHalfWidth = 1.6f;
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+void UICoreGameTutorialController::Describe(Fields<UICoreGameTutorialController>& fields) {
+    using Self = UICoreGameTutorialController;
+    fields.Base<Component>();
+    fields.Add("fullOverlay", &Self::fullOverlay);
+    fields.Add("circleBottomOverlay", &Self::circleBottomOverlay);
+    fields.Add("circleTopOverlay", &Self::circleTopOverlay);
+    fields.Add("squareOverlay", &Self::squareOverlay);
+    fields.Add("enemyBaseOverlay", &Self::enemyBaseOverlay);
+    fields.Add("enemyHalfOverlay", &Self::enemyHalfOverlay);
+    fields.Add("playerBaseAndCannonOverlay", &Self::playerBaseAndCannonOverlay);
+    fields.Add("enemyBaseAndCannonsOverlay", &Self::enemyBaseAndCannonsOverlay);
+    fields.Add("cannonsOverlay", &Self::cannonsOverlay);
+    fields.Add("focusManaBar", &Self::focusManaBar);
+    fields.Add("focusManaBundle", &Self::focusManaBundle);
+    fields.Add("focusGorathPower", &Self::focusGorathPower);
+    fields.Add("focusManaBundleCharges", &Self::focusManaBundleCharges);
+    fields.Add("focusGorathPowerCharges", &Self::focusGorathPowerCharges);
+    fields.Add("cannonArrows", &Self::cannonArrows);
+    fields.Add("helperHandController", &Self::helperHandController);
+}
 GORATH_REGISTER(UICoreGameTutorialController);
+
+void UICoreGameTutorialController::Awake() {
+    allOverlays = GetComponentsInChildren<UIFocusOverlayController>(true);
+    gsc = GameSceneController::instance();
+    for (const Ref<UIFocusOverlayController>& overlay : allOverlays) overlay->Hide();
+}
+
+void UICoreGameTutorialController::OnGameInit() {
+    (void)CoreGameTutorialController::instance()->isTutorial();
+}
+
+void UICoreGameTutorialController::AnimateIn() {
+    (void)CoreGameTutorialController::instance()->isTutorial();
+}
+
+void UICoreGameTutorialController::OnGameEnd() {
+    for (const Ref<UITutorialFocusElementController>& element :
+         GetComponentsInChildren<UITutorialFocusElementController>(true)) {
+        element->CleanUp();
+    }
+}
+
+std::string UICoreGameTutorialController::Markup(std::string text) {
+    ReplaceAll(text, "<b>", "<color=#F1CF00>");
+    ReplaceAll(text, "</b>", "</color>");
+    ReplaceAll(text, "<n>", "\n");
+    return text;
+}
+
+void UICoreGameTutorialController::SetFocus(TutorialStoryFocusType focusType, std::string text,
+                                            bool tap, float vertOffset, bool handToLocalField) {
+    text = Markup(std::move(text));
+    const Ref<UIGameController> hud = UIGameController::instance();
+    const auto slot = [&hud](int index) {
+        return hud && hud->orbPanelController ? hud->orbPanelController->GetUIOrbPosition(index)
+                                              : Vector3{};
+    };
+    const auto lift = [&](const Ref<UITutorialFocusElementController>& element,
+                          std::optional<Vector3> arrow = std::nullopt) {
+        if (fullOverlay) fullOverlay->Show("", false, vertOffset);
+        if (element) SetFocusElement(*element, text, tap, arrow);
+    };
+    switch (focusType) {
+        case UnitOrb: return SetCircleOverlay(text, tap, vertOffset, slot(1));
+        case SpellOrb:
+            if (circleTopOverlay) circleTopOverlay->Show(text, tap, vertOffset, slot(2));
+            return;
+        case ManaBar: return lift(focusManaBar);
+        case HealthBar: {
+            const Ref<UIPizzaHPController> rings = UIPizzaHPController::instance();
+            const Ref<Transform> ring =
+                rings->remote ? rings->remote->transform() : rings->transform();
+            if (enemyHalfOverlay) enemyHalfOverlay->Show(text, tap, vertOffset, ring->position());
+            return;
+        }
+        case DragUnit: return Drag(1, handToLocalField);
+        case DragSpell: return Drag(2, handToLocalField);
+        case CapturingUnit:
+            return SetCircleOverlay(text, tap, vertOffset, GetCapturedTowerUIPosition());
+        case EnemyBase:
+            if (enemyBaseOverlay) {
+                ShowAround(*enemyBaseOverlay, {VillagePoint(false)}, text, tap, vertOffset);
+            }
+            return;
+        case CannonsAndPlayerBase: {
+            std::vector<Vector3> points = CannonPoints();
+            points.push_back(VillagePoint(true));
+            if (playerBaseAndCannonOverlay) {
+                ShowAround(*playerBaseAndCannonOverlay, points, text, tap, vertOffset);
+            }
+            // After the overlay has moved, since the arrows may ride on it.
+            ShowCannonArrows();
+            return;
+        }
+        case CannonsAndEnemyBase: {
+            std::vector<Vector3> points = CannonPoints();
+            points.push_back(VillagePoint(false));
+            if (enemyBaseAndCannonsOverlay) {
+                ShowAround(*enemyBaseAndCannonsOverlay, points, text, tap, vertOffset);
+            }
+            return;
+        }
+        case ManaBundle: return lift(focusManaBundle);
+        case GorathPower: return lift(focusGorathPower);
+        case Cannons:
+            if (cannonsOverlay) ShowAround(*cannonsOverlay, CannonPoints(), text, tap, vertOffset);
+            return;
+        case BattelingUnits: return SetCircleOverlay(text, tap, vertOffset, GetBattlingUnits());
+        case Nothing:
+            if (fullOverlay) fullOverlay->Show(text, tap, vertOffset);
+            return;
+        case UnitSlots:
+            if (squareOverlay) squareOverlay->Show(text, tap, vertOffset, (slot(0) + slot(1)) / 2);
+            return;
+        case SpellSlots:
+            if (squareOverlay) squareOverlay->Show(text, tap, vertOffset, (slot(2) + slot(3)) / 2);
+            return;
+        case LocalGorath:
+            return SetCircleOverlay(text, tap, vertOffset, WorldPositonToRect({-12, 4, 28.2f}));
+        case RemoteGorath:
+            return SetCircleOverlay(text, tap, vertOffset, WorldPositonToRect({12, 4, 28.2f}));
+        case EnemyDamageMarker:
+            if (enemyHalfOverlay) {
+                enemyHalfOverlay->Show(text, tap, vertOffset, GetDamageMarkerPosition());
+            }
+            return;
+        case ManaBundleCharges: return lift(focusManaBundleCharges, Vector3{-185, -110, 0});
+        case GorathPowerCharges: return lift(focusGorathPowerCharges, Vector3{185, -110, 0});
+        case None: return;
+    }
+}
+
+void UICoreGameTutorialController::SetCircleOverlay(const std::string& text, bool tap,
+                                                    float vertOffset, Vector3 position) {
+    const float y = transform()->InverseTransformPoint(position).y;
+    const Ref<UIFocusOverlayController>& overlay = y > 0 ? circleBottomOverlay : circleTopOverlay;
+    if (overlay) overlay->Show(text, tap, vertOffset, position);
+}
+
+void UICoreGameTutorialController::SetFocusElement(UITutorialFocusElementController& focusElement,
+                                                   const std::string& text, bool tap,
+                                                   std::optional<Vector3> arrowPosition) {
+    focusElement.SetFocus(text, tap, arrowPosition);
+    currentFocusElement = &focusElement;
+}
+
+void UICoreGameTutorialController::Drag(int orbSlotIndex, bool handToLocalField) {
+    if (!helperHandController) return;
+    helperHandController->StartAnimation(
+        orbSlotIndex, CoreGameTools::GetLaneIDWithMostUnits(PlayerTargetType::Enemy, 1),
+        handToLocalField);
+}
+
+void UICoreGameTutorialController::ShowAround(UIFocusOverlayController& overlay,
+                                              const std::vector<Vector3>& points,
+                                              const std::string& text, bool tap, float vertOffset) {
+    Vector3 low{1e9f, 1e9f, 0};
+    Vector3 high{-1e9f, -1e9f, 0};
+    for (const Vector3& point : points) {
+        const Vector3 local = transform()->InverseTransformPoint(point);
+        low = {std::min(low.x, local.x), std::min(low.y, local.y), 0};
+        high = {std::max(high.x, local.x), std::max(high.y, local.y), 0};
+    }
+    if (points.empty()) low = high = {};
+    const Vector2 size{high.x - low.x + 2 * spotMargin, high.y - low.y + 2 * spotMargin};
+    overlay.SetHoleSize(size);
+    overlay.Show(text, tap, vertOffset, transform()->TransformPoint((low + high) / 2));
+}
+
+std::vector<Vector3> UICoreGameTutorialController::CannonPoints() const {
+    std::vector<Vector3> points;
+    for (const Ref<CannonController>& cannon : CannonManager::instance()->cannons) {
+        if (!cannon) continue;
+        // The tower from side to side, and from its foot to its muzzle.
+        const Vector3 foot = cannon->transform()->position();
+        points.push_back(WorldPositonToRect(foot - Vector3{towerHalfWidth, 0, 0}));
+        points.push_back(WorldPositonToRect(foot + Vector3{towerHalfWidth, 0, 0}));
+        points.push_back(WorldPositonToRect(foot + Vector3{0, towerHeight, 0}));
+    }
+    return points;
+}
+
+Vector3 UICoreGameTutorialController::VillagePoint(bool local) const {
+    // The hero stands in the middle of its village.
+    return WorldPositonToRect({local ? -12.0f : 12.0f, 4, 28.2f});
+}
+
+void UICoreGameTutorialController::ShowCannonArrows() {
+    const CannonManager::CannonList& cannons = CannonManager::instance()->cannons;
+    const std::size_t count = std::min(cannonArrows.size(), cannons.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!cannonArrows[i] || !cannons[i]) continue;
+        Transform& arrow = *cannonArrows[i]->transform();
+        Tween::KillAll(&arrow);
+        arrow.SetPosition(WorldPositonToRect(cannons[i]->transform()->position()));
+        arrow.SetLocalPosition(arrow.localPosition() + Vector3{30, -30, 0});
+        // The arrows keep to the battle's time, and so stand still while it is paused.
+        Tween::On(&arrow, 0.6f)
+            .LocalPosition({10, -10, 0})
+            .Relative()
+            .Eased(Ease::SineOut)
+            .Endless(LoopType::PingPong);
+    }
+}
+
+void UICoreGameTutorialController::RemoveFocus() {
+    for (const Ref<UIFocusOverlayController>& overlay : allOverlays) {
+        if (overlay) overlay->Hide();
+    }
+    if (helperHandController) helperHandController->StopAnimation();
+    if (currentFocusElement) {
+        currentFocusElement->RemoveFocus();
+        currentFocusElement = nullptr;
+    }
+    const std::size_t count =
+        std::min(cannonArrows.size(), CannonManager::instance()->cannons.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (cannonArrows[i]) Tween::KillAll(cannonArrows[i]->transform());
+    }
+}
+
+void UICoreGameTutorialController::Update() {
+    if (!gsc || !gsc->isInSession || gsc->isGameEnded) return;
+    const Ref<CoreGameTutorialController> tutorial = CoreGameTutorialController::instance();
+    if (!tutorial->isTutorial() || !playerBaseAndCannonOverlay ||
+        !playerBaseAndCannonOverlay->isActive()) {
+        return;
+    }
+    const std::size_t count =
+        std::min(cannonArrows.size(), CannonManager::instance()->cannons.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!cannonArrows[i]) continue;
+        if (const Ref<Image> image = cannonArrows[i]->GetComponent<Image>()) {
+            image->SetEnabled(!tutorial->IsLaneCapturedOrAboutTo(static_cast<int>(i)));
+        }
+    }
+}
+
+Vector3 UICoreGameTutorialController::WorldPositonToRect(Vector3 worldPosition) const {
+    const Ref<Camera> camera = BattleCamera();
+    std::optional<Vector3> point;
+    if (camera) point = PointOnHud(worldPosition, *camera);
+    return point ? *point : transform()->position();
+}
+
+Vector3 UICoreGameTutorialController::GetCapturedTowerUIPosition() const {
+    const int lane = CoreGameTools::GetLaneIDWithMostUnits(PlayerTargetType::Friendly, 1);
+    const CannonManager::CannonList& cannons = CannonManager::instance()->cannons;
+    if (lane < 0 || lane >= std::ssize(cannons) || !cannons[lane]) return transform()->position();
+    return WorldPositonToRect(cannons[lane]->transform()->position());
+}
+
+Vector3 UICoreGameTutorialController::GetBattlingUnits() const {
+    Vector3 sum;
+    int count = 0;
+    for (const Ref<UnitController>& unit : UnitManager::instance()->allActiveUnits) {
+        if (!unit || unit->state != UnitState::Attack) continue;
+        sum = sum + unit->transform()->position();
+        ++count;
+    }
+    if (!count) return transform()->position();
+    return WorldPositonToRect(sum / static_cast<float>(count) + Vector3{0, 1.35f, 0});
+}
+
+Vector3 UICoreGameTutorialController::GetDamageMarkerPosition() const {
+    for (const Ref<UIVillageDamageEffectController>& effect :
+         FindComponents<UIVillageDamageEffectController>()) {
+        if (!effect->isInPool) return effect->transform()->position();
+    }
+    return transform()->position();
+}
 
 }  // namespace gorath

@@ -40,12 +40,14 @@
 namespace gorath {
 namespace {
 
-/// Answers the chooser with Local, and the login choice as a guest.
+/// Answers the chooser with Local, and the login choice as a guest. The menu is in front once its
+/// hero wears its skin, a frame after it appears.
 constexpr const char* toTheMenu = R"(
     wait-for Guest 20
     wait 1
     tap Guest
-    wait-for _FrontScreen 20)";
+    wait-for _FrontScreen 20
+    wait 0.2)";
 
 constexpr const char* firstRun = R"(
     launch --size 1280x720

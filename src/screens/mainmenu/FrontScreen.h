@@ -1,14 +1,139 @@
 #pragma once
 
+#include <string>
+
+#include "foundation/flow/ActionQueue.h"
+#include "foundation/flow/Delay.h"
+#include "gamedata/meta/MetaConstants.h"
 #include "ui/framework/root/UIScreen.h"
 
 namespace gorath {
 
+class AnimatedNumberLabel;
+class FrontScreenPopup;
+class Label;
+class Popup;
+class QuitPopup;
+class RegularFrontScreenUI;
+class SpriteWidget;
+class TextureWidget;
+class WidgetTween;
+struct GorathSelection;
+struct LocalPlayer;
+struct RewardBranch;
+struct Rewards;
+
 /// The main menu: the selected hero, the wallet, the way to a match and to every other screen.
-// TODO: not built yet. The menu's own controls, splashes and reward sequence come with it.
+///
+/// Rewards that the service has granted wait in the profile until a reward sequence of this screen
+/// has counted them up and celebrated them. Sequences run one at a time; the screen's own blocker
+/// is up while one runs.
 class FrontScreen : public UIScreen {
 public:
     static void Describe(Fields<FrontScreen>& fields);
+
+    void Init() override;
+    using UIModule::Show;
+    /// `callback` runs once the hero is on screen and the menu is filled.
+    void Show(Action<> callback) override;
+    void Hide() override;
+    /// Asks whether to quit.
+    void OnBackPressed(bool removeFromStack) override;
+
+    /// The one click handler of the screen's buttons.
+    void ButtonClicked(const GameObject* sender);
+    void OnOpen(Popup* popup);
+    void OnClose(Popup* popup);
+
+    void UpdateName(const std::string& name);
+    void UpdateLevelLabel(const LocalPlayer& player);
+    void RefreshViewBasedOnNewSkillsAvailable(int amount = 0);
+    /// An unlocked row of the selected hero's skill tree has no choice.
+    bool CheckIfNewSkillsAvailable() const;
+    void CheckIfPlayerUpgradesAvailable();
+    void ProfileNotificationCheck();
+    void UpdateUIDependingOnSelectedGorath(const GorathSelection& selection);
+    /// Asks for a new name; `finished` runs once it is taken, or the popup is closed.
+    void ShowRenamePopup(const std::string& oldName, Action<> finished = {});
+    /// Slides the two top bars in, or out.
+    void SetTweenContainers(bool isIntro, float duration);
+
+    // The reward sequence.
+    /// `rewards` are the profile's pending ones; `callback` runs when the whole sequence has ended.
+    void StartCelebrationSequence(const Rewards& rewards, Action<> callback = {});
+    void CountUpRewards(ActionQueue& queue, const RewardBranch& branch);
+    /// Fetches the tournament again once it has ended, or once a while has passed.
+    void CheckForEndDateEvents();
+
+    // The hero area and its charges.
+    void SetGorathSelector(Action<> callback);
+    void PurchaseManarCharges(GameCurrencyConstants currencytype, int price);
+    void PurchasePowerCharges(GameCurrencyConstants currencytype, int price);
+    void ResetManaChargeTimer();
+    void ResetGorathPowerTimer();
+    /// The rewarded video's answer: claims the box when the player has watched it through.
+    void OnVideoWatched(bool userRewarded);
+
+    // What the player has unlocked.
+    void SetTutorialElements(ActionQueue& queue);
+    /// Adds at most one hint about something the player can do now.
+    void ShowAvailableItemsPopups(ActionQueue& queue);
+    void AnimateChargeSpriteIcon(SpriteWidget* icon, float duration, Action<> callback);
+
+    Ref<GameObject> fancyBackgroundHolder;
+    Ref<TextureWidget> _profilePicture;
+    Ref<GameObject> _profileButtonNotification;
+    Ref<SpriteWidget> _notificationBadgeProfile;
+    Ref<AnimatedNumberLabel> _coinsAmountLabelTutorial;
+    Ref<SpriteWidget> _backgroundSpriteTutorial;
+    Ref<AnimatedNumberLabel> _coinsAmountLabel;
+    Ref<AnimatedNumberLabel> _tokensAmountLabel;
+    Ref<SpriteWidget> _backgroundSprite;
+    Ref<Label> _levelLabel;
+    Ref<SpriteWidget> _levelParagonIcon;
+    Ref<Label> _nameLabel;
+    Ref<GameObject> _blocker;
+    Ref<GameObject> _shopButton, _shopButton2;
+    Ref<GameObject> _settingsButton, _profileButton, _renameButton;
+    Ref<GameObject> _renameHolder;
+    Ref<AnimatedNumberLabel> _bpBoosterLabel;
+    Ref<AnimatedNumberLabel> _xpBoosterLabel;
+    Ref<GameObject> _currencyHolder;
+    Ref<GameObject> _currencyHolderTutorial;
+    Ref<WidgetTween> twentopLeft, twentopRight;
+    float tweenDurations = 0.35f;
+
+    /// The main menu's popup that is open, or none.
+    Ref<FrontScreenPopup> lastPopUp;
+    StopFunction _manaChargeStopper;
+    StopFunction _gorathPowerStopper;
+    bool _isIntro = true;
+    Ref<RegularFrontScreenUI> _regular;
+    ActionQueue celebrationQueue;
+    bool _upgradesPurchaseAvailable = false;
+    static constexpr float CHARGES_ANIMATION_DURATION = 1;
+    Ref<QuitPopup> quitPopup;
+
+private:
+    void Play();
+    void OpenProfile();
+    void PlayMysteryBoxVideo();
+    void ClaimVideoBundle();
+    /// A tap on a charge button: opens its panel, or closes it and sends what was bought.
+    void ToggleChargePanel(ConsumableConstants kind);
+    void PurchaseCharge(ConsumableConstants kind, GameCurrencyConstants currency);
+    void SendChargeBatch(ConsumableConstants kind);
+    /// Once: whether the player wants notifications.
+    void AskForNotifications(ActionQueue& queue);
+    void ResetChargeTimer(ConsumableConstants kind);
+    /// The steps of one whole sequence.
+    void RunCelebrationSequence(const Rewards& rewards, const Action<>& callback,
+                                const Action<>& next);
+    /// Without `watchEndDate`, only the refresh time counts.
+    void CheckForEndDateEvents(bool watchEndDate);
+    void AppendCelebration(ActionQueue& queue, const Rewards& rewards, int source);
+    void CountUpLabel(ActionQueue& queue, AnimatedNumberLabel* label, int amount,
+                      SpriteWidget* background, bool withSound);
 };
 
 }  // namespace gorath

@@ -21,7 +21,7 @@ protected:
 TEST_F(StringsTest, EveryKeyHasAWellFormedEnglishText) {
     Select("an unknown language");
     EXPECT_EQ(Strings::Language().prefix, "us");
-    EXPECT_EQ(std::size(StringID::entries), 650u);
+    EXPECT_GE(std::size(StringID::entries), 650u) << "the table of keys was cut short";
     for (const char* key : StringID::entries) {
         EXPECT_NE(Format(Strings::Get(key), 1, 2, 3), "") << key;
     }

@@ -17,6 +17,8 @@ public:
 
     void Add(std::shared_ptr<Texture> picture) { pictures.push_back(std::move(picture)); }
 
+    std::size_t size() const { return pictures.size(); }
+
     /// Writes a PNG file. There must be a picture.
     void Save(const std::filesystem::path& file) const;
 

@@ -1,14 +1,19 @@
 // gorath-drive popups: the general popups and covers, opened as the game opens them.
 
 #include <filesystem>
+#include <span>
 #include <stdexcept>
+#include <string>
 
+#include "app/GameManager.h"
 #include "drive/Command.h"
 #include "drive/gallery/ContactSheet.h"
 #include "engine/host/ScreenSize.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "foundation/storage/SaveGame.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "gamedata/StaticDataManager.h"
@@ -62,6 +67,27 @@ const Action<> openers[] = {
     SlideIn,
     WaitBehindBlocker,
     [] { popups().FadeUI(0.2f, [](Action<>) {}, {0.14f, 0.09f, 0.23f}, {}, "Loading..."); },
+    [] {
+        SaveGame::LocalSettings().userAge = 30;
+        popups().CreateSettingsPopup({});
+    },
+    [] { popups().CreateProfilePopup({}, {}); },
+    [] {
+        GameManager::PlayerProfile().Model->TutorialCompleted = true;
+        popups().CreateProfilePopup({}, {});
+    },
+    [] {
+        GameManager::PlayerProfile().Model->TutorialCompleted = true;
+        popups().CreateProfilePopup({}, {});
+        GameObject::Find("Tabs/LevelUp")->GetComponent<Button>()->onClick();
+    },
+    [] { popups().CreateWelcomePopup({}); },
+    [] {
+        const DateTime now = GameManager::instance()->Server->ServerTime();
+        popups().CreateGameInProgress(now + TimeSpan::FromSeconds(187.5), {});
+    },
+    [] { popups().CreateNamePopup("", {3, 16}, {}, {}); },
+    [] { popups().CreateNamePopup("Ярослава Đurđević", {3, 40}, {}, {}); },
 };
 
 void LoadTextsAndDesign() {
@@ -87,9 +113,13 @@ void ShootPopups(const Arguments& arguments, Json& report) {
     Screen::SetSize(size->width, size->height);
     LoadTextsAndDesign();
 
+    const auto first = static_cast<std::size_t>(std::stoi(arguments.Text("--from")));
+    if (first >= std::size(openers)) throw std::runtime_error("--from: past the last popup");
+
     ContactSheet sheet(3);
     UIController& ui = *UIController::instance();
-    for (const Action<>& open : openers) {
+    for (const Action<>& open : std::span(openers).subspan(first).first(std::min<std::size_t>(
+             std::size(openers) - first, std::stoi(arguments.Text("--count"))))) {
         ui.gameObject()->SetActive(true);
         ShowBackdrop(ui);
         open();
@@ -99,7 +129,7 @@ void ShootPopups(const Arguments& arguments, Json& report) {
         host.Step();
     }
     sheet.Save(arguments.Text("OUT"));
-    report["pictures"] = static_cast<int>(std::size(openers));
+    report["pictures"] = static_cast<int>(sheet.size());
 }
 
 const bool isRegistered = Register(Command{
@@ -108,6 +138,8 @@ const bool isRegistered = Register(Command{
     {
         {"OUT", "The PNG file to write"},
         {"--size", "Of each picture", "854x480"},
+        {"--from", "The number of the first popup to show, counting from 0", "0"},
+        {"--count", "How many to show at most", "100"},
     },
     ShootPopups,
 });

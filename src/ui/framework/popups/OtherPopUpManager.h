@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "base/math/Color.h"
+#include "base/math/Vector2.h"
+#include "base/time/DateTime.h"
 #include "foundation/flow/ActionQueue.h"
 #include "gamedata/shop/BundlePacks.h"
 #include "gamedata/shop/ShopProducts.h"
@@ -86,6 +88,22 @@ public:
     /// What a box of the shop may hold; `boxIcon` is the picture of its kind.
     void CreateMysteryBoxRewardsPopup(const MysteryBoxShopBundle& bundle,
                                       const std::string& boxIcon, PopupAction okAction = {});
+
+    // The main menu's own popups.
+
+    void CreateSettingsPopup(PopupAction hideAction);
+    /// `claimAction` starts the menu's reward sequence, after a claim or purchase in the popup.
+    void CreateProfilePopup(Action<> claimAction, PopupAction hideAction);
+    /// `characterLimits` holds the shortest and the longest name. `yesAction` gets the close
+    /// operation and the name, which is clean by then; the blocker stays up until it closes.
+    void CreateNamePopup(const std::string& name, Vector2 characterLimits,
+                         Action<Action<>, std::string> yesAction, PopupAction hideAction);
+    void CreateWelcomePopup(PopupAction hideAction);
+    /// A notice whose one button runs `okAction` with the close operation.
+    void CreateUpgradesClaimPopup(const std::string& title, const std::string& message,
+                                  const std::string& okText, PopupAction okAction);
+    /// Queued. It answers itself once `endTime` has passed on the service's clock.
+    void CreateGameInProgress(DateTime endTime, PopupAction hideAction);
 
     /// The first step of every purchase with game currency. `callback` gets true when the player
     /// can pay, and false once a shortfall has been made up in the store. `cancelCallback` runs

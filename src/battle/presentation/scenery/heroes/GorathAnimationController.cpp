@@ -19,6 +19,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorId.h"
 #include "foundation/sound/GorathAudioController.h"
+#include "ui/framework/UIController.h"
 
 namespace gorath {
 namespace {
@@ -58,6 +59,7 @@ Cue CueOf(GorathState state) {
 
 /// Between a surrender and the game over that follows from it.
 bool IsMatchEnding() {
+    if (!GorathAnimationController::IsGameScene()) return false;
     const auto session = FindComponent<GameSceneController>();
     return session && session->isGameEnded &&
            GorathConnector::instance()->state == GorathConnector::GorathConnectorState::PlayingGame;
@@ -155,6 +157,11 @@ float GorathAnimationController::GetAnimationDuration(GorathState gorathState) c
         if (!wanted.empty() && clip->name == wanted) return clip->length;
     }
     return 0;
+}
+
+bool GorathAnimationController::IsGameScene() {
+    // Only looks: asking for the root would make one in the middle of a battle.
+    return FindComponent<UIController>() == nullptr;
 }
 
 void GorathAnimationController::GiantPowerAborted(int playerID, int /*spellID*/) {

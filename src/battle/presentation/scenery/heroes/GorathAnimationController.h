@@ -33,6 +33,8 @@ public:
     void OnStartGame();
     /// The length of the state's clip; 0 when it has none.
     float GetAnimationDuration(GorathState gorathState) const;
+    /// Whether a battle is what the player sees: the menus' root is switched off then.
+    static bool IsGameScene();
 
     std::vector<Ref<Animator>> anims;
     Ref<GorathSkinController> skinController;

@@ -18,6 +18,8 @@ public:
     /// Dropped while there is no model.
     void TriggerAnimation(GorathState newState);
     void CacheControllers();
+    /// For a copy of the model in the menus, which has no player.
+    void InitForMenu(int /*gorathID*/) { CacheControllers(); }
 
     PlayerGameSettings mySettings;
     Ref<GorathSkinController> skinController;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     void ActivateSkin(int identifier, Action<> callback = {},
                       SkinChangeVFXIntensity vfxIntensity = SkinChangeVFXIntensity::None);
     bool isInited() const { return currentSkin.has_value(); }
+    /// Whether `ActivateSkin` would answer for that index.
+    bool HasSkin(int identifier) const { return std::max(identifier, 0) < std::ssize(skins); }
 
     /// Both are ignored while either is running.
     void DoManaTintColor();

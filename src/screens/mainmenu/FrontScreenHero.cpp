@@ -1,0 +1,305 @@
+// The main menu's hero area: its set-up, the charge purchases, the rewarded-video box, and which
+// of its elements the player has unlocked.
+#include <utility>
+#include <vector>
+
+#include "app/GameManager.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/WidgetTweens.h"
+#include "foundation/ExtensionMethods.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/storage/SaveGame.h"
+#include "gamedata/GameData.h"
+#include "gamedata/GorathExtensions.h"
+#include "gamedata/heroes/GorathSelection.h"
+#include "gamedata/shop/BundlePacks.h"
+#include "platform/ads/VideoAdsManager.h"
+#include "platform/notifications/NotificationsManager.h"
+#include "screens/mainmenu/FrontScreen.h"
+#include "screens/mainmenu/MenuServices.h"
+#include "screens/mainmenu/RegularFrontScreenUI.h"
+#include "service/LocalPlayerManager.h"
+#include "ui/framework/UIController.h"
+#include "ui/framework/widgets/AnimatedNumberLabel.h"
+
+namespace gorath {
+namespace {
+
+using namespace menu;
+
+/// Batches are always paid in gold; the price tables name nothing else.
+constexpr auto batchCurrency = GameCurrencyConstants::Gold;
+
+bool IsMana(ConsumableConstants kind) {
+    return kind == ConsumableConstants::ManaCharge;
+}
+
+bool HasSeen(const char* tip) {
+    return Profile().Model->TipsSeen.contains(tip);
+}
+
+}  // namespace
+
+void FrontScreen::SetGorathSelector(Action<> callback) {
+    _regular->UIModule::Show({});
+    _regular->CheckIfCanPlay();
+    _regular->CreateGorath(*Profile().Model->SelectedGorath, [this, callback] {
+        _regular->SetUp(
+            *GameManager::instance(),
+            [this](GameCurrencyConstants currency, int price) {
+                PurchaseManarCharges(currency, price);
+            },
+            [this](GameCurrencyConstants currency, int price) {
+                PurchasePowerCharges(currency, price);
+            },
+            // The hero selection is not built yet, and its button stays disabled.
+            {}, !Profile().Model->TutorialCompleted);
+        if (callback) callback();
+    });
+}
+
+void FrontScreen::PurchaseManarCharges(GameCurrencyConstants currencytype, int /*price*/) {
+    PurchaseCharge(ConsumableConstants::ManaCharge, currencytype);
+}
+
+void FrontScreen::PurchasePowerCharges(GameCurrencyConstants currencytype, int /*price*/) {
+    PurchaseCharge(ConsumableConstants::PowerCharge, currencytype);
+}
+
+void FrontScreen::ResetManaChargeTimer() {
+    ResetChargeTimer(ConsumableConstants::ManaCharge);
+}
+
+void FrontScreen::ResetGorathPowerTimer() {
+    ResetChargeTimer(ConsumableConstants::PowerCharge);
+}
+
+void FrontScreen::ResetChargeTimer(ConsumableConstants kind) {
+    StopFunction& stopper = IsMana(kind) ? _manaChargeStopper : _gorathPowerStopper;
+    if (const StopFunction running = std::exchange(stopper, {})) running(false);
+    stopper = Delay(this, 2, [this, kind] {
+        (IsMana(kind) ? _manaChargeStopper : _gorathPowerStopper) = {};
+        ToggleChargePanel(kind);
+    });
+}
+
+void FrontScreen::ToggleChargePanel(ConsumableConstants kind) {
+    PositionTween* slide =
+        IsMana(kind) ? _regular->expandManaButton.get() : _regular->expandChargesButton.get();
+    if (slide->factor() == 0) {
+        Delay(_regular.get(), slide, true);
+        ResetChargeTimer(kind);
+    } else if (slide->factor() == 1) {
+        Delay(_regular.get(), slide, false);
+        StopFunction& stopper = IsMana(kind) ? _manaChargeStopper : _gorathPowerStopper;
+        if (const StopFunction running = std::exchange(stopper, {})) running(false);
+        SendChargeBatch(kind);
+    }
+}
+
+void FrontScreen::SendChargeBatch(ConsumableConstants kind) {
+    LocalPlayerManager& profile = Profile();
+    int& unsent = IsMana(kind) ? profile.UnpurchasedManaCharges : profile.UnpurhcasedGorathPower;
+    if (unsent <= 0) return;
+    const int batch = std::exchange(unsent, 0);
+    const int paid = batch * GorathExtensions::Properties(kind).PricesPerUnit.at(batchCurrency);
+    profile.Model->Consumables[kind] += batch;
+    const Ref<FrontScreen> self = this;
+    // A batch the service refused is given back, so that the wallet and the counter say what the
+    // service holds.
+    const auto reply = [self, kind, batch, paid](const DownloadResult& result, const auto&) {
+        if (result == DownloadResult::Success) return;
+        LocalPlayer& player = *Profile().Model;
+        player.Consumables[kind] -= batch;
+        player.currency[batchCurrency] += paid;
+        Profile().FireOnConsumableAmountChanged();
+        Profile().FireOnCurrencyChanged();
+        if (self) {
+            const RegularFrontScreenUI& r = *self->_regular;
+            (IsMana(kind) ? r.manaAmountLabel : r.powerAmountLabel)
+                ->SetLabel(RegularFrontScreenUI::ChargesShown(kind));
+            self->_coinsAmountLabel->SetLabel(player.currency.at(batchCurrency));
+            self->_coinsAmountLabelTutorial->SetLabel(player.currency.at(batchCurrency));
+        }
+        result.ValidateFailure()
+            .ValidateTimeOut()
+            .ValidateCouldNotConnect()
+            .ValidateUpdateTheApp()
+            .ValidateServerRunningOldVersion();
+    };
+    if (IsMana(kind)) {
+        profile.PurchaseManaCharges(batch, batchCurrency, reply);
+    } else {
+        profile.PurchasePowerCharges(batch, batchCurrency, reply);
+    }
+}
+
+void FrontScreen::PurchaseCharge(ConsumableConstants kind, GameCurrencyConstants currency) {
+    (IsMana(kind) ? Sounds().uiButtonBuyMana : Sounds().uiButtonBuyGorathPower).Play();
+    const PriceList& prices = GorathExtensions::Properties(kind).PricesPerUnit;
+    const auto price = prices.find(currency);
+    if (price == prices.end()) return;
+    const Ref<FrontScreen> self = this;
+    Popups().ValidateIfNotEnoughCurrency(price->second, currency, [self, kind, currency](bool ok) {
+        if (!self) return;
+        if (!ok) {
+            self->StartCelebrationSequence(Profile().Model->Rewards);
+            return;
+        }
+        self->ResetChargeTimer(kind);
+        if (IsMana(kind)) {
+            Profile().IncrementManaChargeLocaly(currency);
+        } else {
+            Profile().IncrementGorathPowerLocaly(currency);
+        }
+        const RegularFrontScreenUI& r = *self->_regular;
+        (IsMana(kind) ? r.manaAmountLabel : r.powerAmountLabel)
+            ->SetLabel(RegularFrontScreenUI::ChargesShown(kind));
+        const int wallet = Profile().Model->currency.at(currency);
+        self->_coinsAmountLabel->SetLabel(wallet);
+        self->_coinsAmountLabelTutorial->SetLabel(wallet);
+    });
+}
+
+void FrontScreen::PlayMysteryBoxVideo() {
+    VideoAdsManager& videos = VideoAdsManager::instance();
+    if (!videos.IsVideoAvailable()) {
+        videos.TryCachingVideosAgain();
+        return;
+    }
+    Popups().ActivateBlocker(true);
+    videos.OnVideoWatched = [self = Ref<FrontScreen>(this)](bool userRewarded) {
+        if (self) self->OnVideoWatched(userRewarded);
+    };
+    videos.PlayRewardedVideoIfAvailable(VideoAdsManager::RewardType::Chest);
+}
+
+void FrontScreen::OnVideoWatched(bool userRewarded) {
+    VideoAdsManager::instance().OnVideoWatched = {};
+    if (userRewarded) {
+        ClaimVideoBundle();
+    } else {
+        Popups().ActivateBlocker(false);
+    }
+}
+
+void FrontScreen::ClaimVideoBundle() {
+    Popups().ActivateBlocker(true);
+    const Ref<FrontScreen> self = this;
+    Profile().WatchVideoBundle(*Profile().GameData()->FrontScreenVideoBundle,
+                               [self](const DownloadResult& result, const auto&) {
+                                   Popups().ActivateBlocker(false);
+                                   const auto retry = [self] {
+                                       if (self) self->ClaimVideoBundle();
+                                   };
+                                   result
+                                       .ValidateSuccess([self] {
+                                           if (!self) return;
+                                           Sounds().uiButtonMain.Play();
+                                           self->StartCelebrationSequence(Profile().Model->Rewards);
+                                       })
+                                       .ValidateFailure()
+                                       .ValidateTimeOut(retry)
+                                       .ValidateCouldNotConnect(retry)
+                                       .ValidateUpdateTheApp()
+                                       .ValidateServerRunningOldVersion();
+                               });
+}
+
+void FrontScreen::SetTutorialElements(ActionQueue& queue) {
+    RegularFrontScreenUI& r = *_regular;
+    const LocalPlayer& player = *Profile().Model;
+    const bool completed = player.TutorialCompleted;
+    const Ref<GameObject> manaButton = r.expandManaButton->gameObject();
+    const Ref<GameObject> powerButton = r.expandChargesButton->gameObject();
+    for (const Ref<GameObject>& hidden :
+         {r.tournamentButton, r.unitsButton, r.skillsButton, manaButton, powerButton,
+          r.expandMysteryBox->gameObject()}) {
+        hidden->SetActive(false);
+    }
+    _renameHolder->SetActive(HasSeen("RenamePopupChanged"));
+
+    const auto& skin = *player.SelectedGorath->SelectedSkinInfo;
+    const int mastery = skin.skin->islandMastery.MatchesToUnlockMastery;
+    r.gorathButtonBadge->gameObject()->SetActive(mastery > 0 && skin.Progress == mastery &&
+                                                 !skin.IslandMasteryUnlocked);
+
+    // Which tips the tutorial's matches unlock is not in the design data, so during the tutorial
+    // none of its elements is due yet.
+    std::vector<Ref<GameObject>> left;
+    std::vector<Ref<GameObject>> right;
+    const bool tournamentNew = completed && !HasSeen("TournamentUnlocked");
+    if (tournamentNew || HasSeen("TournamentUnlocked")) left.push_back(r.tournamentButton);
+    r.tournamentButtonNotification->SetActive(tournamentNew);
+    if (completed || HasSeen("UnitsAndSpellsUnlocked")) left.push_back(r.unitsButton);
+    if (completed || HasSeen("GorathPowerChargesUnlocked")) right.push_back(powerButton);
+    if (completed || HasSeen("ManaChargesUnlocked")) right.push_back(manaButton);
+    const bool freeBoxDue = completed && !player.OneTimeClaimables.contains("MysteryBoxClaim");
+    if (completed && !freeBoxDue && VideoAdsManager::instance().IsVideoAvailable()) {
+        right.push_back(r.expandMysteryBox->gameObject());
+    }
+    const bool heroNew = completed && !HasSeen("GorathSelectUnlocked");
+    r.gorathButton->SetActive(completed || HasSeen("GorathSelectUnlocked"));
+    r.gorathButtonNotification->SetActive(heroNew);
+    _profileButtonNotification->SetActive(completed && HasSeen("ProfilePopupUnlocked") &&
+                                          !HasSeen("ProfilePopupSeenAfterUnlock"));
+    const bool hasSkills = !Profile().GameData()->Skills.empty();
+    if (HasSeen("SkillTreeUnlocked") || hasSkills) left.push_back(r.skillsButton);
+
+    AskForNotifications(queue);
+    r.rightSideButtons.Populate(right);
+    r.leftSideButtons.Populate(left);
+    r.expandManaButton->Sample(r.expandManaButton->factor());
+    r.expandChargesButton->Sample(r.expandChargesButton->factor());
+}
+
+void FrontScreen::AskForNotifications(ActionQueue& queue) {
+    GameSettings& settings = SaveGame::LocalSettings();
+    if (!Profile().Model->TutorialCompleted || settings.askedUserToEnableNotifications) return;
+    const auto remember = [] {
+        SaveGame::LocalSettings().askedUserToEnableNotifications = true;
+        if (const Ref<SaveGame> store = SaveGame::instance()) {
+            store->Save(SaveGame::LocalSettings());
+        }
+    };
+    if (NotificationsManager::NotificationsEnabled()) return remember();
+    queue.AddAction([remember](Action<> next) {
+        remember();
+        Popups().CreateNotificationsPopup(
+            [next](Action<> close) {
+                GameManager::NotificationsManager().SetNotificationsEnabled(true);
+                close();
+                next();
+            },
+            [next](Action<> close) {
+                close();
+                next();
+            });
+    });
+}
+
+void FrontScreen::ShowAvailableItemsPopups(ActionQueue& /*queue*/) {
+    // Every hint leads to a screen or popup that is not built yet (the profile, the deck, the
+    // skill tree, the hero selection, the free box), so none is offered.
+}
+
+void FrontScreen::AnimateChargeSpriteIcon(SpriteWidget* icon, float duration, Action<> callback) {
+    const Ref<SpriteWidget> glow = icon;
+    const auto setAlpha = [glow](float alpha) {
+        if (glow) glow->color.a = alpha;
+    };
+    Delay(
+        this, duration / 2,
+        [this, duration, setAlpha, callback] {
+            Delay(
+                this, duration / 2,
+                [setAlpha, callback] {
+                    setAlpha(0);
+                    if (callback) callback();
+                },
+                [setAlpha](float p) { setAlpha(1 - p); });
+        },
+        setAlpha);
+}
+
+}  // namespace gorath

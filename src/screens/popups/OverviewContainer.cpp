@@ -1,0 +1,236 @@
+#include "screens/popups/OverviewContainer.h"
+
+#include <ranges>
+#include <utility>
+
+#include "app/GameManager.h"
+#include "base/reflect/Fields.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/flow/Delay.h"
+#include "foundation/lists/Container.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/text/Strings.h"
+#include "gamedata/GameData.h"
+#include "gamedata/GorathExtensions.h"
+#include "gamedata/meta/Claimables.h"
+#include "gamedata/meta/EnumProperties.h"
+#include "screens/popups/UpgradeRules.h"
+#include "screens/popups/UpgradesListCell.h"
+#include "service/rewards/RewardItemKinds.h"
+#include "ui/framework/UIController.h"
+#include "ui/framework/assets/UiMappingsUpgradeIcons.h"
+#include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/list/ScrollView.h"
+
+namespace gorath {
+
+namespace {
+
+constexpr float firstUpgradeDelay = 0.5f;
+
+OtherPopUpManager& popups() {
+    return *UIController::instance()->otherPopupManager;
+}
+
+LocalPlayerManager& profile() {
+    return GameManager::PlayerProfile();
+}
+
+/// The level after the first one above the player's that grants a tier of this kind; 2 when none
+/// does.
+int LevelUntilNextUpgrade(const GameData& design, int level, UpgradeablesConstants kind) {
+    for (const LevelUpData& record : design.Levels) {
+        if (record.level <= level) continue;
+        for (const auto& reward : record.rewards) {
+            const auto* upgrade = dynamic_cast<const UpgradeRewardItem*>(reward.get());
+            if (upgrade && upgrade->type == kind) return record.level + 1;
+        }
+    }
+    return LevelUpData().level + 1;
+}
+
+const AudioClipData& UpgradeSound(UpgradeablesConstants kind) {
+    const MainMenuAudio& sounds = GorathAudioManager::GetMainMenuAudio();
+    switch (kind) {
+        case UpgradeablesConstants::HitPoints: return sounds.OnUpgradeMaxHealth;
+        case UpgradeablesConstants::Mana: return sounds.OnUpgradeManaPower;
+        case UpgradeablesConstants::PowerChargeCapacity: return sounds.OnUpgradeGorathPowerCapacity;
+        case UpgradeablesConstants::ManaChargeCapacity: break;
+    }
+    return sounds.OnUpgradeManaCapacity;
+}
+
+}  // namespace
+
+void OverviewContainer::Describe(Fields<OverviewContainer>& fields) {
+    fields.Base<Component>();
+    fields.Add("_listView", &OverviewContainer::_listView);
+    fields.Add("_upgradesListCell", &OverviewContainer::_upgradesListCell);
+}
+GORATH_REGISTER(OverviewContainer);
+
+std::shared_ptr<Container> OverviewContainer::OverviewListAdapter::GetContainer(
+    std::shared_ptr<Container> container, int dataIndex, bool /*isMeasurePass*/) {
+    if (!container) {
+        container = std::make_shared<Container>(overviewCellPrefab.get());
+        const Ref<UpgradesListCell> cell = container->model->GetComponent<UpgradesListCell>();
+        cell->Init(*overviewScroll);
+        container->tag = cell;
+    }
+    container->tag.As<UpgradesListCell>()->SetCell(GetItem(dataIndex));
+    return container;
+}
+
+void OverviewContainer::Init() {
+    LocalPlayerManager& player = profile();
+    const auto rebuild = [this](const auto&) { UpdateScrollData(); };
+    player.OnCurrencyChanged.Connect(this, rebuild);
+    player.OnGorathSelectionChanged.Connect(this, rebuild);
+    player.OnMaximumUpgradeChanged.Connect(this, rebuild);
+    player.OnCurrentUpgradeChanged.Connect(this, rebuild);
+    _adapter = std::make_unique<OverviewListAdapter>(_contentList, _upgradesListCell.get(),
+                                                     _listView.get());
+    _listView->SetAdapter(_adapter.get());
+}
+
+void OverviewContainer::SetUp(Action<> CelebrationFlowCheck) {
+    OnCelebrationFlowCheck = std::move(CelebrationFlowCheck);
+    UpdateScrollData();
+}
+
+void OverviewContainer::UpdateScrollData() {
+    Fill(nullptr);
+    const std::shared_ptr<const GorathData> hero =
+        profile().Model->SelectedGorath->Gorath
+            ? profile().Model->SelectedGorath->Gorath->gorathData
+            : nullptr;
+    VAssetManager::GetAssets([self = Ref(this), hero](VAssetManager& assets) {
+        assets.GetUpgradeIconsAsync([self, hero](UiMappingsUpgradeIcons* icons) {
+            if (!self || !icons) return;
+            icons->Selectedgorath = hero;
+            self->Fill(icons);
+        });
+    });
+}
+
+void OverviewContainer::Fill(const UiMappingsUpgradeIcons* icons) {
+    const LocalPlayer& player = *profile().Model;
+    const GameData& design = *GameData::current();
+    const int level = player.levels.at(ExperienceType::Normal).level;
+    std::size_t row = 0;
+    for (const UpgradeablesConstants kind : LocalPlayer::UpgradeablesTypes) {
+        OverviewCellObject::Content content{
+            .upgradeType = kind,
+            .MaxUnlockable = player.MaximumUpgradeValues.at(kind),
+            .current = player.CurrentUpgradeValues.at(kind),
+            .levelUntilNextUpgrade = LevelUntilNextUpgrade(design, level, kind),
+            .upgradeIcon = icons ? icons->GetSprite(static_cast<int>(kind)) : nullptr,
+        };
+        if (!icons && row < _contentList.size()) {
+            content.upgradeIcon = _contentList[row].content.upgradeIcon;
+        }
+        if (row < _contentList.size()) {
+            _contentList[row].content = std::move(content);
+        } else {
+            _contentList.push_back(
+                {std::move(content), [this](auto currency, int price, auto kind) {
+                     PurchaseUpgrade(currency, price, kind);
+                 }});
+        }
+        ++row;
+    }
+    _listView->SetSelection(0, ContainerPivot::Top);
+}
+
+void OverviewContainer::Show(bool show) {
+    gameObject()->SetActive(show);
+    if (!show || !UpgradeRules::ShouldShowGetFirstHealthUpgrade(*profile().Model)) return;
+    popups().ActivateBlocker(true, false, false);
+    ExtensionMethods::Delay(this, firstUpgradeDelay, [self = Ref(this)] {
+        popups().ActivateBlocker(false);
+        if (self) self->OfferFirstHealthUpgrade();
+    });
+}
+
+void OverviewContainer::OfferFirstHealthUpgrade() {
+    popups().CreateUpgradesClaimPopup(
+        Strings::Get("TUTORIAL_UPGRADE_POPUP_TITLE"),
+        Strings::Get("TUTORIAL_UPGRADE_POPUP_MESSAGE"),
+        Strings::Get("TUTORIAL_UPGRADE_POPUP_OK_BUTTON"), [self = Ref(this)](Action<> close) {
+            GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play();
+            // Closed first, since closing takes the notice's blocker down.
+            close();
+            if (self) self->ClaimFirstHealthUpgrade();
+        });
+}
+
+void OverviewContainer::ClaimFirstHealthUpgrade() {
+    popups().ActivateBlocker(true);
+    profile().ClaimOneTime(
+        OneTimeClaim::FirstHealthUpgrade,
+        [self = Ref(this)](const DownloadResult& result, const auto&) {
+            popups().ActivateBlocker(false);
+            if (!self) return;
+            const Action<> retry = [self] {
+                if (self) self->ClaimFirstHealthUpgrade();
+            };
+            result
+                .ValidateSuccess([self] {
+                    SafeInvoke(self->OnCelebrationFlowCheck);
+                    self->SetUpNotificationForUpdate(UpgradeablesConstants::HitPoints);
+                })
+                .ValidateFailure()
+                .ValidateTimeOut(retry)
+                .ValidateCouldNotConnect(retry)
+                .ValidateUpdateTheApp()
+                .ValidateServerRunningOldVersion();
+        });
+}
+
+void OverviewContainer::SetUpNotificationForUpdate(UpgradeablesConstants type) {
+    const auto found = std::ranges::find(_contentList, type,
+                                         [](const auto& row) { return row.content.upgradeType; });
+    if (found == _contentList.end()) return;
+    // Without the tutorial's highlight in this build, the row is only brought into view.
+    _listView->SetSelection(static_cast<int>(found - _contentList.begin()), ContainerPivot::Top);
+}
+
+void OverviewContainer::HideNotificationsPopup() {}
+
+void OverviewContainer::PurchaseUpgrade(GameCurrencyConstants currencyType, int price,
+                                        UpgradeablesConstants upgradeType) {
+    popups().ValidateIfNotEnoughCurrency(
+        price, currencyType, [self = Ref(this), currencyType, price, upgradeType](bool valid) {
+            if (!self) return;
+            SafeInvoke(self->OnCelebrationFlowCheck);
+            const auto purchase = [self, currencyType, upgradeType] {
+                popups().ActivateBlocker(true);
+                profile().PurchaseUpgrades(
+                    upgradeType, currencyType,
+                    [self, upgradeType](const DownloadResult& result, const auto&) {
+                        popups().ActivateBlocker(false);
+                        result
+                            .ValidateSuccess([self, upgradeType] {
+                                if (self) self->OnPurchased(upgradeType);
+                            })
+                            .ValidateCouldNotConnect()
+                            .ValidateFailure()
+                            .ValidateTimeOut()
+                            .ValidateUpdateTheApp()
+                            .ValidateServerRunningOldVersion();
+                    });
+            };
+            popups().ConfirmPurchaseWrapper(
+                valid, GorathExtensions::Properties(upgradeType).localizedName(), price,
+                currencyType, purchase);
+        });
+}
+
+void OverviewContainer::OnPurchased(UpgradeablesConstants kind) {
+    UpgradeSound(kind).Play();
+    HideNotificationsPopup();
+    SafeInvoke(OnCelebrationFlowCheck);
+}
+
+}  // namespace gorath

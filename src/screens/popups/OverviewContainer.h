@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "foundation/lists/ListAdapter.h"
+#include "gamedata/meta/MetaConstants.h"
+#include "screens/popups/OverviewCellObject.h"
+#include "ui/framework/list/ScrollView.h"
+
+namespace gorath {
+
+class UiMappingsUpgradeIcons;
+
+/// The profile popup's upgrades: a list with one row for each kind of upgrade, rebuilt whole from
+/// the profile's changes, and the player's way to buy the next tier of each.
+class OverviewContainer : public Component {
+public:
+    /// Makes the rows of the list view.
+    class OverviewListAdapter : public ListAdapter<OverviewCellObject> {
+    public:
+        using OverviewCellObject = gorath::OverviewCellObject;
+
+        OverviewListAdapter(std::vector<OverviewCellObject>& items, GameObject* cellPrefab,
+                            ScrollView* scroll)
+            : ListAdapter(items), overviewCellPrefab(cellPrefab), overviewScroll(scroll) {}
+
+        std::shared_ptr<Container> GetContainer(std::shared_ptr<Container> container, int dataIndex,
+                                                bool isMeasurePass) override;
+
+    private:
+        Ref<GameObject> overviewCellPrefab;
+        Ref<ScrollView> overviewScroll;
+    };
+
+    static void Describe(Fields<OverviewContainer>& fields);
+
+    /// Once, when the popup is made.
+    void Init();
+    /// On every opening: `CelebrationFlowCheck` runs after each claim and purchase.
+    void SetUp(Action<> CelebrationFlowCheck);
+    void Show(bool show);
+    /// Brings the row of that kind to the top of the list.
+    void SetUpNotificationForUpdate(UpgradeablesConstants type);
+    void HideNotificationsPopup();
+    void PurchaseUpgrade(GameCurrencyConstants currencyType, int price,
+                         UpgradeablesConstants upgradeType);
+    /// Rebuilds the rows from the profile's model.
+    void UpdateScrollData();
+
+    const std::vector<OverviewCellObject>& rows() const { return _contentList; }
+
+private:
+    void OnDisable() override { HideNotificationsPopup(); }
+
+    void Fill(const UiMappingsUpgradeIcons* icons);
+    void OfferFirstHealthUpgrade();
+    void ClaimFirstHealthUpgrade();
+    void OnPurchased(UpgradeablesConstants kind);
+
+    Ref<ScrollView> _listView;
+    Ref<GameObject> _upgradesListCell;
+    std::unique_ptr<OverviewListAdapter> _adapter;
+    std::vector<OverviewCellObject> _contentList;
+    Action<> OnCelebrationFlowCheck;
+};
+
+}  // namespace gorath

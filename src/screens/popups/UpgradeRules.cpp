@@ -1,0 +1,31 @@
+#include "screens/popups/UpgradeRules.h"
+
+#include "gamedata/GorathExtensions.h"
+#include "gamedata/meta/Claimables.h"
+#include "gamedata/meta/EnumProperties.h"
+#include "service/model/LocalPlayer.h"
+
+namespace gorath::UpgradeRules {
+
+bool ShouldShowGetFirstHealthUpgrade(const LocalPlayer& player) {
+    return player.TutorialCompleted &&
+           !player.OneTimeClaimables.contains(OneTimeClaim::FirstHealthUpgrade) &&
+           player.CurrentUpgradeValues.at(UpgradeablesConstants::HitPoints) == 0;
+}
+
+bool ShouldDisplayShowUpgradeNotification(const LocalPlayer& player) {
+    if (!player.TutorialCompleted) return false;
+    for (const UpgradeablesConstants kind : LocalPlayer::UpgradeablesTypes) {
+        const auto& prices = GorathExtensions::Properties(kind).prices;
+        const int maximum = player.MaximumUpgradeValues.at(kind);
+        for (int tier = player.CurrentUpgradeValues.at(kind); tier < maximum; ++tier) {
+            if (!prices.contains(tier)) continue;
+            for (const auto& [currency, price] : prices.at(tier)) {
+                if (player.currency.at(currency) >= price) return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace gorath::UpgradeRules

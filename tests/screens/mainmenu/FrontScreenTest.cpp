@@ -1,0 +1,249 @@
+#include "battle/presentation/scenery/heroes/GorathAnimationController.h"
+#include "battle/presentation/scenery/heroes/Gorath_Normalized.h"
+#include "devtools/cheats/MetaTestPopup.h"
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetTweens.h"
+#include "gamedata/heroes/GorathSelection.h"
+#include "screens/ancients/AncientUnitsScreen.h"
+#include "screens/lobby/LobbyScreen.h"
+#include "screens/shop/celebration/MysteryBoxCelebration.h"
+#include "service/rewards/RewardItemKinds.h"
+#include "support/ExpectedErrors.h"
+#include "support/game/ErrorPopups.h"
+#include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "ui/framework/popups/QuitPopup.h"
+#include "ui/framework/widgets/AnimatedNumberLabel.h"
+
+namespace gorath {
+namespace {
+
+constexpr auto gold = GameCurrencyConstants::Gold;
+constexpr auto mana = ConsumableConstants::ManaCharge;
+
+using FrontScreenTest = FrontScreenFixture;
+
+TEST_F(FrontScreenTest, ShowsThePlayerAndTheHeroIdlingOnItsDais) {
+    model().Name = "Ysolde";
+    FrontScreen& screen = Open();
+
+    EXPECT_EQ(screen._nameLabel->text, "Ysolde");
+    EXPECT_EQ(screen._coinsAmountLabel->Value, model().currency.at(gold));
+    EXPECT_TRUE(screen._currencyHolder->activeSelf());
+    EXPECT_FALSE(screen._currencyHolderTutorial->activeSelf());
+    const RegularFrontScreenUI& hero = *screen._regular;
+    EXPECT_TRUE(hero.playButton->activeInHierarchy());
+    EXPECT_TRUE(IsInteractable(*hero.playButton));
+    EXPECT_EQ(hero.manaAmountLabel->Value, model().Consumables.at(mana));
+
+    ASSERT_TRUE(hero._normalized);
+    const Ref<GorathAnimationController> animation = hero._normalized->AnimationController;
+    ASSERT_TRUE(animation);
+    EXPECT_EQ(animation->state, GorathState::MenuIdle);
+    EXPECT_GT(animation->GetAnimationDuration(GorathState::MenuIdle), 0);
+    StepSeconds(1);
+    EXPECT_TRUE(animation->anims.front()->currentState().IsName("idle_menu"));
+    EXPECT_FALSE(GorathAnimationController::IsGameScene());
+}
+
+TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
+    FrontScreen& screen = Open();
+    const RegularFrontScreenUI& hero = *screen._regular;
+    for (const Ref<GameObject>& button :
+         {hero.tournamentButton, hero.unitsButton, hero.skillsButton, hero.gorathButton,
+          screen._shopButton}) {
+        EXPECT_TRUE(button->activeInHierarchy()) << button->name();
+        EXPECT_FALSE(IsInteractable(*button)) << button->name();
+    }
+    EXPECT_FALSE(hero.expandMysteryBox->gameObject()->activeSelf()) << "no video to show";
+
+    model().currency[gold] = 1'000'000;
+    model().MaximumUpgradeValues[UpgradeablesConstants::HitPoints] =
+        model().CurrentUpgradeValues.at(UpgradeablesConstants::HitPoints) + 1;
+    profile().FireOnCurrencyChanged();
+    EXPECT_TRUE(screen._upgradesPurchaseAvailable);
+    EXPECT_TRUE(screen._notificationBadgeProfile->gameObject()->activeSelf());
+    model().currency[gold] = 0;
+    profile().FireOnCurrencyChanged();
+    EXPECT_FALSE(screen._upgradesPurchaseAvailable);
+}
+
+TEST_F(FrontScreenTest, PendingRewardsCountUpAndAreAppliedOnce) {
+    const int before = model().currency.at(gold);
+    model().Rewards[RewardsListType::Battle].Add(std::make_shared<CurrencyRewardItem>(gold, 70));
+    ui().screenManager->PushScreen<FrontScreen>();
+    const auto screen = FindComponent<FrontScreen>();
+    ASSERT_TRUE(StepUntil([&] { return screen && screen->_blocker->activeSelf(); }));
+    EXPECT_EQ(model().currency.at(gold), before + 70) << "applied as the sequence starts";
+    EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }));
+    EXPECT_EQ(screen->_coinsAmountLabel->Value, before + 70);
+    EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
+}
+
+TEST_F(FrontScreenTest, StoreRewardsAreCelebratedAPageEachBeforeTheSequenceGoesOn) {
+    FrontScreen& screen = Open();
+    Rewards& pending = model().Rewards;
+    pending[RewardsListType::Store].Add(std::make_shared<CurrencyRewardItem>(gold, 40));
+    pending[RewardsListType::Store].Add(std::make_shared<ConsumableRewardItem>(mana, 3));
+    screen.StartCelebrationSequence(pending);
+    bool secondDone = false;
+    screen.StartCelebrationSequence(pending, [&] { secondDone = true; });
+    Step(5);
+
+    const auto celebration = FindComponent<MysteryBoxCelebration>();
+    ASSERT_TRUE(celebration);
+    EXPECT_EQ(celebration->page(), 0u);
+    EXPECT_TRUE(screen._blocker->activeSelf());
+    Tap("MysteryBoxCelebration");
+    EXPECT_EQ(celebration->page(), 1u);
+    Tap("MysteryBoxCelebration");
+    EXPECT_TRUE(StepUntil([&] { return secondDone; })) << "the second sequence had nothing left";
+    EXPECT_FALSE(screen._blocker->activeSelf());
+    EXPECT_EQ(screen._regular->manaAmountLabel->Value, model().Consumables.at(mana));
+}
+
+TEST_F(FrontScreenTest, PlayLeadsToTheScreenBeforeAMatch) {
+    enum class Way { Ancients, AncientsOnAClearedStack, Lobby };
+    for (const Way way : {Way::Ancients, Way::AncientsOnAClearedStack, Way::Lobby}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        model().TutorialCompleted = way != Way::Lobby;
+        if (way == Way::Ancients)
+            model().TipsSeen.insert("AncientUnitUnlock_3");
+        else
+            model().TipsSeen.erase("AncientUnitUnlock_3");
+        const Ref<FrontScreen> screen = &Open();
+        Tap("Play");
+        ASSERT_TRUE(StepUntil([&] {
+            UIScreen* shown = ui().screenManager->currentScreen.get();
+            return way == Way::Lobby ? dynamic_cast<LobbyScreen*>(shown) != nullptr
+                                     : dynamic_cast<AncientUnitsScreen*>(shown) != nullptr;
+        }));
+        EXPECT_EQ(static_cast<bool>(screen), way != Way::AncientsOnAClearedStack);
+        ASSERT_TRUE(StepUntil([&] { return !ui().otherPopupManager->isBlocking(); }));
+        ui().ClearStack(true);
+        Step();
+    }
+}
+
+TEST_F(FrontScreenTest, AnEmptyMysteryBoxCelebrationEndsAtOnceAndTheBackKeyTurnsItsPages) {
+    FrontScreen& screen = Open();
+    const auto celebration = ui().globalModuleManager->CreateGlobalModule<MysteryBoxCelebration>(
+        screen.fancyBackgroundHolder.get());
+    int ended = 0;
+    celebration->Show([&] { ++ended; }, {}, true);
+    EXPECT_EQ(ended, 1);
+    celebration->Show([&] { ++ended; },
+                      {std::make_shared<CurrencyRewardItem>(gold, 5),
+                       std::make_shared<ConsumableRewardItem>(mana, 2)},
+                      true);
+    Step(3);
+    EXPECT_TRUE(IsShown("5 Gold"));
+    PressBack();
+    EXPECT_EQ(celebration->page(), 1u);
+    PressBack();
+    EXPECT_EQ(ended, 2);
+}
+
+TEST_F(FrontScreenTest, WithNoChargesLeftTheirPanelIsOpenAfterTheIntro) {
+    model().Consumables[mana] = 0;
+    FrontScreen& screen = Open();
+    EXPECT_TRUE(StepUntil([&] { return screen._regular->expandManaButton->factor() == 1; }));
+    EXPECT_EQ(screen._regular->expandChargesButton->factor(), 0);
+    StepSeconds(3);
+    EXPECT_EQ(screen._regular->expandManaButton->factor(), 1) << "it waits for a tap";
+}
+
+TEST_F(FrontScreenTest, TheMenusOwnPopupsAreTrackedWhileTheyAreOpen) {
+    FrontScreen& screen = Open();
+    for (const char* button : {"Settings", "Profile"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        StepSeconds(0.5);
+        ASSERT_TRUE(screen.lastPopUp);
+        PressBack();
+        StepSeconds(0.5);
+        EXPECT_FALSE(screen.lastPopUp);
+    }
+    Tap("MetaTest");
+    StepSeconds(0.5);
+    ASSERT_TRUE(FindComponent<MetaTestPopup>());
+    EXPECT_EQ(screen.lastPopUp.get(), FindComponent<MetaTestPopup>().get());
+    PressBack();
+    StepSeconds(1);
+    EXPECT_FALSE(screen.lastPopUp);
+    EXPECT_TRUE(StepUntil([&] { return !screen._blocker->activeSelf(); }));
+    PressBack();
+    EXPECT_TRUE(screen.quitPopup) << "the menu has the back key again";
+}
+
+TEST_F(FrontScreenTest, TheBackKeyAsksWhetherToQuit) {
+    FrontScreen& screen = Open();
+    PressBack();
+    EXPECT_TRUE(IsShown(Strings::Get("QUIT_POPUP_TITLE")));
+    EXPECT_TRUE(screen.quitPopup);
+    PressBack();
+    EXPECT_FALSE(IsShown(Strings::Get("QUIT_POPUP_TITLE")));
+    EXPECT_FALSE(screen.quitPopup);
+    PressBack();
+    EXPECT_TRUE(IsShown(Strings::Get("QUIT_POPUP_TITLE"))) << "the menu is back on the stack";
+    screen.StartCelebrationSequence(model().Rewards);
+    Step(3);
+    EXPECT_FALSE(screen.quitPopup) << "a reward sequence puts the question away";
+}
+
+TEST_F(FrontScreenTest, TheFirstVisitAfterTheTutorialAsksOnceForNotifications) {
+    SaveGame::LocalSettings().askedUserToEnableNotifications = false;
+    ui().screenManager->PushScreen<FrontScreen>();
+    StepSeconds(2);
+    EXPECT_TRUE(IsShown(Strings::Get("NOTIFICATION_POPUP_TITLE")));
+    const auto screen = FindComponent<FrontScreen>();
+    EXPECT_TRUE(screen->_blocker->activeSelf()) << "the sequence waits for the answer";
+    Tap("No");
+    StepSeconds(1);
+    EXPECT_FALSE(screen->_blocker->activeSelf());
+    EXPECT_TRUE(SaveGame::LocalSettings().askedUserToEnableNotifications);
+    screen->StartCelebrationSequence(model().Rewards);
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown(Strings::Get("NOTIFICATION_POPUP_TITLE")));
+}
+
+TEST_F(FrontScreenTest, ChargesBoughtTapByTapGoInOneBatchTwoSecondsAfterTheLast) {
+    model().currency[gold] = record().Wallet[dto::CurrencyType::Gold] = 100'000;
+    FrontScreen& screen = Open();
+    const int stock = model().Consumables.at(mana);
+    Tap("ManaCharges");
+    StepSeconds(0.5);
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap("ManaPrice");
+        StepSeconds(0.2);
+    }
+    EXPECT_EQ(profile().UnpurchasedManaCharges, 3);
+    EXPECT_EQ(screen._regular->manaAmountLabel->Value, stock + 3);
+    EXPECT_EQ(screen._coinsAmountLabel->Value, model().currency.at(gold));
+    EXPECT_LT(model().currency.at(gold), 100'000);
+
+    StepSeconds(1.5);
+    EXPECT_EQ(profile().UnpurchasedManaCharges, 3) << "the last tap restarted the wait";
+    Await([&] { return record().ManaCharges > stock; });
+    EXPECT_EQ(record().ManaCharges, stock + 3);
+    EXPECT_EQ(profile().UnpurchasedManaCharges, 0);
+    EXPECT_TRUE(StepUntil([&] { return screen._regular->expandManaButton->factor() == 0; }));
+}
+
+TEST_F(FrontScreenTest, APlayLockCountsDownAndLiftsByItself) {
+    FrontScreen& screen = Open();
+    const RegularFrontScreenUI& hero = *screen._regular;
+    for (const auto& [seconds, text] : {std::pair{95, "1 : 35"}, std::pair{65, "1 : 05"}}) {
+        model().CurrentlyPlaying = DateTime::Now() + TimeSpan::FromSeconds(seconds);
+        screen._regular->CheckIfCanPlay();
+        EXPECT_FALSE(hero.playButton->activeSelf());
+        EXPECT_EQ(hero.blockedPlayLabel->text, text);
+    }
+    PassTime(TimeSpan::FromSeconds(66));
+    Step(2);
+    EXPECT_TRUE(hero.playButton->activeSelf());
+    EXPECT_FALSE(hero.blockedPlayButton->activeSelf());
+}
+
+}  // namespace
+}  // namespace gorath

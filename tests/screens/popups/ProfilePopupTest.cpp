@@ -1,0 +1,226 @@
+#include <string>
+
+#include "engine/widgets/Label.h"
+#include "gamedata/GorathExtensions.h"
+#include "gamedata/meta/Claimables.h"
+#include "gamedata/meta/EnumProperties.h"
+#include "screens/popups/FrontScreenPopupTest.h"
+#include "screens/popups/OverviewContainer.h"
+#include "screens/popups/ProfilePopup.h"
+#include "screens/popups/UpgradesListCell.h"
+#include "service/offline/OfflineRules.h"
+#include "support/game/ErrorPopups.h"
+
+namespace gorath {
+
+namespace {
+
+using enum UpgradeablesConstants;
+
+class ProfilePopupTest : public FrontScreenPopupTest {
+protected:
+    ProfilePopupTest() {
+        ConnectOfflineService();
+        // A player fresh from the tutorial, who has not had the free upgrade yet.
+        std::erase(DummyServerAdapter::rules().player.OneTimeClaimables,
+                   OneTimeClaim::FirstHealthUpgrade);
+        profile().Model->OneTimeClaimables.erase(OneTimeClaim::FirstHealthUpgrade);
+    }
+
+    void Open() {
+        // As the menu's reward sequence does.
+        const auto celebrate = [this] {
+            ++celebrations;
+            profile().AddAndClearReward();
+        };
+        popups().CreateProfilePopup(celebrate, Hold());
+        Step();
+        popup = FindComponent<ProfilePopup>();
+    }
+
+    static int Tier(UpgradeablesConstants kind) {
+        return profile().Model->CurrentUpgradeValues.at(kind);
+    }
+    static int Unlocked(UpgradeablesConstants kind) {
+        return profile().Model->MaximumUpgradeValues.at(kind);
+    }
+    static std::string Text(std::string_view path) {
+        return GameObject::Find(path)->GetComponent<Label>()->text;
+    }
+    static const OverviewContainer& upgrades() { return *FindComponent<OverviewContainer>(); }
+
+    /// Answers the free first upgrade's notice, and waits for the service.
+    void TakeTheFreeUpgrade() {
+        StepSeconds(0.6);
+        ASSERT_TRUE(IsShown("Great!"));
+        Tap("Frame/Ok");
+        Await([&] { return !popups().isBlocking(); });
+        Step(3);
+    }
+
+    /// A player who has had the free health tier, and the gold to buy it.
+    void MakeRich() {
+        TakeTheFreeUpgrade();
+        Call(&LocalPlayerManager::GetCheatGold, 100000);
+        profile().AddAndClearReward();
+    }
+
+    template <class Method, class... Args>
+    void Call(Method action, const Args&... arguments) {
+        bool answered = false;
+        (profile().*action)(arguments...,
+                            [&](const DownloadResult&, const auto&) { answered = true; });
+        Await([&] { return answered; });
+    }
+
+    void TapBuy(UpgradeablesConstants kind) {
+        Step(2);
+        for (const Ref<UpgradesListCell>& cell : FindComponents<UpgradesListCell>()) {
+            if (cell->transform()
+                    ->FindDescendant("Label")
+                    ->gameObject()
+                    ->GetComponent<Label>()
+                    ->text == GorathExtensions::Properties(kind).localizedName()) {
+                return host.Tap(ScreenPointOf(*cell->buyBtn).value());
+            }
+        }
+        FAIL() << "no row";
+    }
+
+    int celebrations = 0;
+    Ref<ProfilePopup> popup;
+};
+
+TEST_F(ProfilePopupTest, BeforeTheEndOfTheTutorialALockCoversEachTab) {
+    profile().Model->TutorialCompleted = false;
+    Open();
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown("Upgrades locked"));
+    EXPECT_FALSE(IsShown("Great!"));
+
+    Tap("Tabs/LevelUp");
+    EXPECT_TRUE(IsShown("Rewards locked"));
+    EXPECT_FALSE(IsShown("Upgrades locked"));
+    EXPECT_EQ(Text("Medallion/Number"), "");
+
+    PressBack();
+    ASSERT_EQ(held.size(), 1u);
+    held[0]();
+    Step();
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(popups().isBlocking());
+}
+
+TEST_F(ProfilePopupTest, TheFreeFirstUpgradeIsOfferedHalfASecondAfterTheTabShows) {
+    Open();
+    StepSeconds(0.4);
+    EXPECT_TRUE(popups().isBlocking());
+    EXPECT_FALSE(IsShown("Great!"));
+    TakeTheFreeUpgrade();
+    EXPECT_EQ(Unlocked(HitPoints), 1);
+    EXPECT_TRUE(profile().Model->OneTimeClaimables.contains(OneTimeClaim::FirstHealthUpgrade));
+    EXPECT_EQ(celebrations, 1);
+    EXPECT_EQ(upgrades().rows().size(), 4u);
+    EXPECT_EQ(upgrades().rows()[0].content.MaxUnlockable, 1);
+
+    Tap("Frame/Close");
+    held.at(0)();
+    Open();
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("Great!"));
+}
+
+TEST_F(ProfilePopupTest, AFailedFreeUpgradeLiftsTheBlockerAndChangesNothing) {
+    for (const DownloadResult& result : DownloadResult::results) {
+        if (result == DownloadResult::Success) continue;
+        SCOPED_TRACE(result.ToString());
+        Open();
+        service->SetTestDownloadResult(result);
+        TakeTheFreeUpgrade();
+        EXPECT_EQ(Unlocked(HitPoints), 0);
+        EXPECT_EQ(celebrations, 0);
+        EXPECT_NE(PopupText("Message"), "");
+
+        const bool retries =
+            result == DownloadResult::TimedOut || result == DownloadResult::CouldNotConnectServer;
+        service->SetTestDownloadResult(DownloadResult::Success);
+        if (retries) {
+            Tap("Frame/Ok");
+            Await([&] { return celebrations == 1; });
+            EXPECT_EQ(Unlocked(HitPoints), 1);
+            return;
+        }
+        Popup::ClosePopups();
+        popups().ClearStack(true);
+    }
+}
+
+TEST_F(ProfilePopupTest, BuyingATierSpendsTheGoldAndRefreshesTheRow) {
+    Open();
+    MakeRich();
+    const int before = Tier(HitPoints);
+    const int gold = DummyServerAdapter::rules().player.Wallet.at(dto::CurrencyType::Gold);
+    TapBuy(HitPoints);
+    Await([&] { return Tier(HitPoints) == before + 1; });
+    Step(3);
+    EXPECT_LT(DummyServerAdapter::rules().player.Wallet.at(dto::CurrencyType::Gold), gold);
+    EXPECT_EQ(upgrades().rows()[0].content.current, before + 1);
+    EXPECT_EQ(upgrades().rows().size(), 4u);
+    EXPECT_FALSE(popups().isBlocking());
+}
+
+TEST_F(ProfilePopupTest, AFailedPurchaseLiftsTheBlockerAndKeepsTheTier) {
+    Open();
+    MakeRich();
+    std::vector<DownloadResult> answers;
+    for (const DownloadResult& result : DownloadResult::results) {
+        if (result != DownloadResult::Success && result != DownloadResult::Failure) {
+            answers.push_back(result);
+        }
+    }
+    for (const int code : {DownloadResult::DEFAULT_ERROR, DownloadResult::PURCHASE_CANCELED_ERROR,
+                           DownloadResult::ERROR_START_CORE_FLOW_CALL_MISSING}) {
+        answers.push_back(DownloadResult::Failure.WithCode(code));
+    }
+    for (const DownloadResult& answer : answers) {
+        SCOPED_TRACE(answer.ToString() + " " + std::to_string(answer.ErrorCode));
+        const int before = Tier(HitPoints);
+        const int gold = profile().Model->currency.at(GameCurrencyConstants::Gold);
+        service->SetTestDownloadResult(answer);
+        TapBuy(HitPoints);
+        StepSeconds(1);
+        service->SetTestDownloadResult(DownloadResult::Success);
+        EXPECT_FALSE(popups().isBlocking());
+        EXPECT_EQ(Tier(HitPoints), before);
+        EXPECT_EQ(profile().Model->currency.at(GameCurrencyConstants::Gold), gold);
+        EXPECT_NE(PopupText("Message"), "");
+        Popup::ClosePopups();
+        popups().ClearStack(true);
+        Open();
+    }
+}
+
+TEST_F(ProfilePopupTest, TheBadgeSaysAnUpgradeIsAffordableOnlyFromTheOtherTab) {
+    Open();
+    MakeRich();
+    const Ref<GameObject> badge = popup->transform()->FindDescendant("Badge")->gameObject();
+    EXPECT_FALSE(badge->activeSelf());
+    Tap("Tabs/LevelUp");
+    EXPECT_TRUE(badge->activeSelf());
+    Tap("Tabs/Upgrades");
+    EXPECT_FALSE(badge->activeSelf());
+}
+
+TEST_F(ProfilePopupTest, TheNextLevelShowsItsNumberAndItsRewards) {
+    Open();
+    TakeTheFreeUpgrade();
+    Tap("Tabs/LevelUp");
+    const int level = profile().Model->levels.at(ExperienceType::Normal).level;
+    EXPECT_EQ(Text("Medallion/Number"), std::to_string(level + 1 + 1));
+    EXPECT_FALSE(Text("LevelUp/Rewards").empty());
+    EXPECT_TRUE(IsShown("Next level:"));
+}
+
+}  // namespace
+
+}  // namespace gorath
