@@ -77,8 +77,8 @@ void FrontScreen::Init() {
     }
 
     // These lead to screens and popups that are not built yet.
-    for (const Ref<GameObject>& object : {r.tournamentButton, r.unitsButton, r.skillsButton,
-                                          r.gorathButton, _shopButton, _shopButton2}) {
+    for (const Ref<GameObject>& object :
+         {r.tournamentButton, r.unitsButton, r.skillsButton, r.gorathButton}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
@@ -186,8 +186,21 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
         });
     }
     if (sender == _profileButton.get()) return OpenProfile();
+    if (sender == _shopButton.get() || sender == _shopButton2.get()) return OpenShop();
     if (sender == _renameButton.get()) return ShowRenamePopup(Profile().Model->Name);
     // The other buttons lead to screens and popups that are not built yet, and stay disabled.
+}
+
+void FrontScreen::OpenShop() {
+    const Ref<FrontScreen> self = this;
+    Popups().CreateShopPopup(
+        [self] {
+            if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
+        },
+        [](Action<> close) {
+            Sounds().uiButtonBack.Play();
+            close();
+        });
 }
 
 void FrontScreen::OpenProfile() {
