@@ -17,30 +17,23 @@
 #include "screens/shop/popup/ShopPopup.h"
 #include "service/LocalPlayerManager.h"
 #include "service/offline/DummyServerAdapter.h"
-#include "support/game/MenuTest.h"
+#include "tests/screens/mainmenu/FrontScreenFixture.h"
 
 namespace gorath {
 
-/// The shop over the offline service, with a player loaded from it. Its celebration check applies
-/// what is pending, as the main menu's does.
-class ShopTest : public MenuTest {
+/// The shop over the offline service, with a player loaded from it and the store set up. Its
+/// celebration check applies what is pending, as the main menu's does.
+class ShopTest : public FrontScreenFixture {
 protected:
     using Texts = std::vector<std::string>;
 
     ShopTest() {
-        Globals::SetServerState(Globals::ServerState::LOCAL);
         GameManager::instance()->SetServerAdapter(service);
-        service->GetGameSettings([](const DownloadResult&, const std::shared_ptr<GameData>& data) {
-            GameData::SetCurrent(data);
-            profile().SetGameData(data);
-        });
-        Call(&LocalPlayerManager::LoadUser);
         profile().InitializeInAps();
         Settle();
     }
 
-    static LocalPlayerManager& profile() { return GameManager::PlayerProfile(); }
-    static LocalPlayer& model() { return *profile().Model; }
+    static OtherPopUpManager& popups() { return *ui().otherPopupManager; }
 
     /// Long enough for the service's answers, which come from its workers.
     void Settle(int frames = 20) {
@@ -48,19 +41,6 @@ protected:
             ThreadPooling::WaitForWorkers();
             Step(1, 0.1);
         }
-    }
-
-    template <class Method, class... Args>
-    DownloadResult Call(Method action, const Args&... arguments) {
-        std::optional<DownloadResult> answer;
-        (profile().*action)(arguments...,
-                            [&](const DownloadResult& result, const auto&) { answer = result; });
-        for (int frame = 0; !answer; ++frame) {
-            if (frame == 1000) throw std::runtime_error("The service has not answered");
-            ThreadPooling::WaitForWorkers();
-            Step(1, 0.1);
-        }
-        return *answer;
     }
 
     /// Through the service, and applied at once.
@@ -106,7 +86,6 @@ protected:
     }
 
     int celebrations = 0;
-    std::shared_ptr<DummyServerAdapter> service = std::make_shared<DummyServerAdapter>();
 };
 
 }  // namespace gorath

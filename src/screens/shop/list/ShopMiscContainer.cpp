@@ -261,23 +261,26 @@ void ShopMiscContainer::Bought() {
     _adapter->SetNewAmounts(PlayerConsumables());
 }
 
+/// Lifts the blocker and shows the standard popup of any failure; none of them offers a retry.
+PlayerCallback ShopMiscContainer::PurchaseReply(Action<> success) {
+    return [success = std::move(success)](const DownloadResult& result, const auto&) {
+        Popups().ActivateBlocker(false);
+        result.ValidateSuccess(success)
+            .ValidateFailure()
+            .ValidateTimeOut()
+            .ValidateCouldNotConnect()
+            .ValidateUpdateTheApp()
+            .ValidateServerRunningOldVersion();
+    };
+}
+
 void ShopMiscContainer::BuyTheBundle(const PurchasebleBundlePack& pack, Currency currencyType) {
     const auto bundle = std::make_shared<PurchasebleBundlePack>(pack);
     PayThen(pack.localizedName(), pack.Cost.at(currencyType), currencyType, [=](Action<> bought) {
-        GameManager::PlayerProfile().PurchaseBundle(*bundle, currencyType,
-                                                    [=](const DownloadResult& result, const auto&) {
-                                                        Popups().ActivateBlocker(false);
-                                                        result
-                                                            .ValidateSuccess([=] {
-                                                                CelebrateBundle(*bundle);
-                                                                bought();
-                                                            })
-                                                            .ValidateFailure()
-                                                            .ValidateTimeOut()
-                                                            .ValidateCouldNotConnect()
-                                                            .ValidateUpdateTheApp()
-                                                            .ValidateServerRunningOldVersion();
-                                                    });
+        GameManager::PlayerProfile().PurchaseBundle(*bundle, currencyType, PurchaseReply([=] {
+            CelebrateBundle(*bundle);
+            bought();
+        }));
     });
 }
 
@@ -285,20 +288,10 @@ void ShopMiscContainer::BuyTheAncietnBoxBundle(const MysteryBoxShopBundle& pack,
                                                Currency currencyType) {
     const auto box = std::make_shared<MysteryBoxShopBundle>(pack);
     PayThen(pack.localizedName(), pack.Cost.at(currencyType), currencyType, [=](Action<> bought) {
-        GameManager::PlayerProfile().PurchaseAncientTreasure(
-            *box, currencyType, [=](const DownloadResult& result, const auto&) {
-                Popups().ActivateBlocker(false);
-                result
-                    .ValidateSuccess([=] {
-                        GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play();
-                        bought();
-                    })
-                    .ValidateFailure()
-                    .ValidateTimeOut()
-                    .ValidateCouldNotConnect()
-                    .ValidateUpdateTheApp()
-                    .ValidateServerRunningOldVersion();
-            });
+        GameManager::PlayerProfile().PurchaseAncientTreasure(*box, currencyType, PurchaseReply([=] {
+            GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play();
+            bought();
+        }));
     });
 }
 

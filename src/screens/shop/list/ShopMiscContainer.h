@@ -11,6 +11,7 @@
 #include "foundation/lists/ListAdapter.h"
 #include "gamedata/meta/AncientBoxProperty.h"
 #include "gamedata/shop/BundlePacks.h"
+#include "service/IServerAdapter.h"
 
 namespace gorath {
 
@@ -103,6 +104,7 @@ private:
     void AddHeader(const IBundlePack& bundle);
     /// Asks whether the player can pay, tops up if need be, and then buys through `purchase`.
     void PayThen(const std::string& name, int price, Currency currency, Action<Action<>> purchase);
+    static PlayerCallback PurchaseReply(Action<> success);
     void ReportVideo(std::shared_ptr<VideoBundlePack> pack);
     void Bought();
 
