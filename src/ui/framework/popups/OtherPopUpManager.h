@@ -17,6 +17,7 @@
 
 namespace gorath {
 
+struct DailyChallenge;
 class FadeBackground;
 class Popup;
 class QuitPopup;
@@ -77,6 +78,9 @@ public:
     void CreateConfirmPurchase(const std::string& productName, int price,
                                GameCurrencyConstants currency, PopupAction yesAction,
                                PopupAction noAction);
+    /// Each action gets the popup's close operation; the caller claims.
+    void CreateDailyChallengePopup(const DailyChallenge& dailyChallenge, PopupAction claim,
+                                   PopupAction claimWithDouble);
     /// The testers' popup; `celebrate` runs the main menu's celebration once it has sent its
     /// grants.
     void CreateMetaTestPopup(Action<> celebrate);
