@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ScreenPlane.h"
 #include "engine/widgets/PointerListener.h"
 
 namespace gorath {
@@ -20,15 +21,20 @@ void GSScrollablePanelController::Awake() {
 }
 
 void GSScrollablePanelController::Init(const Ref<Camera>& camera, const Ref<Transform>& target) {
-    worldCamera = camera;
-    if (camera && target) {
-        cameraDistance = (camera->transform()->position() - target->position()).magnitude();
+    // Drawn among the widgets, the row is seen through the interface's own camera.
+    worldCamera = camera ? camera : FindCameraFor(*gameObject());
+    if (worldCamera && target) {
+        cameraDistance = (worldCamera->transform()->position() - target->position()).magnitude();
     }
 }
 
 Vector3 GSScrollablePanelController::PointerInWorld() const {
-    if (!worldCamera) return {};
+    if (!worldCamera) return worldPosition;
     const Vector2 pointer = Input::pointerPosition();
+    if (worldCamera->orthographic) {
+        return ScreenPointToWorldOnPlane(*transform(), pointer, worldCamera.get())
+            .value_or(worldPosition);
+    }
     return worldCamera->ScreenToWorldPoint({pointer.x, pointer.y, cameraDistance});
 }
 

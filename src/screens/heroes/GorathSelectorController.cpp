@@ -31,6 +31,7 @@ void GorathSelectorController::Describe(Fields<GorathSelectorController>& fields
     fields.Add("slotDistance", &G::slotDistance);
     fields.Add("damping", &G::damping);
     fields.Add("easeType", &G::easeType);
+    fields.Add("velocityScale", &G::velocityScale);
     fields.Add("slotParent", &G::slotParent);
     fields.Add("cameraStartTransform", &G::cameraStartTransform);
     fields.Add("cameraCloseUpTransform", &G::cameraCloseUpTransform);
@@ -71,6 +72,7 @@ Ref<GorathSelectorSlotController> GorathSelectorController::InstantiateAndPlaceG
     const GorathData& gorathData, std::shared_ptr<GorathSkinData> gorathSkinData, int slotIndex,
     const Action<>& OnCelebrate) {
     const Ref<GorathSelectorSlotController> slot = Instantiate(prefab, slotParent.get());
+    slot->gameObject()->SetActive(true);
     slot->transform()->SetLocalPosition({static_cast<float>(slotIndex) * slotDistance, 0, 0});
     slot->transform()->SetLocalScale(Vector3::one);
     slot->Init(gorathData, std::move(gorathSkinData), OnCelebrate);
@@ -94,7 +96,15 @@ void GorathSelectorController::CentreSelectedGorath() {
 void GorathSelectorController::Move(Vector3 worldDelta) {
     Tween::KillAll(slotParent.get());
     isMoving = true;
-    velocityQueue[velocityQueueIndex] = worldDelta.x;
+    // The glide works in the row's own units, which the template may scale up for the feel.
+    const Ref<Transform> frame = slotParent->parent();
+    const float rowDelta = frame
+                               ? (frame->InverseTransformPoint(slotParent->position() +
+                                                               slotParent->right() * worldDelta.x) -
+                                  slotParent->localPosition())
+                                     .x
+                               : worldDelta.x;
+    velocityQueue[velocityQueueIndex] = rowDelta * velocityScale;
     velocityQueueIndex = (velocityQueueIndex + 1) % static_cast<int>(velocityQueue.size());
     if (worldDelta.x > 0) isVelocityPositive = true;
     if (worldDelta.x < 0) isVelocityPositive = false;
@@ -214,7 +224,15 @@ void GorathSelectorController::ShowCelebration() {
 }
 
 void GorathSelectorController::CameraZoomIn(float duration) {
-    if (!_worldCamera || !cameraCloseUpTransform) return;
+    if (!cameraCloseUpTransform) return;
+    if (!_worldCamera) {
+        // Drawn among the widgets, the row itself comes closer instead of a camera.
+        Tween::On(transform(), duration)
+            .LocalPosition(cameraCloseUpTransform->localPosition())
+            .LocalScale(cameraCloseUpTransform->localScale())
+            .Eased(Ease::SineInOut);
+        return;
+    }
     const Ref<Transform> camera = _worldCamera->transform();
     Tween::On(camera, duration).Position(cameraCloseUpTransform->position()).Eased(Ease::SineInOut);
     Tween::On(camera, duration)

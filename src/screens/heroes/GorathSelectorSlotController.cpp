@@ -42,4 +42,9 @@ void GorathSelectorSlotController::ResetSkin() {
         modelController->LoadTexture(startingSkin, SkinChangeVFXIntensity::FlashColorOnly);
 }
 
+std::shared_ptr<GorathSkinData> GorathSelectorSlotController::shownSkin() const {
+    if (modelController && modelController->gorathSkinData) return modelController->gorathSkinData;
+    return startingSkin;
+}
+
 }  // namespace gorath

@@ -24,6 +24,8 @@ public:
     void ManualUpdate();
     /// Puts the model back to the skin it started with.
     void ResetSkin();
+    /// The skin asked for last on the model in this visit.
+    std::shared_ptr<GorathSkinData> shownSkin() const;
 
     Ref<Transform> platformTransform;
     Vector3 platformOffset;

@@ -77,8 +77,8 @@ void FrontScreen::Init() {
     }
 
     // These lead to screens and popups that are not built yet.
-    for (const Ref<GameObject>& object : {r.tournamentButton, r.unitsButton, r.skillsButton,
-                                          r.gorathButton, _shopButton, _shopButton2}) {
+    for (const Ref<GameObject>& object :
+         {r.tournamentButton, r.unitsButton, r.skillsButton, _shopButton, _shopButton2}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
