@@ -107,15 +107,9 @@ void UIGorathSelectorController::Show(Action<> callback) {
         if (self->vignetteTexture) self->vignetteTexture->color.a = 0.6f;
         self->gorathSelectorController =
             UIScreen::CreateModule<GorathSelectorController>(self->gameObject().get());
-        self->gorathSelectorController->Show(
-            [self] {
-                if (self) {
-                    self->gorathSelectorController->transform()->SetLocalScale(Vector3::one * 10);
-                }
-            },
-            [self] {
-                if (self && self->_OnCelebrate) self->_OnCelebrate(false);
-            });
+        self->gorathSelectorController->Show({}, [self] {
+            if (self && self->_OnCelebrate) self->_OnCelebrate(false);
+        });
         GorathSelectorController& carousel = *self->gorathSelectorController;
         const auto active =
             carousel.slotControllers.empty() ? nullptr : carousel.GetActiveGorathSlotController();
