@@ -20,6 +20,7 @@ void UIGSInfoPanelController::Describe(Fields<UIGSInfoPanelController>& fields) 
     fields.Add("labelPowerTitle", &I::labelPowerTitle);
     fields.Add("labelPowerDescription", &I::labelPowerDescription);
     fields.Add("labelSpecialUnits", &I::labelSpecialUnits);
+    fields.Add("specialUnitsTitle", &I::specialUnitsTitle);
 }
 GORATH_REGISTER(UIGSInfoPanelController);
 
@@ -60,6 +61,7 @@ void UIGSInfoPanelController::FillUniqueUnits(const GorathData& hero) {
     for (std::size_t i = filled; i < labelSpecialUnits.size(); ++i) {
         if (labelSpecialUnits[i]) labelSpecialUnits[i]->gameObject()->SetActive(false);
     }
+    if (specialUnitsTitle) specialUnitsTitle->SetActive(filled > 0);
 }
 
 void UIGSInfoPanelController::Hide() {

@@ -35,6 +35,8 @@ public:
     Ref<Label> labelPowerDescription;
     /// Each unique unit's name, in the template's pairs; pairs beyond the hero's are hidden.
     std::vector<Ref<Label>> labelSpecialUnits;
+    /// Shown only above a hero's unique units.
+    Ref<GameObject> specialUnitsTitle;
 
 private:
     void Awake() override;
