@@ -147,7 +147,8 @@ TEST_F(HeroSelectionTest, RefusedPurchasesAndSavesLeaveTheProfileAndTheCarouselA
     const auto owned = model().OwnedGoraths.size();
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.title);
-        profile().SetServer(std::make_shared<RefusingHeroServer>(refusal.result));
+        const auto server = std::make_shared<RefusingHeroServer>(refusal.result);
+        profile().SetServer(server);
         screen.PurchaseGorath(slot);
         StepSeconds(1);
         EXPECT_EQ(PopupText("Title"), Strings::Get(refusal.title));
@@ -163,6 +164,24 @@ TEST_F(HeroSelectionTest, RefusedPurchasesAndSavesLeaveTheProfileAndTheCarouselA
         EXPECT_FALSE(ui().otherPopupManager->isBlocking());
         EXPECT_EQ(model().SelectedGorath->Gorath->gorathData->ID, selected);
         Popup::ClosePopups();
+        StepSeconds(0.5);
+        // So are a skin's purchase and the skins' save.
+        const auto skinsOwned = model().SelectedGorath->OwnedSkins.size();
+        screen.PurchaseGorathSkin(Active(screen));
+        StepSeconds(1);
+        EXPECT_EQ(PopupText("Title"), Strings::Get(refusal.title));
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        Popup::ClosePopups();
+        StepSeconds(0.5);
+        EXPECT_EQ(model().SelectedGorath->OwnedSkins.size(), skinsOwned);
+        // Skins that did not change are not sent, and the save goes on at once.
+        const int calls = server->calls;
+        bool saved = false;
+        screen.SaveSkinSelections([&saved] { saved = true; });
+        StepSeconds(0.5);
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(server->calls, calls);
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
         StepSeconds(0.5);
         ASSERT_TRUE(FindComponent<UIGorathSelectorController>());
         EXPECT_TRUE(screen.isInteractable);
