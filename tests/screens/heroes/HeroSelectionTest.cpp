@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/widgets/Label.h"
+#include "foundation/flow/ThreadPooling.h"
 #include "gamedata/StaticDataManager.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/heroes/GSModelController.h"
@@ -131,7 +132,13 @@ TEST_F(HeroSelectionTest, BuyingAHeroCelebratesAndTheTapAfterLeaves) {
     record().Wallet[dto::CurrencyType::Gold] = record().Wallet[dto::CurrencyType::Token] = 100000;
     model().currency[token] = model().currency[GameCurrencyConstants::Gold] = 100000;
     screen.SelectButtonClicked();
-    ASSERT_TRUE(StepUntil([&] { return screen.tapToExit; }, 5));
+    // The offline service answers from a worker.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ThreadPooling::WaitForWorkers();
+            return screen.tapToExit;
+        },
+        5));
     EXPECT_TRUE(UIGorathSelectorController::IsPurchased(*slot->gorathData));
     EXPECT_FALSE(screen.isInteractable);
     Tap("Leave");
