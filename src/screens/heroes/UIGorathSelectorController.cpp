@@ -234,7 +234,8 @@ void UIGorathSelectorController::SelectButtonClicked() {
 }
 
 void UIGorathSelectorController::Buy(const PriceList& prices, const GorathData& hero,
-                                     Action<PlayerCallback> send, Action<> onSuccess) {
+                                     Action<GameCurrencyConstants, PlayerCallback> send,
+                                     Action<> onSuccess) {
     GameCurrencyConstants currency = GameCurrencyConstants::Token;
     int price = 0;
     GetPrice(prices, currency, price);
@@ -245,7 +246,7 @@ void UIGorathSelectorController::Buy(const PriceList& prices, const GorathData& 
         SafeInvoke(self->_OnCelebrate, false);
         Popups().ConfirmPurchaseWrapper(valid, name, price, currency, [=] {
             Popups().ActivateBlocker(true);
-            send([=](const DownloadResult& result, const auto&) {
+            send(currency, [=](const DownloadResult& result, const auto&) {
                 Popups().ActivateBlocker(false);
                 result.ValidateFailure()
                     .ValidateTimeOut()
@@ -264,10 +265,7 @@ void UIGorathSelectorController::PurchaseGorath(const Ref<GorathSelectorSlotCont
     const GorathData& hero = *slot->gorathData;
     Buy(
         hero.prices, hero,
-        [&hero](PlayerCallback reply) {
-            GameCurrencyConstants currency = GameCurrencyConstants::Token;
-            int price = 0;
-            GetPrice(hero.prices, currency, price);
+        [&hero](GameCurrencyConstants currency, PlayerCallback reply) {
             Profile().PurchaseGorath(hero, currency, std::move(reply));
         },
         [this, &hero] {
@@ -284,10 +282,7 @@ void UIGorathSelectorController::PurchaseGorathSkin(const Ref<GorathSelectorSlot
     if (!skin) return;
     Buy(
         skin->prices, hero,
-        [&hero, skin](PlayerCallback reply) {
-            GameCurrencyConstants currency = GameCurrencyConstants::Token;
-            int price = 0;
-            GetPrice(skin->prices, currency, price);
+        [&hero, skin](GameCurrencyConstants currency, PlayerCallback reply) {
             Profile().PurchaseOutfit(hero, *skin, currency, std::move(reply));
         },
         [this, skin] {

@@ -72,8 +72,8 @@ private:
     void Update() override;
     void HidePanels();
     /// The purchase step shared by heroes and skins.
-    void Buy(const PriceList& prices, const GorathData& hero, Action<PlayerCallback> send,
-             Action<> onSuccess);
+    void Buy(const PriceList& prices, const GorathData& hero,
+             Action<GameCurrencyConstants, PlayerCallback> send, Action<> onSuccess);
 
     Action<> _BackbtnPressed;
     Action<bool> _OnCelebrate;
