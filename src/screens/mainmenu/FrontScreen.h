@@ -121,6 +121,8 @@ private:
     void Play();
     void OpenGorathSelection();
     void CloseGorathSelection();
+    /// Whatever is bought there is celebrated while it stays open.
+    void OpenShop();
     void OpenProfile();
     void PlayMysteryBoxVideo();
     void ClaimVideoBundle();

@@ -49,7 +49,7 @@ TEST_F(FrontScreenTest, ShowsThePlayerAndTheHeroIdlingOnItsDais) {
 TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
     FrontScreen& screen = Open();
     const RegularFrontScreenUI& hero = *screen._regular;
-    for (const Ref<GameObject>& button : {hero.skillsButton, screen._shopButton}) {
+    for (const Ref<GameObject>& button : {hero.skillsButton}) {
         EXPECT_TRUE(button->activeInHierarchy()) << button->name();
         EXPECT_FALSE(IsInteractable(*button)) << button->name();
     }
