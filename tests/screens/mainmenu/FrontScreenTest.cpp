@@ -49,11 +49,11 @@ TEST_F(FrontScreenTest, ShowsThePlayerAndTheHeroIdlingOnItsDais) {
 TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
     FrontScreen& screen = Open();
     const RegularFrontScreenUI& hero = *screen._regular;
-    for (const Ref<GameObject>& button :
-         {hero.skillsButton, hero.gorathButton}) {
+    for (const Ref<GameObject>& button : {hero.skillsButton}) {
         EXPECT_TRUE(button->activeInHierarchy()) << button->name();
         EXPECT_FALSE(IsInteractable(*button)) << button->name();
     }
+    EXPECT_TRUE(IsInteractable(*hero.gorathButton)) << "the hero selection is there";
     EXPECT_FALSE(hero.expandMysteryBox->gameObject()->activeSelf()) << "no video to show";
 
     model().currency[gold] = 1'000'000;
