@@ -22,6 +22,7 @@
 #include "screens/lobby/LobbyScreen.h"
 #include "screens/lobby/LobbyServices.h"
 #include "screens/results/GameOverScreen.h"
+#include "screens/tutorial/GameOverScreen_Tutorial.h"
 #include "service/DownloadResult.h"
 #include "ui/framework/UIController.h"
 
@@ -95,8 +96,8 @@ void HandOverResults() {
     ActivateInterface();
     const LocalPlayer& player = *Profile().Model;
     if (!player.TutorialCompleted || !player.TipsSeen.contains(tournamentCelebrationTip)) {
-        // The tutorial's own results screen is still to come; until then this one serves both.
-        Log::Info("The tutorial's results are shown on the results screen.");
+        return Interface().screenManager->PushScreen<GameOverScreen_Tutorial>(
+            [data](GameOverScreen_Tutorial* screen) { screen->SetUp(data); });
     }
     Interface().screenManager->PushScreen<GameOverScreen>(
         [data](GameOverScreen* screen) { screen->SetUp(data); });

@@ -18,9 +18,9 @@
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/ancients/AncientUnitsScreen.h"
 #include "screens/ancients/UIAncientScreenController.h"
-#include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/popups/ProfilePopup.h"
+#include "screens/tutorial/StoryframeScreen.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/assets/UIOrbIconController.h"
@@ -78,8 +78,7 @@ void FrontScreen::Init() {
     }
 
     // These lead to screens and popups that are not built yet.
-    for (const Ref<GameObject>& object : {r.tournamentButton, r.unitsButton, r.skillsButton,
-                                          r.gorathButton, _shopButton, _shopButton2}) {
+    for (const Ref<GameObject>& object : {r.skillsButton, r.gorathButton}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
@@ -187,8 +186,38 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
         });
     }
     if (sender == _profileButton.get()) return OpenProfile();
+    if (sender == r.tournamentButton.get()) {
+        return Popups().CreateTournamentPopup([](Action<> close) {
+            Sounds().uiButtonBack.Play();
+            close();
+        });
+    }
+    if (sender == _shopButton.get() || sender == _shopButton2.get()) return OpenShop();
     if (sender == _renameButton.get()) return ShowRenamePopup(Profile().Model->Name);
+    if (sender == r.unitsButton.get()) {
+        const Ref<FrontScreen> self = this;
+        return Popups().CreateUnitOrSpellSelectPopup(
+            [](Action<> close) {
+                Sounds().uiButtonBack.Play();
+                close();
+            },
+            [self] {
+                if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
+            });
+    }
     // The other buttons lead to screens and popups that are not built yet, and stay disabled.
+}
+
+void FrontScreen::OpenShop() {
+    const Ref<FrontScreen> self = this;
+    Popups().CreateShopPopup(
+        [self] {
+            if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
+        },
+        [](Action<> close) {
+            Sounds().uiButtonBack.Play();
+            close();
+        });
 }
 
 void FrontScreen::OpenProfile() {
@@ -260,12 +289,8 @@ void FrontScreen::Play() {
         };
         ScreenManager& screens = *UIController::instance()->screenManager;
         if (!Profile().Model->TutorialCompleted) {
-            // The tutorial's own way into a match goes through the match loading screen, which
-            // starts the tutorial match that is due.
-            screens.PushScreen<LobbyScreen>([shown](LobbyScreen* lobby) {
-                shown(lobby);
-                lobby->StartGame({});
-            });
+            // The story frame tells where the tutorial stands, and leads into its next match.
+            screens.PushScreen<StoryframeScreen>(shown);
         } else if (Profile().Model->TipsSeen.contains("AncientUnitUnlock_3")) {
             screens.PushScreen<AncientUnitsScreen>(shown);
         } else {

@@ -7,8 +7,8 @@
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/ancients/AncientUnitsScreen.h"
 #include "screens/ancients/UIAncientScreenController.h"
-#include "screens/lobby/LobbyScreen.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
+#include "screens/tutorial/StoryframeScreen.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ErrorPopups.h"
@@ -50,9 +50,7 @@ TEST_F(FrontScreenTest, ShowsThePlayerAndTheHeroIdlingOnItsDais) {
 TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
     FrontScreen& screen = Open();
     const RegularFrontScreenUI& hero = *screen._regular;
-    for (const Ref<GameObject>& button :
-         {hero.tournamentButton, hero.unitsButton, hero.skillsButton, hero.gorathButton,
-          screen._shopButton}) {
+    for (const Ref<GameObject>& button : {hero.skillsButton, hero.gorathButton}) {
         EXPECT_TRUE(button->activeInHierarchy()) << button->name();
         EXPECT_FALSE(IsInteractable(*button)) << button->name();
     }
@@ -104,10 +102,10 @@ TEST_F(FrontScreenTest, StoreRewardsAreCelebratedAPageEachBeforeTheSequenceGoesO
 }
 
 TEST_F(FrontScreenTest, PlayLeadsToTheScreenBeforeAMatch) {
-    enum class Way { Ancients, AncientsOnAClearedStack, Lobby };
-    for (const Way way : {Way::Ancients, Way::AncientsOnAClearedStack, Way::Lobby}) {
+    enum class Way { Ancients, AncientsOnAClearedStack, Storyframe };
+    for (const Way way : {Way::Ancients, Way::AncientsOnAClearedStack, Way::Storyframe}) {
         SCOPED_TRACE(static_cast<int>(way));
-        model().TutorialCompleted = way != Way::Lobby;
+        model().TutorialCompleted = way != Way::Storyframe;
         if (way == Way::Ancients)
             model().TipsSeen.insert("AncientUnitUnlock_3");
         else
@@ -117,7 +115,7 @@ TEST_F(FrontScreenTest, PlayLeadsToTheScreenBeforeAMatch) {
         ASSERT_TRUE(StepUntil([&] {
             UIScreen* shown = ui().screenManager->currentScreen.get();
             switch (way) {
-                case Way::Lobby: return dynamic_cast<LobbyScreen*>(shown) != nullptr;
+                case Way::Storyframe: return dynamic_cast<StoryframeScreen*>(shown) != nullptr;
                 case Way::Ancients: return dynamic_cast<AncientUnitsScreen*>(shown) != nullptr;
                 default: return dynamic_cast<UIAncientScreenController*>(shown) != nullptr;
             }
