@@ -87,6 +87,18 @@ TEST_F(OfflineRulesTest, ExperienceClimbsTheTrackAndSpillsIntoParagonLevels) {
     EXPECT_EQ(rules.Balance(gold), 23);
 }
 
+TEST_F(OfflineRulesTest, ALevelThatPaysExperienceIsCreditedOnce) {
+    meta.LevelsContent.levelUps[1].rewards.push_back(
+        std::make_shared<XPRewardItem>(ExperienceType::Normal, 50));
+    rules.TakeDesignData(design);
+    player.Experience = 50;
+    EXPECT_THAT(Grant({.type = RewardType::Experience, .amount = 60}),
+                ElementsAre(": Experience 60"));
+    EXPECT_THAT(Texts(player.Rewards.LevelUp), ElementsAre(": Gold 2 Experience 50"));
+    EXPECT_EQ(player.Experience, 160);
+    EXPECT_EQ(rules.Balance(gold), 2);
+}
+
 TEST_F(OfflineRulesTest, NewDesignDataResetsTheStartingValuesAndKeepsTheAncients) {
     meta.ancientProperties.ancientProperties[23].startLevel = 1;
     rules.TakeDesignData(design);
