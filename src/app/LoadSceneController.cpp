@@ -19,6 +19,7 @@
 #include "platform/device/DeviceUtility.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/FrontScreen.h"
+#include "screens/tutorial/StoryframeScreen.h"
 #include "service/model/LocalPlayer.h"
 #include "ui/framework/UIController.h"
 
@@ -151,10 +152,13 @@ void LoadSceneController::Route(Action<> callback) {
 void LoadSceneController::RouteToMenu(Action<> callback) {
     const LocalPlayer& player = *GameManager::PlayerProfile().Model;
     if (player.TutorialCompleted && !player.TipsSeen.contains("TournamentUnlockedCelebration")) {
-        // The story-frame screen leads on from the tutorial; the main menu stands in for it.
-        Log::Warning("There is no story-frame screen, so the main menu opens in its place.");
+        // The story frame crosses the last rival out and leads to the tournament.
+        ui().screenManager->PushScreen<StoryframeScreen>(
+            [callback](StoryframeScreen*) { SafeInvoke(callback); });
+    } else {
+        ui().screenManager->PushScreen<FrontScreen>(
+            [callback](FrontScreen*) { SafeInvoke(callback); });
     }
-    ui().screenManager->PushScreen<FrontScreen>([callback](FrontScreen*) { SafeInvoke(callback); });
     gameObject()->SetActive(false);
     ui().SetCamerasActive(true);
 }

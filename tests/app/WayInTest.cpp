@@ -28,6 +28,7 @@
 #include "platform/social/SocialManager.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/FrontScreen.h"
+#include "screens/tutorial/StoryframeScreen.h"
 #include "service/DownloadResult.h"
 
 #include "engine/render/Camera.h"
@@ -188,8 +189,11 @@ TEST_F(WayInTest, AfterAMatchRoutesByTheTutorialOnceTheLoaderHasRun) {
         script->StepUntil([] { return false; }, 2.9);
         EXPECT_EQ(fadeOuts, 0) << "the loader takes three seconds";
         EXPECT_TRUE(script->StepUntil([&] { return fadeOuts == 1; }, 20)) << c.tutorialMatches;
+        // The story frame ends the tutorial, and leads to the tournament's celebration.
+        const bool toStoryframe = c.completed && !c.celebrationSeen;
         EXPECT_EQ(IsCurrent<LobbyScreen>(), c.toLobby) << c.tutorialMatches;
-        EXPECT_EQ(IsCurrent<FrontScreen>(), !c.toLobby) << c.tutorialMatches;
+        EXPECT_EQ(IsCurrent<StoryframeScreen>(), toStoryframe) << c.tutorialMatches;
+        EXPECT_EQ(IsCurrent<FrontScreen>(), !c.toLobby && !toStoryframe) << c.tutorialMatches;
         EXPECT_TRUE(ui().camera2DBack->enabled());
     }
 }

@@ -197,7 +197,10 @@ TEST_F(LocalPlayerManagerTest, CheatsArriveAsPendingRewardsAndStartingOverDropsT
     Call(&Profile::GetGlobalLeaderBoard);
     Call(&Profile::SetCheatTutorialStep, 0);
     EXPECT_TRUE(model().Rewards.TotalRewards().RewardList.empty());
-    EXPECT_TRUE(model().TipsSeen.empty());
+    // All that is seen again is the first tutorial match's deck, which the tutorial records.
+    EXPECT_TRUE(std::ranges::all_of(model().TipsSeen, [](const std::string& tip) {
+        return tip.starts_with("Unit_") || tip.starts_with("Spell_");
+    }));
     EXPECT_EQ(model().LostStreak, 0);
     EXPECT_EQ(model().currency[gold], before);
     Call(&Profile::GetGlobalLeaderBoard);

@@ -17,9 +17,9 @@
 #include "gamedata/GameData.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/ancients/AncientUnitsScreen.h"
-#include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/popups/ProfilePopup.h"
+#include "screens/tutorial/StoryframeScreen.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/assets/UIOrbIconController.h"
@@ -77,8 +77,8 @@ void FrontScreen::Init() {
     }
 
     // These lead to screens and popups that are not built yet.
-    for (const Ref<GameObject>& object : {r.tournamentButton, r.unitsButton, r.skillsButton,
-                                          r.gorathButton, _shopButton, _shopButton2}) {
+    for (const Ref<GameObject>& object :
+         {r.skillsButton, r.gorathButton, _shopButton, _shopButton2}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
@@ -186,7 +186,24 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
         });
     }
     if (sender == _profileButton.get()) return OpenProfile();
+    if (sender == r.tournamentButton.get()) {
+        return Popups().CreateTournamentPopup([](Action<> close) {
+            Sounds().uiButtonBack.Play();
+            close();
+        });
+    }
     if (sender == _renameButton.get()) return ShowRenamePopup(Profile().Model->Name);
+    if (sender == r.unitsButton.get()) {
+        const Ref<FrontScreen> self = this;
+        return Popups().CreateUnitOrSpellSelectPopup(
+            [](Action<> close) {
+                Sounds().uiButtonBack.Play();
+                close();
+            },
+            [self] {
+                if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
+            });
+    }
     // The other buttons lead to screens and popups that are not built yet, and stay disabled.
 }
 
@@ -259,12 +276,8 @@ void FrontScreen::Play() {
         };
         ScreenManager& screens = *UIController::instance()->screenManager;
         if (!Profile().Model->TutorialCompleted) {
-            // The tutorial's own way into a match goes through the match loading screen, which
-            // starts the tutorial match that is due.
-            screens.PushScreen<LobbyScreen>([shown](LobbyScreen* lobby) {
-                shown(lobby);
-                lobby->StartGame({});
-            });
+            // The story frame tells where the tutorial stands, and leads into its next match.
+            screens.PushScreen<StoryframeScreen>(shown);
         } else if (Profile().Model->TipsSeen.contains("AncientUnitUnlock_3")) {
             screens.PushScreen<AncientUnitsScreen>(shown);
         } else {

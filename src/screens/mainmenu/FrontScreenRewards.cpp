@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "app/GameManager.h"
+#include "base/text/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/storage/SaveGame.h"
+#include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "platform/ads/VideoAdsManager.h"
 #include "screens/mainmenu/FrontScreen.h"
@@ -15,6 +17,7 @@
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "service/LocalPlayerManager.h"
+#include "service/rewards/RewardItemKinds.h"
 #include "service/rewards/Rewards.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/popups/FrontScreenPopup.h"
@@ -81,10 +84,38 @@ void FrontScreen::RunCelebrationSequence(const Rewards& rewards, const Action<>&
 
     const RewardBranch& tournament = rewards[Source::TournamentRewards];
     if (!tournament.RewardList.empty()) {
-        // The tournament's end and start popups are not built yet; its rewards are celebrated and
-        // counted up all the same.
+        // The placement is told by the end notice, its prizes celebrated, and the next
+        // tournament announced.
+        std::shared_ptr<TournamentRewardItem> placement;
+        for (const auto& item : tournament.RewardList) {
+            if (!placement) placement = std::dynamic_pointer_cast<TournamentRewardItem>(item);
+        }
+        if (placement && !player->TutorialCompleted) placement = nullptr;
+        if (placement) {
+            queue.AddAction([placement](Action<> carryOn) {
+                Popups().CreateTournamentEndPopup(Strings::Get("TOURNAMENT_END_POPUP_TITLE"),
+                                                  Format(Strings::Get("TOURNAMENT_END_POPUP_BODY1"),
+                                                         placement->GetAmountAsString()),
+                                                  Strings::Get("TOURNAMENT_END_POPUP_CLOSE_TEXT"),
+                                                  placement, [carryOn](Action<> close) {
+                                                      close();
+                                                      carryOn();
+                                                  });
+            });
+        }
         AppendCelebration(queue, rewards, static_cast<int>(Source::TournamentRewards));
         CountUpRewards(queue, tournament);
+        if (placement) {
+            queue.AddAction([](Action<> carryOn) {
+                Popups().CreateTournamentStartPopup(
+                    Strings::Get("TOURNAMENT_START_POPUP_TITLE"),
+                    Strings::Get("TOURNAMENT_START_POPUP_BODY1"),
+                    Strings::Get("TOURNAMENT_START_POPUP_CLOSE_TEXT"), [carryOn](Action<> close) {
+                        close();
+                        carryOn();
+                    });
+            });
+        }
     }
 
     if (_isIntro) {

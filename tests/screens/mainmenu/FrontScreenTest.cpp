@@ -6,8 +6,8 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/ancients/AncientUnitsScreen.h"
-#include "screens/lobby/LobbyScreen.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
+#include "screens/tutorial/StoryframeScreen.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ErrorPopups.h"
@@ -50,8 +50,7 @@ TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
     FrontScreen& screen = Open();
     const RegularFrontScreenUI& hero = *screen._regular;
     for (const Ref<GameObject>& button :
-         {hero.tournamentButton, hero.unitsButton, hero.skillsButton, hero.gorathButton,
-          screen._shopButton}) {
+         {hero.skillsButton, hero.gorathButton, screen._shopButton}) {
         EXPECT_TRUE(button->activeInHierarchy()) << button->name();
         EXPECT_FALSE(IsInteractable(*button)) << button->name();
     }
@@ -105,10 +104,10 @@ TEST_F(FrontScreenTest, StoreRewardsAreCelebratedAPageEachBeforeTheSequenceGoesO
 }
 
 TEST_F(FrontScreenTest, PlayLeadsToTheScreenBeforeAMatch) {
-    enum class Way { Ancients, AncientsOnAClearedStack, Lobby };
-    for (const Way way : {Way::Ancients, Way::AncientsOnAClearedStack, Way::Lobby}) {
+    enum class Way { Ancients, AncientsOnAClearedStack, Storyframe };
+    for (const Way way : {Way::Ancients, Way::AncientsOnAClearedStack, Way::Storyframe}) {
         SCOPED_TRACE(static_cast<int>(way));
-        model().TutorialCompleted = way != Way::Lobby;
+        model().TutorialCompleted = way != Way::Storyframe;
         if (way == Way::Ancients)
             model().TipsSeen.insert("AncientUnitUnlock_3");
         else
@@ -117,8 +116,8 @@ TEST_F(FrontScreenTest, PlayLeadsToTheScreenBeforeAMatch) {
         Tap("Play");
         ASSERT_TRUE(StepUntil([&] {
             UIScreen* shown = ui().screenManager->currentScreen.get();
-            return way == Way::Lobby ? dynamic_cast<LobbyScreen*>(shown) != nullptr
-                                     : dynamic_cast<AncientUnitsScreen*>(shown) != nullptr;
+            return way == Way::Storyframe ? dynamic_cast<StoryframeScreen*>(shown) != nullptr
+                                          : dynamic_cast<AncientUnitsScreen*>(shown) != nullptr;
         }));
         EXPECT_EQ(static_cast<bool>(screen), way != Way::AncientsOnAClearedStack);
         ASSERT_TRUE(StepUntil([&] { return !ui().otherPopupManager->isBlocking(); }));

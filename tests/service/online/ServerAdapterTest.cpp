@@ -244,6 +244,8 @@ TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
 
 TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlone) {
     AllowError("api/player/name");
+    // A profile in the first tutorial match has the tutorial record its deck as seen.
+    AllowError("api/player/tipshown");
     Strings::Init();
     Strings::SetLanguage(Strings::DefaultLanguage());
     LocalPlayerManager& profile = GameManager::PlayerProfile();

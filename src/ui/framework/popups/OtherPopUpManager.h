@@ -16,10 +16,13 @@
 
 namespace gorath {
 
+struct DailyChallenge;
 class FadeBackground;
 class Popup;
 class QuitPopup;
+struct TournamentRewardItem;
 class UIInputBlocker;
+struct AncientUnitSelection;
 
 /// Opens every popup, and covers the interface while the game waits or changes scene.
 ///
@@ -73,9 +76,28 @@ public:
     void CreateAgeGatePopup(Action<> loadCallback);
     /// Not wrapped.
     void CreateConsentPopup(PopupAction hideAction, ConsentPopup::ConsentPopupSource source);
+    // The tutorial's invitations: a message with an action button beside the close button. An
+    // empty action closes the popup.
+    void CreateTutorialFBLoginPopup(const std::string& title, const std::string& message,
+                                    const std::string& loginText, const std::string& closeText,
+                                    PopupAction hideAction, PopupAction loginAction);
+    void CreateRateAppPopup(const std::string& title, const std::string& message,
+                            const std::string& rateText, const std::string& closeText,
+                            PopupAction hideAction, PopupAction rateAppAction);
+    void CreateTutorialLikeFacebookPagePopup(const std::string& title, const std::string& message,
+                                             const std::string& likeText,
+                                             const std::string& closeText, PopupAction hideAction,
+                                             PopupAction likeAction);
+    void CreateTutorialGorathUnlockPopup(const std::string& title, const std::string& message,
+                                         const std::string& buttonText,
+                                         const std::string& closeText, PopupAction hideAction,
+                                         PopupAction openScreenAction);
     void CreateConfirmPurchase(const std::string& productName, int price,
                                GameCurrencyConstants currency, PopupAction yesAction,
                                PopupAction noAction);
+    /// Each action gets the popup's close operation; the caller claims.
+    void CreateDailyChallengePopup(const DailyChallenge& dailyChallenge, PopupAction claim,
+                                   PopupAction claimWithDouble);
     /// The testers' popup; `celebrate` runs the main menu's celebration once it has sent its
     /// grants.
     void CreateMetaTestPopup(Action<> celebrate);
@@ -98,6 +120,25 @@ public:
                                   const std::string& okText, PopupAction okAction);
     /// Queued. It answers itself once `endTime` has passed on the service's clock.
     void CreateGameInProgress(DateTime endTime, PopupAction hideAction);
+    /// The leaderboards, opened on the weekly tournament.
+    void CreateTournamentPopup(PopupAction hideAction);
+    void CreateTournamentStartPopup(const std::string& title, const std::string& message,
+                                    const std::string& closeBtnMessage, PopupAction hideAction);
+    /// `rewardItem` is the placement that the player finished in.
+    void CreateTournamentEndPopup(const std::string& title, const std::string& message,
+                                  const std::string& closeBtnMessage,
+                                  const std::shared_ptr<TournamentRewardItem>& rewardItem,
+                                  PopupAction hideAction);
+
+    /// The deck. `celebrate` runs the main menu's celebration of pending rewards.
+    void CreateUnitOrSpellSelectPopup(PopupAction hideAction, Action<> celebrate);
+    /// `upgradeAction` gets the celebration, to play once the upgrade is bought.
+    void CreateUpgradeAncientPopup(const AncientUnitSelection& selection, PopupAction upgradeAction,
+                                   PopupAction hideAction);
+    void CreateAncientUnlockPopup(const std::string& title, const std::string& message,
+                                  const std::string& buttonText, PopupAction hideAction);
+    void CreateMysteryBoxClaimPopup(const std::string& title, const std::string& message,
+                                    const std::string& buttonText, PopupAction hideAction);
 
     /// The first step of every purchase with game currency. `callback` gets true when the player
     /// can pay, and false once a shortfall has been made up in the store. `cancelCallback` runs

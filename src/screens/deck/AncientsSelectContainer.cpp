@@ -1,0 +1,165 @@
+#include "screens/deck/AncientsSelectContainer.h"
+
+#include "base/reflect/Fields.h"
+#include "base/text/Format.h"
+#include "foundation/flow/Delay.h"
+#include "foundation/text/Strings.h"
+#include "screens/deck/DeckCells.h"
+#include "screens/deck/DeckListCell.h"
+#include "screens/deck/DeckProgress.h"
+#include "screens/deck/DeckRules.h"
+#include "screens/deck/DeckServices.h"
+#include "ui/framework/assets/UIOrbIconController.h"
+#include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/list/ScrollView.h"
+
+namespace gorath {
+
+void AncientsSelectContainer::Describe(Fields<AncientsSelectContainer>& fields) {
+    fields.Base<DeckListContainer>();
+}
+GORATH_REGISTER(AncientsSelectContainer);
+
+void AncientsSelectContainer::Subscribe() {
+    deck::Profile().OnAncientPropertiesChanged.Connect(this,
+                                                       &AncientsSelectContainer::UpdateScrollData);
+}
+
+void AncientsSelectContainer::UpdateScrollData(
+    const OrderedMap<const AncientUnit*, AncientUnitSelection>& ancients) {
+    DeckIcons icons;
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        assets.GetAncientIconsAsync([&](UIOrbIconController* source) {
+            for (const auto& [unit, selection] : ancients) {
+                const auto item = std::make_shared<AncientCellObject>();
+                item->ancientUnitSelectionData = selection;
+                item->texture = source ? source->GetSprite(item->Id()) : nullptr;
+                icons.push_back(item);
+            }
+        });
+    });
+    Rebuild(icons);
+}
+
+Action<AncientUnitSelection> AncientsSelectContainer::BuyAction() {
+    return [self = Ref(this)](const AncientUnitSelection& data) {
+        if (self) self->OnUpgradePressed(data);
+    };
+}
+
+void AncientsSelectContainer::Show(bool setActive) {
+    const bool shown = setActive && deck::Profile().Model->TutorialCompleted;
+    gameObject()->SetActive(shown);
+    if (!shown) return HideNotificationsPopup();
+    const auto selection = DeckProgress::AncientToUnlock(*deck::Profile().Model);
+    if (!selection) return;
+    const std::shared_ptr<AncientUnit> unit = selection->unit;
+    deck::Popups().CreateAncientUnlockPopup(
+        Strings::Get("UNLOCK_ANCIENT_HANDHOLDING_POPUP_TITLE"),
+        Strings::Get("UNLOCK_ANCIENT_HANDHOLDING_POPUP_MESSAGE"),
+        Strings::Get("UNLOCK_ANCIENT_HANDHOLDING_POPUP_OK_BUTTON"),
+        [self = Ref(this), unit](const Action<>& close) {
+            close();
+            if (!self) return;
+            deck::Popups().ActivateBlocker(true, false, false);
+            self->OpenAncientElement(*unit, [self](AncientListCell* row) {
+                deck::Popups().ActivateBlocker(false);
+                if (!self || !row) return;
+                for (const Ref<DeckCell>& cell : row->cells())
+                    if (cell->gameObject()->activeSelf() && cell->item() && cell->item()->Clicked)
+                        cell.As<AncientCell>()->SetDisabledState(false);
+            });
+        });
+}
+
+void AncientsSelectContainer::HideNotificationsPopup() {
+    SafeInvoke(std::exchange(_notificationsPopupCloseFunc, {}));
+}
+
+void AncientsSelectContainer::OpenAncientElement(const AncientUnit& ancientUnit,
+                                                 Action<AncientListCell*> done) {
+    std::shared_ptr<DeckRowObject> target;
+    std::shared_ptr<DeckIcon> icon;
+    int targetIndex = -1;
+    for (int index = 0; index < std::ssize(_contentList) && !target; ++index) {
+        const auto row = std::dynamic_pointer_cast<DeckRowObject>(_contentList[index]);
+        if (!row) continue;
+        for (const auto& candidate : row->icons)
+            if (candidate->Id() == ancientUnit.unitData->ID) {
+                target = row;
+                icon = candidate;
+                targetIndex = index;
+                break;
+            }
+    }
+    if (!target) return done(nullptr);
+    _listView->SetSelection(targetIndex, ContainerPivot::Top, 0);
+    ExtensionMethods::Delay(this, 0.2f, [self = Ref(this), target, icon, targetIndex, done] {
+        if (!self) return done(nullptr);
+        if (target->current != icon) {
+            target->SelectedAction(icon);
+            target->current = icon;
+        }
+        if (target->Expanded) return done(nullptr);
+        self->adapter().CloseOtherExpanded(target, [self, targetIndex, done] {
+            const ContainerPtr row = self ? self->_listView->FindRow(targetIndex) : nullptr;
+            done(row ? row->tag.As<AncientListCell>().get() : nullptr);
+        });
+    });
+}
+
+void AncientsSelectContainer::OnUpgradePressed(const AncientUnitSelection& data) {
+    if (data.UpgradeLevel <= 0) return PurchaseAncientUpgrade(data);
+    deck::Popups().CreateUpgradeAncientPopup(data,
+                                             [self = Ref(this), data](const Action<>& celebrate) {
+                                                 if (self)
+                                                     self->PurchaseAncientUpgrade(data, celebrate);
+                                             },
+                                             {});
+}
+
+void AncientsSelectContainer::PurchaseAncientUpgrade(const AncientUnitSelection& data,
+                                                     Action<> success) {
+    const int price = deck::NextUpgradeGold(data);
+    constexpr auto gold = GameCurrencyConstants::Gold;
+    deck::Popups().ValidateIfNotEnoughCurrency(
+        price, gold, [self = Ref(this), data, price, success](bool valid) {
+            if (!self) return;
+            SafeInvoke(self->OnCelebrationFlowCheck);
+            const std::string product =
+                Format(Strings::Get("PURCHASE_ANCIENT_UPGRADE_NOT_ENOUGH_COINS"),
+                       data.unit->unitData->localizedName());
+            deck::Popups().ConfirmPurchaseWrapper(valid, product, price, gold,
+                                                  [self, data, success] {
+                                                      if (self) self->Buy(data, success);
+                                                  });
+        });
+}
+
+void AncientsSelectContainer::Buy(const AncientUnitSelection& data, const Action<>& success) {
+    deck::Popups().ActivateBlocker(true, true, true);
+    const Ref<AncientsSelectContainer> self(this);
+    deck::Profile().PurchaseAncientUpgrade(
+        data, [self, data, success](const DownloadResult& result, const auto&) {
+            deck::Popups().ActivateBlocker(false);
+            const auto retry = [self, data, success] {
+                if (self) self->Buy(data, success);
+            };
+            result
+                .ValidateSuccess([self, success] {
+                    deck::Sounds().uiButtonMain.Play();
+                    if (self) {
+                        SafeInvoke(self->OnCelebrationFlowCheck);
+                        self->HideNotificationsPopup();
+                    }
+                    SafeInvoke(success);
+                })
+                .ValidateFailure()
+                .ValidateTimeOut(retry)
+                .ValidateCouldNotConnect(retry)
+                .ValidateUpdateTheApp()
+                .ValidateServerRunningOldVersion();
+        });
+}
+
+}  // namespace gorath

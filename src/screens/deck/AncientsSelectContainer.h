@@ -1,0 +1,41 @@
+#pragma once
+
+#include "screens/deck/DeckListContainer.h"
+#include "ui/framework/list/ScrollView.h"
+
+namespace gorath {
+
+class AncientListCell;
+struct AncientUnit;
+
+/// The ancients tab: every ancient unit of the player, where they are unlocked and upgraded.
+class AncientsSelectContainer : public DeckListContainer {
+public:
+    static void Describe(Fields<AncientsSelectContainer>& fields);
+
+    void UpdateScrollData(const OrderedMap<const AncientUnit*, AncientUnitSelection>& ancients);
+    /// The tab's view action: shown only after the tutorial, with the unlock notice when one is
+    /// due.
+    void Show(bool setActive);
+    void HideNotificationsPopup();
+    /// Scrolls to the unit's row, selects the unit and opens its info row; `done` gets the row.
+    void OpenAncientElement(const AncientUnit& ancientUnit, Action<AncientListCell*> done);
+    /// The info row's button: an unlock buys at once, an upgrade opens the upgrade popup.
+    void OnUpgradePressed(const AncientUnitSelection& data);
+    /// Buys the next upgrade through the currency check; `success` runs after the service agrees.
+    void PurchaseAncientUpgrade(const AncientUnitSelection& data, Action<> success = {});
+
+    /// The main menu's celebration of pending rewards, given at each opening of the popup.
+    Action<> OnCelebrationFlowCheck;
+
+private:
+    void Subscribe() override;
+    std::string TitleKey() const override { return "ANCIENT_SCREEN_STANDARD"; }
+    Action<AncientUnitSelection> BuyAction() override;
+    void Buy(const AncientUnitSelection& data, const Action<>& success);
+
+    /// Puts back what the unlock notice singled out.
+    Action<> _notificationsPopupCloseFunc;
+};
+
+}  // namespace gorath

@@ -1,0 +1,115 @@
+#include "screens/deck/DeckInfoCells.h"
+
+#include <algorithm>
+
+#include "base/reflect/Fields.h"
+#include "base/text/Format.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "foundation/text/Strings.h"
+#include "gamedata/GameData.h"
+#include "gamedata/GorathExtensions.h"
+#include "screens/deck/DeckRules.h"
+#include "screens/deck/DeckServices.h"
+#include "ui/framework/assets/UIAbstractOrbIconController.h"
+#include "ui/framework/assets/VAssetManager.h"
+
+namespace gorath {
+
+void DeckInfoCell::Describe(Fields<DeckInfoCell>& fields) {
+    fields.Base<Component>();
+    fields.Add("scrollViewAnimateHeight", &DeckInfoCell::_scrollViewAnimateHeight);
+}
+
+void DeckInfoCell::Init(ScrollView* scrollView) {
+    _scrollViewAnimateHeight->Initialize(scrollView);
+}
+
+void DeckInfoCell::Unbind() {
+    if (!_container) return;
+    _container->SelectedAction.DisconnectAll(this);
+    if (_container->expandOwner == this) {
+        _container->ExpandAction = {};
+        _container->expandOwner = nullptr;
+    }
+    _container = nullptr;
+}
+
+bool DeckInfoCell::SetCell(const std::shared_ptr<DeckRowObject>& container) {
+    Unbind();
+    _container = container;
+    container->expandOwner = this;
+    container->ExpandAction = [self = Ref(this)](std::shared_ptr<DeckRowObject> row,
+                                                 Action<> callback) {
+        if (self) self->AnimateResize(row, std::move(callback));
+    };
+    container->SelectedAction.Connect(
+        this, [this](const std::shared_ptr<DeckIcon>& icon) { Select(icon); });
+    return _scrollViewAnimateHeight->ResizeInstantly(*container);
+}
+
+void DeckInfoCell::AnimateResize(const std::shared_ptr<DeckRowObject>& row, Action<> callback) {
+    if (!row) return;
+    deck::Sounds().uiSelectUnitOrSpell.Play();
+    _scrollViewAnimateHeight->AnimateResize(row, std::move(callback));
+}
+
+void DeckInfoCell::OnDestroy() {
+    Unbind();
+}
+
+void UnitInfoCell::Describe(Fields<UnitInfoCell>& fields) {
+    using C = UnitInfoCell;
+    fields.Base<DeckInfoCell>();
+    fields.Add("labelNameText", &C::_labelNameText);
+    fields.Add("labelInfoText", &C::_labelInfoText);
+    fields.Add("manaCostText", &C::_manaCostText);
+    fields.Add("amountOfMana", &C::_amountOfMana);
+    fields.Add("healthText", &C::_healthText);
+    fields.Add("amountOfHealth", &C::_amountOfHealth);
+    fields.Add("siegeDamageText", &C::_siegeDamageText);
+    fields.Add("amountOfSiegeDamange", &C::_amountOfSiegeDamange);
+}
+GORATH_REGISTER(UnitInfoCell);
+
+void UnitInfoCell::FillStats(const UnitData& unit, float health, int mana, float siege) {
+    _labelNameText->text = unit.localizedName();
+    _labelInfoText->text = unit.localizedDescription();
+    _healthText->text = Strings::Get("UNIT_DESCRIPTION_CELL_HEALTH");
+    _manaCostText->text = Strings::Get("UNIT_DESCRIPTION_CELL_MANA_COST");
+    _siegeDamageText->text = Strings::Get("UNIT_DESCRIPTION_CELL_SIEGE_DAMAGE");
+    _amountOfHealth->text = deck::StatText(health);
+    _amountOfMana->text = ToText(mana);
+    _amountOfSiegeDamange->text = deck::StatText(siege);
+}
+
+void UnitInfoCell::Select(const std::shared_ptr<DeckIcon>& icon) {
+    const UnitData& unit = *dynamic_cast<const UnitCellObject&>(*icon).unitData;
+    using enum DestructibleStatType;
+    const float health = unit.ModifyStatValueBasedOnLevel(0, Health, unit.GetStatValue(Health));
+    FillStats(unit, static_cast<float>(static_cast<int>(health)), unit.cost,
+              unit.ModifyStatValueBasedOnLevel(0, VillageDamage, unit.GetStatValue(VillageDamage)));
+}
+
+void SpellInfoCell::Describe(Fields<SpellInfoCell>& fields) {
+    fields.Base<DeckInfoCell>();
+    fields.Add("labelName", &SpellInfoCell::_labelName);
+    fields.Add("labelInfoText", &SpellInfoCell::_labelInfoText);
+    fields.Add("amountOfMana", &SpellInfoCell::_amountOfMana);
+    fields.Add("amountOfManaTitle", &SpellInfoCell::_amountOfManaTitle);
+}
+GORATH_REGISTER(SpellInfoCell);
+
+void SpellInfoCell::Select(const std::shared_ptr<DeckIcon>& icon) {
+    const SpellData& spell = *dynamic_cast<const SpellCellObject&>(*icon).spellData;
+    _amountOfManaTitle->text = Strings::Get("SPELLS_INFO_AMOUNT_TITLE");
+    _amountOfMana->text = ToText(spell.orbCost());
+    _labelInfoText->text = spell.localizedDescription();
+    _labelName->text = spell.localizedName();
+}
+
+}  // namespace gorath

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/math/Color.h"
+#include "engine/scene/Component.h"
+#include "foundation/SafeInvoke.h"
+#include "screens/deck/DeckItems.h"
+
+namespace gorath {
+
+class DeckCell;
+class DeckInfoCell;
+class ScrollView;
+class Widget;
+
+/// A line of icon cells spread over the list's width, with its info row below.
+class DeckListCell : public Component {
+public:
+    static void Describe(Fields<DeckListCell>& fields);
+
+    /// Builds the row once. Without `cellPrefab` the row's own template serves.
+    void Init(ScrollView* scrollView, const DeckCell* cellPrefab, int count);
+    Vector3 GetCellPositionForIndex(int index, int max) const;
+    /// Binds a row item. Returns false, so that the row is measured again.
+    bool SetCell(const std::shared_ptr<DeckRowObject>& container);
+    void OnClicked(const std::shared_ptr<DeckIcon>& clicked);
+
+    const Ref<DeckInfoCell>& infoCell() const { return _infoCell; }
+    const std::vector<Ref<DeckCell>>& cells() const { return _cells; }
+    const std::shared_ptr<DeckRowObject>& container() const { return _container; }
+
+private:
+    void OnDestroy() override;
+
+    Ref<Widget> _rowWidget;
+    Ref<DeckInfoCell> _infoCell;
+    Ref<Widget> _eventWidget;
+    Ref<DeckCell> _cellPrefab;
+    float _scrollViewWidth = 0;
+    float _cellWidth = 0;
+    std::vector<Ref<DeckCell>> _cells;
+    std::shared_ptr<DeckRowObject> _container;
+};
+
+/// The row views of the three lists differ only in their templates.
+class UnitListCell : public DeckListCell {
+public:
+    static void Describe(Fields<UnitListCell>& fields) { fields.Base<DeckListCell>(); }
+};
+class SpellListCell : public DeckListCell {
+public:
+    static void Describe(Fields<SpellListCell>& fields) { fields.Base<DeckListCell>(); }
+};
+class AncientListCell : public DeckListCell {
+public:
+    static void Describe(Fields<AncientListCell>& fields) { fields.Base<DeckListCell>(); }
+};
+
+}  // namespace gorath

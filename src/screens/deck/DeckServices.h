@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/GameManager.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "service/LocalPlayerManager.h"
+#include "ui/framework/UIController.h"
+
+/// What the deck's parts reach for all the time.
+namespace gorath::deck {
+
+inline LocalPlayerManager& Profile() {
+    return GameManager::PlayerProfile();
+}
+inline const MainMenuAudio& Sounds() {
+    return GorathAudioManager::GetMainMenuAudio();
+}
+inline OtherPopUpManager& Popups() {
+    return *UIController::instance()->otherPopupManager;
+}
+
+}  // namespace gorath::deck

@@ -1,0 +1,94 @@
+#include "screens/deck/UnitOrSpellSelectPopup.h"
+
+#include "base/reflect/Fields.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "foundation/text/Strings.h"
+#include "screens/deck/AncientsSelectContainer.h"
+#include "screens/deck/DeckProgress.h"
+#include "screens/deck/DeckServices.h"
+
+namespace gorath {
+
+namespace {
+
+constexpr const char* unitsBadgeKey = "unitsButtonNotifcationsShow";
+
+}  // namespace
+
+void UnitOrSpellSelectPopup::Describe(Fields<UnitOrSpellSelectPopup>& fields) {
+    using P = UnitOrSpellSelectPopup;
+    fields.Base<FrontScreenPopup>();
+    fields.Add("unitTab", &P::_unitTab);
+    fields.Add("spellTab", &P::_spellTab);
+    fields.Add("ancientTab", &P::_ancientTab);
+    fields.Add("unitTabLabel", &P::_unitTabLabel);
+    fields.Add("spellTabLabel", &P::_spellTabLabel);
+    fields.Add("ancientTabLabel", &P::_ancientTabLabel);
+    fields.Add("unitContainer", &P::_unitContainer);
+    fields.Add("spellContainer", &P::_spellContainer);
+    fields.Add("ancientsContainer", &P::_ancientsContainer);
+    fields.Add("tutorialLock", &P::_tutorialLock);
+    fields.Add("tutorialLockTitle", &P::_tutorialLockTitle);
+    fields.Add("tutorialLockMessage", &P::_tutorialLockMessage);
+}
+GORATH_REGISTER(UnitOrSpellSelectPopup);
+
+void UnitOrSpellSelectPopup::Init() {
+    FrontScreenPopup::Init();
+    _unitContainer->Setup();
+    _spellContainer->Setup();
+    _ancientsContainer->Setup();
+    const auto showOrHide = [](Ref<GameObject> page) {
+        return [page](bool selected) {
+            if (page) page->SetActive(selected);
+        };
+    };
+    _tabGroup = std::make_unique<UITabGroup>(std::vector<UITabGroup::TabViewData>{
+        {_unitTab, showOrHide(_unitContainer->gameObject())},
+        {_spellTab, showOrHide(_spellContainer->gameObject())},
+        {_ancientTab, [ancients = _ancientsContainer](bool selected) {
+             if (ancients) ancients->Show(selected);
+         }}});
+    _tabGroup->OnButtonPressed.Connect(this, &UnitOrSpellSelectPopup::ButtonClicked);
+    _unitTabLabel->text = Strings::Get("UNIT_OR_SPELL_SELECT_POPUP_UNITS_TAB");
+    _spellTabLabel->text = Strings::Get("UNIT_OR_SPELL_SELECT_POPUP_SPELLS_TAB");
+    _ancientTabLabel->text = Strings::Get("UNIT_OR_SPELL_SELECT_POPUP_ANCIENTS_TAB");
+}
+
+void UnitOrSpellSelectPopup::Show(PopupAction callback, Action<> OnCelebrationFlowCheck) {
+    _ancientsContainer->OnCelebrationFlowCheck = std::move(OnCelebrationFlowCheck);
+    PopupWithCloseButton::Show(std::move(callback), false, ModalState::ModalBlock);
+}
+
+void UnitOrSpellSelectPopup::Show(Action<> callback) {
+    UIModule::Show(Action<>{});
+    const LocalPlayer& player = *deck::Profile().Model;
+    if (DeckProgress::AncientToUnlock(player)) {
+        _tabGroup->SetSelectedButton(_ancientTab);
+    } else if (!_tabGroup->SelectedButton()) {
+        if (!player.TutorialCompleted) {
+            _tabGroup->SetSelectedButton(_unitTab);
+        } else if (Preferences::HasKey(unitsBadgeKey)) {
+            Preferences::DeleteKey(unitsBadgeKey);
+            Preferences::Save();
+            _tabGroup->SetSelectedButton(_unitTab);
+        } else {
+            _tabGroup->SetSelectedButton(_ancientTab);
+        }
+    }
+    SafeInvoke(callback);
+}
+
+void UnitOrSpellSelectPopup::ButtonClicked(Button* sender) {
+    const bool locked = !deck::Profile().Model->TutorialCompleted && sender == _ancientTab.get();
+    _tutorialLock->SetActive(locked);
+    if (locked) {
+        _tutorialLockTitle->text = Strings::Get("ANCIENT_UNIT_POPUP_LOCKED_TITLE");
+        _tutorialLockMessage->text = Strings::Get("ANCIENT_UNIT_POPUP_LOCKED_MESSAGE");
+    }
+    deck::Sounds().uiButtonTab.Play();
+}
+
+}  // namespace gorath

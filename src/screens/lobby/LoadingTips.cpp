@@ -1,0 +1,139 @@
+#include "screens/lobby/LoadingTips.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/scene/Random.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/units/AncientUnit.h"
+#include "service/model/LocalPlayer.h"
+#include "tutorial/records/TutorialMatchData.h"
+
+namespace gorath {
+namespace {
+
+template <class T>
+const T* Pick(const std::vector<T>& list, RandomGenerator& random) {
+    if (list.empty()) return nullptr;
+    return &list[random.Range(0, static_cast<int>(list.size()))];
+}
+
+template <class Orbs>
+const typename Orbs::value_type::element_type* FindById(const Orbs& orbs, int id) {
+    const auto found = std::ranges::find_if(orbs, [id](const auto& orb) { return orb->ID == id; });
+    return found == orbs.end() ? nullptr : found->get();
+}
+
+std::vector<int> Added(const std::vector<int>& now, const std::vector<int>& before) {
+    std::vector<int> added;
+    for (const int id : now) {
+        if (std::ranges::find(before, id) == before.end()) added.push_back(id);
+    }
+    return added;
+}
+
+/// Weighted by priority: each priority that is present counts once, with its value as its weight.
+const UnitData* ByPriority(const TipChoiceInputs& inputs, RandomGenerator& random) {
+    std::map<TipPriority, std::vector<const UnitData*>> groups;
+    for (const auto& ancient : inputs.ancients) {
+        groups[ancient->unitData->loadingPriority].push_back(ancient->unitData.get());
+    }
+    for (const auto& unit : inputs.heroUnits) groups[unit->loadingPriority].push_back(unit.get());
+    if (groups.empty()) return nullptr;
+
+    int sum = 0;
+    for (const auto& [priority, units] : groups) sum += static_cast<int>(priority);
+    int draw = random.Range(0, sum);
+    TipPriority chosen = TipPriority::Low;
+    for (const auto& [priority, units] : groups) {
+        if (draw - static_cast<int>(priority) < 1) {
+            chosen = priority;
+            break;
+        }
+        draw -= static_cast<int>(priority);
+    }
+    const auto group = groups.find(chosen);
+    if (group == groups.end()) return nullptr;
+    return *Pick(group->second, random);
+}
+
+}  // namespace
+
+TipChoiceInputs TipChoiceInputs::Capture(
+    const LocalPlayer& player, const std::vector<std::shared_ptr<AncientUnit>>& ancients) {
+    TipChoiceInputs inputs;
+    inputs.tutorialCompleted = player.TutorialCompleted;
+    inputs.ancientIntroduced = player.TipsSeen.contains(ANCIENT_INTRODUCTION);
+    inputs.ancients = ancients;
+    inputs.heroUnits = player.SelectedGorath->Gorath->units;
+    inputs.heroSpells = player.SelectedGorath->Gorath->spells;
+
+    const auto& matches = InterfaceStaticData::tutorialMatches();
+    if (matches.empty()) return inputs;
+    if (const auto& last = matches.back()->rules.ancientUnits; !last.empty())
+        inputs.lastTutorialAncientId = last.front().orbID;
+    if (player.TutorialCompleted || player.TutorialMatches >= std::ssize(matches)) return inputs;
+
+    // The coming tutorial match, and what it brings that the one before it did not.
+    const TutorialMatchData& match = *matches[player.TutorialMatches];
+    if (!match.rules.ancientUnits.empty()) {
+        const int id = match.rules.ancientUnits.front().orbID;
+        const auto found = std::ranges::find_if(
+            ancients, [id](const auto& ancient) { return ancient->unitData->ID == id; });
+        if (found != ancients.end()) inputs.ancientOfThisMatch = found->get();
+    }
+    if (!match.uiUnlockData.empty()) {
+        const auto& tips = match.uiUnlockData.front().tipsIDs;
+        inputs.unlocksAncient = std::ranges::any_of(tips, [](const std::string& tip) {
+            return tip == "AncientUnitUnlock_1" || tip == "AncientUnitUnlock_2";
+        });
+    }
+    const TutorialRuleData* before =
+        player.TutorialMatches > 0 ? &matches[player.TutorialMatches - 1]->rules : nullptr;
+    const auto ids = [](const auto& orbs) {
+        std::vector<int> list;
+        for (const auto& orb : orbs) list.push_back(orb.orbID);
+        return list;
+    };
+    inputs.newUnits =
+        Added(ids(match.rules.playerUnits), before ? ids(before->playerUnits) : std::vector<int>{});
+    inputs.newSpells = Added(ids(match.rules.playerSpells),
+                             before ? ids(before->playerSpells) : std::vector<int>{});
+    return inputs;
+}
+
+TipOrbData ChooseTip(const TipChoiceInputs& inputs, RandomGenerator& random,
+                     bool& introduceAncient) {
+    introduceAncient = false;
+    TipOrbData tip;
+    if (!inputs.tutorialCompleted) {
+        if (inputs.ancientOfThisMatch && inputs.unlocksAncient) {
+            tip.UnitData = inputs.ancientOfThisMatch->unitData.get();
+            return tip;
+        }
+        const int* unit = Pick(inputs.newUnits, random);
+        if ((tip.UnitData = FindById(inputs.heroUnits, unit ? *unit : -1))) return tip;
+        const int* spell = Pick(inputs.newSpells, random);
+        tip.SpellData = FindById(inputs.heroSpells, spell ? *spell : 0);
+        return tip;
+    }
+
+    if (!inputs.ancientIntroduced) {
+        const auto found = std::ranges::find_if(inputs.ancients, [&](const auto& ancient) {
+            return ancient->unitData->ID == inputs.lastTutorialAncientId;
+        });
+        if (found != inputs.ancients.end()) {
+            introduceAncient = true;
+            tip.UnitData = (*found)->unitData.get();
+            return tip;
+        }
+    }
+    if (random.Range(0, 2) == 1) {
+        if (const auto* spell = Pick(inputs.heroSpells, random)) tip.SpellData = spell->get();
+        return tip;
+    }
+    tip.UnitData = ByPriority(inputs, random);
+    return tip;
+}
+
+}  // namespace gorath

@@ -1,0 +1,128 @@
+#include "screens/shop/daily/DailyChallengePopup.h"
+
+#include <utility>
+
+#include "base/reflect/Fields.h"
+#include "base/text/Format.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/PointerListener.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/text/Strings.h"
+#include "platform/sdk/SocialNetworkSdk.h"
+#include "screens/results/RewardedVideo.h"
+#include "service/model/DailyChallenge.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
+#include "ui/framework/root/UIScreen.h"
+#include "ui/framework/splashes/Splash.h"
+
+namespace gorath {
+
+void DailyChallengePopup::Describe(Fields<DailyChallengePopup>& fields) {
+    fields.Base<Popup>();
+    fields.Add("_mainContainer", &DailyChallengePopup::_mainContainer);
+    fields.Add("_backgroundSprite", &DailyChallengePopup::_backgroundSprite);
+    fields.Add("rewardHolders", &DailyChallengePopup::rewardHolders);
+    fields.Add("rewardbuttonHolders", &DailyChallengePopup::rewardbuttonHolders);
+    fields.Add("_title", &DailyChallengePopup::_title);
+    fields.Add("_rewardName", &DailyChallengePopup::_rewardName);
+    fields.Add("_claimButton", &DailyChallengePopup::_claimButton);
+    fields.Add("_claimLabel", &DailyChallengePopup::_claimLabel);
+    fields.Add("_doubleUpButton", &DailyChallengePopup::_doubleUpButton);
+    fields.Add("_doubleUpLabel", &DailyChallengePopup::_doubleUpLabel);
+    fields.Add("_bgHolder", &DailyChallengePopup::_bgHolder);
+    fields.Add("_rewardModel", &DailyChallengePopup::_rewardModel);
+}
+GORATH_REGISTER(DailyChallengePopup);
+
+void DailyChallengePopup::Init() {
+    Popup::Init();
+    _title->text = Strings::Get("DAILY_CHALLENGE_TITLE");
+    _claimLabel->text = Strings::Get("DAILY_CHALLENGE_CLAIM");
+    _doubleUpLabel->text = Strings::Get("DAILY_CHALLENGE_DOUBLE_UP");
+    PointerListener::Of(*_claimButton)->SetClick([this] {
+        GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play();
+        Claim(_claimAction);
+    });
+    PointerListener::Of(*_doubleUpButton)->SetClick([this] {
+        GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play();
+        Claim(_claimDoubleAction);
+    });
+    glow = UIScreen::CreateModule<Splash>(_bgHolder, "GlowyBackground");
+}
+
+void DailyChallengePopup::Show(const DailyChallenge& dailyChallenge, PopupAction claimAction,
+                               PopupAction claimDoubleAction) {
+    Popup::Show(false, ModalState::ModalBlock);
+    _backgroundSprite->SetAlpha(0);
+    glow->SetFactor(0);
+    glow->PlayParallelForward();
+    _mainContainer->SetActive(false);
+    _claimButton->SetActive(false);
+    _doubleUpButton->SetActive(false);
+    _claimAction = std::move(claimAction);
+    _claimDoubleAction = std::move(claimDoubleAction);
+
+    SafeInvoke(fadeIn, false);
+    fadeIn = ExtensionMethods::Delay(
+        this, BACKGROUND_FADE_DURATION,
+        [this, challenge = dailyChallenge] {
+            fadeIn = {};
+            _mainContainer->SetActive(true);
+            SetContainerUI(challenge);
+            if (RewardedVideo::IsVideoAvailable()) {
+                rewardbuttonHolders.Populate(std::vector{_claimButton, _doubleUpButton});
+            } else {
+                rewardbuttonHolders.Populate(std::vector{_claimButton});
+            }
+        },
+        [this](float progress) { _backgroundSprite->SetAlpha(progress); });
+}
+
+void DailyChallengePopup::SetContainerUI(const DailyChallenge& dailyChallenge) {
+    for (const Ref<GameObject>& placed : placedRewards) {
+        if (placed) Destroy(placed);
+    }
+    placedRewards.clear();
+    for (const auto& reward : dailyChallenge.rewards) {
+        const Ref<GameObject> copy = Instantiate(_rewardModel.get(), _mainContainer->transform());
+        copy->GetComponentInChildren<SpriteWidget>()->SetSpriteName(reward->SpriteName());
+        copy->GetComponentInChildren<Label>()->text = reward->GetAmountAsString();
+        placedRewards.push_back(copy);
+    }
+    rewardHolders.Populate(placedRewards);
+    _rewardName->text = GetRewardName(dailyChallenge.rewards);
+}
+
+std::string DailyChallengePopup::GetRewardName(const RewardItems& rewards) {
+    // A player logged in to the social network gets one more of each.
+    const bool loggedIn = SocialNetworkSdk::instance().isLoggedIn();
+    std::string name;
+    for (const auto& reward : rewards) {
+        if (!name.empty()) name += ",";
+        const std::string amount =
+            loggedIn ? std::to_string(reward->Amount + 1) : reward->GetAmountAsString();
+        name += Format(reward->RewardTitle(), amount);
+    }
+    return name;
+}
+
+void DailyChallengePopup::OnBackPressed(bool /*removeFromStack*/) {
+    Popup::OnBackPressed(false);
+    Claim(_claimAction);
+}
+
+void DailyChallengePopup::Claim(const PopupAction& action) {
+    SafeInvoke(action, CloseOperation());
+}
+
+void OtherPopUpManager::CreateDailyChallengePopup(const DailyChallenge& dailyChallenge,
+                                                  PopupAction claim, PopupAction claimWithDouble) {
+    Get<DailyChallengePopup>()->Show(dailyChallenge, ActionWrapper(std::move(claim)),
+                                     ActionWrapper(std::move(claimWithDouble)));
+}
+
+}  // namespace gorath

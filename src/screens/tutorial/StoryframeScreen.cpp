@@ -1,0 +1,308 @@
+#include "screens/tutorial/StoryframeScreen.h"
+
+#include <utility>
+
+#include "app/GameManager.h"
+#include "base/reflect/Fields.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/PointerListener.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/flow/Delay.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/text/StringID.h"
+#include "foundation/text/Strings.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "screens/tutorial/TutorialExits.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/framework/UIController.h"
+#include "ui/framework/splashes/Splash.h"
+
+namespace gorath {
+namespace {
+
+using TutorialTokens::Heart;
+using Branch = TutorialTokens::StoryFrame::Branch;
+
+/// Room from one token cell's centre to the next.
+constexpr float cellSpacing = 146;
+
+const LocalPlayer& Player() {
+    return *GameManager::PlayerProfile().Model;
+}
+
+}  // namespace
+
+void StoryframeScreen::Describe(Fields<StoryframeScreen>& fields) {
+    fields.Base<UIScreen>();
+    fields.Add("_titleLabel", &StoryframeScreen::_titleLabel);
+    fields.Add("_bodyLabel", &StoryframeScreen::_bodyLabel);
+    fields.Add("_statusLabel", &StoryframeScreen::_statusLabel);
+    fields.Add("_continueButton", &StoryframeScreen::_continueButton);
+    fields.Add("_skipButtonContainer", &StoryframeScreen::_skipButtonContainer);
+    fields.Add("_skipButton", &StoryframeScreen::_skipButton);
+    fields.Add("_locker", &StoryframeScreen::_locker);
+    fields.Add("_bgHolder", &StoryframeScreen::_bgHolder);
+    fields.Add("_cellsHolder", &StoryframeScreen::_cellsHolder);
+    fields.Add("_cellTemplate", &StoryframeScreen::_cellTemplate);
+    fields.Add("_tournamentCellDisabled", &StoryframeScreen::_tournamentCellDisabled);
+    fields.Add("_tournamentCellEnabled", &StoryframeScreen::_tournamentCellEnabled);
+    fields.Add("_tournamentCellTitleDisabled", &StoryframeScreen::_tournamentCellTitleDisabled);
+    fields.Add("_tournamentCellDescriptionDisabled",
+               &StoryframeScreen::_tournamentCellDescriptionDisabled);
+    fields.Add("_tournamentCellTitleEnabled", &StoryframeScreen::_tournamentCellTitleEnabled);
+    fields.Add("_tournamentCellDescriptionEnabled",
+               &StoryframeScreen::_tournamentCellDescriptionEnabled);
+}
+GORATH_REGISTER(StoryframeScreen);
+
+void StoryframeScreen::Init() {
+    for (GameObject* button : {_continueButton.get(), _skipButton.get()})
+        PointerListener::Of(*button)->SetClick([this, button] { ButtonClicked(button); });
+    CreateModule<Splash>(_bgHolder, "LoadingBackground");
+    _cellTemplate->SetActive(false);
+}
+
+void StoryframeScreen::Show(Action<> callback) {
+    UIModule::Show({});
+    const LocalPlayer& player = Player();
+    const bool offerSkip = player.abTests.contains("ab_skip_tutorial") &&
+                           player.abTests.at("ab_skip_tutorial") &&
+                           player.TotalMatchesPlayed != TutorialManager::TutorialMatchCount();
+    _skipButtonContainer->SetActive(offerSkip);
+    Screen::SetNeverSleeps(true);
+    for (const Ref<Label>& title : {_tournamentCellTitleDisabled, _tournamentCellTitleEnabled})
+        title->text = Strings::Get(StringID::TOURNAMENT_POPUP_TOPCELL_TITLE);
+    for (const Ref<Label>& text :
+         {_tournamentCellDescriptionDisabled, _tournamentCellDescriptionEnabled})
+        text->text = Strings::Get(StringID::STORYFRAME_TOURNAMENT_DESCRIPTION);
+    SetTournamentCellEnabled(false);
+    SetUiForTutorial();
+    SafeInvoke(callback);
+    _statusLabel->text = Strings::Get(StringID::STORYFRAME_TAP_TO_CONTINUE);
+}
+
+void StoryframeScreen::SetTournamentCellEnabled(bool enabled) {
+    _tournamentCellEnabled->SetActive(enabled);
+    _tournamentCellDisabled->SetActive(!enabled);
+    // The lock only opens in the animation; a locked cell always shows it whole.
+    _locker->SetActive(!enabled);
+    _locker->transform()->SetLocalScale(Vector3::one);
+    _locker->GetComponent<Widget>()->SetAlpha(1);
+}
+
+void StoryframeScreen::SetUiForTutorial() {
+    ++showing;
+    const MainMenuAudio& audio = GorathAudioManager::GetMainMenuAudio();
+    audio.menuMusic.Stop(1);
+    audio.LoadingMusic.Play();
+
+    const LocalPlayer& player = Player();
+    const std::vector<const TutorialMatchData*> matches = TutorialTokens::TutorialMatches();
+    plan = TutorialTokens::PlanStoryFrame(player, matches);
+    if (matches.empty()) return;
+    const TutorialMatchData& current = *matches[static_cast<std::size_t>(plan.current)];
+    if (player.TutorialCompleted) {
+        _titleLabel->text = Strings::Get(StringID::STORYLINE_12_TITLE);
+        _bodyLabel->text = Strings::Get(StringID::STORYLINE_12_DESCRIPTION);
+    } else {
+        _titleLabel->text =
+            player.WonLastGame ? current.localizedTitleWon() : current.localizedTitleLost();
+        _bodyLabel->text = player.WonLastGame ? current.localizedDescriptionWon()
+                                              : current.localizedDescriptionLost();
+    }
+    BuildCells();
+
+    for (std::size_t i = 0; i < _gorathTokenCells.size(); ++i) {
+        const TokenCellView& cell = _gorathTokenCells[i];
+        cell.SetHearts(plan.hearts[i]);
+        cell.SetCross(plan.crossed[i] ? 2 : 0);
+        if (plan.disabled[i]) {
+            DisableGorathCell(cell);
+        } else {
+            cell.SetEnabled(true);
+        }
+    }
+    _continueButton->SetActive(plan.branch == Branch::Static);
+    const int run = showing;
+    if (plan.branch == Branch::Final) {
+        AnimateGorathCross(
+            *CellOf(plan.currentGorath),
+            [this, run] {
+                if (run != showing) return;
+                TutorialExits::AddTokenTip(TutorialTokens::GORATH_TOKEN_ANIMATED,
+                                           plan.currentGorath);
+                OpenLock();
+            },
+            true);
+    } else if (plan.branch == Branch::NewOpponent) {
+        AnimateGorathCross(
+            *CellOf(plan.previousGorath),
+            [this, run] {
+                if (run != showing) return;
+                TutorialExits::AddTokenTip(TutorialTokens::GORATH_TOKEN_ANIMATED,
+                                           plan.previousGorath);
+                AnimateInGorathTokenHearts(*CellOf(plan.currentGorath), 0, [this, run] {
+                    if (run != showing) return;
+                    _continueButton->SetActive(true);
+                    EnableGorathCell(*CellOf(plan.currentGorath));
+                });
+            },
+            false);
+    }
+}
+
+void StoryframeScreen::BuildCells() {
+    for (const TokenCellView& cell : _gorathTokenCells) Destroy(cell.root.get());
+    _gorathTokenCells.clear();
+    const std::vector<TutorialTokens::Rival> rivals =
+        TutorialTokens::Rivals(TutorialTokens::TutorialMatches());
+    const float first = -(static_cast<float>(rivals.size()) - 1) / 2 * cellSpacing;
+    for (std::size_t i = 0; i < rivals.size(); ++i) {
+        TokenCellView cell =
+            TokenCellView::Create(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
+                                  static_cast<int>(rivals[i].matches.size()));
+        cell.root->transform()->SetLocalPosition(
+            {first + static_cast<float>(i) * cellSpacing, 0, 0});
+        _gorathTokenCells.push_back(std::move(cell));
+    }
+}
+
+TokenCellView* StoryframeScreen::CellOf(int gorathID) {
+    for (TokenCellView& cell : _gorathTokenCells)
+        if (cell.gorathID == gorathID) return &cell;
+    return &_gorathTokenCells.front();
+}
+
+void StoryframeScreen::DisableGorathCell(const TokenCellView& cell) {
+    cell.SetEnabled(false);
+    const bool crossed = Player().TipsSeen.contains(TutorialTokens::GORATH_TOKEN_ANIMATED +
+                                                    std::to_string(cell.gorathID));
+    cell.SetCross(crossed ? 2 : 0);
+    for (int i = 0; i < static_cast<int>(cell.hearts.size()); ++i)
+        cell.SetHeart(i, crossed ? Heart::Crossed : Heart::Hidden);
+}
+
+void StoryframeScreen::EnableGorathCell(const TokenCellView& cell) {
+    cell.SetEnabled(true);
+    cell.SetCross(0);
+    cell.glow->GetComponent<Widget>()->SetAlpha(0);
+    ExtensionMethods::Delay(
+        this, DELAY_TO_ENABLE_CELL, [] {},
+        [glow = cell.glow](float progress) {
+            if (glow) glow->GetComponent<Widget>()->SetAlpha(progress);
+        });
+}
+
+void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> callback,
+                                          bool lastGorathCross) {
+    const MainMenuAudio& audio = GorathAudioManager::GetMainMenuAudio();
+    for (int i = 0; i < static_cast<int>(cell.hearts.size()); ++i) cell.SetHeart(i, Heart::Crossed);
+    cell.SetCross(0);
+    cell.cross->SetActive(true);
+    cell.cross->transform()->SetLocalScale({2, 2, 2});
+    audio.StoryframeGorathTokenCrossed.Play();
+    const TokenCellView* target = &cell;
+    const auto scale = [this, target, callback, lastGorathCross] {
+        ExtensionMethods::Delay(
+            this, SCALE_DURATION,
+            [this, target, callback, lastGorathCross] {
+                target->cross->transform()->SetLocalScale(Vector3::one);
+                GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenDisabled.Play();
+                target->SetEnabled(false);
+                if (lastGorathCross) return SafeInvoke(callback);
+                ExtensionMethods::Delay(this, COLOR_GORATH_FROM_BLACK_DURATION, callback);
+            },
+            [target](float progress) {
+                const float size = 2 - progress;
+                target->cross->transform()->SetLocalScale({size, size, size});
+            });
+    };
+    ExtensionMethods::Delay(
+        this, CROSS_DURATION_LEFT,
+        [this, target, scale] {
+            ExtensionMethods::Delay(this, CROSS_DURATION_RIGHT + DELAY_BETWEEN_CROSS_AND_SCALE,
+                                    scale,
+                                    [target](float progress) { target->SetCross(1 + progress); });
+        },
+        [target](float progress) { target->SetCross(progress); });
+}
+
+void StoryframeScreen::AnimateInGorathTokenHearts(const TokenCellView& cell, int heart,
+                                                  Action<> callback) {
+    if (heart == 0) {
+        for (int i = 0; i < static_cast<int>(cell.hearts.size()); ++i) {
+            cell.SetHeart(i, Heart::Open);
+            cell.hearts[static_cast<std::size_t>(i)].icon->transform()->SetLocalScale(
+                Vector3::zero);
+        }
+    }
+    if (heart >= static_cast<int>(cell.hearts.size())) return SafeInvoke(callback);
+    const float wait = heart == 0 ? START_DELAY : 0;
+    const TokenCellView* target = &cell;
+    ExtensionMethods::Delay(this, wait, [this, target, heart, callback] {
+        if (heart == 0) GorathAudioManager::GetMainMenuAudio().StoryframeGorathHeartsEnable.Play();
+        const Ref<SpriteWidget> icon = target->hearts[static_cast<std::size_t>(heart)].icon;
+        ExtensionMethods::Delay(
+            this, HEART_TWEEN_SCALE_DURATION_IN,
+            [this, target, heart, callback, icon] {
+                icon->transform()->SetLocalScale(Vector3::one);
+                AnimateInGorathTokenHearts(*target, heart + 1, callback);
+            },
+            [icon](float progress) {
+                const float eased = progress * progress * (3 - 2 * progress);
+                icon->transform()->SetLocalScale({eased, eased, eased});
+            });
+    });
+}
+
+void StoryframeScreen::OpenLock() {
+    const int run = showing;
+    GorathAudioManager::GetMainMenuAudio().StoryframeTournamentLockBreaks.Play();
+    ExtensionMethods::Delay(this, LOCK_OPENING_DELAY, [this, run] {
+        ExtensionMethods::Delay(
+            this, LOCK_OPENING_DURATION,
+            [this, run] {
+                if (run != showing) return;
+                _locker->transform()->SetLocalScale(Vector3::one);
+                SetTournamentCellEnabled(true);
+                _continueButton->SetActive(true);
+            },
+            [this](float progress) {
+                const float size = 1 + progress * 0.6f;
+                _locker->transform()->SetLocalScale({size, size, 1});
+                _locker->GetComponent<Widget>()->SetAlpha(1 - progress);
+            });
+    });
+}
+
+void StoryframeScreen::ButtonClicked(GameObject* sender) {
+    if (sender == _continueButton.get()) {
+        _continueButton->SetActive(false);
+        UIController::instance()->otherPopupManager->FadeUI(
+            0.5f, [self = Ref(this)](Action<> uncover) {
+                if (self) self->Continue(std::move(uncover));
+            });
+    } else if (sender == _skipButton.get()) {
+        SkipTutorial();
+    }
+}
+
+void StoryframeScreen::Continue(Action<> uncover) {
+    const LocalPlayer& player = Player();
+    if (!player.TutorialCompleted ||
+        player.TipsSeen.contains(TutorialTokens::TOURNAMENT_CELEBRATION_TIP)) {
+        return TutorialExits::IntoNextMatch(std::move(uncover));
+    }
+    GorathAudioManager::GetMainMenuAudio().LoadingMusic.Stop(1);
+    UIController::instance()->screenManager->ClearStack();
+    TutorialExits::ToTournamentCelebration(std::move(uncover));
+}
+
+void StoryframeScreen::SkipTutorial() {
+    TutorialExits::ConfirmSkip();
+}
+
+}  // namespace gorath

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include "screens/tutorial/TokenCellView.h"
+#include "tutorial/TutorialTokens.h"
+#include "ui/framework/root/UIScreen.h"
+
+namespace gorath {
+
+class Label;
+class ScaleTween;
+
+/// The story between two tutorial matches: what came of the last one, the rivals' tokens with a
+/// heart per match, and the tournament that the tutorial leads to. The first showing after a
+/// rival is beaten crosses out its token, and the last one opens the tournament's lock.
+class StoryframeScreen : public UIScreen {
+public:
+    static void Describe(Fields<StoryframeScreen>& fields);
+
+    // Seconds of the animations.
+    static constexpr float CROSS_DURATION_LEFT = 0.5f;
+    static constexpr float CROSS_DURATION_RIGHT = 0.5f;
+    static constexpr float DELAY_BETWEEN_CROSS_AND_SCALE = 0;
+    static constexpr float SCALE_DURATION = 0.3f;
+    static constexpr float COLOR_GORATH_FROM_BLACK_DURATION = 1;
+    static constexpr float START_DELAY = 0.3f;
+    static constexpr float HEART_TWEEN_SCALE_DURATION_IN = 0.3f;
+    static constexpr float DELAY_TO_ENABLE_CELL = 0.5f;
+    static constexpr float LOCK_OPENING_DELAY = 0.5f;
+    static constexpr float LOCK_OPENING_DURATION = 0.6f;
+
+    void Init() override;
+    using UIModule::Show;
+    void Show(Action<> callback) override;
+    void ButtonClicked(GameObject* sender);
+    void SetTournamentCellEnabled(bool enabled);
+
+    /// What the frame showed last.
+    const TutorialTokens::StoryFrame& frame() const { return plan; }
+    const std::vector<TokenCellView>& cells() const { return _gorathTokenCells; }
+
+private:
+    void SetUiForTutorial();
+    void BuildCells();
+    TokenCellView* CellOf(int gorathID);
+    void DisableGorathCell(const TokenCellView& cell);
+    void EnableGorathCell(const TokenCellView& cell);
+    void AnimateGorathCross(const TokenCellView& cell, Action<> callback, bool lastGorathCross);
+    void AnimateInGorathTokenHearts(const TokenCellView& cell, int heart, Action<> callback);
+    void OpenLock();
+    void Continue(Action<> uncover);
+    void SkipTutorial();
+
+    Ref<Label> _titleLabel;
+    Ref<Label> _bodyLabel;
+    Ref<Label> _statusLabel;
+    Ref<GameObject> _continueButton;
+    Ref<GameObject> _skipButtonContainer;
+    Ref<GameObject> _skipButton;
+    Ref<GameObject> _locker;
+    Ref<GameObject> _bgHolder;
+    Ref<GameObject> _cellsHolder;
+    Ref<GameObject> _cellTemplate;
+    Ref<GameObject> _tournamentCellDisabled;
+    Ref<GameObject> _tournamentCellEnabled;
+    Ref<Label> _tournamentCellTitleDisabled;
+    Ref<Label> _tournamentCellDescriptionDisabled;
+    Ref<Label> _tournamentCellTitleEnabled;
+    Ref<Label> _tournamentCellDescriptionEnabled;
+    std::vector<TokenCellView> _gorathTokenCells;
+    TutorialTokens::StoryFrame plan;
+    /// Counts the showings, so that a chain of an earlier showing stops.
+    int showing = 0;
+};
+
+}  // namespace gorath

@@ -1,0 +1,78 @@
+#include "screens/tutorial/TutorialExits.h"
+
+#include <string>
+#include <utility>
+
+#include "app/GameManager.h"
+#include "base/Log.h"
+#include "engine/storage/Preferences.h"
+#include "foundation/SafeInvoke.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "screens/lobby/LobbyScreen.h"
+#include "screens/mainmenu/FrontScreen.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/framework/UIController.h"
+
+namespace gorath::TutorialExits {
+namespace {
+
+/// Marks the units button of the main menu once the tutorial is skipped.
+constexpr const char* UNITS_BUTTON_NOTIFICATIONS = "unitsButtonNotifcationsShow";
+
+UIController& ui() {
+    return *UIController::instance();
+}
+
+}  // namespace
+
+void AddTokenTip(const char* prefix, int gorathID) {
+    GameManager::PlayerProfile().AddSeenTip(prefix + std::to_string(gorathID));
+}
+
+void IntoNextMatch(Action<> uncover) {
+    if (GameManager::TutorialManager().FrontScreen_AncinetUnitsAvailable()) {
+        // The pre-match screen of the ancient units is not in the game yet: the match starts
+        // without one.
+        Log::Warning("There is no pre-match ancient screen, so the match starts without one.");
+    }
+    ui().screenManager->PushScreen<LobbyScreen>([uncover](LobbyScreen* lobby) {
+        SafeInvoke(uncover);
+        lobby->StartGame(AncientUnitSelection{});
+    });
+}
+
+void ToTournamentCelebration(Action<> uncover) {
+    // The celebration is not in the game yet; the main menu follows it, so it opens at once.
+    Log::Warning("There is no tournament unlock celebration, so the main menu opens in its place.");
+    ui().screenManager->PushScreen<FrontScreen>([uncover](FrontScreen*) { SafeInvoke(uncover); });
+}
+
+void ConfirmSkip() {
+    ui().otherPopupManager->CreateConfirmSkipTutorialPopUp(
+        [](Action<> close) {
+            close();
+            ui().otherPopupManager->ActivateBlocker(true, true, true);
+            GameManager::PlayerProfile().SetCheatTutorialStep(
+                TutorialManager::TutorialMatchCount(),
+                [](const DownloadResult& result, const auto&) {
+                    ui().otherPopupManager->ActivateBlocker(false);
+                    result
+                        .ValidateSuccess([] {
+                            Preferences::SetString(UNITS_BUTTON_NOTIFICATIONS, "");
+                            ui().otherPopupManager->FadeUI(0.5f, [](Action<> uncover) {
+                                GorathAudioManager::GetMainMenuAudio().LoadingMusic.Stop(1);
+                                ui().ClearStack(true);
+                                ToTournamentCelebration(std::move(uncover));
+                            });
+                        })
+                        .ValidateFailure()
+                        .ValidateTimeOut()
+                        .ValidateCouldNotConnect()
+                        .ValidateUpdateTheApp()
+                        .ValidateServerRunningOldVersion();
+                });
+        },
+        [](Action<> close) { close(); });
+}
+
+}  // namespace gorath::TutorialExits

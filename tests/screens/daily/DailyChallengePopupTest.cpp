@@ -1,0 +1,90 @@
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "gamedata/GameData.h"
+#include "gamedata/StaticDataManager.h"
+#include "screens/shop/daily/DailyChallengePopup.h"
+#include "screens/shop/daily/Slidein_DailyChallenge.h"
+#include "service/model/DailyChallenge.h"
+#include "service/rewards/RewardBranch.h"
+#include "service/rewards/RewardItemKinds.h"
+#include "support/game/MenuTest.h"
+
+namespace gorath {
+namespace {
+
+using enum GameCurrencyConstants;
+
+class DailyChallengePopupTest : public MenuTest {
+protected:
+    DailyChallengePopupTest() {
+        const auto design = StaticDataManager::ReadBuiltIn();
+        StaticDataManager::instance()->Init(design);
+        GameData::SetCurrent(GameData::Convert(design.get()));
+        challenge.state = DailyChallenge::DailyChallengeRewardState::Available;
+        challenge.rewards = {
+            std::make_shared<CurrencyRewardItem>(Gold, 150),
+            std::make_shared<CurrencyRewardItem>(Token, 10),
+            std::make_shared<ConsumableRewardItem>(ConsumableConstants::ManaCharge, 2)};
+    }
+
+    void Open() {
+        popups().CreateDailyChallengePopup(
+            challenge, [this](Action<> close) { claims.push_back(close); },
+            [this](Action<> close) { doubles.push_back(close); });
+        popup = FindComponent<DailyChallengePopup>();
+    }
+
+    DailyChallenge challenge;
+    Ref<DailyChallengePopup> popup;
+    std::vector<Action<>> claims, doubles;
+};
+
+TEST_F(DailyChallengePopupTest, ItsRewardsShowOnceTheBackgroundHasFadedIn) {
+    Open();
+    StepSeconds(0.2);
+    EXPECT_FALSE(popup->_mainContainer->activeSelf());
+    EXPECT_LT(popup->_backgroundSprite->alpha(), 1);
+    StepSeconds(0.5);
+    ASSERT_TRUE(popup->_mainContainer->activeSelf());
+
+    const std::string name = popup->_rewardName->text;
+    EXPECT_EQ(std::ranges::count(name, ','), 2) << name;
+    EXPECT_THAT(name, testing::HasSubstr("150"));
+    const auto& slots = popup->transform()->FindDescendant("Three");
+    for (const char* slot : {"A", "B", "C"}) EXPECT_EQ(slots->Find(slot)->childCount(), 1) << slot;
+    // No video is ready, so the claim stands alone.
+    EXPECT_TRUE(popup->_claimButton->activeSelf());
+    EXPECT_FALSE(popup->_doubleUpButton->activeSelf());
+}
+
+TEST_F(DailyChallengePopupTest, TheBackKeyClaimsEvenWhileTheBackgroundFades) {
+    Open();
+    Step(3);
+    ASSERT_FALSE(popup->_mainContainer->activeSelf());
+    PressBack();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_TRUE(doubles.empty());
+    claims[0]();
+    StepSeconds(0.5);
+    EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
+}
+
+TEST_F(DailyChallengePopupTest, TheSlideInAnnouncesOnlyTokens) {
+    const auto slideIn = ui().globalModuleManager->CreateGlobalModule<Slidein_DailyChallenge>();
+    const auto title =
+        slideIn->transform()->FindDescendant("Title")->gameObject()->GetComponent<Label>();
+    for (const int tokens : {0, 10}) {
+        title->text = "untouched";
+        RewardBranch branch;
+        branch.CurrencyRewardItems[Token] = tokens;
+        slideIn->Show(branch);
+        EXPECT_EQ(title->text == "untouched", tokens == 0) << tokens;
+    }
+}
+
+}  // namespace
+}  // namespace gorath

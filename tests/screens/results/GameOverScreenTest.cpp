@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "gamedata/GameData.h"
+#include "screens/results/GameOverBanner.h"
+#include "screens/results/ResultsTest.h"
+#include "screens/results/XpBarScript.h"
+#include "ui/framework/widgets/AnimatedNumberLabel.h"
+
+namespace gorath {
+namespace {
+
+using Outcome = PlayerResult::GameStateType;
+
+struct Case {
+    const char* name;
+    Outcome outcome;
+    int experience;
+    const char* banner;
+    bool levelUp;
+};
+
+class GameOverScreenTest : public ResultsTest, public testing::WithParamInterface<Case> {
+protected:
+    static std::string BannerTitle() {
+        return FindComponent<GameOverBanner>()->banner_state_Lbl->text;
+    }
+};
+
+TEST_P(GameOverScreenTest, CountsTheRewardsAndLeavesTheProfileToTheService) {
+    const Case& c = GetParam();
+    {
+        if (const char* size = std::getenv("GORATH_PICTURE_SIZE")) {
+            int width = 1280, height = 720;
+            std::sscanf(size, "%dx%d", &width, &height);
+            Screen::SetSize(width, height);
+            pictureEvery = 25;
+            pictureName = std::string(c.name) + "_" + size;
+        }
+        StartWithExperience(c.experience);
+        const int ratingBefore = model().MatchmakingRating;
+        const int levelBefore = design().GetCurrentLevel(model().levels).level;
+        const int pointsBefore = model().Tournament.you->BattlePoints;
+        Open(c.outcome);
+        const RewardBranch rewards = battle();
+        EXPECT_EQ(BannerTitle(), c.banner);
+        EXPECT_EQ(screen->showsDaily(), c.outcome == Outcome::Win);
+
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_EQ(screen->_lblMMREarnedValue->Value, ratingBefore + rewards.MMRRewardItem.Amount);
+        EXPECT_EQ(screen->_lblGoldEarnedValue->Value,
+                  rewards.CurrencyRewardItems.at(GameCurrencyConstants::Gold));
+        EXPECT_EQ(screen->_lblTokenEarnedValue->Value,
+                  rewards.CurrencyRewardItems.at(GameCurrencyConstants::Token));
+        const int amount = rewards.BattlePointRewardItem.Amount;
+        const int flights =
+            std::min(amount, 3) *
+            std::max(1, (rewards.BattlePointRewardItem.Bonus + amount) / std::max(amount, 1));
+        EXPECT_EQ(screen->shownEntry()->BattlePoints, pointsBefore + flights);
+        // The stars count up a copy: the profile's own entry waits for the service.
+        EXPECT_EQ(model().Tournament.you->BattlePoints, pointsBefore);
+        // The bar ends where the service's levels stand after the match.
+        PlayerLevels after = model().levels;
+        for (auto& [type, record] : after) {
+            record = design().GetLevelFromXp(
+                type, record.experienceNeeded + rewards.XPRewardItems.at(type).bonusXps.at(0) +
+                          rewards.XPRewardItems.at(type).bonusXps.at(1));
+        }
+        EXPECT_NEAR(std::max(screen->xpbar->_progressBarXPOverlay->value(),
+                             screen->xpbar->_progressBarXP->value()),
+                    design().GetCurrentlevelProgress(after), 0.01);
+        EXPECT_EQ(screen->_levelUpModel->text, std::to_string(levelBefore + (c.levelUp ? 2 : 1)));
+
+        StepSeconds(1);
+        TapScreen();
+        ASSERT_TRUE(StepUntil([] { return Scenes::activeName() == "MainMenu"; }));
+        EXPECT_FALSE(screen);
+        // What the menus then apply is what the service holds.
+        profile().AddAndClearReward();
+        const auto wallet = model().currency;
+        const int points = model().BattlePoints;
+        const int level = design().GetCurrentLevel(model().levels).level;
+        ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
+        EXPECT_EQ(model().currency, wallet);
+        EXPECT_EQ(model().BattlePoints, points);
+        EXPECT_EQ(design().GetCurrentLevel(model().levels).level, level);
+        EXPECT_EQ(level, levelBefore + (c.levelUp ? 1 : 0));
+    }
+}
+
+TEST_F(ResultsTest, TheLastNormalLevelUnlocksTheParagonLevelsOnce) {
+    StartWithExperience(design().Levels.back().experienceNeeded - 20);
+    Open(Outcome::Lose);
+    ASSERT_FALSE(model().TipsSeen.contains("ParagonLevelsUnlocked"));
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(model().TipsSeen.contains("ParagonLevelsUnlocked"));
+    // Past the last normal level, the badge stands for every level after it.
+    EXPECT_EQ(screen->_levelUpModel->text, std::to_string(design().Levels.back().level + 1) + "+");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, GameOverScreenTest,
+                         testing::Values(Case{"Won", Outcome::Win, 110, "Victory!", false},
+                                         Case{"Lost", Outcome::Lose, 110, "Defeat", false},
+                                         Case{"Surrendered", Outcome{3}, 110, "Defeat", false},
+                                         Case{"WonALevel", Outcome::Win, 200, "Victory!", true}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace gorath

@@ -1,0 +1,181 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/Widget.h"
+#include "screens/tournament/TournamentCell.h"
+#include "screens/tournament/TournamentCellTop.h"
+#include "screens/tournament/TournamentPopupTest.h"
+#include "screens/tournament/TournamentRewards.h"
+
+namespace gorath {
+
+namespace {
+
+/// What a participant's row must show: the trophy's text (none when the trophy is hidden), which
+/// banner piece, and its height above the template's.
+struct RowLook {
+    std::optional<std::string> trophy;
+    std::string_view banner;
+    int extraHeight;
+};
+
+struct LayoutCase {
+    std::string_view name;
+    std::vector<int> tiers;
+    /// Where the player stands among them; -1 for nowhere.
+    int own;
+    std::vector<RowLook> rows;
+};
+
+constexpr std::string_view none;
+
+const std::vector<LayoutCase> layouts = {
+    {"tier 3 from third to tenth",
+     {0, 1, 3, 3, 3, 3, 3, 3, 3, 3, 4},
+     6,
+     {{"1st", none, 24},
+      {"2nd", none, 32},
+      {"3-10", "Head", 24},
+      {{}, "Middle", 8},
+      {{}, "Middle", 8},
+      {{}, "Middle", 8},
+      {{}, "Middle", 8},
+      {{}, "Middle", 8},
+      {{}, "Middle", 8},
+      {{}, "Bottom", 16},
+      {"#11", none, 32}}},
+    {"groups of one",
+     {0, 1, 2, 4},
+     -1,
+     {{"1st", none, 24}, {"2nd", none, 32}, {"3rd", none, 32}, {"#4", none, 32}}},
+    {"tiers without banners",
+     {0, 0, 0, 2, 2},
+     0,
+     {{"1-3", none, 24}, {{}, none, 8}, {{}, none, 16}, {"4-5", none, 24}, {{}, none, 16}}},
+    {"the first row starts a group", {4, 4}, 1, {{"1-2", none, 24}, {{}, "Bottom", 16}}},
+};
+
+class TournamentStandingsTest : public TournamentPopupTest,
+                                public testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(TournamentStandingsTest, GroupsTiersUnderTheirTrophiesAndBanners) {
+    const LayoutCase& layout = GetParam();
+    Open();
+    std::vector<std::shared_ptr<TournamenPlayer>> players;
+    for (std::size_t i = 0; i < layout.tiers.size(); ++i)
+        players.push_back(Participant(layout.tiers[i], static_cast<int>(i) == layout.own));
+    Standings(players);
+    Step(2);
+
+    // The player's own row is centred; without one, the list starts at its head.
+    const Ref<ScrollView> list = popup->standings()->list();
+    if (layout.own < 0) {
+        EXPECT_EQ(list->GetFirstVisibleContainerOnScreen()->dataIndex, 0);
+    } else {
+        ASSERT_TRUE(list->FindRow(layout.own + 1));
+        EXPECT_TRUE(IsShown("Me"));
+    }
+
+    const int templateHeight = 66;
+    for (std::size_t i = 0; i < layout.rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        const RowLook& look = layout.rows[i];
+        const Ref<GameObject> row = Row(static_cast<int>(i) + 1);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->GetComponent<Widget>()->height(), templateHeight + look.extraHeight);
+        EXPECT_EQ(Shows(*row, "Trophy"), look.trophy.has_value());
+        if (look.trophy) EXPECT_EQ(TextOf(*row, "Places"), *look.trophy);
+        for (const std::string_view piece : {"Head", "Middle", "Bottom"})
+            EXPECT_EQ(Shows(*row, piece), piece == look.banner) << piece;
+        if (!look.banner.empty()) {
+            const auto sprite = row->transform()->FindDescendant(look.banner)->gameObject();
+            const std::string name = sprite->GetComponent<SpriteWidget>()->spriteName();
+            EXPECT_EQ("tournament/" + name, layout.tiers[i] == 3
+                                                ? TournamentCell::BANNER_1_SPRITE_NAME
+                                                : TournamentCell::BANNER_2_SPRITE_NAME);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TournamentStandingsTest, testing::ValuesIn(layouts),
+                         [](const auto& info) {
+                             std::string name(info.param.name);
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
+
+class TournamentListTest : public TournamentPopupTest {};
+
+TEST_F(TournamentListTest, RefillsOnEachChangeAndLocksWhenEmpty) {
+    Open();
+    Standings({Participant(0), Participant(1, true), Participant(1)});
+    Step(2);
+    const auto& items = popup->standings()->items();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_FALSE(popup->standings()->lockedOverlay()->activeSelf());
+    EXPECT_EQ(TextOf(*Row(2), "Places"), "2-3");
+
+    // A shorter tournament replaces the rows, and the player's new name rebuilds them.
+    Standings({Participant(2, true)});
+    Step(2);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(TextOf(*Row(1), "Places"), "1st");
+    profile().Model->Tournament.you->name = "Renamed";
+    profile().FireOnNameChanged();
+    Step(2);
+    EXPECT_TRUE(IsShown("Renamed"));
+
+    Standings({});
+    Step(2);
+    EXPECT_TRUE(popup->standings()->lockedOverlay()->activeSelf());
+    EXPECT_TRUE(IsShown(Strings::Get("TOURNAMENT_LOCKED_TITLE")));
+}
+
+TEST_F(TournamentListTest, CountsDownToTheEnd) {
+    struct Case {
+        TimeSpan left;
+        std::string text;
+    };
+    const Case cases[] = {
+        {TimeSpan::FromHours(24), "1d 0h 0m"},
+        {TimeSpan::FromSeconds(24 * 3600 - 1), "23h 59m 59s"},
+        {TimeSpan::FromDays(6) + TimeSpan::FromMinutes(5), "6d 0h 5m"},
+        {TimeSpan(), "0h 0m 0s"},
+        {-TimeSpan::FromHours(3), "0h 0m 0s"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TournamentCellTop::TimeLeftText(c.left), c.text);
+
+    // The head row follows the service's clock.
+    Open();
+    Standings({Participant(0, true)});
+    profile().Model->Tournament.EndDate = DateTime::Now() - TimeSpan::FromMinutes(1);
+    Step(2);
+    EXPECT_TRUE(IsShown("0h 0m 0s"));
+}
+
+TEST_F(TournamentListTest, PrizesOpenOnThePlayersTier) {
+    Open();
+    Standings({Participant(0), Participant(3, true)});
+    Step(2);
+    Tap("Prizes");
+    Step(3);
+    const auto& pages = popup->rewards()->items();
+    std::vector<int> ranks;
+    for (const auto& page : pages) ranks.push_back(page.rank.Tier + 1);
+    EXPECT_EQ(ranks, (std::vector<int>{5, 4, 3, 2, 1}));
+    // The player's tier 3 is the second page.
+    const auto centred = popup->rewards()->list()->FindRow(1);
+    ASSERT_TRUE(centred);
+    EXPECT_TRUE(IsShown("Rank 4"));
+    EXPECT_TRUE(IsShown("200"));
+
+    Tap("Prizes/Ok");
+    Step(2);
+    EXPECT_FALSE(popup->rewards()->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+}  // namespace gorath

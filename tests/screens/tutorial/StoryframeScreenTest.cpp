@@ -1,0 +1,107 @@
+// The story frame between tutorial matches, as a player meets it: after a win that beats a rival,
+// after a defeat, and at the end of the tutorial, tapped through to what follows.
+
+#include "engine/widgets/Label.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "screens/tutorial/StoryframeScreen.h"
+#include "screens/tutorial/TutorialScreenTest.h"
+#include "tutorial/TutorialManager.h"
+
+namespace gorath {
+namespace {
+
+using Branch = TutorialTokens::StoryFrame::Branch;
+using TutorialTokens::Heart;
+
+class StoryframeScreenTest : public TutorialScreenTest {
+protected:
+    StoryframeScreen& ShowFrame(int step, bool wonLast, const std::vector<std::string>& tips) {
+        PutPlayerAt(step, wonLast, tips);
+        return Push<StoryframeScreen>();
+    }
+};
+
+TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNextMatch) {
+    StoryframeScreen& screen = ShowFrame(3, true, {});
+    EXPECT_EQ(screen.frame().branch, Branch::NewOpponent);
+    EXPECT_FALSE(Shown("Continue")) << "hidden while the cross is drawn";
+    const TutorialMatchData& match = *InterfaceStaticData::tutorialMatches()[3];
+    EXPECT_EQ(GameObject::Find("Story/Title")->GetComponent<Label>()->text,
+              match.localizedTitleWon());
+
+    Play("wait 2.5");
+    EXPECT_TRUE(Seen("Gorath_Token_1")) << "recorded once the cross is drawn";
+    Play("wait-for Continue 5\nwait 0.6");
+    EXPECT_EQ(HeartsOf(screen.cells()[0]), std::vector(3, Heart::Crossed));
+    EXPECT_EQ(HeartsOf(screen.cells()[1]), std::vector(3, Heart::Open)) << "the new rival";
+    EXPECT_TRUE(screen.cells()[1].glow->activeSelf());
+
+    Play("tap Continue\nwait-for _LobbyScreen 5");
+
+    StoryframeScreen& again = ShowFrame(3, true, {"Gorath_Token_1"});
+    EXPECT_EQ(again.frame().branch, Branch::Static) << "each rival is crossed out once";
+    EXPECT_TRUE(Shown("Continue"));
+}
+
+TEST_F(StoryframeScreenTest, ADefeatTellsTheLostStoryOnAStillFrame) {
+    StoryframeScreen& screen = ShowFrame(4, false, {"Gorath_Token_1"});
+    EXPECT_EQ(screen.frame().branch, Branch::Static);
+    const TutorialMatchData& match = *InterfaceStaticData::tutorialMatches()[4];
+    EXPECT_EQ(GameObject::Find("Story/Title")->GetComponent<Label>()->text,
+              match.localizedTitleLost());
+    EXPECT_TRUE(Shown("Continue"));
+    EXPECT_EQ(HeartsOf(screen.cells()[1]), (std::vector{Heart::Crossed, Heart::Open, Heart::Open}));
+    EXPECT_EQ(HeartsOf(screen.cells()[2]), std::vector(3, Heart::Hidden)) << "not met yet";
+    EXPECT_FALSE(Shown("Skip")) << "only for players in the trial";
+    Play("tap Continue\nwait-for _LobbyScreen 5");
+}
+
+TEST_F(StoryframeScreenTest, TheEndOfTheTutorialOpensTheTournamentsLockAndGoesOn) {
+    StoryframeScreen& screen =
+        ShowFrame(12, true, {"Gorath_Token_1", "Gorath_Token_4", "Gorath_Token_3"});
+    EXPECT_EQ(screen.frame().branch, Branch::Final);
+    EXPECT_TRUE(Shown("Tournament/Locked"));
+    Play("wait-for Continue 6\nwait 0.3");
+    EXPECT_TRUE(Shown("Tournament/Open"));
+    EXPECT_TRUE(Seen("Gorath_Token_0"));
+    for (const TokenCellView& cell : screen.cells())
+        EXPECT_EQ(HeartsOf(cell), std::vector(3, Heart::Crossed)) << cell.gorathID;
+
+    Play("tap Continue\nwait-for _FrontScreen 5");
+
+    ShowFrame(12, true, {"Gorath_Token_1", "Gorath_Token_4", "Gorath_Token_3", "Gorath_Token_0"});
+    EXPECT_TRUE(Shown("Tournament/Locked")) << "only the animation opens the lock";
+    EXPECT_TRUE(Shown("Tournament/Lock"));
+    EXPECT_TRUE(Shown("Continue"));
+}
+
+TEST_F(StoryframeScreenTest, PlayersOfTheTrialMaySkipTheRestAndAFailedSkipChangesNothing) {
+    StoryframeScreen& screen = ShowFrame(4, true, {"Gorath_Token_1"});
+    model().abTests["ab_skip_tutorial"] = true;
+    screen.Show({});
+    Play("wait 0.2");
+    ASSERT_TRUE(Shown("Skip"));
+
+    Play("tap Skip/Button\nwait-for No 3\nwait 0.4\ntap No\nwait 0.5");
+    EXPECT_TRUE(Shown("Skip")) << "declining leaves the player here";
+
+    for (const DownloadResult& failure :
+         {DownloadResult::TimedOut, DownloadResult::CouldNotConnectServer}) {
+        GameManager::instance()->SetTestResult(failure);
+        Play("tap Skip/Button\nwait-for Yes 3\nwait 0.4\ntap Yes\nwait 1");
+        EXPECT_FALSE(UIController::instance()->otherPopupManager->isBlocking())
+            << failure.ToString();
+        EXPECT_EQ(model().TutorialMatches, 4) << failure.ToString();
+        Play("tap-text OK\nwait 1");
+        EXPECT_TRUE(Shown("_StoryframeScreen")) << failure.ToString();
+    }
+
+    GameManager::instance()->SetTestResult(DownloadResult::Success);
+    Play("tap Skip/Button\nwait-for Yes 3\nwait 0.4\ntap Yes");
+    AwaitScreen("_FrontScreen");  // in place of the tournament's celebration
+    EXPECT_EQ(model().TutorialMatches, TutorialManager::TutorialMatchCount());
+    EXPECT_TRUE(model().TutorialCompleted);
+}
+
+}  // namespace
+}  // namespace gorath

@@ -1,0 +1,86 @@
+// The tutorial's invitations: each shows its texts, runs its action or closes on its action
+// button, and runs its hide action on the close button.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/game/MenuTest.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
+
+namespace gorath {
+namespace {
+
+using Factory = void (OtherPopUpManager::*)(const std::string&, const std::string&,
+                                            const std::string&, const std::string&, PopupAction,
+                                            PopupAction);
+
+class TutorialActionPopupsTest : public MenuTest {
+protected:
+    static constexpr Factory factories[] = {
+        &OtherPopUpManager::CreateTutorialFBLoginPopup,
+        &OtherPopUpManager::CreateRateAppPopup,
+        &OtherPopUpManager::CreateTutorialLikeFacebookPagePopup,
+        &OtherPopUpManager::CreateTutorialGorathUnlockPopup,
+    };
+
+    void Open(Factory factory, PopupAction hide, PopupAction action) {
+        (popups().*factory)("A title", "A message", "Act", "Later", std::move(hide),
+                            std::move(action));
+        StepSeconds(0.6);
+    }
+};
+
+TEST_F(TutorialActionPopupsTest, TheActionButtonRunsTheActionAndTheCloseButtonTheHideAction) {
+    for (const Factory factory : factories) {
+        std::vector<std::string> ran;
+        const auto record = [&](const char* what) {
+            return [&ran, what](Action<> close) {
+                ran.push_back(what);
+                close();
+            };
+        };
+        Open(factory, record("hide"), record("action"));
+        for (const char* text : {"A title", "A message", "Act", "Later"})
+            EXPECT_TRUE(IsShown(text));
+        Tap("Frame/Yes");
+        StepSeconds(0.6);
+        EXPECT_FALSE(IsShown("A message"));
+
+        Open(factory, record("hide"), record("action"));
+        Tap("Frame/No");
+        StepSeconds(0.6);
+        EXPECT_FALSE(IsShown("A message"));
+        EXPECT_EQ(ran, (std::vector<std::string>{"action", "hide"}));
+        EXPECT_FALSE(popups().isBlocking());
+    }
+}
+
+TEST_F(TutorialActionPopupsTest, WithoutAnActionTheActionButtonCloses) {
+    for (const Factory factory : factories) {
+        Open(factory, {}, {});
+        Tap("Frame/Yes");
+        StepSeconds(0.6);
+        EXPECT_FALSE(IsShown("A message"));
+        EXPECT_FALSE(popups().isBlocking());
+    }
+}
+
+TEST_F(TutorialActionPopupsTest, WithoutACloseTextOnlyTheActionAndTheBackKeyRemain) {
+    int hidden = 0;
+    popups().CreateTutorialGorathUnlockPopup("A title", "A message", "Act", "",
+                                             [&](Action<> close) {
+                                                 ++hidden;
+                                                 close();
+                                             },
+                                             {});
+    StepSeconds(0.6);
+    EXPECT_FALSE(GameObject::Find("Frame/No")) << "no blank button";
+    PressBack();
+    StepSeconds(0.6);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(IsShown("A message"));
+}
+
+}  // namespace
+}  // namespace gorath

@@ -1,0 +1,159 @@
+// gorath-drive tournament: the leaderboards, the tournament's standings and prizes and its notices,
+// filled by the offline service, one picture each.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "app/GameManager.h"
+#include "base/text/Format.h"
+#include "drive/Command.h"
+#include "drive/gallery/OfflineProfile.h"
+#include "engine/host/ScreenSize.h"
+#include "engine/host/SteppedHost.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "foundation/text/Strings.h"
+#include "platform/country/CountryData.h"
+#include "screens/tournament/TournamentContainer.h"
+#include "screens/tournament/TournamentPopup.h"
+#include "service/LocalPlayerManager.h"
+#include "service/model/LocalPlayer.h"
+#include "service/rewards/RewardItemKinds.h"
+#include "ui/framework/UIController.h"
+#include "ui/framework/splashes/FancySpinningBackground.h"
+#include "ui/framework/splashes/UiSplash.h"
+
+namespace gorath::drive {
+namespace {
+
+OtherPopUpManager& popups() {
+    return *UIController::instance()->otherPopupManager;
+}
+
+LocalPlayerManager& profile() {
+    return GameManager::PlayerProfile();
+}
+
+void Press(std::string_view path) {
+    const Ref<GameObject> object = GameObject::Find(path);
+    if (!object) throw std::runtime_error("Nothing to press at " + std::string(path));
+    object->GetComponent<Button>()->onClick();
+}
+
+/// The main menu tells the popup of the tournament each time it shows.
+void OpenBoards() {
+    popups().CreateTournamentPopup({});
+    profile().FireOnTournamentChanged();
+}
+
+TournamentPopup& Boards() {
+    return *GameObject::Find("TournamentPopup")->GetComponent<TournamentPopup>();
+}
+
+const std::pair<const char*, Action<>> shots[] = {
+    {"standings", OpenBoards},
+    {"standings_top",
+     [] {
+         OpenBoards();
+         Boards().standings()->list()->SetSelection(0);
+     }},
+    {"prizes",
+     [] {
+         OpenBoards();
+         Boards().RewardsButtonClicked();
+     }},
+    {"world",
+     [] {
+         OpenBoards();
+         Press("Tabs/World");
+     }},
+    {"country",
+     [] {
+         OpenBoards();
+         Press("Tabs/Country");
+     }},
+    {"start",
+     [] {
+         popups().CreateTournamentStartPopup(Strings::Get("TOURNAMENT_START_POPUP_TITLE"),
+                                             Strings::Get("TOURNAMENT_START_POPUP_BODY1"),
+                                             Strings::Get("TOURNAMENT_START_POPUP_CLOSE_TEXT"), {});
+     }},
+    {"end",
+     [] {
+         const auto placement = std::make_shared<TournamentRewardItem>(1);
+         popups().CreateTournamentEndPopup(
+             Strings::Get("TOURNAMENT_END_POPUP_TITLE"),
+             Format(Strings::Get("TOURNAMENT_END_POPUP_BODY1"), placement->GetAmountAsString()),
+             Strings::Get("TOURNAMENT_END_POPUP_CLOSE_TEXT"), placement, {});
+     }},
+};
+
+/// Every country's flag, loaded as the leaderboards load them, with its code.
+void ShootFlags(SteppedHost& host, const std::filesystem::path& file) {
+    UIController::instance()->gameObject()->SetActive(false);
+    const Ref<GameObject> sheet = Instantiate(Resources::LoadTemplate("preview/flags"));
+    Transform* grid = sheet->transform()->FindDescendant("Flags").get();
+    for (const Country& country : CountryData::getListOfCountries()) {
+        const Ref<GameObject> cell = GameObject::Create(country.countryCode, grid);
+        cell->SetLayer(grid->gameObject()->layer());
+        const Ref<SpriteWidget> flag = cell->AddComponent<SpriteWidget>();
+        flag->SetSize(56, 42);
+        flag->type = ImageType::Plain;
+        flag->sprite = Resources::Load<Sprite>("CountriesTextures/" + country.flag);
+        if (!flag->sprite) flag->sprite = Resources::Load<Sprite>("CountriesTextures/Neutral");
+    }
+    grid->GetComponent<Grid>()->Reposition();
+    host.StepSeconds(0.2f);
+    host.SaveScreenshot(file);
+    Destroy(sheet.get());
+    host.Step();
+}
+
+void ShootTournament(const Arguments& arguments, Json& report) {
+    const auto size = ScreenSize::Parse(arguments.Text("--size"));
+    if (!size) throw std::runtime_error("--size: " + std::string(ScreenSize::expectation));
+    const std::filesystem::path folder = arguments.Text("FOLDER");
+    std::filesystem::create_directories(folder);
+
+    World world;
+    SteppedHost host(world);
+    Screen::SetSize(size->width, size->height);
+    OfflineProfile::Connect(host);
+
+    UIController& ui = *UIController::instance();
+    int pictures = 0;
+    for (const auto& [name, open] : shots) {
+        ui.gameObject()->SetActive(true);
+        const auto backdrop = ui.globalModuleManager->CreateGlobalModule<FancySpinningBackground>();
+        backdrop->SetBackground("GlowyBackground");
+        backdrop->Background->SetFactor(1);
+        open();
+        OfflineProfile::Settle(host, 1.5f);
+        host.SaveScreenshot(folder / (std::string(name) + ".png"));
+        ++pictures;
+        ui.ClearStack(false);
+        host.Step();
+    }
+    ShootFlags(host, folder / "flags.png");
+    report["pictures"] = pictures + 1;
+}
+
+const bool isRegistered = Register(Command{
+    "tournament",
+    "Save pictures of the leaderboards, the tournament's standings and prizes, and its notices",
+    {
+        {"FOLDER", "Where to write the PNG files"},
+        {"--size", "Of each picture", "1280x720"},
+    },
+    ShootTournament,
+});
+
+}  // namespace
+}  // namespace gorath::drive

@@ -1,0 +1,252 @@
+#include "drive/road/Road.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <string_view>
+
+#include "base/Log.h"
+#include "base/reflect/TypeInfo.h"
+#include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/GameSceneController.h"
+#include "drive/match/ComputerMatch.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/ScreenElement.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TouchArea.h"
+#include "foundation/flow/ThreadPooling.h"
+#include "screens/ancients/AncientUnitListCell.h"
+#include "ui/framework/UIController.h"
+#include "ui/framework/popups/OkPopup.h"
+
+namespace gorath::drive {
+namespace {
+
+/// A control of a module of the road: the module's class and the field that holds the control.
+struct Control {
+    std::string_view module;
+    std::string_view field;
+};
+
+// In the order in which they are tried. The results screen is tapped anywhere.
+constexpr std::array roadControls = {
+    Control{"ServerChooseModule", "LocalServerBtn"}, Control{"ConsentPopup", "hideObject"},
+    Control{"LoginModule", "_buttonGuestLogin"},     Control{"AncientUnitsScreen", "_selectButton"},
+    Control{"RegularFrontScreenUI", "playButton"},
+};
+
+/// The age that the road gives at the age gate: a grown-up's.
+constexpr const char* grownUp = "18 years";
+
+double ResidentMiB() {
+    long size = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The active component of that class, if one is on screen.
+Component* FindModule(std::string_view className) {
+    const TypeInfo* type = TypeRegistry::Find(className);
+    if (!type) return nullptr;
+    for (GameObject* root : GameObject::roots()) {
+        for (const Ref<Component>& component : root->GetComponentsInChildren<Component>()) {
+            const Component& candidate = *component;
+            const TypeInfo* own = TypeRegistry::Find(typeid(candidate));
+            if (own && own->IsA(*type) && component->gameObject()->activeInHierarchy())
+                return component.get();
+        }
+    }
+    return nullptr;
+}
+
+/// The object that a field of a component names, whatever it holds it as.
+GameObject* ControlOf(Component& module, std::string_view field) {
+    const TypeInfo* type = TypeRegistry::Find(typeid(module));
+    const BoundField bound = type ? type->FindField(&module, field) : BoundField{};
+    if (!bound) return nullptr;
+    if (const auto* object = bound.As<Ref<GameObject>>()) return object->get();
+    if (const auto* button = bound.As<Ref<Button>>())
+        return *button ? (*button)->gameObject().get() : nullptr;
+    return nullptr;
+}
+
+bool CanTap(GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    const Ref<TouchArea> area = object.GetComponent<TouchArea>();
+    if (area && !area->enabled()) return false;
+    const Ref<Button> button = object.GetComponent<Button>();
+    return !button || button->isInteractable();
+}
+
+bool IsOnMainMenu() {
+    return FindModule("FrontScreen") != nullptr;
+}
+
+bool IsBlocked() {
+    const Ref<UIController> root = UIController::instance();
+    return root && root->otherPopupManager && root->otherPopupManager->isBlocking();
+}
+
+/// The scene, the screen in front and whether a popup or a fade covers it.
+std::string WhatIsShown() {
+    std::string shown = Scenes::activeName();
+    const Ref<UIController> root = UIController::instance();
+    if (!root || !root->gameObject()->activeInHierarchy()) return shown;
+    if (const Ref<UIScreen> screen = root->screenManager->currentScreen) {
+        const UIScreen& current = *screen;
+        shown += "/" + TypeName(typeid(current));
+    }
+    if (IsBlocked()) shown += "/covered";
+    if (FindComponent<OkPopup>()) shown += "/popup";
+    return shown;
+}
+
+bool IsActive(GameObject* object) {
+    return object && object->activeInHierarchy();
+}
+
+}  // namespace
+
+bool Road::AnswerAgeGate() {
+    Component* gate = FindModule("AgeGatePopup");
+    if (!gate) return false;
+    const auto tap = [this](GameObject* object) {
+        const auto point = object ? ScreenPointOf(*object) : std::nullopt;
+        if (point) script.host.Tap(*point);
+        return point.has_value();
+    };
+    if (IsActive(ControlOf(*gate, "_okButtonActiveState")))
+        return tap(ControlOf(*gate, "_okButtonGo"));
+    if (!IsActive(ControlOf(*gate, "_dropDownParentGo")))
+        return tap(ControlOf(*gate, "_dropdownWelcomeState"));
+    // The list is open: the age once it is in view, else further down the list.
+    if (std::ranges::count(VisibleTexts(), grownUp) > 0) {
+        script.Run(std::string("tap-text \"") + grownUp + "\"", "road");
+    } else {
+        script.Run("wheel View -2", "road");
+    }
+    return true;
+}
+
+void Road::Reach(Stage stage) {
+    furthest = std::max(furthest, stage);
+}
+
+void Road::PickUnlockedAncient() {
+    for (const Ref<AncientUnitListCell>& cell : FindComponents<AncientUnitListCell>()) {
+        if (cell->ancientUnitData().isSelected ||
+            cell->ancientUnitData().ancientUnitSelection.UpgradeLevel < 1)
+            continue;
+        if (const auto point = ScreenPointOf(*cell->gameObject())) return script.host.Tap(*point);
+    }
+}
+
+bool Road::Advance() {
+    // In a match the computer plays for the local side until the results come.
+    if (const Ref<GameSceneController> session = FindComponent<GameSceneController>();
+        session && PlayerManager::GetLocalPlayer()) {
+        Reach(Stage::Match);
+        if (!hasEnteredMatch) {
+            EngageAutopilot();
+            matchBegan = Time::realtimeSinceStartup();
+        }
+        hasEnteredMatch = true;
+        const bool isDue = matchSeconds > 0 && !hasSeenResults &&
+                           Time::realtimeSinceStartup() - matchBegan > matchSeconds;
+        if (isDue && session->isInSession) session->DebugWin();
+    }
+    if (FindModule("LobbyScreen")) Reach(Stage::Loading);
+    if (AnswerAgeGate()) return false;
+    if (const Ref<OkPopup> popup = FindComponent<OkPopup>()) {
+        // A popup in front: its button is the way on.
+        const Ref<Button> button = popup->gameObject()->GetComponentInChildren<Button>();
+        if (const auto point = button ? ScreenPointOf(*button->gameObject()) : std::nullopt)
+            script.host.Tap(*point);
+        return false;
+    }
+    if (FindModule("GameOverScreen")) {
+        Reach(Stage::Results);
+        hasSeenResults = true;
+        script.host.Tap(Screen::size() * 0.5f);
+        return false;
+    }
+    if (IsOnMainMenu()) {
+        Reach(hasSeenResults ? Stage::BackOnMenu : Stage::Menu);
+        if (!firstMenuSeconds) firstMenuSeconds = Time::realtimeSinceStartup();
+    }
+    if (FindModule("AncientUnitsScreen")) Reach(Stage::Ancients);
+    for (const Control& control : roadControls) {
+        Component* module = FindModule(control.module);
+        GameObject* target = module ? ControlOf(*module, control.field) : nullptr;
+        if (!target) continue;
+        if (!CanTap(*target)) {
+            if (control.module == "AncientUnitsScreen") PickUnlockedAncient();
+            continue;
+        }
+        if (const auto point = ScreenPointOf(*target)) {
+            script.host.Tap(*point);
+            return false;
+        }
+    }
+    if (IsOnMainMenu() && !hasSeenResults && !openFromMenu.empty()) {
+        script.Run("open-screen " + openFromMenu, "road");
+        return false;
+    }
+    // The computer plays on by itself.
+    return hasEnteredMatch && !hasSeenResults;
+}
+
+bool Road::PlayRound(double patience) {
+    hasEnteredMatch = hasSeenResults = false;
+    double idleSince = Time::realtimeSinceStartup();
+    std::string seen;
+    while (true) {
+        ThreadPooling::WaitForWorkers();
+        const bool isPlaying = Advance();
+        script.StepUntil([] { return false; }, 0.1);
+        if (hasSeenResults && IsOnMainMenu()) return true;
+        // A tap that changes nothing on screen does not lead on.
+        const std::string now = WhatIsShown();
+        if (isPlaying || now != seen) idleSince = Time::realtimeSinceStartup();
+        seen = now;
+        if (Time::realtimeSinceStartup() - idleSince > patience) return false;
+    }
+}
+
+void Road::Play(const Options& options) {
+    openFromMenu = options.openFromMenu;
+    matchSeconds = options.matchSeconds;
+    script.Run("launch", "road");
+    int finished = 0;
+    int stuck = 0;
+    double warmMiB = 0;
+    for (int round = 0; round < options.rounds; ++round) {
+        if (round == 1) warmMiB = ResidentMiB();
+        if (PlayRound(options.patience)) {
+            ++finished;
+        } else {
+            // From where it is stuck the road leads nowhere, so the rounds left are lost too.
+            stuck = options.rounds - finished;
+            Log::Warning("The road is stuck in round " + std::to_string(round + 1) + ", at " +
+                         WhatIsShown());
+            break;
+        }
+    }
+    Json& report = script.report;
+    report["rounds"] = options.rounds;
+    report["finished"] = finished;
+    report["stuck"] = stuck;
+    static constexpr std::array stageNames = {"launch", "menu",    "ancients",  "loading",
+                                              "match",  "results", "backOnMenu"};
+    report["furthest"] = stageNames[static_cast<std::size_t>(furthest)];
+    report["secondsToMenu"] = firstMenuSeconds ? static_cast<float>(*firstMenuSeconds) : -1.0f;
+    report["rssMiB"] = static_cast<float>(ResidentMiB());
+    report["rssGrowthMiB"] = static_cast<float>(warmMiB > 0 ? ResidentMiB() - warmMiB : 0);
+}
+
+}  // namespace gorath::drive

@@ -1,0 +1,25 @@
+#include "drive/Command.h"
+#include "drive/road/Road.h"
+
+namespace gorath::drive {
+namespace {
+
+const bool isRegistered = Register({
+    "road",
+    "Play rounds of the main road by taps, from the launch through a match back to the main menu",
+    {{"--seed", "the seed of all chance", "1"},
+     {"--rounds", "how many rounds to play", "1"},
+     {"--patience", "seconds without anything to tap before a round is stuck", "30"},
+     {"--open", "a screen to open from the main menu when it has no play button to tap", ""},
+     {"--match-seconds", "win each match for the local side after this long; 0 plays it out", "0"}},
+    [](const Arguments& arguments, Json& report) {
+        Road road(arguments.Number<int>("--seed"), report);
+        road.Play({.rounds = arguments.Number<int>("--rounds"),
+                   .patience = arguments.Number<double>("--patience"),
+                   .openFromMenu = arguments.Text("--open"),
+                   .matchSeconds = arguments.Number<double>("--match-seconds")});
+    },
+});
+
+}  // namespace
+}  // namespace gorath::drive

@@ -1,0 +1,65 @@
+// The verb that opens a screen of the menus directly, with the player's profile loaded.
+
+#include <stdexcept>
+
+#include "app/GameManager.h"
+#include "base/reflect/TypeInfo.h"
+#include "drive/script/Script.h"
+#include "foundation/flow/ThreadPooling.h"
+#include "screens/lobby/LobbyScreen.h"
+#include "service/DefaultServer.h"
+#include "service/offline/DummyServerAdapter.h"
+#include "ui/framework/UIController.h"
+
+namespace gorath::drive {
+namespace {
+
+constexpr double patience = 30;
+
+/// Loads the profile from the service, as the start-up does once the player has signed in.
+/// Steps until `done`, or fails with `what`.
+void Await(Script& script, const bool& done, const char* what) {
+    const bool answered = script.StepUntil(
+        [&done] {
+            ThreadPooling::WaitForWorkers();
+            return done;
+        },
+        patience);
+    if (!answered) throw std::runtime_error(what);
+}
+
+void LoadProfile(Script& script) {
+    // A developer's start chooses no service; the menus play against the offline one, which
+    // first takes the design data, as at a start-up.
+    if (std::dynamic_pointer_cast<DefaultServer>(GameManager::instance()->Server)) {
+        GameManager::instance()->SetServerAdapter(std::make_shared<DummyServerAdapter>());
+        bool hasData = false;
+        GameManager::instance()->GetGameData(
+            [&hasData](const auto&, const auto&) { hasData = true; });
+        Await(script, hasData, "the service sent no design data");
+    }
+    bool isLoaded = false;
+    GameManager::PlayerProfile().LoadUser(
+        [&isLoaded](const DownloadResult&, const auto&) { isLoaded = true; });
+    Await(script, isLoaded, "the service sent no profile");
+}
+
+void OpenScreen(Script& script, const Script::Words& words) {
+    const TypeInfo* type = TypeRegistry::Find(words.at(0));
+    if (!type || !type->IsA(TypeOf<UIScreen>())) throw std::runtime_error("no screen " + words[0]);
+    LoadProfile(script);
+    const Ref<UIController> root = UIController::instance();
+    root->gameObject()->SetActive(true);
+    root->screenManager->PushScreen(*type, [](UIScreen* screen) {
+        // The loading screen is of use only with a match to start.
+        if (auto* lobby = dynamic_cast<LobbyScreen*>(screen)) lobby->StartGame({});
+    });
+    script.StepFrame();
+}
+
+const bool isRegistered = Script::Register({
+    {"open-screen CLASS", OpenScreen},
+});
+
+}  // namespace
+}  // namespace gorath::drive
