@@ -6,6 +6,7 @@
 #include "base/reflect/Fields.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/PointerListener.h"
 #include "foundation/SafeInvoke.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -131,6 +132,10 @@ void MysteryBoxCelebration::LetUsCelebrate(Action<> callback, Pages celebrationI
         UIController::instance()->globalModuleManager->CreateGlobalModule<FancySpinningBackground>(
             panelHolder.get());
     sequence->background->SetBackground("GlowyBackground");
+    // The splash is a panel of its own: it goes just beneath the celebration, over the caller.
+    const Ref<Panel> own = GetComponent<Panel>();
+    const Ref<Panel> splash = sequence->background->Background->GetComponent<Panel>();
+    if (own && splash) splash->depth = own->depth - 1;
     const Ref<MysteryBoxCelebration> self = this;
     sequence->background->Show([self, sequence] {
         if (!self || !sequence->background) return;
