@@ -78,7 +78,7 @@ void FrontScreen::Init() {
 
     // These lead to screens and popups that are not built yet.
     for (const Ref<GameObject>& object :
-         {r.skillsButton, r.gorathButton, _shopButton, _shopButton2}) {
+         {r.skillsButton, r.gorathButton}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
@@ -192,6 +192,7 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
             close();
         });
     }
+    if (sender == _shopButton.get() || sender == _shopButton2.get()) return OpenShop();
     if (sender == _renameButton.get()) return ShowRenamePopup(Profile().Model->Name);
     if (sender == r.unitsButton.get()) {
         const Ref<FrontScreen> self = this;
@@ -205,6 +206,18 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
             });
     }
     // The other buttons lead to screens and popups that are not built yet, and stay disabled.
+}
+
+void FrontScreen::OpenShop() {
+    const Ref<FrontScreen> self = this;
+    Popups().CreateShopPopup(
+        [self] {
+            if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
+        },
+        [](Action<> close) {
+            Sounds().uiButtonBack.Play();
+            close();
+        });
 }
 
 void FrontScreen::OpenProfile() {

@@ -116,6 +116,8 @@ public:
 
 private:
     void Play();
+    /// Whatever is bought there is celebrated while it stays open.
+    void OpenShop();
     void OpenProfile();
     void PlayMysteryBoxVideo();
     void ClaimVideoBundle();

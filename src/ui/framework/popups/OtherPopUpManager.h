@@ -8,6 +8,7 @@
 #include "base/math/Vector2.h"
 #include "base/time/DateTime.h"
 #include "foundation/flow/ActionQueue.h"
+#include "gamedata/shop/BundlePacks.h"
 #include "gamedata/shop/ShopProducts.h"
 #include "platform/consent/ConsentPopup.h"
 #include "ui/framework/popups/PopupAction.h"
@@ -104,6 +105,11 @@ public:
     void CreateNotEnoughPopup(int amount, GameCurrencyConstants currency,
                               const ShopProducts::CurrencyPack& pack, PopupAction yesAction,
                               PopupAction noAction);
+    /// The shop. `ClaimMysteryBox` celebrates and applies what each purchase in it brings.
+    void CreateShopPopup(Action<> ClaimMysteryBox, PopupAction hideAction = {});
+    /// What a box of the shop may hold; `boxIcon` is the picture of its kind.
+    void CreateMysteryBoxRewardsPopup(const MysteryBoxShopBundle& bundle,
+                                      const std::string& boxIcon, PopupAction okAction = {});
 
     // The main menu's own popups.
 

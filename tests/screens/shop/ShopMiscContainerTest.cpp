@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "screens/shop/ShopTest.h"
+#include "screens/shop/list/ShopMiscCells.h"
+#include "service/rewards/RewardItemKinds.h"
+
+namespace gorath {
+
+namespace {
+
+using Misc = ShopMiscContainer;
+constexpr auto gold = GameCurrencyConstants::Gold;
+constexpr auto mana = ConsumableConstants::ManaCharge;
+
+/// The rows in short: "#" and the header, or the kind and the bundle's name.
+std::vector<std::string> Outline(const Misc& list) {
+    std::vector<std::string> rows;
+    for (const Misc::Row& row : list.rows()) {
+        if (const auto* text = dynamic_cast<const Misc::TextContainer*>(row.get())) {
+            rows.push_back("# " + text->text);
+        } else if (const auto* box = dynamic_cast<const Misc::AncientBoxContainer*>(row.get())) {
+            rows.push_back("box " + box->box->localizedName());
+        } else if (const auto* video = dynamic_cast<const Misc::VideoBundleContainer*>(row.get())) {
+            rows.push_back("video " + video->bundle->localizedName());
+        } else if (const auto* bundle = dynamic_cast<const Misc::BundleContainer*>(row.get())) {
+            rows.push_back("bundle " + bundle->bundle->localizedName());
+        }
+    }
+    return rows;
+}
+
+int Count(const std::vector<std::string>& rows, const std::string& prefix) {
+    return static_cast<int>(std::ranges::count_if(
+        rows, [&](const std::string& row) { return row.starts_with(prefix); }));
+}
+
+class ShopMiscContainerTest : public ShopTest {
+protected:
+    const PurchasebleBundlePack& Bundle(int id) {
+        return *GameData::current()->ConsumableBundles.at(id);
+    }
+};
+
+TEST_F(ShopMiscContainerTest, TheListGrowsWithTheTipsAndTheTutorial) {
+    struct Case {
+        const char* progress;
+        bool tutorialDone;
+        std::vector<std::string> tips;
+        bool locked;
+        int boxes, videos, bundles;
+    };
+    const Case cases[] = {
+        {"a new player", false, {}, true, 0, 0, 0},
+        {"mana unlocked", false, {"ManaChargesUnlocked"}, false, 0, 0, 4},
+        {"both charges",
+         false,
+         {"ManaChargesUnlocked", "GorathPowerChargesUnlocked"},
+         false,
+         0,
+         0,
+         8},
+        {"the tutorial done", true, {}, false, 3, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        model().TutorialCompleted = c.tutorialDone;
+        model().TipsSeen = {c.tips.begin(), c.tips.end()};
+        popups().CreateShopPopup({});
+        Settle(2);
+        const auto rows = Outline(*supplies());
+        EXPECT_EQ(GameObject::Find("Misc/Lock") != nullptr, c.locked);
+        EXPECT_EQ(Count(rows, "box "), c.boxes);
+        EXPECT_EQ(Count(rows, "video "), c.videos);
+        EXPECT_EQ(Count(rows, "bundle "), c.bundles);
+        if (c.locked) EXPECT_TRUE(IsShown("Opening soon"));
+    }
+    // Once anything has been listed, the lock is gone for good.
+    model().TutorialCompleted = false;
+    model().TipsSeen = {};
+    popups().CreateShopPopup({});
+    Settle(2);
+    EXPECT_TRUE(supplies()->rows().empty());
+    EXPECT_FALSE(supplies()->isLocked());
+}
+
+TEST_F(ShopMiscContainerTest, EachSectionIsHeadedAndABoxWithoutSettingsKeepsOnlyItsHeader) {
+    model().TutorialCompleted = true;
+    auto& boxes = GameData::current()->AncientBundles;
+    boxes.front()->ID = "NoSuchBox";
+    boxes.front()->LocalizedHeaderId = "MYSTERYBOX_SHOP_HEADER";
+    OpenShop();
+    const auto rows = Outline(*supplies());
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "# Mystery Boxes");
+    EXPECT_EQ(Count(rows, "box "), 2);
+    EXPECT_EQ(Count(rows, "# Boosts"), 1);
+    EXPECT_EQ(Count(rows, "# Free Boosts"), 1);
+    EXPECT_TRUE(IsShown("Mystery Boxes"));
+}
+
+TEST_F(ShopMiscContainerTest, ABundlePaidInFullIsBoughtAtOnceAndItsCountRises) {
+    model().TipsSeen = {"ManaChargesUnlocked"};
+    GiveGold(500 - model().currency.at(gold));
+    const int before = model().Consumables.at(mana);
+    OpenShop();
+    supplies()->BuyTheBundle(Bundle(3), gold);
+    Settle();
+    EXPECT_EQ(model().currency.at(gold), 500 - Bundle(3).Cost.at(gold));
+    // The service holds the same.
+    Call(&LocalPlayerManager::LoadUser);
+    EXPECT_EQ(model().currency.at(gold), 500 - Bundle(3).Cost.at(gold));
+    EXPECT_EQ(model().Consumables.at(mana), before + 5);
+    EXPECT_EQ(model().Consumables.at(mana), before + 5);
+    EXPECT_EQ(celebrations, 1 + 1);  // the currency check's, then the purchase's
+    EXPECT_EQ(LastEvent(), "Bought Boost: 3");
+    EXPECT_FALSE(popups().isBlocking());
+}
+
+}  // namespace
+
+}  // namespace gorath
