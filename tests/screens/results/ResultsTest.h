@@ -9,8 +9,10 @@
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/ScreenElement.h"
+#include "engine/widgets/PointerListener.h"
 #include "foundation/text/Strings.h"
 #include "screens/results/GameOverScreen.h"
+#include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "screens/shop/daily/DailyChallengePopup.h"
 #include "support/game/ProfileTest.h"
 #include "ui/framework/UIController.h"
@@ -41,9 +43,15 @@ protected:
         }
     }
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds / frameSeconds + 0.5)); }
+    /// Steps until `condition` holds, going through the celebration of a level on the way, as the
+    /// player would.
     template <class Condition>
     [[nodiscard]] bool StepUntil(Condition condition, double seconds = 10) {
-        for (double left = seconds; left > 0 && !condition(); left -= frameSeconds) Step();
+        for (double left = seconds; left > 0 && !condition(); left -= frameSeconds) {
+            if (const Ref<MysteryBoxCelebration> celebration = Celebration())
+                host.Tap(ScreenPointOf(*celebration->tapArea->gameObject()).value());
+            Step();
+        }
         return static_cast<bool>(condition());
     }
 
@@ -94,6 +102,10 @@ protected:
                 if (pictureEvery > 0) Picture(pictureName + "_tip");
                 TapScreen();
             }
+            if (const Ref<MysteryBoxCelebration> celebration = Celebration()) {
+                if (pictureEvery > 0) Picture(pictureName + "_level");
+                host.Tap(ScreenPointOf(*celebration->tapArea->gameObject()).value());
+            }
             if (const Ref<GameObject> claim = ClaimButton()) {
                 if (pictureEvery > 0) Picture(pictureName + "_daily");
                 host.Tap(ScreenPointOf(*claim).value());
@@ -108,6 +120,13 @@ protected:
         const char* folder = std::getenv("GORATH_PICTURES");
         if (!folder) return;
         host.SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+    }
+
+    /// The celebration of the levels reached, while it shows.
+    static Ref<MysteryBoxCelebration> Celebration() {
+        const Ref<MysteryBoxCelebration> celebration = FindComponent<MysteryBoxCelebration>();
+        return celebration && celebration->gameObject()->activeInHierarchy() ? celebration
+                                                                             : nullptr;
     }
 
     /// The daily challenge's claim button, while it can be pressed.

@@ -13,6 +13,7 @@
 #include "engine/scene/Time.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/meta/MetaGameData.h"
+#include "service/DefaultServer.h"
 #include "service/offline/DummyServerAdapter.h"
 
 namespace gorath::drive {
@@ -65,8 +66,15 @@ PlayerGameSettings DrawPlayer(int gorathID, std::optional<int> health) {
 }
 
 void EngageAutopilot() {
-    // Each potion and hero power is reported to the game service.
-    GameManager::PlayerProfile().SetServer(std::make_shared<DummyServerAdapter>());
+    // Each potion and hero power is reported to the game service. A match started from the menus
+    // already has the one they chose, whose answers must keep being read with the design data:
+    // only a match started without one gets the offline service, handed the design data too.
+    LocalPlayerManager& profile = GameManager::PlayerProfile();
+    if (std::dynamic_pointer_cast<DefaultServer>(profile.Server())) {
+        const auto offline = std::make_shared<DummyServerAdapter>();
+        offline->SetGamedata(profile.GameData());
+        profile.SetServer(offline);
+    }
     gorath::EngageAutopilot();
 }
 

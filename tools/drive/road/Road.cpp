@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -106,6 +107,9 @@ std::string WhatIsShown() {
     return shown;
 }
 
+constexpr std::array stageNames = {"launch", "menu",    "ancients",  "loading",
+                                   "match",  "results", "backOnMenu"};
+
 bool IsActive(GameObject* object) {
     return object && object->activeInHierarchy();
 }
@@ -134,7 +138,18 @@ bool Road::AnswerAgeGate() {
 }
 
 void Road::Reach(Stage stage) {
-    furthest = std::max(furthest, stage);
+    if (stage <= furthest) return;
+    furthest = stage;
+    if (pictures.empty()) return;
+    // Long enough for a screen's entrance, short of the time a match takes to be won.
+    script.StepUntil([] { return false; }, 1.5);
+    TakePicture(stageNames[static_cast<std::size_t>(stage)]);
+}
+
+void Road::TakePicture(const std::string& name) {
+    const int number = ++picturesTaken;
+    script.host.SaveScreenshot(std::filesystem::path(pictures) /
+                               (std::to_string(number) + "_" + name + ".png"));
 }
 
 void Road::PickUnlockedAncient() {
@@ -172,7 +187,11 @@ bool Road::Advance() {
     if (FindModule("GameOverScreen")) {
         Reach(Stage::Results);
         hasSeenResults = true;
-        script.host.Tap(Screen::size() * 0.5f);
+        // The daily challenge is claimed by its button; the rest of the results by any tap.
+        Component* daily = FindModule("DailyChallengePopup");
+        GameObject* claim = daily ? ControlOf(*daily, "_claimButton") : nullptr;
+        const auto point = claim && CanTap(*claim) ? ScreenPointOf(*claim) : std::nullopt;
+        script.host.Tap(point.value_or(Screen::size() * 0.5f));
         return false;
     }
     if (IsOnMainMenu()) {
@@ -209,7 +228,10 @@ bool Road::PlayRound(double patience) {
         ThreadPooling::WaitForWorkers();
         const bool isPlaying = Advance();
         script.StepUntil([] { return false; }, 0.1);
-        if (hasSeenResults && IsOnMainMenu()) return true;
+        if (hasSeenResults && IsOnMainMenu()) {
+            Reach(Stage::BackOnMenu);
+            return true;
+        }
         // A tap that changes nothing on screen does not lead on.
         const std::string now = WhatIsShown();
         if (isPlaying || now != seen) idleSince = Time::realtimeSinceStartup();
@@ -221,6 +243,8 @@ bool Road::PlayRound(double patience) {
 void Road::Play(const Options& options) {
     openFromMenu = options.openFromMenu;
     matchSeconds = options.matchSeconds;
+    pictures = options.pictures;
+    if (!pictures.empty()) std::filesystem::create_directories(pictures);
     script.Run("launch", "road");
     int finished = 0;
     int stuck = 0;
@@ -234,6 +258,7 @@ void Road::Play(const Options& options) {
             stuck = options.rounds - finished;
             Log::Warning("The road is stuck in round " + std::to_string(round + 1) + ", at " +
                          WhatIsShown());
+            if (!pictures.empty()) TakePicture("stuck");
             break;
         }
     }
@@ -241,8 +266,6 @@ void Road::Play(const Options& options) {
     report["rounds"] = options.rounds;
     report["finished"] = finished;
     report["stuck"] = stuck;
-    static constexpr std::array stageNames = {"launch", "menu",    "ancients",  "loading",
-                                              "match",  "results", "backOnMenu"};
     report["furthest"] = stageNames[static_cast<std::size_t>(furthest)];
     report["secondsToMenu"] = firstMenuSeconds ? static_cast<float>(*firstMenuSeconds) : -1.0f;
     report["rssMiB"] = static_cast<float>(ResidentMiB());

@@ -22,6 +22,8 @@ public:
         std::string openFromMenu;
         /// When above 0, each match is won for the local side after this many seconds.
         double matchSeconds = 0;
+        /// When not empty, a picture of each part is saved in this folder as it first shows.
+        std::string pictures;
     };
 
     /// The parts of a round, in order.
@@ -45,6 +47,7 @@ private:
     /// Taps a unit that may be taken, when the one shown may not.
     void PickUnlockedAncient();
     void Reach(Stage stage);
+    void TakePicture(const std::string& name);
 
     std::string openFromMenu;
     double matchSeconds = 0;
@@ -54,6 +57,8 @@ private:
     /// The furthest part of any round.
     Stage furthest = Stage::Launch;
     std::optional<double> firstMenuSeconds;
+    std::string pictures;
+    int picturesTaken = 0;
 };
 
 }  // namespace gorath::drive

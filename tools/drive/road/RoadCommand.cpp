@@ -11,13 +11,15 @@ const bool isRegistered = Register({
      {"--rounds", "how many rounds to play", "1"},
      {"--patience", "seconds without anything to tap before a round is stuck", "30"},
      {"--open", "a screen to open from the main menu when it has no play button to tap", ""},
-     {"--match-seconds", "win each match for the local side after this long; 0 plays it out", "0"}},
+     {"--match-seconds", "win each match for the local side after this long; 0 plays it out", "0"},
+     {"--pictures", "a folder for a picture of each part of the road as it first shows", ""}},
     [](const Arguments& arguments, Json& report) {
         Road road(arguments.Number<int>("--seed"), report);
         road.Play({.rounds = arguments.Number<int>("--rounds"),
                    .patience = arguments.Number<double>("--patience"),
                    .openFromMenu = arguments.Text("--open"),
-                   .matchSeconds = arguments.Number<double>("--match-seconds")});
+                   .matchSeconds = arguments.Number<double>("--match-seconds"),
+                   .pictures = arguments.Text("--pictures")});
     },
 });
 

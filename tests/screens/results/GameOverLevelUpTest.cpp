@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/widgets/Label.h"
+#include "screens/results/ResultsTest.h"
+
+namespace gorath {
+namespace {
+
+TEST_F(ResultsTest, AReachedLevelIsCelebratedPageByPageBeforeTheSequenceGoesOn) {
+    StartWithExperience(200);
+    Open(Outcome::Win);
+    const RewardItems& levelRewards = model().Rewards[RewardsListType::LevelUp].RewardList;
+    ASSERT_FALSE(levelRewards.empty()) << "the match should have reached a level";
+    const auto pages = static_cast<std::size_t>(
+        1 + std::ranges::count_if(levelRewards, [](const auto& item) { return item->Amount > 0; }));
+
+    ASSERT_TRUE(StepUntil([] { return Celebration() != nullptr; }, 30));
+    const Ref<MysteryBoxCelebration> celebration = Celebration();
+    // The level's badge comes first, then what the level brings.
+    EXPECT_EQ(celebration->page(), 0u);
+    EXPECT_FALSE(celebration->titleLabel->text.empty());
+    StepSeconds(2);
+    EXPECT_EQ(celebration->page(), 0u) << "the celebration waits for the player";
+    EXPECT_FALSE(screen->HasClickHandler(Handler::Continue));
+
+    for (std::size_t page = 1; page < pages; ++page) {
+        host.Tap(ScreenPointOf(*celebration->tapArea->gameObject()).value());
+        EXPECT_EQ(celebration->page(), page);
+    }
+    host.Tap(ScreenPointOf(*celebration->tapArea->gameObject()).value());
+    EXPECT_FALSE(celebration->gameObject()->activeSelf()) << "the last tap hides it";
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_FALSE(Celebration());
+}
+
+}  // namespace
+}  // namespace gorath
