@@ -77,8 +77,7 @@ void FrontScreen::Init() {
     }
 
     // These lead to screens and popups that are not built yet.
-    for (const Ref<GameObject>& object :
-         {r.skillsButton, r.gorathButton}) {
+    for (const Ref<GameObject>& object : {r.skillsButton, r.gorathButton}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }

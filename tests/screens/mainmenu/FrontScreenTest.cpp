@@ -49,8 +49,7 @@ TEST_F(FrontScreenTest, ShowsThePlayerAndTheHeroIdlingOnItsDais) {
 TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
     FrontScreen& screen = Open();
     const RegularFrontScreenUI& hero = *screen._regular;
-    for (const Ref<GameObject>& button :
-         {hero.skillsButton, hero.gorathButton}) {
+    for (const Ref<GameObject>& button : {hero.skillsButton, hero.gorathButton}) {
         EXPECT_TRUE(button->activeInHierarchy()) << button->name();
         EXPECT_FALSE(IsInteractable(*button)) << button->name();
     }

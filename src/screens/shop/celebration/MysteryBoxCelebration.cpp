@@ -79,8 +79,11 @@ void MysteryBoxCelebration::MysteryBoxCelebrationObjects::Create(const RewardIte
     VAssetManager::GetAssets(
         [&](VAssetManager& assets) {
             for (const auto& reward : items) {
-                // Tournament placings and ratings have no page: their own popups show them.
-                const MysteryBoxCelebrationObject* kind = reward ? For(*reward) : nullptr;
+                // Tournament placings and ratings have no page: their own popups show them. Nor
+                // has a grant of nothing, but for an island, whose amount only picks its title.
+                const bool empty = reward && reward->Amount <= 0 &&
+                                   !dynamic_cast<const IslandUnlockRewardItem*>(reward.get());
+                const MysteryBoxCelebrationObject* kind = reward && !empty ? For(*reward) : nullptr;
                 if (!kind || !kind->layoutPrefab) continue;
                 const std::size_t at = result->size();
                 result->emplace_back(*kind);
