@@ -17,6 +17,7 @@
 #include "gamedata/GameData.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/ancients/AncientUnitsScreen.h"
+#include "screens/ancients/UIAncientScreenController.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/popups/ProfilePopup.h"
 #include "screens/tutorial/StoryframeScreen.h"
@@ -77,7 +78,7 @@ void FrontScreen::Init() {
     }
 
     // These lead to screens and popups that are not built yet.
-    for (const Ref<GameObject>& object : {r.skillsButton, r.gorathButton}) {
+    for (const Ref<GameObject>& object : {r.skillsButton}) {
         if (const Ref<Button> button = object->GetComponent<Button>()) {
             button->SetInteractable(false);
         }
@@ -293,10 +294,9 @@ void FrontScreen::Play() {
         } else if (Profile().Model->TipsSeen.contains("AncientUnitUnlock_3")) {
             screens.PushScreen<AncientUnitsScreen>(shown);
         } else {
-            // The first ancients' own screen is not built yet; the ancient units screen stands in
-            // for it, on a cleared stack.
+            // A fresh door screen on each visit: its doors open only once.
             UIController::instance()->ClearStack(true);
-            UIController::instance()->screenManager->PushScreen<AncientUnitsScreen>(shown);
+            UIController::instance()->screenManager->PushScreen<UIAncientScreenController>(shown);
         }
     });
 }

@@ -21,6 +21,7 @@ class WidgetTween;
 struct GorathSelection;
 struct LocalPlayer;
 struct RewardBranch;
+class UIGorathSelectorController;
 struct Rewards;
 
 /// The main menu: the selected hero, the wallet, the way to a match and to every other screen.
@@ -109,6 +110,8 @@ public:
     StopFunction _gorathPowerStopper;
     bool _isIntro = true;
     Ref<RegularFrontScreenUI> _regular;
+    /// The hero selection while it is open.
+    Ref<UIGorathSelectorController> _selector;
     ActionQueue celebrationQueue;
     bool _upgradesPurchaseAvailable = false;
     static constexpr float CHARGES_ANIMATION_DURATION = 1;
@@ -116,6 +119,8 @@ public:
 
 private:
     void Play();
+    void OpenGorathSelection();
+    void CloseGorathSelection();
     /// Whatever is bought there is celebrated while it stays open.
     void OpenShop();
     void OpenProfile();

@@ -52,8 +52,7 @@ void FrontScreen::SetGorathSelector(Action<> callback) {
             [this](GameCurrencyConstants currency, int price) {
                 PurchasePowerCharges(currency, price);
             },
-            // The hero selection is not built yet, and its button stays disabled.
-            {}, !Profile().Model->TutorialCompleted);
+            [this] { OpenGorathSelection(); }, !Profile().Model->TutorialCompleted);
         if (callback) callback();
     });
 }

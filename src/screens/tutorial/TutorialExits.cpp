@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/sound/GorathAudioManager.h"
+#include "screens/ancients/UIAncientScreenController.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "tutorial/TutorialManager.h"
@@ -31,9 +32,9 @@ void AddTokenTip(const char* prefix, int gorathID) {
 
 void IntoNextMatch(Action<> uncover) {
     if (GameManager::TutorialManager().FrontScreen_AncinetUnitsAvailable()) {
-        // The pre-match screen of the ancient units is not in the game yet: the match starts
-        // without one.
-        Log::Warning("There is no pre-match ancient screen, so the match starts without one.");
+        // The door screen shows the ancient units of this match, and starts it itself.
+        return ui().screenManager->PushScreen<UIAncientScreenController>(
+            [uncover](UIAncientScreenController*) { SafeInvoke(uncover); });
     }
     ui().screenManager->PushScreen<LobbyScreen>([uncover](LobbyScreen* lobby) {
         SafeInvoke(uncover);

@@ -6,6 +6,7 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/ancients/AncientUnitsScreen.h"
+#include "screens/ancients/UIAncientScreenController.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "screens/tutorial/StoryframeScreen.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -49,10 +50,11 @@ TEST_F(FrontScreenTest, ShowsThePlayerAndTheHeroIdlingOnItsDais) {
 TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
     FrontScreen& screen = Open();
     const RegularFrontScreenUI& hero = *screen._regular;
-    for (const Ref<GameObject>& button : {hero.skillsButton, hero.gorathButton}) {
+    for (const Ref<GameObject>& button : {hero.skillsButton}) {
         EXPECT_TRUE(button->activeInHierarchy()) << button->name();
         EXPECT_FALSE(IsInteractable(*button)) << button->name();
     }
+    EXPECT_TRUE(IsInteractable(*hero.gorathButton)) << "the hero selection is there";
     EXPECT_FALSE(hero.expandMysteryBox->gameObject()->activeSelf()) << "no video to show";
 
     model().currency[gold] = 1'000'000;
@@ -115,8 +117,11 @@ TEST_F(FrontScreenTest, PlayLeadsToTheScreenBeforeAMatch) {
         Tap("Play");
         ASSERT_TRUE(StepUntil([&] {
             UIScreen* shown = ui().screenManager->currentScreen.get();
-            return way == Way::Storyframe ? dynamic_cast<StoryframeScreen*>(shown) != nullptr
-                                          : dynamic_cast<AncientUnitsScreen*>(shown) != nullptr;
+            switch (way) {
+                case Way::Storyframe: return dynamic_cast<StoryframeScreen*>(shown) != nullptr;
+                case Way::Ancients: return dynamic_cast<AncientUnitsScreen*>(shown) != nullptr;
+                default: return dynamic_cast<UIAncientScreenController*>(shown) != nullptr;
+            }
         }));
         EXPECT_EQ(static_cast<bool>(screen), way != Way::AncientsOnAClearedStack);
         ASSERT_TRUE(StepUntil([&] { return !ui().otherPopupManager->isBlocking(); }));

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Action.h"
+#include "base/Event.h"
+#include "battle/presentation/scenery/heroes/GorathSkinController.h"
+#include "engine/scene/Component.h"
+
+namespace gorath {
+
+struct GorathData;
+struct GorathSkinData;
+
+/// The hero model in one slot of the carousel. It loads the hero's model, then applies skins one
+/// at a time; a skin asked for while another loads waits, and only the newest request is loaded.
+class GSModelController : public Component {
+public:
+    static void Describe(Fields<GSModelController>& fields);
+
+    enum class LoadStatus { Unloaded = 0, Loading = 1, Loaded = 2 };
+
+    /// Starts the model load, which begins in the next frame. A second one while the first runs
+    /// is refused with a logged error.
+    void CoLoadMesh(SkinChangeVFXIntensity vfxIntensity);
+    /// Asks for a skin. The skin already asked for is ignored.
+    void LoadTexture(const std::shared_ptr<GorathSkinData>& skin,
+                     SkinChangeVFXIntensity vfxIntensity);
+    void ShowCelebrationAnimation();
+
+    /// Covers both the model load and every skin load: `Loaded` means idle with a model.
+    LoadStatus meshLoadStatus() const { return status; }
+
+    Event<const std::shared_ptr<GorathSkinData>&> OnSkinChanged;
+    Ref<GorathSkinController> skinController;
+    const GorathData* gorathData = nullptr;
+    /// The skin asked for last: shown, being loaded, or waiting for the running load.
+    std::shared_ptr<GorathSkinData> gorathSkinData;
+
+private:
+    void LoadMeshNow(SkinChangeVFXIntensity vfxIntensity);
+    void CoLoadTexture(SkinChangeVFXIntensity vfxIntensity);
+
+    LoadStatus status = LoadStatus::Unloaded;
+};
+
+}  // namespace gorath

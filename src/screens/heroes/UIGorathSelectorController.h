@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Action.h"
+#include "gamedata/meta/MetaConstants.h"
+#include "service/IServerAdapter.h"
+#include "ui/framework/root/UIModule.h"
+
+namespace gorath {
+
+class Button;
+class GSScrollablePanelController;
+class GorathSelectorController;
+class GorathSelectorSlotController;
+class Label;
+class UIGSInfoPanelController;
+class UIPurchaseButtonController;
+class Widget;
+struct GorathData;
+struct GorathSkinData;
+
+/// The hero selection: the carousel with its drag input, the info panel and the confirm button.
+/// It buys heroes and skins, saves the chosen hero and skins, and celebrates a purchase. Leaving
+/// is the owner's: the screen only calls the leave action it was given.
+class UIGorathSelectorController : public UIModule {
+public:
+    static void Describe(Fields<UIGorathSelectorController>& fields);
+
+    void Show(Action<> callback) override;
+    /// Waits for every model, then takes input and calls `callback`.
+    void LoadSkins(Action<> callback, Action<> OnBackBtnPressed, Action<bool> OnCelebrate);
+    void Hide() override;
+    void OnBackPressed(bool removeFromStack) override;
+
+    void SelectButtonClicked();
+    void BackButtonClicked();
+    /// False when the hero's model is busy.
+    bool SkinButtonClicked(const GorathData& gorathData,
+                           const std::shared_ptr<GorathSkinData>& gorathSkinData);
+    void ClickPageDot(const GorathData& gorathData);
+    void PurchaseGorath(const Ref<GorathSelectorSlotController>& slot);
+    void PurchaseGorathSkin(const Ref<GorathSelectorSlotController>& slot);
+    void SaveAndExitGorathSelection();
+    void SaveSkinSelections(Action<> callback);
+    void UpdateConfirmButton();
+    void ZoomInForCelebration(const std::string& unlocktext);
+
+    static bool IsPurchased(const GorathData& gorathData);
+    static bool IsPurchased(const GorathData& gorathData, const GorathSkinData& gorathSkinData);
+    /// The first currency with a positive amount; `Token` and -1 when there is none.
+    static void GetPrice(const PriceList& prices, GameCurrencyConstants& currencyType, int& price);
+
+    Ref<UIGSInfoPanelController> infoPanelController;
+    Ref<GSScrollablePanelController> scrollablePanelController;
+    Ref<UIPurchaseButtonController> purchaseButtonController;
+    Ref<Transform> buttonContainerTranform;
+    Ref<Label> unlockedHeaderLabel;
+    Ref<Label> unlockedNameLabel;
+    Ref<Widget> vignetteTexture;
+    Ref<Button> backButton;
+    Ref<Button> selectButton;
+
+    Ref<GorathSelectorController> gorathSelectorController;
+    bool isInteractable = false;
+    bool tapToExit = false;
+
+private:
+    void Awake() override;
+    void OnEndOfFrame() override;
+    void Update() override;
+    void HidePanels();
+    /// The purchase step shared by heroes and skins.
+    void Buy(const PriceList& prices, const GorathData& hero,
+             Action<GameCurrencyConstants, PlayerCallback> send, Action<> onSuccess);
+
+    Action<> _BackbtnPressed;
+    Action<bool> _OnCelebrate;
+};
+
+}  // namespace gorath

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/GameManager.h"
+#include "battle/presentation/units/model/ModelInfo.h"
+#include "engine/widgets/Label.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/units/AncientUnit.h"
+#include "screens/ancients/AncientDoorPlan.h"
+#include "screens/ancients/UIAncientScreenController.h"
+#include "screens/lobby/LobbyScreen.h"
+#include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "tutorial/records/TutorialMatchData.h"
+
+namespace gorath {
+namespace {
+
+using Door = AncientDoorPlan::Door;
+constexpr Door O = Door::Open, C = Door::Closed, U = Door::Untouched;
+
+TEST(AncientDoorPlanTest, PicksTheDoorsButtonsAndCountdownFromTheProfile) {
+    struct Case {
+        const char* name;
+        bool completed;
+        std::set<std::string> seen;
+        std::set<std::string> due;
+        bool regular;
+        int reveal;
+        std::string tip;
+        std::array<Door, 3> doors;
+        std::array<bool, 3> normal;
+        bool countdown;
+    };
+    const Case cases[] = {
+        {"after every unlock",
+         true,
+         {"AncientUnitUnlock_3"},
+         {},
+         true,
+         -1,
+         "",
+         {O, O, O},
+         {false, false, false},
+         false},
+        {"first unlock due",
+         false,
+         {},
+         {"AncientUnitUnlock_1"},
+         false,
+         0,
+         "AncientUnitUnlock_1",
+         {C, C, C},
+         {false, false, false},
+         false},
+        {"both due: the second wins",
+         false,
+         {},
+         {"AncientUnitUnlock_1", "AncientUnitUnlock_2"},
+         false,
+         1,
+         "AncientUnitUnlock_2",
+         {O, C, C},
+         {false, false, false},
+         false},
+        {"last unlock after the tutorial records nothing here",
+         true,
+         {"AncientUnitUnlock_1", "AncientUnitUnlock_2"},
+         {},
+         false,
+         2,
+         "",
+         {O, O, C},
+         {false, false, false},
+         false},
+        {"first seen, nothing due",
+         false,
+         {"AncientUnitUnlock_1"},
+         {},
+         false,
+         -1,
+         "",
+         {O, U, U},
+         {true, false, false},
+         true},
+        {"both seen, nothing due",
+         false,
+         {"AncientUnitUnlock_1", "AncientUnitUnlock_2"},
+         {},
+         false,
+         -1,
+         "",
+         {O, O, U},
+         {true, true, false},
+         true},
+        // No door and no button: the countdown and the continue button still lead on.
+        {"nothing seen, nothing due",
+         false,
+         {},
+         {},
+         false,
+         -1,
+         "",
+         {U, U, U},
+         {false, false, false},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AncientDoorPlan plan = PlanAncientDoors(
+            c.completed, c.seen, [&](const std::string& tip) { return c.due.contains(tip); });
+        EXPECT_EQ(plan.regular, c.regular);
+        EXPECT_EQ(plan.numberToUnlock, c.reveal);
+        EXPECT_EQ(plan.tipToMark, c.tip);
+        EXPECT_EQ(plan.doors, c.doors);
+        EXPECT_EQ(plan.normalButtons, c.normal);
+        EXPECT_EQ(plan.countdownAtOnce, c.countdown);
+    }
+}
+
+class UIAncientScreenControllerTest : public FrontScreenFixture {
+protected:
+    UIAncientScreenController& Open() {
+        // The match loading screen asks the offline service for the opponent.
+        GameManager::instance()->SetServerAdapter(service);
+        Ref<UIAncientScreenController> screen;
+        ui().screenManager->PushScreen<UIAncientScreenController>(
+            [&](UIAncientScreenController* shown) { screen = shown; });
+        EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(screen); }, 15));
+        if (!screen) throw std::runtime_error("The door screen has not shown");
+        return *screen;
+    }
+
+    /// A player in the tutorial who has seen none of the ancients yet.
+    static void InTheTutorial(int match) {
+        model().TutorialCompleted = false;
+        model().TutorialMatches = match;
+        for (const char* tip : {"AncientUnitUnlock_1", "AncientUnitUnlock_2", "AncientUnitUnlock_3",
+                                "AncientUnitsUnlock"}) {
+            model().TipsSeen.erase(tip);
+        }
+    }
+
+    bool ReachesTheMatch() {
+        return StepUntil(
+            [&] { return dynamic_cast<LobbyScreen*>(ui().screenManager->currentScreen.get()); },
+            20);
+    }
+};
+
+TEST_F(UIAncientScreenControllerTest, TheRegularCountdownEndsInAMatchWithNoneChosen) {
+    model().TutorialCompleted = true;
+    model().TipsSeen.insert("AncientUnitUnlock_3");
+    LobbyScreen::record().currentAncientId = 0;
+    UIAncientScreenController& screen = Open();
+    ASSERT_TRUE(StepUntil([&] { return screen._shouldUpdateProgressBar; }, 5));
+    EXPECT_EQ(screen.buttons.size(), 3u);
+    for (const auto& door : screen.doors) EXPECT_TRUE(door->doneLoading);
+    StepSeconds(1.5);
+    EXPECT_EQ(screen.progressBarTimerLabel->text, "0:08");
+    ASSERT_TRUE(ReachesTheMatch());
+    EXPECT_TRUE(StepUntil([] { return LobbyScreen::record().currentAncientId == -1; }, 10));
+}
+
+TEST_F(UIAncientScreenControllerTest, AChosenUnitIsTakenIntoTheMatchAndLaterClicksAreIgnored) {
+    model().TutorialCompleted = true;
+    model().TipsSeen.insert("AncientUnitUnlock_3");
+    UIAncientScreenController& screen = Open();
+    ASSERT_TRUE(StepUntil([&] { return screen._shouldUpdateProgressBar; }, 5));
+    const auto chosen = screen.buttons[1]->ancientUnit;
+    ASSERT_TRUE(chosen);
+    screen.buttons[1]->OnClick();
+    EXPECT_FALSE(screen._shouldUpdateProgressBar);
+    screen.buttons[0]->OnClick();
+    ASSERT_TRUE(ReachesTheMatch());
+    EXPECT_TRUE(StepUntil(
+        [&] { return LobbyScreen::record().currentAncientId == chosen->unitData->ID; }, 10));
+}
+
+/// The tutorial match whose menus unlock that tip.
+int MatchUnlocking(const std::string& tip) {
+    const auto& matches = InterfaceStaticData::tutorialMatches();
+    for (int i = 0; i < std::ssize(matches); ++i) {
+        for (const auto& unlock : matches[i]->uiUnlockData) {
+            if (std::ranges::count(unlock.tipsIDs, tip) > 0) return i;
+        }
+    }
+    return -1;
+}
+
+TEST_F(UIAncientScreenControllerTest, TheDueUnlockRevealsItsDoorAndChoosingItRecordsTheTip) {
+    const int match = MatchUnlocking("AncientUnitUnlock_1");
+    ASSERT_GE(match, 0);
+    InTheTutorial(match);
+    UIAncientScreenController& screen = Open();
+    StepSeconds(1);
+    EXPECT_FALSE(screen.continueButton->gameObject()->activeSelf());
+    ASSERT_TRUE(screen.doors[0]->ancientUnit);
+    EXPECT_FALSE(screen.doors[0]->ancientUnit->gameObject()->activeSelf()) << "behind its door";
+    ASSERT_TRUE(StepUntil([&] { return !screen.buttons.empty(); }, 8));
+    EXPECT_TRUE(screen.doors[0]->ancientUnit->gameObject()->activeSelf()) << "revealed";
+    StepSeconds(2);
+    ASSERT_EQ(screen.buttons.size(), 1u);
+    EXPECT_EQ(screen.buttons[0]->index, 0);
+    EXPECT_FALSE(screen._shouldUpdateProgressBar) << "no countdown during an unlock";
+    screen.buttons[0]->OnClick();
+    EXPECT_TRUE(StepUntil([&] { return model().TipsSeen.contains("AncientUnitUnlock_1"); }));
+    EXPECT_TRUE(ReachesTheMatch());
+}
+
+TEST_F(UIAncientScreenControllerTest, WithNothingUnlockedTheCountdownStillLeadsOn) {
+    InTheTutorial(0);
+    UIAncientScreenController& screen = Open();
+    StepSeconds(1);
+    EXPECT_TRUE(screen.buttons.empty());
+    EXPECT_TRUE(screen.continueButton->gameObject()->activeSelf());
+    EXPECT_TRUE(screen._shouldUpdateProgressBar);
+    EXPECT_TRUE(ReachesTheMatch());
+}
+
+}  // namespace
+}  // namespace gorath

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/widgets/Label.h"
+#include "foundation/flow/ThreadPooling.h"
+#include "gamedata/StaticDataManager.h"
+#include "gamedata/heroes/GorathSelection.h"
+#include "screens/heroes/GSModelController.h"
+#include "screens/heroes/GorathSelectorController.h"
+#include "screens/heroes/GorathSelectorSlotController.h"
+#include "screens/heroes/UIGorathSelectorController.h"
+#include "screens/heroes/UIPurchaseButtonController.h"
+#include "support/game/ErrorPopups.h"
+#include "tests/screens/mainmenu/FrontScreenFixture.h"
+
+namespace gorath {
+namespace {
+
+constexpr auto token = GameCurrencyConstants::Token;
+
+/// Refuses every purchase and selection of the hero selection with one result.
+class RefusingHeroServer : public RefusingServer {
+public:
+    using RefusingServer::RefusingServer;
+    void PurchaseGorath(int, GameCurrencyConstants, PlayerCallback callback) override {
+        Refused(callback);
+    }
+    void PurchaseOutfit(int, int, GameCurrencyConstants, PlayerCallback callback) override {
+        Refused(callback);
+    }
+    void SelectGorath(int, PlayerCallback callback) override { Refused(callback); }
+    void SelectOutfits(const OrderedMap<int, int>&, PlayerCallback callback) override {
+        Refused(callback);
+    }
+
+private:
+    void Refused(const PlayerCallback& callback) { GetPlayerInfo(callback); }
+};
+
+struct Refusal {
+    DownloadResult result;
+    const char* title;
+};
+
+const Refusal refusals[]{
+    {DownloadResult::TimedOut, "SERVER_TIMEOUT"},
+    {DownloadResult::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT"},
+    {DownloadResult::Failure.WithCode(-1), "PURCHASE_CANCELED_ERROR"},
+    {DownloadResult::UpdateTheApp, "SERVER_UPDATE_APP"},
+};
+
+class HeroSelectionTest : public FrontScreenFixture {
+protected:
+    HeroSelectionTest() { model().TutorialCompleted = true; }
+
+    /// Opens the menu and its hero selection, and waits until the carousel takes input.
+    UIGorathSelectorController& OpenSelection() {
+        Open();
+        Tap("HeroButton");
+        Ref<UIGorathSelectorController> selection;
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                selection = FindComponent<UIGorathSelectorController>();
+                return selection && selection->isInteractable &&
+                       !ui().otherPopupManager->isBlocking();
+            },
+            20));
+        if (!selection) throw std::runtime_error("The hero selection has not opened");
+        return *selection;
+    }
+
+    static GorathSelectorController& Carousel(UIGorathSelectorController& screen) {
+        return *screen.gorathSelectorController;
+    }
+    static Ref<GorathSelectorSlotController> Active(UIGorathSelectorController& screen) {
+        return Carousel(screen).GetActiveGorathSlotController();
+    }
+    static std::string PriceText(UIGorathSelectorController& screen) {
+        return screen.purchaseButtonController->label->text;
+    }
+    /// Glides to the first hero the player does not own, and waits until the row is still.
+    Ref<GorathSelectorSlotController> GoToUnownedHero(UIGorathSelectorController& screen) {
+        for (const auto& slot : Carousel(screen).slotControllers) {
+            if (UIGorathSelectorController::IsPurchased(*slot->gorathData)) continue;
+            screen.ClickPageDot(*slot->gorathData);
+            StepSeconds(1.5);
+            return slot;
+        }
+        ADD_FAILURE() << "every hero is owned";
+        return nullptr;
+    }
+};
+
+TEST_F(HeroSelectionTest, OpensOnTheSelectedHeroAndLeavesWithTheBackButton) {
+    UIGorathSelectorController& screen = OpenSelection();
+    EXPECT_EQ(Active(screen)->gorathData->ID, model().SelectedGorath->Gorath->gorathData->ID);
+    EXPECT_EQ(Carousel(screen).slotControllers.size(),
+              StaticDataManager::instance()->GetNonDevGoraths().size());
+    EXPECT_EQ(PriceText(screen), Strings::Get("GORATH_SELECTOR_SELECT_TEXT"));
+    Tap("Leave");
+    EXPECT_TRUE(StepUntil([] { return !FindComponent<UIGorathSelectorController>(); }, 5));
+    EXPECT_TRUE(StepUntil([] { return GameObject::Find("HeroButton") != nullptr; }, 5));
+}
+
+TEST_F(HeroSelectionTest, ThePriceButtonFollowsTheCentredHeroAndSkin) {
+    UIGorathSelectorController& screen = OpenSelection();
+    const auto slot = GoToUnownedHero(screen);
+    ASSERT_TRUE(slot);
+    GameCurrencyConstants currency{};
+    int price = 0;
+    UIGorathSelectorController::GetPrice(slot->gorathData->prices, currency, price);
+    EXPECT_EQ(PriceText(screen), std::to_string(price));
+    EXPECT_EQ(screen.purchaseButtonController->tokenIcon->activeSelf(), currency == token);
+    if (slot->gorathData->skins.size() > 1) {
+        ASSERT_TRUE(StepUntil([&] { return Carousel(screen).IsSkinsLoaded(); }));
+        ASSERT_TRUE(screen.SkinButtonClicked(*slot->gorathData, slot->gorathData->skins[1]));
+        StepSeconds(0.2);
+        EXPECT_NE(PriceText(screen).find(slot->gorathData->localizedName()), std::string::npos)
+            << "an unowned hero's other skins wait for the hero";
+        const int owned = static_cast<int>(model().OwnedGoraths.size());
+        screen.SelectButtonClicked();
+        StepSeconds(0.5);
+        EXPECT_EQ(static_cast<int>(model().OwnedGoraths.size()), owned);
+    }
+}
+
+TEST_F(HeroSelectionTest, BuyingAHeroCelebratesAndTheTapAfterLeaves) {
+    UIGorathSelectorController& screen = OpenSelection();
+    const auto slot = GoToUnownedHero(screen);
+    ASSERT_TRUE(slot);
+    record().Wallet[dto::CurrencyType::Gold] = record().Wallet[dto::CurrencyType::Token] = 100000;
+    model().currency[token] = model().currency[GameCurrencyConstants::Gold] = 100000;
+    screen.SelectButtonClicked();
+    // The offline service answers from a worker.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ThreadPooling::WaitForWorkers();
+            return screen.tapToExit;
+        },
+        5));
+    EXPECT_TRUE(UIGorathSelectorController::IsPurchased(*slot->gorathData));
+    EXPECT_FALSE(screen.isInteractable);
+    Tap("Leave");
+    EXPECT_TRUE(StepUntil([] { return !FindComponent<UIGorathSelectorController>(); }, 5));
+}
+
+TEST_F(HeroSelectionTest, RefusedPurchasesAndSavesLeaveTheProfileAndTheCarouselAnswering) {
+    UIGorathSelectorController& screen = OpenSelection();
+    model().currency[token] = 100000;
+    model().currency[GameCurrencyConstants::Gold] = 100000;
+    const auto slot = GoToUnownedHero(screen);
+    ASSERT_TRUE(slot);
+    const auto owned = model().OwnedGoraths.size();
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.title);
+        const auto server = std::make_shared<RefusingHeroServer>(refusal.result);
+        profile().SetServer(server);
+        screen.PurchaseGorath(slot);
+        StepSeconds(1);
+        EXPECT_EQ(PopupText("Title"), Strings::Get(refusal.title));
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        EXPECT_EQ(model().OwnedGoraths.size(), owned);
+        Popup::ClosePopups();
+        StepSeconds(0.5);
+        // Saving on the hero the player owns is refused the same way, and stays on the screen.
+        const int selected = model().SelectedGorath->Gorath->gorathData->ID;
+        screen.SaveAndExitGorathSelection();
+        StepSeconds(1);
+        EXPECT_EQ(PopupText("Title"), Strings::Get(refusal.title));
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        EXPECT_EQ(model().SelectedGorath->Gorath->gorathData->ID, selected);
+        Popup::ClosePopups();
+        StepSeconds(0.5);
+        // So are a skin's purchase and the skins' save.
+        const auto skinsOwned = model().SelectedGorath->OwnedSkins.size();
+        screen.PurchaseGorathSkin(Active(screen));
+        StepSeconds(1);
+        EXPECT_EQ(PopupText("Title"), Strings::Get(refusal.title));
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        Popup::ClosePopups();
+        StepSeconds(0.5);
+        EXPECT_EQ(model().SelectedGorath->OwnedSkins.size(), skinsOwned);
+        // Skins that did not change are not sent, and the save goes on at once.
+        const int calls = server->calls;
+        bool saved = false;
+        screen.SaveSkinSelections([&saved] { saved = true; });
+        StepSeconds(0.5);
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(server->calls, calls);
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        StepSeconds(0.5);
+        ASSERT_TRUE(FindComponent<UIGorathSelectorController>());
+        EXPECT_TRUE(screen.isInteractable);
+        // The carousel still answers a drag.
+        Carousel(screen).Move({-2, 0, 0});
+        Carousel(screen).Decelerate();
+        StepSeconds(1.5);
+        Carousel(screen).OnClickSetGorath(*slot->gorathData);
+        StepSeconds(1.5);
+        EXPECT_EQ(Active(screen), slot);
+    }
+}
+
+}  // namespace
+}  // namespace gorath
