@@ -114,15 +114,17 @@ void UIAncientScreenController::SpawnButtonsRegular(float interval, Action<> cal
         SafeInvoke(callback);
         if (worldCameraController) worldCameraController->TweenInCamera();
         FadeUp(fadeUpSeconds);
+        // Only the pending wait holds the step, so a screen that goes mid-way frees it.
         const auto next = std::make_shared<Action<int>>();
-        *next = [this, interval, next](int i) {
+        *next = [this, interval, weak = std::weak_ptr(next)](int i) {
             if (i >= std::ssize(buttonContainers)) {
                 _shouldUpdateProgressBar = true;
                 spawning = {};
                 return;
             }
             SpawnButton(i, i);
-            spawning = ExtensionMethods::Delay(this, interval, [next, i] { (*next)(i + 1); });
+            spawning = ExtensionMethods::Delay(this, interval,
+                                               [next = weak.lock(), i] { (*next)(i + 1); });
         };
         (*next)(0);
     });

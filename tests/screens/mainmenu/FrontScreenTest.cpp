@@ -94,7 +94,9 @@ TEST_F(FrontScreenTest, StoreRewardsAreCelebratedAPageEachBeforeTheSequenceGoesO
     ASSERT_TRUE(celebration);
     EXPECT_EQ(celebration->page(), 0u);
     EXPECT_TRUE(screen._blocker->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return celebration->waitingForTap(); }));
     Tap("MysteryBoxCelebration");
+    ASSERT_TRUE(StepUntil([&] { return celebration->waitingForTap(); }));
     EXPECT_EQ(celebration->page(), 1u);
     Tap("MysteryBoxCelebration");
     EXPECT_TRUE(StepUntil([&] { return secondDone; })) << "the second sequence had nothing left";
@@ -139,12 +141,13 @@ TEST_F(FrontScreenTest, AnEmptyMysteryBoxCelebrationEndsAtOnceAndTheBackKeyTurns
                       {std::make_shared<CurrencyRewardItem>(gold, 5),
                        std::make_shared<ConsumableRewardItem>(mana, 2)},
                       true);
-    Step(3);
-    EXPECT_TRUE(IsShown("5 Gold"));
+    ASSERT_TRUE(StepUntil([&] { return celebration->waitingForTap(); }));
+    EXPECT_TRUE(StepUntil([&] { return IsShown("5 Gold"); }));
     PressBack();
+    ASSERT_TRUE(StepUntil([&] { return celebration->waitingForTap(); }));
     EXPECT_EQ(celebration->page(), 1u);
     PressBack();
-    EXPECT_EQ(ended, 2);
+    EXPECT_TRUE(StepUntil([&] { return ended == 2; }));
 }
 
 TEST_F(FrontScreenTest, WithNoChargesLeftTheirPanelIsOpenAfterTheIntro) {

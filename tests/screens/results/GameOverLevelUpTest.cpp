@@ -20,16 +20,23 @@ TEST_F(ResultsTest, AReachedLevelIsCelebratedPageByPageBeforeTheSequenceGoesOn) 
     const Ref<MysteryBoxCelebration> celebration = Celebration();
     // The level's badge comes first, then what the level brings.
     EXPECT_EQ(celebration->page(), 0u);
-    EXPECT_FALSE(celebration->titleLabel->text.empty());
+    const auto waitForTap = [&] {
+        for (int frame = 0; frame < 600 && !celebration->waitingForTap(); ++frame) Step();
+        return celebration->waitingForTap();
+    };
+    ASSERT_TRUE(waitForTap());
+    EXPECT_FALSE(celebration->currentLayout->valueLabel->text.empty());
     StepSeconds(2);
     EXPECT_EQ(celebration->page(), 0u) << "the celebration waits for the player";
     EXPECT_FALSE(screen->HasClickHandler(Handler::Continue));
 
     for (std::size_t page = 1; page < pages; ++page) {
-        host.Tap(ScreenPointOf(*celebration->tapArea->gameObject()).value());
+        host.Tap(ScreenPointOf(*celebration->blocker).value());
+        ASSERT_TRUE(waitForTap());
         EXPECT_EQ(celebration->page(), page);
     }
-    host.Tap(ScreenPointOf(*celebration->tapArea->gameObject()).value());
+    host.Tap(ScreenPointOf(*celebration->blocker).value());
+    for (int frame = 0; frame < 600 && celebration->gameObject()->activeSelf(); ++frame) Step();
     EXPECT_FALSE(celebration->gameObject()->activeSelf()) << "the last tap hides it";
     ASSERT_TRUE(RunToEnd());
     EXPECT_FALSE(Celebration());

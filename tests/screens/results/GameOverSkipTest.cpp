@@ -33,11 +33,16 @@ TEST_F(GameOverSkipTest, TappingThroughEndsWhereRunningDoes) {
     const int pointsBefore = screen->shownEntry()->BattlePoints;
     AwaitStars();
     double seconds = 0;
-    while (!screen->HasClickHandler(Handler::Continue) && seconds < 30) {
+    double waited = 0;
+    while (!screen->HasClickHandler(Handler::Continue) && waited < 60) {
         if (const Ref<GameObject> claim = ClaimButton()) host.Tap(ScreenPointOf(*claim).value());
         TapScreen();
+        // A reward celebration plays its pages out whatever the taps; only the screen's own
+        // sequence is timed.
+        const bool celebrating = static_cast<bool>(Celebration());
         StepSeconds(0.2);
-        seconds += 0.25;
+        if (!celebrating) seconds += 0.25;
+        waited += 0.25;
     }
     ASSERT_TRUE(screen->HasClickHandler(Handler::Continue));
     // Left to run, the same sequence takes over ten seconds.

@@ -49,7 +49,7 @@ protected:
     [[nodiscard]] bool StepUntil(Condition condition, double seconds = 10) {
         for (double left = seconds; left > 0 && !condition(); left -= frameSeconds) {
             if (const Ref<MysteryBoxCelebration> celebration = Celebration())
-                host.Tap(ScreenPointOf(*celebration->tapArea->gameObject()).value());
+                host.Tap(ScreenPointOf(*celebration->blocker).value());
             Step();
         }
         return static_cast<bool>(condition());
@@ -104,7 +104,7 @@ protected:
             }
             if (const Ref<MysteryBoxCelebration> celebration = Celebration()) {
                 if (pictureEvery > 0) Picture(pictureName + "_level");
-                host.Tap(ScreenPointOf(*celebration->tapArea->gameObject()).value());
+                host.Tap(ScreenPointOf(*celebration->blocker).value());
             }
             if (const Ref<GameObject> claim = ClaimButton()) {
                 if (pictureEvery > 0) Picture(pictureName + "_daily");

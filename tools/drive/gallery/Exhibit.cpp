@@ -1,6 +1,7 @@
 #include "drive/gallery/Exhibit.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/GeometryModifier.h"
@@ -52,6 +53,10 @@ ExhibitKind KindOfExhibit(const std::string& path) {
     if (path.starts_with("models/")) return ExhibitKind::Model;
     const auto original = Resources::LoadTemplate(path);
     if (Holds<WidgetRect>(*original) || Holds<Graphic>(*original)) return ExhibitKind::Interface;
+    // A template that brings its own clips, such as a reward's model, is shown like a model.
+    const auto* own = original->GetComponent<ClipPlayer>().get();
+    if (own && !const_cast<ClipPlayer*>(own)->states().empty() && Holds<Renderer>(*original))
+        return ExhibitKind::Model;
     // A set of pools or a whole stage is not one effect.
     constexpr std::size_t mostObjects = 80;
     const bool isSmall = original->GetComponentsInChildren<Transform>(true).size() <= mostObjects;

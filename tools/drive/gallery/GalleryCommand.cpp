@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <map>
 
+#include <optional>
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
 #include "drive/Command.h"
 #include "drive/gallery/ContactSheet.h"
+
 #include "drive/gallery/Exhibit.h"
 #include "drive/shot/Studio.h"
 #include "engine/animation/AnimationClip.h"
@@ -71,18 +73,24 @@ public:
 private:
     void AddModel(const std::string& path) {
         Exhibit exhibit(path, "");
-        // Whatever drives it in the game, here a player of our own is put at each moment in turn.
-        for (const auto& own : exhibit.subject->GetComponents<AnimationPlayer>())
-            DestroyImmediate(own);
-        const Ref<ClipPlayer> player = exhibit.subject->AddComponent<ClipPlayer>();
-        player->playAutomatically = false;
-        for (const std::string& clip : ContentFiles::List(path, ".json")) {
-            if (!Resources::IsTemplate(clip)) player->AddClip(Asset::Load<AnimationClip>(clip));
+        Ref<ClipPlayer> player;
+        if (path.starts_with("models/")) {
+            // Whatever drives it in the game, here a player of our own is put at each moment.
+            for (const auto& own : exhibit.subject->GetComponents<AnimationPlayer>())
+                DestroyImmediate(own);
+            player = exhibit.subject->AddComponent<ClipPlayer>();
+            player->playAutomatically = false;
+            for (const std::string& clip : ContentFiles::List(path, ".json")) {
+                if (!Resources::IsTemplate(clip)) player->AddClip(Asset::Load<AnimationClip>(clip));
+            }
+        } else {
+            player = exhibit.subject->GetComponent<ClipPlayer>();
         }
         exhibit.Show();
 
         // The bounds are those of the rest pose, which a stance and even more a clip reach beyond.
         Bounds box = Studio::Measure(*exhibit.subject);
+        if (!path.starts_with("models/")) box = MeasureWaiting(*exhibit.subject, *player);
         box.extents *= 1.12f;
         Aim(overviewFormat, box, 150, 18);
         Shoot(overviewFormat, FolderOf(path), NameOf(path));
@@ -99,6 +107,19 @@ private:
             }
         }
         ++exhibits;
+    }
+
+    /// For a template whose rest pose is hidden until a clip shows it: it is measured waiting,
+    /// and left so for the overview.
+    static Bounds MeasureWaiting(const GameObject& subject, ClipPlayer& player) {
+        ClipState* rest = player.FindState("idle");
+        if (!rest) rest = &player.states().front();
+        player.Play(rest->name);
+        rest->SetNormalizedTime(0.5f);
+        player.Sample();
+        Bounds box = Studio::Measure(subject);
+        box.extents *= 1.5f;
+        return box;
     }
 
     void AddEffect(const std::string& path) {

@@ -1,78 +1,222 @@
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "base/reflect/Fields.h"
-#include "base/text/Format.h"
-#include "engine/widgets/Label.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/PointerListener.h"
-#include "engine/widgets/SpriteWidget.h"
-#include "engine/widgets/WidgetTween.h"
-#include "foundation/sound/GorathAudioManager.h"
-#include "foundation/text/Strings.h"
+#include "foundation/SafeInvoke.h"
+#include "service/rewards/RewardItemKinds.h"
+#include "ui/framework/UIController.h"
+#include "ui/framework/assets/UIMappings.h"
+#include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/root/GlobalModuleManager.h"
+#include "ui/framework/root/PlaceUnder.h"
+#include "ui/framework/splashes/FancySpinningBackground.h"
+#include "ui/framework/splashes/UiSplash.h"
 
 namespace gorath {
+
+/// What one run of pages keeps: nothing of it outlives the run but the page instances.
+struct MysteryBoxCelebration::Sequence {
+    Pages pages;
+    Action<> callback;
+    int index = -1;
+    Ref<FancySpinningBackground> background;
+};
+
+void MysteryBoxCelebration::MysteryBoxCelebrationObjects::Describe(
+    Fields<MysteryBoxCelebrationObjects>& fields) {
+    using O = MysteryBoxCelebrationObjects;
+    fields.Add("XPRewardObject", &O::XPRewardObject);
+    fields.Add("BattlePointRewardObject", &O::BattlePointRewardObject);
+    fields.Add("ConsumableRewardObject", &O::ConsumableRewardObject);
+    fields.Add("AncientBoxObject", &O::AncientBoxObject);
+    fields.Add("LevelUpRewardObject", &O::LevelUpRewardObject);
+    fields.Add("UpgradeRewardObject", &O::UpgradeRewardObject);
+    fields.Add("SkillRewardObject", &O::SkillRewardObject);
+    fields.Add("TutorialRewardObject", &O::TutorialRewardObject);
+    fields.Add("CurrencyRewardObject", &O::CurrencyRewardObject);
+    fields.Add("AncientTokenObject", &O::AncientTokenObject);
+    fields.Add("AncientUnlockObject", &O::AncientUnlockObject);
+    fields.Add("IslandUnlockObject", &O::IslandUnlockObject);
+}
+
+const MysteryBoxCelebrationObject* MysteryBoxCelebration::MysteryBoxCelebrationObjects::For(
+    const RewardItem& reward) const {
+    using O = MysteryBoxCelebrationObjects;
+    struct Kind {
+        const std::type_info& type;
+        MysteryBoxCelebrationObject O::* object;
+    };
+    static const Kind kinds[] = {
+        {typeid(XPRewardItem), &O::XPRewardObject},
+        {typeid(BattlePointRewardItem), &O::BattlePointRewardObject},
+        {typeid(ConsumableRewardItem), &O::ConsumableRewardObject},
+        {typeid(AncientBoxRewardItem), &O::AncientBoxObject},
+        {typeid(LevelUpRewardItem), &O::LevelUpRewardObject},
+        {typeid(UpgradeRewardItem), &O::UpgradeRewardObject},
+        {typeid(SkillRewardItem), &O::SkillRewardObject},
+        {typeid(TutorialRewardItem), &O::TutorialRewardObject},
+        {typeid(CurrencyRewardItem), &O::CurrencyRewardObject},
+        {typeid(AncientTokenRewardItem), &O::AncientTokenObject},
+        {typeid(AncientUnlockRewardItem), &O::AncientUnlockObject},
+        {typeid(IslandUnlockRewardItem), &O::IslandUnlockObject},
+    };
+    for (const Kind& kind : kinds) {
+        if (kind.type == typeid(reward)) return &(this->*kind.object);
+    }
+    return nullptr;
+}
+
+void MysteryBoxCelebration::MysteryBoxCelebrationObjects::Create(const RewardItems& items,
+                                                                 Action<Pages> callback) const {
+    auto result = std::make_shared<Pages>();
+    result->reserve(items.size());
+    VAssetManager::GetAssets(
+        [&](VAssetManager& assets) {
+            for (const auto& reward : items) {
+                // Tournament placings and ratings have no page: their own popups show them. Nor
+                // has a grant of nothing, but for an island, whose amount only picks its title.
+                const bool empty = reward && reward->Amount <= 0 &&
+                                   !dynamic_cast<const IslandUnlockRewardItem*>(reward.get());
+                const MysteryBoxCelebrationObject* kind = reward && !empty ? For(*reward) : nullptr;
+                if (!kind || !kind->layoutPrefab) continue;
+                const std::size_t at = result->size();
+                result->emplace_back(*kind);
+                result->back().RewardWrapper = UIMappings::GetRewardItemWrapper(reward);
+                assets.GetRewardModelResource(
+                    *reward, [result, at](MysteryBoxItem* model) { (*result)[at].prefab = model; });
+            }
+        },
+        [result, callback = std::move(callback)] { SafeInvoke(callback, std::move(*result)); });
+}
 
 void MysteryBoxCelebration::Describe(Fields<MysteryBoxCelebration>& fields) {
     using M = MysteryBoxCelebration;
     fields.Base<GlobalUIModule>();
-    fields.Add("tapArea", &M::tapArea);
-    fields.Add("icon", &M::icon);
-    fields.Add("titleLabel", &M::titleLabel);
-    fields.Add("descriptionLabel", &M::descriptionLabel);
-    fields.Add("tapLabel", &M::tapLabel);
-    fields.Add("pageTween", &M::pageTween);
-    fields.Add("burstTween", &M::burstTween);
+    fields.Add("blocker", &M::blocker);
+    fields.Add("CelebrationObjects", &M::CelebrationObjects);
+    fields.Add("panelHolder", &M::panelHolder);
+    fields.Add("layoutHolder", &M::layoutHolder);
 }
 GORATH_REGISTER(MysteryBoxCelebration);
 
 void MysteryBoxCelebration::Init() {
-    tapArea->onClick.Connect(this, [this](GameObject*) { Next(); });
-    tapLabel->text = Strings::Get("CELEBRATION_TAP_TO_CONTINUE");
+    blocker->GetComponent<PointerListener>()->onClick.Connect(
+        this, [this](GameObject*) { RunBlockerClick(); });
+    blocker->SetActive(false);
 }
 
-void MysteryBoxCelebration::Show(Action<> callback, const RewardItems& rewards, bool explosion) {
-    shown.clear();
-    for (const auto& reward : rewards) {
-        if (reward && reward->Amount > 0) shown.push_back(reward);
-    }
-    current = 0;
-    done = std::move(callback);
-    if (shown.empty()) {
-        if (const Action<> finished = std::exchange(done, {})) finished();
-        return;
-    }
-    UIModule::Show({});
-    if (explosion && burstTween) {
-        burstTween->ResetToBeginning();
-        burstTween->PlayForward();
-    }
-    ShowPage();
+void MysteryBoxCelebration::RunBlockerClick() {
+    for (const Action<>& handler : std::exchange(onBlockerClick, {})) SafeInvoke(handler);
 }
 
-void MysteryBoxCelebration::ShowPage() {
-    const RewardItem& reward = *shown.at(current);
-    icon->SetSpriteName(reward.SpriteName());
-    titleLabel->text = Format(reward.RewardTitle(), reward.GetAmountAsString());
-    descriptionLabel->text = reward.LocalizedDescriptionString();
-    if (pageTween) {
-        pageTween->ResetToBeginning();
-        pageTween->PlayForward();
-    }
-    GorathAudioManager::GetMainMenuAudio().RewardPayout.Play();
+void MysteryBoxCelebration::Show(Action<> callback, const RewardItems& celebrationItems,
+                                 bool /*explosion*/) {
+    const Ref<MysteryBoxCelebration> self = this;
+    CelebrationObjects.Create(celebrationItems,
+                              [self, callback = std::move(callback)](Pages pages) {
+                                  if (!self) return;
+                                  self->UIModule::Show({});
+                                  self->LetUsCelebrate(callback, std::move(pages));
+                              });
 }
 
-void MysteryBoxCelebration::Next() {
-    if (!done) return;
-    if (++current < shown.size()) return ShowPage();
-    const Action<> finished = std::exchange(done, {});
-    finished();
+void MysteryBoxCelebration::LetUsCelebrate(Action<> callback, Pages celebrationItems) {
+    if (celebrationItems.empty()) return SafeInvoke(callback);
+    auto sequence = std::make_shared<Sequence>();
+    sequence->pages = std::move(celebrationItems);
+    sequence->callback = std::move(callback);
+    sequence->background =
+        UIController::instance()->globalModuleManager->CreateGlobalModule<FancySpinningBackground>(
+            panelHolder.get());
+    sequence->background->SetBackground("GlowyBackground");
+    // The splash is a panel of its own: it goes just beneath the celebration, over the caller.
+    const Ref<Panel> own = GetComponent<Panel>();
+    const Ref<Panel> splash = sequence->background->Background->GetComponent<Panel>();
+    if (own && splash) splash->depth = own->depth - 1;
+    const Ref<MysteryBoxCelebration> self = this;
+    sequence->background->Show([self, sequence] {
+        if (!self || !sequence->background) return;
+        sequence->background->Background->SetFactor(0);
+        self->Step(sequence);
+    });
+}
+
+void MysteryBoxCelebration::Step(const std::shared_ptr<Sequence>& sequence) {
+    const auto index = static_cast<std::size_t>(++sequence->index);
+    const Ref<MysteryBoxCelebration> self = this;
+    if (index == 0) {
+        blocker->SetActive(true);
+        sequence->background->Background->PlayParallelForward();
+        return CreateAndAnimateObject(sequence, 0);
+    }
+    if (!currentLayout) return Close(sequence);
+    OpenSomething(*currentLayout, [self, sequence, index] {
+        if (!self) return;
+        if (index >= sequence->pages.size()) return self->Close(sequence);
+        self->currentLayout->AnimateOut([self, sequence, index] {
+            if (self) self->CreateAndAnimateObject(sequence, index);
+        });
+    });
+}
+
+void MysteryBoxCelebration::Close(const std::shared_ptr<Sequence>& sequence) {
+    if (currentLayout) currentLayout->AnimateOut({});
+    const Ref<MysteryBoxCelebration> self = this;
+    sequence->background->Background->PlayParallelBackward(0, [self, sequence] {
+        if (sequence->background) sequence->background->Hide();
+        if (!self) return;
+        self->blocker->SetActive(false);
+        SafeInvoke(sequence->callback);
+    });
+}
+
+void MysteryBoxCelebration::CreateAndAnimateObject(const std::shared_ptr<Sequence>& sequence,
+                                                   std::size_t i) {
+    const Ref<FancySpinningBackground>& background = sequence->background;
+    // Off the page that goes, so that it is not hidden with it.
+    if (currentLayout && background) PlaceUnder(*gameObject(), *background->gameObject());
+    if (i >= sequence->pages.size()) return Step(sequence);
+
+    const MysteryBoxCelebrationObject& page = sequence->pages[i];
+    Ref<MysteryBoxCelebrationLayout>& instance = prefabInsance[page.layoutPrefab.get()];
+    if (!instance) {
+        const Ref<GameObject> copy =
+            Instantiate(page.layoutPrefab->gameObject(), layoutHolder->transform().get());
+        instance = copy->GetComponent<MysteryBoxCelebrationLayout>();
+    }
+    if (currentLayout) currentLayout->gameObject()->SetActive(false);
+    currentLayout = instance;
+    currentLayout->gameObject()->SetActive(true);
+    shownPage = i;
+
+    const Ref<MysteryBoxCelebration> self = this;
+    const Ref<MysteryBoxCelebrationLayout> layout = currentLayout;
+    layout->Init(page, [self, layout, sequence] {
+        if (!self || !layout) return;
+        layout->AnimateIn([self, sequence] {
+            if (self) self->Step(sequence);
+        });
+    });
+    if (background && layout->bgHolder) PlaceUnder(*layout->bgHolder, *background->gameObject());
+}
+
+void MysteryBoxCelebration::OpenSomething(MysteryBoxCelebrationLayout& layout,
+                                          Action<> doneFadeIn) {
+    const Ref<MysteryBoxCelebrationLayout> page = &layout;
+    onBlockerClick.push_back([page, doneFadeIn = std::move(doneFadeIn)] {
+        if (page) page->OpenSomething(doneFadeIn);
+    });
 }
 
 void MysteryBoxCelebration::OnBackPressed(bool /*removeFromStack*/) {
-    // Keeps its place on the back-key stack until the last page.
-    if (current + 1 < shown.size()) UIModule::Show({});
-    Next();
+    RunBlockerClick();
+    UIModule::OnBackPressed(false);
 }
 
 }  // namespace gorath
