@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/GameManager.h"
+#include "bench/MenuHost.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -32,23 +33,8 @@ void DeckScroll(benchmark::State& state) {
     World world;
     SteppedHost host(world);
     Screen::SetSize(1280, 720);
-    Strings::Init();
-    Strings::SetLanguage(Strings::DefaultLanguage());
-    Globals::SetServerState(Globals::ServerState::LOCAL);
-    const auto service = std::make_shared<DummyServerAdapter>();
+    if (!LoadOfflinePlayer(host)) return state.SkipWithError("The profile did not load");
     LocalPlayerManager& profile = GameManager::PlayerProfile();
-    profile.SetServer(service);
-    service->GetGameSettings([&](const DownloadResult&, const std::shared_ptr<GameData>& data) {
-        GameData::SetCurrent(data);
-        profile.SetGameData(data);
-    });
-    bool loaded = false;
-    profile.LoadUser([&](const DownloadResult&, const auto&) { loaded = true; });
-    for (int frame = 0; frame < 2000 && !loaded; ++frame) {
-        ThreadPooling::WaitForWorkers();
-        host.Step();
-    }
-    if (!loaded) return state.SkipWithError("The profile did not load");
 
     // A hero with every unit of the design data four times over, so that the list runs to far
     // more rows than a screenful.

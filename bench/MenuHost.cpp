@@ -14,7 +14,7 @@
 
 namespace gorath {
 
-bool OpenMainMenu(SteppedHost& host) {
+bool LoadOfflinePlayer(SteppedHost& host) {
     Strings::Init();
     Strings::SetLanguage(Strings::DefaultLanguage());
     Globals::SetServerState(Globals::ServerState::LOCAL);
@@ -27,16 +27,21 @@ bool OpenMainMenu(SteppedHost& host) {
     });
     bool loaded = false;
     profile.LoadUser([&](const DownloadResult&, const auto&) { loaded = true; });
-    bool pushed = false;
+    for (int frame = 0; frame < 2000 && !loaded; ++frame) {
+        ThreadPooling::WaitForWorkers();
+        host.Step();
+    }
+    return loaded;
+}
+
+bool OpenMainMenu(SteppedHost& host) {
+    if (!LoadOfflinePlayer(host)) return false;
     bool shown = false;
+    UIController::instance()->screenManager->PushScreen<FrontScreen>(
+        [&](FrontScreen*) { shown = true; });
     for (int frame = 0; frame < 2000 && !shown; ++frame) {
         ThreadPooling::WaitForWorkers();
         host.Step();
-        if (loaded && !pushed) {
-            pushed = true;
-            UIController::instance()->screenManager->PushScreen<FrontScreen>(
-                [&](FrontScreen*) { shown = true; });
-        }
     }
     if (!shown) return false;
     host.StepSeconds(2);
