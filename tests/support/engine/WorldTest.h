@@ -19,8 +19,15 @@ protected:
     static constexpr double frameSeconds = 0.02;
 
     void Step(int frames = 1, double seconds = frameSeconds) {
-        for (int i = 0; i < frames; ++i) world.Step(seconds);
+        for (int i = 0; i < frames; ++i) {
+            BeforeStep();
+            world.Step(seconds);
+        }
     }
+
+    /// Runs before every frame. Fixtures with background work wait for it here, so that a busy
+    /// machine gives the same results within the same stepped seconds as an idle one.
+    virtual void BeforeStep() {}
 
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds / frameSeconds + 0.5)); }
 

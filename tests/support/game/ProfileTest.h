@@ -33,6 +33,9 @@ protected:
     }
     ~ProfileTest() override { DateTime::SetClock({}); }
 
+    /// The offline service works on worker threads; its answers arrive in the frame after.
+    void BeforeStep() override { ThreadPooling::WaitForWorkers(); }
+
     static LocalPlayerManager& profile() { return GameManager::PlayerProfile(); }
     static LocalPlayer& model() { return *profile().Model; }
     static const GameData& design() { return *profile().GameData(); }
