@@ -6,6 +6,7 @@
 #include "base/reflect/TypeInfo.h"
 #include "drive/script/Script.h"
 #include "foundation/flow/ThreadPooling.h"
+#include "foundation/text/Strings.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "service/DefaultServer.h"
 #include "service/offline/DummyServerAdapter.h"
@@ -47,6 +48,11 @@ void LoadProfile(Script& script) {
 void OpenScreen(Script& script, const Script::Words& words) {
     const TypeInfo* type = TypeRegistry::Find(words.at(0));
     if (!type || !type->IsA(TypeOf<UIScreen>())) throw std::runtime_error("no screen " + words[0]);
+    // Without the start-up no language is chosen yet, and every text would be empty.
+    if (Strings::Language().prefix.empty()) {
+        Strings::Init();
+        Strings::SetLanguage(Strings::DefaultLanguage());
+    }
     LoadProfile(script);
     const Ref<UIController> root = UIController::instance();
     root->gameObject()->SetActive(true);
