@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "base/reflect/TypeInfo.h"
 #include "drive/script/Script.h"
+#include "foundation/config/Globals.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "foundation/text/Strings.h"
 #include "screens/lobby/LobbyScreen.h"
@@ -33,6 +34,8 @@ void LoadProfile(Script& script) {
     // A developer's start chooses no service; the menus play against the offline one, which
     // first takes the design data, as at a start-up.
     if (std::dynamic_pointer_cast<DefaultServer>(GameManager::instance()->Server)) {
+        // With the offline service the store is the simulated one, as in LOCAL.
+        Globals::SetServerState(Globals::ServerState::LOCAL);
         GameManager::instance()->SetServerAdapter(std::make_shared<DummyServerAdapter>());
         bool hasData = false;
         GameManager::instance()->GetGameData(
@@ -43,6 +46,10 @@ void LoadProfile(Script& script) {
     GameManager::PlayerProfile().LoadUser(
         [&isLoaded](const DownloadResult&, const auto&) { isLoaded = true; });
     Await(script, isLoaded, "the service sent no profile");
+    // As the start-up does next: the store, which the shop asks for its packs.
+    bool hasStore = false;
+    GameManager::PlayerProfile().InitializeInAps([&hasStore](const auto&) { hasStore = true; });
+    Await(script, hasStore, "the store did not start");
 }
 
 void OpenScreen(Script& script, const Script::Words& words) {
