@@ -85,7 +85,10 @@ void UIGSInfoPanelController::SetSkinMasteryUI(const std::shared_ptr<GorathSkinD
             });
         }
     }
-    if (unlocked || earned) {
+    // The caption goes with the price buttons.
+    const bool priced = !unlocked && !earned && !info->UnlockPrice.empty();
+    if (_buttonUnlockLabel) _buttonUnlockLabel->gameObject()->SetActive(priced);
+    if (!priced) {
         _buttonListUnlock.Populate({}, {});
         return;
     }

@@ -161,15 +161,15 @@ TEST_F(SkinButtonsTest, PageDotsStandForTheSlotsAndLightUpNearTheCentre) {
     const UIGSPageDotController& dot = *dots[0];
     const struct {
         float distance;
-        float scale;
+        float scale;  // of the template's normal scale
         bool glowing;
         float highlight;
     } cases[]{
-        {0, 0.75f * 1.2f, true, 1},
-        {0.79f, 0.75f * (1.2f - 0.2f * 0.1975f), true, 1 - 0.1975f},
-        {0.8f, 0.75f * (1.2f - 0.2f * 0.2f), false, 0.8f},
-        {4, 0.75f, false, 0},
-        {-9, 0.75f, false, 0},
+        {0, 1.2f, true, 1},
+        {0.79f, 1.2f - 0.2f * 0.1975f, true, 1 - 0.1975f},
+        {0.8f, 1.2f - 0.2f * 0.2f, false, 0.8f},
+        {4, 1, false, 0},
+        {-9, 1, false, 0},
     };
     screen.isInteractable = false;
     for (const auto& c : cases) {
@@ -178,7 +178,7 @@ TEST_F(SkinButtonsTest, PageDotsStandForTheSlotsAndLightUpNearTheCentre) {
         row->SetLocalPosition({c.distance - slots[0]->transform()->localPosition().x,
                                row->localPosition().y, row->localPosition().z});
         Step(1);
-        EXPECT_NEAR(dot.transform()->localScale().x, c.scale, 1e-4);
+        EXPECT_NEAR(dot.transform()->localScale().x, c.scale * dot.pageDotScaleFactor, 1e-4);
         EXPECT_EQ(dot.glowSprite->alpha(), c.glowing ? 1 : 0);
         EXPECT_NEAR(dot.frameActiveSprite->alpha(), c.highlight, 1e-4);
     }
