@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/widgets/SpriteWidget.h"
+#include "screens/heroes/UIGSPageDotController.h"
+#include "screens/heroes/UIGSPageDotManager.h"
 #include "tests/screens/heroes/HeroSelectionFixture.h"
 
 namespace gorath {
@@ -56,6 +59,10 @@ TEST_F(HeroSelectionTest, BuyingAHeroCelebratesAndTheTapAfterLeaves) {
         5));
     EXPECT_TRUE(UIGorathSelectorController::IsPurchased(*slot->gorathData));
     EXPECT_FALSE(screen.isInteractable);
+    for (const auto& dot : screen.pageDotManager->pageDotControllers) {
+        if (dot->slotController == slot)
+            EXPECT_TRUE(dot->checkmarkSprite->gameObject()->activeSelf());
+    }
     Tap("Leave");
     EXPECT_TRUE(StepUntil([] { return !FindComponent<UIGorathSelectorController>(); }, 5));
 }

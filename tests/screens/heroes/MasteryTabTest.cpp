@@ -128,6 +128,26 @@ TEST_F(MasteryTabTest, AnEarnedIslandIsClaimedWithoutACurrencyCheck) {
     EXPECT_FALSE(IsOn(Panel()._masteryButtonBadge));
 }
 
+TEST_F(MasteryTabTest, AnIslandNotYetEarnedIsBoughtAtItsPrice) {
+    dto::Skin& served = record().Goraths.at(hero->ID).Skins.at(skin->skinID);
+    served.Progress = info->Progress = 1;
+    served.TokensToUnlockMastery = 7;
+    info->UnlockPrice = {{GameCurrencyConstants::Token, 7}};
+    record().Wallet[dto::CurrencyType::Token] = 100;
+    model().currency[token] = 100;
+    OpenTab();
+    Panel().SetSkinMasteryUI(skin, *hero);
+    Step(1);
+    const ButtonInfo& buy = Panel()._buttonListUnlock.List[0][0];
+    ASSERT_TRUE(IsOn(*buy.button));
+    buy.button->onClick();
+    ASSERT_TRUE(StepUntil([&] { return OwnedInfo()->IslandMasteryUnlocked; }, 5));
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+    EXPECT_EQ(model().currency[token], 93);
+    EXPECT_TRUE(IsOn(Panel()._buttonUnlocked));
+    EXPECT_FALSE(IsOn(*buy.button));
+}
+
 TEST_F(MasteryTabTest, AFailedUnlockLeavesTheIslandAndTheTabAsTheyWere) {
     info->Progress = skin->islandMastery.MatchesToUnlockMastery;
     OpenTab();

@@ -149,6 +149,26 @@ TEST_F(SkinButtonsTest, CheckMarksFollowWhatIsOwnedAndChosen) {
     }
 }
 
+TEST_F(SkinButtonsTest, BuyingASkinHidesTheButtonsAndMarksItOwned) {
+    UIGorathSelectorController& screen = OpenSelection();
+    UIGorathSkinSelectorButtonManager& skins = Skins(screen);
+    record().Wallet[dto::CurrencyType::Token] = 100000;
+    model().currency[token] = 100000;
+    const Buttons buttons = skins.skinButtons;
+    const auto bought = std::ranges::find_if(buttons, [&](const auto& button) {
+        return !UIGorathSelectorController::IsPurchased(*button->gorathData, *button->skinData);
+    });
+    ASSERT_NE(bought, buttons.end()) << "the player owns every skin of the selected hero";
+    screen.SkinsToggleButtonClicked();
+    (*bought)->OnClick();
+    ASSERT_TRUE(StepUntil([&] { return Carousel(screen).IsSkinsLoaded(); }));
+    screen.SelectButtonClicked();
+    ASSERT_TRUE(StepUntil([&] { return screen.tapToExit; }, 5));
+    EXPECT_FALSE(skins.isShown);
+    EXPECT_TRUE((*bought)->spriteCheckmark->gameObject()->activeSelf());
+    EXPECT_EQ(screen.unlockedNameLabel->text, (*bought)->skinData->localizedName());
+}
+
 TEST_F(SkinButtonsTest, PageDotsStandForTheSlotsAndLightUpNearTheCentre) {
     UIGorathSelectorController& screen = OpenSelection();
     const auto& dots = screen.pageDotManager->pageDotControllers;
