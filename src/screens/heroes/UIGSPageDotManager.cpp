@@ -13,6 +13,7 @@ namespace gorath {
 void UIGSPageDotManager::Describe(Fields<UIGSPageDotManager>& fields) {
     fields.Base<Component>();
     fields.Add("pageDotPrefab", &UIGSPageDotManager::pageDotPrefab);
+    fields.Add("hideOffset", &UIGSPageDotManager::hideOffset);
 }
 GORATH_REGISTER(UIGSPageDotManager);
 
@@ -48,9 +49,7 @@ void UIGSPageDotManager::Show() {
 
 void UIGSPageDotManager::Hide() {
     Tween::KillAll(transform().get());
-    Tween::On(transform(), 0.6f)
-        .LocalPosition(orgPosition + Vector3{0, -200, 0})
-        .Eased(Ease::SineIn);
+    Tween::On(transform(), 0.6f).LocalPosition(orgPosition + hideOffset).Eased(Ease::SineIn);
 }
 
 void UIGSPageDotManager::ClickPageDot(const GorathData& gorathData) {

@@ -19,8 +19,9 @@ public:
 
     void Init(const std::vector<Ref<GorathSelectorSlotController>>& gorathSelectorSlotControllers);
     void CleanUp();
-    /// Slides the dots back up from below the screen.
+    /// Slides the dots back from `hideOffset`.
     void Show();
+    /// Slides the dots out of the picture, by `hideOffset`.
     void Hide();
     void ClickPageDot(const GorathData& gorathData);
     void UpdateAvailabilityColor();
@@ -28,6 +29,7 @@ public:
     Event<const GorathData&> OnClickPageDot;
     Ref<UIGSPageDotController> pageDotPrefab;
     std::vector<Ref<UIGSPageDotController>> pageDotControllers;
+    Vector3 hideOffset{0, -200, 0};
 
 private:
     void Start() override;

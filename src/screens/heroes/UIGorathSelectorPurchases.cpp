@@ -192,9 +192,16 @@ void UIGorathSelectorController::ZoomInForCelebration(const std::string& unlockt
     HidePanels();
     if (pageDotManager) pageDotManager->Hide();
     if (buttonContainerTranform) {
-        Tween::On(buttonContainerTranform, 0.3f)
-            .LocalPosition(buttonContainerTranform->localPosition() + Vector3{-500, 0, 0})
-            .Eased(Ease::SineIn);
+        // Buttons pinned to the screen's edges keep their place whatever their parent does, so
+        // each slides by itself, out over the nearer side; one already sliding out (the price
+        // button) goes its own way.
+        for (const Ref<Transform>& button : buttonContainerTranform->children()) {
+            if (Tween::IsTweening(button.get())) continue;
+            const float away = button->localPosition().x < 0 ? -500.0f : 500.0f;
+            Tween::On(button, 0.3f)
+                .LocalPosition(button->localPosition() + Vector3{away, 0, 0})
+                .Eased(Ease::SineIn);
+        }
     }
     if (unlockedHeaderLabel) {
         unlockedHeaderLabel->text = Strings::Get("CELEBRATION_PRIZE_YOU_HAVE_UNLOCKED");

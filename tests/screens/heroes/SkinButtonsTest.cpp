@@ -167,6 +167,11 @@ TEST_F(SkinButtonsTest, BuyingASkinHidesTheButtonsAndMarksItOwned) {
     EXPECT_FALSE(skins.isShown);
     EXPECT_TRUE((*bought)->spriteCheckmark->gameObject()->activeSelf());
     EXPECT_EQ(screen.unlockedNameLabel->text, (*bought)->skinData->localizedName());
+    // The buttons slide away to the left, out of the picture.
+    const Ref<GameObject> leave = GameObject::Find("Leave");
+    const float before = leave->transform()->localPosition().x;
+    StepSeconds(0.5);
+    EXPECT_NEAR(leave->transform()->localPosition().x, before - 500, 5);
 }
 
 TEST_F(SkinButtonsTest, PageDotsStandForTheSlotsAndLightUpNearTheCentre) {
