@@ -174,6 +174,31 @@ TEST_F(SkinButtonsTest, BuyingASkinHidesTheButtonsAndMarksItOwned) {
     EXPECT_NEAR(leave->transform()->localPosition().x, before - 500, 5);
 }
 
+TEST_F(SkinButtonsTest, AWalletThatFallsShortBuysNoSkinAndLeavesTheScreenAnswering) {
+    UIGorathSelectorController& screen = OpenSelection();
+    // The packs on offer come from the store, set up at start-up.
+    profile().InitializeInAps();
+    record().Wallet[dto::CurrencyType::Token] = 0;
+    model().currency[token] = 0;
+    const Buttons buttons = Skins(screen).skinButtons;
+    const auto skin = std::ranges::find_if(buttons, [&](const auto& button) {
+        return !UIGorathSelectorController::IsPurchased(*button->gorathData, *button->skinData);
+    });
+    ASSERT_NE(skin, buttons.end());
+    (*skin)->OnClick();
+    ASSERT_TRUE(StepUntil([&] { return Carousel(screen).IsSkinsLoaded(); }));
+    const auto owned = UIGorathSelectorController::OwnedSelection(*(*skin)->gorathData)->OwnedSkins;
+    screen.SelectButtonClicked();
+    EXPECT_TRUE(StepUntil([] { return !Popup::ActivePopups().empty(); }, 5))
+        << "the player is offered a way to the tokens";
+    Popup::ClosePopups();
+    StepSeconds(1);
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+    EXPECT_FALSE(screen.tapToExit);
+    EXPECT_TRUE(screen.isInteractable);
+    EXPECT_EQ(UIGorathSelectorController::OwnedSelection(*(*skin)->gorathData)->OwnedSkins, owned);
+}
+
 TEST_F(SkinButtonsTest, PageDotsStandForTheSlotsAndLightUpNearTheCentre) {
     UIGorathSelectorController& screen = OpenSelection();
     const auto& dots = screen.pageDotManager->pageDotControllers;
