@@ -87,13 +87,14 @@ void UIGSInfoPanelController::Awake() {
 }
 
 void UIGSInfoPanelController::SelectInfoTab() {
+    if (!_tabGroup) return;
     _tabGroup->SetButtonAtIndexActive(0);
     _tabGroup->RefreshView();
 }
 
 void UIGSInfoPanelController::Show(const Ref<GorathSelectorSlotController>& gorathSlotController) {
     _gorathSlotController = gorathSlotController;
-    if (!_tabGroup->SelectedButton()) SelectInfoTab();
+    if (_tabGroup && !_tabGroup->SelectedButton()) SelectInfoTab();
     if (isShown || !gorathSlotController || !gorathSlotController->gorathData) return;
     OnCelebrate = gorathSlotController->OnCelebrate;
     const GorathData& hero = *gorathSlotController->gorathData;

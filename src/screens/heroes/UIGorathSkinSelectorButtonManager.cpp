@@ -61,8 +61,8 @@ void UIGorathSkinSelectorButtonManager::CreateButtons(
     const GorathData& hero = *slot->gorathData;
     const std::shared_ptr<GorathSkinData> shown = slot->shownSkin();
     const auto skins = SortSkinsByIndex(hero.skins);
-    // The buttons of the hero before are gone by now; these replace them.
-    skinButtons.clear();
+    // Buttons left from the hero before go first, so that none piles up in the row.
+    if (!skinButtons.empty()) FadeOutAndDestroyButtons();
     for (int i = 0; i < std::ssize(skins); ++i) {
         const Ref<UIGorathSkinSelectorButtonController> button = Instantiate(
             skinSelectorButtonPrefab, grid ? grid->transform().get() : transform().get());

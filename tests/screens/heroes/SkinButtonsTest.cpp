@@ -97,6 +97,15 @@ TEST_F(SkinButtonsTest, EachCentredHeroGetsItsOwnHiddenButtonsWhichTheToggleShow
     skins.DeactivateSkinSelection();
     screen.SkinsToggleButtonClicked();
     EXPECT_FALSE(skins.isShown);
+
+    // Made again and again, the buttons replace each other rather than pile up.
+    skins.CreateButtons(other);
+    skins.CreateButtons(other);
+    StepSeconds(0.2);
+    EXPECT_EQ(skins.skinButtons.size(), other->gorathData->skins.size());
+    EXPECT_EQ(skins.grid->gameObject()->children().size(), skins.skinButtons.size());
+    EXPECT_EQ(FindComponents<UIGorathSkinSelectorButtonController>(true).size(),
+              skins.skinButtons.size());
 }
 
 TEST_F(SkinButtonsTest, AClickShowsTheSkinAndFramesItUnlessTheModelIsBusy) {
