@@ -77,7 +77,7 @@ protected:
         Step(2);
         for (const Ref<UpgradesListCell>& cell : FindComponents<UpgradesListCell>()) {
             if (cell->transform()
-                    ->FindDescendant("Label")
+                    ->FindDescendant("Name")
                     ->gameObject()
                     ->GetComponent<Label>()
                     ->text == GorathExtensions::Properties(kind).localizedName()) {
