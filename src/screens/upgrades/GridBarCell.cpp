@@ -15,7 +15,10 @@ GORATH_REGISTER(GridBarCell);
 
 void GridBarCell::Init(const Widget& uiWidget, int MaxElements) {
     // A bar of no segments is not drawn; one segment then fills it.
-    _widget->SetSize(uiWidget.width() / (MaxElements > 0 ? MaxElements : 1), uiWidget.height());
+    const int width = uiWidget.width() / (MaxElements > 0 ? MaxElements : 1);
+    _widget->SetSize(width, uiWidget.height());
+    // Sized here too, since the list measures the segment before the next layout.
+    _background->SetSize(width, uiWidget.height());
 }
 
 void GridBarCell::SetCell(int index, const GridBarCellAdapterObject& overviewObject) {

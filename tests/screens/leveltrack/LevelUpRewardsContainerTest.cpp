@@ -34,16 +34,16 @@ protected:
         design = std::make_shared<GameData>(*GameData::current());
         design->Levels.clear();
         for (int value = 0; value < 10; ++value) {
-            design->Levels.push_back({.level = value,
-                                      .experienceNeeded = value * 100,
-                                      .rewards = {Coins(100 + value)}});
+            design->Levels.push_back(
+                {.level = value, .experienceNeeded = value * 100, .rewards = {Coins(100 + value)}});
         }
-        design->Paragons = {.level = LevelUpData::paragonLevel, .experienceNeeded = 500,
-                            .rewards = {Coins(50)}};
+        design->Paragons = {
+            .level = LevelUpData::paragonLevel, .experienceNeeded = 500, .rewards = {Coins(50)}};
         GameData::SetCurrent(design);
         popups().CreateProfilePopup([] {}, Hold());
         Step();
-        track = FindComponent<ProfilePopup>()->GetComponentInChildren<LevelUpRewardsContainer>(true);
+        track =
+            FindComponent<ProfilePopup>()->GetComponentInChildren<LevelUpRewardsContainer>(true);
     }
 
     static std::shared_ptr<RewardItem> Coins(int amount) {
@@ -52,9 +52,9 @@ protected:
 
     /// A player at that value of the normal track, or past its end.
     static PlayerLevels At(int value) {
-        return {{ExperienceType::Normal, {.level = value, .experienceNeeded = value * 100}},
-                {ExperienceType::Paragon,
-                 {.level = LevelUpData::paragonLevel, .experienceNeeded = 0}}};
+        return {
+            {ExperienceType::Normal, {.level = value, .experienceNeeded = value * 100}},
+            {ExperienceType::Paragon, {.level = LevelUpData::paragonLevel, .experienceNeeded = 0}}};
     }
 
     void Show(int value) {
@@ -150,10 +150,9 @@ TEST_F(LevelUpRewardsContainerTest, TheFirstRewardChoosesThePicture) {
             second = icons->GetSprite(1);
             third = icons->GetSprite(2);
         });
-        assets.GetFilteredIcon({hero, IconTypes::Upgrades},
-                               [&](UIAbstractOrbIconController* icons) {
-                                   upgradeIcon = icons->GetSprite(1);
-                               });
+        assets.GetFilteredIcon(
+            {hero, IconTypes::Upgrades},
+            [&](UIAbstractOrbIconController* icons) { upgradeIcon = icons->GetSprite(1); });
     });
     ASSERT_TRUE(first && second && third && upgradeIcon);
 
@@ -176,9 +175,9 @@ TEST_F(LevelUpRewardsContainerTest, TheFirstRewardChoosesThePicture) {
     };
     const std::vector<const char*> all = {"Pictures/Gold", "Pictures/Token", "Pictures/Upgrade",
                                           "Pictures/LeftFrame", "Pictures/RightFrame"};
-    for (const Shown& shown : {Shown{0, {"Pictures/LeftFrame", "Pictures/RightFrame"}},
-                               Shown{1, {"Pictures/Gold"}}, Shown{2, {"Pictures/Upgrade"}},
-                               Shown{3, {"Pictures/Token"}}}) {
+    for (const Shown& shown :
+         {Shown{0, {"Pictures/LeftFrame", "Pictures/RightFrame"}}, Shown{1, {"Pictures/Gold"}},
+          Shown{2, {"Pictures/Upgrade"}}, Shown{3, {"Pictures/Token"}}}) {
         const Ref<GameObject> row = RowAt(shown.index);
         ASSERT_TRUE(row) << shown.index;
         for (const char* part : all) {

@@ -59,7 +59,8 @@ protected:
 
     std::vector<Look> Looks() const {
         std::vector<Look> looks;
-        for (const Ref<UITournamentTablet>& tablet : screen->tablets) looks.push_back(LookOf(*tablet));
+        for (const Ref<UITournamentTablet>& tablet : screen->tablets)
+            looks.push_back(LookOf(*tablet));
         return looks;
     }
 
