@@ -8,11 +8,11 @@
 #include "foundation/lists/ListAdapter.h"
 #include "gamedata/meta/LevelUpData.h"
 #include "screens/leveltrack/LevelUpCellObject.h"
+#include "ui/framework/list/ScrollView.h"
 
 namespace gorath {
 
 class Panel;
-class ScrollView;
 class VAssetManager;
 struct GorathData;
 
