@@ -105,8 +105,9 @@ void SkillTreePopup::Init() {
     _adapter->onSkillClicked = [this](const Row& row) { UpdateData(row); };
     _adapter->onFirstSkillSelected = [this](bool option) { UpdateFirstSelectionOption(option); };
     _listView->SetAdapter(_adapter.get());
-    // A popup made after the menu has shown would otherwise wait for the next change of hero.
-    if (profile.Model && profile.Model->SelectedGorath)
+    // A popup made after the menu has shown would otherwise wait for the next change of hero; one
+    // made before the player is loaded waits for it.
+    if (profile.Model && !profile.Model->OwnedGoraths.empty())
         RefreshScroll(profile.Model->SelectedGorath);
 }
 
@@ -129,7 +130,8 @@ void SkillTreePopup::ShowFirstSelectionNotice() {
     if (!container || !container->tag) return;
     const Ref<SkillTreeCell> cell = container->tag.As<SkillTreeCell>();
     OtherPopUpManager& popups = *UIController::instance()->otherPopupManager;
-    popups.ActivateBlocker(true);
+    // Only holds taps while the row settles; nothing is loading.
+    popups.ActivateBlocker(true, false, false);
     const Ref<SkillTreePopup> self = this;
     // On the root, so that the blocker comes down even if the popup goes first.
     ExtensionMethods::Delay(GameManager::instance(), NOTICE_DELAY, [self, cell] {
