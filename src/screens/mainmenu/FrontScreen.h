@@ -121,6 +121,8 @@ private:
     void Play();
     void OpenGorathSelection();
     void CloseGorathSelection();
+    /// Its choices are sent when it closes, and given up when the service refuses them.
+    void OpenSkillTree();
     /// Whatever is bought there is celebrated while it stays open.
     void OpenShop();
     void OpenProfile();

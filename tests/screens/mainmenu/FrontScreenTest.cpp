@@ -47,13 +47,11 @@ TEST_F(FrontScreenTest, ShowsThePlayerAndTheHeroIdlingOnItsDais) {
     EXPECT_FALSE(GorathAnimationController::IsGameScene());
 }
 
-TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
+TEST_F(FrontScreenTest, TheSideButtonsAnswerAndTheProfileBadgeFollowsWhatCanBeBought) {
     FrontScreen& screen = Open();
     const RegularFrontScreenUI& hero = *screen._regular;
-    for (const Ref<GameObject>& button : {hero.skillsButton}) {
-        EXPECT_TRUE(button->activeInHierarchy()) << button->name();
-        EXPECT_FALSE(IsInteractable(*button)) << button->name();
-    }
+    EXPECT_TRUE(hero.skillsButton->activeInHierarchy());
+    EXPECT_TRUE(IsInteractable(*hero.skillsButton)) << "the skill tree is there";
     EXPECT_TRUE(IsInteractable(*hero.gorathButton)) << "the hero selection is there";
     EXPECT_FALSE(hero.expandMysteryBox->gameObject()->activeSelf()) << "no video to show";
 
