@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "base/Action.h"
+#include "base/Event.h"
+#include "platform/friends/FacebookFriendManager.h"
 #include "platform/sdk/SocialNetworkSdk.h"
-#include "platform/social/SocialFriends.h"
 
 namespace gorath {
 
@@ -34,8 +35,12 @@ public:
     /// The social ids of the friends known now.
     std::vector<std::string> FriendIds() const;
 
-    /// Replaced by a platform's friend manager where there is one.
-    std::unique_ptr<SocialFriends> facebookFriendManager;
+    /// Follows the session kept here; made with the manager and kept for its life.
+    std::unique_ptr<FacebookFriendManager> facebookFriendManager;
+    /// The friend manager's events, passed on to whoever connects with an owner of their own, so
+    /// that a row that goes is dropped by itself.
+    Event<const FriendManagerStateChangedEventArgs&> friendsStateChanged;
+    Event<const FriendManagerUserChangedEventArgs&> friendsUserChanged;
     bool isLoggingIn = false;
     std::optional<std::string> firstName;
     std::optional<std::string> name;

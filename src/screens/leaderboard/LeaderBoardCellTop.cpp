@@ -33,11 +33,10 @@ GORATH_REGISTER(LeaderBoardCellTop);
 
 void LeaderBoardCellTop::Init(ScrollView& scrollView) {
     LeaderBoardCellBase::Init(scrollView);
-    const auto& friends = GameManager::SocialManager().facebookFriendManager;
-    if (friends) {
-        friends->stateChangedEvent.Connect(
-            this, [this](SocialFriends::State state) { UpdateFacebookPicture(state); });
-    }
+    GameManager::SocialManager().friendsStateChanged.Connect(
+        this, [this](const FriendManagerStateChangedEventArgs& change) {
+            UpdateFacebookPicture(change);
+        });
 }
 
 void LeaderBoardCellTop::OnEnable() {
@@ -81,8 +80,19 @@ void LeaderBoardCellTop::SetCell(LeaderBoardCellTopData& data, bool measurePass)
     ShowLevel(player.levelData, *_levelLbl, *_paragonSprite);
 }
 
-void LeaderBoardCellTop::UpdateFacebookPicture(SocialFriends::State state) {
-    if (state == SocialFriends::State::Ready) UpdateFacebookPicture();
+void LeaderBoardCellTop::UpdateFacebookPicture(
+    const FriendManagerStateChangedEventArgs& eventArgs) {
+    if (eventArgs.state != FriendManagerState::Ready) return;
+    UpdateFacebookPicture();
+    if (_socialPicture->mainTexture) return;
+    auto& social = GameManager::SocialManager();
+    auto once = std::make_shared<Connection>();
+    *once = social.friendsUserChanged.Connect(
+        this, [this, once](const FriendManagerUserChangedEventArgs& change) {
+            if (!change.user || !change.user->isLocalUser()) return;
+            GameManager::SocialManager().friendsUserChanged.Disconnect(*once);
+            UpdateFacebookPicture();
+        });
 }
 
 void LeaderBoardCellTop::UpdateFacebookPicture() {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/social/SocialFriends.h"
+#include "platform/friends/IFriendManager.h"
 #include "screens/leaderboard/LeaderBoardCellBase.h"
 #include "service/model/LeaderBoard.h"
 
@@ -34,12 +34,14 @@ public:
     using LeaderBoardCellBaseOf::SetCell;
     void SetCell(LeaderBoardCellTopData& data, bool measurePass) override;
 
-    void UpdateFacebookPicture(SocialFriends::State state);
+    /// Once the friends are ready; a picture still on its way is set when it arrives.
+    void UpdateFacebookPicture(const FriendManagerStateChangedEventArgs& eventArgs);
     void UpdateFacebookPicture();
 
     Ref<AlphaTween> ratingFlash() const { return _ratingAlphaTweener; }
     Ref<AlphaTween> rankFlash() const { return _rankAlphaTweener; }
     Ref<Splash> splash() const { return _splash; }
+    Ref<TextureWidget> socialPicture() const { return _socialPicture; }
 
 private:
     void OnEnable() override;
