@@ -33,10 +33,7 @@ GORATH_REGISTER(LeaderBoardCellTop);
 
 void LeaderBoardCellTop::Init(ScrollView& scrollView) {
     LeaderBoardCellBase::Init(scrollView);
-    GameManager::SocialManager().friendsStateChanged.Connect(
-        this, [this](const FriendManagerStateChangedEventArgs& change) {
-            UpdateFacebookPicture(change);
-        });
+    GameManager::SocialManager().FollowProfilePicture(this, [this] { UpdateFacebookPicture(); });
 }
 
 void LeaderBoardCellTop::OnEnable() {
@@ -78,21 +75,6 @@ void LeaderBoardCellTop::SetCell(LeaderBoardCellTopData& data, bool measurePass)
     }
     UpdateFacebookPicture();
     ShowLevel(player.levelData, *_levelLbl, *_paragonSprite);
-}
-
-void LeaderBoardCellTop::UpdateFacebookPicture(
-    const FriendManagerStateChangedEventArgs& eventArgs) {
-    if (eventArgs.state != FriendManagerState::Ready) return;
-    UpdateFacebookPicture();
-    if (_socialPicture->mainTexture) return;
-    auto& social = GameManager::SocialManager();
-    auto once = std::make_shared<Connection>();
-    *once = social.friendsUserChanged.Connect(
-        this, [this, once](const FriendManagerUserChangedEventArgs& change) {
-            if (!change.user || !change.user->isLocalUser()) return;
-            GameManager::SocialManager().friendsUserChanged.Disconnect(*once);
-            UpdateFacebookPicture();
-        });
 }
 
 void LeaderBoardCellTop::UpdateFacebookPicture() {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/friends/IFriendManager.h"
 #include "screens/leaderboard/LeaderBoardCellBase.h"
 #include "service/model/LeaderBoard.h"
 
@@ -34,8 +33,6 @@ public:
     using LeaderBoardCellBaseOf::SetCell;
     void SetCell(LeaderBoardCellTopData& data, bool measurePass) override;
 
-    /// Once the friends are ready; a picture still on its way is set when it arrives.
-    void UpdateFacebookPicture(const FriendManagerStateChangedEventArgs& eventArgs);
     void UpdateFacebookPicture();
 
     Ref<AlphaTween> ratingFlash() const { return _ratingAlphaTweener; }

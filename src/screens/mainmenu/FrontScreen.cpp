@@ -16,6 +16,7 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/GameData.h"
 #include "gamedata/heroes/GorathSelection.h"
+#include "platform/social/SocialManager.h"
 #include "screens/ancients/AncientUnitsScreen.h"
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
@@ -99,6 +100,7 @@ void FrontScreen::Init() {
             if (selection) UpdateUIDependingOnSelectedGorath(*selection);
         });
     profile.OnNameChanged.Connect(this, &FrontScreen::UpdateName);
+    GameManager::SocialManager().FollowProfilePicture(this, [this] { UpdateFacebookPicture(); });
     Popup::OnPopupClose().Connect(this, &FrontScreen::OnClose);
     Popup::OnPopupShow().Connect(this, &FrontScreen::OnOpen);
     // Every connection above is the screen's own, and goes with it.
@@ -321,6 +323,11 @@ void FrontScreen::OnClose(Popup* popup) {
 
 void FrontScreen::UpdateName(const std::string& name) {
     _nameLabel->text = name;
+}
+
+void FrontScreen::UpdateFacebookPicture() {
+    _profilePicture->mainTexture = GameManager::SocialManager().GetProfilePicture();
+    _profilePicture->MarkChanged();
 }
 
 void FrontScreen::UpdateLevelLabel(const LocalPlayer& player) {
