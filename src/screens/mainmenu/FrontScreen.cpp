@@ -325,11 +325,6 @@ void FrontScreen::UpdateName(const std::string& name) {
     _nameLabel->text = name;
 }
 
-void FrontScreen::UpdateFacebookPicture() {
-    _profilePicture->mainTexture = GameManager::SocialManager().GetProfilePicture();
-    _profilePicture->MarkChanged();
-}
-
 void FrontScreen::UpdateLevelLabel(const LocalPlayer& player) {
     const LevelUpData& level = Design().GetCurrentLevel(player.levels);
     const bool isParagon = Design().HasReachedMaxNormalLevels(player.levels);
