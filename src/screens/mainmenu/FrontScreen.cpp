@@ -16,6 +16,7 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/GameData.h"
 #include "gamedata/heroes/GorathSelection.h"
+#include "platform/social/SocialManager.h"
 #include "screens/ancients/AncientUnitsScreen.h"
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
@@ -91,6 +92,7 @@ void FrontScreen::Init() {
             if (selection) UpdateUIDependingOnSelectedGorath(*selection);
         });
     profile.OnNameChanged.Connect(this, &FrontScreen::UpdateName);
+    GameManager::SocialManager().FollowProfilePicture(this, [this] { UpdateFacebookPicture(); });
     Popup::OnPopupClose().Connect(this, &FrontScreen::OnClose);
     Popup::OnPopupShow().Connect(this, &FrontScreen::OnOpen);
     // Every connection above is the screen's own, and goes with it.

@@ -47,6 +47,8 @@ public:
     void OnClose(Popup* popup);
 
     void UpdateName(const std::string& name);
+    /// The player's picture from the social network, once there is one.
+    void UpdateFacebookPicture();
     void UpdateLevelLabel(const LocalPlayer& player);
     void RefreshViewBasedOnNewSkillsAvailable(int amount = 0);
     /// An unlocked row of the selected hero's skill tree has no choice.
