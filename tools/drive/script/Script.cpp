@@ -9,6 +9,7 @@
 
 #include "base/text/Str.h"
 #include "drive/Command.h"
+#include "foundation/flow/ThreadPooling.h"
 
 namespace gorath::drive {
 namespace {
@@ -84,6 +85,8 @@ void Script::RunLine(std::string_view line) {
 }
 
 void Script::StepFrame() {
+    // The offline service answers on workers in real time, which the stepped frames would outrun.
+    ThreadPooling::WaitForWorkers();
     host.Step();
 }
 
