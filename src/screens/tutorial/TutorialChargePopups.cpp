@@ -65,15 +65,8 @@ void TutorialChargePopup::Show(const std::string& title, const std::string& mess
     // A popup reused for the next unlock starts its flight afresh.
     _modelTweenScale->onFinished.DisconnectAll(this);
     _tweenTransform->onFinished.DisconnectAll(this);
-    _modelTweenScale->onFinished.Connect(this, [this] {
-        _modelTweenScale->onFinished.DisconnectAll(this);
-        OnModelShrunk();
-        HideWithAction();
-    });
-    _tweenTransform->onFinished.Connect(this, [this] {
-        _tweenTransform->onFinished.DisconnectAll(this);
-        OnLanded();
-    });
+    _modelTweenScale->onFinished.Connect(this, &TutorialChargePopup::Shrunk);
+    _tweenTransform->onFinished.Connect(this, &TutorialChargePopup::Land);
 
     GorathAudioManager::GetMainMenuAudio().OnTornadoChargeUnlock.Play();
     if (_chargeEffect) _chargeEffect->Play();
@@ -83,6 +76,31 @@ void TutorialChargePopup::Show(const std::string& title, const std::string& mess
         tween->Sample(0);
         tween->PlayForward();
     }
+}
+
+void TutorialChargePopup::Land() {
+    _tweenTransform->onFinished.DisconnectAll(this);
+    OnLanded();
+}
+
+void TutorialChargePopup::Shrunk() {
+    _modelTweenScale->onFinished.DisconnectAll(this);
+    OnModelShrunk();
+    HideWithAction();
+}
+
+void TutorialChargePopup::OnBackPressed(bool /*removeFromStack*/) {
+    // Still flying: it lands now, so that the icon it stands for is never left hidden.
+    if (_tweenTransform->onFinished.empty() && _modelTweenScale->onFinished.empty()) {
+        return UIModule::OnBackPressed(false);
+    }
+    for (WidgetTween* tween : {static_cast<WidgetTween*>(_tweenTransform.get()),
+                               static_cast<WidgetTween*>(_modelTweenScale.get())}) {
+        tween->Sample(1);
+        tween->SetEnabled(false);
+    }
+    if (!_tweenTransform->onFinished.empty()) Land();
+    if (!_modelTweenScale->onFinished.empty()) Shrunk();
 }
 
 void TutorialConsumableChargesPopup::Prepare(GameObject* target) {

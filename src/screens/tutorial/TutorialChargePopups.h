@@ -26,6 +26,8 @@ public:
               const std::string& closeBtnMessage, GameObject* iconGameObject,
               PopupAction hideAction, bool scaleIn = false,
               ModalState modalState = ModalState::ModalBlock);
+    /// Lands the flight at once, which closes the popup as its end would.
+    void OnBackPressed(bool removeFromStack) override;
 
 protected:
     /// Before the flight starts, toward `icon`.
@@ -39,6 +41,10 @@ protected:
     Ref<ParticleSystem> _chargeEffect;
     Ref<ScaleTween> _modelTweenScale;
     Ref<TransformTween> _tweenTransform;
+
+private:
+    void Land();
+    void Shrunk();
 };
 
 /// The charges of the hero's power, or of mana: the message box gives way to the charge, which
