@@ -12,6 +12,7 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/GameData.h"
 #include "gamedata/spells/SpellData.h"
+#include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "screens/tutorial/TutorialMysteryBoxItem.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
@@ -113,6 +114,17 @@ TEST_F(TutorialUnlocksTest, TheFirstVisitAfterTheTutorialFliesTheUpgradesIntoThe
     FrontScreen& screen = Open();
     EXPECT_TRUE(HasSeen("ProfilePopupUnlocked"));
     EXPECT_TRUE(screen._profileButtonNotification->activeSelf());
+}
+
+TEST_F(TutorialUnlocksTest, TheUnitsAndSpellsThatAMatchBringsAreCelebratedOnTheirFrames) {
+    PutPlayerAt(1, {});
+    ASSERT_FALSE(model().Rewards[RewardsListType::TutorialRewards].RewardList.empty());
+    ui().screenManager->PushScreen<FrontScreen>([](FrontScreen*) {});
+    ASSERT_TRUE(StepUntil([&] { return FindComponent<TutorialMysteryBoxItem>(); }, 10));
+    const Ref<MysteryBoxCelebration> celebration = FindComponent<MysteryBoxCelebration>();
+    ASSERT_TRUE(StepUntil([&] { return celebration->waitingForTap(); }));
+    const Ref<TutorialMysteryBoxItem> frame = FindComponent<TutorialMysteryBoxItem>();
+    EXPECT_TRUE(frame->instance || frame->sprite->gameObject()->activeInHierarchy());
 }
 
 TEST_F(TutorialUnlocksTest, ATutorialFrameRunsTheLatestUnitOnlyOrStandsTheSpellAbove) {
