@@ -49,6 +49,11 @@ void TutorialProfilePopup::Describe(Fields<TutorialProfilePopup>& fields) {
 }
 GORATH_REGISTER(TutorialProfilePopup);
 
+void TutorialChargePopup::Init() {
+    OkPopup::Init();
+    if (_backBackground) backAlpha = _backBackground->color.a;
+}
+
 void TutorialChargePopup::Show(const std::string& title, const std::string& message,
                                const std::string& closeBtnMessage, GameObject* iconGameObject,
                                PopupAction hideAction, bool /*scaleIn*/,
@@ -57,7 +62,7 @@ void TutorialChargePopup::Show(const std::string& title, const std::string& mess
                   ModalState::ModalBlock);
     if (_backBackground) {
         _backBackground->gameObject()->SetActive(true);
-        _backBackground->color.a = 1;
+        _backBackground->color.a = backAlpha;
     }
     Prepare(iconGameObject);
     if (iconGameObject) _tweenTransform->to = iconGameObject->transform();

@@ -26,6 +26,7 @@ public:
               const std::string& closeBtnMessage, GameObject* iconGameObject,
               PopupAction hideAction, bool scaleIn = false,
               ModalState modalState = ModalState::ModalBlock);
+    void Init() override;
     /// Lands the flight at once, which closes the popup as its end would.
     void OnBackPressed(bool removeFromStack) override;
 
@@ -38,6 +39,8 @@ protected:
     virtual void OnModelShrunk() {}
 
     Ref<Widget> _backBackground;
+    /// How much the background dims, as its template has it.
+    float backAlpha = 1;
     Ref<ParticleSystem> _chargeEffect;
     Ref<ScaleTween> _modelTweenScale;
     Ref<TransformTween> _tweenTransform;
