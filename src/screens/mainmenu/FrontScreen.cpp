@@ -376,10 +376,10 @@ void FrontScreen::UpdateUIDependingOnSelectedGorath(const GorathSelection& selec
     const int skin = selection.SelectedSkinInfo->skin->skinID;
     const Ref<SpriteWidget> icon = _regular->gorathSelectButtonIcon;
     VAssetManager::GetAssets([&](VAssetManager& assets) {
-        assets.GetGorathIconAsync(*selection.Gorath->gorathData,
-                                  [icon, skin](UIOrbIconController* icons) {
-                                      if (icon) icon->sprite = icons->GetGorathSkinSprite(skin);
-                                  });
+        assets.GetGorathIconAsync(
+            *selection.Gorath->gorathData, [icon, skin](UIOrbIconController* icons) {
+                if (icon) icon->sprite = icons ? icons->GetGorathSkinSprite(skin) : nullptr;
+            });
     });
 }
 
