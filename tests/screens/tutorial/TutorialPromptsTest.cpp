@@ -87,17 +87,24 @@ TEST_F(TutorialPromptsTest, AfterAStreakTheRatingIsAskedForAndOpensTheStore) {
     EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }, 10));
 }
 
-TEST_F(TutorialPromptsTest, TheSocialLoginIsOfferedOnItsRoundAndClosingItGoesOn) {
+TEST_F(TutorialPromptsTest, TheSocialLoginIsOfferedOnItsRoundAndEitherButtonGoesOn) {
+    GameManager::instance()->SetServerAdapter(service);
     const auto& online = OnlineSettingsValues::current();
-    record().NumberOfGamesPlayed = online.numberOfMatchesToDisplayFBLogin * 3 + 0;
-    if (record().NumberOfGamesPlayed % online.numberOfMatchesToDisplayRateApp == 0)
-        record().NumberOfGamesPlayed *= 2;
-    Call(&LocalPlayerManager::LoadUser);
-    ASSERT_TRUE(GameManager::TutorialManager().ShouldShowFacebookLoginPopup());
-    OpenUntil(Strings::Get("TUTORIAL_POPUP_FB_LOGIN_TITLE"));
-    Tap("Frame/No");
-    EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }, 10));
-    EXPECT_FALSE(IsShown(Strings::Get("TUTORIAL_POPUP_FB_LOGIN_TITLE")));
+    int played = online.numberOfMatchesToDisplayFBLogin * 3;
+    if (played % online.numberOfMatchesToDisplayRateApp == 0) played *= 2;
+    for (const char* button : {"Frame/No", "Frame/Yes"}) {
+        SCOPED_TRACE(button);
+        record().NumberOfGamesPlayed = played;
+        Call(&LocalPlayerManager::LoadUser);
+        ASSERT_TRUE(GameManager::TutorialManager().ShouldShowFacebookLoginPopup());
+        OpenUntil(Strings::Get("TUTORIAL_POPUP_FB_LOGIN_TITLE"));
+        Tap(button);
+        EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }, 10));
+        EXPECT_FALSE(IsShown(Strings::Get("TUTORIAL_POPUP_FB_LOGIN_TITLE")));
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        ui().ClearStack(true);
+        Step(5);
+    }
 }
 
 }  // namespace

@@ -64,6 +64,41 @@ TEST_F(TutorialUnlocksTest, TheChargesOfTheComingMatchFlyInOneAfterTheOtherAndCo
         EXPECT_TRUE(button->gameObject()->activeInHierarchy());
 }
 
+TEST_F(TutorialUnlocksTest, AnUnlockWhoseTipTheServiceRefusesComesAgainWithTheNextProfile) {
+    const std::vector<std::string> before = {"UnitsAndSpellsUnlocked",
+                                             "Unit_0",
+                                             "Unit_1",
+                                             "Unit_2",
+                                             "Unit_3",
+                                             "Spell_0",
+                                             "Spell_4",
+                                             "Spell_6"};
+    const auto recorded = [](const char* tip) {
+        return std::ranges::count(record().TipsSeen, tip) > 0;
+    };
+    for (const DownloadResult& failure :
+         {DownloadResult::TimedOut, DownloadResult::CouldNotConnectServer, DownloadResult::Failure,
+          DownloadResult::Success}) {
+        SCOPED_TRACE(failure.ToString());
+        service->SetTestDownloadResult(DownloadResult::Success);
+        PutPlayerAt(4, before);
+        service->SetTestDownloadResult(failure);
+        Ref<FrontScreen> screen;
+        ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
+        ASSERT_TRUE(
+            StepUntil([&] { return IsShown(Strings::Get("GORATH_POWER_TUTORIAL_TITLE")); }, 10));
+        ASSERT_TRUE(StepUntil([&] { return screen && !screen->_blocker->activeSelf(); }, 20));
+        Step(5);
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        const bool taken = failure == DownloadResult::Success;
+        EXPECT_EQ(recorded("GorathPowerChargesUnlocked"), taken);
+        EXPECT_EQ(recorded("ManaChargesUnlocked"), taken);
+        Popup::ClosePopups();
+        ui().ClearStack(true);
+        Step(5);
+    }
+}
+
 TEST_F(TutorialUnlocksTest, AChargePopupIsAlwaysModalAndClosesItselfThroughItsHideAction) {
     FrontScreen& screen = Open();
     using Factory = void (OtherPopUpManager::*)(const std::string&, const std::string&,
