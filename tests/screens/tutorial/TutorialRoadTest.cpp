@@ -5,10 +5,16 @@
 #include <string>
 
 #include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "screens/ancients/UIAncientScreenController.h"
+#include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "tests/screens/tutorial/TutorialScreenTest.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/records/TutorialMatchData.h"
 
 namespace gorath {
 namespace {
@@ -33,6 +39,48 @@ protected:
     void TapThroughTheMenu() {
         for (int i = 0; i < 10; ++i) Play("wait 1.6\ntap 640,300");
         Play("wait 3");
+    }
+
+    /// From the story frame into the match: through the door screen when the match brings an
+    /// ancient, choosing it when it is new, as a player would.
+    void IntoTheMatch() {
+        Play(R"(
+            tap Play
+            wait-for Continue 30
+            wait 1
+            tap Continue)");
+        ScreenManager& screens = *UIController::instance()->screenManager;
+        for (int i = 0; i < 200 && !screens.currentScreen.As<UIAncientScreenController>() &&
+                        !screens.currentScreen.As<LobbyScreen>();
+             ++i) {
+            Play("wait 0.05");
+        }
+        const Ref<UIAncientScreenController> doors =
+            screens.currentScreen.As<UIAncientScreenController>();
+        if (!doors) return;
+        for (int i = 0; i < 200 && doors->buttons.empty() && !doors->_shouldUpdateProgressBar; ++i)
+            Play("wait 0.05");
+        if (doors->buttons.empty()) return;  // the countdown leads on by itself
+        Play("wait 1");
+        if (IsShownText("Show me")) Play("tap-text \"Show me\"\nwait 0.6");
+        Play("tap-text Choose");
+    }
+
+    static bool IsShownText(const std::string& text) {
+        for (const Ref<Label>& label : FindComponents<Label>())
+            if (label->text == text) return true;
+        return false;
+    }
+
+    /// The menu's buttons that the tutorial opens one by one.
+    static std::vector<bool> OpenFeatures() {
+        RegularFrontScreenUI& r = menu();
+        return {Open(r.unitsButton),
+                Open(r.expandManaButton->gameObject()),
+                Open(r.expandChargesButton->gameObject()),
+                Open(r.gorathButton),
+                Open(r.skillsButton),
+                Open(r.tournamentButton)};
     }
 
     static RegularFrontScreenUI& menu() {
@@ -74,6 +122,50 @@ TEST_F(TutorialRoadTest, TheFirstThreeMatchesLeadFromTheTestToolsThroughTheMenus
         EXPECT_FALSE(Open(menu().tournamentButton));
     }
     EXPECT_EQ(Time::timeScale(), 1) << "no story's pause outlives its match";
+}
+
+TEST_F(TutorialRoadTest, AllTwelveMatchesLeadToTheTournamentCelebrationAndAnOpenMenu) {
+    Play(R"(
+        wait 2
+        tap-text "Not now"
+        wait 1.5
+        tap MetaTest
+        wait 1.5
+        tap Body/Frame/Tutorial/Min
+        wait 0.5
+        tap Body/Frame/Close)");
+    WinTheMatch();
+    TapThroughTheMenu();
+    std::vector<bool> before = OpenFeatures();
+    const int count = TutorialManager::TutorialMatchCount();
+    for (int match = 1; match < count; ++match) {
+        SCOPED_TRACE(match);
+        IntoTheMatch();
+        WinTheMatch();
+        EXPECT_EQ(model().TutorialMatches, match + 1);
+        TapThroughTheMenu();
+        const std::vector<bool> now = OpenFeatures();
+        for (std::size_t i = 0; i < now.size(); ++i)
+            EXPECT_TRUE(now[i] || !before[i]) << "feature " << i << " closed again";
+        before = now;
+        for (const auto& unlock : InterfaceStaticData::tutorialMatches()[match]->uiUnlockData)
+            for (const std::string& tip : unlock.tipsIDs) EXPECT_TRUE(Seen(tip)) << tip;
+    }
+    EXPECT_TRUE(model().TutorialCompleted);
+    Play(R"(
+        tap Play
+        wait-for Continue 30
+        wait 1
+        tap Continue)");
+    AwaitScreen("_UITournamentUnlockScreenController");
+    Play(R"(
+        wait-for Continue 30
+        wait 3
+        tap Continue)");
+    AwaitScreen("_FrontScreen");
+    TapThroughTheMenu();
+    EXPECT_THAT(OpenFeatures(), testing::Each(true)) << "every feature is open at the end";
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 }  // namespace
