@@ -12,6 +12,7 @@
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/records/TutorialMatchData.h"
 
 namespace gorath {
@@ -121,6 +122,10 @@ TEST(AncientDoorPlanTest, PicksTheDoorsButtonsAndCountdownFromTheProfile) {
 
 class UIAncientScreenControllerTest : public FrontScreenFixture {
 protected:
+    UIAncientScreenControllerTest() {
+        GameManager::TutorialManager().SetGameData(profile().GameData());
+    }
+
     UIAncientScreenController& Open() {
         // The match loading screen asks the offline service for the opponent.
         GameManager::instance()->SetServerAdapter(service);
@@ -140,6 +145,8 @@ protected:
                                 "AncientUnitsUnlock"}) {
             model().TipsSeen.erase(tip);
         }
+        // As the tutorial takes it from the profile's change of match.
+        GameManager::TutorialManager().TutorialMatchData = *TutorialManager::TutorialMatch(match);
     }
 
     bool ReachesTheMatch() {
