@@ -14,7 +14,9 @@ namespace {
 /// the folder that the variable DOOR_PICTURES names; nothing without it.
 class DoorPicturesTest : public FrontScreenFixture {
 protected:
-    DoorPicturesTest() { GameManager::TutorialManager().SetGameData(profile().GameData()); }
+    DoorPicturesTest() {  // As the start-up hands it out, so that the service answers with it too.
+        GameManager::instance()->SetGameData(profile().GameData());
+    }
 
     void Shoot(const std::string& name) {
         const char* folder = std::getenv("DOOR_PICTURES");
