@@ -1,7 +1,9 @@
 #include "base/text/Format.h"
 #include "engine/widgets/Button.h"
+#include "gamedata/heroes/GorathSelection.h"
 #include "screens/deck/DeckInfoCells.h"
 #include "screens/deck/UpgradeAncientPopup.h"
+#include "support/ExpectedErrors.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/deck/DeckFixture.h"
 
@@ -109,6 +111,25 @@ TEST_F(DeckAncientsTest, TooFewTokensLeadToANoticeInsteadOfAPurchase) {
     Step(5);
     EXPECT_FALSE(IsShown(Strings::Get("ANCIENT_NOT_ENOUGH_TOKENS_POPUP_TITLE")));
     EXPECT_EQ(Selection(27).UpgradeLevel, 0);
+}
+
+TEST_F(DeckAncientsTest, TheUpgradePopupOfAUnitWithoutAModelLiftsItsBlocker) {
+    Grant(23, 1, 1000);
+    UnitOrSpellSelectPopup& popup = Open();
+    AncientInfoCell& info = OpenRow(popup, 23);
+    // For as long as the popup opens, a hero whose pack has no models at all.
+    const std::shared_ptr<Gorath> hero = model().SelectedGorath->Gorath;
+    model().SelectedGorath->Gorath = std::make_shared<Gorath>();
+    ExpectError("cannot find the model");
+    TapBuy(info);
+    model().SelectedGorath->Gorath = hero;
+    const Ref<UpgradeAncientPopup> upgrade = FindComponent<UpgradeAncientPopup>();
+    ASSERT_TRUE(upgrade);
+    EXPECT_FALSE(popups().isBlocking());
+    EXPECT_FALSE(upgrade->currentUnit());
+    upgrade->HideWithAction();
+    StepSeconds(1);
+    EXPECT_FALSE(upgrade->gameObject()->activeInHierarchy()) << "and it closes";
 }
 
 /// What the service may answer besides success, with the popup that says so.
