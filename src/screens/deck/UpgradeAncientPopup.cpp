@@ -114,22 +114,19 @@ void UpgradeAncientPopup::Show(const AncientUnitSelection& ancientUnitSelection,
 
 void UpgradeAncientPopup::SetUnit(const GorathData& gorathData, const UnitData& unitData) {
     const Ref<UpgradeAncientPopup> self(this);
-    VAssetManager::GetAssets(
-        [&](VAssetManager& assets) {
-            deck::Popups().ActivateBlocker(true, false, false);
-            assets.GetGorath3dUnitsAsync(gorathData, unitData, [self](ModelInfo* model) {
-                deck::Popups().ActivateBlocker(false);
-                if (!self || !model) return;
-                if (self->_currentUnit) Destroy(self->_currentUnit->gameObject());
-                self->_currentUnit = Instantiate(model, self->_unitContainer->transform().get());
-                self->_currentUnit->gameObject()->SetActive(true);
-                ExtensionMethods::SetLayerRecursively(self->_currentUnit->gameObject().get(),
-                                                      self->_unitContainer->layer());
-                if (self->_currentUnit->animation) self->_currentUnit->animation->Play("idle");
-            });
-            // A model that is missing never arrives; the batch has said so, and the popup goes on.
-        },
-        [] { deck::Popups().ActivateBlocker(false); });
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        deck::Popups().ActivateBlocker(true, false, false);
+        assets.GetGorath3dUnitsAsync(gorathData, unitData, [self](ModelInfo* model) {
+            deck::Popups().ActivateBlocker(false);
+            if (!self || !model) return;
+            if (self->_currentUnit) Destroy(self->_currentUnit->gameObject());
+            self->_currentUnit = Instantiate(model, self->_unitContainer->transform().get());
+            self->_currentUnit->gameObject()->SetActive(true);
+            ExtensionMethods::SetLayerRecursively(self->_currentUnit->gameObject().get(),
+                                                  self->_unitContainer->layer());
+            if (self->_currentUnit->animation) self->_currentUnit->animation->Play("idle");
+        });
+    });
 }
 
 void UpgradeAncientPopup::SetStaticText() {

@@ -3,7 +3,6 @@
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/deck/DeckInfoCells.h"
 #include "screens/deck/UpgradeAncientPopup.h"
-#include "support/ExpectedErrors.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/deck/DeckFixture.h"
 
@@ -120,7 +119,6 @@ TEST_F(DeckAncientsTest, TheUpgradePopupOfAUnitWithoutAModelLiftsItsBlocker) {
     // For as long as the popup opens, a hero whose pack has no models at all.
     const std::shared_ptr<Gorath> hero = model().SelectedGorath->Gorath;
     model().SelectedGorath->Gorath = std::make_shared<Gorath>();
-    ExpectError("cannot find the model");
     TapBuy(info);
     model().SelectedGorath->Gorath = hero;
     const Ref<UpgradeAncientPopup> upgrade = FindComponent<UpgradeAncientPopup>();
