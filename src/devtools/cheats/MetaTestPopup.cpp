@@ -259,7 +259,8 @@ void MetaTestPopup::RestartMenus(Action<> close) {
     // What was queued stays unsent; the amounts that start at 0 on showing are cleared then.
     close();
     UIController::instance()->otherPopupManager->FadeUI(0.5f, [](Action<> uncover) {
-        if (const Ref<LoadSceneController> start = FindComponent<LoadSceneController>()) {
+        // Not searched for: its object is inactive while the menus show.
+        if (const Ref<LoadSceneController> start = LoadSceneController::existing()) {
             start->FinishGame(std::move(uncover));
         } else {
             uncover();
@@ -276,7 +277,7 @@ void MetaTestPopup::SendTutorialStep(Action<> close) {
             UIController::instance()->otherPopupManager->ActivateBlocker(false);
             result
                 .ValidateSuccess([] {
-                    if (const Ref<LoadSceneController> start = FindComponent<LoadSceneController>())
+                    if (const Ref<LoadSceneController> start = LoadSceneController::existing())
                         start->ResetData();
                 })
                 .ValidateFailure()
