@@ -5,6 +5,7 @@
 
 #include "app/GameManager.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/sound/GorathAudioManager.h"
@@ -16,6 +17,7 @@
 #include "gamedata/shop/BundlePacks.h"
 #include "platform/ads/VideoAdsManager.h"
 #include "platform/notifications/NotificationsManager.h"
+#include "platform/social/SocialManager.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
@@ -277,6 +279,11 @@ void FrontScreen::AskForFirstName(ActionQueue& queue) {
             next();
         });
     });
+}
+
+void FrontScreen::UpdateFacebookPicture() {
+    _profilePicture->mainTexture = GameManager::SocialManager().GetProfilePicture();
+    _profilePicture->MarkChanged();
 }
 
 void FrontScreen::AskForNotifications(ActionQueue& queue) {

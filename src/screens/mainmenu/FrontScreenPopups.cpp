@@ -9,6 +9,7 @@
 #include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/popups/ProfilePopup.h"
+#include "screens/skills/SkillTreePopup.h"
 #include "screens/tournament/TournamentPopup.h"
 #include "service/DownloadResult.h"
 
@@ -133,6 +134,7 @@ void FrontScreen::OnClose(Popup* popup) {
     lastPopUp = nullptr;
     if (const Ref<PositionTween> tween = SideButtonTweenOf(*closed)) tween->PlayReverse();
     ProfileNotificationCheck();
+    if (dynamic_cast<SkillTreePopup*>(popup)) RefreshViewBasedOnNewSkillsAvailable();
 }
 
 Ref<PositionTween> FrontScreen::SideButtonTweenOf(const FrontScreenPopup& popup) const {
@@ -140,6 +142,7 @@ Ref<PositionTween> FrontScreen::SideButtonTweenOf(const FrontScreenPopup& popup)
         return _regular->tournamentButtonTweenPosition;
     if (dynamic_cast<const UnitOrSpellSelectPopup*>(&popup))
         return _regular->unitsButtonTweenPosition;
+    if (dynamic_cast<const SkillTreePopup*>(&popup)) return _regular->skillsButtonTweenPosition;
     return nullptr;
 }
 
