@@ -26,9 +26,6 @@ public:
         return registered;
     }
 
-    /// The one that was reached before, even while its object is inactive; none is made.
-    static Ref<T> existing() { return World::Get<Registration>().component; }
-
 protected:
     Singleton() { NoteMade(); }
     Singleton(const Singleton& other) : Base(other) { NoteMade(); }
