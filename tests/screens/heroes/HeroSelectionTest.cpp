@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/widgets/SpriteWidget.h"
 #include "screens/heroes/UIGSPageDotController.h"
 #include "screens/heroes/UIGSPageDotManager.h"
+#include "support/ExpectedErrors.h"
 #include "tests/screens/heroes/HeroSelectionFixture.h"
 
 namespace gorath {
@@ -65,6 +67,28 @@ TEST_F(HeroSelectionTest, BuyingAHeroCelebratesAndTheTapAfterLeaves) {
     }
     Tap("Leave");
     EXPECT_TRUE(StepUntil([] { return !FindComponent<UIGorathSelectorController>(); }, 5));
+}
+
+TEST_F(HeroSelectionTest, AHeroWithoutAModelOrSkinStillLetsTheSelectionOpen) {
+    std::vector<GorathData*> others;
+    for (GorathData* hero : StaticDataManager::instance()->GetNonDevGoraths()) {
+        if (hero->ID != model().SelectedGorath->Gorath->gorathData->ID) others.push_back(hero);
+    }
+    ASSERT_GE(others.size(), 2u);
+    others[0]->referenceName = "Nobody";
+    others[1]->skins.at(0)->skinID = 40;
+    ExpectError("Cannot load gorath model: Nobody_prefab");
+    ExpectError("has no skin 40");
+    UIGorathSelectorController& screen = OpenSelection();
+    EXPECT_TRUE(Carousel(screen).IsSkinsLoaded());
+    // Both heroes can still be centred, and the row goes on answering after them.
+    for (GorathData* hero :
+         {others[0], others[1], model().SelectedGorath->Gorath->gorathData.get()}) {
+        screen.ClickPageDot(*hero);
+        StepSeconds(1.5);
+        EXPECT_EQ(Active(screen)->gorathData->ID, hero->ID);
+        EXPECT_TRUE(screen.purchaseButtonController->isShown);
+    }
 }
 
 TEST_F(HeroSelectionTest, RefusedPurchasesAndSavesLeaveTheProfileAndTheCarouselAnswering) {
