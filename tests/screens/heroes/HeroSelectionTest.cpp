@@ -148,5 +148,46 @@ TEST_F(HeroSelectionTest, RefusedPurchasesAndSavesLeaveTheProfileAndTheCarouselA
     }
 }
 
+TEST_F(HeroSelectionTest, AFailingServiceKeepsTheChosenSkinUnsavedAndTheScreenAnswering) {
+    // A second skin of the chosen hero, owned but not worn, so that leaving has something to send.
+    const GorathData& hero = *model().SelectedGorath->Gorath->gorathData;
+    ASSERT_GE(hero.skins.size(), 2u);
+    record().Wallet[dto::CurrencyType::Token] = model().currency[token] = 100000;
+    ASSERT_EQ(Call(&LocalPlayerManager::PurchaseOutfit, hero, *hero.skins[1], token),
+              DownloadResult::Success);
+    const int worn = model().SelectedGorath->SelectedSkinInfo->skin->skinID;
+    const auto other = hero.skins[worn == hero.skins[0]->skinID ? 1 : 0];
+    UIGorathSelectorController& screen = OpenSelection();
+    ASSERT_TRUE(screen.SkinButtonClicked(*Active(screen)->gorathData, other));
+    StepSeconds(0.5);
+
+    const std::pair<DownloadResult, const char*> failures[]{
+        {DownloadResult::TimedOut, "SERVER_TIMEOUT"},
+        {DownloadResult::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT"},
+        {DownloadResult::Failure, "SERVER_ERROR"},
+        {DownloadResult::UpdateTheApp, "SERVER_UPDATE_APP"},
+        {DownloadResult::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION"},
+    };
+    for (const auto& [result, title] : failures) {
+        SCOPED_TRACE(title);
+        service->SetTestDownloadResult(result);
+        screen.SaveAndExitGorathSelection();
+        StepSeconds(2);
+        EXPECT_EQ(PopupText("Title"), Strings::Get(title));
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        EXPECT_EQ(model().SelectedGorath->SelectedSkinInfo->skin->skinID, worn);
+        Popup::ClosePopups();
+        StepSeconds(0.5);
+        ASSERT_TRUE(FindComponent<UIGorathSelectorController>());
+        EXPECT_TRUE(screen.isInteractable);
+        EXPECT_EQ(Active(screen)->shownSkin(), other);
+    }
+    // Once the service answers again, the same tap saves the skin and leaves.
+    service->SetTestDownloadResult(DownloadResult::Success);
+    screen.SaveAndExitGorathSelection();
+    EXPECT_TRUE(StepUntil([] { return !FindComponent<UIGorathSelectorController>(); }, 5));
+    EXPECT_EQ(model().SelectedGorath->SelectedSkinInfo->skin->skinID, other->skinID);
+}
+
 }  // namespace
 }  // namespace gorath
