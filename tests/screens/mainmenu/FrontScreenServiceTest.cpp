@@ -99,6 +99,29 @@ TEST_F(FrontScreenServiceTest, AFailedTournamentRefreshWaitsForTheNextRound) {
     }
 }
 
+TEST_F(FrontScreenServiceTest, TheTournamentRefreshWaitsOnlyForPopupsOtherThanTheTournaments) {
+    const struct {
+        const char* popup;
+        int calls;
+    } cases[] = {{"tournament", 1}, {"settings", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        FrontScreen& screen = Open();
+        const auto server = Refuse(DownloadResult::Failure);
+        const std::string popup = c.popup;
+        screen.ButtonClicked(popup == "tournament" ? screen._regular->tournamentButton.get()
+                                                   : screen._settingsButton.get());
+        StepSeconds(1);
+        model().Tournament.EndDate = DateTime::Now() - TimeSpan::FromMinutes(1);
+        PassTime(design().TournamentRefreshTime + TimeSpan::FromSeconds(1));
+        StepSeconds(1);
+        EXPECT_EQ(server->calls, c.calls);
+        Popup::ClosePopups();
+        ui().ClearStack(true);
+        Step();
+    }
+}
+
 TEST_F(FrontScreenServiceTest, ARenameThatFailsKeepsThePopupOpenAndTheName) {
     const std::string name = model().Name;
     FrontScreen& screen = Open();
