@@ -161,7 +161,7 @@ void UIAncientScreenController::SpawnButtonsForTutorial(float interval, int unit
                                  : 0;
         ExtensionMethods::Delay(this, reveal, [this, interval, unitInFocus] {
             if (ancient_tutorial::ShouldShowTutorialElement("AncientUnitsUnlock")) {
-                Popups().CreateAncientUnlockPopup(
+                Popups().CreateTutorialAncientUnitUnlockPopup(
                     Strings::Get("TUTORIAL_ANCIENT_UNIT_UNLOCK_TITLE"),
                     Strings::Get("TUTORIAL_ANCIENT_UNIT_UNLOCK_TEXT"),
                     Strings::Get("TUTORIAL_ANCIENT_UNIT_UNLOCK_CLOSE_TEXT"), [](Action<> close) {

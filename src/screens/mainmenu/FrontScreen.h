@@ -81,6 +81,8 @@ public:
     void SetTutorialElements(ActionQueue& queue);
     /// Adds at most one hint about something the player can do now.
     void ShowAvailableItemsPopups(ActionQueue& queue);
+    /// Adds the change log, the rating and the social login, each when it is due.
+    void ShowUserPopups(ActionQueue& queue);
     void AnimateChargeSpriteIcon(SpriteWidget* icon, float duration, Action<> callback);
 
     Ref<GameObject> fancyBackgroundHolder;
@@ -145,6 +147,17 @@ private:
     void AppendCelebration(ActionQueue& queue, const Rewards& rewards, int source);
     void CountUpLabel(ActionQueue& queue, AnimatedNumberLabel* label, int amount,
                       SpriteWidget* background, bool withSound);
+    /// The popups of what has just been unlocked: the hero's power, mana, and the profile.
+    void AppendUnlockSteps(ActionQueue& queue, bool power, bool mana, bool profile);
+    /// Flies the charge into its button; on closing, its counter counts up to the stock as the
+    /// button glows, and then `next` runs.
+    void ShowChargeUnlock(ConsumableConstants kind, Action<> next);
+    /// Behind a bare blocker, after a short wait.
+    void AfterPromptDelay(Action<> then);
+    /// Lifts the button above a shade until it is tapped; its own action runs, then `next`.
+    void HighlightButton(GameObject* button, Action<> next);
+    /// The free box of the hint: claimed, then celebrated in a sequence of its own.
+    void ClaimFreeBox(Action<> next);
 };
 
 }  // namespace gorath

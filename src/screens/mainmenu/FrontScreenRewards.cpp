@@ -129,7 +129,7 @@ void FrontScreen::RunCelebrationSequence(const Rewards& rewards, const Action<>&
                 carryOn();
             });
         }
-        // The change log, rating and social login prompts are not built yet.
+        ShowUserPopups(queue);
         _isIntro = false;
     }
 
