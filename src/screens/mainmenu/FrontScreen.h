@@ -13,6 +13,7 @@ class AnimatedNumberLabel;
 class FrontScreenPopup;
 class Label;
 class Popup;
+class PositionTween;
 class QuitPopup;
 class RegularFrontScreenUI;
 class SpriteWidget;
@@ -128,7 +129,12 @@ private:
     /// Its choices are sent when it closes, and given up when the service refuses them.
     void OpenSkillTree();
     /// Whatever is bought there is celebrated while it stays open.
+    /// Queues the question for a name, for a player past the tutorial who has none yet.
+    void AskForFirstName(ActionQueue& queue);
+    void OpenDeck();
     void OpenShop();
+    /// The side button that slides out while its popup is open, if the popup has one.
+    Ref<PositionTween> SideButtonTweenOf(const FrontScreenPopup& popup) const;
     void OpenProfile();
     void PlayMysteryBoxVideo();
     void ClaimVideoBundle();

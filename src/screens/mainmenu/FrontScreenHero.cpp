@@ -10,6 +10,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/storage/SaveGame.h"
+#include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "gamedata/GorathExtensions.h"
 #include "gamedata/heroes/GorathSelection.h"
@@ -263,11 +264,37 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     if (HasSeen("SkillTreeUnlocked") || hasSkills) left.push_back(r.skillsButton);
 
     AskForNotifications(queue);
+    if (completed && !HasSeen("RenamePopupChanged")) AskForFirstName(queue);
+    if (tournamentNew && !HasSeen("TournamentUnlockedCelebration")) {
+        queue.AddAction([](Action<> next) {
+            Popups().CreateTournamentStartPopup(
+                Strings::Get("TOURNAMENT_START_POPUP_TITLE"),
+                Strings::Get("TOURNAMENT_START_POPUP_BODY1"),
+                Strings::Get("TOURNAMENT_START_POPUP_CLOSE_TEXT"), [next](Action<> close) {
+                    Profile().AddSeenTip("TournamentUnlockedCelebration");
+                    next();
+                    close();
+                });
+        });
+    }
     AppendUnlockSteps(queue, powerNew, manaNew, completed && !HasSeen("ProfilePopupUnlocked"));
     r.rightSideButtons.Populate(right);
     r.leftSideButtons.Populate(left);
     r.expandManaButton->Sample(r.expandManaButton->factor());
     r.expandChargesButton->Sample(r.expandChargesButton->factor());
+}
+
+void FrontScreen::AskForFirstName(ActionQueue& queue) {
+    const Ref<FrontScreen> self = this;
+    queue.AddAction([self](Action<> next) {
+        // Named in the meantime, through the rename button of an earlier visit.
+        if (HasSeen("RenamePopupChanged") || !self) return next();
+        // A player who closes the popup unnamed is asked again at the next visit.
+        self->ShowRenamePopup("", [self, next] {
+            if (self) self->_renameHolder->SetActive(HasSeen("RenamePopupChanged"));
+            next();
+        });
+    });
 }
 
 void FrontScreen::UpdateFacebookPicture() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +30,10 @@ public:
     void GetPlayerInfo(PlayerCallback callback) override { Answer(callback); }
     void WatchVideoBundle(int, PlayerCallback callback) override { Answer(callback); }
     void UpdateName(const std::string&, PlayerCallback callback) override { Answer(callback); }
+    void DeSelectUnitsAndSpells(int, const std::set<int>&, const std::set<int>&,
+                                PlayerCallback callback) override {
+        Answer(callback);
+    }
     void PurchaseManaCharges(int, GameCurrencyConstants, PlayerCallback callback) override {
         Answer(callback);
     }
