@@ -21,6 +21,20 @@ namespace {
 
 class TutorialRoadTest : public TutorialScreenTest {
 protected:
+    /// Sets the tutorial back to its first match in the test tools, and wins that match.
+    void WinTheFirstMatchFromTheTestTools() {
+        Play(R"(
+            wait 2
+            tap-text "Not now"
+            wait 1.5
+            tap MetaTest
+            wait 1.5
+            tap Body/Frame/Tutorial/Min
+            wait 0.5
+            tap Body/Frame/Close)");
+        WinTheMatch();
+    }
+
     /// Wins the match under way, after the story that greets it, and taps through the results.
     void WinTheMatch() {
         Play(R"(
@@ -95,16 +109,7 @@ protected:
 };
 
 TEST_F(TutorialRoadTest, TheFirstThreeMatchesLeadFromTheTestToolsThroughTheMenusInOrder) {
-    Play(R"(
-        wait 2
-        tap-text "Not now"
-        wait 1.5
-        tap MetaTest
-        wait 1.5
-        tap Body/Frame/Tutorial/Min
-        wait 0.5
-        tap Body/Frame/Close)");
-    WinTheMatch();
+    WinTheFirstMatchFromTheTestTools();
     EXPECT_EQ(model().TutorialMatches, 1);
     EXPECT_FALSE(model().TutorialCompleted);
     TapThroughTheMenu();
@@ -130,16 +135,7 @@ TEST_F(TutorialRoadTest, TheFirstThreeMatchesLeadFromTheTestToolsThroughTheMenus
 }
 
 TEST_F(TutorialRoadTest, AllTwelveMatchesLeadToTheTournamentCelebrationAndAnOpenMenu) {
-    Play(R"(
-        wait 2
-        tap-text "Not now"
-        wait 1.5
-        tap MetaTest
-        wait 1.5
-        tap Body/Frame/Tutorial/Min
-        wait 0.5
-        tap Body/Frame/Close)");
-    WinTheMatch();
+    WinTheFirstMatchFromTheTestTools();
     TapThroughTheMenu();
     std::vector<bool> before = OpenFeatures();
     const int count = TutorialManager::TutorialMatchCount();
