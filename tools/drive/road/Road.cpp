@@ -1,24 +1,21 @@
 #include "drive/road/Road.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "base/Log.h"
 #include "base/reflect/TypeInfo.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/GameSceneController.h"
+#include "drive/Modules.h"
 #include "drive/match/ComputerMatch.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/ScreenElement.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/TouchArea.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "screens/ancients/AncientUnitListCell.h"
 #include "ui/framework/UIController.h"
@@ -42,47 +39,6 @@ constexpr std::array roadControls = {
 
 /// The age that the road gives at the age gate: a grown-up's.
 constexpr const char* grownUp = "18 years";
-
-double ResidentMiB() {
-    long size = 0;
-    long resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-/// The active component of that class, if one is on screen.
-Component* FindModule(std::string_view className) {
-    const TypeInfo* type = TypeRegistry::Find(className);
-    if (!type) return nullptr;
-    for (GameObject* root : GameObject::roots()) {
-        for (const Ref<Component>& component : root->GetComponentsInChildren<Component>()) {
-            const Component& candidate = *component;
-            const TypeInfo* own = TypeRegistry::Find(typeid(candidate));
-            if (own && own->IsA(*type) && component->gameObject()->activeInHierarchy())
-                return component.get();
-        }
-    }
-    return nullptr;
-}
-
-/// The object that a field of a component names, whatever it holds it as.
-GameObject* ControlOf(Component& module, std::string_view field) {
-    const TypeInfo* type = TypeRegistry::Find(typeid(module));
-    const BoundField bound = type ? type->FindField(&module, field) : BoundField{};
-    if (!bound) return nullptr;
-    if (const auto* object = bound.As<Ref<GameObject>>()) return object->get();
-    if (const auto* button = bound.As<Ref<Button>>())
-        return *button ? (*button)->gameObject().get() : nullptr;
-    return nullptr;
-}
-
-bool CanTap(GameObject& object) {
-    if (!object.activeInHierarchy()) return false;
-    const Ref<TouchArea> area = object.GetComponent<TouchArea>();
-    if (area && !area->enabled()) return false;
-    const Ref<Button> button = object.GetComponent<Button>();
-    return !button || button->isInteractable();
-}
 
 bool IsOnMainMenu() {
     return FindModule("FrontScreen") != nullptr;

@@ -1,0 +1,102 @@
+#include "drive/monkey/Targets.h"
+
+#include <algorithm>
+
+#include "base/reflect/TypeInfo.h"
+#include "drive/Modules.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScreenElement.h"
+#include "engine/ui/UiStage.h"
+#include "engine/widgets/InputField.h"
+#include "ui/framework/root/GlobalUIModule.h"
+#include "ui/framework/root/UIModule.h"
+#include "ui/framework/root/UIScreen.h"
+#include "ui/framework/splashes/FancySpinningBackground.h"
+
+namespace gorath::drive {
+namespace {
+
+// Mirrors the pointer's routing: a kind of event goes to the nearest object upwards from the
+// element hit that has an enabled handler of that kind.
+template <class Handler>
+bool Listens(const Component* component) {
+    const auto* handler = dynamic_cast<const Handler*>(component);
+    if (!handler || !component->isActiveAndEnabled()) return false;
+    if constexpr (std::is_same_v<Handler, DragHandler>) return handler->takesDrags();
+    return true;
+}
+
+template <class Handler>
+GameObject* NearestWith(GameObject* element) {
+    for (GameObject* node = element; node; node = node->parentObject()) {
+        if (std::ranges::any_of(node->components(), Listens<Handler>)) return node;
+    }
+    return nullptr;
+}
+
+bool IsOnScreen(Vector2 point) {
+    const Vector2 size = Screen::size();
+    return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
+}
+
+/// The kind of finger that the object answers, if the object is the one that a press at its
+/// middle would reach.
+template <class Handler>
+bool Reaches(GameObject& object, Vector2 point) {
+    const std::vector<PointerHit> hits = UiStage::current().Raycast(point);
+    return !hits.empty() && NearestWith<Handler>(hits.front().object.get()) == &object;
+}
+
+void Consider(GameObject& object, std::vector<Target>& targets) {
+    const bool presses = std::ranges::any_of(object.components(), Listens<PressHandler>);
+    const bool drags = std::ranges::any_of(object.components(), Listens<DragHandler>);
+    if ((!presses && !drags) || !CanTap(object)) return;
+    const auto point = ScreenPointOf(object);
+    if (!point || !IsOnScreen(*point)) return;
+    if (presses && Reaches<PressHandler>(object, *point)) {
+        const bool isField = object.GetComponent<InputField>() != nullptr;
+        targets.push_back({&object, *point, isField ? Target::Kind::Field : Target::Kind::Press});
+    } else if (drags && Reaches<DragHandler>(object, *point)) {
+        targets.push_back({&object, *point, Target::Kind::Drag});
+    }
+}
+
+void Visit(GameObject& object, std::vector<Target>& targets) {
+    if (!object.activeInHierarchy()) return;
+    Consider(object, targets);
+    // A snapshot, for the hierarchy may not change while it is read, but stay safe if it does.
+    const std::vector<GameObject*> children = object.children();
+    for (GameObject* child : children) Visit(*child, targets);
+}
+
+}  // namespace
+
+std::vector<Target> AnsweringTargets() {
+    std::vector<Target> targets;
+    const std::vector<GameObject*> roots = GameObject::roots();
+    for (GameObject* root : roots) Visit(*root, targets);
+    return targets;
+}
+
+std::set<std::string> ShownModules(bool screensOnly) {
+    std::set<std::string> shown = {"scene " + Scenes::activeName()};
+    for (const Ref<UIModule>& module : FindComponents<UIModule>()) {
+        if (!module->isActiveAndEnabled()) continue;
+        const UIModule& piece = *module;
+        const bool isScreen = dynamic_cast<const UIScreen*>(&piece) ||
+                              (dynamic_cast<const GlobalUIModule*>(&piece) &&
+                               !dynamic_cast<const FancySpinningBackground*>(&piece));
+        if (!screensOnly || isScreen) shown.insert(TypeName(typeid(piece)));
+    }
+    return shown;
+}
+
+bool IsTyping() {
+    return std::ranges::any_of(FindComponents<InputField>(),
+                               [](const Ref<InputField>& field) { return field->isFocused(); });
+}
+
+}  // namespace gorath::drive
