@@ -205,7 +205,8 @@ void UIAncientScreenController::SpawnButton(int container, int index) {
         index < std::ssize(ancientUnits) ? ancientUnits[index] : nullptr;
     button->Init(unit, index,
                  [this](UIAncientScreenBuyButtonController* btn) { BuyButtonClicked(btn); });
-    if (const Ref<Button> face = made->GetComponent<Button>()) {
+    // The button is the face below the name, not the root.
+    if (const Ref<Button> face = made->GetComponentInChildren<Button>()) {
         face->onClick.Connect(button.get(), [raw = button.get()] { raw->OnClick(); });
     }
     buttons.push_back(button);

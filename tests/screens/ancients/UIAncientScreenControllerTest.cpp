@@ -204,7 +204,10 @@ TEST_F(UIAncientScreenControllerTest, TheDueUnlockRevealsItsDoorAndChoosingItRec
     ASSERT_EQ(screen.buttons.size(), 1u);
     EXPECT_EQ(screen.buttons[0]->index, 0);
     EXPECT_FALSE(screen._shouldUpdateProgressBar) << "no countdown during an unlock";
-    screen.buttons[0]->OnClick();
+    // Without the countdown only a tap on the button leads on, once the unlock is acknowledged.
+    Tap("AncientUnlockPopup/Body/Frame/Ok");
+    StepSeconds(1);
+    Tap("Slot0/BuyButton/Face");
     EXPECT_TRUE(StepUntil([&] { return model().TipsSeen.contains("AncientUnitUnlock_1"); }));
     EXPECT_TRUE(ReachesTheMatch());
 }
