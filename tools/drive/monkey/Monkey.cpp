@@ -29,6 +29,8 @@ constexpr std::array sizes = {"1280x720", "1024x768", "1560x720"};
 // with, short enough that the results come often.
 constexpr double shortestMatch = 20;
 constexpr double longestMatch = 120;
+/// How long a battle may wait for the local player before the computer plays for them.
+constexpr double waitingBattle = 10;
 /// Once it has been asked to end, how long a match may take to show its results.
 constexpr double endingPatience = 20;
 
@@ -142,10 +144,9 @@ void Monkey::Look() {
 
 void Monkey::Act() {
     CloseDeveloperWindows();
+    // In a battle, whether it plays or waits for the player as the tutorial does.
     const Ref<GameSceneController> session = FindComponent<GameSceneController>();
-    if (session && session->isInSession && PlayerManager::GetLocalPlayer()) {
-        return ActInMatch(*session);
-    }
+    if (session && PlayerManager::GetLocalPlayer()) return ActInMatch(*session);
     if (!session) match = nullptr;
     if (Now() > tutorialDue && IsOnMainMenu(ShownModules(true)) && ReplayTutorial()) {
         tutorialDue = Now() + Between(nextTutorial[0], nextTutorial[1]);
@@ -181,9 +182,19 @@ void Monkey::ActInMatch(GameSceneController& session) {
         isAwaitingResults = true;
         ++matches;
         hasPlayedSinceLaunch = true;
-        if (Chance() < 0.5) EngageAutopilot();
+        hasAutopilot = Chance() < 0.5;
+        Log::Info(std::string("[Monkey] plays a match") +
+                  (hasAutopilot ? " beside the computer" : ""));
+        if (hasAutopilot) EngageAutopilot();
     }
-    if (Now() - matchBegan > matchSeconds) return EndMatch(session);
+    // A battle that waits for a move that random hands do not make, as a tutorial step does,
+    // has the computer make it.
+    if (!session.isInSession && !hasAutopilot && Now() - matchBegan > waitingBattle) {
+        hasAutopilot = true;
+        Log::Info("[Monkey] has the computer play the waiting battle");
+        EngageAutopilot();
+    }
+    if (Now() - matchBegan > matchSeconds && session.isInSession) return EndMatch(session);
 
     const std::vector<Target> targets = AnsweringTargets();
     const double roll = Chance();
@@ -200,6 +211,7 @@ void Monkey::EndMatch(GameSceneController& session) {
     // after that is won, as the road speeds one up.
     if (!isEndingMatch) {
         isEndingMatch = true;
+        Log::Info("[Monkey] ends the match");
         if (Chance() < 0.5) {
             session.DebugWin();
             return;

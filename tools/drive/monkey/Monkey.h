@@ -94,6 +94,7 @@ private:
     double matchBegan = 0;
     double matchSeconds = 0;
     bool isEndingMatch = false;
+    bool hasAutopilot = false;
     bool isAwaitingResults = false;
     int matches = 0;
     bool hasPlayedSinceLaunch = false;

@@ -67,7 +67,7 @@ void Monkey::Drag(const std::vector<Target>& targets, float reach) {
     // Mostly from something that takes drags, to anywhere within `reach` of the screen's height.
     std::vector<Vector2> starts;
     for (const Target& target : targets) {
-        if (target.kind == Target::Kind::Drag) starts.push_back(target.point);
+        if (target.takesDrags) starts.push_back(target.point);
     }
     const Vector2 screen = Screen::size();
     const Vector2 from = !starts.empty() && Chance() < 0.8

@@ -1,8 +1,11 @@
 #include "drive/monkey/Targets.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "base/reflect/TypeInfo.h"
+#include "battle/hud/chrome/UIDialogBoxController.h"
 #include "drive/Modules.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Component.h"
@@ -37,17 +40,14 @@ GameObject* NearestWith(GameObject* element) {
     return nullptr;
 }
 
+/// Parts of a screen that a player takes for screens of their own: the way in's choices and the
+/// hero selection.
+constexpr std::array<std::string_view, 3> standalone = {"LoginModule", "ServerChooseModule",
+                                                        "UIGorathSelectorController"};
+
 bool IsOnScreen(Vector2 point) {
     const Vector2 size = Screen::size();
     return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
-}
-
-/// The kind of finger that the object answers, if the object is the one that a press at its
-/// middle would reach.
-template <class Handler>
-bool Reaches(GameObject& object, Vector2 point) {
-    const std::vector<PointerHit> hits = UiStage::current().Raycast(point);
-    return !hits.empty() && NearestWith<Handler>(hits.front().object.get()) == &object;
 }
 
 void Consider(GameObject& object, std::vector<Target>& targets) {
@@ -56,12 +56,15 @@ void Consider(GameObject& object, std::vector<Target>& targets) {
     if ((!presses && !drags) || !CanTap(object)) return;
     const auto point = ScreenPointOf(object);
     if (!point || !IsOnScreen(*point)) return;
-    if (presses && Reaches<PressHandler>(object, *point)) {
-        const bool isField = object.GetComponent<InputField>() != nullptr;
-        targets.push_back({&object, *point, isField ? Target::Kind::Field : Target::Kind::Press});
-    } else if (drags && Reaches<DragHandler>(object, *point)) {
-        targets.push_back({&object, *point, Target::Kind::Drag});
-    }
+    const std::vector<PointerHit> hits = UiStage::current().Raycast(*point);
+    GameObject* front = hits.empty() ? nullptr : hits.front().object.get();
+    const bool isPressed = presses && NearestWith<PressHandler>(front) == &object;
+    const bool isDragged = drags && NearestWith<DragHandler>(front) == &object;
+    if (!isPressed && !isDragged) return;
+    targets.push_back({.object = &object,
+                       .point = *point,
+                       .isField = object.GetComponent<InputField>() != nullptr,
+                       .takesDrags = NearestWith<DragHandler>(front) != nullptr});
 }
 
 void Visit(GameObject& object, std::vector<Target>& targets) {
@@ -86,11 +89,18 @@ std::set<std::string> ShownModules(bool screensOnly) {
     for (const Ref<UIModule>& module : FindComponents<UIModule>()) {
         if (!module->isActiveAndEnabled()) continue;
         const UIModule& piece = *module;
-        const bool isScreen = dynamic_cast<const UIScreen*>(&piece) ||
-                              (dynamic_cast<const GlobalUIModule*>(&piece) &&
-                               !dynamic_cast<const FancySpinningBackground*>(&piece));
-        if (!screensOnly || isScreen) shown.insert(TypeName(typeid(piece)));
+        const std::string type = TypeName(typeid(piece));
+        // One class serves several popups, each made from a template of its own name.
+        const bool isPopup = dynamic_cast<const GlobalUIModule*>(&piece) &&
+                             !dynamic_cast<const FancySpinningBackground*>(&piece);
+        const bool isScreen = isPopup || dynamic_cast<const UIScreen*>(&piece) ||
+                              std::ranges::count(standalone, type) > 0;
+        if (!screensOnly) shown.insert(type);
+        if (screensOnly && isScreen) shown.insert(isPopup ? piece.gameObject()->name() : type);
     }
+    // The battle's question, to give up or to go on, stands for a popup of its own.
+    if (const Ref<UIDialogBoxController> dialog = FindComponent<UIDialogBoxController>())
+        shown.insert("UIDialogBoxController");
     return shown;
 }
 
