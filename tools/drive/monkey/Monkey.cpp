@@ -17,6 +17,7 @@
 #include "foundation/flow/ThreadPooling.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
+#include "tutorial/CoreGameTutorialController.h"
 #include "ui/framework/UIController.h"
 
 namespace gorath::drive {
@@ -29,6 +30,8 @@ constexpr std::array sizes = {"1280x720", "1024x768", "1560x720"};
 // with, short enough that the results come often.
 constexpr double shortestMatch = 20;
 constexpr double longestMatch = 120;
+/// How long the computer may take to play a tutorial match to its end.
+constexpr double longestTutorial = 300;
 /// How long a battle may wait for the local player before the computer plays for them.
 constexpr double waitingBattle = 10;
 /// Once it has been asked to end, how long a match may take to show its results.
@@ -38,6 +41,11 @@ constexpr double endingPatience = 20;
 // and then.
 constexpr double firstTutorial[] = {60, 300};
 constexpr double nextTutorial[] = {240, 480};
+
+bool IsTutorial() {
+    const Ref<CoreGameTutorialController> tutorial = FindComponent<CoreGameTutorialController>();
+    return tutorial && tutorial->isTutorial();
+}
 
 bool IsOnMainMenu(const std::set<std::string>& screens) {
     // The main menu, with no popup in front of it.
@@ -131,8 +139,9 @@ void Monkey::Look() {
         }
     }
     // A match that plays on answers by itself, until it is due to have ended.
+    const double ending = IsTutorial() ? longestTutorial : endingPatience;
     if (match && match->isInSession &&
-        Now() - matchBegan < matchSeconds + endingPatience + options.patience) {
+        Now() - matchBegan < matchSeconds + ending + options.patience) {
         shownSince = Now();
     }
     if (Now() - shownSince > options.patience) {
@@ -194,7 +203,13 @@ void Monkey::ActInMatch(GameSceneController& session) {
         Log::Info("[Monkey] has the computer play the waiting battle");
         EngageAutopilot();
     }
-    if (Now() - matchBegan > matchSeconds && session.isInSession) return EndMatch(session);
+    if (Now() - matchBegan > matchSeconds && session.isInSession) {
+        // A tutorial match cannot be won early nor given up; the computer plays it to its end.
+        if (!IsTutorial()) return EndMatch(session);
+        if (!hasAutopilot) EngageAutopilot();
+        hasAutopilot = true;
+        return Wait(1);
+    }
 
     const std::vector<Target> targets = AnsweringTargets();
     const double roll = Chance();
