@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "backend/diagnostics/Console2.h"
 #include "base/Log.h"
@@ -146,7 +147,20 @@ void Monkey::Look() {
     }
     if (Now() - shownSince > options.patience) {
         ++stuck;
-        Log::Warning("The monkey is stuck at " + shown);
+        const std::string battle =
+            match ? std::string(match->isInSession ? ", a battle in session" : ", a battle") +
+                        (IsTutorial() ? " of the tutorial" : "") + " for " +
+                        std::to_string(static_cast<int>(Now() - matchBegan)) + " s"
+                  : "";
+        std::string controls;
+        for (const Target& target : AnsweringTargets()) controls += " " + target.object->path();
+        Log::Warning("The monkey is stuck at " + shown + battle + ", with" +
+                     (controls.empty() ? " nothing to tap" : controls));
+        if (!options.pictures.empty()) {
+            std::filesystem::create_directories(options.pictures);
+            script->host.SaveScreenshot(std::filesystem::path(options.pictures) /
+                                        ("stuck" + std::to_string(stuck) + ".png"));
+        }
         shownSince = Now();
     }
 }
@@ -204,11 +218,11 @@ void Monkey::ActInMatch(GameSceneController& session) {
         EngageAutopilot();
     }
     if (Now() - matchBegan > matchSeconds && session.isInSession) {
-        // A tutorial match cannot be won early nor given up; the computer plays it to its end.
+        // A tutorial match cannot be won early nor given up; the computer plays it to its end,
+        // while the monkey goes on tapping through the tutorial's words.
         if (!IsTutorial()) return EndMatch(session);
         if (!hasAutopilot) EngageAutopilot();
         hasAutopilot = true;
-        return Wait(1);
     }
 
     const std::vector<Target> targets = AnsweringTargets();

@@ -33,6 +33,8 @@ public:
         double failShare = 0.15;
         /// Seconds in which nothing on screen changes, with the monkey at work, before it is stuck.
         double patience = 30;
+        /// When not empty, a picture of the screen is saved in this folder each time it is stuck.
+        std::string pictures;
     };
 
     Monkey(std::uint64_t seed, Json& report);

@@ -43,7 +43,8 @@ void Monkey::FailSomeCalls() {
 }
 
 void Monkey::Tap(const std::vector<Target>& targets) {
-    if (targets.empty()) return Wait(0.5);
+    // With no control on screen a tap anywhere may be what is asked for.
+    if (targets.empty()) return TapAnywhere();
     std::vector<const Target*> untried;
     for (const Target& target : targets) {
         if (!tried.contains(target.object->path())) untried.push_back(&target);
