@@ -11,6 +11,7 @@
 #include "battle/match/session/GameSceneController.h"
 #include "devtools/BackendTestUIScript.h"
 #include "drive/Modules.h"
+#include "drive/WayIn.h"
 #include "drive/match/ComputerMatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -31,6 +32,8 @@ constexpr std::array sizes = {"1280x720", "1024x768", "1560x720"};
 // with, short enough that the results come often.
 constexpr double shortestMatch = 20;
 constexpr double longestMatch = 120;
+/// How many taps a grown-up spends on the age gate before tapping at random like the rest.
+constexpr int patientAnswers = 40;
 /// How long the computer may take to play a tutorial match to its end.
 constexpr double longestTutorial = 300;
 /// How long a battle may wait for the local player before the computer plays for them.
@@ -74,6 +77,8 @@ void Monkey::Launch() {
         ++restarts;
     }
     script = std::make_unique<Script>(seed + restarts, report);
+    isGrownUp = Chance() < 0.7;
+    ageGateAnswers = 0;
     script->Run("launch --size " + size, "monkey");
 }
 
@@ -176,6 +181,13 @@ void Monkey::Act() {
         return;
     }
 
+    // Most strangers give a grown-up's age, which leads on to the consents and the login; the
+    // rest tap the list as it comes.
+    // The list is not always turned to the age in the first taps; a stranger tries a while.
+    if (FindModule("AgeGatePopup") && isGrownUp && ++ageGateAnswers < patientAnswers &&
+        AnswerAgeGate(*script, grownUp)) {
+        return;
+    }
     // The other servers of the chooser are out of reach of a machine without the network.
     if (Component* chooser = FindModule("ServerChooseModule")) {
         TapControl(chooser, Chance() < 0.1 ? "ClearBtn" : "LocalServerBtn");

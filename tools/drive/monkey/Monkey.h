@@ -84,6 +84,9 @@ private:
     /// The game time of the runs before this one.
     double earlierSeconds = 0;
     int restarts = 0;
+    /// Whether the player of this launch answers the age gate as a grown-up.
+    bool isGrownUp = false;
+    int ageGateAnswers = 0;
     std::set<std::string> screens;
     /// What was on screen when it last changed, and the controls tapped since.
     std::string shown;

@@ -10,6 +10,7 @@
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/GameSceneController.h"
 #include "drive/Modules.h"
+#include "drive/WayIn.h"
 #include "drive/match/ComputerMatch.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -37,9 +38,6 @@ constexpr std::array roadControls = {
     Control{"RegularFrontScreenUI", "playButton"},
 };
 
-/// The age that the road gives at the age gate: a grown-up's.
-constexpr const char* grownUp = "18 years";
-
 bool IsOnMainMenu() {
     return FindModule("FrontScreen") != nullptr;
 }
@@ -66,32 +64,7 @@ std::string WhatIsShown() {
 constexpr std::array stageNames = {"launch", "menu",    "ancients",  "loading",
                                    "match",  "results", "backOnMenu"};
 
-bool IsActive(GameObject* object) {
-    return object && object->activeInHierarchy();
-}
-
 }  // namespace
-
-bool Road::AnswerAgeGate() {
-    Component* gate = FindModule("AgeGatePopup");
-    if (!gate) return false;
-    const auto tap = [this](GameObject* object) {
-        const auto point = object ? ScreenPointOf(*object) : std::nullopt;
-        if (point) script.host.Tap(*point);
-        return point.has_value();
-    };
-    if (IsActive(ControlOf(*gate, "_okButtonActiveState")))
-        return tap(ControlOf(*gate, "_okButtonGo"));
-    if (!IsActive(ControlOf(*gate, "_dropDownParentGo")))
-        return tap(ControlOf(*gate, "_dropdownWelcomeState"));
-    // The list is open: the age once it is in view, else further down the list.
-    if (std::ranges::count(VisibleTexts(), grownUp) > 0) {
-        script.Run(std::string("tap-text \"") + grownUp + "\"", "road");
-    } else {
-        script.Run("wheel View -2", "road");
-    }
-    return true;
-}
 
 void Road::Reach(Stage stage) {
     if (stage <= furthest) return;
@@ -132,7 +105,7 @@ bool Road::Advance() {
         if (isDue && session->isInSession) session->DebugWin();
     }
     if (FindModule("LobbyScreen")) Reach(Stage::Loading);
-    if (AnswerAgeGate()) return false;
+    if (AnswerAgeGate(script, grownUp)) return false;
     if (const Ref<OkPopup> popup = FindComponent<OkPopup>()) {
         // A popup in front: its button is the way on.
         const Ref<Button> button = popup->gameObject()->GetComponentInChildren<Button>();
