@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 
 #include "backend/diagnostics/Console2.h"
@@ -134,15 +135,22 @@ void Monkey::Look() {
     }
 
     std::string seen = Str::Join(std::vector(all.begin(), all.end()), " ");
+    // Words that change tell of a screen that answers, as a celebration turns its pages; counts
+    // and clocks that tick by themselves do not.
+    std::string words = Str::Join(VisibleTexts(), "|");
+    std::erase_if(words, [](unsigned char c) { return std::isdigit(c); });
     if (seen != shown) {
-        shown = std::move(seen);
-        Log::Info("[Monkey] sees " + shown);
-        shownSince = Now();
+        Log::Info("[Monkey] sees " + seen);
         tried.clear();
         if (IsOnMainMenu(now)) {
             menuMiB.push_back(ResidentMiB());
             if (hasPlayedSinceLaunch && !match) afterMatchMiB.push_back(menuMiB.back());
         }
+    }
+    if (seen != shown || words != shownWords) {
+        shown = std::move(seen);
+        shownWords = std::move(words);
+        shownSince = Now();
     }
     // A match that plays on answers by itself, until it is due to have ended.
     const double ending = IsTutorial() ? longestTutorial : endingPatience;
@@ -150,7 +158,10 @@ void Monkey::Look() {
         Now() - matchBegan < matchSeconds + ending + options.patience) {
         shownSince = Now();
     }
-    if (Now() - shownSince > options.patience) {
+    // A screen that shows it is busy, by its spinner, is given longer: the test tools' last
+    // tutorial step, for one, has the service play every tutorial match.
+    const double patience = options.patience * (all.contains("SpinnerModule") ? 2 : 1);
+    if (Now() - shownSince > patience) {
         ++stuck;
         const std::string battle =
             match ? std::string(match->isInSession ? ", a battle in session" : ", a battle") +
@@ -293,6 +304,8 @@ bool Monkey::ReplayTutorial() {
     Wait(1);
     Component* popup = FindModule("MetaTestPopup");
     if (!TapControl(popup, "_btnMinTutorial")) return false;
+    // From its first match, or from one of the next few, which end in other popups.
+    for (std::size_t step = Below(4); step > 0; --step) TapControl(popup, "_btnIncreaseTutorial");
     TapControl(popup, "hideObject");
     ++tutorials;
     return true;

@@ -90,6 +90,7 @@ private:
     std::set<std::string> screens;
     /// What was on screen when it last changed, and the controls tapped since.
     std::string shown;
+    std::string shownWords;
     double shownSince = 0;
     std::set<std::string> tried;
     int actions = 0;

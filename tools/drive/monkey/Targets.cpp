@@ -14,6 +14,8 @@
 #include "engine/ui/ScreenElement.h"
 #include "engine/ui/UiStage.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "foundation/text/Strings.h"
 #include "ui/framework/root/GlobalUIModule.h"
 #include "ui/framework/root/UIModule.h"
 #include "ui/framework/root/UIScreen.h"
@@ -67,6 +69,19 @@ void Consider(GameObject& object, std::vector<Target>& targets) {
                        .takesDrags = NearestWith<DragHandler>(front) != nullptr});
 }
 
+/// A popup by the name of its template; the error popup, which tells each kind of failure apart
+/// by its title, with the title.
+std::string PopupName(const UIModule& popup) {
+    const std::string& name = popup.gameObject()->name();
+    const TypeInfo* type = TypeRegistry::Find(typeid(popup));
+    const BoundField field = type && name == "ErrorPopup"
+                                 ? type->FindField(const_cast<UIModule*>(&popup), "titleLabel")
+                                 : BoundField{};
+    const auto* title = field ? field.As<Ref<Label>>() : nullptr;
+    // Gibberish, which the test tools switch on, would tell the same popup apart from itself.
+    return title && *title && !Strings::Gibberish() ? name + ": " + (*title)->text : name;
+}
+
 void Visit(GameObject& object, std::vector<Target>& targets) {
     if (!object.activeInHierarchy()) return;
     Consider(object, targets);
@@ -96,7 +111,7 @@ std::set<std::string> ShownModules(bool screensOnly) {
         const bool isScreen = isPopup || dynamic_cast<const UIScreen*>(&piece) ||
                               std::ranges::count(standalone, type) > 0;
         if (!screensOnly) shown.insert(type);
-        if (screensOnly && isScreen) shown.insert(isPopup ? piece.gameObject()->name() : type);
+        if (screensOnly && isScreen) shown.insert(isPopup ? PopupName(piece) : type);
     }
     // The battle's question, to give up or to go on, stands for a popup of its own.
     if (const Ref<UIDialogBoxController> dialog = FindComponent<UIDialogBoxController>())
