@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Frames.h"
 #include "bench/MenuHost.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/scene/World.h"
@@ -14,14 +15,7 @@ void MenuFrame(benchmark::State& state) {
     World world;
     SteppedHost host(world);
     if (!OpenMainMenu(host)) return state.SkipWithError("The menu did not show");
-    DrawStats stats = host.Draw();
-
-    for (auto _ : state) {
-        host.Step();
-        stats = host.Draw();
-    }
-    state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles;
+    MeasureFrames(state, host);
 }
 BENCHMARK(MenuFrame)
     ->Name("Menu/Frame")

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/reflect/Fields.h"
+#include "bench/Frames.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
@@ -16,14 +17,7 @@ void RenderCrowd(benchmark::State& state) {
     SteppedHost host(world);
     Instantiate(Resources::LoadTemplate("preview/crowd"));
     host.StepSeconds(1);
-    DrawStats stats = host.Draw();
-
-    for (auto _ : state) {
-        host.Step();
-        stats = host.Draw();
-    }
-    state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles;
+    const DrawStats stats = MeasureFrames(state, host);
     state.counters["shadowTriangles"] = stats.shadowTriangles;
 }
 BENCHMARK(RenderCrowd)

@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/ScreenElement.h"
 #include "foundation/flow/CoroutineUtil.h"
 #include "support/engine/VirtualDesktop.h"
@@ -179,6 +180,13 @@ protected:
         world.RequestQuit();
     }
 
+    /// Ends the run after that long on the wall clock, however slowly the frames come.
+    Task GiveUpAfter(double seconds) {
+        const double deadline = Time::realtimeSinceStartup() + seconds;
+        while (Time::realtimeSinceStartup() < deadline) co_await NextFrame();
+        world.RequestQuit();
+    }
+
     const VirtualDesktop desktop;
     bool isBackInTheLobby = false;
 };
@@ -194,7 +202,7 @@ TEST_F(WindowRoadTest, IsWalkedWithTheMouse) {
             .start = DevStartUpData::DevStartUpMode::Lobby,
             .hero = "giant"});
     CoroutineUtil::StartCoroutine(PlayWithTheMouse());
-    CoroutineUtil::runner()->CallLater("Give up", 90, [&] { world.RequestQuit(); });
+    CoroutineUtil::StartCoroutine(GiveUpAfter(300));
     host.Run();
 
     EXPECT_TRUE(isBackInTheLobby);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/storage/Preferences.h"
 #include "platform/FakeJava.h"
 #include "platform/device/PluginUtil.h"
 #include "platform/notifications/AndroidNotifications.h"
@@ -57,16 +58,36 @@ TEST_F(NotificationsBridgeTest, SetsUpThePluginOnceAndOnlyOnAndroid) {
     EXPECT_THROW(Notifications::Init(true), std::logic_error);
 }
 
-TEST_F(NotificationsBridgeTest, OffAndroidNothingIsRegisteredAndLocalNotificationsAreKept) {
+TEST_F(NotificationsBridgeTest, OffAndroidALocalIdIsGrantedAndLocalNotificationsAreKept) {
     Platform::Set(RuntimePlatform::Linux);
+    Preferences::DeleteAll();
     auto& plugin = dynamic_cast<DummyNotifications&>(Notifications::Init(true));
+    EXPECT_EQ(plugin.registrationId(), "");
+    EXPECT_EQ(plugin.errorMessage(), "Remote notifications not supported on this platform");
+
+    DummyNotifications::script().refusesRegistration = true;
     std::optional<std::string> id;
     plugin.RegisterForRemoteNotifications([&](const std::string& answer) { id = answer; });
-    EXPECT_EQ(id, "");
-    std::optional<bool> unregistered;
-    plugin.UnregisterForRemoteNotifications([&](bool answer) { unregistered = answer; });
-    EXPECT_EQ(unregistered, false);
-    EXPECT_EQ(plugin.errorMessage(), "Remote notifications not supported on this platform");
+    EXPECT_EQ(id, "") << "refused";
+    DummyNotifications::script().refusesRegistration = false;
+    plugin.RegisterForRemoteNotifications([&](const std::string& answer) { id = answer; });
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(id->starts_with("local-")) << *id;
+    EXPECT_EQ(plugin.registrationId(), *id);
+    EXPECT_EQ(plugin.errorMessage(), "");
+    std::optional<std::string> again;
+    plugin.RegisterForRemoteNotifications([&](const std::string& answer) { again = answer; });
+    EXPECT_EQ(again, id) << "the same device, the same id";
+    EXPECT_EQ(Preferences::GetString(DummyNotifications::REGISTRATION_KEY), *id)
+        << "kept for the next run";
+
+    std::vector<bool> unregistered;
+    for (int i = 0; i < 2; ++i) {
+        plugin.UnregisterForRemoteNotifications(
+            [&](bool answer) { unregistered.push_back(answer); });
+    }
+    EXPECT_THAT(unregistered, ElementsAre(true, false));
+    EXPECT_EQ(plugin.registrationId(), "");
     EXPECT_THROW(plugin[0], std::out_of_range);
 
     plugin.ScheduleLocalNotification(DateTime(2030, 1, 1, 20), "Title", "Text", 1, "ding.wav");

@@ -30,7 +30,15 @@ struct SubscribingServer : DefaultServer {
 };
 
 /// How the plugin answers a registration.
-enum class Plugin { HasId, Registers, AnswersEmpty, Refuses, Missing, NotAndroid };
+enum class Plugin {
+    HasId,
+    Registers,
+    AnswersEmpty,
+    Refuses,
+    Missing,
+    NotAndroid,
+    NotAndroidRefuses
+};
 
 class NotificationsManagerTest : public WorldTest {
 public:
@@ -56,6 +64,10 @@ public:
             case Plugin::Refuses: java->answers["registerForRemoteNotifications"] = false; break;
             case Plugin::Missing: java->answers["init"] = false; break;
             case Plugin::NotAndroid: Platform::Set(RuntimePlatform::Linux); break;
+            case Plugin::NotAndroidRefuses:
+                Platform::Set(RuntimePlatform::Linux);
+                DummyNotifications::script().refusesRegistration = true;
+                break;
         }
     }
 
@@ -99,7 +111,12 @@ TEST_P(Enabling, RegistersAndSubscribesOrStaysOff) {
     EXPECT_THAT(enabledStates, ElementsAre(enabled));
     EXPECT_EQ(NotificationsManager::NotificationsEnabled(), enabled);
     EXPECT_EQ(workingStates, working);
-    EXPECT_EQ(backend->Take(), sent);
+    std::vector<std::string> requests = backend->Take();
+    // The stand-in's id is new on each device: only its form is known.
+    for (std::string& request : requests) {
+        if (request.starts_with("local-")) request = "local" + request.substr(request.find(' '));
+    }
+    EXPECT_EQ(requests, sent);
     EXPECT_FALSE(manager.IsCommitting());
 }
 
@@ -112,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
         EnablingCase{Plugin::AnswersEmpty, false, {true, false}, {}},
         EnablingCase{Plugin::Refuses, false, {true, false}, {}},
         EnablingCase{Plugin::Missing, false, {}, {}},
-        EnablingCase{Plugin::NotAndroid, false, {true, false}, {}}));
+        EnablingCase{Plugin::NotAndroid,
+                     true,
+                     {true, false, true, false},
+                     {"local Announcements, Personal"}},
+        EnablingCase{Plugin::NotAndroidRefuses, false, {true, false}, {}}));
 
 TEST_F(NotificationsManagerTest, TurningOffUnsubscribesAndClearsReminders) {
     Init();

@@ -73,18 +73,46 @@ TEST_F(SocialManagerTest, ARequestBeforeTheStartIsAnsweredOnceAndHandledWhenItSt
 }
 
 TEST_F(SocialManagerTest, AFailedFriendRefreshLogsOut) {
-    struct Failing : SocialFriends {
-        void Refresh() override {
-            SetState(State::Refreshing);
-            SetState(State::Error);
-        }
-    };
-    manager.facebookFriendManager = std::make_unique<Failing>();
+    sdk().friendsReply = {"", "Network down"};
     sdk().nextLogin = Answer::Success;
     std::vector<bool> answers;
     manager.ManageFacebookSession([&answers](bool success) { answers.push_back(success); });
     EXPECT_THAT(answers, testing::ElementsAre(false));
     EXPECT_FALSE(sdk().isLoggedIn());
+    EXPECT_EQ(manager.facebookFriendManager->state(), FriendManagerState::Error);
+    EXPECT_EQ(manager.facebookFriendManager->error()->errorMessage, "Network down");
+}
+
+TEST_F(SocialManagerTest, TheFriendManagerFollowsTheSession) {
+    std::vector<FriendManagerState> states;
+    manager.friendsStateChanged.Connect(
+        [&states](const FriendManagerStateChangedEventArgs& change) {
+            states.push_back(change.state);
+        });
+    sdk().friendsReply.rawResult = R"({"data":[{"id":"7","name":"Bo Bell"},{"id":"8"}]})";
+    sdk().nextLogin = Answer::Success;
+    bool answer = false;
+    manager.ManageFacebookSession([&answer](bool success) { answer = success; });
+    EXPECT_TRUE(answer);
+    EXPECT_THAT(states,
+                testing::ElementsAre(FriendManagerState::Refreshing, FriendManagerState::Ready));
+    EXPECT_THAT(sdk().graphQueries, testing::Contains(FacebookFriendManager::FRIENDS_QUERY));
+    EXPECT_THAT(manager.FriendIds(), testing::ElementsAre("7", "8"));
+    ASSERT_TRUE(manager.facebookFriendManager->localUser());
+    EXPECT_EQ(manager.facebookFriendManager->localUser()->id(), "local-player");
+    // No picture has arrived: the player's is missing, a stranger's is the default one.
+    EXPECT_EQ(manager.GetProfilePicture(), nullptr);
+    EXPECT_EQ(manager.GetProfilePictureForId("9"), nullptr);
+
+    // Logged out elsewhere: the next refresh finds nobody.
+    SocialManager::FBLogOut();
+    sdk().nextLogin = Answer::Cancelled;
+    manager.ManageFacebookSession([&answer](bool success) { answer = success; });
+    EXPECT_TRUE(answer) << "a cancel is no failure";
+    EXPECT_EQ(manager.facebookFriendManager->state(), FriendManagerState::Ready);
+    manager.facebookFriendManager->Refresh();
+    EXPECT_EQ(manager.facebookFriendManager->state(), FriendManagerState::NotConnected);
+    EXPECT_THAT(manager.FriendIds(), testing::IsEmpty());
 }
 
 TEST_F(SocialManagerTest, PicturesFallBackToTheDefault) {

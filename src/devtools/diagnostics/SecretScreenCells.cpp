@@ -19,12 +19,12 @@ void SecretScreenListCell::SetCell(const std::string& title, const std::string& 
 
 void TextCellSecretScreenList::Describe(Fields<TextCellSecretScreenList>& fields) {
     fields.Base<Component>();
-    fields.Add("_lblHeader", &TextCellSecretScreenList::_lblHeader);
+    fields.Add("_lblText", &TextCellSecretScreenList::_lblText);
 }
 GORATH_REGISTER(TextCellSecretScreenList);
 
 void TextCellSecretScreenList::SetCell(const std::string& header) {
-    _lblHeader->text = header;
+    _lblText->text = header;
 }
 
 }  // namespace gorath

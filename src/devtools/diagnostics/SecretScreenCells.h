@@ -28,7 +28,7 @@ public:
     void SetCell(const std::string& header);
 
 private:
-    Ref<Label> _lblHeader;
+    Ref<Label> _lblText;
 };
 
 }  // namespace gorath

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "base/codec/Guid.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 
 namespace gorath {
 
@@ -10,15 +13,36 @@ const INotification& DummyNotifications::operator[](int index) const {
     throw std::out_of_range("No notification " + std::to_string(index));
 }
 
+DummyNotifications::Script& DummyNotifications::script() {
+    return World::Get<Script>();
+}
+
+std::string DummyNotifications::registrationId() const {
+    return Preferences::GetString(REGISTRATION_KEY);
+}
+
+std::string DummyNotifications::errorMessage() const {
+    return registrationId().empty() ? "Remote notifications not supported on this platform" : "";
+}
+
 TaskHandle DummyNotifications::RegisterForRemoteNotifications(
     RegisterForRemoteNotificationsCompletedHandler onComplete) {
-    if (onComplete) onComplete({});
+    if (script().refusesRegistration) {
+        if (onComplete) onComplete({});
+        return {};
+    }
+    if (registrationId().empty()) {
+        Preferences::SetString(REGISTRATION_KEY, "local-" + Guid::NewGuid().ToString());
+    }
+    if (onComplete) onComplete(registrationId());
     return {};
 }
 
 TaskHandle DummyNotifications::UnregisterForRemoteNotifications(
     UnregisterForRemoteNotificationsCompletedHandler onComplete) {
-    if (onComplete) onComplete(false);
+    const bool wasRegistered = !registrationId().empty();
+    if (wasRegistered) Preferences::DeleteKey(REGISTRATION_KEY);
+    if (onComplete) onComplete(wasRegistered);
     return {};
 }
 

@@ -7,10 +7,20 @@
 
 namespace gorath {
 
-/// Where there is no notifications plugin: no push registration, nothing received, and local
-/// notifications kept here, in order, without ever showing.
+/// Where there is no notifications plugin. It grants a registration id of its own, as a device's
+/// push service would, and keeps it in the preferences so that it is the same on the next run;
+/// nothing is ever received, and local notifications are kept here, in order, without showing.
 class DummyNotifications : public INotifications {
 public:
+    /// The preference that keeps the id once granted.
+    static constexpr const char* REGISTRATION_KEY = "local_notifications_registration_id";
+
+    /// How the next stand-in answers, for tests: it is made by `Notifications::Init`.
+    struct Script {
+        bool refusesRegistration = false;
+    };
+    static Script& script();
+
     struct LocalNotification {
         DateTime date;
         std::string title, message, soundName;
@@ -20,11 +30,11 @@ public:
     int count() const override { return 0; }
     const INotification& operator[](int index) const override;
 
-    std::string registrationId() const override { return {}; }
+    /// Empty until granted.
+    std::string registrationId() const override;
     std::string oldRegistrationId() const override { return {}; }
-    std::string errorMessage() const override {
-        return "Remote notifications not supported on this platform";
-    }
+    /// Empty once an id is granted.
+    std::string errorMessage() const override;
     bool isErrorUserRecoverable() const override { return false; }
 
     TaskHandle RegisterForRemoteNotifications(

@@ -18,10 +18,6 @@ namespace {
 using Android = AndroidPurchaseProviderCallbackListener;
 using Kindle = KindlePurchaseProviderCallbackListener;
 
-void LogMalformed(const char* provider, const std::string& message) {
-    Log::Error(std::string(provider) + " ERROR: Malformed message from native code: " + message);
-}
-
 std::string ConsumeMarker(const std::string& transactionId) {
     return AndroidPurchaseProvider::FINISHED_TRANSACTION_ID_PREFIX + transactionId;
 }
@@ -68,6 +64,23 @@ std::optional<std::vector<ProductRequestResultInfo>> ParseProductList(const std:
     return infos;
 }
 
+bool JavaPurchaseProvider::CanMakePurchases() {
+    return JavaCast<bool>(_iabInstance->Call("isIabPossible"));
+}
+
+void JavaPurchaseProvider::AnswerProductRequest(bool success, const std::string& message) {
+    if (!success)
+        return SafeInvoke(_delegates.productRequest, false,
+                          std::vector<ProductRequestResultInfo>());
+    if (const auto infos = ParseProductList(message))
+        return SafeInvoke(_delegates.productRequest, true, *infos);
+    LogMalformed(message);
+}
+
+void JavaPurchaseProvider::LogMalformed(const std::string& message) const {
+    Log::Error(std::string(name) + " ERROR: Malformed message from native code: " + message);
+}
+
 void AndroidPurchaseProvider::Init(IInAppManager& inAppManager) {
     _inAppManager = &inAppManager;
     _delegates = InAppDelegates::BoundTo(inAppManager);
@@ -81,12 +94,8 @@ void AndroidPurchaseProvider::Init(IInAppManager& inAppManager) {
                 case Android::InitSuccessful: return SafeInvoke(self._delegates.init, true);
                 case Android::InitFailed: return SafeInvoke(self._delegates.init, false);
                 case Android::ProductRequestSuccessful:
-                    if (const auto infos = ParseProductList(text))
-                        return SafeInvoke(self._delegates.productRequest, true, *infos);
-                    return LogMalformed("AndroidPurchaseProvider", text);
-                case Android::ProductRequestFailed:
-                    return SafeInvoke(self._delegates.productRequest, false,
-                                      std::vector<ProductRequestResultInfo>());
+                    return self.AnswerProductRequest(true, text);
+                case Android::ProductRequestFailed: return self.AnswerProductRequest(false, text);
                 case Android::PurchasePurchased:
                     return self.HandlePurchaseEnded(text, InternalPurchaseResult::Completed);
                 case Android::PurchaseRestored:
@@ -102,10 +111,6 @@ void AndroidPurchaseProvider::Init(IInAppManager& inAppManager) {
             CreateReceiver<Android>(BRIDGE_DELEGATE_GAMEOBJECT_NAME, this, +handle);
     }
     _iabInstance->Call("init");
-}
-
-bool AndroidPurchaseProvider::CanMakePurchases() {
-    return JavaCast<bool>(_iabInstance->Call("isIabPossible"));
 }
 
 void AndroidPurchaseProvider::RequestProductInfo(const std::vector<std::string>& productIds) {
@@ -158,7 +163,7 @@ std::vector<JavaValue> AndroidPurchaseProvider::ProductArguments(
 void AndroidPurchaseProvider::HandlePurchaseEnded(const std::string& message,
                                                   InternalPurchaseResult internalResult) {
     const std::vector<std::string> fields = Str::Split(message, SEPARATOR_CHAR);
-    if (fields.size() != 5) return LogMalformed("AndroidPurchaseProvider", message);
+    if (fields.size() != 5) return LogMalformed(message);
     const std::string &productId = fields[0], &transactionId = fields[1], &cookie = fields[3],
                       &receipt = fields[4];
     if (internalResult == InternalPurchaseResult::Restored)
@@ -207,13 +212,8 @@ void KindlePurchaseProvider::Init(IInAppManager& inAppManager) {
                 SafeInvoke(self._delegates.restorePurchaseFinished, result);
             };
             switch (message) {
-                case Kindle::ProductRequestSuccessful:
-                    if (const auto infos = ParseProductList(text))
-                        return SafeInvoke(self._delegates.productRequest, true, *infos);
-                    return LogMalformed("KindlePurchaseProvider", text);
-                case Kindle::ProductRequestFailed:
-                    return SafeInvoke(self._delegates.productRequest, false,
-                                      std::vector<ProductRequestResultInfo>());
+                case Kindle::ProductRequestSuccessful: return self.AnswerProductRequest(true, text);
+                case Kindle::ProductRequestFailed: return self.AnswerProductRequest(false, text);
                 case Kindle::ProductRestoreFinished:
                     return restored(RestoreFinishedResult::Completed);
                 case Kindle::ProductRestoreFinishedButNothingHasBeenRestored:
@@ -238,10 +238,6 @@ void KindlePurchaseProvider::Init(IInAppManager& inAppManager) {
     if (!_iabInstance) _iabInstance = Platform::java()->New(JAVA_CLASS);
     _iabInstance->SetField("debugLogsEnabled", false);
     inAppManager.InitFinishedCallback(true);
-}
-
-bool KindlePurchaseProvider::CanMakePurchases() {
-    return JavaCast<bool>(_iabInstance->Call("isIabPossible"));
 }
 
 void KindlePurchaseProvider::RequestProductInfo(const std::vector<std::string>& productIds) {
@@ -270,7 +266,7 @@ std::optional<std::pair<std::string, std::string>> KindlePurchaseProvider::Split
     const std::string& message) const {
     const std::vector<std::string> fields = Str::Split(message, SEPARATOR_CHAR);
     if (fields.size() == 2) return std::pair(fields[0], fields[1]);
-    LogMalformed("KindlePurchaseProvider", message);
+    LogMalformed(message);
     return std::nullopt;
 }
 

@@ -48,9 +48,9 @@ void SocialNetworkSdk::LogInWithReadPermissions(const std::vector<std::string>& 
     SafeInvoke(callback, result);
 }
 
-void SocialNetworkSdk::GraphRequest(const std::string& /*query*/,
-                                    Action<const GraphResult&> callback) {
-    SafeInvoke(callback, profileReply);
+void SocialNetworkSdk::GraphRequest(const std::string& query, Action<const GraphResult&> callback) {
+    graphQueries.push_back(query);
+    SafeInvoke(callback, query.starts_with("me/friends") ? friendsReply : profileReply);
 }
 
 }  // namespace gorath

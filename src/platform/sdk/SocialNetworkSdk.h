@@ -46,7 +46,7 @@ public:
     virtual void GraphRequest(const std::string& query, Action<const GraphResult&> callback);
     virtual void LogOut() { token.reset(); }
     /// The network's id of the player whose token it is; empty while nobody is logged in.
-    virtual std::string userId() const { return {}; }
+    virtual std::string userId() const { return isLoggedIn() ? playerId : std::string(); }
 
     // The stand-in's script, for tests.
 
@@ -56,6 +56,11 @@ public:
     LoginAnswer nextLogin = LoginAnswer::Cancelled;
     /// What the profile request answers.
     GraphResult profileReply{R"({"name":"Guest Player","first_name":"Guest"})", {}};
+    /// What the friend-list request answers.
+    GraphResult friendsReply{R"({"data":[]})", {}};
+    /// The account that a successful login signs in.
+    std::string playerId = "local-player";
+    std::vector<std::string> graphQueries;
     std::vector<std::string> askedPermissions;
     int logins = 0;
     int activations = 0;

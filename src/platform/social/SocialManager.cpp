@@ -15,7 +15,7 @@
 namespace gorath {
 namespace {
 
-using State = SocialFriends::State;
+using State = FriendManagerState;
 
 constexpr const char* defaultPicture = "Vexlo/Textures/facebook_default_pic";
 
@@ -28,15 +28,45 @@ std::shared_ptr<Texture> DefaultPicture() {
     return Resources::Load<Texture>(defaultPicture);
 }
 
+/// What the friend manager reads of the session: the SDK's login, and the names kept here.
+class SdkSession : public FacebookSession {
+public:
+    explicit SdkSession(const SocialManager& social) : social(social) {}
+
+    bool isInitialized() const override { return Sdk().isInitialized(); }
+    std::optional<std::string> userId() const override {
+        if (!Sdk().isLoggedIn()) return std::nullopt;
+        return Sdk().userId();
+    }
+    bool isLoggingIn() const override { return social.isLoggingIn; }
+    std::optional<std::string> name() const override { return social.name; }
+    std::optional<std::string> firstName() const override { return social.firstName; }
+    void GraphRequest(const std::string& query, Action<const GraphReply&> callback) override {
+        Sdk().GraphRequest(query, [callback](const SocialNetworkSdk::GraphResult& result) {
+            GraphReply reply;
+            if (result.error.empty()) {
+                reply.rawText = result.rawResult;
+            } else {
+                reply.error = result.error;
+            }
+            SafeInvoke(callback, reply);
+        });
+    }
+
+private:
+    const SocialManager& social;
+};
+
 /// Keeps itself alive until the friend manager reaches a state that ends the refresh.
-struct RefreshWatch : Tracked {
+struct RefreshWatch {
     Action<bool> callback;
-    SocialFriends* friends = nullptr;
+    IFriendManager* friends = nullptr;
+    Connection connection{};
     std::shared_ptr<RefreshWatch> self;
 
     void OnState(State state) {
         if (state == State::Refreshing) return;
-        friends->stateChangedEvent.DisconnectAll(this);
+        friends->RemoveStateChangedHandler(connection);
         const auto keep = std::exchange(self, nullptr);
         if (state == State::Ready) return SafeInvoke(callback, true);
         if (Sdk().isLoggedIn()) Sdk().LogOut();
@@ -46,7 +76,18 @@ struct RefreshWatch : Tracked {
 
 }  // namespace
 
-SocialManager::SocialManager() : facebookFriendManager(std::make_unique<SocialFriends>()) {}
+SocialManager::SocialManager()
+    : facebookFriendManager(
+          std::make_unique<FacebookFriendManager>(std::make_shared<SdkSession>(*this))) {
+    facebookFriendManager->AddStateChangedHandler(
+        [this](IFriendManager&, const FriendManagerStateChangedEventArgs& change) {
+            friendsStateChanged(change);
+        });
+    facebookFriendManager->AddUserChangedHandler(
+        [this](IFriendManager&, const FriendManagerUserChangedEventArgs& change) {
+            friendsUserChanged(change);
+        });
+}
 
 SocialManager::~SocialManager() = default;
 
@@ -105,13 +146,16 @@ void SocialManager::FBFields(const SocialNetworkSdk::GraphResult& result) {
 
 void SocialManager::fbStateAction(int /*id*/, Action<bool> callback) {
     if (!Sdk().isLoggedIn()) return SafeInvoke(callback, false);
-    SocialFriends& friends = *facebookFriendManager;
+    FacebookFriendManager& friends = *facebookFriendManager;
     friends.fetchPortraitsAutomatically = true;
     auto watch = std::make_shared<RefreshWatch>();
     watch->callback = std::move(callback);
     watch->friends = &friends;
     watch->self = watch;
-    friends.stateChangedEvent.Connect(watch.get(), &RefreshWatch::OnState);
+    watch->connection = friends.AddStateChangedHandler(
+        [raw = watch.get()](IFriendManager&, const FriendManagerStateChangedEventArgs& change) {
+            raw->OnState(change.state);
+        });
     if (friends.isInitialized()) {
         friends.Refresh();
     } else {
@@ -125,26 +169,45 @@ void SocialManager::FBLogOut() {
 }
 
 std::shared_ptr<Texture> SocialManager::GetProfilePicture() const {
-    const SocialFriends::User* local = facebookFriendManager->localUser();
+    const std::shared_ptr<IUser> local = facebookFriendManager->localUser();
     if (!facebookFriendManager->isInitialized() || !local) return DefaultPicture();
-    return local->portrait;
+    return local->portrait();
 }
 
 std::shared_ptr<Texture> SocialManager::GetProfilePictureForId(
     const std::string& facebookId) const {
-    const SocialFriends& friends = *facebookFriendManager;
+    const FacebookFriendManager& friends = *facebookFriendManager;
     if (!friends.isInitialized() || facebookId.empty()) return DefaultPicture();
-    const SocialFriends::User* match = nullptr;
-    if (friends.localUser() && friends.localUser()->id == facebookId) match = friends.localUser();
-    for (const auto& user : friends.friends()) {
-        if (!match && user.id == facebookId) match = &user;
+    std::shared_ptr<IUser> match;
+    if (friends.localUser() && friends.localUser()->id() == facebookId) match = friends.localUser();
+    for (const auto& user : friends.friends().value_or(UserList())) {
+        if (!match && user->id() == facebookId) match = user;
     }
-    return match && match->portrait ? match->portrait : DefaultPicture();
+    const std::shared_ptr<Texture> portrait = match ? match->portrait() : nullptr;
+    return portrait ? portrait : DefaultPicture();
+}
+
+void SocialManager::FollowProfilePicture(const Tracked* owner, Action<> update) {
+    friendsStateChanged.Connect(
+        owner, [this, owner, update](const FriendManagerStateChangedEventArgs& change) {
+            if (change.state != FriendManagerState::Ready) return;
+            SafeInvoke(update);
+            if (GetProfilePicture()) return;
+            auto once = std::make_shared<Connection>();
+            *once = friendsUserChanged.Connect(
+                owner, [this, once, update](const FriendManagerUserChangedEventArgs& arrived) {
+                    if (!arrived.user || !arrived.user->isLocalUser()) return;
+                    friendsUserChanged.Disconnect(*once);
+                    SafeInvoke(update);
+                });
+        });
 }
 
 std::vector<std::string> SocialManager::FriendIds() const {
     std::vector<std::string> ids;
-    for (const auto& user : facebookFriendManager->friends()) ids.push_back(user.id);
+    for (const auto& user : facebookFriendManager->friends().value_or(UserList())) {
+        ids.push_back(user->id());
+    }
     return ids;
 }
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "base/Action.h"
+#include "base/Event.h"
+#include "platform/friends/FacebookFriendManager.h"
 #include "platform/sdk/SocialNetworkSdk.h"
-#include "platform/social/SocialFriends.h"
 
 namespace gorath {
 
@@ -33,9 +34,16 @@ public:
     std::shared_ptr<Texture> GetProfilePictureForId(const std::string& facebookId) const;
     /// The social ids of the friends known now.
     std::vector<std::string> FriendIds() const;
+    /// Runs `update` each time the friends are ready, and once more when the player's picture
+    /// arrives after that; for as long as `owner` lives.
+    void FollowProfilePicture(const Tracked* owner, Action<> update);
 
-    /// Replaced by a platform's friend manager where there is one.
-    std::unique_ptr<SocialFriends> facebookFriendManager;
+    /// Follows the session kept here; made with the manager and kept for its life.
+    std::unique_ptr<FacebookFriendManager> facebookFriendManager;
+    /// The friend manager's events, passed on to whoever connects with an owner of their own, so
+    /// that a row that goes is dropped by itself.
+    Event<const FriendManagerStateChangedEventArgs&> friendsStateChanged;
+    Event<const FriendManagerUserChangedEventArgs&> friendsUserChanged;
     bool isLoggingIn = false;
     std::optional<std::string> firstName;
     std::optional<std::string> name;

@@ -143,9 +143,10 @@ void AncientUnitsScreen::SetListContent(Action<> callback) {
         assets.GetAncientIconsAsync([this, callback, arrived](UIOrbIconController* icons) {
             *arrived = true;
             for (const auto& [unit, selection] : Player().AncientUnitSelections) {
-                _contentList.push_back({.ancientUnitSelection = selection,
-                                        .isSelected = _contentList.empty(),
-                                        .unitTexture = icons->GetSprite(unit->unitData->ID)});
+                _contentList.push_back(
+                    {.ancientUnitSelection = selection,
+                     .isSelected = _contentList.empty(),
+                     .unitTexture = icons ? icons->GetSprite(unit->unitData->ID) : nullptr});
             }
             ExtensionMethods::Delay(this, listSettleSeconds, [this, callback] {
                 if (_contentList.empty()) return SafeInvoke(callback);
@@ -201,6 +202,7 @@ void AncientUnitsScreen::ShowModel(const UnitData& unit, const AncientUnitSelect
                            VAssetManager& assets, const std::shared_ptr<bool>& arrived) {
         assets.GetGorath3dUnitsAsync(
             hero, unit, [this, placing, callback, arrived](ModelInfo* found) {
+                if (!found) return;
                 *arrived = true;
                 if (_currentUnit) Destroy(_currentUnit->gameObject());
                 const Ref<GameObject> model =

@@ -12,26 +12,12 @@
 #include "screens/deck/DeckProgress.h"
 #include "screens/deck/DeckRules.h"
 #include "screens/deck/DeckServices.h"
+#include "screens/shop/cells/TextCellLists.h"
 #include "ui/framework/assets/UIOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/list/ScrollView.h"
 
 namespace gorath {
-
-void TextCellDeckList::Describe(Fields<TextCellDeckList>& fields) {
-    fields.Base<Component>();
-    fields.Add("widget", &TextCellDeckList::widget);
-    fields.Add("title", &TextCellDeckList::title);
-}
-GORATH_REGISTER(TextCellDeckList);
-
-void TextCellDeckList::Init(ScrollView* scrollView) {
-    widget->SetWidth(static_cast<int>(scrollView->rootPanel()->clipSize.x));
-}
-
-void TextCellDeckList::SetCell(const DeckHeader& header) {
-    title->text = header.TypeText;
-}
 
 int DeckListAdapter::GetModelType(int index) const {
     if (index < 0 || index >= GetCount()) return -1;
@@ -47,11 +33,11 @@ ContainerPtr DeckListAdapter::GetContainer(ContainerPtr container, int dataIndex
     if (const auto header = std::dynamic_pointer_cast<DeckHeader>(item)) {
         if (!container) {
             container = std::make_shared<Container>(headerPrefab);
-            const Ref<TextCellDeckList> cell = container->model->GetComponent<TextCellDeckList>();
+            const Ref<TextCellListTitle> cell = container->model->GetComponent<TextCellListTitle>();
             cell->Init(scrollView.get());
             container->tag = cell;
         }
-        container->tag.As<TextCellDeckList>()->SetCell(*header);
+        container->tag.As<TextCellListTitle>()->SetCell(*header);
         return container;
     }
     const auto row = std::dynamic_pointer_cast<DeckRowObject>(item);

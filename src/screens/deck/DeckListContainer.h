@@ -20,18 +20,6 @@ class Label;
 class ScrollView;
 class Widget;
 
-/// The title row at the top of a deck list.
-class TextCellDeckList : public Component {
-public:
-    static void Describe(Fields<TextCellDeckList>& fields);
-    void Init(ScrollView* scrollView);
-    void SetCell(const DeckHeader& header);
-
-private:
-    Ref<Widget> widget;
-    Ref<Label> title;
-};
-
 /// Hands the deck's header and icon rows to the list view, and keeps its selection and the row
 /// that is open.
 class DeckListAdapter : public ListAdapter<DeckEntry> {

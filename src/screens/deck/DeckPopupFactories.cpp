@@ -1,6 +1,6 @@
 #include "screens/deck/UnitOrSpellSelectPopup.h"
 #include "screens/deck/UpgradeAncientPopup.h"
-#include "screens/popups/UpgradesClaimPopup.h"
+#include "screens/upgrades/UpgradesClaimPopup.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {

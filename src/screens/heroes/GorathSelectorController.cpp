@@ -60,9 +60,14 @@ void GorathSelectorController::CreateGorathSlots(const Action<>& OnCelebrate) {
     for (int i = 0; i < std::ssize(heroes); ++i) {
         const GorathData& hero = *heroes[i];
         std::shared_ptr<GorathSkinData> skin = hero.skins.empty() ? nullptr : hero.skins[0];
-        if (const auto owned = player.OwnedGoraths.find(&hero);
-            owned != player.OwnedGoraths.end()) {
-            skin = owned->second->SelectedSkinInfo->skin;
+        // By id, as everywhere in the selection: the profile may hold its own copies of the
+        // records, and the slot shows the hero's own.
+        for (const auto& [owned, selection] : player.OwnedGoraths) {
+            if (owned->ID != hero.ID || !selection->SelectedSkinInfo->skin) continue;
+            const int chosen = selection->SelectedSkinInfo->skin->skinID;
+            for (const auto& own : hero.skins) {
+                if (own->skinID == chosen) skin = own;
+            }
         }
         slotControllers.push_back(InstantiateAndPlaceGorathSlot(hero, skin, i, OnCelebrate));
     }

@@ -3,12 +3,20 @@
 #include "base/reflect/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/text/Strings.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/heroes/GorathData.h"
 #include "gamedata/spells/SpellData.h"
 #include "gamedata/units/UnitData.h"
 #include "screens/heroes/GorathSelectorSlotController.h"
+#include "ui/framework/assets/UIOrbIconController.h"
+#include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/buttons/UITabGroup.h"
 
 namespace gorath {
 
@@ -16,56 +24,128 @@ void UIGSInfoPanelController::Describe(Fields<UIGSInfoPanelController>& fields) 
     using I = UIGSInfoPanelController;
     fields.Base<Component>();
     fields.Add("offset", &I::offset);
+    fields.Add("_infoTabButton", &I::_infoTabButton);
+    fields.Add("_infoTabLabel", &I::_infoTabLabel);
+    fields.Add("_masteryTabButton", &I::_masteryTabButton);
+    fields.Add("_masteryTabLabel", &I::_masteryTabLabel);
+    fields.Add("_infoContainer", &I::_infoContainer);
+    fields.Add("_masteryContainer", &I::_masteryContainer);
+    fields.Add("_notAvailableHolder", &I::_notAvailableHolder);
+    fields.Add("_labelNotAvailableTitle", &I::_labelNotAvailableTitle);
+    fields.Add("_labelNotAvailableInfo", &I::_labelNotAvailableInfo);
+    fields.Add("_availableHolder", &I::_availableHolder);
+    fields.Add("_availableTitle", &I::_availableTitle);
+    fields.Add("_availableText", &I::_availableText);
+    fields.Add("_masteryButtonBadge", &I::_masteryButtonBadge);
     fields.Add("labelGorathName", &I::labelGorathName);
     fields.Add("labelPowerTitle", &I::labelPowerTitle);
     fields.Add("labelPowerDescription", &I::labelPowerDescription);
     fields.Add("labelSpecialUnits", &I::labelSpecialUnits);
+    fields.Add("spriteUniqueUnits", &I::spriteUniqueUnits);
+    fields.Add("spriteGorathPower", &I::spriteGorathPower);
     fields.Add("specialUnitsTitle", &I::specialUnitsTitle);
+    fields.Add("_buttonListUnlock", &I::_buttonListUnlock);
+    fields.Add("_buttonUnlockLabel", &I::_buttonUnlockLabel);
+    fields.Add("_buttonUnlocked", &I::_buttonUnlocked);
+    fields.Add("_buttonClaim", &I::_buttonClaim);
+    fields.Add("_buttonUnlockedText", &I::_buttonUnlockedText);
+    fields.Add("_buttonClaimText", &I::_buttonClaimText);
+    fields.Add("_progressSlider", &I::_progressSlider);
+    fields.Add("_sliderLabel", &I::_sliderLabel);
+    fields.Add("_islandIcon", &I::_islandIcon);
 }
 GORATH_REGISTER(UIGSInfoPanelController);
+
+UIGSInfoPanelController::UIGSInfoPanelController() = default;
+UIGSInfoPanelController::~UIGSInfoPanelController() = default;
 
 void UIGSInfoPanelController::Awake() {
     orgPosition = transform()->localPosition();
     transform()->SetLocalPosition(orgPosition + offset);
+    const auto showing = [](const Ref<GameObject>& page) {
+        return [page](bool selected) {
+            if (page) page->SetActive(selected);
+        };
+    };
+    _tabGroup = std::make_unique<UITabGroup>(std::vector<UITabGroup::TabViewData>{
+        {_infoTabButton, showing(_infoContainer)},
+        {_masteryTabButton, showing(_masteryContainer)},
+    });
+    _tabGroup->OnButtonPressed.Connect(
+        this, [](Button*) { GorathAudioManager::GetMainMenuAudio().uiButtonTab.Play(); });
+    const auto write = [](const Ref<Label>& label, const char* key) {
+        if (label) label->text = Strings::Get(key);
+    };
+    write(_infoTabLabel, "ISLAND_OUTFIT_INFO");
+    write(_masteryTabLabel, "ISLAND_OUTFIT_MASTERY");
+    write(_labelNotAvailableTitle, "ISLAND_OUTFIT_NOT_AVAILABLE");
+    write(_labelNotAvailableInfo, "ISLAND_OUTFIT_NOT_AVAILABLE_INFO");
+    write(_buttonUnlockLabel, "ISLAND_OUTFIT_UNLOCK_BUTTON");
+    write(_buttonUnlockedText, "ISLAND_OUTFIT_UNLOCKED");
+    write(_availableTitle, "ISLAND_OUTFIT_TITLE");
+    write(_buttonClaimText, "ISLAND_OUTFIT_UNLOCK_BUTTON");
+}
+
+void UIGSInfoPanelController::SelectInfoTab() {
+    if (!_tabGroup) return;
+    _tabGroup->SetButtonAtIndexActive(0);
+    _tabGroup->RefreshView();
 }
 
 void UIGSInfoPanelController::Show(const Ref<GorathSelectorSlotController>& gorathSlotController) {
     _gorathSlotController = gorathSlotController;
+    if (_tabGroup && !_tabGroup->SelectedButton()) SelectInfoTab();
     if (isShown || !gorathSlotController || !gorathSlotController->gorathData) return;
     OnCelebrate = gorathSlotController->OnCelebrate;
     const GorathData& hero = *gorathSlotController->gorathData;
-    SetMasteryForSkinSelection(gorathSlotController->startingSkin, hero);
+    SetSkinMasteryUI(gorathSlotController->startingSkin, hero);
     SetSkinName();
     if (const SpellData* power = InterfaceStaticData::GetSpellData(hero.specialPower.orbID)) {
         if (labelPowerTitle) labelPowerTitle->text = power->localizedName();
         if (labelPowerDescription) labelPowerDescription->text = power->localizedDescription();
     }
-    FillUniqueUnits(hero);
     Tween::KillAll(transform().get());
     Tween::On(transform(), 0.3f).LocalPosition(orgPosition).Eased(Ease::SineOut);
     isShown = true;
+    FillUniqueUnits(hero);
 }
 
 void UIGSInfoPanelController::FillUniqueUnits(const GorathData& hero) {
-    std::size_t filled = 0;
+    std::vector<const UnitData*> unique;
     for (const IOrbData* orb : hero.GetOrbs(OrbType::Unit)) {
-        if (filled == labelSpecialUnits.size()) break;
+        if (unique.size() == labelSpecialUnits.size()) break;
         const auto* unit = dynamic_cast<const UnitData*>(orb);
-        if (!unit || !unit->unique) continue;
-        const Ref<Label>& label = labelSpecialUnits[filled++];
-        if (!label) continue;
-        label->text = unit->localizedName();
-        label->gameObject()->SetActive(true);
+        if (unit && unit->unique) unique.push_back(unit);
     }
-    // A hero with fewer unique units than the one before must not keep that hero's names.
-    for (std::size_t i = filled; i < labelSpecialUnits.size(); ++i) {
-        if (labelSpecialUnits[i]) labelSpecialUnits[i]->gameObject()->SetActive(false);
+    // A hero with fewer unique units than the one before must not keep that hero's names or icons.
+    for (std::size_t i = 0; i < labelSpecialUnits.size(); ++i) {
+        const bool used = i < unique.size();
+        if (const Ref<Label>& label = labelSpecialUnits[i]) {
+            label->gameObject()->SetActive(used);
+            label->text = used ? unique[i]->localizedName() : "";
+        }
+        if (i < spriteUniqueUnits.size() && spriteUniqueUnits[i]) {
+            spriteUniqueUnits[i]->gameObject()->SetActive(used);
+            spriteUniqueUnits[i]->sprite = nullptr;
+        }
     }
-    if (specialUnitsTitle) specialUnitsTitle->SetActive(filled > 0);
+    if (specialUnitsTitle) specialUnitsTitle->SetActive(!unique.empty());
+    const Ref<UIGSInfoPanelController> self = this;
+    VAssetManager::GetAssets([&hero, self, unique](VAssetManager& assets) {
+        assets.GetGorathUnitsIconsAsync(hero, [self, unique](UIOrbIconController* icons) {
+            if (!self) return;
+            if (self->spriteGorathPower) self->spriteGorathPower->sprite = icons->gorathPower;
+            for (std::size_t i = 0; i < unique.size() && i < self->spriteUniqueUnits.size(); ++i) {
+                if (self->spriteUniqueUnits[i])
+                    self->spriteUniqueUnits[i]->sprite = icons->GetSprite(unique[i]->orbID());
+            }
+        });
+    });
 }
 
 void UIGSInfoPanelController::Hide() {
     if (!isShown) return;
+    SelectInfoTab();
     Tween::KillAll(transform().get());
     Tween::On(transform(), 0.3f).LocalPosition(orgPosition + offset).Eased(Ease::SineIn);
     isShown = false;
@@ -77,11 +157,6 @@ void UIGSInfoPanelController::SetSkinName() {
     labelGorathName->text = shown && shown->skinID > 0
                                 ? shown->localizedName()
                                 : _gorathSlotController->gorathData->localizedName();
-}
-
-void UIGSInfoPanelController::SetMasteryForSkinSelection(
-    const std::shared_ptr<GorathSkinData>& /*skinData*/, const GorathData& /*gorathData*/) {
-    // The island mastery tab is filled here once it has a view of its own.
 }
 
 }  // namespace gorath

@@ -20,11 +20,14 @@
 #include "screens/heroes/GorathSelectorController.h"
 #include "screens/heroes/GorathSelectorSlotController.h"
 #include "screens/heroes/UIGSInfoPanelController.h"
+#include "screens/heroes/UIGSPageDotManager.h"
+#include "screens/heroes/UIGorathSkinSelectorButtonManager.h"
 #include "screens/heroes/UIPurchaseButtonController.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/root/UIScreen.h"
+#include "ui/framework/widgets/UITweenController.h"
 
 namespace gorath {
 
@@ -33,17 +36,8 @@ namespace {
 LocalPlayerManager& Profile() {
     return GameManager::PlayerProfile();
 }
-OtherPopUpManager& Popups() {
-    return *UIController::instance()->otherPopupManager;
-}
 const MainMenuAudio& Sounds() {
     return GorathAudioManager::GetMainMenuAudio();
-}
-std::shared_ptr<GorathSelection> OwnedSelection(const GorathData& hero) {
-    for (const auto& [data, selection] : Profile().Model->OwnedGoraths) {
-        if (data->ID == hero.ID) return selection;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -51,6 +45,8 @@ std::shared_ptr<GorathSelection> OwnedSelection(const GorathData& hero) {
 void UIGorathSelectorController::Describe(Fields<UIGorathSelectorController>& fields) {
     using U = UIGorathSelectorController;
     fields.Base<UIModule>();
+    fields.Add("pageDotManager", &U::pageDotManager);
+    fields.Add("skinSelector", &U::skinSelector);
     fields.Add("infoPanelController", &U::infoPanelController);
     fields.Add("scrollablePanelController", &U::scrollablePanelController);
     fields.Add("purchaseButtonController", &U::purchaseButtonController);
@@ -60,6 +56,7 @@ void UIGorathSelectorController::Describe(Fields<UIGorathSelectorController>& fi
     fields.Add("vignetteTexture", &U::vignetteTexture);
     fields.Add("backButton", &U::backButton);
     fields.Add("selectButton", &U::selectButton);
+    fields.Add("skinsToggleButton", &U::skinsToggleButton);
 }
 GORATH_REGISTER(UIGorathSelectorController);
 
@@ -69,9 +66,27 @@ void UIGorathSelectorController::Awake() {
     if (selectButton) {
         selectButton->onClick.Connect(this, &UIGorathSelectorController::SelectButtonClicked);
     }
+    if (skinsToggleButton) {
+        skinsToggleButton->onClick.Connect(this,
+                                           &UIGorathSelectorController::SkinsToggleButtonClicked);
+    }
     // Opened straight from the developers' tools, the design data may not be there yet.
     if (!StaticDataManager::isLoaded())
         Scenes::LoadInBackground("DevLoadScene", SceneMode::Additive);
+}
+
+const GorathSelection* UIGorathSelectorController::OwnedSelection(const GorathData& gorathData) {
+    // Design records are matched by id: the profile may hold its own copy of the record.
+    for (const auto& [data, selection] : Profile().Model->OwnedGoraths) {
+        if (data->ID == gorathData.ID) return selection.get();
+    }
+    return nullptr;
+}
+
+bool UIGorathSelectorController::IsSelected(const GorathData& gorathData) {
+    const auto& selected = Profile().Model->SelectedGorath;
+    return selected && selected->Gorath->gorathData &&
+           selected->Gorath->gorathData->ID == gorathData.ID;
 }
 
 bool UIGorathSelectorController::IsPurchased(const GorathData& gorathData) {
@@ -111,19 +126,43 @@ void UIGorathSelectorController::Show(Action<> callback) {
             if (self && self->_OnCelebrate) self->_OnCelebrate(false);
         });
         GorathSelectorController& carousel = *self->gorathSelectorController;
-        const auto active =
-            carousel.slotControllers.empty() ? nullptr : carousel.GetActiveGorathSlotController();
+        const auto active = self->ActiveSlot();
         if (self->scrollablePanelController && active) {
             self->scrollablePanelController->Init(carousel.worldCamera(), active->transform());
         }
-        if (self->infoPanelController) self->infoPanelController->Show(active);
+        if (self->pageDotManager) {
+            self->pageDotManager->Init(carousel.slotControllers);
+            self->pageDotManager->OnClickPageDot.Connect(self.get(),
+                                                         &UIGorathSelectorController::ClickPageDot);
+        }
+        if (self->skinSelector) self->skinSelector->uiGorathSelectorController = self;
+        self->ActivateSkinSelection();
+        if (self->infoPanelController) {
+            self->infoPanelController->Show(active);
+            const Ref<UIGSInfoPanelController> panel = self->infoPanelController;
+            self->_skinSelected = [panel](const std::shared_ptr<GorathSkinData>& skin,
+                                          const GorathData& hero) {
+                if (panel) panel->SetMasteryForSkinSelection(skin, hero);
+            };
+        }
         self->UpdateConfirmButton();
         if (self->buttonContainerTranform) self->buttonContainerTranform->SetLocalPosition({});
         for (const auto& label : {self->unlockedHeaderLabel, self->unlockedNameLabel}) {
-            if (label) label->gameObject()->SetActive(false);
+            if (label) UITweenController::Reset(*label);
         }
         SafeInvoke(callback);
     });
+}
+
+Ref<GorathSelectorSlotController> UIGorathSelectorController::ActiveSlot() const {
+    if (!gorathSelectorController || gorathSelectorController->slotControllers.empty()) {
+        return nullptr;
+    }
+    return gorathSelectorController->GetActiveGorathSlotController();
+}
+
+void UIGorathSelectorController::ActivateSkinSelection() {
+    if (skinSelector) skinSelector->ActivateSkinSelection(ActiveSlot());
 }
 
 void UIGorathSelectorController::LoadSkins(Action<> callback, Action<> OnBackBtnPressed,
@@ -154,13 +193,14 @@ void UIGorathSelectorController::OnEndOfFrame() {
         const Tween& glide = carousel.decelerateTween;
         if (scrollablePanelController->isDragging) {
             carousel.Move(delta);
+            if (skinSelector) skinSelector->DeactivateSkinSelection();
             HidePanels();
         } else if (carousel.isMoving) {
             carousel.Decelerate();
+            ActivateSkinSelection();
         } else if (glide.totalDuration() <= 0 || glide.elapsed() / glide.totalDuration() > 0.3f) {
-            if (infoPanelController) {
-                infoPanelController->Show(carousel.GetActiveGorathSlotController());
-            }
+            ActivateSkinSelection();
+            if (infoPanelController) infoPanelController->Show(ActiveSlot());
             UpdateConfirmButton();
         }
     }
@@ -176,8 +216,13 @@ void UIGorathSelectorController::Update() {
 void UIGorathSelectorController::Hide() {
     UIModule::Hide();
     isInteractable = false;
+    if (pageDotManager) pageDotManager->CleanUp();
+    if (skinSelector) skinSelector->DeactivateSkinSelection();
     if (gorathSelectorController) Destroy(gorathSelectorController->gameObject().get());
     gorathSelectorController = nullptr;
+    if (pageDotManager) {
+        pageDotManager->OnClickPageDot.Disconnect(this, &UIGorathSelectorController::ClickPageDot);
+    }
 }
 
 void UIGorathSelectorController::OnBackPressed(bool /*removeFromStack*/) {
@@ -189,191 +234,27 @@ void UIGorathSelectorController::BackButtonClicked() {
     SafeInvoke(_BackbtnPressed);
 }
 
-void UIGorathSelectorController::UpdateConfirmButton() {
-    if (!purchaseButtonController || !gorathSelectorController ||
-        gorathSelectorController->slotControllers.empty()) {
-        return;
-    }
-    const auto slot = gorathSelectorController->GetActiveGorathSlotController();
-    const GorathData& hero = *slot->gorathData;
-    const std::shared_ptr<GorathSkinData> skin = slot->shownSkin();
-    GameCurrencyConstants currency = GameCurrencyConstants::Token;
-    int price = 0;
-    if (IsPurchased(hero)) {
-        if (!skin || IsPurchased(hero, *skin)) {
-            return purchaseButtonController->Show(Strings::Get("GORATH_SELECTOR_SELECT_TEXT"),
-                                                  false, "blue_base");
-        }
-        GetPrice(skin->prices, currency, price);
-        return purchaseButtonController->Show(std::to_string(price),
-                                              currency == GameCurrencyConstants::Token, "btn_play");
-    }
-    if (skin && skin->skinID != 0) {
-        std::string text = Strings::Get("GORATH_SELECTOR_UNLOCK_TO_BUY");
-        if (const auto at = text.find("[gorath]"); at != std::string::npos) {
-            text.replace(at, 8, hero.localizedName());
-        }
-        constexpr float grey = 100.0f / 255;
-        return purchaseButtonController->Show(text, false, "btn_play", {grey, grey, grey, 1});
-    }
-    GetPrice(hero.prices, currency, price);
-    purchaseButtonController->Show(std::to_string(price), currency == GameCurrencyConstants::Token,
-                                   "btn_play");
-}
-
-void UIGorathSelectorController::SelectButtonClicked() {
-    if (!isInteractable || gorathSelectorController->slotControllers.empty()) return;
-    const auto slot = gorathSelectorController->GetActiveGorathSlotController();
-    const GorathData& hero = *slot->gorathData;
-    const std::shared_ptr<GorathSkinData> skin = slot->shownSkin();
-    if (IsPurchased(hero)) {
-        if (!skin || IsPurchased(hero, *skin)) return SaveAndExitGorathSelection();
-        return PurchaseGorathSkin(slot);
-    }
-    if (!skin || skin->skinID == 0) PurchaseGorath(slot);
-}
-
-void UIGorathSelectorController::Buy(const PriceList& prices, const GorathData& hero,
-                                     Action<GameCurrencyConstants, PlayerCallback> send,
-                                     Action<> onSuccess) {
-    GameCurrencyConstants currency = GameCurrencyConstants::Token;
-    int price = 0;
-    GetPrice(prices, currency, price);
-    const Ref<UIGorathSelectorController> self = this;
-    const std::string name = hero.localizedName();
-    Popups().ValidateIfNotEnoughCurrency(price, currency, [=](bool valid) {
-        if (!self) return;
-        SafeInvoke(self->_OnCelebrate, false);
-        Popups().ConfirmPurchaseWrapper(valid, name, price, currency, [=] {
-            Popups().ActivateBlocker(true);
-            send(currency, [=](const DownloadResult& result, const auto&) {
-                Popups().ActivateBlocker(false);
-                result.ValidateFailure()
-                    .ValidateTimeOut()
-                    .ValidateCouldNotConnect()
-                    .ValidateUpdateTheApp()
-                    .ValidateServerRunningOldVersion()
-                    .ValidateSuccess([=] {
-                        if (self) onSuccess();
-                    });
-            });
-        });
-    });
-}
-
-void UIGorathSelectorController::PurchaseGorath(const Ref<GorathSelectorSlotController>& slot) {
-    const GorathData& hero = *slot->gorathData;
-    Buy(
-        hero.prices, hero,
-        [&hero](GameCurrencyConstants currency, PlayerCallback reply) {
-            Profile().PurchaseGorath(hero, currency, std::move(reply));
-        },
-        [this, &hero] {
-            SafeInvoke(_OnCelebrate, true);
-            if (!hero.skins.empty()) gorathSelectorController->OnClickSetSkin(hero, hero.skins[0]);
-            UpdateConfirmButton();
-            ZoomInForCelebration(hero.localizedName());
-        });
-}
-
-void UIGorathSelectorController::PurchaseGorathSkin(const Ref<GorathSelectorSlotController>& slot) {
-    const GorathData& hero = *slot->gorathData;
-    const std::shared_ptr<GorathSkinData> skin = slot->shownSkin();
-    if (!skin) return;
-    Buy(
-        skin->prices, hero,
-        [&hero, skin](GameCurrencyConstants currency, PlayerCallback reply) {
-            Profile().PurchaseOutfit(hero, *skin, currency, std::move(reply));
-        },
-        [this, skin] {
-            SafeInvoke(_OnCelebrate, true);
-            UpdateConfirmButton();
-            ZoomInForCelebration(skin->localizedName());
-        });
-}
-
-void UIGorathSelectorController::SaveAndExitGorathSelection() {
-    Sounds().uiSelectGorathOutfit.Play();
-    if (gorathSelectorController->slotControllers.empty()) return;
-    const GorathData* hero = gorathSelectorController->GetActiveGorathSlotController()->gorathData;
-    if (!hero) return;
-    Popups().ActivateBlocker(true);
-    const Ref<UIGorathSelectorController> self = this;
-    Profile().SelectGorath(*hero, [self](const DownloadResult& result, const auto&) {
-        const Action<> retry = [self] {
-            if (self) self->SaveAndExitGorathSelection();
-        };
-        Popups().ActivateBlocker(false);
-        result
-            .ValidateSuccess([self] {
-                if (self) self->SaveSkinSelections(self->_BackbtnPressed);
-            })
-            .ValidateFailure()
-            .ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry)
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion();
-    });
-}
-
-void UIGorathSelectorController::SaveSkinSelections(Action<> callback) {
-    Popups().ActivateBlocker(true);
-    LocalPlayerManager::SkinChoices choices;
-    for (const auto& slot : gorathSelectorController->slotControllers) {
-        if (const auto skin = slot->shownSkin()) choices[slot->gorathData] = skin.get();
-    }
-    const Ref<UIGorathSelectorController> self = this;
-    Profile().SelectOutfits(choices, [self, callback](const DownloadResult& result, const auto&) {
-        Popups().ActivateBlocker(false);
-        const Action<> retry = [self, callback] {
-            if (self) self->SaveSkinSelections(callback);
-        };
-        result.ValidateFailure()
-            .ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry)
-            .ValidateSuccess([callback] { SafeInvoke(callback); })
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion();
-    });
+void UIGorathSelectorController::SkinsToggleButtonClicked() {
+    if (skinSelector) skinSelector->ToggleSkinButtons();
 }
 
 bool UIGorathSelectorController::SkinButtonClicked(
     const GorathData& gorathData, const std::shared_ptr<GorathSkinData>& gorathSkinData) {
     if (!gorathSelectorController->OnClickSetSkin(gorathData, gorathSkinData)) return false;
-    if (infoPanelController) {
-        infoPanelController->SetMasteryForSkinSelection(gorathSkinData, gorathData);
-        infoPanelController->SetSkinName();
-    }
+    SafeInvoke(_skinSelected, gorathSkinData, gorathData);
+    if (infoPanelController) infoPanelController->SetSkinName();
     return true;
 }
 
 void UIGorathSelectorController::ClickPageDot(const GorathData& gorathData) {
-    const auto active = gorathSelectorController->GetActiveGorathSlotController();
-    if (active && active->gorathData == &gorathData) return;
+    const auto active = ActiveSlot();
+    if (!active || active->gorathData == &gorathData) return;
     gorathSelectorController->OnClickSetGorath(gorathData);
+    if (skinSelector) {
+        skinSelector->DeactivateSkinSelection();
+        ActivateSkinSelection();
+    }
     HidePanels();
-}
-
-void UIGorathSelectorController::ZoomInForCelebration(const std::string& unlocktext) {
-    isInteractable = false;
-    HidePanels();
-    if (buttonContainerTranform) {
-        Tween::On(buttonContainerTranform, 0.3f)
-            .LocalPosition(buttonContainerTranform->localPosition() + Vector3{-500, 0, 0})
-            .Eased(Ease::SineIn);
-    }
-    if (unlockedHeaderLabel) {
-        unlockedHeaderLabel->text = Strings::Get("CELEBRATION_PRIZE_YOU_HAVE_UNLOCKED");
-        unlockedHeaderLabel->gameObject()->SetActive(true);
-    }
-    if (unlockedNameLabel) {
-        unlockedNameLabel->text = unlocktext;
-        unlockedNameLabel->gameObject()->SetActive(true);
-    }
-    gorathSelectorController->ShowCelebration();
-    gorathSelectorController->CameraZoomIn(3);
-    if (vignetteTexture) Tween::On(vignetteTexture, 2).Alpha(0.8f);
-    tapToExit = true;
 }
 
 }  // namespace gorath

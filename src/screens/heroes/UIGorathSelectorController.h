@@ -16,12 +16,16 @@ class GorathSelectorController;
 class GorathSelectorSlotController;
 class Label;
 class UIGSInfoPanelController;
+class UIGSPageDotManager;
+class UIGorathSkinSelectorButtonManager;
 class UIPurchaseButtonController;
 class Widget;
 struct GorathData;
+struct GorathSelection;
 struct GorathSkinData;
 
-/// The hero selection: the carousel with its drag input, the info panel and the confirm button.
+/// The hero selection: the carousel with its drag input, the page dots, the skin buttons, the info
+/// panel and the confirm button.
 /// It buys heroes and skins, saves the chosen hero and skins, and celebrates a purchase. Leaving
 /// is the owner's: the screen only calls the leave action it was given.
 class UIGorathSelectorController : public UIModule {
@@ -36,6 +40,7 @@ public:
 
     void SelectButtonClicked();
     void BackButtonClicked();
+    void SkinsToggleButtonClicked();
     /// False when the hero's model is busy.
     bool SkinButtonClicked(const GorathData& gorathData,
                            const std::shared_ptr<GorathSkinData>& gorathSkinData);
@@ -47,11 +52,16 @@ public:
     void UpdateConfirmButton();
     void ZoomInForCelebration(const std::string& unlocktext);
 
+    /// The player's record of an owned hero, or null.
+    static const GorathSelection* OwnedSelection(const GorathData& gorathData);
+    static bool IsSelected(const GorathData& gorathData);
     static bool IsPurchased(const GorathData& gorathData);
     static bool IsPurchased(const GorathData& gorathData, const GorathSkinData& gorathSkinData);
     /// The first currency with a positive amount; `Token` and -1 when there is none.
     static void GetPrice(const PriceList& prices, GameCurrencyConstants& currencyType, int& price);
 
+    Ref<UIGSPageDotManager> pageDotManager;
+    Ref<UIGorathSkinSelectorButtonManager> skinSelector;
     Ref<UIGSInfoPanelController> infoPanelController;
     Ref<GSScrollablePanelController> scrollablePanelController;
     Ref<UIPurchaseButtonController> purchaseButtonController;
@@ -61,6 +71,7 @@ public:
     Ref<Widget> vignetteTexture;
     Ref<Button> backButton;
     Ref<Button> selectButton;
+    Ref<Button> skinsToggleButton;
 
     Ref<GorathSelectorController> gorathSelectorController;
     bool isInteractable = false;
@@ -71,10 +82,14 @@ private:
     void OnEndOfFrame() override;
     void Update() override;
     void HidePanels();
+    void ActivateSkinSelection();
+    /// The slot the row rests on or heads for; null without slots.
+    Ref<GorathSelectorSlotController> ActiveSlot() const;
     /// The purchase step shared by heroes and skins.
     void Buy(const PriceList& prices, const GorathData& hero,
              Action<GameCurrencyConstants, PlayerCallback> send, Action<> onSuccess);
 
+    Action<const std::shared_ptr<GorathSkinData>&, const GorathData&> _skinSelected;
     Action<> _BackbtnPressed;
     Action<bool> _OnCelebrate;
 };

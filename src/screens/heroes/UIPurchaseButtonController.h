@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/math/Color.h"
+#include "base/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -11,14 +12,16 @@ class Label;
 class SpriteWidget;
 
 /// The hero selection's confirm button: "select", a price, or why the skin cannot be bought yet.
+/// It slides in from `offset` below its place and back out again.
 class UIPurchaseButtonController : public Component {
 public:
     static void Describe(Fields<UIPurchaseButtonController>& fields);
 
-    /// Shows the button with that text, with or without the token icon, on that face.
+    /// Sets the text, the token icon and the face, and slides the button in unless it is shown.
     void Show(const std::string& text, bool showToken, const std::string& buttonSprite,
               Color tint = Color::white);
     void Hide();
+    void OnClick();
 
     Ref<Label> label;
     Ref<GameObject> tokenIcon;
@@ -26,6 +29,13 @@ public:
     /// The faces, named as the screen asks for them.
     std::string selectSprite = "kit/button_secondary";
     std::string buySprite = "kit/button";
+    Vector3 offset{0, -200, 0};
+    bool isShown = false;
+
+private:
+    void Awake() override;
+
+    Vector3 defaultPosition;
 };
 
 }  // namespace gorath

@@ -33,11 +33,7 @@ GORATH_REGISTER(LeaderBoardCellTop);
 
 void LeaderBoardCellTop::Init(ScrollView& scrollView) {
     LeaderBoardCellBase::Init(scrollView);
-    const auto& friends = GameManager::SocialManager().facebookFriendManager;
-    if (friends) {
-        friends->stateChangedEvent.Connect(
-            this, [this](SocialFriends::State state) { UpdateFacebookPicture(state); });
-    }
+    GameManager::SocialManager().FollowProfilePicture(this, [this] { UpdateFacebookPicture(); });
 }
 
 void LeaderBoardCellTop::OnEnable() {
@@ -79,10 +75,6 @@ void LeaderBoardCellTop::SetCell(LeaderBoardCellTopData& data, bool measurePass)
     }
     UpdateFacebookPicture();
     ShowLevel(player.levelData, *_levelLbl, *_paragonSprite);
-}
-
-void LeaderBoardCellTop::UpdateFacebookPicture(SocialFriends::State state) {
-    if (state == SocialFriends::State::Ready) UpdateFacebookPicture();
 }
 
 void LeaderBoardCellTop::UpdateFacebookPicture() {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/social/SocialFriends.h"
 #include "screens/leaderboard/LeaderBoardCellBase.h"
 #include "service/model/LeaderBoard.h"
 
@@ -34,12 +33,12 @@ public:
     using LeaderBoardCellBaseOf::SetCell;
     void SetCell(LeaderBoardCellTopData& data, bool measurePass) override;
 
-    void UpdateFacebookPicture(SocialFriends::State state);
     void UpdateFacebookPicture();
 
     Ref<AlphaTween> ratingFlash() const { return _ratingAlphaTweener; }
     Ref<AlphaTween> rankFlash() const { return _rankAlphaTweener; }
     Ref<Splash> splash() const { return _splash; }
+    Ref<TextureWidget> socialPicture() const { return _socialPicture; }
 
 private:
     void OnEnable() override;

@@ -141,7 +141,7 @@ void LobbyScreen::ShowHero(Action<> callback) {
         assets.GetGorathPrefabAsync(
             *hero.Gorath->gorathData, [self, id = hero.Gorath->gorathData->ID, skin, hasSkins,
                                        callback, arrived](GorathSkinController* found) {
-                if (!self) return;
+                if (!self || !found) return;
                 *arrived = true;
                 const Ref<GameObject> model =
                     Instantiate(found->gameObject().get(), self->_gorathModelHolder->transform());
@@ -199,7 +199,7 @@ void LobbyScreen::ShowUnitTip(const UnitData& unit, Action<> callback) {
                            VAssetManager& assets, const std::shared_ptr<bool>& arrived) {
         assets.GetGorath3dUnitsAsync(
             hero, unit, [self, &unit, callback, arrived](ModelInfo* found) {
-                if (!self) return;
+                if (!self || !found) return;
                 *arrived = true;
                 const Ref<Transform> holder = self->_unitModelHolder->transform();
                 const Ref<GameObject> model = Instantiate(found->gameObject().get(), holder);
@@ -226,7 +226,7 @@ void LobbyScreen::ShowSpellTip(const SpellData& spell, Action<> callback) {
                            VAssetManager& assets, const std::shared_ptr<bool>& arrived) {
         assets.GetSpellIconsAsync([self, id, callback, arrived](UIOrbIconController* icons) {
             *arrived = true;
-            if (self) self->_spellIcon->sprite = icons->GetSprite(id);
+            if (self) self->_spellIcon->sprite = icons ? icons->GetSprite(id) : nullptr;
             SafeInvoke(callback);
         });
     };

@@ -16,10 +16,12 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/GameData.h"
 #include "gamedata/heroes/GorathSelection.h"
+#include "platform/social/SocialManager.h"
 #include "screens/ancients/AncientUnitsScreen.h"
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/popups/ProfilePopup.h"
+#include "screens/skills/SkillTreePopup.h"
 #include "screens/tutorial/StoryframeScreen.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
@@ -77,15 +79,6 @@ void FrontScreen::Init() {
         button->onClick.Connect(this, [this, sender = object.get()] { ButtonClicked(sender); });
     }
 
-    // These lead to screens and popups that are not built yet.
-    for (const Ref<GameObject>& object : {r.skillsButton}) {
-        if (const Ref<Button> button = object->GetComponent<Button>()) {
-            button->SetInteractable(false);
-        }
-        // Faded as a whole, so that their pictures read as out of reach too.
-        if (const Ref<Widget> face = object->GetComponent<Widget>()) face->color.a = 0.55f;
-    }
-
     LocalPlayerManager& profile = Profile();
     profile.OnSkillAmountChanged.Connect(this, &FrontScreen::RefreshViewBasedOnNewSkillsAvailable);
     profile.OnMaximumUpgradeChanged.Connect(
@@ -99,6 +92,7 @@ void FrontScreen::Init() {
             if (selection) UpdateUIDependingOnSelectedGorath(*selection);
         });
     profile.OnNameChanged.Connect(this, &FrontScreen::UpdateName);
+    GameManager::SocialManager().FollowProfilePicture(this, [this] { UpdateFacebookPicture(); });
     Popup::OnPopupClose().Connect(this, &FrontScreen::OnClose);
     Popup::OnPopupShow().Connect(this, &FrontScreen::OnOpen);
     // Every connection above is the screen's own, and goes with it.
@@ -205,7 +199,7 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
                 if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
             });
     }
-    // The other buttons lead to screens and popups that are not built yet, and stay disabled.
+    if (sender == r.skillsButton.get()) return OpenSkillTree();
 }
 
 void FrontScreen::OpenShop() {
@@ -317,6 +311,7 @@ void FrontScreen::OnClose(Popup* popup) {
     if (!dynamic_cast<FrontScreenPopup*>(popup)) return;
     lastPopUp = nullptr;
     ProfileNotificationCheck();
+    if (dynamic_cast<SkillTreePopup*>(popup)) RefreshViewBasedOnNewSkillsAvailable();
 }
 
 void FrontScreen::UpdateName(const std::string& name) {
@@ -376,10 +371,10 @@ void FrontScreen::UpdateUIDependingOnSelectedGorath(const GorathSelection& selec
     const int skin = selection.SelectedSkinInfo->skin->skinID;
     const Ref<SpriteWidget> icon = _regular->gorathSelectButtonIcon;
     VAssetManager::GetAssets([&](VAssetManager& assets) {
-        assets.GetGorathIconAsync(*selection.Gorath->gorathData,
-                                  [icon, skin](UIOrbIconController* icons) {
-                                      if (icon) icon->sprite = icons->GetGorathSkinSprite(skin);
-                                  });
+        assets.GetGorathIconAsync(
+            *selection.Gorath->gorathData, [icon, skin](UIOrbIconController* icons) {
+                if (icon) icon->sprite = icons ? icons->GetGorathSkinSprite(skin) : nullptr;
+            });
     });
 }
 

@@ -47,6 +47,8 @@ public:
     void OnClose(Popup* popup);
 
     void UpdateName(const std::string& name);
+    /// The player's picture from the social network, once there is one.
+    void UpdateFacebookPicture();
     void UpdateLevelLabel(const LocalPlayer& player);
     void RefreshViewBasedOnNewSkillsAvailable(int amount = 0);
     /// An unlocked row of the selected hero's skill tree has no choice.
@@ -121,6 +123,8 @@ private:
     void Play();
     void OpenGorathSelection();
     void CloseGorathSelection();
+    /// Its choices are sent when it closes, and given up when the service refuses them.
+    void OpenSkillTree();
     /// Whatever is bought there is celebrated while it stays open.
     void OpenShop();
     void OpenProfile();

@@ -5,6 +5,7 @@
 
 #include "app/GameManager.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/sound/GorathAudioManager.h"
@@ -15,6 +16,7 @@
 #include "gamedata/shop/BundlePacks.h"
 #include "platform/ads/VideoAdsManager.h"
 #include "platform/notifications/NotificationsManager.h"
+#include "platform/social/SocialManager.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
@@ -250,6 +252,11 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     r.leftSideButtons.Populate(left);
     r.expandManaButton->Sample(r.expandManaButton->factor());
     r.expandChargesButton->Sample(r.expandChargesButton->factor());
+}
+
+void FrontScreen::UpdateFacebookPicture() {
+    _profilePicture->mainTexture = GameManager::SocialManager().GetProfilePicture();
+    _profilePicture->MarkChanged();
 }
 
 void FrontScreen::AskForNotifications(ActionQueue& queue) {

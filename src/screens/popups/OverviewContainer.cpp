@@ -16,7 +16,7 @@
 #include "gamedata/meta/Claimables.h"
 #include "gamedata/meta/EnumProperties.h"
 #include "screens/popups/UpgradeRules.h"
-#include "screens/popups/UpgradesListCell.h"
+#include "screens/upgrades/UpgradesListCell.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/assets/UiMappingsUpgradeIcons.h"
@@ -75,7 +75,7 @@ std::shared_ptr<Container> OverviewContainer::OverviewListAdapter::GetContainer(
     if (!container) {
         container = std::make_shared<Container>(overviewCellPrefab.get());
         const Ref<UpgradesListCell> cell = container->model->GetComponent<UpgradesListCell>();
-        cell->Init(*overviewScroll);
+        cell->Init(overviewScroll.get());
         container->tag = cell;
     }
     container->tag.As<UpgradesListCell>()->SetCell(GetItem(dataIndex));

@@ -1,5 +1,7 @@
 #include "screens/popups/UpgradeRules.h"
 
+#include <algorithm>
+
 #include "gamedata/GorathExtensions.h"
 #include "gamedata/meta/Claimables.h"
 #include "gamedata/meta/EnumProperties.h"
@@ -14,15 +16,18 @@ bool ShouldShowGetFirstHealthUpgrade(const LocalPlayer& player) {
 }
 
 bool ShouldDisplayShowUpgradeNotification(const LocalPlayer& player) {
+    return std::ranges::any_of(LocalPlayer::UpgradeablesTypes,
+                               [&player](auto kind) { return CanAffordAnUpgrade(player, kind); });
+}
+
+bool CanAffordAnUpgrade(const LocalPlayer& player, UpgradeablesConstants kind) {
     if (!player.TutorialCompleted) return false;
-    for (const UpgradeablesConstants kind : LocalPlayer::UpgradeablesTypes) {
-        const auto& prices = GorathExtensions::Properties(kind).prices;
-        const int maximum = player.MaximumUpgradeValues.at(kind);
-        for (int tier = player.CurrentUpgradeValues.at(kind); tier < maximum; ++tier) {
-            if (!prices.contains(tier)) continue;
-            for (const auto& [currency, price] : prices.at(tier)) {
-                if (player.currency.at(currency) >= price) return true;
-            }
+    const auto& prices = GorathExtensions::Properties(kind).prices;
+    const int maximum = player.MaximumUpgradeValues.at(kind);
+    for (int tier = player.CurrentUpgradeValues.at(kind); tier < maximum; ++tier) {
+        if (!prices.contains(tier)) continue;
+        for (const auto& [currency, price] : prices.at(tier)) {
+            if (player.currency.at(currency) >= price) return true;
         }
     }
     return false;

@@ -3,6 +3,7 @@
 namespace gorath {
 
 struct LocalPlayer;
+enum class UpgradeablesConstants;
 
 /// What the profile popup offers, by the player's progress.
 namespace UpgradeRules {
@@ -13,6 +14,9 @@ bool ShouldShowGetFirstHealthUpgrade(const LocalPlayer& player);
 /// After the tutorial, when some tier between an upgrade's present one and its maximum has a price
 /// that the wallet covers.
 bool ShouldDisplayShowUpgradeNotification(const LocalPlayer& player);
+/// After the tutorial, when some tier of that kind between the present one and its maximum has a
+/// price that the wallet covers.
+bool CanAffordAnUpgrade(const LocalPlayer& player, UpgradeablesConstants kind);
 
 }  // namespace UpgradeRules
 

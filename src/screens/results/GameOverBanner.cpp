@@ -28,12 +28,11 @@ void GameOverBanner::CreateGorathIcon(const GorathSelection& gorath, Action<> ca
     const int skinId = gorath.SelectedSkinInfo->skin->skinID;
     const Ref<SpriteWidget> target = icon;
     VAssetManager::GetAssets([&](VAssetManager& assets) {
-        assets.GetGorathIconAsync(*gorath.Gorath->gorathData,
-                                  [target, skinId, callback](UIOrbIconController* icons) {
-                                      if (target)
-                                          target->sprite = icons->GetGorathSkinSprite(skinId);
-                                      SafeInvoke(callback);
-                                  });
+        assets.GetGorathIconAsync(
+            *gorath.Gorath->gorathData, [target, skinId, callback](UIOrbIconController* icons) {
+                if (target) target->sprite = icons ? icons->GetGorathSkinSprite(skinId) : nullptr;
+                SafeInvoke(callback);
+            });
     });
 }
 

@@ -197,8 +197,8 @@ void GameOverScreen::ClaimDailyChallenge(bool withVideo, Action<> done) {
     Profile().ClaimDailyChallengeReward(
         withVideo, [self, withVideo, done](const DownloadResult& result,
                                            const std::shared_ptr<LocalPlayer>& player) {
-            if (!self) return;
             UIController::instance()->otherPopupManager->ActivateBlocker(false);
+            if (!self) return;
             const Action<> retry = [self, withVideo, done] {
                 if (self) self->ClaimDailyChallenge(withVideo, done);
             };

@@ -162,8 +162,8 @@ void GameOverScreen::ClaimDoubleUp() {
     const Ref<GameOverScreen> self = this;
     GameManager::PlayerProfile().DoubleUpGameOverRewards(
         *_gameID, [self, &popups](const DownloadResult& result, const auto&) {
-            if (!self) return;
             popups.ActivateBlocker(false);
+            if (!self) return;
             const Action<> retry = [self] {
                 if (self) self->ClaimDoubleUp();
             };

@@ -100,7 +100,7 @@ void GameOverScreen::GenerateDefeatTip() {
         assets.GetFilteredIcon(
             filter, [self, showTip, index = tip.iconIndex](UIAbstractOrbIconController* icons) {
                 if (!self) return;
-                self->_tipIcon->sprite = icons->GetSprite(index);
+                self->_tipIcon->sprite = icons ? icons->GetSprite(index) : nullptr;
                 showTip();
             });
     });

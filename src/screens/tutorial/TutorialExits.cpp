@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "app/GameManager.h"
-#include "base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/lobby/LobbyScreen.h"
-#include "screens/mainmenu/FrontScreen.h"
+#include "screens/unlock/UITournamentUnlockScreenController.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 
@@ -43,9 +42,8 @@ void IntoNextMatch(Action<> uncover) {
 }
 
 void ToTournamentCelebration(Action<> uncover) {
-    // The celebration is not in the game yet; the main menu follows it, so it opens at once.
-    Log::Warning("There is no tournament unlock celebration, so the main menu opens in its place.");
-    ui().screenManager->PushScreen<FrontScreen>([uncover](FrontScreen*) { SafeInvoke(uncover); });
+    ui().screenManager->PushScreen<UITournamentUnlockScreenController>(
+        [uncover](UITournamentUnlockScreenController*) { SafeInvoke(uncover); });
 }
 
 void ConfirmSkip() {

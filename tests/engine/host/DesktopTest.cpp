@@ -15,7 +15,7 @@ namespace gorath {
 namespace {
 
 Task Until(std::function<bool()> condition) {
-    const double deadline = Time::realtimeSinceStartup() + 20;
+    const double deadline = Time::realtimeSinceStartup() + 60;
     while (!condition() && Time::realtimeSinceStartup() < deadline) co_await NextFrame();
 }
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/ScreenPlane.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/WidgetTweens.h"
@@ -144,6 +146,38 @@ TEST_F(MysteryBoxCelebrationTest, ASecondSequenceReusesThePageWithAFreshItem) {
     EXPECT_EQ(module.currentLayout, page);
     EXPECT_FALSE(first) << "the old item is gone";
     EXPECT_EQ(Shown()->name(), "WoodenBox");
+}
+
+TEST_F(MysteryBoxCelebrationTest, WhatTheBackgroundCoversIsNotDrawnUntilItGoesOrIsHidden) {
+    MysteryBoxCelebration& module = Celebration();
+    const Ref<Camera> own = FindCameraFor(*module.gameObject());
+    ASSERT_TRUE(own);
+    const auto drawnBeneath = [&] {
+        int count = 0;
+        for (const Ref<Camera>& camera : Camera::allCameras())
+            count += camera->depth < own->depth ? 1 : 0;
+        return count;
+    };
+    const int beneath = drawnBeneath();
+    ASSERT_GT(beneath, 0) << "the sky and the menu's backdrops";
+    for (const bool hiddenMidWay : {false, true}) {
+        SCOPED_TRACE(hiddenMidWay ? "hidden mid-way" : "to the end");
+        bool ended = false;
+        module.Show([&] { ended = true; }, {Box(0)}, true);
+        ASSERT_TRUE(WaitForTap());
+        StepSeconds(1);
+        EXPECT_EQ(drawnBeneath(), 0);
+        EXPECT_TRUE(FindCameraFor(*module.blocker)) << "the celebration itself is drawn";
+        if (hiddenMidWay) {
+            module.Hide();
+        } else {
+            Tap("MysteryBoxCelebration");
+            ASSERT_TRUE(StepUntil([&] { return ended; }));
+            module.Hide();
+        }
+        EXPECT_EQ(drawnBeneath(), beneath);
+        Celebration();
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/deck/DeckInfoCells.h"
 #include "screens/deck/DeckRules.h"
+#include "screens/shop/cells/TextCellLists.h"
 #include "tests/screens/deck/DeckFixture.h"
 
 namespace gorath {
@@ -26,16 +29,27 @@ TEST_F(DeckPopupTest, EachTabListsTheHerosOrbsOrThePlayersAncientsUnderItsTitle)
         const DeckListContainer& list;
         std::size_t count;
         const char* title;
+        const char* titleCell;
     };
-    for (const Tab& tab : {Tab{*popup.units(), hero.units.size(), "UNIT_SCREEN_STANDARD"},
-                           Tab{*popup.spells(), hero.spells.size(), "SPELL_SCREEN_STANDARD"},
-                           Tab{*popup.ancients(), model().AncientUnitSelections.size(),
-                               "ANCIENT_SCREEN_STANDARD"}}) {
+    for (const Tab& tab :
+         {Tab{*popup.units(), hero.units.size(), "UNIT_SCREEN_STANDARD", "TextCellUnitsList"},
+          Tab{*popup.spells(), hero.spells.size(), "SPELL_SCREEN_STANDARD", "TextCellSpellsList"},
+          Tab{*popup.ancients(), model().AncientUnitSelections.size(), "ANCIENT_SCREEN_STANDARD",
+              "TextCellAncientsList"}}) {
         SCOPED_TRACE(tab.title);
         ASSERT_FALSE(tab.list.contentList().empty());
         const auto header = std::dynamic_pointer_cast<DeckHeader>(tab.list.contentList()[0]);
         ASSERT_TRUE(header);
         EXPECT_EQ(header->TypeText, Strings::Get(tab.title));
+        // Its row is the list's own title cell, as wide as the list, showing the title as it is.
+        const ContainerPtr row = tab.list.adapter().GetContainer(nullptr, 0, false);
+        ASSERT_TRUE(row && row->model);
+        const Ref<TextCellListTitle> cell = row->model->GetComponent<TextCellListTitle>();
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->type().name, tab.titleCell);
+        EXPECT_EQ(row->model->GetComponentInChildren<Label>()->text, header->TypeText);
+        EXPECT_EQ(row->model->GetComponent<Widget>()->width(),
+                  static_cast<int>(tab.list.listView()->rootPanel()->clipSize.x));
         EXPECT_EQ(IconCount(tab.list), static_cast<int>(tab.count));
         const int perRow = tab.list.adapter().nrOfCells;
         EXPECT_EQ(std::ssize(tab.list.contentList()),

@@ -7,6 +7,7 @@
 #include "gamedata/StaticDataManager.h"
 #include "screens/heroes/GorathSelectorSlotController.h"
 #include "screens/heroes/UIGSInfoPanelController.h"
+#include "screens/heroes/UIGorathSelectorController.h"
 #include "support/game/MenuTest.h"
 
 namespace gorath {
@@ -59,6 +60,16 @@ TEST_F(InfoPanelTest, UniqueUnitPairsFollowTheHeroAndStopAtTheTemplatesCount) {
 
     GorathData& none = HeroWithUniqueUnits(1, 0);
     EXPECT_EQ(Shown(none), (std::vector<bool>{false, false, false}));
+}
+
+/// Opened without the start-up, the hero selection brings in the design data by itself.
+class HeroSelectionAloneTest : public MenuTest {};
+
+TEST_F(HeroSelectionAloneTest, LoadsTheDesignDataWhenNothingHasYet) {
+    ASSERT_FALSE(StaticDataManager::isLoaded());
+    Spawn<UIGorathSelectorController>("Selection");
+    EXPECT_TRUE(StepUntil([] { return StaticDataManager::isLoaded(); }, 2));
+    EXPECT_FALSE(StaticDataManager::instance()->GetNonDevGoraths().empty());
 }
 
 }  // namespace

@@ -154,8 +154,6 @@ TEST_F(FrontScreenServiceTest, AFailedChargePurchaseGivesBackWhatWasPaid) {
 TEST_F(FrontScreenServiceTest, AHeroWithoutAModelOrSkinStillLetsTheMenuShow) {
     GorathData missing = *model().SelectedGorath->Gorath->gorathData;
     missing.referenceName = "Nobody";
-    ExpectError("The menus cannot find the model of Nobody");
-    ExpectError("Cannot load gorath model: Nobody_prefab");
     bool called = false;
     Gorath_Normalized::CreateNormalizedGorath(missing, nullptr, [&](Gorath_Normalized* model) {
         called = true;

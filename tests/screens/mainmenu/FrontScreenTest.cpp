@@ -2,9 +2,13 @@
 #include "battle/presentation/scenery/heroes/Gorath_Normalized.h"
 #include "devtools/cheats/MetaTestPopup.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/heroes/GorathSelection.h"
+#include "platform/sdk/SocialNetworkSdk.h"
+#include "platform/social/SocialManager.h"
 #include "screens/ancients/AncientUnitsScreen.h"
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
@@ -47,13 +51,27 @@ TEST_F(FrontScreenTest, ShowsThePlayerAndTheHeroIdlingOnItsDais) {
     EXPECT_FALSE(GorathAnimationController::IsGameScene());
 }
 
-TEST_F(FrontScreenTest, ButtonsOfScreensThatDoNotExistYetAreShownButDisabled) {
+TEST_F(FrontScreenTest, ThePlayersPictureFromTheSocialNetworkShowsOnceItArrives) {
+    FrontScreen& screen = Open();
+    EXPECT_FALSE(screen._profilePicture->mainTexture) << "a guest has none";
+
+    SocialManager& social = GameManager::SocialManager();
+    SocialNetworkSdk::instance().nextLogin = SocialNetworkSdk::LoginAnswer::Success;
+    social.ManageFacebookSession({});
+    const std::shared_ptr<IUser> local = social.facebookFriendManager->localUser();
+    ASSERT_TRUE(local);
+    EXPECT_FALSE(screen._profilePicture->mainTexture) << "still on its way";
+    const auto picture = std::make_shared<Texture>(50, 50);
+    static_cast<FacebookFriendManager::User&>(*local).picture = picture;
+    social.friendsUserChanged({local});
+    EXPECT_EQ(screen._profilePicture->mainTexture, picture);
+}
+
+TEST_F(FrontScreenTest, TheSideButtonsAnswerAndTheProfileBadgeFollowsWhatCanBeBought) {
     FrontScreen& screen = Open();
     const RegularFrontScreenUI& hero = *screen._regular;
-    for (const Ref<GameObject>& button : {hero.skillsButton}) {
-        EXPECT_TRUE(button->activeInHierarchy()) << button->name();
-        EXPECT_FALSE(IsInteractable(*button)) << button->name();
-    }
+    EXPECT_TRUE(hero.skillsButton->activeInHierarchy());
+    EXPECT_TRUE(IsInteractable(*hero.skillsButton)) << "the skill tree is there";
     EXPECT_TRUE(IsInteractable(*hero.gorathButton)) << "the hero selection is there";
     EXPECT_FALSE(hero.expandMysteryBox->gameObject()->activeSelf()) << "no video to show";
 

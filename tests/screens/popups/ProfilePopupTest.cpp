@@ -7,7 +7,7 @@
 #include "screens/popups/FrontScreenPopupTest.h"
 #include "screens/popups/OverviewContainer.h"
 #include "screens/popups/ProfilePopup.h"
-#include "screens/popups/UpgradesListCell.h"
+#include "screens/upgrades/UpgradesListCell.h"
 #include "service/offline/OfflineRules.h"
 #include "support/game/ErrorPopups.h"
 
@@ -77,11 +77,11 @@ protected:
         Step(2);
         for (const Ref<UpgradesListCell>& cell : FindComponents<UpgradesListCell>()) {
             if (cell->transform()
-                    ->FindDescendant("Label")
+                    ->FindDescendant("Name")
                     ->gameObject()
                     ->GetComponent<Label>()
                     ->text == GorathExtensions::Properties(kind).localizedName()) {
-                return host.Tap(ScreenPointOf(*cell->buyBtn).value());
+                return host.Tap(ScreenPointOf(*cell->buyBtn()).value());
             }
         }
         FAIL() << "no row";
@@ -217,7 +217,7 @@ TEST_F(ProfilePopupTest, TheNextLevelShowsItsNumberAndItsRewards) {
     Tap("Tabs/LevelUp");
     const int level = profile().Model->levels.at(ExperienceType::Normal).level;
     EXPECT_EQ(Text("Medallion/Number"), std::to_string(level + 1 + 1));
-    EXPECT_FALSE(Text("LevelUp/Rewards").empty());
+    EXPECT_FALSE(Text("LevelUp/Next/Rewards").empty());
     EXPECT_TRUE(IsShown("Next level:"));
 }
 

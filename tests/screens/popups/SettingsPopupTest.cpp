@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "foundation/storage/SaveGame.h"
 #include "platform/consent/ConsentPopup.h"
 #include "platform/device/DeviceUtility.h"
+#include "platform/notifications/DummyNotifications.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "platform/sdk/JavaBridge.h"
 #include "platform/sdk/Platform.h"
@@ -150,22 +152,46 @@ TEST_F(SettingsPopupTest, MusicAndSoundActAtOnceAndReachTheDiskWhenThePopupClose
 
 TEST_F(SettingsPopupTest, TheNotificationSwitchShowsWhatTheManagerSettledOn) {
     SaveGame::LocalSettings().notificationsEnabled = false;
-    // Before the manager is set up, and then set up with no way to register this device.
-    for (const bool setUp : {false, true}) {
-        SCOPED_TRACE(setUp);
-        if (setUp) ConnectOfflineService();
+    const struct {
+        bool setUp;
+        bool refused;
+        bool on;
+    } cases[] = {
+        // Before the manager is set up nothing can change.
+        {false, false, false},
+        // This device refuses to register.
+        {true, true, false},
+        // It registers, and the offline service takes the subscription.
+        {true, false, true},
+    };
+    bool connected = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.setUp << c.refused);
+        if (c.setUp && !std::exchange(connected, true)) ConnectOfflineService();
+        DummyNotifications::script().refusesRegistration = c.refused;
         Open();
         const Ref<ToggleSliderModule> notifications = Switch("Notifications");
         EXPECT_FALSE(notifications->IsOn());
         Tap("Notifications/Switch");
         Settle();
         StepSeconds(1);
-        EXPECT_FALSE(notifications->IsOn());
-        EXPECT_FALSE(NotificationsManager::NotificationsEnabled());
+        EXPECT_EQ(notifications->IsOn(), c.on);
+        EXPECT_EQ(NotificationsManager::NotificationsEnabled(), c.on);
+        EXPECT_EQ(NotificationsManager::IsRegistered(), c.on);
         EXPECT_FALSE(popup->transform()->FindDescendant("Busy")->gameObject()->activeSelf());
         EXPECT_FALSE(popups().isBlocking());
         Close();
     }
+
+    // Turned off again, it unsubscribes and stays off.
+    Open();
+    Tap("Notifications/Switch");
+    Settle();
+    StepSeconds(1);
+    EXPECT_FALSE(Switch("Notifications")->IsOn());
+    EXPECT_FALSE(NotificationsManager::NotificationsEnabled());
+    EXPECT_FALSE(NotificationsManager::IsSubscribed());
+    Close();
 }
 
 TEST_F(SettingsPopupTest, TheHiddenAreaCountsItsTapsAcrossClosing) {

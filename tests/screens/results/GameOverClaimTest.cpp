@@ -72,6 +72,17 @@ TEST_F(GameOverClaimTest, ALostConnectionOffersTheSameClaimAgain) {
     }
 }
 
+TEST_F(GameOverClaimTest, AScreenGoneBeforeTheAnswerLeavesNoBlockerUp) {
+    OpenTheChallenge();
+    TapClaim();
+    ASSERT_TRUE(ui().otherPopupManager->isBlocking());
+    ui().ClearStack(true);
+    Step();
+    ASSERT_FALSE(screen);
+    StepSeconds(3);
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+}
+
 class GameOverFailedClaimTest : public GameOverClaimTest,
                                 public testing::WithParamInterface<DownloadResult> {};
 

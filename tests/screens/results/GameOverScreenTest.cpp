@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
+#include "base/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/SpriteWidget.h"
 #include "gamedata/GameData.h"
 #include "screens/results/GameOverBanner.h"
 #include "screens/results/ResultsTest.h"
@@ -102,6 +106,22 @@ TEST_F(ResultsTest, TheLastNormalLevelUnlocksTheParagonLevelsOnce) {
     EXPECT_TRUE(model().TipsSeen.contains("ParagonLevelsUnlocked"));
     // Past the last normal level, the badge stands for every level after it.
     EXPECT_EQ(screen->_levelUpModel->text, std::to_string(design().Levels.back().level + 1) + "+");
+}
+
+TEST_F(ResultsTest, AHeroWhoseIconsAreMissingStillLetsTheResultsRunToTheEnd) {
+    GorathData& hero = *model().SelectedGorath->Gorath->gorathData;
+    const std::string name = std::exchange(hero.referenceName, "Nobody");
+    std::atomic<int> told = 0;
+    const int listener = Log::AddListener([&told](LogLevel, std::string_view line) {
+        if (line.find("cannot find the icons of Nobody") != std::string_view::npos) ++told;
+    });
+    Open(Outcome::Lose);
+    EXPECT_FALSE(FindComponent<GameOverBanner>()->icon->sprite);
+    EXPECT_TRUE(RunToEnd());
+    Log::RemoveListener(listener);
+    // The banner and the defeat tip both asked for them.
+    EXPECT_EQ(told, 1);
+    hero.referenceName = name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, GameOverScreenTest,

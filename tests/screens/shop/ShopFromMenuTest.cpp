@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
+#include "gamedata/GorathExtensions.h"
 #include "platform/purchases/IAPManager.h"
 #include "screens/shop/list/ShopCurrencyCells.h"
 #include "screens/shop/list/ShopCurrencyContainer.h"
 #include "screens/shop/popup/ShopPopup.h"
+#include "screens/shop/purchase/NotEnoughCurrencyPopup.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
@@ -43,6 +45,54 @@ TEST_F(ShopFromMenuTest, AStorePackBoughtInTheShopIsCountedUpOnTheMenu) {
 
     Tap("Body/Frame/Close");
     EXPECT_TRUE(StepUntil([] { return FindComponent<ShopPopup>() == nullptr; }));
+}
+
+TEST_F(ShopFromMenuTest, AChargeTooDearOffersThePackThatCoversItAndTheGoldIsCountedUp) {
+    record().Wallet[dto::CurrencyType::Gold] = 0;
+    ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
+    ASSERT_EQ(model().currency.at(gold), 0);
+    GameManager::instance()->SetServerAdapter(service);
+    profile().InitializeInAps();
+    FrontScreen& screen = Open();
+    const auto mana = ConsumableConstants::ManaCharge;
+    const int stock = model().Consumables.at(mana);
+    const int price = GorathExtensions::Properties(mana).PricesPerUnit.at(gold);
+
+    // Declined, nothing is bought and the menu is free again.
+    Tap("ManaCharges");
+    StepSeconds(0.5);
+    Tap("ManaPrice");
+    Ref<NotEnoughCurrencyPopup> offer;
+    Await([&] {
+        return (offer = FindComponent<NotEnoughCurrencyPopup>()) && !popups().isBlocking();
+    });
+    StepSeconds(0.5);
+    Tap("No");
+    EXPECT_TRUE(StepUntil([] { return !FindComponent<NotEnoughCurrencyPopup>(); }));
+    EXPECT_EQ(model().currency.at(gold), 0);
+    EXPECT_EQ(RegularFrontScreenUI::ChargesShown(mana), stock);
+    EXPECT_FALSE(popups().isBlocking());
+
+    // Bought, the pack's gold comes from the store through the service and is counted up; the
+    // charge itself is bought with the next tap.
+    StepSeconds(2.5);
+    Tap("ManaCharges");
+    StepSeconds(0.5);
+    Tap("ManaPrice");
+    Await([&] {
+        return (offer = FindComponent<NotEnoughCurrencyPopup>()) && !popups().isBlocking();
+    });
+    StepSeconds(0.5);
+    Tap("Yes");
+    Await([&] {
+        return model().currency.at(gold) >= price &&
+               screen._coinsAmountLabel->Value == model().currency.at(gold);
+    });
+    Await([&] { return !screen._blocker->activeSelf(); });
+    const int wallet = model().currency.at(gold);
+    EXPECT_EQ(RegularFrontScreenUI::ChargesShown(mana), stock);
+    ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
+    EXPECT_EQ(model().currency.at(gold), wallet) << "the service holds it too";
 }
 
 }  // namespace

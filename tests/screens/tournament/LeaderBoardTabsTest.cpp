@@ -1,7 +1,12 @@
 #include <string>
 
+#include "app/GameManager.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "platform/sdk/SocialNetworkSdk.h"
+#include "platform/social/SocialManager.h"
 #include "screens/leaderboard/LeaderBoardCell.h"
 #include "screens/leaderboard/LeaderBoardCellTop.h"
 #include "screens/tournament/TournamentPopupTest.h"
@@ -152,6 +157,31 @@ TEST_F(LeaderBoardTabsTest, FlagsAndTopRowTexts) {
     head->SetCell(std::shared_ptr<LeaderBoardCellBase::LeaderBoardCellBaseData>(top), false);
     EXPECT_EQ(head->ratingFlash()->factor(), 1);
     EXPECT_TRUE(IsShown("1"));
+}
+
+TEST_F(LeaderBoardTabsTest, TheTopRowShowsThePlayersPictureOnceItArrives) {
+    Open();
+    LeaderBoardContainer& world = *popup->worldBoard();
+    Tap("Tabs/World");
+    AwaitReply(world);
+    const Ref<LeaderBoardCellTop> head = FindComponent<LeaderBoardCellTop>();
+    ASSERT_TRUE(head);
+
+    SocialManager& social = GameManager::SocialManager();
+    SocialNetworkSdk::instance().nextLogin = SocialNetworkSdk::LoginAnswer::Success;
+    social.ManageFacebookSession({});
+    ASSERT_EQ(social.facebookFriendManager->state(), FriendManagerState::Ready);
+    EXPECT_FALSE(head->socialPicture()->mainTexture) << "the player's picture is on its way";
+
+    const std::shared_ptr<IUser> local = social.facebookFriendManager->localUser();
+    ASSERT_TRUE(local);
+    const auto picture = std::make_shared<Texture>(50, 50);
+    static_cast<FacebookFriendManager::User&>(*local).picture = picture;
+    const auto someoneElse = std::make_shared<FacebookFriendManager::User>("friend");
+    social.friendsUserChanged({someoneElse});
+    EXPECT_FALSE(head->socialPicture()->mainTexture) << "a friend's picture is not the player's";
+    social.friendsUserChanged({local});
+    EXPECT_EQ(head->socialPicture()->mainTexture, picture);
 }
 
 }  // namespace

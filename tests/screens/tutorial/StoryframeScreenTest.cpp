@@ -67,6 +67,8 @@ TEST_F(StoryframeScreenTest, TheEndOfTheTutorialOpensTheTournamentsLockAndGoesOn
     for (const TokenCellView& cell : screen.cells())
         EXPECT_EQ(HeartsOf(cell), std::vector(3, Heart::Crossed)) << cell.gorathID;
 
+    // The tournament's celebration, and a tap once its tablets are shown, lead to the main menu.
+    Play("tap Continue\nwait-for _UITournamentUnlockScreenController 5\nwait 13");
     Play("tap Continue\nwait-for _FrontScreen 5");
 
     ShowFrame(12, true, {"Gorath_Token_1", "Gorath_Token_4", "Gorath_Token_3", "Gorath_Token_0"});
@@ -98,7 +100,7 @@ TEST_F(StoryframeScreenTest, PlayersOfTheTrialMaySkipTheRestAndAFailedSkipChange
 
     GameManager::instance()->SetTestResult(DownloadResult::Success);
     Play("tap Skip/Button\nwait-for Yes 3\nwait 0.4\ntap Yes");
-    AwaitScreen("_FrontScreen");  // in place of the tournament's celebration
+    AwaitScreen("_UITournamentUnlockScreenController");
     EXPECT_EQ(model().TutorialMatches, TutorialManager::TutorialMatchCount());
     EXPECT_TRUE(model().TutorialCompleted);
 }

@@ -1,3 +1,6 @@
+#include <atomic>
+
+#include "base/Log.h"
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/StaticDataManager.h"
@@ -64,16 +67,27 @@ TEST_F(AssetLookupTest, AUnitModelIsCopiedOnceAndGoesWithTheBatch) {
     EXPECT_FALSE(copies[0]);
 }
 
-TEST_F(AssetLookupTest, ARewardWithoutAModelDoesNotStopTheBatch) {
-    ExpectError("MMRRewardItem");
+TEST_F(AssetLookupTest, SomethingMissingIsAnsweredWithNothingAndDoesNotStopTheBatch) {
     std::string order;
-    VAssetManager::GetAssets(
-        [&](VAssetManager& assets) {
-            assets.GetRewardModelResource(MMRRewardItem(), [&](auto*) { order += "model "; });
-            assets.GetSpellIconsAsync([&](auto*) { order += "icons "; });
-        },
-        [&] { order += "finish"; });
-    EXPECT_EQ(order, "icons finish");
+    const auto batch = [&] {
+        VAssetManager::GetAssets(
+            [&](VAssetManager& assets) {
+                assets.GetRewardModelResource(MMRRewardItem(), [&](MysteryBoxItem* model) {
+                    order += model ? "model " : "none ";
+                });
+                assets.GetSpellIconsAsync([&](auto* icons) { order += icons ? "icons " : "- "; });
+            },
+            [&] { order += "finish "; });
+    };
+    std::atomic<int> told = 0;
+    const int listener = Log::AddListener([&told](LogLevel, std::string_view line) {
+        if (line.find("MMRRewardItem") != std::string_view::npos) ++told;
+    });
+    batch();
+    batch();
+    Log::RemoveListener(listener);
+    EXPECT_EQ(order, "none icons finish none icons finish ");
+    EXPECT_EQ(told, 1) << "told once";
 }
 
 TEST_F(AssetLookupTest, ARewardIsWrappedWithTheSoundsOfItsKind) {

@@ -81,6 +81,7 @@ const Action<> openers[] = {
         popups().CreateProfilePopup({}, {});
         GameObject::Find("Tabs/LevelUp")->GetComponent<Button>()->onClick();
     },
+    [] { popups().CreateUpgradesClaimPopup("Great!", longMessage, "Claim", {}); },
     [] { popups().CreateWelcomePopup({}); },
     [] {
         const DateTime now = GameManager::instance()->Server->ServerTime();

@@ -5,7 +5,9 @@
 #include "app/GameManager.h"
 #include "base/reflect/TypeInfo.h"
 #include "drive/script/Script.h"
+#include "foundation/config/Globals.h"
 #include "foundation/flow/ThreadPooling.h"
+#include "foundation/text/Strings.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "service/DefaultServer.h"
 #include "service/offline/DummyServerAdapter.h"
@@ -32,6 +34,8 @@ void LoadProfile(Script& script) {
     // A developer's start chooses no service; the menus play against the offline one, which
     // first takes the design data, as at a start-up.
     if (std::dynamic_pointer_cast<DefaultServer>(GameManager::instance()->Server)) {
+        // With the offline service the store is the simulated one, as in LOCAL.
+        Globals::SetServerState(Globals::ServerState::LOCAL);
         GameManager::instance()->SetServerAdapter(std::make_shared<DummyServerAdapter>());
         bool hasData = false;
         GameManager::instance()->GetGameData(
@@ -42,11 +46,20 @@ void LoadProfile(Script& script) {
     GameManager::PlayerProfile().LoadUser(
         [&isLoaded](const DownloadResult&, const auto&) { isLoaded = true; });
     Await(script, isLoaded, "the service sent no profile");
+    // As the start-up does next: the store, which the shop asks for its packs.
+    bool hasStore = false;
+    GameManager::PlayerProfile().InitializeInAps([&hasStore](const auto&) { hasStore = true; });
+    Await(script, hasStore, "the store did not start");
 }
 
 void OpenScreen(Script& script, const Script::Words& words) {
     const TypeInfo* type = TypeRegistry::Find(words.at(0));
     if (!type || !type->IsA(TypeOf<UIScreen>())) throw std::runtime_error("no screen " + words[0]);
+    // Without the start-up no language is chosen yet, and every text would be empty.
+    if (Strings::Language().prefix.empty()) {
+        Strings::Init();
+        Strings::SetLanguage(Strings::DefaultLanguage());
+    }
     LoadProfile(script);
     const Ref<UIController> root = UIController::instance();
     root->gameObject()->SetActive(true);

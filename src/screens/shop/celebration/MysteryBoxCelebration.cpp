@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "base/reflect/Fields.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ScreenPlane.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/PointerListener.h"
 #include "foundation/SafeInvoke.h"
@@ -152,7 +154,11 @@ void MysteryBoxCelebration::Step(const std::shared_ptr<Sequence>& sequence) {
     const Ref<MysteryBoxCelebration> self = this;
     if (index == 0) {
         blocker->SetActive(true);
-        sequence->background->Background->PlayParallelForward();
+        sequence->background->Background->PlayParallelForward(0, [self, sequence] {
+            // Not once the sequence has begun to close.
+            if (self && sequence->index <= static_cast<int>(sequence->pages.size()))
+                self->HideWhatIsBeneath();
+        });
         return CreateAndAnimateObject(sequence, 0);
     }
     if (!currentLayout) return Close(sequence);
@@ -166,6 +172,8 @@ void MysteryBoxCelebration::Step(const std::shared_ptr<Sequence>& sequence) {
 }
 
 void MysteryBoxCelebration::Close(const std::shared_ptr<Sequence>& sequence) {
+    sequence->index = static_cast<int>(sequence->pages.size()) + 1;
+    ShowWhatIsBeneath();
     if (currentLayout) currentLayout->AnimateOut({});
     const Ref<MysteryBoxCelebration> self = this;
     sequence->background->Background->PlayParallelBackward(0, [self, sequence] {
@@ -212,6 +220,26 @@ void MysteryBoxCelebration::OpenSomething(MysteryBoxCelebrationLayout& layout,
     onBlockerClick.push_back([page, doneFadeIn = std::move(doneFadeIn)] {
         if (page) page->OpenSomething(doneFadeIn);
     });
+}
+
+void MysteryBoxCelebration::HideWhatIsBeneath() {
+    const Ref<Camera> own = FindCameraFor(*gameObject());
+    if (!own) return;
+    for (const Ref<Camera>& camera : Camera::allCameras()) {
+        if (camera->depth >= own->depth) continue;
+        camera->SetEnabled(false);
+        coveredCameras.push_back(camera);
+    }
+}
+
+void MysteryBoxCelebration::ShowWhatIsBeneath() {
+    for (const Ref<Camera>& camera : std::exchange(coveredCameras, {})) {
+        if (camera) camera->SetEnabled(true);
+    }
+}
+
+void MysteryBoxCelebration::OnDisable() {
+    ShowWhatIsBeneath();
 }
 
 void MysteryBoxCelebration::OnBackPressed(bool /*removeFromStack*/) {

@@ -17,6 +17,8 @@ class PointerListener;
 /// Celebrates the rewards that the player has just been given, one page each over a glowing
 /// background: the reward's item moves in and idles while its texts fade in, a tap opens it, and
 /// the next follows. It only presents; the profile is the caller's.
+class Camera;
+
 class MysteryBoxCelebration : public GlobalUIModule {
 public:
     using MysteryBoxCelebrationObject = gorath::MysteryBoxCelebrationObject;
@@ -78,8 +80,14 @@ private:
     void CreateAndAnimateObject(const std::shared_ptr<Sequence>& sequence, std::size_t i);
     void Close(const std::shared_ptr<Sequence>& sequence);
     void RunBlockerClick();
+    /// While the background covers the whole screen, what is drawn before it is not drawn.
+    void HideWhatIsBeneath();
+    void ShowWhatIsBeneath();
+    void OnDisable() override;
 
     std::size_t shownPage = 0;
+    /// The cameras that draw before this module's own, which the background has switched off.
+    std::vector<Ref<Camera>> coveredCameras;
 };
 
 }  // namespace gorath

@@ -1,5 +1,7 @@
 #include "ui/framework/assets/VAssetManager.h"
 
+#include <set>
+
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
 #include "battle/presentation/scenery/heroes/GorathSkinController.h"
@@ -23,6 +25,11 @@ namespace {
 
 struct ParkingPlace {
     Ref<GameObject> object;
+};
+
+/// What has been found missing, so that each is logged once.
+struct MissingAssets {
+    std::set<std::string> logged;
 };
 
 GameObject& parkingPlace() {
@@ -65,7 +72,8 @@ void VAssetManager::Request(std::string what, std::function<TemplatePin<GameObje
         // Pinned while the callback runs, which copies what it keeps.
         const TemplatePin<GameObject> object = find();
         const Ref<T> found = object ? object->GetComponent<T>() : nullptr;
-        if (!found) return Log::Error("The menus cannot find " + what);
+        if (!found && World::Get<MissingAssets>().logged.insert(what).second)
+            Log::Warning("The menus cannot find " + what);
         SafeInvoke(callback, found.get());
     });
 }
@@ -123,7 +131,7 @@ void VAssetManager::GetFilteredIcon(const IconFilter& filter,
         case IconTypes::Ancients: return GetAncientIconsAsync(deliver);
         case IconTypes::Upgrades:
             return GetUpgradeIconsAsync([deliver, hero](UiMappingsUpgradeIcons* icons) {
-                icons->Selectedgorath = hero;
+                if (icons) icons->Selectedgorath = hero;
                 deliver(icons);
             });
     }

@@ -34,7 +34,8 @@ struct UnitData;
 ///
 /// The callbacks run in order after `start` has returned, and may add requests. They get templates,
 /// or copies that go with the batch, and must copy what they keep. A request for something that
-/// does not exist logs an error in place of its callback.
+/// does not exist is answered with null, so that whoever waits for it goes on; it is logged as an
+/// error the first time.
 class VAssetManager {
 public:
     using IconTypes = gorath::IconTypes;

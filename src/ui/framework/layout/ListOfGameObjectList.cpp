@@ -39,6 +39,7 @@ void ListOfGameObjectList::PopulateRewards(
     VAssetManager::GetAssets([&](VAssetManager& assets) {
         for (std::size_t i = 0; i < count; ++i) {
             assets.GetRewardModelResource(*rewardItems[i], [&, i](MysteryBoxItem* model) {
+                if (!model) return;
                 shown.push_back(PlaceModel(i, *model));
                 shown.back()->Show(UIMappings::GetRewardItemWrapper(rewardItems[i]));
             });

@@ -136,6 +136,9 @@ public:
                                   const std::shared_ptr<TournamentRewardItem>& rewardItem,
                                   PopupAction hideAction);
 
+    /// The selected hero's skill tree. Its choices are kept in the profile; `hideAction` sends
+    /// them.
+    void CreateSkillTreePopup(PopupAction hideAction);
     /// The deck. `celebrate` runs the main menu's celebration of pending rewards.
     void CreateUnitOrSpellSelectPopup(PopupAction hideAction, Action<> celebrate);
     /// `upgradeAction` gets the celebration, to play once the upgrade is bought.

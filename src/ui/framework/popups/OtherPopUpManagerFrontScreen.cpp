@@ -4,8 +4,8 @@
 #include "screens/popups/ProfilePopup.h"
 #include "screens/popups/RenamePopup.h"
 #include "screens/popups/SettingsPopup.h"
-#include "screens/popups/UpgradesClaimPopup.h"
 #include "screens/popups/WelcomePopup.h"
+#include "screens/upgrades/UpgradesClaimPopup.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {

@@ -33,31 +33,25 @@ void Gorath_Normalized::CreateNormalizedGorath(const struct GorathData& gorathDa
     holder->transform()->SetLocalScale(gorathData.normalizedlScale);
     holder->transform()->SetLocalEulerAngles(gorathData.normalizedRotation);
 
-    // The batch ends before this returns, so a model that never came is known at its end.
-    const auto arrived = std::make_shared<bool>(false);
-    VAssetManager::GetAssets(
-        [&](VAssetManager& assets) {
-            assets.GetGorathPrefabAsync(gorathData, [=](GorathSkinController* prefab) {
-                *arrived = true;
-                if (!normalized) return;
-                const Ref<GorathSkinController> model =
-                    Instantiate(prefab, holder->transform().get());
-                normalized->SkinController = model;
-                if (parent)
-                    ExtensionMethods::SetLayerRecursively(model->gameObject().get(),
-                                                          parent->layer());
-                normalized->AnimationController = model->GetComponent<GorathAnimationController>();
-                if (normalized->AnimationController) {
-                    normalized->AnimationController->Init(gorathData.ID);
-                }
+    // A hero without a model is answered with null, and stands there empty.
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        assets.GetGorathPrefabAsync(gorathData, [=](GorathSkinController* prefab) {
+            if (!normalized) return;
+            if (!prefab) {
                 if (callback) callback(normalized.get());
-            });
-        },
-        [=] {
-            if (*arrived || !normalized) return;
-            Log::Error("Cannot load gorath model: " + gorathData.referenceName + "_prefab");
+                return;
+            }
+            const Ref<GorathSkinController> model = Instantiate(prefab, holder->transform().get());
+            normalized->SkinController = model;
+            if (parent)
+                ExtensionMethods::SetLayerRecursively(model->gameObject().get(), parent->layer());
+            normalized->AnimationController = model->GetComponent<GorathAnimationController>();
+            if (normalized->AnimationController) {
+                normalized->AnimationController->Init(gorathData.ID);
+            }
             if (callback) callback(normalized.get());
         });
+    });
 }
 
 }  // namespace gorath
