@@ -116,7 +116,8 @@ void Monkey::Play(const Options& chosen) {
 
 void Monkey::NoteGrowth() {
     // Growth is read between visits to the main menu in one launch, where the same things are
-    // loaded: after matches once one has warmed the battle's caches, else between any two visits.
+    // loaded: after matches once one has warmed the battle's caches, else between visits before
+    // any match; never across the first match, which loads the battle for good.
     const std::vector<double>& visits = afterMatchMiB.size() > 1 ? afterMatchMiB : menuMiB;
     if (visits.size() > 1) growth = std::max(growth, visits.back() - visits.front());
     afterMatchMiB.clear();
@@ -143,8 +144,8 @@ void Monkey::Look() {
         Log::Info("[Monkey] sees " + seen);
         tried.clear();
         if (IsOnMainMenu(now)) {
-            menuMiB.push_back(ResidentMiB());
-            if (hasPlayedSinceLaunch && !match) afterMatchMiB.push_back(menuMiB.back());
+            if (!hasPlayedSinceLaunch) menuMiB.push_back(ResidentMiB());
+            if (hasPlayedSinceLaunch && !match) afterMatchMiB.push_back(ResidentMiB());
         }
     }
     if (seen != shown || words != shownWords) {

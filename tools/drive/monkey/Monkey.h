@@ -108,7 +108,8 @@ private:
     double tutorialDue = 0;
     int tutorials = 0;
 
-    /// Resident memory on the main menu after each match of this launch, and on any arrival there.
+    /// Resident memory on arrivals at the main menu in this launch, after its first match and
+    /// before.
     std::vector<double> afterMatchMiB;
     std::vector<double> menuMiB;
     /// The largest growth of any launch so far.
