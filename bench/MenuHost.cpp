@@ -10,6 +10,7 @@
 #include "screens/mainmenu/FrontScreen.h"
 #include "service/LocalPlayerManager.h"
 #include "service/offline/DummyServerAdapter.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 
 namespace gorath {
@@ -24,6 +25,7 @@ bool LoadOfflinePlayer(SteppedHost& host) {
     service->GetGameSettings([&](const DownloadResult&, const std::shared_ptr<GameData>& data) {
         GameData::SetCurrent(data);
         profile.SetGameData(data);
+        GameManager::TutorialManager().SetGameData(data);
     });
     bool loaded = false;
     profile.LoadUser([&](const DownloadResult&, const auto&) { loaded = true; });

@@ -3,6 +3,7 @@
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
@@ -85,6 +86,9 @@ void CoreGameTutorialController::OnDisable() {
 
 void CoreGameTutorialController::Update() {
     if (!isTutorialRunning) return;
+    // The end of the match waits for the battle's next step, which a story that pauses the battle
+    // now would never let come.
+    if (IsOutcomeDecided()) return StopStories();
     if (Input::pointerUp() && SinceLastActivity() > clickGuardSeconds) {
         TriggerActiveStories(OnClick, 0);
     }
@@ -98,8 +102,22 @@ void CoreGameTutorialController::Update() {
     }
 }
 
+bool CoreGameTutorialController::IsOutcomeDecided() {
+    if (const Ref<GameSceneController> session = FindComponent<GameSceneController>();
+        session && session->isGameEnded) {
+        return true;
+    }
+    for (const Ref<PlayerController>& player :
+         {PlayerManager::GetLocalPlayer(), PlayerManager::GetRemotePlayer()}) {
+        if (player && player->stats && player->stats->GetStatValue(PlayerStatType::Health) <= 0)
+            return true;
+    }
+    return false;
+}
+
 void CoreGameTutorialController::TriggerActiveStories(TutorialTriggerType trigger, float value) {
     if (isStopped) return;
+    if (isTutorialRunning && IsOutcomeDecided()) return StopStories();
     for (TutorialStory& story : stories) {
         if (isStopped) return;
         if (story.isComplete) continue;

@@ -79,6 +79,8 @@ private:
     void OnNotEnoughMana(bool isLocalPlayer);
     void OnLocalUnitBattleWon(int /*unitID*/) {}
     void StopStories();
+    /// A village has fallen or the player has surrendered, though the match may not have ended yet.
+    static bool IsOutcomeDecided();
     double SinceLastActivity() const;
     const TutorialStory* FirstOpenStory() const;
 

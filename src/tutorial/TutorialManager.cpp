@@ -78,6 +78,8 @@ void TutorialManager::QueueNewOrbs(ActionQueue& queue, const std::vector<Referen
             if (std::shared_ptr<IOrbData> design = OrbDesign(current, orb.orbID)) {
                 auto reward = std::make_shared<TutorialRewardItem>();
                 reward->item = std::move(design);
+                // One of it: a reward of nothing would have no page in the celebration.
+                reward->Amount = 1;
                 player->Rewards[RewardsListType::TutorialRewards].Add(std::move(reward));
             }
         }

@@ -198,6 +198,24 @@ TEST_F(WayInTest, AfterAMatchRoutesByTheTutorialOnceTheLoaderHasRun) {
     }
 }
 
+TEST_F(WayInTest, TheTestToolsReplayTheTutorialFromItsFirstMatch) {
+    Play(firstRun);
+    Play(toTheMenu);
+    Play(R"(
+        wait-text "Not now" 10
+        wait 1
+        tap-text "Not now"
+        wait 3
+        tap MetaTest
+        wait-for Frame/Tutorial/Min 5
+        wait 0.5
+        tap Frame/Tutorial/Min
+        tap Frame/Close
+        wait-battle)");
+    EXPECT_EQ(player().TutorialMatches, 0);
+    EXPECT_FALSE(player().TutorialCompleted);
+}
+
 TEST_F(WayInTest, TheServiceErrorsRestartTheLoadBehindTheLoadScreen) {
     Play(firstRun);
     Play(toTheMenu);

@@ -265,6 +265,14 @@ struct FixedProvider : VideoAdProvider {
     int priority() const override { return rank; }
     void SetPriority(int value) override { rank = value; }
 
+    /// What a network would report over a video's life, in this order.
+    void ReportEverything() {
+        for (const auto* list : {&onVideoAvailable, &onVideoUnavailable, &onTakeoverBegan,
+                                 &onTakeoverEnded, &onVideoWatched, &onCachingTimedOut}) {
+            (*list)(*this);
+        }
+    }
+
     std::string name;
     int rank, share;
 };
@@ -273,6 +281,38 @@ std::string Order(const std::vector<std::shared_ptr<VideoAdProvider>>& providers
     std::string ids;
     for (const auto& provider : providers) ids += provider->id();
     return ids;
+}
+
+TEST(VideoAdRotation, EachHandlerPairReachesItsOwnList) {
+    using Add = Connection (VideoAdProvider::*)(VideoAdProvider::Handler);
+    using Remove = void (VideoAdProvider::*)(Connection);
+    const std::pair<Add, Remove> pairs[] = {
+        {&VideoAdProvider::AddVideoAvailableHandler, &VideoAdProvider::RemoveVideoAvailableHandler},
+        {&VideoAdProvider::AddVideoUnavailableHandler,
+         &VideoAdProvider::RemoveVideoUnavailableHandler},
+        {&VideoAdProvider::AddTakeoverBeganHandler, &VideoAdProvider::RemoveTakeoverBeganHandler},
+        {&VideoAdProvider::AddTakeoverEndedHandler, &VideoAdProvider::RemoveTakeoverEndedHandler},
+        {&VideoAdProvider::AddVideoWatchedHandler, &VideoAdProvider::RemoveVideoWatchedHandler},
+        {&VideoAdProvider::AddCachingTimedOutHandler,
+         &VideoAdProvider::RemoveCachingTimedOutHandler},
+    };
+    FixedProvider provider("a", 1, 1);
+    std::string heard;
+    std::vector<Connection> connections;
+    // Connected in reverse, so that a pair wired to its list's neighbour shows in the order.
+    for (int i = std::ssize(pairs) - 1; i >= 0; --i) {
+        connections.push_back((provider.*pairs[i].first)(
+            [&heard, i](VideoAdProvider& from) { heard += from.id() + std::to_string(i); }));
+    }
+    provider.ReportEverything();
+    EXPECT_EQ(heard, "a0a1a2a3a4a5");
+
+    heard.clear();
+    for (int i = 0; i < std::ssize(pairs); ++i) {
+        (provider.*pairs[i].second)(connections[std::ssize(pairs) - 1 - i]);
+    }
+    provider.ReportEverything();
+    EXPECT_EQ(heard, "");
 }
 
 TEST(VideoAdRotation, ReadsPrioritiesAndWeights) {

@@ -198,6 +198,23 @@ TEST_P(EndTest, TheMatchEndsAtNormalSpeedUnderAPendingStory) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+TEST_F(TutorialTest, AVillageThatFallsUnderAPauseStillEndsTheMatch) {
+    // The fall is only noticed on the battle's next step, which the pause would hold back for good.
+    TutorialStoryData pause = Story(Instant, OnClick);
+    pause.timeScale = 0;
+    StartTutorial({pause, Story(OnClick, OnClick)});
+    StepSeconds(1);
+    ASSERT_EQ(States(), "AW");
+    ASSERT_EQ(Time::timeScale(), 0);
+
+    GameSceneController::instance()->DebugWin();
+    ASSERT_TRUE(StepUntil([this] { return resultScreens > 0; }, 10));
+    EXPECT_FALSE(tutorial().isTutorialRunning);
+    EXPECT_EQ(Time::timeScale(), 1);
+    Click();
+    EXPECT_EQ(States(), "AW") << "the stories stay where the match left them";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndTest,
     testing::Values(EndCase{"SurrenderWhilePaused", 0,

@@ -19,6 +19,9 @@ using Platforms = VexloAuthPlatforms;
 constexpr double TIME_TOLERANCE = 60;
 constexpr float requestTimeout = 10;
 constexpr std::string_view API_LOGIN = "api/v2/user/login";
+constexpr std::string_view API_DETACH_FACEBOOK = "api/v2/user/detachfacebook";
+constexpr std::string_view API_DETACH_GAME_CENTER = "api/v2/user/detachgamecenter";
+constexpr std::string_view API_DETACH_GOOGLE_PLAY = "api/v2/user/detachgoogleplay";
 
 struct DetachRoute {
     Platforms platform;
@@ -27,11 +30,9 @@ struct DetachRoute {
 };
 
 constexpr DetachRoute detachRoutes[] = {
-    {Platforms::Facebook, "api/v2/user/detachfacebook", &PersistentAuthData::facebookAuthHash},
-    {Platforms::GameCenter, "api/v2/user/detachgamecenter",
-     &PersistentAuthData::gameCenterAuthHash},
-    {Platforms::GooglePlay, "api/v2/user/detachgoogleplay",
-     &PersistentAuthData::googlePlayAuthHash},
+    {Platforms::Facebook, API_DETACH_FACEBOOK, &PersistentAuthData::facebookAuthHash},
+    {Platforms::GameCenter, API_DETACH_GAME_CENTER, &PersistentAuthData::gameCenterAuthHash},
+    {Platforms::GooglePlay, API_DETACH_GOOGLE_PLAY, &PersistentAuthData::googlePlayAuthHash},
 };
 
 std::optional<std::string> SocialHashOf(const AuthRequest& credentials) {

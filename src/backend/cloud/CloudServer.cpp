@@ -54,6 +54,10 @@ struct ResponseObject {
     std::optional<std::vector<RequestItem>> Items;
 };
 
+constexpr std::string_view API_GET_GET_FILE_DESCRIPTIONS = "api/v1/cloudsave/getfiledescriptions";
+constexpr std::string_view API_POST_GET_UPDATED_FILES = "api/v1/cloudsave/getupdatedfiles";
+constexpr std::string_view API_POST_COMMIT_FILES = "api/v1/cloudsave/commitfiles";
+
 struct Operation {
     std::string_view method;
     std::string_view path;
@@ -61,14 +65,12 @@ struct Operation {
     std::string_view parseErrorText;
 };
 
-constexpr Operation listing{"GET", "api/v1/cloudsave/getfiledescriptions",
+constexpr Operation listing{"GET", API_GET_GET_FILE_DESCRIPTIONS,
                             "ListItems: Request failed: ", "ListItems: error parsing response"};
-constexpr Operation updating{
-    "POST", "api/v1/cloudsave/getupdatedfiles",
-    "UpdateItems: request failed: ", "UpdateItems: error parsing response"};
-constexpr Operation committing{
-    "POST", "api/v1/cloudsave/commitfiles",
-    "CommitItems: request failed: ", "CommitItems: error parsing response"};
+constexpr Operation updating{"POST", API_POST_GET_UPDATED_FILES, "UpdateItems: request failed: ",
+                             "UpdateItems: error parsing response"};
+constexpr Operation committing{"POST", API_POST_COMMIT_FILES, "CommitItems: request failed: ",
+                               "CommitItems: error parsing response"};
 
 CloudItems ToItems(const std::vector<RequestItem>& received) {
     CloudItems items;

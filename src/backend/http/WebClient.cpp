@@ -62,7 +62,7 @@ Task SendRequestCoroutine(RequestPtr request, RequestCompleteHandler onComplete,
                 request->Abort(RequestState::TimedOut);
             }
         }
-        isFromCache = cache && cache->HandleAfterRequest(*request, useCacheOnError);
+        isFromCache = cache && cache->HandleCacheAfterRequest(*request, useCacheOnError);
     }
     SafeInvoke(onComplete, request, isFromCache);
 }
@@ -72,7 +72,7 @@ Request& SendRequest(Request& request, bool enableCache, bool useCacheOnError) {
     if (cache && cache->AnswerIfFresh(request)) return request;
     if (request.timeout <= 0) request.timeout = timeout;
     request.FetchResponse();
-    if (cache) cache->HandleAfterRequest(request, useCacheOnError);
+    if (cache) cache->HandleCacheAfterRequest(request, useCacheOnError);
     return request;
 }
 

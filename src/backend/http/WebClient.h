@@ -24,6 +24,12 @@ TaskHandle SendRequestAsync(RequestPtr request, RequestCompleteHandler onComplet
                             bool enableCache = true, bool useCacheOnError = false);
 Task SendRequestCoroutine(RequestPtr request, RequestCompleteHandler onComplete, bool enableCache,
                           bool useCacheOnError);
+/// Another name for `SendRequestAsync`.
+inline TaskHandle RequestAsync(RequestPtr request, RequestCompleteHandler onComplete = {},
+                               bool enableCache = true, bool useCacheOnError = false) {
+    return SendRequestAsync(std::move(request), std::move(onComplete), enableCache,
+                            useCacheOnError);
+}
 
 /// Blocks; for code that is on a worker already.
 Request& SendRequest(Request& request, bool enableCache = true, bool useCacheOnError = false);

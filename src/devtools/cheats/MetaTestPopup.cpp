@@ -255,11 +255,17 @@ void MetaTestPopup::OnClose(Action<> close) {
     }
 }
 
+Ref<LoadSceneController> MetaTestPopup::StartUp() {
+    // Once the menus are up, the start-up rests inactive in its scene.
+    const auto found = FindComponents<LoadSceneController>(true);
+    return found.empty() ? nullptr : found.front();
+}
+
 void MetaTestPopup::RestartMenus(Action<> close) {
     // What was queued stays unsent; the amounts that start at 0 on showing are cleared then.
     close();
     UIController::instance()->otherPopupManager->FadeUI(0.5f, [](Action<> uncover) {
-        if (const Ref<LoadSceneController> start = FindComponent<LoadSceneController>()) {
+        if (const Ref<LoadSceneController> start = StartUp()) {
             start->FinishGame(std::move(uncover));
         } else {
             uncover();
@@ -276,8 +282,7 @@ void MetaTestPopup::SendTutorialStep(Action<> close) {
             UIController::instance()->otherPopupManager->ActivateBlocker(false);
             result
                 .ValidateSuccess([] {
-                    if (const Ref<LoadSceneController> start = FindComponent<LoadSceneController>())
-                        start->ResetData();
+                    if (const Ref<LoadSceneController> start = StartUp()) start->ResetData();
                 })
                 .ValidateFailure()
                 .ValidateTimeOut()

@@ -9,6 +9,7 @@
 namespace gorath {
 
 class Label;
+class LoadSceneController;
 
 /// The testers' popup of the main menu. It queues grants to the profile and sends them when it
 /// closes; a change of language or of the gibberish mode rebuilds the menus instead, and a change
@@ -44,6 +45,8 @@ private:
     void OnClose(Action<> close);
     /// Rebuilds the menus behind a fade, dropping whatever was queued.
     void RestartMenus(Action<> close);
+    /// The start-up that can run again, if there is one.
+    static Ref<LoadSceneController> StartUp();
     void SendTutorialStep(Action<> close);
     void SendAmounts(Action<> close);
 

@@ -16,6 +16,8 @@ struct BoundsCollector {
 
         for (const GameObject* child : object.children()) {
             if (!includeInactive && !child->activeSelf()) continue;
+            // Folded away to nothing: where it was left says nothing of the size.
+            if (IsFlat(child->transform()->localScale())) continue;
             const Matrix4 childToResult = toResult * LocalPose(*child->transform());
             const Panel* panel = child->GetComponent<Panel>();
             if (panel && panel->clips) {
@@ -32,6 +34,8 @@ struct BoundsCollector {
         if (!bounds) bounds = box;
         bounds->Encapsulate(box);
     }
+
+    static bool IsFlat(Vector3 scale) { return scale.x == 0 || scale.y == 0; }
 
     static Matrix4 LocalPose(const Transform& node) {
         return Matrix4::TRS(node.localPosition(), node.localRotation(), node.localScale());

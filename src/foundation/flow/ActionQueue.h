@@ -23,6 +23,8 @@ public:
     void Clear();
     /// The number of steps that have not started.
     int Count() const { return static_cast<int>(state->steps.size()); }
+    /// True while a sequential run has a step under way.
+    bool isRunning() const { return state->isRunning; }
 
     void AddAndRunSequentially(Step step);
 

@@ -27,6 +27,22 @@ int ReadPart(const std::string& part, int fallback, const char* error) {
 
 }  // namespace
 
+// The pairs differ only in their list.
+#define GORATH_HANDLER_PAIR(Name, list)                               \
+    Connection VideoAdProvider::Add##Name##Handler(Handler handler) { \
+        return list.Connect(std::move(handler));                      \
+    }                                                                 \
+    void VideoAdProvider::Remove##Name##Handler(Connection handler) { \
+        list.Disconnect(handler);                                     \
+    }
+GORATH_HANDLER_PAIR(VideoAvailable, onVideoAvailable)
+GORATH_HANDLER_PAIR(VideoUnavailable, onVideoUnavailable)
+GORATH_HANDLER_PAIR(TakeoverBegan, onTakeoverBegan)
+GORATH_HANDLER_PAIR(TakeoverEnded, onTakeoverEnded)
+GORATH_HANDLER_PAIR(VideoWatched, onVideoWatched)
+GORATH_HANDLER_PAIR(CachingTimedOut, onCachingTimedOut)
+#undef GORATH_HANDLER_PAIR
+
 void VideoAdProvider::SetVideoProviderData(const std::string& priorityString, int defaultPriority,
                                            int defaultWeight, int& priority, int& weight) {
     priority = defaultPriority;

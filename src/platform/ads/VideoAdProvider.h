@@ -48,6 +48,29 @@ public:
     static std::vector<std::shared_ptr<VideoAdProvider>> OrderListOfSamePriorityByWeight(
         std::vector<std::shared_ptr<VideoAdProvider>> group, RandomGenerator& random);
 
+    using Handler = Action<VideoAdProvider&>;
+
+    /// Each pair connects to and disconnects from one of the provider's handler lists.
+    Connection AddVideoAvailableHandler(Handler handler);
+    void RemoveVideoAvailableHandler(Connection handler);
+    Connection AddVideoUnavailableHandler(Handler handler);
+    void RemoveVideoUnavailableHandler(Connection handler);
+    Connection AddTakeoverBeganHandler(Handler handler);
+    void RemoveTakeoverBeganHandler(Connection handler);
+    Connection AddTakeoverEndedHandler(Handler handler);
+    void RemoveTakeoverEndedHandler(Connection handler);
+    Connection AddVideoWatchedHandler(Handler handler);
+    void RemoveVideoWatchedHandler(Connection handler);
+    Connection AddCachingTimedOutHandler(Handler handler);
+    void RemoveCachingTimedOutHandler(Connection handler);
+
+protected:
+    /// Calls `handler` with the values, if it is set.
+    template <class... Args>
+    static void InvokeHandlerIfNotNull(const Action<Args...>& handler, Args... values) {
+        if (handler) handler(values...);
+    }
+
     Event<VideoAdProvider&> onVideoAvailable;
     Event<VideoAdProvider&> onVideoUnavailable;
     Event<VideoAdProvider&> onTakeoverBegan;

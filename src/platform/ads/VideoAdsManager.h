@@ -111,10 +111,21 @@ public:
     /// After a frame, as if a provider had reported a full view.
     TaskHandle FakeOnProviderVideoWatched();
 
+    Connection AddOnVideoStateChangedHandler(Action<> handler) {
+        return onVideoStateChanged.Connect(std::move(handler));
+    }
+    void RemoveOnVideoStateChangedHandler(Connection handler) {
+        onVideoStateChanged.Disconnect(handler);
+    }
+    Connection AddOnVideoProviderChangedHandler(Action<> handler) {
+        return onVideoProviderChanged.Connect(std::move(handler));
+    }
+    void RemoveOnVideoProviderChangedHandler(Connection handler) {
+        onVideoProviderChanged.Disconnect(handler);
+    }
+
     Event<VideoAdProvider&> OnTakeoverBegan;
     Event<VideoAdProvider&> OnTakeoverEnded;
-    Event<> onVideoStateChanged;
-    Event<> onVideoProviderChanged;
 
 private:
     void Create();
@@ -140,6 +151,8 @@ private:
     std::shared_ptr<VideoAdProvider> analyticsVideoProvider;
     std::shared_ptr<VideoAdProvider> inmobiVideoAdsProvider;
     bool isVideoPlaying = false;
+    Event<> onVideoStateChanged;
+    Event<> onVideoProviderChanged;
 };
 
 GORATH_ENUM(VideoAdsManager::RewardType, None, DoubleUp, Chest);

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* pluginClass = "com.vexlo.hostplugin.deviceutility.DeviceUtilityBridgeAndroid";
 constexpr const char* PARAMETER_SEPARATOR = ";";
 constexpr int ANDROID_BUTTON_POSITIVE = -1;
+constexpr int ANDROID_BUTTON_NEGATIVE = -2;
 constexpr int ANDROID_BUTTON_NEUTRAL = -3;
 
 JavaValue OrNull(const std::optional<std::string>& text) {
@@ -26,9 +27,13 @@ std::string RequirePath(std::string path, const char* failure) {
 }
 
 std::string ButtonText(const NativePopup& popup, int code) {
-    if (code == ANDROID_BUTTON_POSITIVE) return popup.optionalButton1.value_or("");
-    if (code == ANDROID_BUTTON_NEUTRAL) return popup.optionalButton2.value_or("");
-    return popup.dismissButton;
+    switch (code) {
+        case ANDROID_BUTTON_POSITIVE: return popup.optionalButton1.value_or("");
+        case ANDROID_BUTTON_NEUTRAL: return popup.optionalButton2.value_or("");
+        // A code the dialog should never send counts as the dismissal too.
+        case ANDROID_BUTTON_NEGATIVE:
+        default: return popup.dismissButton;
+    }
 }
 
 void LogMalformed() {

@@ -43,11 +43,12 @@ public:
     std::string GetAndroidAdvertisingID() const override { return {}; }
     bool isKindleDevice() const override { return false; }
     bool isFlexionDevice() const override { return false; }
-    bool GetIOSOtherAudioPlaying() const override { return false; }
+    bool GetIOSOtherAudioPlaying() const override { return SIMULATED_IOS_OTHER_AUDIO_PLAYING; }
 
 private:
     static constexpr int SIMULATED_ANDROID_BUNDLE_VERSION_CODE = 1;
     static constexpr int SIMULATED_ANDROID_API_LEVEL = 8;
+    static constexpr bool SIMULATED_IOS_OTHER_AUDIO_PLAYING = false;
 
     void DrawPopup();
 

@@ -8,6 +8,8 @@
 #include "foundation/SafeInvoke.h"
 #include "foundation/config/Globals.h"
 #include "foundation/flow/ActionQueue.h"
+#include "foundation/flow/CoroutineUtil.h"
+#include "foundation/flow/Delay.h"
 #include "foundation/storage/SaveGame.h"
 #include "gamedata/GameData.h"
 #include "platform/device/DeviceUtility.h"
@@ -83,6 +85,20 @@ void IAPManager::FetchProducts(ProductsCompletion callback, bool bypassTimer) {
         std::vector<std::string> ids;
         for (const Product& product : self->tempProducts) ids.push_back(product.iapIdentifier);
         self->_provider->RequestProductInfo(ids);
+        // A store that never answers counts as one that cannot be reached, so that whoever waits
+        // for the list is answered; a late answer then finds no one waiting.
+        ExtensionMethods::Delay(
+            CoroutineUtil::runner().get(), STORE_ANSWER_TIMEOUT,
+            [self, handler] {
+                if (!self) return;
+                const auto& waiting = self->OnReceivedProductInfo;
+                const auto found = std::ranges::find(waiting, handler, &WaitingForPrices::first);
+                if (found == waiting.end()) return;
+                Log::Warning("[IAPManager] The store has not answered the product request");
+                SafeInvoke(ProductInfoRequestDelegate(found->second), false,
+                           std::vector<ProductRequestResultInfo>());
+            },
+            {}, true);
     });
     queue.AddAction([self, answers, callback](const Action<>&) {
         // Each matched product goes with its own answer, so that no pack shows another's price.

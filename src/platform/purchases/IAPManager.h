@@ -33,6 +33,10 @@ public:
     using Completion = PlayerCallback;
     using ProductsCompletion = Action<const DownloadResult&, const ShopProducts&>;
 
+    /// Seconds, in real time, that a fetch waits for the store's prices before it goes on as if
+    /// the store could not be reached.
+    static constexpr float STORE_ANSWER_TIMEOUT = 20;
+
     IAPManager();
     ~IAPManager() override;
 
@@ -101,7 +105,8 @@ private:
     std::unique_ptr<IPurchaseProvider> _provider;
     InitDelegate OnInitialize;
     /// Every fetch that waits for the store's prices.
-    std::vector<std::pair<int, ProductInfoRequestDelegate>> OnReceivedProductInfo;
+    using WaitingForPrices = std::pair<int, ProductInfoRequestDelegate>;
+    std::vector<WaitingForPrices> OnReceivedProductInfo;
     int lastProductInfoHandler = 0;
     PurchaseDelegate OnPurchaseAction;
     ItemRestoredDelegate OnRestoreAction;

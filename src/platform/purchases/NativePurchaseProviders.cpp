@@ -162,7 +162,7 @@ std::vector<JavaValue> AndroidPurchaseProvider::ProductArguments(
 
 void AndroidPurchaseProvider::HandlePurchaseEnded(const std::string& message,
                                                   InternalPurchaseResult internalResult) {
-    const std::vector<std::string> fields = Str::Split(message, SEPARATOR_CHAR);
+    const std::vector<std::string> fields = Str::Split(message, SEPARATOR_FOR_STRING_SPLIT);
     if (fields.size() != 5) return LogMalformed(message);
     const std::string &productId = fields[0], &transactionId = fields[1], &cookie = fields[3],
                       &receipt = fields[4];
@@ -182,7 +182,7 @@ void AndroidPurchaseProvider::HandlePurchaseEnded(const std::string& message,
 }
 
 void AndroidPurchaseProvider::HandlePurchaseFailed(const std::string& message) {
-    std::vector<std::string> fields = Str::Split(message, SEPARATOR_CHAR);
+    std::vector<std::string> fields = Str::Split(message, SEPARATOR_FOR_STRING_SPLIT);
     if (fields.size() != 6) return HandlePurchaseEnded(message, InternalPurchaseResult::Failed);
     const InternalPurchaseResult result = FailureOf(fields.back());
     fields.pop_back();
@@ -264,7 +264,7 @@ bool KindlePurchaseProvider::RestoreNonConsumablePurchases(const std::vector<std
 
 std::optional<std::pair<std::string, std::string>> KindlePurchaseProvider::Split(
     const std::string& message) const {
-    const std::vector<std::string> fields = Str::Split(message, SEPARATOR_CHAR);
+    const std::vector<std::string> fields = Str::Split(message, SEPARATOR_FOR_STRING_SPLIT);
     if (fields.size() == 2) return std::pair(fields[0], fields[1]);
     LogMalformed(message);
     return std::nullopt;

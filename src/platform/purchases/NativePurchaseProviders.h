@@ -20,6 +20,8 @@ class JavaPurchaseProvider : public IPurchaseProvider, public Tracked {
 public:
     static constexpr const char* FINISHED_TRANSACTION_ID_PREFIX = "SHOULD_CONSUME_";
     static constexpr const char* SEPARATOR_CHAR = ";";
+    /// The set of characters a plugin message splits at: the separator alone.
+    static constexpr const char* SEPARATOR_FOR_STRING_SPLIT = SEPARATOR_CHAR;
 
     bool CanMakePurchases() final;
 

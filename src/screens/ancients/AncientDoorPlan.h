@@ -2,14 +2,10 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace gorath {
-
-struct AncientUnit;
 
 /// How the door screen opens: which doors show, which one is revealed, which select buttons appear
 /// at once and whether the countdown runs. Worked out from the profile alone, before any door
@@ -36,15 +32,5 @@ struct AncientDoorPlan {
 /// `due` tells whether a tutorial element is still to be shown.
 AncientDoorPlan PlanAncientDoors(bool tutorialCompleted, const std::set<std::string>& tipsSeen,
                                  const std::function<bool(const std::string&)>& due);
-
-/// Tutorial questions of the door screen, answered from the profile and the design data.
-namespace ancient_tutorial {
-bool ShouldShowTutorialElement(const std::string& tip);
-/// The ancient units of every tutorial match, in match order; the game data's own records.
-std::vector<std::shared_ptr<AncientUnit>> GetAllAncientUnitIds();
-/// The unit that the current tutorial match introduces (after the tutorial and until the last
-/// unlock is seen, that of the last match); null for none.
-std::shared_ptr<AncientUnit> GetAncientUnitIdForCurrentMatch();
-}  // namespace ancient_tutorial
 
 }  // namespace gorath

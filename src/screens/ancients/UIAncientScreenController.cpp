@@ -17,6 +17,7 @@
 #include "screens/lobby/LobbyScreen.h"
 #include "service/model/AncientUnitSelection.h"
 #include "service/model/LocalPlayer.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 
 namespace gorath {
@@ -36,6 +37,15 @@ const MainMenuAudio& Sounds() {
 
 OtherPopUpManager& Popups() {
     return *UIController::instance()->otherPopupManager;
+}
+
+const TutorialManager& Tutorial() {
+    return GameManager::TutorialManager();
+}
+
+/// The same ancient unit: copies of a design record share its unit definition.
+bool SameUnit(const AncientUnit& one, const AncientUnit& other) {
+    return one.unitData == other.unitData;
 }
 
 }  // namespace
@@ -66,7 +76,12 @@ void UIAncientScreenController::Show(Action<> callback) {
     Screen::SetNeverSleeps(true);
     Sounds().menuMusic.Stop(1);
     Sounds().LoadingMusic.Play();
-    ancientUnits = ancient_tutorial::GetAllAncientUnitIds();
+    ancientUnits.clear();
+    for (const AncientUnit& unit : Tutorial().GetAllAncientUnitIds()) {
+        // A unit missing from the design data leaves its door without a model.
+        ancientUnits.push_back(unit.unitData->ID >= 0 ? std::make_shared<AncientUnit>(unit)
+                                                      : nullptr);
+    }
     UIScreen::Show([this, callback] { StartFlow(callback); });
 }
 
@@ -133,7 +148,8 @@ void UIAncientScreenController::SpawnButtonsRegular(float interval, Action<> cal
 void UIAncientScreenController::CoInitForTutorial(Action<> callback) {
     const AncientDoorPlan plan = PlanAncientDoors(
         GameManager::PlayerProfile().Model->TutorialCompleted,
-        GameManager::PlayerProfile().Model->TipsSeen, ancient_tutorial::ShouldShowTutorialElement);
+        GameManager::PlayerProfile().Model->TipsSeen,
+        [](const std::string& tip) { return Tutorial().ShouldShowTutorialElement(tip); });
     _ancientUnitToMark = plan.tipToMark;
     ShowProgressBarDuringTutorial(plan.countdownAtOnce);
     for (int i = 0; i < AncientDoorPlan::doorCount; ++i) {
@@ -160,8 +176,8 @@ void UIAncientScreenController::SpawnButtonsForTutorial(float interval, int unit
                                  ? doors[unitInFocus]->ExplodeAndReveal()
                                  : 0;
         ExtensionMethods::Delay(this, reveal, [this, interval, unitInFocus] {
-            if (ancient_tutorial::ShouldShowTutorialElement("AncientUnitsUnlock")) {
-                Popups().CreateAncientUnlockPopup(
+            if (Tutorial().ShouldShowTutorialElement("AncientUnitsUnlock")) {
+                Popups().CreateTutorialAncientUnitUnlockPopup(
                     Strings::Get("TUTORIAL_ANCIENT_UNIT_UNLOCK_TITLE"),
                     Strings::Get("TUTORIAL_ANCIENT_UNIT_UNLOCK_TEXT"),
                     Strings::Get("TUTORIAL_ANCIENT_UNIT_UNLOCK_CLOSE_TEXT"), [](Action<> close) {
@@ -245,9 +261,8 @@ void UIAncientScreenController::PurchaseButtonClicked(UIAncientScreenBuyButtonCo
     SetClickableButtons(false);
     _shouldUpdateProgressBar = false;
 
-    const std::shared_ptr<AncientUnit> current =
-        ancient_tutorial::GetAncientUnitIdForCurrentMatch();
-    const bool ordinary = current != btn->ancientUnit ||
+    const AncientUnit current = Tutorial().GetAncientUnitIdForCurrentMatch();
+    const bool ordinary = !btn->ancientUnit || !SameUnit(current, *btn->ancientUnit) ||
                           (btn->index >= 0 && btn->index < AncientDoorPlan::doorCount &&
                            _buttonsSetToNormal[btn->index]);
     if (ordinary) {

@@ -6,7 +6,6 @@
 #include "foundation/text/Strings.h"
 #include "screens/deck/DeckCells.h"
 #include "screens/deck/DeckListCell.h"
-#include "screens/deck/DeckProgress.h"
 #include "screens/deck/DeckRules.h"
 #include "screens/deck/DeckServices.h"
 #include "ui/framework/assets/UIOrbIconController.h"
@@ -51,8 +50,8 @@ void AncientsSelectContainer::Show(bool setActive) {
     const bool shown = setActive && deck::Profile().Model->TutorialCompleted;
     gameObject()->SetActive(shown);
     if (!shown) return HideNotificationsPopup();
-    const auto selection = DeckProgress::AncientToUnlock(*deck::Profile().Model);
-    if (!selection) return;
+    const AncientUnitSelection* selection = nullptr;
+    if (!deck::Tutorial().ShouldShowAncientUnlockNotification(selection) || !selection) return;
     const std::shared_ptr<AncientUnit> unit = selection->unit;
     deck::Popups().CreateAncientUnlockPopup(
         Strings::Get("UNLOCK_ANCIENT_HANDHOLDING_POPUP_TITLE"),

@@ -1,5 +1,7 @@
 #include "screens/deck/DeckCells.h"
 
+#include <algorithm>
+
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
 #include "engine/widgets/Button.h"
@@ -8,7 +10,6 @@
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/TouchArea.h"
 #include "engine/widgets/WidgetTween.h"
-#include "screens/deck/DeckProgress.h"
 #include "screens/deck/DeckRules.h"
 #include "screens/deck/DeckServices.h"
 #include "ui/framework/labels/LabelStyles.h"
@@ -77,12 +78,18 @@ struct OrbLook {
     std::string name;
 };
 
+bool Holds(const std::vector<int>& ids, int id) {
+    return std::ranges::count(ids, id) > 0;
+}
+
 OrbLook LookOf(const DeckIcon& item) {
+    const TutorialManager& tutorial = deck::Tutorial();
     if (const auto* unit = dynamic_cast<const UnitCellObject*>(&item))
-        return {unit->unlocked, unit->isNewInTheList && !DeckProgress::HasSeenUnit(unit->Id()),
+        return {unit->unlocked,
+                unit->isNewInTheList && !Holds(tutorial.newSeenUnitsList, unit->Id()),
                 unit->unitData->localizedName()};
     const auto& spell = dynamic_cast<const SpellCellObject&>(item);
-    return {spell.unlocked, spell.isNewInTheList && !DeckProgress::HasSeenSpell(spell.Id()),
+    return {spell.unlocked, spell.isNewInTheList && !Holds(tutorial.newSeenSpellsList, spell.Id()),
             spell.spellData->localizedName()};
 }
 
@@ -102,10 +109,11 @@ void UnitCell::Redraw() {
 }
 
 void UnitCell::OnTapped() {
+    TutorialManager& tutorial = deck::Tutorial();
     if (dynamic_cast<const UnitCellObject*>(item().get()))
-        DeckProgress::MarkUnitSeen(item()->Id());
+        tutorial.newSeenUnitsList.push_back(item()->Id());
     else
-        DeckProgress::MarkSpellSeen(item()->Id());
+        tutorial.newSeenSpellsList.push_back(item()->Id());
 }
 
 void AncientCell::Describe(Fields<AncientCell>& fields) {

@@ -9,7 +9,6 @@
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/deck/DeckCells.h"
 #include "screens/deck/DeckListCell.h"
-#include "screens/deck/DeckProgress.h"
 #include "screens/deck/DeckRules.h"
 #include "screens/deck/DeckServices.h"
 #include "screens/shop/cells/TextCellLists.h"
@@ -150,8 +149,9 @@ namespace {
 template <class Item, class Data>
 DeckIcons OrbIcons(const std::vector<std::shared_ptr<Data>>& orbs,
                    const std::function<void(VAssetManager&, Action<UIOrbIconController*>)>& request,
-                   bool (*unlocked)(const LocalPlayer&, int),
-                   bool (*isNew)(const LocalPlayer&, int)) {
+                   bool (TutorialManager::*unlocked)(int) const,
+                   bool (TutorialManager::*isNew)(int) const) {
+    const TutorialManager& tutorial = deck::Tutorial();
     DeckIcons icons;
     VAssetManager::GetAssets([&](VAssetManager& assets) {
         request(assets, [&](UIOrbIconController* source) {
@@ -161,8 +161,8 @@ DeckIcons OrbIcons(const std::vector<std::shared_ptr<Data>>& orbs,
                     item->unitData = orb;
                 else
                     item->spellData = orb;
-                item->unlocked = unlocked(*deck::Profile().Model, orb->ID);
-                item->isNewInTheList = isNew(*deck::Profile().Model, orb->ID);
+                item->unlocked = (tutorial.*unlocked)(orb->ID);
+                item->isNewInTheList = (tutorial.*isNew)(orb->ID);
                 item->texture = source ? source->GetSprite(orb->ID) : nullptr;
                 icons.push_back(item);
             }
@@ -187,8 +187,8 @@ void UnitsSelectContainer::UpdateScrollData(const std::shared_ptr<GorathSelectio
     const auto request = [&hero](VAssetManager& assets, Action<UIOrbIconController*> done) {
         assets.GetGorathUnitsIconsAsync(*hero.gorathData, std::move(done));
     };
-    Rebuild(OrbIcons<UnitCellObject>(hero.units, request, &DeckProgress::IsUnitUnlocked,
-                                     &DeckProgress::IsUnitNew));
+    Rebuild(OrbIcons<UnitCellObject>(hero.units, request, &TutorialManager::IsUnitUnlocked,
+                                     &TutorialManager::IsUnitNew));
 }
 
 void SpellsSelectContainer::Describe(Fields<SpellsSelectContainer>& fields) {
@@ -206,7 +206,8 @@ void SpellsSelectContainer::UpdateScrollData(const std::shared_ptr<GorathSelecti
         assets.GetSpellIconsAsync(std::move(done));
     };
     Rebuild(OrbIcons<SpellCellObject>(selection->Gorath->spells, request,
-                                      &DeckProgress::IsSpellUnlocked, &DeckProgress::IsSpellNew));
+                                      &TutorialManager::IsSpellUnlocked,
+                                      &TutorialManager::IsSpellNew));
 }
 
 }  // namespace gorath

@@ -22,7 +22,7 @@ void OtherPopUpManager::CreateAncientUnlockPopup(const std::string& title,
                                                  const std::string& buttonText,
                                                  PopupAction hideAction) {
     Get<UpgradesClaimPopup>("AncientUnlockPopup")
-        ->Show(title, message, buttonText, ActionWrapper(std::move(hideAction)));
+        ->Show(title, message, buttonText, std::move(hideAction));
 }
 
 void OtherPopUpManager::CreateMysteryBoxClaimPopup(const std::string& title,
@@ -30,7 +30,7 @@ void OtherPopUpManager::CreateMysteryBoxClaimPopup(const std::string& title,
                                                    const std::string& buttonText,
                                                    PopupAction hideAction) {
     Get<UpgradesClaimPopup>("MysteryBoxClaimPopup")
-        ->Show(title, message, buttonText, ActionWrapper(std::move(hideAction)));
+        ->Show(title, message, buttonText, std::move(hideAction));
 }
 
 }  // namespace gorath

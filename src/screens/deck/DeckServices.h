@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "service/LocalPlayerManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 
 /// What the deck's parts reach for all the time.
@@ -10,6 +11,10 @@ namespace gorath::deck {
 
 inline LocalPlayerManager& Profile() {
     return GameManager::PlayerProfile();
+}
+/// What the tutorial has opened of the deck so far, and which glows have been tapped.
+inline TutorialManager& Tutorial() {
+    return GameManager::TutorialManager();
 }
 inline const MainMenuAudio& Sounds() {
     return GorathAudioManager::GetMainMenuAudio();

@@ -6,7 +6,6 @@
 #include "engine/widgets/Label.h"
 #include "foundation/text/Strings.h"
 #include "screens/deck/AncientsSelectContainer.h"
-#include "screens/deck/DeckProgress.h"
 #include "screens/deck/DeckServices.h"
 
 namespace gorath {
@@ -65,7 +64,7 @@ void UnitOrSpellSelectPopup::Show(PopupAction callback, Action<> OnCelebrationFl
 void UnitOrSpellSelectPopup::Show(Action<> callback) {
     UIModule::Show(Action<>{});
     const LocalPlayer& player = *deck::Profile().Model;
-    if (DeckProgress::AncientToUnlock(player)) {
+    if (deck::Tutorial().ShouldShowAncientUnlockNotification()) {
         _tabGroup->SetSelectedButton(_ancientTab);
     } else if (!_tabGroup->SelectedButton()) {
         if (!player.TutorialCompleted) {

@@ -38,8 +38,10 @@ void GSModelController::LoadMeshNow(SkinChangeVFXIntensity vfxIntensity) {
         });
     });
     if (!arrived || !skinController) {
-        // The slot keeps no model and stays loading, so the carousel never reports ready.
+        // The slot stands empty but counts as loaded: the selection waits for every slot behind
+        // its fade, which would otherwise never lift.
         Log::Error("Cannot load gorath model: " + hero.referenceName + "_prefab");
+        status = LoadStatus::Loaded;
         return;
     }
     const Ref<Transform> model = skinController->transform();
@@ -65,6 +67,12 @@ void GSModelController::LoadTexture(const std::shared_ptr<GorathSkinData>& skin,
 void GSModelController::CoLoadTexture(SkinChangeVFXIntensity vfxIntensity) {
     if (status != LoadStatus::Loaded || !gorathSkinData || !skinController) return;
     const std::shared_ptr<GorathSkinData> loading = gorathSkinData;
+    if (!skinController->HasSkin(loading->skinID)) {
+        // The model would never answer for it; the model keeps the skin it wears.
+        Log::Error("The model of " + (gorathData ? gorathData->referenceName : std::string{}) +
+                   " has no skin " + std::to_string(loading->skinID));
+        return;
+    }
     status = LoadStatus::Loading;
     const Ref<GSModelController> self = this;
     skinController->ActivateSkin(

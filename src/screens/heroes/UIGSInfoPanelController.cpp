@@ -133,7 +133,7 @@ void UIGSInfoPanelController::FillUniqueUnits(const GorathData& hero) {
     const Ref<UIGSInfoPanelController> self = this;
     VAssetManager::GetAssets([&hero, self, unique](VAssetManager& assets) {
         assets.GetGorathUnitsIconsAsync(hero, [self, unique](UIOrbIconController* icons) {
-            if (!self) return;
+            if (!self || !icons) return;
             if (self->spriteGorathPower) self->spriteGorathPower->sprite = icons->gorathPower;
             for (std::size_t i = 0; i < unique.size() && i < self->spriteUniqueUnits.size(); ++i) {
                 if (self->spriteUniqueUnits[i])

@@ -61,7 +61,7 @@ void UIGSInfoPanelController::SetSkinMasteryUI(const std::shared_ptr<GorathSkinD
     const Ref<UIGSInfoPanelController> self = this;
     VAssetManager::GetAssets([self, &gorathData, id = skinData->skinID](VAssetManager& assets) {
         assets.GetGorathIconAsync(gorathData, [self, id](UIOrbIconController* icons) {
-            if (self && self->_islandIcon)
+            if (self && icons && self->_islandIcon)
                 self->_islandIcon->sprite = icons->GetIslandSkinSprite(id);
         });
     });

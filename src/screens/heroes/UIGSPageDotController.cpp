@@ -49,7 +49,7 @@ void UIGSPageDotController::Init(const Ref<GorathSelectorSlotController>& slot) 
     const Ref<UIGSPageDotController> self = this;
     VAssetManager::GetAssets([self, &hero = *slot->gorathData](VAssetManager& assets) {
         assets.GetGorathIconAsync(hero, [self](UIOrbIconController* icons) {
-            if (self && self->gorathSprite)
+            if (self && icons && self->gorathSprite)
                 self->gorathSprite->sprite = icons->GetGorathSkinSprite(0);
         });
     });

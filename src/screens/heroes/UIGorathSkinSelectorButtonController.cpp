@@ -49,7 +49,7 @@ void UIGorathSkinSelectorButtonController::Init(int index, const GorathData& her
     const Ref<UIGorathSkinSelectorButtonController> self = this;
     VAssetManager::GetAssets([self, &hero](VAssetManager& assets) {
         assets.GetGorathIconAsync(hero, [self](UIOrbIconController* icons) {
-            if (!self || !self->gorathSprite || !self->skinData) return;
+            if (!self || !icons || !self->gorathSprite || !self->skinData) return;
             self->gorathSprite->sprite = icons->GetGorathSkinSprite(self->skinData->skinID);
         });
     });

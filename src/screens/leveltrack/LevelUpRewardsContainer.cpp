@@ -59,6 +59,7 @@ std::shared_ptr<Container> LevelUpRewardsContainer::LevelUpRewardsListAdapter::G
 void LevelUpRewardsContainer::Awake() {
     GameManager::PlayerProfile().OnLevelChanged.Connect(
         this, [this](const PlayerLevels& levels) { UpdateScrollData(levels); });
+    if (const Ref<Panel> root = _listView->rootPanel()) root->UpdateAnchors();
     _adapter = std::make_unique<LevelUpRewardsListAdapter>(
         _contentList, _levelUpRewardListCell.get(), _levelUpRewardListCellCurrent.get(),
         _listView.get());
@@ -75,6 +76,7 @@ void LevelUpRewardsContainer::UpdateScrollData(const PlayerLevels& levelDictiona
     VAssetManager::GetAssets(
         [this, &levelDictionary, hero, selection](VAssetManager& assets) {
             const GameData& design = *GameData::current();
+            if (_scrollPanel) _scrollPanel->UpdateAnchors();
             _contentList.clear();
             const LevelUpData& current = design.GetCurrentLevel(levelDictionary);
             // Wide, since the record of the levels after the last has the largest level there is.

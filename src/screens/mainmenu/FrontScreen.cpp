@@ -21,7 +21,6 @@
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/popups/ProfilePopup.h"
-#include "screens/skills/SkillTreePopup.h"
 #include "screens/tutorial/StoryframeScreen.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
@@ -181,6 +180,8 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
     }
     if (sender == _profileButton.get()) return OpenProfile();
     if (sender == r.tournamentButton.get()) {
+        Profile().AddSeenTip("TournamentUnlocked");
+        r.tournamentButtonNotification->SetActive(false);
         return Popups().CreateTournamentPopup([](Action<> close) {
             Sounds().uiButtonBack.Play();
             close();
@@ -188,88 +189,8 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
     }
     if (sender == _shopButton.get() || sender == _shopButton2.get()) return OpenShop();
     if (sender == _renameButton.get()) return ShowRenamePopup(Profile().Model->Name);
-    if (sender == r.unitsButton.get()) {
-        const Ref<FrontScreen> self = this;
-        return Popups().CreateUnitOrSpellSelectPopup(
-            [](Action<> close) {
-                Sounds().uiButtonBack.Play();
-                close();
-            },
-            [self] {
-                if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
-            });
-    }
+    if (sender == r.unitsButton.get()) return OpenDeck();
     if (sender == r.skillsButton.get()) return OpenSkillTree();
-}
-
-void FrontScreen::OpenShop() {
-    const Ref<FrontScreen> self = this;
-    Popups().CreateShopPopup(
-        [self] {
-            if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
-        },
-        [](Action<> close) {
-            Sounds().uiButtonBack.Play();
-            close();
-        });
-}
-
-void FrontScreen::OpenProfile() {
-    _profileButtonNotification->SetActive(false);
-    if (!Profile().Model->TipsSeen.contains("ProfilePopupSeenAfterUnlock")) {
-        Profile().AddSeenTip("ProfilePopupSeenAfterUnlock");
-    }
-    const Ref<FrontScreen> self = this;
-    Popups().CreateProfilePopup(
-        [self] {
-            if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
-        },
-        [self](Action<> close) {
-            Sounds().uiButtonBack.Play();
-            if (self && self->_upgradesPurchaseAvailable) {
-                self->_notificationBadgeProfile->gameObject()->SetActive(true);
-            }
-            close();
-        });
-    ProfileNotificationCheck();
-}
-
-void FrontScreen::ShowRenamePopup(const std::string& oldName, Action<> finished) {
-    const Vector2 limits = Design().MinMaxRenameCharacters;
-    const Ref<FrontScreen> self = this;
-    Popups().CreateNamePopup(
-        oldName, limits,
-        [self, finished](Action<> close, std::string name) {
-            Sounds().uiButtonBack.Play();
-            Popups().ActivateBlocker(true);
-            // Without an answer the popup stays open, so a failure of either call is only shown.
-            const auto failed = [](const DownloadResult& result) {
-                Popups().ActivateBlocker(false);
-                result.ValidateFailure()
-                    .ValidateTimeOut()
-                    .ValidateCouldNotConnect()
-                    .ValidateUpdateTheApp()
-                    .ValidateServerRunningOldVersion();
-            };
-            Profile().UpdateName(
-                name, [self, close, finished, failed](const DownloadResult& renamed, const auto&) {
-                    if (renamed != DownloadResult::Success) return failed(renamed);
-                    Profile().AddSeenTip(
-                        "RenamePopupChanged",
-                        [self, close, finished, failed](const DownloadResult& seen, const auto&) {
-                            if (seen != DownloadResult::Success) return failed(seen);
-                            Popups().ActivateBlocker(false);
-                            close();
-                            if (self) self->_renameHolder->SetActive(true);
-                            if (finished) finished();
-                        });
-                });
-        },
-        [finished](Action<> close) {
-            Sounds().uiButtonBack.Play();
-            close();
-            if (finished) finished();
-        });
 }
 
 void FrontScreen::Play() {
@@ -293,25 +214,6 @@ void FrontScreen::Play() {
             UIController::instance()->screenManager->PushScreen<UIAncientScreenController>(shown);
         }
     });
-}
-
-void FrontScreen::OnOpen(Popup* popup) {
-    const auto shown = dynamic_cast<FrontScreenPopup*>(popup);
-    if (!shown) return;
-    const bool same = shown == lastPopUp.get();
-    if (lastPopUp) lastPopUp->HideWithAction();
-    if (same) {
-        lastPopUp = nullptr;
-        return;
-    }
-    lastPopUp = shown;
-}
-
-void FrontScreen::OnClose(Popup* popup) {
-    if (!dynamic_cast<FrontScreenPopup*>(popup)) return;
-    lastPopUp = nullptr;
-    ProfileNotificationCheck();
-    if (dynamic_cast<SkillTreePopup*>(popup)) RefreshViewBasedOnNewSkillsAvailable();
 }
 
 void FrontScreen::UpdateName(const std::string& name) {

@@ -13,6 +13,7 @@ class AnimatedNumberLabel;
 class FrontScreenPopup;
 class Label;
 class Popup;
+class PositionTween;
 class QuitPopup;
 class RegularFrontScreenUI;
 class SpriteWidget;
@@ -81,6 +82,8 @@ public:
     void SetTutorialElements(ActionQueue& queue);
     /// Adds at most one hint about something the player can do now.
     void ShowAvailableItemsPopups(ActionQueue& queue);
+    /// Adds the change log, the rating and the social login, each when it is due.
+    void ShowUserPopups(ActionQueue& queue);
     void AnimateChargeSpriteIcon(SpriteWidget* icon, float duration, Action<> callback);
 
     Ref<GameObject> fancyBackgroundHolder;
@@ -126,7 +129,12 @@ private:
     /// Its choices are sent when it closes, and given up when the service refuses them.
     void OpenSkillTree();
     /// Whatever is bought there is celebrated while it stays open.
+    /// Queues the question for a name, for a player past the tutorial who has none yet.
+    void AskForFirstName(ActionQueue& queue);
+    void OpenDeck();
     void OpenShop();
+    /// The side button that slides out while its popup is open, if the popup has one.
+    Ref<PositionTween> SideButtonTweenOf(const FrontScreenPopup& popup) const;
     void OpenProfile();
     void PlayMysteryBoxVideo();
     void ClaimVideoBundle();
@@ -145,6 +153,17 @@ private:
     void AppendCelebration(ActionQueue& queue, const Rewards& rewards, int source);
     void CountUpLabel(ActionQueue& queue, AnimatedNumberLabel* label, int amount,
                       SpriteWidget* background, bool withSound);
+    /// The popups of what has just been unlocked: the hero's power, mana, and the profile.
+    void AppendUnlockSteps(ActionQueue& queue, bool power, bool mana, bool profile);
+    /// Flies the charge into its button; on closing, its counter counts up to the stock as the
+    /// button glows, and then `next` runs.
+    void ShowChargeUnlock(ConsumableConstants kind, Action<> next);
+    /// Behind a bare blocker, after a short wait.
+    void AfterPromptDelay(Action<> then);
+    /// Lifts the button above a shade until it is tapped; its own action runs, then `next`.
+    void HighlightButton(GameObject* button, Action<> next);
+    /// The free box of the hint: claimed, then celebrated in a sequence of its own.
+    void ClaimFreeBox(Action<> next);
 };
 
 }  // namespace gorath

@@ -10,6 +10,7 @@
 #include "foundation/ExtensionMethods.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/storage/SaveGame.h"
+#include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "gamedata/GorathExtensions.h"
 #include "gamedata/heroes/GorathSelection.h"
@@ -21,6 +22,7 @@
 #include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "service/LocalPlayerManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
@@ -225,16 +227,30 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     r.gorathButtonBadge->gameObject()->SetActive(mastery > 0 && skin.Progress == mastery &&
                                                  !skin.IslandMasteryUnlocked);
 
-    // Which tips the tutorial's matches unlock is not in the design data, so during the tutorial
-    // none of its elements is due yet.
+    const TutorialManager& tutorial = GameManager::TutorialManager();
     std::vector<Ref<GameObject>> left;
     std::vector<Ref<GameObject>> right;
     const bool tournamentNew = completed && !HasSeen("TournamentUnlocked");
     if (tournamentNew || HasSeen("TournamentUnlocked")) left.push_back(r.tournamentButton);
     r.tournamentButtonNotification->SetActive(tournamentNew);
-    if (completed || HasSeen("UnitsAndSpellsUnlocked")) left.push_back(r.unitsButton);
-    if (completed || HasSeen("GorathPowerChargesUnlocked")) right.push_back(powerButton);
-    if (completed || HasSeen("ManaChargesUnlocked")) right.push_back(manaButton);
+    if (tutorial.ShouldShowTutorialElement("UnitsAndSpellsUnlocked") || completed ||
+        HasSeen("UnitsAndSpellsUnlocked")) {
+        left.push_back(r.unitsButton);
+    }
+    // A charge that has just been unlocked starts from nothing, and its popup flies it in.
+    const auto unlocking = [&](const char* tip, AnimatedNumberLabel& counter, SpriteWidget& icon) {
+        if (!tutorial.ShouldShowTutorialElement(tip)) return false;
+        counter.SetLabel(0);
+        icon.gameObject()->SetActive(false);
+        return true;
+    };
+    const bool powerNew =
+        unlocking("GorathPowerChargesUnlocked", *r.powerAmountLabel, *r.gorathPowerSpriteIcon);
+    if (powerNew || completed || HasSeen("GorathPowerChargesUnlocked"))
+        right.push_back(powerButton);
+    const bool manaNew =
+        unlocking("ManaChargesUnlocked", *r.manaAmountLabel, *r.manaChargeSpriteIcon);
+    if (manaNew || completed || HasSeen("ManaChargesUnlocked")) right.push_back(manaButton);
     const bool freeBoxDue = completed && !player.OneTimeClaimables.contains("MysteryBoxClaim");
     if (completed && !freeBoxDue && VideoAdsManager::instance().IsVideoAvailable()) {
         right.push_back(r.expandMysteryBox->gameObject());
@@ -248,10 +264,37 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     if (HasSeen("SkillTreeUnlocked") || hasSkills) left.push_back(r.skillsButton);
 
     AskForNotifications(queue);
+    if (completed && !HasSeen("RenamePopupChanged")) AskForFirstName(queue);
+    if (tournamentNew && !HasSeen("TournamentUnlockedCelebration")) {
+        queue.AddAction([](Action<> next) {
+            Popups().CreateTournamentStartPopup(
+                Strings::Get("TOURNAMENT_START_POPUP_TITLE"),
+                Strings::Get("TOURNAMENT_START_POPUP_BODY1"),
+                Strings::Get("TOURNAMENT_START_POPUP_CLOSE_TEXT"), [next](Action<> close) {
+                    Profile().AddSeenTip("TournamentUnlockedCelebration");
+                    next();
+                    close();
+                });
+        });
+    }
+    AppendUnlockSteps(queue, powerNew, manaNew, completed && !HasSeen("ProfilePopupUnlocked"));
     r.rightSideButtons.Populate(right);
     r.leftSideButtons.Populate(left);
     r.expandManaButton->Sample(r.expandManaButton->factor());
     r.expandChargesButton->Sample(r.expandChargesButton->factor());
+}
+
+void FrontScreen::AskForFirstName(ActionQueue& queue) {
+    const Ref<FrontScreen> self = this;
+    queue.AddAction([self](Action<> next) {
+        // Named in the meantime, through the rename button of an earlier visit.
+        if (HasSeen("RenamePopupChanged") || !self) return next();
+        // A player who closes the popup unnamed is asked again at the next visit.
+        self->ShowRenamePopup("", [self, next] {
+            if (self) self->_renameHolder->SetActive(HasSeen("RenamePopupChanged"));
+            next();
+        });
+    });
 }
 
 void FrontScreen::UpdateFacebookPicture() {
@@ -282,11 +325,6 @@ void FrontScreen::AskForNotifications(ActionQueue& queue) {
                 next();
             });
     });
-}
-
-void FrontScreen::ShowAvailableItemsPopups(ActionQueue& /*queue*/) {
-    // Every hint leads to a screen or popup that is not built yet (the profile, the deck, the
-    // skill tree, the hero selection, the free box), so none is offered.
 }
 
 void FrontScreen::AnimateChargeSpriteIcon(SpriteWidget* icon, float duration, Action<> callback) {

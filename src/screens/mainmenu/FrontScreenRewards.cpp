@@ -16,6 +16,7 @@
 #include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
+#include "screens/tournament/TournamentPopup.h"
 #include "service/LocalPlayerManager.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "service/rewards/Rewards.h"
@@ -129,7 +130,7 @@ void FrontScreen::RunCelebrationSequence(const Rewards& rewards, const Action<>&
                 carryOn();
             });
         }
-        // The change log, rating and social login prompts are not built yet.
+        ShowUserPopups(queue);
         _isIntro = false;
     }
 
@@ -249,8 +250,8 @@ void FrontScreen::CheckForEndDateEvents(bool watchEndDate) {
         [this, server, start, refresh, watchEndDate] {
             const DateTime now = server->ServerTime();
             const bool ended = watchEndDate && Profile().Model->Tournament.EndDate <= now;
-            // The tournament's own popup is not built yet, so only no popup lets the refresh in.
-            return (ended || now - start >= refresh) && !lastPopUp;
+            const bool free = !lastPopUp || lastPopUp.As<TournamentPopup>();
+            return (ended || now - start >= refresh) && free;
         },
         [this] {
             const Ref<FrontScreen> self = this;

@@ -8,6 +8,7 @@
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/TextureWidget.h"
 #include "foundation/text/Strings.h"
+#include "platform/friends/IFriendManager.h"
 #include "platform/social/SocialManager.h"
 #include "ui/framework/labels/LabelStyles.h"
 #include "ui/framework/labels/UILabelStylesData.h"
@@ -94,6 +95,16 @@ void TournamentCell::Init(ScrollView& scrollView) {
     _whiteColor = TintOf(labelStylesData.get(), "White");
     _yellowColor = TintOf(labelStylesData.get(), "Yellow");
     _backgroundColor = TintOf(labelStylesData.get(), "BackgroundColor");
+    GameManager::SocialManager().friendsUserChanged.Connect(
+        this,
+        [this](const FriendManagerUserChangedEventArgs& args) { SocialPictureReceived(args); });
+}
+
+void TournamentCell::SocialPictureReceived(const FriendManagerUserChangedEventArgs& args) {
+    if (!_data || !_data->tournamenPlayer || !args.user) return;
+    if (args.user->id() != _data->tournamenPlayer->FaceBookId) return;
+    _playerFBPicture->mainTexture = args.user->portrait();
+    _playerFBPicture->MarkChanged();
 }
 
 void TournamentCell::OnRecycle() {

@@ -11,6 +11,8 @@
 
 namespace gorath {
 
+struct FriendManagerUserChangedEventArgs;
+
 class SpriteWidget;
 class TextureWidget;
 class UILabelStylesData;
@@ -55,6 +57,9 @@ public:
     void RefreshCupDataAndMargin(const TournamentCellData& data);
     void RefreshTrophieText(const TournamentCellData* data);
     void SetTrophieSpriteName(const std::string& name);
+    /// A portrait that arrives later: shown when it is that of the participant of this row.
+    void SocialPictureReceived(const FriendManagerUserChangedEventArgs& args);
+    Ref<TextureWidget> portrait() const { return _playerFBPicture; }
 
 private:
     Ref<SpriteWidget> _trophieIcon;

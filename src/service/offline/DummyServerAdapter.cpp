@@ -107,6 +107,10 @@ OfflineRules& DummyServerAdapter::rules() {
     return World::Get<OfflineService>().rules;
 }
 
+bool DummyServerAdapter::HasCallsUnderWay() {
+    return World::Get<OfflineService>().queue.isRunning();
+}
+
 DummyServerAdapter::DummyServerAdapter() {
     SetGamedata(std::make_shared<GameData>());
 }

@@ -22,6 +22,9 @@ class DummyServerAdapter final : public IServerAdapter,
 public:
     /// The service's own state, as the last call has left it.
     static OfflineRules& rules();
+    /// True while a call is under way. A call works on a copy of the state and puts its copy back
+    /// when it ends, so whoever changes `rules()` directly waits until this is false.
+    static bool HasCallsUnderWay();
 
     DummyServerAdapter();
 

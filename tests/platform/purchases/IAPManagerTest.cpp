@@ -84,6 +84,36 @@ TEST_F(IAPManagerTest, AFailedListLeavesTheProductsAndAFailedStoreEmptiesThem) {
     EXPECT_GT(manager->LastRefresh, refresh);
 }
 
+/// A store that takes the request and never answers it.
+class SilentStore final : public StoreService::IStorePurchaseService {
+public:
+    void Initialize(std::weak_ptr<StoreService::IStoreListener> listener,
+                    StoreService::ConfigurationBuilder) override {
+        heard = std::move(listener);
+    }
+    std::weak_ptr<StoreService::IStoreListener> heard;
+};
+
+TEST_F(IAPManagerTest, AStoreThatNeverAnswersEndsTheFetchAsOneThatCannotBeReached) {
+    Start();
+    const auto silent = std::make_shared<SilentStore>();
+    StoreService::Install(silent);
+    std::optional<Result> answer;
+    manager->FetchProducts([&](const Result& result, const auto&) { answer = result; }, true);
+    Step(static_cast<int>(IAPManager::STORE_ANSWER_TIMEOUT / 0.1f) - 10, 0.1);
+    ASSERT_FALSE(silent->heard.expired());
+    EXPECT_FALSE(answer);
+    Step(20, 0.1);
+    EXPECT_EQ(answer, Result::Success);
+    EXPECT_THAT(manager->Products.AllItems, IsEmpty());
+
+    // The answer that comes after all finds no one waiting.
+    answer.reset();
+    manager->ProductInfoRequestCallback(true, {{.productId = "DummyProduct"}});
+    EXPECT_FALSE(answer);
+    EXPECT_THAT(manager->Products.AllItems, IsEmpty());
+}
+
 TEST_F(IAPManagerTest, ABoughtPackIsCreditedOnceAndItsCurrencyPending) {
     Start();
     const int goldBefore = Gold();
@@ -142,7 +172,6 @@ TEST_F(IAPManagerTest, EachFailureEndsThePurchaseOrLeavesItOwed) {
         EXPECT_EQ(manager->UnfinishedPurchases().size(), c.isOwed ? 1u : 0u);
         EXPECT_EQ(store->pending.size(), c.isOwed ? 1u : 0u);
 
-        // What is owed is paid by the next purchase, which buys nothing new.
         // What is owed is paid by the next purchase, which buys nothing new; what is not owed
         // keeps nothing from reaching the store.
         const int started = store->purchasesStarted;

@@ -12,6 +12,7 @@
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/lobby/LobbyScreen.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/records/TutorialMatchData.h"
 
 namespace gorath {
@@ -121,6 +122,11 @@ TEST(AncientDoorPlanTest, PicksTheDoorsButtonsAndCountdownFromTheProfile) {
 
 class UIAncientScreenControllerTest : public FrontScreenFixture {
 protected:
+    UIAncientScreenControllerTest() {
+        // As the start-up hands it out, so that the service answers with it too.
+        GameManager::instance()->SetGameData(profile().GameData());
+    }
+
     UIAncientScreenController& Open() {
         // The match loading screen asks the offline service for the opponent.
         GameManager::instance()->SetServerAdapter(service);
@@ -140,6 +146,8 @@ protected:
                                 "AncientUnitsUnlock"}) {
             model().TipsSeen.erase(tip);
         }
+        // As the tutorial takes it from the profile's change of match.
+        GameManager::TutorialManager().TutorialMatchData = *TutorialManager::TutorialMatch(match);
     }
 
     bool ReachesTheMatch() {
@@ -220,6 +228,83 @@ TEST_F(UIAncientScreenControllerTest, WithNothingUnlockedTheCountdownStillLeadsO
     EXPECT_TRUE(screen.continueButton->gameObject()->activeSelf());
     EXPECT_TRUE(screen._shouldUpdateProgressBar);
     EXPECT_TRUE(ReachesTheMatch());
+}
+
+}  // namespace
+}  // namespace gorath
+
+namespace gorath {
+namespace {
+
+TEST_F(UIAncientScreenControllerTest, EachFlowShowsItsUnitsOffersItsButtonsAndStartsWithTheChoice) {
+    const int first = MatchUnlocking("AncientUnitUnlock_1");
+    ASSERT_GE(first, 0);
+    constexpr int done = 12;
+    const std::string u1 = "AncientUnitUnlock_1", u2 = "AncientUnitUnlock_2",
+                      u3 = "AncientUnitUnlock_3";
+    struct Case {
+        const char* name;
+        int match;
+        std::set<std::string> seen;
+        /// Which units stand in view once the buttons are up.
+        std::array<bool, 3> shown;
+        /// The door of each button, in spawn order.
+        std::vector<int> buttons;
+        /// The button tapped; -1 lets the countdown run out.
+        int choose;
+        /// The unlock tip that the choice records, if any.
+        std::string tip;
+    };
+    const Case cases[] = {
+        {"regular, the countdown runs out", done, {u1, u2, u3}, {1, 1, 1}, {0, 1, 2}, -1, ""},
+        {"regular, a unit chosen", done, {u1, u2, u3}, {1, 1, 1}, {0, 1, 2}, 1, ""},
+        {"the first unlock due", first, {}, {1, 0, 0}, {0}, 0, u1},
+        {"the first unlock seen, nothing due", first, {u1}, {1, 0, 0}, {0}, 0, ""},
+        {"the last unlock, after the tutorial", done, {u1, u2}, {1, 1, 1}, {2}, 0, ""},
+        {"nothing seen, nothing due", 0, {}, {0, 0, 0}, {}, -1, ""},
+    };
+    const dto::PlayerResponse player = record();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each visit from a fresh menu and the player as the service first had them.
+        ui().screenManager->ClearStack();
+        Popup::ClosePopups();
+        ui().otherPopupManager->ClearStack(false);
+        ui().otherPopupManager->ActivateBlocker(false);
+        record() = player;
+        ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
+        InTheTutorial(c.match);
+        model().TutorialCompleted = c.match >= done;
+        model().TipsSeen.insert(c.seen.begin(), c.seen.end());
+        model().TipsSeen.insert("AncientUnitsUnlock");
+        record().TipsSeen.assign(model().TipsSeen.begin(), model().TipsSeen.end());
+        LobbyScreen::record().currentAncientId = -2;
+
+        UIAncientScreenController& screen = Open();
+        ASSERT_TRUE(StepUntil([&] { return screen.buttons.size() == c.buttons.size(); }, 10));
+        StepSeconds(1);
+        ASSERT_EQ(screen.buttons.size(), c.buttons.size()) << "no more come";
+        for (int door = 0; door < 3; ++door) {
+            const auto& model = screen.doors[door]->ancientUnit;
+            EXPECT_EQ(model && model->gameObject()->activeInHierarchy(), c.shown[door]) << door;
+        }
+        for (std::size_t i = 0; i < c.buttons.size(); ++i)
+            EXPECT_EQ(screen.buttons[i]->index, c.buttons[i]);
+
+        int expected = -1;
+        if (c.choose >= 0) {
+            const int door = c.buttons[c.choose];
+            expected = screen.ancientUnits[door]->unitData->ID;
+            Tap("Buttons/Slot" + std::to_string(door) + "/BuyButton/Face");
+        }
+        ASSERT_TRUE(ReachesTheMatch());
+        EXPECT_TRUE(
+            StepUntil([&] { return LobbyScreen::record().currentAncientId == expected; }, 10))
+            << LobbyScreen::record().currentAncientId << " for " << expected;
+        for (const std::string& tip : {u1, u2}) {
+            EXPECT_EQ(model().TipsSeen.contains(tip), c.seen.contains(tip) || tip == c.tip) << tip;
+        }
+    }
 }
 
 }  // namespace

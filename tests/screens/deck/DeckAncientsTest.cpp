@@ -1,5 +1,6 @@
 #include "base/text/Format.h"
 #include "engine/widgets/Button.h"
+#include "gamedata/heroes/GorathSelection.h"
 #include "screens/deck/DeckInfoCells.h"
 #include "screens/deck/UpgradeAncientPopup.h"
 #include "support/game/ErrorPopups.h"
@@ -111,6 +112,24 @@ TEST_F(DeckAncientsTest, TooFewTokensLeadToANoticeInsteadOfAPurchase) {
     EXPECT_EQ(Selection(27).UpgradeLevel, 0);
 }
 
+TEST_F(DeckAncientsTest, TheUpgradePopupOfAUnitWithoutAModelLiftsItsBlocker) {
+    Grant(23, 1, 1000);
+    UnitOrSpellSelectPopup& popup = Open();
+    AncientInfoCell& info = OpenRow(popup, 23);
+    // For as long as the popup opens, a hero whose pack has no models at all.
+    const std::shared_ptr<Gorath> hero = model().SelectedGorath->Gorath;
+    model().SelectedGorath->Gorath = std::make_shared<Gorath>();
+    TapBuy(info);
+    model().SelectedGorath->Gorath = hero;
+    const Ref<UpgradeAncientPopup> upgrade = FindComponent<UpgradeAncientPopup>();
+    ASSERT_TRUE(upgrade);
+    EXPECT_FALSE(popups().isBlocking());
+    EXPECT_FALSE(upgrade->currentUnit());
+    upgrade->HideWithAction();
+    StepSeconds(1);
+    EXPECT_FALSE(upgrade->gameObject()->activeInHierarchy()) << "and it closes";
+}
+
 /// What the service may answer besides success, with the popup that says so.
 struct Refusal {
     DownloadResult result;
@@ -128,7 +147,10 @@ TEST_F(DeckAncientsTest, AFailedUnlockOrUpgradeLiftsTheBlockerAndLeavesTheProfil
          {Refusal{DownloadResult::TimedOut, "SERVER_TIMEOUT", true},
           Refusal{DownloadResult::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT", true},
           Refusal{DownloadResult::Failure.WithCode(-1), "PURCHASE_CANCELED_ERROR", false},
-          Refusal{DownloadResult::UpdateTheApp, "SERVER_UPDATE_APP", false}}) {
+          Refusal{DownloadResult::Failure.WithCode(-2), "", false},
+          Refusal{DownloadResult::Failure.WithCode(500), "SERVER_ERROR", false},
+          Refusal{DownloadResult::UpdateTheApp, "SERVER_UPDATE_APP", false},
+          Refusal{DownloadResult::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION", false}}) {
         for (const int id : {27, 23}) {
             SCOPED_TRACE(refusal.title + std::string(" ") + std::to_string(id));
             const int level = Selection(id).UpgradeLevel;
@@ -136,7 +158,7 @@ TEST_F(DeckAncientsTest, AFailedUnlockOrUpgradeLiftsTheBlockerAndLeavesTheProfil
             const auto server = Refuse(refusal.result);
             popup.ancients()->PurchaseAncientUpgrade(Selection(id));
             StepSeconds(1);
-            EXPECT_EQ(PopupText("Title"), Strings::Get(refusal.title));
+            EXPECT_EQ(PopupText("Title"), *refusal.title ? Strings::Get(refusal.title) : "");
             EXPECT_FALSE(popups().isBlocking()) << "the popup can be answered";
             EXPECT_EQ(Selection(id).UpgradeLevel, level);
             EXPECT_EQ(model().currency.at(gold), wallet);
@@ -150,6 +172,28 @@ TEST_F(DeckAncientsTest, AFailedUnlockOrUpgradeLiftsTheBlockerAndLeavesTheProfil
             Step(2);
         }
     }
+}
+
+TEST_F(DeckAncientsTest, TheOfflineServicesTestResultFailsAPurchaseAndLeavesTheProfile) {
+    Grant(23, 2, 100);
+    UnitOrSpellSelectPopup& popup = Open();
+    Popup::ClosePopups();
+    popups().ClearStack(false);
+    const int wallet = model().currency.at(gold);
+    service->SetTestDownloadResult(DownloadResult::CouldNotConnectServer);
+    popup.ancients()->PurchaseAncientUpgrade(Selection(23));
+    StepSeconds(1);
+    EXPECT_EQ(PopupText("Title"), Strings::Get("SERVER_COULD_NOT_CONNECT"));
+    EXPECT_FALSE(popups().isBlocking());
+    EXPECT_EQ(Selection(23).UpgradeLevel, 2);
+    EXPECT_EQ(record().AncientUnits.at(23).UpgradeLevel, 2);
+    EXPECT_EQ(model().currency.at(gold), wallet);
+
+    service->SetTestDownloadResult(DownloadResult::Success);
+    Tap("Ok");
+    Await([] { return !popups().isBlocking(); });
+    StepSeconds(1);
+    EXPECT_EQ(Selection(23).UpgradeLevel, 3) << "its retry buys once the service answers";
 }
 
 }  // namespace

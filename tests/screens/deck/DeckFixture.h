@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/GameManager.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/input/Key.h"
 #include "engine/render/Screen.h"
@@ -19,6 +20,7 @@
 #include "screens/deck/UnitOrSpellSelectPopup.h"
 #include "service/DefaultServer.h"
 #include "support/game/ProfileTest.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/list/ScrollView.h"
 
@@ -48,6 +50,7 @@ protected:
         Strings::Init();
         Strings::SetLanguage(Strings::DefaultLanguage());
         Screen::SetSize(1136, 640);
+        GameManager::TutorialManager().SetGameData(profile().GameData());
     }
 
     static UIController& ui() { return *UIController::instance(); }

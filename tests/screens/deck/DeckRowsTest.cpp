@@ -1,6 +1,9 @@
 #include "base/text/Format.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/DragScroll.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TouchArea.h"
+#include "engine/widgets/Widget.h"
 #include "gamedata/GameData.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "tests/screens/deck/DeckFixture.h"
@@ -125,6 +128,69 @@ TEST_F(DeckRowsTest, TheListScrollsByDragAndFlingAndRowsShownByScrollingWork) {
     StepSeconds(1);
     EXPECT_TRUE(Row(list, last)->Expanded);
     EXPECT_TRUE(Row(list, last)->icons[0]->Clicked);
+}
+
+TEST_F(DeckRowsTest, ARowViewReusedForAnotherItemMeasuresAsThatItemIsOpenOrClosed) {
+    const UnitsSelectContainer& list = OpenUnits();
+    const ScrollView& view = *list.listView();
+    ASSERT_TRUE(view.FindRow(2));
+    const float closed = view.FindRow(2)->height;
+    TapIcon(list, 1, 0);
+    StepSeconds(1);
+    const float open = view.FindRow(1)->height;
+    EXPECT_GT(open, closed);
+
+    // Down to the end, so that the open row's view serves rows further down, and back up.
+    for (int i = 0; i < 3; ++i) {
+        DragList(list, 300, 0.5);
+        StepSeconds(1);
+    }
+    ASSERT_FALSE(view.FindRow(1));
+    for (const ContainerPtr& row : view.GetActiveContainers())
+        EXPECT_EQ(row->height, closed) << "row " << row->dataIndex;
+    for (int i = 0; i < 6 && !view.FindRow(1); ++i) {
+        DragList(list, -300, 0.5);
+        StepSeconds(1);
+    }
+    ASSERT_TRUE(view.FindRow(1)) << "the list scrolls back to the top";
+    EXPECT_EQ(view.FindRow(1)->height, open);
+    EXPECT_EQ(view.FindRow(2)->height, closed);
+}
+
+TEST_F(DeckRowsTest, InTheTutorialOnlyTheMatchsUnitsAreOpenAndItsNewOnesGlowUntilTapped) {
+    model().TutorialCompleted = false;
+    model().TutorialMatches = 1;
+    // As the tutorial takes them from the profile's change of match.
+    TutorialManager& tutorial = GameManager::TutorialManager();
+    tutorial.TutorialMatchData = *TutorialManager::TutorialMatch(1);
+    tutorial.previousTutorialMatchData = *TutorialManager::TutorialMatch(0);
+    const auto& deck = tutorial.TutorialMatchData.rules.playerUnits;
+    const UnitsSelectContainer& list = OpenUnits();
+
+    int opened = 0, locked = 0;
+    Ref<UnitCell> glowing;
+    for (const Ref<DeckListCell>& row : Rows(list)) {
+        for (const Ref<DeckCell>& cell : row->cells()) {
+            if (!cell->gameObject()->activeSelf()) continue;
+            const int id = cell->item()->Id();
+            const bool inDeck = std::ranges::any_of(
+                deck, [id](const UnitReference& orb) { return orb.orbID == id; });
+            SCOPED_TRACE(id);
+            const Ref<UnitCell> unit = cell.As<UnitCell>();
+            EXPECT_EQ(unit->widget->alpha(), inDeck ? 1 : UnitCell::LOCKED_ALPHA_VALUE);
+            EXPECT_EQ(TouchArea::Of(*cell->expandButton->gameObject())->enabled(), inDeck);
+            // In the match after the first, everything in the deck is new.
+            EXPECT_EQ(unit->_tutorialGlow->gameObject()->activeSelf(), inDeck);
+            (inDeck ? opened : locked) += 1;
+            if (inDeck && !glowing) glowing = unit;
+        }
+    }
+    EXPECT_GT(opened, 0);
+    EXPECT_GT(locked, 0);
+    EXPECT_TRUE(IsShown("?")) << "a locked unit keeps its name to itself";
+    ASSERT_TRUE(glowing);
+    TapObject(*glowing->expandButton->gameObject());
+    EXPECT_FALSE(glowing->_tutorialGlow->gameObject()->activeSelf()) << "tapped once";
 }
 
 TEST_F(DeckRowsTest, BeforeTheEndOfTheTutorialTheAncientsAreLockedBehindANotice) {

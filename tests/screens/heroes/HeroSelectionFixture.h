@@ -54,6 +54,8 @@ inline const Refusal refusals[]{
     {DownloadResult::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT"},
     {DownloadResult::Failure.WithCode(-1), "PURCHASE_CANCELED_ERROR"},
     {DownloadResult::UpdateTheApp, "SERVER_UPDATE_APP"},
+    {DownloadResult::Failure.WithCode(DownloadResult::DEFAULT_ERROR), "SERVER_ERROR"},
+    {DownloadResult::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION"},
 };
 
 /// The hero selection opened from the main menu over the offline profile.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/widgets/SpriteWidget.h"
 #include "screens/heroes/UIGSPageDotController.h"
 #include "screens/heroes/UIGSPageDotManager.h"
+#include "support/ExpectedErrors.h"
 #include "tests/screens/heroes/HeroSelectionFixture.h"
 
 namespace gorath {
@@ -67,6 +69,28 @@ TEST_F(HeroSelectionTest, BuyingAHeroCelebratesAndTheTapAfterLeaves) {
     EXPECT_TRUE(StepUntil([] { return !FindComponent<UIGorathSelectorController>(); }, 5));
 }
 
+TEST_F(HeroSelectionTest, AHeroWithoutAModelOrSkinStillLetsTheSelectionOpen) {
+    std::vector<GorathData*> others;
+    for (GorathData* hero : StaticDataManager::instance()->GetNonDevGoraths()) {
+        if (hero->ID != model().SelectedGorath->Gorath->gorathData->ID) others.push_back(hero);
+    }
+    ASSERT_GE(others.size(), 2u);
+    others[0]->referenceName = "Nobody";
+    others[1]->skins.at(0)->skinID = 40;
+    ExpectError("Cannot load gorath model: Nobody_prefab");
+    ExpectError("has no skin 40");
+    UIGorathSelectorController& screen = OpenSelection();
+    EXPECT_TRUE(Carousel(screen).IsSkinsLoaded());
+    // Both heroes can still be centred, and the row goes on answering after them.
+    for (GorathData* hero :
+         {others[0], others[1], model().SelectedGorath->Gorath->gorathData.get()}) {
+        screen.ClickPageDot(*hero);
+        StepSeconds(1.5);
+        EXPECT_EQ(Active(screen)->gorathData->ID, hero->ID);
+        EXPECT_TRUE(screen.purchaseButtonController->isShown);
+    }
+}
+
 TEST_F(HeroSelectionTest, RefusedPurchasesAndSavesLeaveTheProfileAndTheCarouselAnswering) {
     UIGorathSelectorController& screen = OpenSelection();
     model().currency[token] = 100000;
@@ -122,6 +146,47 @@ TEST_F(HeroSelectionTest, RefusedPurchasesAndSavesLeaveTheProfileAndTheCarouselA
         StepSeconds(1.5);
         EXPECT_EQ(Active(screen), slot);
     }
+}
+
+TEST_F(HeroSelectionTest, AFailingServiceKeepsTheChosenSkinUnsavedAndTheScreenAnswering) {
+    // A second skin of the chosen hero, owned but not worn, so that leaving has something to send.
+    const GorathData& hero = *model().SelectedGorath->Gorath->gorathData;
+    ASSERT_GE(hero.skins.size(), 2u);
+    record().Wallet[dto::CurrencyType::Token] = model().currency[token] = 100000;
+    ASSERT_EQ(Call(&LocalPlayerManager::PurchaseOutfit, hero, *hero.skins[1], token),
+              DownloadResult::Success);
+    const int worn = model().SelectedGorath->SelectedSkinInfo->skin->skinID;
+    const auto other = hero.skins[worn == hero.skins[0]->skinID ? 1 : 0];
+    UIGorathSelectorController& screen = OpenSelection();
+    ASSERT_TRUE(screen.SkinButtonClicked(*Active(screen)->gorathData, other));
+    StepSeconds(0.5);
+
+    const std::pair<DownloadResult, const char*> failures[]{
+        {DownloadResult::TimedOut, "SERVER_TIMEOUT"},
+        {DownloadResult::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT"},
+        {DownloadResult::Failure, "SERVER_ERROR"},
+        {DownloadResult::UpdateTheApp, "SERVER_UPDATE_APP"},
+        {DownloadResult::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION"},
+    };
+    for (const auto& [result, title] : failures) {
+        SCOPED_TRACE(title);
+        service->SetTestDownloadResult(result);
+        screen.SaveAndExitGorathSelection();
+        StepSeconds(2);
+        EXPECT_EQ(PopupText("Title"), Strings::Get(title));
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        EXPECT_EQ(model().SelectedGorath->SelectedSkinInfo->skin->skinID, worn);
+        Popup::ClosePopups();
+        StepSeconds(0.5);
+        ASSERT_TRUE(FindComponent<UIGorathSelectorController>());
+        EXPECT_TRUE(screen.isInteractable);
+        EXPECT_EQ(Active(screen)->shownSkin(), other);
+    }
+    // Once the service answers again, the same tap saves the skin and leaves.
+    service->SetTestDownloadResult(DownloadResult::Success);
+    screen.SaveAndExitGorathSelection();
+    EXPECT_TRUE(StepUntil([] { return !FindComponent<UIGorathSelectorController>(); }, 5));
+    EXPECT_EQ(model().SelectedGorath->SelectedSkinInfo->skin->skinID, other->skinID);
 }
 
 }  // namespace

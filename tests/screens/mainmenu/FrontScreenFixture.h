@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "foundation/text/Strings.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
+#include "screens/tutorial/UITutorialHighlight.h"
 #include "service/DefaultServer.h"
 #include "support/game/ProfileTest.h"
 #include "ui/framework/UIController.h"
@@ -28,6 +30,10 @@ public:
     void GetPlayerInfo(PlayerCallback callback) override { Answer(callback); }
     void WatchVideoBundle(int, PlayerCallback callback) override { Answer(callback); }
     void UpdateName(const std::string&, PlayerCallback callback) override { Answer(callback); }
+    void DeSelectUnitsAndSpells(int, const std::set<int>&, const std::set<int>&,
+                                PlayerCallback callback) override {
+        Answer(callback);
+    }
     void PurchaseManaCharges(int, GameCurrencyConstants, PlayerCallback callback) override {
         Answer(callback);
     }
@@ -55,11 +61,19 @@ protected:
 
     static UIController& ui() { return *UIController::instance(); }
 
-    /// Pushes the menu and waits until its first reward sequence is over.
+    /// Pushes the menu and waits until its first reward sequence is over, or waits for the tap on
+    /// the button that its hint lifts out.
     FrontScreen& Open() {
         Ref<FrontScreen> screen;
         ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
-        EXPECT_TRUE(StepUntil([&] { return screen && !screen->_blocker->activeSelf(); }, 15));
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                const Ref<UITutorialHighlight> hint = FindComponent<UITutorialHighlight>();
+                return screen && (!screen->_blocker->activeSelf() || hint);
+            },
+            15));
+        // The blocker before a hint takes taps until it has faded.
+        if (screen && screen->_blocker->activeSelf()) StepSeconds(0.6);
         if (!screen) throw std::runtime_error("The menu has not shown");
         return *screen;
     }

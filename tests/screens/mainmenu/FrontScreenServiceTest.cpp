@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "battle/presentation/scenery/heroes/Gorath_Normalized.h"
 #include "engine/widgets/InputField.h"
@@ -99,6 +100,29 @@ TEST_F(FrontScreenServiceTest, AFailedTournamentRefreshWaitsForTheNextRound) {
     }
 }
 
+TEST_F(FrontScreenServiceTest, TheTournamentRefreshWaitsOnlyForPopupsOtherThanTheTournaments) {
+    const struct {
+        const char* popup;
+        int calls;
+    } cases[] = {{"tournament", 1}, {"settings", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        FrontScreen& screen = Open();
+        const auto server = Refuse(DownloadResult::Failure);
+        const std::string popup = c.popup;
+        screen.ButtonClicked(popup == "tournament" ? screen._regular->tournamentButton.get()
+                                                   : screen._settingsButton.get());
+        StepSeconds(1);
+        model().Tournament.EndDate = DateTime::Now() - TimeSpan::FromMinutes(1);
+        PassTime(design().TournamentRefreshTime + TimeSpan::FromSeconds(1));
+        StepSeconds(1);
+        EXPECT_EQ(server->calls, c.calls);
+        Popup::ClosePopups();
+        ui().ClearStack(true);
+        Step();
+    }
+}
+
 TEST_F(FrontScreenServiceTest, ARenameThatFailsKeepsThePopupOpenAndTheName) {
     const std::string name = model().Name;
     FrontScreen& screen = Open();
@@ -129,6 +153,43 @@ TEST_F(FrontScreenServiceTest, ARenameThatFailsKeepsThePopupOpenAndTheName) {
     EXPECT_EQ(screen._nameLabel->text, "Kestrel");
     EXPECT_TRUE(screen._renameHolder->activeSelf());
     EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+}
+
+TEST_F(FrontScreenServiceTest, TheDeckIsSavedWhenItClosesAndAFailedSaveIsTold) {
+    model().TipsSeen.insert("UnitsAndSpellsUnlocked");
+    FrontScreen& screen = Open();
+    const int hero = model().SelectedGorath->Gorath->gorathData->ID;
+    const int unit = model().SelectedGorath->Gorath->units.front()->ID;
+    const auto closeTheDeckSetAside = [&] {
+        model().SelectedGorath->DeselectedUnits = {unit};
+        profile().UnitAndSpellDeselectionChanged = true;
+        // By the button itself: the deck, once made, has a tab of the same name.
+        Step(2);
+        host.Tap(ScreenPointOf(*screen._regular->unitsButton).value());
+        StepSeconds(0.5);
+        ASSERT_TRUE(screen.lastPopUp);
+        PressBack();
+    };
+    closeTheDeckSetAside();
+    Await([&] { return !profile().UnitAndSpellDeselectionChanged; });
+    EXPECT_EQ(record().Goraths.at(hero).DeselectedUnits, std::vector<int>{unit});
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+
+    // The update popup comes last: it leaves the player only the way to the store.
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.title);
+        const auto server = Refuse(refusal.result);
+        closeTheDeckSetAside();
+        Await([&] { return !PopupText("Title").empty(); });
+        EXPECT_EQ(PopupText("Title"), Strings::Get(refusal.title));
+        EXPECT_EQ(server->calls, 1) << "told once, without a retry of its own";
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        EXPECT_TRUE(profile().UnitAndSpellDeselectionChanged) << "kept for the next save";
+        if (refusal.result == DownloadResult::UpdateTheApp) break;
+        PressBack();
+        StepSeconds(1);
+        EXPECT_EQ(PopupText("Title"), "") << "the player is back on the menu";
+    }
 }
 
 TEST_F(FrontScreenServiceTest, AFailedChargePurchaseGivesBackWhatWasPaid) {

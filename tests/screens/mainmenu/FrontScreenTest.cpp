@@ -3,6 +3,7 @@
 #include "devtools/cheats/MetaTestPopup.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetTweens.h"
@@ -11,6 +12,7 @@
 #include "platform/social/SocialManager.h"
 #include "screens/ancients/AncientUnitsScreen.h"
 #include "screens/ancients/UIAncientScreenController.h"
+#include "screens/popups/RenamePopup.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "screens/tutorial/StoryframeScreen.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -198,6 +200,68 @@ TEST_F(FrontScreenTest, TheMenusOwnPopupsAreTrackedWhileTheyAreOpen) {
     EXPECT_TRUE(StepUntil([&] { return !screen._blocker->activeSelf(); }));
     PressBack();
     EXPECT_TRUE(screen.quitPopup) << "the menu has the back key again";
+}
+
+TEST_F(FrontScreenTest, ASideButtonMarksItsTipSeenAndSlidesOutWhileItsPopupIsOpen) {
+    for (const char* tip : {"TournamentUnlocked", "UnitsAndSpellsUnlocked"}) {
+        model().TipsSeen.erase(tip);
+        std::erase(record().TipsSeen, tip);
+    }
+    FrontScreen& screen = Open();
+    const RegularFrontScreenUI& r = *screen._regular;
+    ASSERT_TRUE(r.tournamentButtonNotification->activeSelf());
+
+    struct Side {
+        const char* button;
+        Ref<GameObject> object;
+        const char* tip;
+        Ref<GameObject> marker;
+        Ref<PositionTween> slide;
+    };
+    for (const Side& side : {Side{"Tournament", r.tournamentButton, "TournamentUnlocked",
+                                  r.tournamentButtonNotification, r.tournamentButtonTweenPosition},
+                             Side{"Units", r.unitsButton, "UnitsAndSpellsUnlocked",
+                                  r.unitsButtonNotification, r.unitsButtonTweenPosition}}) {
+        SCOPED_TRACE(side.button);
+        Step(2);
+        host.Tap(ScreenPointOf(*side.object).value());
+        StepSeconds(1);
+        ASSERT_TRUE(screen.lastPopUp);
+        EXPECT_FALSE(side.marker->activeSelf());
+        EXPECT_EQ(side.slide->factor(), 1);
+        PressBack();
+        StepSeconds(1);
+        EXPECT_FALSE(screen.lastPopUp);
+        EXPECT_EQ(side.slide->factor(), 0);
+        Await([&] { return std::ranges::count(record().TipsSeen, side.tip) == 1; });
+    }
+}
+
+TEST_F(FrontScreenTest, APlayerPastTheTutorialIsAskedForANameAndToldOfTheTournamentOnce) {
+    for (const char* tip :
+         {"RenamePopupChanged", "TournamentUnlocked", "TournamentUnlockedCelebration"}) {
+        model().TipsSeen.erase(tip);
+        std::erase(record().TipsSeen, tip);
+    }
+    Ref<FrontScreen> screen;
+    ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
+    const auto tournamentStart = Strings::Get("TOURNAMENT_START_POPUP_TITLE");
+    Await([] { return bool(FindComponent<RenamePopup>()); });
+    EXPECT_FALSE(IsShown(tournamentStart)) << "one question at a time";
+    EXPECT_FALSE(screen->_renameHolder->activeSelf());
+    FindComponent<InputField>()->SetText("Kestrel");
+    Tap("Yes");
+    Await([&] { return IsShown(tournamentStart); });
+    EXPECT_TRUE(screen->_renameHolder->activeSelf());
+    EXPECT_EQ(record().Name, "Kestrel");
+    PressBack();
+    Await([&] { return !screen->_blocker->activeSelf(); });
+    Await([] { return std::ranges::count(record().TipsSeen, "TournamentUnlockedCelebration"); });
+
+    screen->StartCelebrationSequence(model().Rewards);
+    Await([&] { return !screen->_blocker->activeSelf(); });
+    EXPECT_FALSE(FindComponent<RenamePopup>());
+    EXPECT_FALSE(IsShown(tournamentStart));
 }
 
 TEST_F(FrontScreenTest, TheBackKeyAsksWhetherToQuit) {

@@ -2,8 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManager.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
+#include "platform/social/SocialManager.h"
 #include "screens/tournament/TournamentCell.h"
 #include "screens/tournament/TournamentCellTop.h"
 #include "screens/tournament/TournamentPopupTest.h"
@@ -153,6 +157,34 @@ TEST_F(TournamentListTest, CountsDownToTheEnd) {
     profile().Model->Tournament.EndDate = DateTime::Now() - TimeSpan::FromMinutes(1);
     Step(2);
     EXPECT_TRUE(IsShown("0h 0m 0s"));
+}
+
+TEST_F(TournamentListTest, AFriendsPortraitArrivesOnItsOwnRowOnly) {
+    Open();
+    const auto friendOne = Participant(0);
+    friendOne->FaceBookId = "friend-1";
+    friendOne->playerType = TournamenPlayer::PlayerType::Friend;
+    const auto stranger = Participant(0);
+    stranger->FaceBookId = "stranger";
+    Standings({friendOne, stranger, Participant(1, true)});
+    Step(2);
+    const Ref<TournamentCell> first = Row(1)->GetComponent<TournamentCell>();
+    const Ref<TournamentCell> second = Row(2)->GetComponent<TournamentCell>();
+    ASSERT_TRUE(first && second);
+    const auto before = second->portrait()->mainTexture;
+
+    const auto user = std::make_shared<FacebookFriendManager::User>("friend-1");
+    user->picture = std::make_shared<Texture>(50, 50);
+    GameManager::SocialManager().friendsUserChanged({user});
+    EXPECT_EQ(first->portrait()->mainTexture, user->picture);
+    EXPECT_EQ(second->portrait()->mainTexture, before);
+
+    // A recycled row lets go of its participant, and late pictures no longer reach it.
+    first->OnRecycle();
+    const auto later = std::make_shared<Texture>(50, 50);
+    user->picture = later;
+    GameManager::SocialManager().friendsUserChanged({user});
+    EXPECT_NE(first->portrait()->mainTexture, later);
 }
 
 TEST_F(TournamentListTest, PrizesOpenOnThePlayersTier) {

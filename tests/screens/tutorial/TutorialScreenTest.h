@@ -49,6 +49,11 @@ protected:
 
     /// After that many tutorial matches, the last one won or lost, with exactly these tips seen.
     void PutPlayerAt(int step, bool wonLast, const std::vector<std::string>& tips) {
+        // A call still under way would put back the state it started from.
+        for (int i = 0; i < 100 && DummyServerAdapter::HasCallsUnderWay(); ++i) {
+            ThreadPooling::WaitForWorkers();
+            Play("wait 0.05");
+        }
         dto::PlayerResponse& record = DummyServerAdapter::rules().player;
         record.TutorialStep = step;
         record.WonLastGame = wonLast;

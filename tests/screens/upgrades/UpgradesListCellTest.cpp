@@ -188,6 +188,16 @@ TEST_F(UpgradesListCellTest, TheClaimNoticeShowsItsTitleInItsOwnLabel) {
         ASSERT_TRUE(notice);
         EXPECT_FALSE(notice->transform()->Find("Body/Frame/Title")->gameObject()->activeSelf())
             << "the ribbon's title row stays folded";
+
+        // The caller's action gets the tap as it is: no blocker stands while it holds the close.
+        held.clear();
+        notice->HideWithAction();
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_FALSE(popups().isBlocking());
+        EXPECT_TRUE(notice->gameObject()->activeSelf());
+        held.back()();
+        Step(3);
+        EXPECT_FALSE(notice->gameObject()->activeSelf());
         Popup::ClosePopups();
         popups().ClearStack(false);
         Step(3);

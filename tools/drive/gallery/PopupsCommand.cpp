@@ -80,6 +80,8 @@ const Action<> openers[] = {
         GameManager::PlayerProfile().Model->TutorialCompleted = true;
         popups().CreateProfilePopup({}, {});
         GameObject::Find("Tabs/LevelUp")->GetComponent<Button>()->onClick();
+        // The main menu tells the level track each time it shows.
+        GameManager::PlayerProfile().FireOnLevelChanged();
     },
     [] { popups().CreateUpgradesClaimPopup("Great!", longMessage, "Claim", {}); },
     [] { popups().CreateWelcomePopup({}); },

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GameManager.h"
 #include "base/text/Format.h"
@@ -20,6 +22,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "foundation/text/Strings.h"
+#include "gamedata/GameData.h"
 #include "platform/country/CountryData.h"
 #include "screens/tournament/TournamentContainer.h"
 #include "screens/tournament/TournamentPopup.h"
@@ -85,15 +88,16 @@ const std::pair<const char*, Action<>> shots[] = {
                                              Strings::Get("TOURNAMENT_START_POPUP_BODY1"),
                                              Strings::Get("TOURNAMENT_START_POPUP_CLOSE_TEXT"), {});
      }},
-    {"end",
-     [] {
-         const auto placement = std::make_shared<TournamentRewardItem>(1);
-         popups().CreateTournamentEndPopup(
-             Strings::Get("TOURNAMENT_END_POPUP_TITLE"),
-             Format(Strings::Get("TOURNAMENT_END_POPUP_BODY1"), placement->GetAmountAsString()),
-             Strings::Get("TOURNAMENT_END_POPUP_CLOSE_TEXT"), placement, {});
-     }},
 };
+
+/// The end notice of the tier with that number, as the main menu shows it.
+void ShowEnd(int tier) {
+    const auto placement = std::make_shared<TournamentRewardItem>(tier);
+    popups().CreateTournamentEndPopup(
+        Strings::Get("TOURNAMENT_END_POPUP_TITLE"),
+        Format(Strings::Get("TOURNAMENT_END_POPUP_BODY1"), placement->GetAmountAsString()),
+        Strings::Get("TOURNAMENT_END_POPUP_CLOSE_TEXT"), placement, {});
+}
 
 /// Every country's flag, loaded as the leaderboards load them, with its code.
 void ShootFlags(SteppedHost& host, const std::filesystem::path& file) {
@@ -128,8 +132,12 @@ void ShootTournament(const Arguments& arguments, Json& report) {
     OfflineProfile::Connect(host);
 
     UIController& ui = *UIController::instance();
+    std::vector<std::pair<std::string, Action<>>> all(std::begin(shots), std::end(shots));
+    // One end notice for each tier of the design, each with its own cup.
+    for (const TournamentRank& rank : GameData::current()->TournamentRanks)
+        all.emplace_back("end_" + std::to_string(rank.Tier), [tier = rank.Tier] { ShowEnd(tier); });
     int pictures = 0;
-    for (const auto& [name, open] : shots) {
+    for (const auto& [name, open] : all) {
         ui.gameObject()->SetActive(true);
         const auto backdrop = ui.globalModuleManager->CreateGlobalModule<FancySpinningBackground>();
         backdrop->SetBackground("GlowyBackground");

@@ -63,6 +63,9 @@ void OpenScreen(Script& script, const Script::Words& words) {
     LoadProfile(script);
     const Ref<UIController> root = UIController::instance();
     root->gameObject()->SetActive(true);
+    // As the start-up does: the popups that fill from the profile's events must exist before the
+    // menu raises them.
+    root->Preload();
     root->screenManager->PushScreen(*type, [](UIScreen* screen) {
         // The loading screen is of use only with a match to start.
         if (auto* lobby = dynamic_cast<LobbyScreen*>(screen)) lobby->StartGame({});

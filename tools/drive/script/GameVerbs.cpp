@@ -8,7 +8,6 @@
 #include "drive/script/Script.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
-#include "foundation/flow/ThreadPooling.h"
 #include "ui/framework/UIController.h"
 
 namespace gorath::drive {
@@ -27,10 +26,8 @@ void LaunchGame(Script& script, const Words& words) {
     if (!options) throw std::runtime_error("the game does not start with these options");
     Screen::SetSize(options->window.width, options->window.height);
     Launch(*options);
-    // Workers run in real time, which the frames here would outrun.
     // The menus' start stays in the scene "Load", and is under way once its screen shows.
     const auto hasLoaded = [] {
-        ThreadPooling::WaitForWorkers();
         const Ref<UIController> menus = UIController::instance();
         return Scenes::activeName() != "Load" || (menus && menus->screenManager->currentScreen);
     };

@@ -9,6 +9,7 @@
 
 #include "base/text/Str.h"
 #include "drive/Command.h"
+#include "foundation/flow/ThreadPooling.h"
 
 namespace gorath::drive {
 namespace {
@@ -84,6 +85,9 @@ void Script::RunLine(std::string_view line) {
 }
 
 void Script::StepFrame() {
+    // Workers run in real time, which the stepped frames would outrun on a busy machine: each frame
+    // takes in what they have done by then, the same on any machine.
+    ThreadPooling::WaitForWorkers();
     host.Step();
 }
 

@@ -91,7 +91,7 @@ bool CacheEntry::AnswerIfFresh(Request& request) const {
     return !expired;
 }
 
-bool CacheEntry::HandleAfterRequest(Request& request, bool useCacheOnError) {
+bool CacheEntry::HandleCacheAfterRequest(Request& request, bool useCacheOnError) {
     const auto response = request.response();
     const int status = response ? response->status : 0;
     if (status == HTTPStatus::OK) {
@@ -99,7 +99,7 @@ bool CacheEntry::HandleAfterRequest(Request& request, bool useCacheOnError) {
         return false;
     }
     if (!metadata || (status != HTTPStatus::NOT_MODIFIED && !useCacheOnError)) return false;
-    if (status == HTTPStatus::NOT_MODIFIED) Refresh(request, *response);
+    if (status == HTTPStatus::NOT_MODIFIED) UpdateCachedHeaders(request, *response);
     Answer(request);
     return true;
 }
@@ -115,7 +115,7 @@ void CacheEntry::Store(const Request& request, const Response& response) const {
     });
 }
 
-void CacheEntry::Refresh(const Request& request, const Response& notModified) {
+void CacheEntry::UpdateCachedHeaders(const Request& request, const Response& notModified) {
     metadata->timestamp = DateTime::UtcNow();
     metadata->requestHeaders = request.headers;
     for (const std::string_view name : CACHED_HEADERS_TO_UPDATE) {

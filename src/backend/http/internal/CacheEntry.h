@@ -29,12 +29,13 @@ public:
     /// Answers the request if the entry has not expired.
     bool AnswerIfFresh(Request& request) const;
     /// Stores or refreshes the entry; true when it has replaced the request's outcome.
-    bool HandleAfterRequest(Request& request, bool useCacheOnError);
+    bool HandleCacheAfterRequest(Request& request, bool useCacheOnError);
 
 private:
     void Load(const Request& request);
     void Store(const Request& request, const Response& response) const;
-    void Refresh(const Request& request, const Response& notModified);
+    /// Takes the new validators and the headers a 304 may change, and rewrites the metadata.
+    void UpdateCachedHeaders(const Request& request, const Response& notModified);
     void Answer(Request& request) const;
 
     std::filesystem::path filename;

@@ -18,6 +18,10 @@ constexpr float tallWidth = 960;
 GORATH_REGISTER(UIRootScaler);
 
 void UIRootScaler::Awake() {
+    OldUpdateRootScaling();
+}
+
+void UIRootScaler::OldUpdateRootScaling() {
     const Ref<WidgetRoot> root = GetComponent<WidgetRoot>();
     const Vector2 screen = Screen::size();
     if (screen.y / screen.x <= tallRatio) {

@@ -8,6 +8,8 @@ namespace gorath {
 class UIRootScaler : public Component {
 private:
     void Awake() override;
+    /// A fixed height of 640 units, or the height that makes a tall screen 960 units wide.
+    void OldUpdateRootScaling();
 };
 
 }  // namespace gorath

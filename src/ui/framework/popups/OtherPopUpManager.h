@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/math/Color.h"
 #include "base/math/Vector2.h"
@@ -14,6 +16,7 @@
 #include "ui/framework/popups/PopupAction.h"
 #include "ui/framework/root/GlobalModuleManager.h"
 #include "ui/framework/root/TurnQueue.h"
+#include "ui/framework/widgets/HighlightIndicator.h"
 
 namespace gorath {
 
@@ -93,6 +96,23 @@ public:
                                          const std::string& buttonText,
                                          const std::string& closeText, PopupAction hideAction,
                                          PopupAction openScreenAction);
+    // The tutorial's unlocks. The charge popups close themselves, through their hide action, once
+    // what they show has flown into `icon`, which stays hidden until then.
+    void CreateProfilePopup(const std::string& title, const std::string& message,
+                            const std::string& closeText, GameObject* icon, PopupAction hideAction);
+    void CreatePowerChargesPopup(const std::string& title, const std::string& message,
+                                 const std::string& closeText, GameObject* icon,
+                                 PopupAction hideAction);
+    void CreateManaChargesPopup(const std::string& title, const std::string& message,
+                                const std::string& closeText, GameObject* icon,
+                                PopupAction hideAction);
+    void CreateTutorialAncientUnitUnlockPopup(const std::string& title, const std::string& message,
+                                              const std::string& closeText, PopupAction hideAction);
+    /// Lifts `objectsToShow` above a shade, with an arrow for each of `objectsToIndicate`. The
+    /// function returned puts them back where they were, and gives them.
+    std::function<std::vector<Ref<Transform>>()> CreateTutorialHighlightPopup(
+        const std::vector<Ref<Transform>>& objectsToShow,
+        const std::vector<HighlightIndicator::IndicatorData>& objectsToIndicate);
     void CreateConfirmPurchase(const std::string& productName, int price,
                                GameCurrencyConstants currency, PopupAction yesAction,
                                PopupAction noAction);

@@ -40,7 +40,9 @@ void OtherPopUpManager::CreateProfilePopup(Action<> claimAction, PopupAction hid
 void OtherPopUpManager::CreateUpgradesClaimPopup(const std::string& title,
                                                  const std::string& message,
                                                  const std::string& okText, PopupAction okAction) {
-    Get<UpgradesClaimPopup>()->Show(title, message, okText, ActionWrapper(std::move(okAction)));
+    // Passed on as it is: the caller's action decides when the notice closes, and raises no
+    // blocker of its own.
+    Get<UpgradesClaimPopup>()->Show(title, message, okText, std::move(okAction));
 }
 
 void OtherPopUpManager::CreateWelcomePopup(PopupAction hideAction) {

@@ -62,9 +62,7 @@ Task GorathSkinController::SkinLoad(std::size_t index, Action<> callback,
         if (skinchangeParticles) skinchangeParticles->Play();
     }
     Wear(index);
-    if (vfxIntensity != SkinChangeVFXIntensity::None) {
-        StartTask(Flash(Color::white, Color::black, 0.5f, skinChangeFlashCurve));
-    }
+    if (vfxIntensity != SkinChangeVFXIntensity::None) SkinChangeTintColoring();
     co_await NextFrame();
     if (callback) callback();
 }
@@ -84,6 +82,11 @@ std::string GorathSkinController::PackOwner() const {
     const GorathData& hero = *InterfaceStaticData::GetGorathData(gorathID);
     const bool borrows = hero.isDevGorath || hero.referenceName.find("mor") != std::string::npos;
     return borrows ? "giant" : hero.referenceName;
+}
+
+void GorathSkinController::SkinChangeTintColoring() {
+    SetOnTintable("_FlashColor", Color::white);
+    StartTask(Flash(Color::white, Color::black, 0.5f, skinChangeFlashCurve));
 }
 
 void GorathSkinController::DoManaTintColor() {

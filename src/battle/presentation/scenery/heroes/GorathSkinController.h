@@ -46,6 +46,10 @@ private:
     void Wear(std::size_t index);
     std::string PackOwner() const;
     Task DoAnimatedFlash(float duration, Color color, Curve curve, bool startsBlack);
+    /// The flash of a newly worn skin: from white to black.
+    void SkinChangeTintColoring();
+    /// Blends "_FlashColor" of the tintable parts by the curve, and leaves it black. The selector
+    /// flash runs it from white; it leaves `isDoingVFXFlash` alone.
     Task Flash(Color from, Color to, float duration, Curve curve);
     void SetOnTintable(const char* property, Color color);
 

@@ -1,0 +1,111 @@
+// The main menu's one hint of the moment and its invitations after the tutorial: which one wins,
+// what each does, and a free box whose claim fails.
+
+#include <algorithm>
+#include <string>
+
+#include "app/OnlineSettingsValues.h"
+#include "engine/host/Browser.h"
+#include "screens/shop/celebration/MysteryBoxCelebration.h"
+#include "screens/tutorial/UITutorialHighlight.h"
+#include "support/game/ErrorPopups.h"
+#include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "tutorial/TutorialManager.h"
+
+namespace gorath {
+namespace {
+
+class TutorialPromptsTest : public FrontScreenFixture {
+protected:
+    TutorialPromptsTest() { SaveGame::LocalSettings().userAge = 30; }
+
+    /// The player as the service has them, with these one-time claims still to make.
+    void Unclaim(std::initializer_list<const char*> claims) {
+        for (const char* claim : claims) std::erase(record().OneTimeClaimables, claim);
+        Call(&LocalPlayerManager::LoadUser);
+    }
+
+    /// Pushes the menu and steps until `text` shows.
+    FrontScreen& OpenUntil(const std::string& text) {
+        ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
+        EXPECT_TRUE(StepUntil([&] { return IsShown(text); }, 10)) << text;
+        StepSeconds(0.6);
+        return *screen;
+    }
+
+    Ref<FrontScreen> screen;
+};
+
+TEST_F(TutorialPromptsTest, TheFirstHealthUpgradeWinsAndItsButtonStandsOutUntilItIsTapped) {
+    Unclaim({"FirstHealthUpgrade", "MysteryBoxClaim"});
+    ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
+    ASSERT_TRUE(StepUntil([&] { return FindComponent<UITutorialHighlight>(); }, 10));
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    StepSeconds(0.6);
+    EXPECT_EQ(screen->_profileButton->transform()->parent(), highlight->transform());
+    ASSERT_EQ(highlight->lifted().size(), 1u);
+    const Ref<Transform> home = highlight->lifted()[0].objectOriginalParent;
+    EXPECT_NE(home, highlight->transform());
+    EXPECT_TRUE(screen->_blocker->activeSelf()) << "the sequence waits for the tap";
+    PressBack();
+    EXPECT_TRUE(highlight->gameObject()->activeInHierarchy());
+
+    host.Tap(ScreenPointOf(*screen->_profileButton).value());
+    ASSERT_TRUE(StepUntil([&] { return !highlight->gameObject()->activeInHierarchy(); }, 5));
+    EXPECT_EQ(screen->_profileButton->transform()->parent(), home);
+    EXPECT_FALSE(screen->_blocker->activeSelf());
+    EXPECT_FALSE(IsShown(Strings::Get("MYSTERY_BOX_CLAIM_POPUP_TITLE"))) << "one hint at a time";
+}
+
+TEST_F(TutorialPromptsTest, AFreeBoxWhoseClaimTimesOutIsClaimedOnItsRetry) {
+    Unclaim({"MysteryBoxClaim"});
+    OpenUntil(Strings::Get("MYSTERY_BOX_CLAIM_POPUP_TITLE"));
+    service->SetTestDownloadResult(DownloadResult::TimedOut);
+    Tap("Ok");
+    StepSeconds(1);
+    EXPECT_EQ(PopupText("Title"), Strings::Get("SERVER_TIMEOUT"));
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking()) << "the popup can be answered";
+    EXPECT_FALSE(model().OneTimeClaimables.contains("MysteryBoxClaim"));
+
+    service->SetTestDownloadResult(DownloadResult::Success);
+    Tap("Ok");
+    Await([&] { return model().OneTimeClaimables.contains("MysteryBoxClaim"); });
+    EXPECT_TRUE(StepUntil([&] { return FindComponent<MysteryBoxCelebration>(); }, 10))
+        << "what the box holds is celebrated";
+}
+
+TEST_F(TutorialPromptsTest, AfterAStreakTheRatingIsAskedForAndOpensTheStore) {
+    const auto& online = OnlineSettingsValues::current();
+    record().NumberOfGamesPlayed = online.numberOfMatchesToDisplayRateApp * 7;
+    record().CurrentWinStreak = online.winStreakToDisplayRateApp;
+    Call(&LocalPlayerManager::LoadUser);
+    ASSERT_TRUE(GameManager::TutorialManager().ShouldShowRateAppPopup());
+    OpenUntil(Strings::Get("TUTORIAL_RATE_APP_TITLE"));
+    Tap("Frame/Yes");
+    Await([&] { return std::ranges::count(record().TipsSeen, TutorialManager::RATE_APP) > 0; });
+    EXPECT_EQ(Browser::lastURL(), online.rateAppUrlAndroid);
+    EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }, 10));
+}
+
+TEST_F(TutorialPromptsTest, TheSocialLoginIsOfferedOnItsRoundAndEitherButtonGoesOn) {
+    GameManager::instance()->SetServerAdapter(service);
+    const auto& online = OnlineSettingsValues::current();
+    int played = online.numberOfMatchesToDisplayFBLogin * 3;
+    if (played % online.numberOfMatchesToDisplayRateApp == 0) played *= 2;
+    for (const char* button : {"Frame/No", "Frame/Yes"}) {
+        SCOPED_TRACE(button);
+        record().NumberOfGamesPlayed = played;
+        Call(&LocalPlayerManager::LoadUser);
+        ASSERT_TRUE(GameManager::TutorialManager().ShouldShowFacebookLoginPopup());
+        OpenUntil(Strings::Get("TUTORIAL_POPUP_FB_LOGIN_TITLE"));
+        Tap(button);
+        EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }, 10));
+        EXPECT_FALSE(IsShown(Strings::Get("TUTORIAL_POPUP_FB_LOGIN_TITLE")));
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+        ui().ClearStack(true);
+        Step(5);
+    }
+}
+
+}  // namespace
+}  // namespace gorath
