@@ -5,7 +5,9 @@
 
 #include "app/GameManager.h"
 #include "battle/presentation/units/model/ModelInfo.h"
+#include "engine/ui/ScreenElement.h"
 #include "engine/widgets/Label.h"
+#include "foundation/text/Strings.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/units/AncientUnit.h"
 #include "screens/ancients/AncientDoorPlan.h"
@@ -150,6 +152,18 @@ protected:
         GameManager::TutorialManager().TutorialMatchData = *TutorialManager::TutorialMatch(match);
     }
 
+    /// Taps the shown label with that text, as a player would.
+    void TapLabel(const std::string& text) {
+        StepSeconds(0.6);
+        for (const Ref<Label>& label : FindComponents<Label>()) {
+            if (label->text != text) continue;
+            host.Tap(ScreenPointOf(*label->gameObject()).value());
+            StepSeconds(0.6);
+            return;
+        }
+        ADD_FAILURE() << "nothing shows " << text;
+    }
+
     bool ReachesTheMatch() {
         return StepUntil(
             [&] { return dynamic_cast<LobbyScreen*>(ui().screenManager->currentScreen.get()); },
@@ -212,7 +226,9 @@ TEST_F(UIAncientScreenControllerTest, TheDueUnlockRevealsItsDoorAndChoosingItRec
     ASSERT_EQ(screen.buttons.size(), 1u);
     EXPECT_EQ(screen.buttons[0]->index, 0);
     EXPECT_FALSE(screen._shouldUpdateProgressBar) << "no countdown during an unlock";
-    screen.buttons[0]->OnClick();
+    // The player first closes the unlock popup, then taps the door's "Choose".
+    TapLabel("Show me");
+    TapLabel(Strings::Get("ANCIENT_UNIT_SCREEN_SELECT_UNIT"));
     EXPECT_TRUE(StepUntil([&] { return model().TipsSeen.contains("AncientUnitUnlock_1"); }));
     EXPECT_TRUE(ReachesTheMatch());
 }
