@@ -10,25 +10,14 @@
 #include "engine/scene/Transform.h"
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/ancients/UIAncientScreenParts.h"
-#include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "tests/screens/ancients/AncientScreenFixture.h"
 
 namespace gorath {
 namespace {
 
 /// The doors of the shipped screen, as their clips and materials play them.
-class AncientDoorRevealTest : public FrontScreenFixture {
+class AncientDoorRevealTest : public AncientScreenFixture {
 protected:
-    AncientDoorRevealTest() { GameManager::instance()->SetGameData(profile().GameData()); }
-
-    UIAncientScreenController& Open() {
-        Ref<UIAncientScreenController> screen;
-        ui().screenManager->PushScreen<UIAncientScreenController>(
-            [&](UIAncientScreenController* shown) { screen = shown; });
-        EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(screen); }, 15));
-        if (!screen) throw std::runtime_error("The door screen has not shown");
-        return *screen;
-    }
-
     static std::string_view StateOf(const Ref<Animator>& animator) {
         return animator->currentState().name;
     }
@@ -44,7 +33,7 @@ TEST_F(AncientDoorRevealTest, TheDoorCracksBurstsWithAShakeAndLeavesTheUnitInVie
     model().TipsSeen.insert("AncientUnitUnlock_1");
     model().TipsSeen.insert("AncientUnitUnlock_2");
     model().TipsSeen.erase("AncientUnitUnlock_3");
-    UIAncientScreenController& screen = Open();
+    UIAncientScreenController& screen = OpenDoors();
     UIAncientDoorController& door = *screen.doors[2];
     ASSERT_TRUE(door.cracksRenderer && door.door && door.chains && door.ancientUnit);
     Step(2);
@@ -89,7 +78,7 @@ TEST_F(AncientDoorRevealTest, TheDoorCracksBurstsWithAShakeAndLeavesTheUnitInVie
 TEST_F(AncientDoorRevealTest, OnlyTheChosenDoorKeepsItsGlowAndLightsItsGems) {
     model().TutorialCompleted = true;
     model().TipsSeen.insert("AncientUnitUnlock_3");
-    UIAncientScreenController& screen = Open();
+    UIAncientScreenController& screen = OpenDoors();
     ASSERT_TRUE(StepUntil([&] { return screen._shouldUpdateProgressBar; }, 5));
     for (const auto& door : screen.doors) EXPECT_FLOAT_EQ(Alpha(door->doorGlow), 1);
     screen.buttons[1]->OnClick();
