@@ -13,7 +13,7 @@
 #include "screens/ancients/AncientDoorPlan.h"
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/lobby/LobbyScreen.h"
-#include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "tests/screens/ancients/AncientScreenFixture.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/records/TutorialMatchData.h"
 
@@ -122,22 +122,12 @@ TEST(AncientDoorPlanTest, PicksTheDoorsButtonsAndCountdownFromTheProfile) {
     }
 }
 
-class UIAncientScreenControllerTest : public FrontScreenFixture {
+class UIAncientScreenControllerTest : public AncientScreenFixture {
 protected:
-    UIAncientScreenControllerTest() {
-        // As the start-up hands it out, so that the service answers with it too.
-        GameManager::instance()->SetGameData(profile().GameData());
-    }
-
     UIAncientScreenController& Open() {
         // The match loading screen asks the offline service for the opponent.
         GameManager::instance()->SetServerAdapter(service);
-        Ref<UIAncientScreenController> screen;
-        ui().screenManager->PushScreen<UIAncientScreenController>(
-            [&](UIAncientScreenController* shown) { screen = shown; });
-        EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(screen); }, 15));
-        if (!screen) throw std::runtime_error("The door screen has not shown");
-        return *screen;
+        return OpenDoors();
     }
 
     /// A player in the tutorial who has seen none of the ancients yet.
