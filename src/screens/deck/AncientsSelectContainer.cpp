@@ -132,6 +132,9 @@ void AncientsSelectContainer::OpenAncientElement(const AncientUnit& ancientUnit,
 }
 
 void AncientsSelectContainer::OnUpgradePressed(const AncientUnitSelection& data) {
+    // The highlight has led the player to the button. It goes now, so that what the purchase may
+    // open (the offer of gold, a confirmation, a failure) is not held under its shade.
+    HideNotificationsPopup();
     if (data.UpgradeLevel <= 0) return PurchaseAncientUpgrade(data);
     deck::Popups().CreateUpgradeAncientPopup(data,
                                              [self = Ref(this), data](const Action<>& celebrate) {

@@ -142,6 +142,7 @@ void FrontScreen::Show(Action<> callback) {
 
 void FrontScreen::Hide() {
     UIModule::Hide();
+    CloseHint(false);
     lastPopUp = nullptr;
     Popup::ClosePopups();
 }

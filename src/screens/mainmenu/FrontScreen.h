@@ -111,6 +111,9 @@ public:
 
     /// The main menu's popup that is open, or none.
     Ref<FrontScreenPopup> lastPopUp;
+    /// Ends the hint of the moment while its highlight is up: takes the highlight down and lets
+    /// the menu's sequence go on.
+    Action<bool> hintClose;
     StopFunction _manaChargeStopper;
     StopFunction _gorathPowerStopper;
     bool _isIntro = true;
@@ -162,6 +165,10 @@ private:
     void AfterPromptDelay(Action<> then);
     /// Lifts the button above a shade until it is tapped; its own action runs, then `next`.
     void HighlightButton(GameObject* button, Action<> next);
+    /// Takes down the hint's highlight, if one is up, and with `carryOn` lets the menu's sequence
+    /// go on: a way out of the menu other than the highlighted button must not leave its shade over
+    /// the next screen.
+    void CloseHint(bool carryOn = true);
     /// The free box of the hint: claimed, then celebrated in a sequence of its own.
     void ClaimFreeBox(Action<> next);
 };

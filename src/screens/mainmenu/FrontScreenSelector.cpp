@@ -14,6 +14,7 @@ using namespace menu;
 
 void FrontScreen::OpenGorathSelection() {
     Sounds().uiButtonSub.Play();
+    CloseHint();
     if (!Profile().Model->TipsSeen.contains("GorathSelectUnlocked")) {
         Profile().AddSeenTip("GorathSelectUnlocked");
     }
@@ -23,6 +24,8 @@ void FrontScreen::OpenGorathSelection() {
     const Ref<FrontScreen> self = this;
     Popups().FadeUI(0.5f, [self](Action<> fadeOut) {
         if (!self) return SafeInvoke(fadeOut);
+        // A hint may have come up while the screen faded.
+        self->CloseHint();
         self->_regular->Hide();
         self->_selector =
             UIScreen::CreateModule<UIGorathSelectorController>(self->gameObject().get());

@@ -251,17 +251,24 @@ void FrontScreen::HighlightButton(GameObject* target, Action<> next) {
     const bool isUnits = target == r.unitsButton.get();
     if (isUnits) r.unitsButtonNotification->SetActive(true);
     if (target == _profileButton.get()) _profileButtonNotification->SetActive(true);
-    auto close = std::make_shared<std::function<std::vector<Ref<Transform>>()>>(
-        Popups().CreateTutorialHighlightPopup({target->transform()}, {}));
+    CloseHint();
+    auto close = Popups().CreateTutorialHighlightPopup({target->transform()}, {});
     auto connection = std::make_shared<Connection>();
     const Ref<FrontScreen> self = this;
-    *connection = button->onClick.Connect(this, [self, button, connection, close, isUnits, next] {
-        // The button's own action has opened its popup by now.
+    hintClose = [self, button, connection, close, isUnits, next](bool carryOn) {
         if (button) button->onClick.Disconnect(*connection);
         if (self && isUnits) self->_regular->unitsButtonNotification->SetActive(false);
-        if (*close) (*close)();
-        if (next) next();
+        if (close) close();
+        if (carryOn && next) next();
+    };
+    // The button's own action has opened its popup by the time this runs.
+    *connection = button->onClick.Connect(this, [self] {
+        if (self) self->CloseHint();
     });
+}
+
+void FrontScreen::CloseHint(bool carryOn) {
+    if (const Action<bool> close = std::exchange(hintClose, {})) close(carryOn);
 }
 
 void FrontScreen::ClaimFreeBox(Action<> next) {

@@ -58,6 +58,23 @@ TEST_F(TutorialPromptsTest, TheFirstHealthUpgradeWinsAndItsButtonStandsOutUntilI
     EXPECT_FALSE(IsShown(Strings::Get("MYSTERY_BOX_CLAIM_POPUP_TITLE"))) << "one hint at a time";
 }
 
+TEST_F(TutorialPromptsTest, AHintsHighlightGoesWhenTheMenuIsLeftAnotherWay) {
+    Unclaim({"FirstHealthUpgrade", "MysteryBoxClaim"});
+    ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
+    ASSERT_TRUE(StepUntil([&] { return FindComponent<UITutorialHighlight>(); }, 10));
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    StepSeconds(0.6);
+    // As the hero unlock's invitation does, whatever is up.
+    screen->_regular->gorathButton->GetComponent<Button>()->onClick();
+    ASSERT_TRUE(
+        StepUntil([&] { return !highlight || !highlight->gameObject()->activeInHierarchy(); }, 5))
+        << "no shade over the hero selection";
+    EXPECT_NE(screen->_profileButton->transform()->parent(),
+              highlight ? highlight->transform() : nullptr);
+    EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }, 5))
+        << "the menu's sequence goes on";
+}
+
 TEST_F(TutorialPromptsTest, AHintWhoseTurnComesUnderAMenuPopupIsSkippedWithoutABlocker) {
     const auto highlighted = [] {
         const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
