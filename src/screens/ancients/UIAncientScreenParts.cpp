@@ -14,7 +14,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "foundation/ExtensionMethods.h"
-#include "foundation/flow/Delay.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/units/AncientUnit.h"
@@ -98,6 +97,7 @@ void UIAncientDoorController::Describe(Fields<UIAncientDoorController>& fields) 
     fields.Add("cracksRenderer", &UIAncientDoorController::cracksRenderer);
     fields.Add("doorGlow", &UIAncientDoorController::doorGlow);
     fields.Add("gemStoneGlows", &UIAncientDoorController::gemStoneGlows);
+    fields.Operation("TriggerScreenShake", &UIAncientDoorController::TriggerScreenShake);
 }
 GORATH_REGISTER(UIAncientDoorController);
 
@@ -164,6 +164,11 @@ void UIAncientDoorController::Place(ModelInfo* found, bool doorOpen) {
 }
 
 float UIAncientDoorController::ExplodeAndReveal() {
+    StartTask(CoExplodeAndReveal());
+    return revealWait;
+}
+
+Task UIAncientDoorController::CoExplodeAndReveal() {
     ShowDoor(true);
     if (door) door->SetEnabled(true);
     if (chains) {
@@ -175,20 +180,15 @@ float UIAncientDoorController::ExplodeAndReveal() {
         Tween::On(cracksRenderer->material(), 0.4f).Float("_Alpha", 1).Eased(Ease::ExpoIn);
     }
     Sounds().ancientScreenChainsUnlock.Play();
-    ExtensionMethods::Delay(this, doorBreaksAt, [this] {
-        Sounds().ancientScreenDoorUnlock.Play();
-        if (door) door->SetTrigger("explode");
-        TriggerScreenShake();
-        FlashGemGlow();
-    });
-    ExtensionMethods::Delay(this, unitShownAt, [this] {
-        // The broken door and chains make way for the unit.
-        ShowDoor(false);
-        if (!ancientUnit) return;
-        ancientUnit->gameObject()->SetActive(true);
-        PlayIdle(*ancientUnit);
-    });
-    return revealWait;
+    co_await Seconds(doorBreaksAt);
+    // The door's clip shakes the camera as it bursts, and leaves nothing of it or the chains.
+    Sounds().ancientScreenDoorUnlock.Play();
+    if (door) door->SetTrigger("explode");
+    FlashGemGlow();
+    co_await Seconds(unitShownAt - doorBreaksAt);
+    if (!ancientUnit) co_return;
+    ancientUnit->gameObject()->SetActive(true);
+    PlayIdle(*ancientUnit);
 }
 
 void UIAncientDoorController::TriggerScreenShake() {
@@ -196,19 +196,19 @@ void UIAncientDoorController::TriggerScreenShake() {
 }
 
 void UIAncientDoorController::FlashGemGlow() {
+    StartTask(CoFlashGemGlow());
+}
+
+Task UIAncientDoorController::CoFlashGemGlow() {
     ToggleGlows(true);
     for (const Ref<Renderer>& glow : gemStoneGlows) {
-        if (!glow) continue;
-        Tween::On(glow->material(), 1.5f * flashSeconds).MainTextureOffset(glowLit);
+        if (glow) Tween::On(glow->material(), 1.5f * flashSeconds).MainTextureOffset(glowLit);
     }
-    ExtensionMethods::Delay(this, 1.5f * flashSeconds, [this] {
-        for (const Ref<Renderer>& glow : gemStoneGlows) {
-            if (!glow) continue;
-            Tween::On(glow->material(), flashSeconds)
-                .MainTextureOffset(glowRest)
-                .Eased(Ease::ExpoOut);
-        }
-    });
+    co_await Seconds(1.5f * flashSeconds);
+    for (const Ref<Renderer>& glow : gemStoneGlows) {
+        if (!glow) continue;
+        Tween::On(glow->material(), flashSeconds).MainTextureOffset(glowRest).Eased(Ease::ExpoOut);
+    }
 }
 
 void UIAncientDoorController::ShowSelectionAnimation() {
@@ -230,9 +230,7 @@ void UIAncientDoorController::OnPurchaseComplete(bool purchased) {
             attackLength = attack->length();
         }
         clips->CrossFade("attack", 0.3f);
-        ExtensionMethods::Delay(this, 2 * attackLength, [clips] {
-            if (clips) clips->CrossFade("idle", 0.8f);
-        });
+        StartTask(WaitAndCrossfadeAnimation(clips, "idle", 2 * attackLength));
         return;
     }
     for (const Ref<Renderer>& mesh :
@@ -243,6 +241,22 @@ void UIAncientDoorController::OnPurchaseComplete(bool purchased) {
         Tween::On(mesh->material(), 0.8f).Float("_intensity", 0).Eased(Ease::ExpoOut);
     }
     if (doorGlow) Tween::On(doorGlow->material(), 0.8f).Float("_Alpha", 0).Eased(Ease::ExpoOut);
+}
+
+Task UIAncientDoorController::WaitAndCrossfadeAnimation(Ref<ClipPlayer> anim, std::string clipName,
+                                                        float delay) {
+    co_await Seconds(delay);
+    if (anim) anim->CrossFade(clipName, 0.8f);
+}
+
+void UIAncientDoorAnimationEvents::Describe(Fields<UIAncientDoorAnimationEvents>& fields) {
+    fields.Operation("TriggerScreenShake", &UIAncientDoorAnimationEvents::TriggerScreenShake);
+}
+GORATH_REGISTER(UIAncientDoorAnimationEvents);
+
+void UIAncientDoorAnimationEvents::TriggerScreenShake() {
+    if (const Ref<UIAncientDoorController> owner = GetComponentInParent<UIAncientDoorController>())
+        owner->TriggerScreenShake();
 }
 
 void UIAncientScreenBuyButtonController::Describe(

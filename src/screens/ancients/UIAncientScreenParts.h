@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Action.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/SpriteWidget.h"
@@ -16,6 +18,7 @@
 namespace gorath {
 
 struct AncientUnit;
+class ClipPlayer;
 class ModelInfo;
 class UIFollowTargetController;
 
@@ -61,6 +64,8 @@ public:
     void TriggerScreenShake();
     void FlashGemGlow();
     void OnPurchaseComplete(bool purchased);
+    /// Waits, then cross-fades the clips to `clipName`.
+    Task WaitAndCrossfadeAnimation(Ref<ClipPlayer> anim, std::string clipName, float delay);
 
     Ref<GameObject> unitAnchor;
     Ref<Animator> door;
@@ -76,8 +81,17 @@ public:
 
 private:
     void Start() override;
+    Task CoExplodeAndReveal();
+    Task CoFlashGemGlow();
     void Place(ModelInfo* found, bool doorOpen);
     void ShowDoor(bool shown);
+};
+
+/// Sits on a door's or chains' own animated object and hands the events of their clips to the door.
+class UIAncientDoorAnimationEvents : public Component {
+public:
+    static void Describe(Fields<UIAncientDoorAnimationEvents>& fields);
+    void TriggerScreenShake();
 };
 
 /// The select button that floats under an open door's unit.

@@ -2,9 +2,13 @@
 
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/TouchArea.h"
 #include "foundation/flow/Delay.h"
 #include "foundation/text/Strings.h"
 #include "screens/deck/DeckCells.h"
+#include "screens/deck/DeckInfoCells.h"
 #include "screens/deck/DeckListCell.h"
 #include "screens/deck/DeckRules.h"
 #include "screens/deck/DeckServices.h"
@@ -61,18 +65,38 @@ void AncientsSelectContainer::Show(bool setActive) {
             close();
             if (!self) return;
             deck::Popups().ActivateBlocker(true, false, false);
-            self->OpenAncientElement(*unit, [self](AncientListCell* row) {
+            self->OpenAncientElement(*unit, [self](AncientListCell* opened) {
                 deck::Popups().ActivateBlocker(false);
-                if (!self || !row) return;
-                for (const Ref<DeckCell>& cell : row->cells())
-                    if (cell->gameObject()->activeSelf() && cell->item() && cell->item()->Clicked)
-                        cell.As<AncientCell>()->SetDisabledState(false);
+                if (!self || !opened) return;
+                // The row's icons settle on the next frame.
+                ExtensionMethods::Delay(self.get(), Time::deltaTime(),
+                                        [self, row = Ref<AncientListCell>(opened)] {
+                                            if (self && row) self->HighlightChosenIcon(*row);
+                                        });
             });
         });
 }
 
+void AncientsSelectContainer::HighlightChosenIcon(AncientListCell& row) {
+    const auto chosen = std::ranges::find_if(row.cells(), [](const Ref<DeckCell>& cell) {
+        return cell->gameObject()->activeSelf() && cell->item() && cell->item()->Clicked;
+    });
+    if (chosen == row.cells().end()) return;
+    chosen->As<AncientCell>()->SetDisabledState(false);
+    std::vector<Ref<Transform>> shown;
+    if (row.infoCell()) shown.push_back(row.infoCell()->transform());
+    shown.push_back((*chosen)->transform());
+    HideNotificationsPopup();
+    _notificationsPopupCloseFunc = deck::Popups().CreateTutorialHighlightPopup(shown, {});
+}
+
 void AncientsSelectContainer::HideNotificationsPopup() {
-    SafeInvoke(std::exchange(_notificationsPopupCloseFunc, {}));
+    if (!_notificationsPopupCloseFunc) return;
+    for (const Ref<Transform>& shown : std::exchange(_notificationsPopupCloseFunc, {})()) {
+        if (!shown) continue;
+        if (const Ref<TouchArea> area = shown->gameObject()->GetComponent<TouchArea>())
+            area->SetEnabled(true);
+    }
 }
 
 void AncientsSelectContainer::OpenAncientElement(const AncientUnit& ancientUnit,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "screens/deck/DeckListContainer.h"
 #include "ui/framework/list/ScrollView.h"
 
@@ -33,9 +36,11 @@ private:
     std::string TitleKey() const override { return "ANCIENT_SCREEN_STANDARD"; }
     Action<AncientUnitSelection> BuyAction() override;
     void Buy(const AncientUnitSelection& data, const Action<>& success);
+    /// Lifts the row's chosen icon and its info above the tutorial's highlight.
+    void HighlightChosenIcon(AncientListCell& row);
 
     /// Puts back what the unlock notice singled out.
-    Action<> _notificationsPopupCloseFunc;
+    std::function<std::vector<Ref<Transform>>()> _notificationsPopupCloseFunc;
 };
 
 }  // namespace gorath

@@ -91,7 +91,12 @@ void DeckListAdapter::CloseOtherExpanded(const std::shared_ptr<DeckRowObject>& o
     }
     expandedObjects.clear();
     if (!obj->Expanded) expandedObjects.push_back(obj);
-    if (obj->ExpandAction) obj->ExpandAction(obj, std::move(done));
+    // A row that is not laid out has nothing to animate, and is done at once.
+    if (obj->ExpandAction) {
+        obj->ExpandAction(obj, std::move(done));
+    } else {
+        SafeInvoke(done);
+    }
 }
 
 void DeckListContainer::Describe(Fields<DeckListContainer>& fields) {

@@ -271,7 +271,8 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
                 Strings::Get("TOURNAMENT_START_POPUP_TITLE"),
                 Strings::Get("TOURNAMENT_START_POPUP_BODY1"),
                 Strings::Get("TOURNAMENT_START_POPUP_CLOSE_TEXT"), [next](Action<> close) {
-                    Profile().AddSeenTip("TournamentUnlockedCelebration");
+                    GameManager::TutorialManager().MarkTutorialElementAsSeen(
+                        "TournamentUnlockedCelebration");
                     next();
                     close();
                 });

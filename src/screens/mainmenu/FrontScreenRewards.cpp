@@ -106,7 +106,8 @@ void FrontScreen::RunCelebrationSequence(const Rewards& rewards, const Action<>&
         }
         AppendCelebration(queue, rewards, static_cast<int>(Source::TournamentRewards));
         CountUpRewards(queue, tournament);
-        if (placement) {
+        // Whatever was won, a player past the tutorial is told of the tournament that follows.
+        if (player->TutorialCompleted) {
             queue.AddAction([](Action<> carryOn) {
                 Popups().CreateTournamentStartPopup(
                     Strings::Get("TOURNAMENT_START_POPUP_TITLE"),

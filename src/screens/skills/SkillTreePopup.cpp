@@ -7,10 +7,12 @@
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/DragScroll.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TouchArea.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/lists/Container.h"
 #include "foundation/text/Strings.h"
@@ -137,10 +139,12 @@ void SkillTreePopup::ShowFirstSelectionNotice() {
     ExtensionMethods::Delay(GameManager::instance(), NOTICE_DELAY, [self, cell] {
         UIController::instance()->otherPopupManager->ActivateBlocker(false);
         if (!self || !cell || !self->gameObject()->activeInHierarchy()) return;
+        // The row takes no taps of its own while it stands out; its skills do.
+        if (const Ref<TouchArea> own = cell->GetComponent<TouchArea>()) own->SetEnabled(false);
+        self->_notificationsPopupCloseFunc =
+            UIController::instance()->otherPopupManager->CreateTutorialHighlightPopup(
+                {cell->transform()}, {});
         cell->EnableTutorialNotification(true);
-        self->_notificationsPopupCloseFunc = [cell] {
-            if (cell) cell->EnableTutorialNotification(false);
-        };
     });
 }
 
@@ -157,7 +161,10 @@ void SkillTreePopup::OnDisable() {
 
 void SkillTreePopup::HideNotificationsPopup() {
     if (!_notificationsPopupCloseFunc) return;
-    std::exchange(_notificationsPopupCloseFunc, {})();
+    for (const Ref<Transform>& lifted : std::exchange(_notificationsPopupCloseFunc, {})()) {
+        if (!lifted) continue;
+        if (const Ref<TouchArea> touch = lifted->GetComponent<TouchArea>()) touch->SetEnabled(true);
+    }
 }
 
 void SkillTreePopup::RefreshScroll(int SkillUnlockedSoFar) {

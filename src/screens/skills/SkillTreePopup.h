@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Sprite;
 class SpriteWidget;
 struct GorathSelection;
 struct SkillPointGroupData;
+class Transform;
 
 /// The selected hero's skill tree: a row for each group of skills, of which the player picks one
 /// skill in every row that is open. A pick goes into the profile at once; the main menu sends the
@@ -92,7 +94,8 @@ public:
 
 private:
     void OnDisable() override;
-    /// Opens the notice on the first open row that has no choice, when the player has chosen none.
+    /// Lifts the first open row that has no choice out of the shade, when the player has chosen
+    /// none, so that the first choice is made there.
     void ShowFirstSelectionNotice();
     void SetScrolling(bool enabled);
 
@@ -113,8 +116,8 @@ private:
     std::vector<Row> _contentList;
     Row clickedObject;
     bool _firstSelectionDone = false;
-    /// Takes down the notice on the row that it points at.
-    Action<> _notificationsPopupCloseFunc;
+    /// Takes down the highlight over the first row and gives back what it lifted.
+    std::function<std::vector<Ref<Transform>>()> _notificationsPopupCloseFunc;
 };
 
 }  // namespace gorath

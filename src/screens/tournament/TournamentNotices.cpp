@@ -3,26 +3,18 @@
 #include "base/reflect/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/WidgetTools.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/sound/GorathAudioManager.h"
-#include "gamedata/GameData.h"
+#include "screens/shop/rewards/MysteryBoxItem.h"
 #include "service/rewards/RewardItemKinds.h"
+#include "ui/framework/assets/UIMappings.h"
+#include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/root/UIScreen.h"
 #include "ui/framework/splashes/Splash.h"
 
 namespace gorath {
-
-namespace {
-
-/// The cup of the tier with that number; empty when the design has none.
-std::string CupOf(int tier) {
-    for (const TournamentRank& rank : GameData::current()->TournamentRanks) {
-        if (rank.Tier == tier) return rank.IconName;
-    }
-    return {};
-}
-
-}  // namespace
 
 void TournamentStartPopup::Describe(Fields<TournamentStartPopup>& fields) {
     fields.Base<OkPopup>();
@@ -46,8 +38,9 @@ void TournamentStartPopup::Show(const std::string& title, const std::string& mes
 
 void TournamentEndPopup::Describe(Fields<TournamentEndPopup>& fields) {
     fields.Base<OkPopup>();
+    fields.Add("_meshRenderer", &TournamentEndPopup::_meshRenderer);
+    fields.Add("_cupHolder", &TournamentEndPopup::_cupHolder);
     fields.Add("_bgHolder", &TournamentEndPopup::_bgHolder);
-    fields.Add("_cup", &TournamentEndPopup::_cup);
     fields.Add("_placementLabel", &TournamentEndPopup::_placementLabel);
 }
 GORATH_REGISTER(TournamentEndPopup);
@@ -64,10 +57,32 @@ void TournamentEndPopup::Show(const std::string& title, const std::string& messa
     OkPopup::Show(title, message, closeBtnMessage, std::move(hideAction), false,
                   ModalState::ModalBlock);
     GorathAudioManager::GetMainMenuAudio().OnTournamentEnd.Play();
-    const std::string cup = rewardItem ? CupOf(rewardItem->Amount) : std::string();
-    _cup->gameObject()->SetActive(!cup.empty());
-    if (!cup.empty()) _cup->SetSpriteName(cup);
     _placementLabel->text = rewardItem ? rewardItem->GetAmountAsString() : "";
+    if (rewardItem) ShowCup(rewardItem);
+}
+
+void TournamentEndPopup::ShowCup(const std::shared_ptr<TournamentRewardItem>& rewardItem) {
+    const Ref<TournamentEndPopup> self = this;
+    VAssetManager::GetAssets(
+        [self, rewardItem](VAssetManager& assets) {
+            if (self->item) return;
+            assets.GetRewardModelResource(*rewardItem, [self](MysteryBoxItem* model) {
+                if (!self || !model) return;
+                const Ref<GameObject> copy = AddChild(*self->_cupHolder, model->gameObject());
+                ExtensionMethods::SetLayerRecursively(copy.get(), self->_cupHolder->layer());
+                self->item = copy->GetComponent<MysteryBoxItem>();
+            });
+        },
+        [self, rewardItem] {
+            if (!self || !self->item) return;
+            // The cup of the new placing drops in, then bobs while the notice is up.
+            self->item->Show(UIMappings::GetRewardItemWrapper(rewardItem), [self] {
+                if (!self || !self->item) return;
+                self->item->PlayAnimateIn([self] {
+                    if (self && self->item) self->item->PlayIdle();
+                });
+            });
+        });
 }
 
 }  // namespace gorath

@@ -8,7 +8,8 @@
 namespace gorath {
 
 class Label;
-class SpriteWidget;
+class MysteryBoxItem;
+class UiMeshRenderer;
 struct TournamentRewardItem;
 
 /// The notice that a new tournament has begun, over the sky.
@@ -40,11 +41,17 @@ public:
               const std::shared_ptr<TournamentRewardItem>& rewardItem, PopupAction hideAction,
               bool scaleIn, ModalState modalState);
 
-    Ref<SpriteWidget> cup() const { return _cup; }
+    /// The 3D reward, made on the first show and kept.
+    Ref<MysteryBoxItem> reward() const { return item; }
 
 private:
+    /// Shows the placing on the cup, and brings it in.
+    void ShowCup(const std::shared_ptr<TournamentRewardItem>& rewardItem);
+
+    Ref<UiMeshRenderer> _meshRenderer;
+    Ref<GameObject> _cupHolder;
     Ref<GameObject> _bgHolder;
-    Ref<SpriteWidget> _cup;
+    Ref<MysteryBoxItem> item;
     Ref<Label> _placementLabel;
 };
 

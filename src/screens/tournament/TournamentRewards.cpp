@@ -7,12 +7,18 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
-#include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetTools.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
+#include "screens/shop/rewards/MysteryBoxItemKinds.h"
 #include "service/LocalPlayerManager.h"
 #include "service/model/LocalPlayer.h"
+#include "service/rewards/RewardItemKinds.h"
+#include "ui/framework/assets/UIMappings.h"
+#include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 
 namespace gorath {
 
@@ -21,20 +27,36 @@ void TournamentRewardsListCell::Describe(Fields<TournamentRewardsListCell>& fiel
     fields.Add("_baseWidget", &TournamentRewardsListCell::_baseWidget);
     fields.Add("_rankLabel", &TournamentRewardsListCell::_rankLabel);
     fields.Add("_amountsTitleLabel", &TournamentRewardsListCell::_amountsTitleLabel);
-    fields.Add("_cup", &TournamentRewardsListCell::_cup);
+    fields.Add("_3DObjectPlaceHolder", &TournamentRewardsListCell::_3DObjectPlaceHolder);
+    fields.Add("_UimeshRenderer", &TournamentRewardsListCell::_UimeshRenderer);
     fields.Add("priceAndIcons", &TournamentRewardsListCell::priceAndIcons);
 }
 GORATH_REGISTER(TournamentRewardsListCell);
 
 void TournamentRewardsListCell::Awake() {
     _amountsTitleLabel->text = Strings::Get("TOURNAMENT_REWARDS_DESCRIPTION");
+    // The reward model loads at once from the resources, so the cup is there for the first fill.
+    VAssetManager::GetAssets([this](VAssetManager& assets) {
+        assets.GetRewardModelResource(TournamentRewardItem(), [this](MysteryBoxItem* model) {
+            if (!model) return;
+            const Ref<GameObject> copy = AddChild(*_3DObjectPlaceHolder, model->gameObject());
+            ExtensionMethods::SetLayerRecursively(copy.get(), _3DObjectPlaceHolder->layer());
+            _item = copy->GetComponent<TournamentMysteryBoxItem>();
+        });
+    });
 }
 
 void TournamentRewardsListCell::Show(const TournamentRewardData& data) {
     _rankLabel->text = Format(Strings::Get("TOURNAMENT_REWARDS_RANK"), data.rank.Tier + 1);
     priceAndIcons.Populate(data.rank.rewards);
-    _cup->gameObject()->SetActive(!data.rank.IconName.empty());
-    if (!data.rank.IconName.empty()) _cup->SetSpriteName(data.rank.IconName);
+    if (!_item) return;
+    const Ref<TournamentMysteryBoxItem> cup = _item;
+    cup->Show(
+        UIMappings::GetRewardItemWrapper(std::make_shared<TournamentRewardItem>(data.rank.Tier)),
+        [cup] {
+            // A page filled again keeps its cup bobbing where it was.
+            if (cup && !(cup->_obj && cup->_obj->isTracking())) cup->PlayIdle();
+        });
 }
 
 void TournamentRewards::Describe(Fields<TournamentRewards>& fields) {

@@ -13,7 +13,8 @@
 namespace gorath {
 
 class Label;
-class SpriteWidget;
+class TournamentMysteryBoxItem;
+class UiMeshRenderer;
 class Widget;
 
 struct TournamentRewardData {
@@ -27,6 +28,8 @@ public:
 
     void Show(const TournamentRewardData& data);
     Ref<Widget> BaseWidget() const { return _baseWidget; }
+    /// The tier's 3D cup.
+    Ref<TournamentMysteryBoxItem> cup() const { return _item; }
 
 private:
     void Awake() override;
@@ -34,9 +37,11 @@ private:
     Ref<Widget> _baseWidget;
     Ref<Label> _rankLabel;
     Ref<Label> _amountsTitleLabel;
-    /// The tier's cup.
-    Ref<SpriteWidget> _cup;
+    Ref<GameObject> _3DObjectPlaceHolder;
+    /// Draws the cup inside the list's clipping.
+    Ref<UiMeshRenderer> _UimeshRenderer;
     ListOfPriceAndIconList priceAndIcons;
+    Ref<TournamentMysteryBoxItem> _item;
 };
 
 /// The prizes of every tier, one tier to a page, opened on the player's own tier.

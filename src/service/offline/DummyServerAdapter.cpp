@@ -117,10 +117,11 @@ DummyServerAdapter::DummyServerAdapter() {
 
 void DummyServerAdapter::DelayCall(Rule process, Completion onComplete) {
     const auto call = [self = shared_from_this(), process, onComplete](const Action<>& next) {
-        // A call that was failed on purpose stays failed, even if the failures end while it waits.
-        const auto answer = [self, onComplete, next](std::optional<DownloadResult> outcome) {
+        // The result is settled when the call's turn comes, as a request is sent or not: a call
+        // failed on purpose stays failed if the failures end while it waits, and one whose rules
+        // have run is not reported failed if they begin, which would have the caller repeat it.
+        const auto answer = [onComplete, next](DownloadResult result) {
             AfterLatency([=] {
-                const DownloadResult result = outcome.value_or(self->TestDownloadResult());
                 RunGuarded(nullptr, [&] { onComplete(result); });
                 next();
             });
@@ -128,7 +129,7 @@ void DummyServerAdapter::DelayCall(Rule process, Completion onComplete) {
         const DownloadResult forced = self->TestDownloadResult();
         if (forced != DownloadResult::Success) return answer(forced);
         Transact(process, [answer](bool isSound) {
-            answer(isSound ? std::nullopt : std::optional(DownloadResult::Failure));
+            answer(isSound ? DownloadResult::Success : DownloadResult::Failure);
         });
     };
     World::Get<OfflineService>().queue.AddAndRunSequentially(call);

@@ -50,7 +50,12 @@ TEST_F(DoorPicturesTest, BothFlowsBeforeDuringAndAfterAReveal) {
     model().TipsSeen.insert("AncientUnitUnlock_1");
     model().TipsSeen.insert("AncientUnitUnlock_2");
     model().TipsSeen.erase("AncientUnitUnlock_3");
-    Walk("reveal", {{0.5, "before"}, {2.9, "during"}, {3.6, "shown"}, {7, "after"}});
+    Walk("reveal", {{0.5, "before"},
+                    {1.3, "snapping"},
+                    {2.9, "during"},
+                    {3.1, "bursting"},
+                    {3.6, "shown"},
+                    {7, "after"}});
     model().TipsSeen.insert("AncientUnitUnlock_3");
     Walk("regular", {{0.5, "opening"}, {3, "choosing"}});
 }

@@ -5,13 +5,15 @@
 
 #include "app/GameManager.h"
 #include "battle/presentation/units/model/ModelInfo.h"
+#include "engine/ui/ScreenElement.h"
 #include "engine/widgets/Label.h"
+#include "foundation/text/Strings.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/units/AncientUnit.h"
 #include "screens/ancients/AncientDoorPlan.h"
 #include "screens/ancients/UIAncientScreenController.h"
 #include "screens/lobby/LobbyScreen.h"
-#include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "tests/screens/ancients/AncientScreenFixture.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/records/TutorialMatchData.h"
 
@@ -120,22 +122,12 @@ TEST(AncientDoorPlanTest, PicksTheDoorsButtonsAndCountdownFromTheProfile) {
     }
 }
 
-class UIAncientScreenControllerTest : public FrontScreenFixture {
+class UIAncientScreenControllerTest : public AncientScreenFixture {
 protected:
-    UIAncientScreenControllerTest() {
-        // As the start-up hands it out, so that the service answers with it too.
-        GameManager::instance()->SetGameData(profile().GameData());
-    }
-
     UIAncientScreenController& Open() {
         // The match loading screen asks the offline service for the opponent.
         GameManager::instance()->SetServerAdapter(service);
-        Ref<UIAncientScreenController> screen;
-        ui().screenManager->PushScreen<UIAncientScreenController>(
-            [&](UIAncientScreenController* shown) { screen = shown; });
-        EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(screen); }, 15));
-        if (!screen) throw std::runtime_error("The door screen has not shown");
-        return *screen;
+        return OpenDoors();
     }
 
     /// A player in the tutorial who has seen none of the ancients yet.
@@ -148,6 +140,18 @@ protected:
         }
         // As the tutorial takes it from the profile's change of match.
         GameManager::TutorialManager().TutorialMatchData = *TutorialManager::TutorialMatch(match);
+    }
+
+    /// Taps the shown label with that text, as a player would.
+    void TapLabel(const std::string& text) {
+        StepSeconds(0.6);
+        for (const Ref<Label>& label : FindComponents<Label>()) {
+            if (label->text != text) continue;
+            host.Tap(ScreenPointOf(*label->gameObject()).value());
+            StepSeconds(0.6);
+            return;
+        }
+        ADD_FAILURE() << "nothing shows " << text;
     }
 
     bool ReachesTheMatch() {
@@ -212,7 +216,9 @@ TEST_F(UIAncientScreenControllerTest, TheDueUnlockRevealsItsDoorAndChoosingItRec
     ASSERT_EQ(screen.buttons.size(), 1u);
     EXPECT_EQ(screen.buttons[0]->index, 0);
     EXPECT_FALSE(screen._shouldUpdateProgressBar) << "no countdown during an unlock";
-    screen.buttons[0]->OnClick();
+    // The player first closes the unlock popup, then taps the door's "Choose".
+    TapLabel("Show me");
+    TapLabel(Strings::Get("ANCIENT_UNIT_SCREEN_SELECT_UNIT"));
     EXPECT_TRUE(StepUntil([&] { return model().TipsSeen.contains("AncientUnitUnlock_1"); }));
     EXPECT_TRUE(ReachesTheMatch());
 }

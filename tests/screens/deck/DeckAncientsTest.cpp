@@ -3,6 +3,7 @@
 #include "gamedata/heroes/GorathSelection.h"
 #include "screens/deck/DeckInfoCells.h"
 #include "screens/deck/UpgradeAncientPopup.h"
+#include "screens/tutorial/UITutorialHighlight.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/deck/DeckFixture.h"
 
@@ -61,8 +62,15 @@ TEST_F(DeckAncientsTest, AnAffordableUnlockIsShownByTheNoticeAndBoughtWithoutThe
     const auto& shown = dynamic_cast<const AncientCellObject&>(*row->container()->current);
     EXPECT_EQ(shown.Id(), 27);
     EXPECT_TRUE(IsShown(Strings::Get("ANCIENT_INFO_CELL_BUTTON_UNLOCK")));
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    ASSERT_TRUE(highlight) << "the unit and its info are lifted above the dimmer";
+    EXPECT_TRUE(row->infoCell()->transform()->IsChildOf(highlight->transform().get()));
+    const auto lifted = highlight->GetComponentsInChildren<AncientCell>();
+    ASSERT_EQ(lifted.size(), 1u);
+    EXPECT_EQ(lifted[0]->item()->Id(), 27);
 
     TapBuy(*row->infoCell().As<AncientInfoCell>());
+    EXPECT_FALSE(FindComponent<UITutorialHighlight>()) << "the purchase closes the highlight";
     EXPECT_FALSE(FindComponent<UpgradeAncientPopup>()) << "an unlock needs no popup";
     EXPECT_EQ(Selection(27).UpgradeLevel, 1);
     EXPECT_EQ(record().AncientUnits.at(27).UpgradeLevel, 1);

@@ -84,6 +84,15 @@ TEST_F(DeckRowsTest, OpeningAnotherRowClosesTheOpenOneFirst) {
     EXPECT_EQ(list.adapter().expandedObjects.size(), 1u);
 }
 
+TEST_F(DeckRowsTest, OpeningARowThatIsNotLaidOutIsDoneAtOnce) {
+    // A row far down the list has no cell to animate it; whoever waits to open it goes on.
+    UnitsSelectContainer& list = OpenUnits();
+    const auto row = std::make_shared<DeckRowObject>();
+    bool isDone = false;
+    list.adapter().CloseOtherExpanded(row, [&] { isDone = true; });
+    EXPECT_TRUE(isDone);
+}
+
 TEST_F(DeckRowsTest, TheListScrollsByDragAndFlingAndRowsShownByScrollingWork) {
     const UnitsSelectContainer& list = OpenUnits();
     TapIcon(list, 1, 0);

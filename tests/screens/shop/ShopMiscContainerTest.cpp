@@ -5,6 +5,7 @@
 #include "screens/shop/ShopTest.h"
 #include "screens/shop/list/ShopMiscCells.h"
 #include "service/rewards/RewardItemKinds.h"
+#include "ui/framework/list/ScrollView.h"
 
 namespace gorath {
 
@@ -83,6 +84,10 @@ TEST_F(ShopMiscContainerTest, TheListGrowsWithTheTipsAndTheTutorial) {
     Settle(2);
     EXPECT_TRUE(supplies()->rows().empty());
     EXPECT_FALSE(supplies()->isLocked());
+    // Nor do the rows of the longer list stay on screen, to be refilled from rows that are gone.
+    const Ref<ScrollView> list = supplies()->GetComponentInChildren<ScrollView>();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->GetActiveContainers().empty());
 }
 
 TEST_F(ShopMiscContainerTest, EachSectionIsHeadedAndABoxWithoutSettingsKeepsOnlyItsHeader) {

@@ -14,6 +14,7 @@
 #include "gamedata/skills/SkillPointGroupData.h"
 #include "screens/skills/SkillTreeCell.h"
 #include "screens/skills/SkillTreePopup.h"
+#include "screens/tutorial/UITutorialHighlight.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
 #include "ui/framework/list/ScrollView.h"
 
@@ -91,7 +92,10 @@ protected:
     }
 
     void TapSkill(SkillTreePopup& popup, int row, int slot) {
-        popup.listView()->SetSelection(row, ContainerPivot::Top);
+        // A row lifted out of the shade is tapped where it stands.
+        const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+        if (!highlight || !highlight->gameObject()->activeInHierarchy())
+            popup.listView()->SetSelection(row, ContainerPivot::Top);
         const Ref<GameObject> button = Cell(popup, row).slots().at(slot).btnSkill;
         Step(2);
         host.Tap(ScreenPointOf(*button).value());

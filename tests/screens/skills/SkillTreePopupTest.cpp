@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text/Format.h"
+#include "screens/tutorial/UITutorialHighlight.h"
 #include "tests/screens/skills/SkillTreeFixture.h"
 
 namespace gorath {
@@ -86,6 +87,7 @@ TEST_F(SkillTreePopupTest, ChoicesInOpenRowsAreSavedOnCloseAndShownOnReopening) 
 
 TEST_F(SkillTreePopupTest, OnlyTheLastTappedSkillIsFramedAndATapOnItAgainChangesNothing) {
     Unlock(4);
+    Choose({0});  // past the first choice, which the tree holds the player to
     SkillTreePopup& popup = OpenTree();
     EXPECT_FALSE(popup.selectedSkillFrame()->activeSelf()) << "nothing tapped yet";
     TapSkill(popup, 1, 0);
@@ -138,15 +140,33 @@ TEST_F(SkillTreePopupTest, TheFirstChoiceIsShownTheWayAndItsTipIsRecordedASecond
     SkillTreePopup& popup = OpenTree();
     const auto scrolls = [&] { return popup.listView()->uiScrollView()->enabled(); };
     EXPECT_FALSE(scrolls()) << "the list holds still until the first choice";
-    EXPECT_TRUE(Cell(popup, 0).tutorialNotification()->activeSelf());
+    SkillTreeCell& first = Cell(popup, 0);
+    EXPECT_TRUE(first.tutorialNotification()->activeSelf());
     EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    ASSERT_TRUE(highlight && highlight->gameObject()->activeInHierarchy());
+    ASSERT_EQ(highlight->lifted().size(), 1u);
+    EXPECT_EQ(highlight->lifted()[0].objectToShow, first.transform());
+    const Ref<Transform> home = highlight->lifted()[0].objectOriginalParent;
 
-    TapSkill(popup, 1, 0);  // another row leaves the list still
+    // The shade holds every other tap: another row, the back key, the close button.
+    const Ref<GameObject> other = Cell(popup, 1).slots().at(0).btnSkill;
+    host.Tap(ScreenPointOf(*other).value());
+    PressBack();
+    Tap("SkillTreePopup/Body/Frame/Close");
+    EXPECT_FALSE(popup.clicked());
+    EXPECT_TRUE(popup.gameObject()->activeInHierarchy());
+    EXPECT_TRUE(highlight->gameObject()->activeInHierarchy());
     EXPECT_FALSE(scrolls());
-    TapSkill(popup, 0, 0);
+
+    host.Tap(ScreenPointOf(*first.slots().at(0).btnSkill).value());
+    Step(2);
     EXPECT_TRUE(popup.firstSelectionDone());
+    EXPECT_EQ(Choices().at(0), 0);
     EXPECT_TRUE(scrolls());
-    EXPECT_FALSE(Cell(popup, 0).tutorialNotification()->activeSelf());
+    EXPECT_FALSE(first.tutorialNotification()->activeSelf());
+    EXPECT_FALSE(highlight->gameObject()->activeInHierarchy());
+    EXPECT_EQ(first.transform()->parent(), home) << "the row is back in its list";
 
     CloseTree();
     const auto recorded = [] {

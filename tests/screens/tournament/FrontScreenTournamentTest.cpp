@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "screens/mainmenu/RegularFrontScreenUI.h"
+#include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "screens/tournament/TournamentNotices.h"
 #include "screens/tournament/TournamentPopup.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -49,6 +50,24 @@ TEST_F(FrontScreenTournamentTest, AnEndedTournamentShowsItsPlaceThenTheNextOne) 
     Tap("TournamentStartPopup/Body/Frame/Ok");
     EXPECT_TRUE(StepUntil([&] { return screen && !screen->_blocker->activeSelf(); }, 15));
     EXPECT_FALSE(IsUp(FindComponent<TournamentStartPopup>().get()));
+}
+
+TEST_F(FrontScreenTournamentTest, PrizesWithoutAPlaceStillAnnounceTheNextTournament) {
+    FrontScreen& screen = Open();
+    model().Rewards[RewardsListType::TournamentRewards].Add(
+        std::make_shared<CurrencyRewardItem>(GameCurrencyConstants::Gold, 25));
+    screen.StartCelebrationSequence(model().Rewards);
+    const auto celebrating = [] {
+        const Ref<MysteryBoxCelebration> celebration = FindComponent<MysteryBoxCelebration>();
+        return celebration && celebration->waitingForTap();
+    };
+    ASSERT_TRUE(StepUntil(celebrating, 15));
+    Tap("MysteryBoxCelebration");
+    ASSERT_TRUE(StepUntil([] { return IsUp(FindComponent<TournamentStartPopup>().get()); }, 15));
+    EXPECT_FALSE(IsUp(FindComponent<TournamentEndPopup>().get())) << "there is no place to tell";
+    StepSeconds(1);
+    Tap("TournamentStartPopup/Body/Frame/Ok");
+    EXPECT_TRUE(StepUntil([&] { return !screen._blocker->activeSelf(); }, 15));
 }
 
 }  // namespace

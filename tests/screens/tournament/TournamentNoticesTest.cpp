@@ -2,7 +2,9 @@
 #include <string>
 
 #include "base/text/Format.h"
-#include "engine/widgets/SpriteWidget.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/scene/Transform.h"
+#include "screens/shop/rewards/MysteryBoxItem.h"
 #include "screens/tournament/TournamentNotices.h"
 #include "screens/tournament/TournamentPopupTest.h"
 #include "service/offline/OfflineRules.h"
@@ -36,6 +38,14 @@ protected:
         held.clear();
         Step(3);
     }
+    /// The 3D cup of that tier stands in the notice, one reward only, and settles into its idle.
+    void ExpectCup(const TournamentEndPopup& end, int tier) {
+        const Ref<MysteryBoxItem> reward = end.reward();
+        ASSERT_TRUE(reward && reward->_obj);
+        EXPECT_EQ(reward->_obj->name(), "Cup" + std::to_string(tier));
+        EXPECT_EQ(reward->holder->transform()->childCount(), 1);
+        EXPECT_TRUE(StepUntil([&] { return reward->_obj->mAnimation->IsPlaying("idle"); }, 5));
+    }
     template <class Method>
     void Call(Method action) {
         bool answered = false;
@@ -64,8 +74,7 @@ TEST_F(TournamentNoticesTest, AnEndedTournamentPaysItsPlaceThenTheNextOneStarts)
     ASSERT_TRUE(end && end->gameObject()->activeInHierarchy());
     EXPECT_TRUE(IsShown(Strings::Get("TOURNAMENT_END_POPUP_TITLE")));
     EXPECT_TRUE(IsShown(placement->GetAmountAsString()));
-    EXPECT_EQ("rewards/" + end->cup()->spriteName(),
-              GameData::current()->TournamentRanks.at(placement->Amount).IconName);
+    ExpectCup(*end, placement->Amount);
     Close();
     EXPECT_FALSE(end->gameObject()->activeInHierarchy());
 
@@ -81,10 +90,11 @@ TEST_F(TournamentNoticesTest, AnEndShownAgainShowsTheNewPlace) {
     ShowEnd(std::make_shared<TournamentRewardItem>(0));
     const Ref<TournamentEndPopup> end = FindComponent<TournamentEndPopup>();
     Close();
+    const Ref<MysteryBoxItem> first = end->reward();
     ShowEnd(std::make_shared<TournamentRewardItem>(4));
     EXPECT_EQ(FindComponent<TournamentEndPopup>(), end);
-    EXPECT_EQ("rewards/" + end->cup()->spriteName(),
-              GameData::current()->TournamentRanks.at(4).IconName);
+    EXPECT_EQ(end->reward(), first);
+    ExpectCup(*end, 4);
     EXPECT_TRUE(IsShown("5"));
     Close();
 }

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
 #include "platform/social/SocialManager.h"
+#include "screens/shop/rewards/MysteryBoxItemKinds.h"
 #include "screens/tournament/TournamentCell.h"
 #include "screens/tournament/TournamentCellTop.h"
 #include "screens/tournament/TournamentPopupTest.h"
@@ -202,6 +204,18 @@ TEST_F(TournamentListTest, PrizesOpenOnThePlayersTier) {
     ASSERT_TRUE(centred);
     EXPECT_TRUE(IsShown("Rank 4"));
     EXPECT_TRUE(IsShown("200"));
+    // Each page that the list made shows the 3D cup of its own tier, standing and bobbing.
+    int pagesWithCups = 0;
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+        const auto row = popup->rewards()->list()->FindRow(i);
+        if (!row) continue;
+        const auto cell = row->tag.As<TournamentRewardsListCell>();
+        ASSERT_TRUE(cell && cell->cup() && cell->cup()->_obj) << "page " << i;
+        EXPECT_EQ(cell->cup()->_obj->name(), "Cup" + std::to_string(pages[i].rank.Tier));
+        EXPECT_TRUE(cell->cup()->_obj->mAnimation->IsPlaying("idle")) << "page " << i;
+        ++pagesWithCups;
+    }
+    EXPECT_GE(pagesWithCups, 1);
 
     Tap("Prizes/Ok");
     Step(2);

@@ -6,6 +6,7 @@
 
 #include "app/OnlineSettingsValues.h"
 #include "engine/host/Browser.h"
+#include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "screens/tutorial/UITutorialHighlight.h"
 #include "support/game/ErrorPopups.h"
@@ -55,6 +56,29 @@ TEST_F(TutorialPromptsTest, TheFirstHealthUpgradeWinsAndItsButtonStandsOutUntilI
     EXPECT_EQ(screen->_profileButton->transform()->parent(), home);
     EXPECT_FALSE(screen->_blocker->activeSelf());
     EXPECT_FALSE(IsShown(Strings::Get("MYSTERY_BOX_CLAIM_POPUP_TITLE"))) << "one hint at a time";
+}
+
+TEST_F(TutorialPromptsTest, AHintWhoseTurnComesUnderAMenuPopupIsSkippedWithoutABlocker) {
+    const auto highlighted = [] {
+        const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+        return highlight && highlight->gameObject()->activeInHierarchy();
+    };
+    FrontScreen& shown = Open();
+    ASSERT_FALSE(highlighted());
+    model().OneTimeClaimables.erase("FirstHealthUpgrade");
+    ASSERT_TRUE(GameManager::TutorialManager().ShouldShowGetFirstHealthUpgrade());
+    Tap(shown._regular->unitsButton->name());
+    ASSERT_TRUE(shown.lastPopUp);
+    shown.StartCelebrationSequence(model().Rewards);
+    ASSERT_TRUE(StepUntil([&] { return !shown._blocker->activeSelf(); }, 10));
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+    EXPECT_FALSE(highlighted());
+
+    PressBack();
+    ASSERT_FALSE(shown.lastPopUp);
+    shown.StartCelebrationSequence(model().Rewards);
+    EXPECT_TRUE(StepUntil(highlighted, 10))
+        << "with the popup gone, the hint comes at the next sequence";
 }
 
 TEST_F(TutorialPromptsTest, AFreeBoxWhoseClaimTimesOutIsClaimedOnItsRetry) {

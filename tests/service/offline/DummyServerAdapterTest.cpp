@@ -68,6 +68,16 @@ TEST_F(DummyServerAdapterTest, AForcedResultRunsNoRule) {
     Await([&] { return answer.has_value(); });
     EXPECT_EQ(*answer, DownloadResult::TimedOut);
     EXPECT_EQ(ToJson(record()), before);
+
+    // Nor do failures that begin while a call waits turn one whose rules have run into a failure.
+    answer.reset();
+    const int goldBefore = record().Wallet[dto::CurrencyType::Gold];
+    service->AddCheatGold(100, [&](const DownloadResult& result, const auto&) { answer = result; });
+    Step(1, 0.1);
+    service->SetTestDownloadResult(DownloadResult::TimedOut);
+    Await([&] { return answer.has_value(); });
+    EXPECT_EQ(*answer, DownloadResult::Success);
+    EXPECT_EQ(record().Wallet[dto::CurrencyType::Gold], goldBefore + 100);
 }
 
 TEST_F(DummyServerAdapterTest, AStartedMatchBlocksTheNextUntilItTimesOut) {

@@ -26,6 +26,7 @@
 #include "platform/country/CountryData.h"
 #include "screens/tournament/TournamentContainer.h"
 #include "screens/tournament/TournamentPopup.h"
+#include "screens/tournament/TournamentRewards.h"
 #include "service/LocalPlayerManager.h"
 #include "service/model/LocalPlayer.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -99,6 +100,17 @@ void ShowEnd(int tier) {
         Strings::Get("TOURNAMENT_END_POPUP_CLOSE_TEXT"), placement, {});
 }
 
+/// The prizes panel, turned to the page of the tier with that number.
+void ShowPrizes(int tier) {
+    OpenBoards();
+    Boards().RewardsButtonClicked();
+    const TournamentRewards& prizes = *Boards().rewards();
+    for (int i = 0; i < static_cast<int>(prizes.items().size()); ++i) {
+        if (prizes.items()[i].rank.Tier == tier)
+            prizes.list()->SetSelection(i, ContainerPivot::Center, 0);
+    }
+}
+
 /// Every country's flag, loaded as the leaderboards load them, with its code.
 void ShootFlags(SteppedHost& host, const std::filesystem::path& file) {
     UIController::instance()->gameObject()->SetActive(false);
@@ -133,9 +145,12 @@ void ShootTournament(const Arguments& arguments, Json& report) {
 
     UIController& ui = *UIController::instance();
     std::vector<std::pair<std::string, Action<>>> all(std::begin(shots), std::end(shots));
-    // One end notice for each tier of the design, each with its own cup.
-    for (const TournamentRank& rank : GameData::current()->TournamentRanks)
+    // The prizes page and the end notice of each tier of the design, each with its own cup.
+    for (const TournamentRank& rank : GameData::current()->TournamentRanks) {
+        all.emplace_back("prizes_" + std::to_string(rank.Tier),
+                         [tier = rank.Tier] { ShowPrizes(tier); });
         all.emplace_back("end_" + std::to_string(rank.Tier), [tier = rank.Tier] { ShowEnd(tier); });
+    }
     int pictures = 0;
     for (const auto& [name, open] : all) {
         ui.gameObject()->SetActive(true);

@@ -1,24 +1,22 @@
 #include "drive/road/Road.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 #include "base/Log.h"
 #include "base/reflect/TypeInfo.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/GameSceneController.h"
+#include "drive/Modules.h"
+#include "drive/WayIn.h"
 #include "drive/match/ComputerMatch.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/ScreenElement.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/TouchArea.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "screens/ancients/AncientUnitListCell.h"
 #include "ui/framework/UIController.h"
@@ -39,50 +37,6 @@ constexpr std::array roadControls = {
     Control{"LoginModule", "_buttonGuestLogin"},     Control{"AncientUnitsScreen", "_selectButton"},
     Control{"RegularFrontScreenUI", "playButton"},
 };
-
-/// The age that the road gives at the age gate: a grown-up's.
-constexpr const char* grownUp = "18 years";
-
-double ResidentMiB() {
-    long size = 0;
-    long resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-/// The active component of that class, if one is on screen.
-Component* FindModule(std::string_view className) {
-    const TypeInfo* type = TypeRegistry::Find(className);
-    if (!type) return nullptr;
-    for (GameObject* root : GameObject::roots()) {
-        for (const Ref<Component>& component : root->GetComponentsInChildren<Component>()) {
-            const Component& candidate = *component;
-            const TypeInfo* own = TypeRegistry::Find(typeid(candidate));
-            if (own && own->IsA(*type) && component->gameObject()->activeInHierarchy())
-                return component.get();
-        }
-    }
-    return nullptr;
-}
-
-/// The object that a field of a component names, whatever it holds it as.
-GameObject* ControlOf(Component& module, std::string_view field) {
-    const TypeInfo* type = TypeRegistry::Find(typeid(module));
-    const BoundField bound = type ? type->FindField(&module, field) : BoundField{};
-    if (!bound) return nullptr;
-    if (const auto* object = bound.As<Ref<GameObject>>()) return object->get();
-    if (const auto* button = bound.As<Ref<Button>>())
-        return *button ? (*button)->gameObject().get() : nullptr;
-    return nullptr;
-}
-
-bool CanTap(GameObject& object) {
-    if (!object.activeInHierarchy()) return false;
-    const Ref<TouchArea> area = object.GetComponent<TouchArea>();
-    if (area && !area->enabled()) return false;
-    const Ref<Button> button = object.GetComponent<Button>();
-    return !button || button->isInteractable();
-}
 
 bool IsOnMainMenu() {
     return FindModule("FrontScreen") != nullptr;
@@ -110,32 +64,7 @@ std::string WhatIsShown() {
 constexpr std::array stageNames = {"launch", "menu",    "ancients",  "loading",
                                    "match",  "results", "backOnMenu"};
 
-bool IsActive(GameObject* object) {
-    return object && object->activeInHierarchy();
-}
-
 }  // namespace
-
-bool Road::AnswerAgeGate() {
-    Component* gate = FindModule("AgeGatePopup");
-    if (!gate) return false;
-    const auto tap = [this](GameObject* object) {
-        const auto point = object ? ScreenPointOf(*object) : std::nullopt;
-        if (point) script.host.Tap(*point);
-        return point.has_value();
-    };
-    if (IsActive(ControlOf(*gate, "_okButtonActiveState")))
-        return tap(ControlOf(*gate, "_okButtonGo"));
-    if (!IsActive(ControlOf(*gate, "_dropDownParentGo")))
-        return tap(ControlOf(*gate, "_dropdownWelcomeState"));
-    // The list is open: the age once it is in view, else further down the list.
-    if (std::ranges::count(VisibleTexts(), grownUp) > 0) {
-        script.Run(std::string("tap-text \"") + grownUp + "\"", "road");
-    } else {
-        script.Run("wheel View -2", "road");
-    }
-    return true;
-}
 
 void Road::Reach(Stage stage) {
     if (stage <= furthest) return;
@@ -176,7 +105,7 @@ bool Road::Advance() {
         if (isDue && session->isInSession) session->DebugWin();
     }
     if (FindModule("LobbyScreen")) Reach(Stage::Loading);
-    if (AnswerAgeGate()) return false;
+    if (AnswerAgeGate(script, grownUp)) return false;
     if (const Ref<OkPopup> popup = FindComponent<OkPopup>()) {
         // A popup in front: its button is the way on.
         const Ref<Button> button = popup->gameObject()->GetComponentInChildren<Button>();

@@ -42,8 +42,6 @@ private:
     /// Steps until a round ends on the main menu, or until it is stuck.
     bool PlayRound(double patience);
 
-    /// Gives a grown-up's age, a tap at a time; false when the age gate is not asking.
-    bool AnswerAgeGate();
     /// Taps a unit that may be taken, when the one shown may not.
     void PickUnlockedAncient();
     void Reach(Stage stage);

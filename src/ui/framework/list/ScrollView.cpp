@@ -55,7 +55,12 @@ void ScrollView::SetAdapter(AbstractListAdapter* newAdapter) {
 
 void ScrollView::SetSelection(int position, ContainerPivot containerPivot, float offset) {
     if (!adapter) return;
-    FillFromIndex(std::min(std::max(position, 0), adapter->GetCount() - 1), offset, containerPivot);
+    // An empty list shows no rows, rather than those of the items it had before.
+    if (adapter->GetCount() == 0) {
+        ClearList();
+    } else {
+        FillFromIndex(std::clamp(position, 0, adapter->GetCount() - 1), offset, containerPivot);
+    }
     uiScrollView()->currentMomentum = {};
 }
 

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/presentation/units/beams/SkinnedTrailController.h"
+#include "battle/presentation/units/effects/FXUIManaPopUpController.h"
+#include "battle/presentation/units/effects/VFXChainLightningController.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Renderer.h"
+#include "foundation/pools/PoolManager.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/units/UnitData.h"
+#include "support/game/SimulationTest.h"
+
+namespace gorath {
+namespace {
+
+using UnitViewTest = SimulationTest;
+
+TEST_F(UnitViewTest, LightningSparesTheUnitThatTakesTheBlow) {
+    const int kind = Dummy();
+    UnitController& caster = Place(kind, them, 6);
+    const UnitList struck{&Place(kind, us, 6), &Place(kind, us, 8, 0)};
+    caster.currentTargets = {struck[0]};
+    const auto lightning = PoolManager::GetPoolable<VFXChainLightningController>();
+    lightning->Init(caster, struck);
+
+    const auto beams = lightning->GetComponentsInChildren<SkinnedTrailController>();
+    EXPECT_FALSE(beams.at(0)->GetComponent<Renderer>()->enabled());
+    EXPECT_TRUE(beams.at(1)->GetComponent<Renderer>()->enabled());
+    EXPECT_FALSE(beams.at(2)->GetComponent<Renderer>()->enabled());
+    EXPECT_LT(Vector3::Distance(beams[1]->endBone->position(), struck[1]->transform()->position()),
+              0.01);
+}
+
+TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
+    const int ancient = Dummy();
+    UnitController& unit = Place(Dummy(), us, 6);
+    const auto show = [&](const std::vector<int>& amounts, UnitController* owner = nullptr) {
+        UnitAbility ability;
+        for (const int amount : amounts) {
+            ability.abilityEffects.push_back(
+                Effect("ManaChange", R"("amount": )" + std::to_string(amount)));
+        }
+        const auto popUp = PoolManager::GetPoolable<FXUIManaPopUpController>();
+        popUp->Init(owner ? *owner : unit, {}, &ability);
+        Step(2);
+        return popUp->isInPool ? "gone" : popUp->GetComponentInChildren<Text>()->text;
+    };
+    EXPECT_EQ(show({3}), "+3");
+    EXPECT_EQ(show({3, -2}), "-2");
+    EXPECT_EQ(show({0}), "");
+    EXPECT_EQ(show({}), "gone");
+
+    // An ancient's mana grows with our upgrade, whoever fields it, as the credit does.
+    UnitData& record = *InterfaceStaticData::GetUnitData(ancient);
+    record.ancient = true;
+    record.unitLevels = {
+        {.levelIndex = 1,
+         .statData = {{DestructibleStatType::ManaPrAttack, 1.45f, StatBlendMode::Multiply}}}};
+    Player(us).settings.ancientUnitUpgrade = 1;
+    Player(them).settings.ancientUnitUpgrade = 0;
+    UnitController& theirs = Place(ancient, them, 6);
+    EXPECT_EQ(show({3}, &theirs), "+4");
+    EXPECT_EQ(show({-3}, &theirs), "-4");
+}
+
+}  // namespace
+}  // namespace gorath
