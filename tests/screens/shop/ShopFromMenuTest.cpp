@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ScreenElement.h"
+#include "engine/ui/UiStage.h"
 #include "gamedata/GorathExtensions.h"
 #include "platform/purchases/IAPManager.h"
 #include "screens/shop/list/ShopCurrencyCells.h"
@@ -93,6 +98,29 @@ TEST_F(ShopFromMenuTest, AChargeTooDearOffersThePackThatCoversItAndTheGoldIsCoun
     EXPECT_EQ(RegularFrontScreenUI::ChargesShown(mana), stock);
     ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
     EXPECT_EQ(model().currency.at(gold), wallet) << "the service holds it too";
+}
+
+TEST_F(ShopFromMenuTest, TheCloseButtonStaysClearOfTheVersionLabel) {
+    GameManager::instance()->SetServerAdapter(service);
+    profile().InitializeInAps();
+    Open();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::SetSize(width, height);
+        popups().CreateShopPopup({});
+        ASSERT_TRUE(StepUntil([] { return FindComponent<ShopPopup>() != nullptr; }));
+        StepSeconds(1);
+        ASSERT_TRUE(ScreenPointOf(*GameObject::Find("Body/Frame/Close")));
+        // The label takes the top right 200 by 50 pixels, 8 from the edges.
+        for (int x = width - 208; x <= width - 8; x += 4) {
+            for (int y = height - 58; y <= height - 8; y += 4) {
+                for (const PointerHit& hit : UiStage::current().Raycast({float(x), float(y)}))
+                    EXPECT_NE(hit.object->name(), "Close") << x << "," << y;
+            }
+        }
+        Popup::ClosePopups();
+        ASSERT_TRUE(StepUntil([] { return FindComponent<ShopPopup>() == nullptr; }));
+    }
 }
 
 }  // namespace
