@@ -36,6 +36,7 @@
 #include "engine/storage/UserFolders.h"
 #include "service/model/LocalPlayer.h"
 #include "support/ExpectedErrors.h"
+#include "support/game/FirstRun.h"
 #include "ui/framework/UIController.h"
 
 namespace gorath {
@@ -49,22 +50,6 @@ constexpr const char* toTheMenu = R"(
     tap Guest
     wait-for _FrontScreen 20
     wait 0.2)";
-
-constexpr const char* firstRun = R"(
-    launch --size 1280x720
-    wait-for Local 10
-    tap Local
-    wait-for Welcome 20
-    wait 0.5
-    tap Welcome
-    wait 0.3
-    wheel View -8
-    wait 1.5
-    tap-text "18 years"
-    tap Ok
-    wait-for AcceptAndPlay 5
-    wait 0.5
-    tap Main)";
 
 class WayInTest : public testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "service/offline/DummyServerAdapter.h"
 #include "service/offline/OfflineRules.h"
 #include "service/records/PlayerResponse.h"
+#include "support/game/FirstRun.h"
 #include "support/game/LaunchedGameTest.h"
 #include "ui/framework/UIController.h"
 
@@ -24,21 +25,8 @@ class TutorialScreenTest : public LaunchedGameTest {
 protected:
     TutorialScreenTest() {
         std::filesystem::remove_all(UserFolders::Data());
+        Play(firstRun);
         Play(R"(
-            launch --size 1280x720
-            wait-for Local 10
-            tap Local
-            wait-for Welcome 20
-            wait 0.5
-            tap Welcome
-            wait 0.3
-            wheel View -8
-            wait 1.5
-            tap-text "18 years"
-            tap Ok
-            wait-for AcceptAndPlay 5
-            wait 0.5
-            tap Main
             wait-for Guest 20
             wait 1
             tap Guest
