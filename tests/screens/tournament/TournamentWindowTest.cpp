@@ -36,6 +36,7 @@ protected:
         SaveGame::LocalSettings().askedUserToEnableNotifications = true;
         // The menus reach the service through the game as well as through the profile.
         GameManager::instance()->SetServerAdapter(service);
+        GameManager::instance()->SetGameData(profile().GameData());
         model().TipsSeen.insert("TournamentUnlocked");
     }
 
