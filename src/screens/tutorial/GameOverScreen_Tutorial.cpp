@@ -7,6 +7,7 @@
 #include "app/LoadSceneController.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/connection/GorathConnector.h"
+#include "battle/match/session/InGameEvents.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -92,6 +93,8 @@ void GameOverScreen_Tutorial::SetUp(const GameOverData& gameOverData) {
         this, INTRO_DURATION,
         [this, won] {
             SetScale(*_frame, 1);
+            // The results cover the battle now, whose cameras may stop drawing it.
+            InGameEvents::TriggerOnGameOverScreenShown();
             if (won) return TriggerUIExpansion();
             GenerateDefeatTip();
         },

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/match/session/InGameEvents.h"
 #include "engine/widgets/Label.h"
 #include "screens/tutorial/GameOverScreen_Tutorial.h"
 #include "screens/tutorial/TutorialScreenTest.h"
@@ -37,11 +38,15 @@ protected:
 };
 
 TEST_F(GameOverScreenTutorialTest, AWinCrossesTheNextHeartAfterTheGoldAndATapGoesBackToTheMenu) {
+    int covered = 0;
+    InGameEvents::OnGameOverScreenShown().Connect([&] { ++covered; });
     GameOverScreen_Tutorial& screen = ShowResults(2, true, {});
     EXPECT_TRUE(Shown("Frame/Victory"));
+    EXPECT_EQ(covered, 0) << "the battle still shows through the intro";
     EXPECT_EQ(screen.results().heartToAnimateOut, 1);
     EXPECT_FALSE(screen.acceptsTap()) << "not while the gold counts";
     Play("wait-for TapAnywhere 6\nwait 0.2");
+    EXPECT_EQ(covered, 1) << "the battle's cameras are told that the results cover them";
     EXPECT_EQ(Gold(), "25");
     EXPECT_EQ(HeartsOf(screen.cell()), (std::vector{Crossed, Crossed, Open}));
     EXPECT_FALSE(Seen("Gorath_Token_Animation_1")) << "no token breaks in a rival's middle match";
