@@ -201,7 +201,8 @@ void OverviewContainer::ClaimFirstHealthUpgrade() {
 void OverviewContainer::SetUpNotificationForUpdate(UpgradeablesConstants type) {
     const auto found = std::ranges::find(_contentList, type,
                                          [](const auto& row) { return row.content.upgradeType; });
-    if (found == _contentList.end()) return;
+    // A reply that comes after the popup has gone finds no row to lift.
+    if (found == _contentList.end() || !gameObject()->activeInHierarchy()) return;
     const int index = static_cast<int>(found - _contentList.begin());
     _listView->SetSelection(index, ContainerPivot::Top);
     // The shade holds every other tap and the back key until the tier is bought: over a tier that

@@ -194,8 +194,13 @@ TEST_F(ProfilePopupTest, NoRowStandsOutThatCouldLeaveThePlayerUnderItsShade) {
         Tap("Frame/Ok");
         StepSeconds(0.5);
     }
+    const Ref<OverviewContainer> list = FindComponent<OverviewContainer>();
     Tap("Frame/Close");
-    EXPECT_EQ(held.size(), 1u);
+    ASSERT_EQ(held.size(), 1u);
+    held[0]();
+    Step(2);
+    list->SetUpNotificationForUpdate(HitPoints);
+    EXPECT_FALSE(Highlighted()) << "nothing stands out over the menu once the popup is gone";
 }
 
 TEST_F(ProfilePopupTest, AFailedFreeUpgradeLiftsTheBlockerAndChangesNothing) {
