@@ -238,7 +238,9 @@ void FrontScreen::ShowUserPopups(ActionQueue& queue) {
 
 void FrontScreen::AfterPromptDelay(Action<> then) {
     Popups().ActivateBlocker(true, false, false);
-    Delay(this, promptDelay, [then] {
+    isPromptDue = true;
+    Delay(this, promptDelay, [this, then] {
+        isPromptDue = false;
         Popups().ActivateBlocker(false);
         if (then) then();
     });
