@@ -30,6 +30,10 @@ void AncientsSelectContainer::Subscribe() {
 
 void AncientsSelectContainer::UpdateScrollData(
     const OrderedMap<const AncientUnit*, AncientUnitSelection>& ancients) {
+    // A rebuild replaces the rows, as when a reply of the service brings the player anew: what
+    // the highlight has lifted goes back first, and its unit is led to again in its new row.
+    const std::shared_ptr<AncientUnit> led = _notificationsPopupCloseFunc ? ledUnit : nullptr;
+    HideNotificationsPopup();
     DeckIcons icons;
     VAssetManager::GetAssets([&](VAssetManager& assets) {
         assets.GetAncientIconsAsync([&](UIOrbIconController* source) {
@@ -42,6 +46,7 @@ void AncientsSelectContainer::UpdateScrollData(
         });
     });
     Rebuild(icons);
+    if (led && gameObject()->activeInHierarchy()) LeadToUnlock(led);
 }
 
 Action<AncientUnitSelection> AncientsSelectContainer::BuyAction() {
@@ -63,18 +68,27 @@ void AncientsSelectContainer::Show(bool setActive) {
         Strings::Get("UNLOCK_ANCIENT_HANDHOLDING_POPUP_OK_BUTTON"),
         [self = Ref(this), unit](const Action<>& close) {
             close();
-            if (!self) return;
-            deck::Popups().ActivateBlocker(true, false, false);
-            self->OpenAncientElement(*unit, [self](AncientListCell* opened) {
-                deck::Popups().ActivateBlocker(false);
-                if (!self || !opened) return;
-                // The row's icons settle on the next frame.
-                ExtensionMethods::Delay(self.get(), Time::deltaTime(),
-                                        [self, row = Ref<AncientListCell>(opened)] {
-                                            if (self && row) self->HighlightChosenIcon(*row);
-                                        });
-            });
+            if (self) self->LeadToUnlock(unit);
         });
+}
+
+void AncientsSelectContainer::LeadToUnlock(const std::shared_ptr<AncientUnit>& unit) {
+    deck::Popups().ActivateBlocker(true, false, false);
+    OpenAncientElement(*unit, [self = Ref(this), unit](AncientListCell* opened) {
+        deck::Popups().ActivateBlocker(false);
+        if (!self || !opened) return;
+        // The row's icons settle on the next frame.
+        ExtensionMethods::Delay(self.get(), Time::deltaTime(), [self, unit, row = Ref(opened)] {
+            const AncientUnitSelection* due = nullptr;
+            // Bought in the meantime, or another unit's turn: nothing is pointed at.
+            if (!self || !row || !deck::Tutorial().ShouldShowAncientUnlockNotification(due) ||
+                !due || due->unit->unitData->ID != unit->unitData->ID) {
+                return;
+            }
+            self->HighlightChosenIcon(*row);
+            if (self->_notificationsPopupCloseFunc) self->ledUnit = unit;
+        });
+    });
 }
 
 void AncientsSelectContainer::HighlightChosenIcon(AncientListCell& row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "screens/deck/DeckListContainer.h"
@@ -36,11 +37,16 @@ private:
     std::string TitleKey() const override { return "ANCIENT_SCREEN_STANDARD"; }
     Action<AncientUnitSelection> BuyAction() override;
     void Buy(const AncientUnitSelection& data, const Action<>& success);
+    /// Opens the unit's row behind a bare blocker and lifts it above the tutorial's highlight,
+    /// for as long as the unlock notice stands for that unit.
+    void LeadToUnlock(const std::shared_ptr<AncientUnit>& unit);
     /// Lifts the row's chosen icon and its info above the tutorial's highlight.
     void HighlightChosenIcon(AncientListCell& row);
 
     /// Puts back what the unlock notice singled out.
     std::function<std::vector<Ref<Transform>>()> _notificationsPopupCloseFunc;
+    /// The unit that the highlight leads to while it is up.
+    std::shared_ptr<AncientUnit> ledUnit;
 };
 
 }  // namespace gorath

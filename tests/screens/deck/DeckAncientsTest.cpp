@@ -79,6 +79,49 @@ TEST_F(DeckAncientsTest, AnAffordableUnlockIsShownByTheNoticeAndBoughtWithoutThe
     EXPECT_FALSE(IsShown(Strings::Get("UNLOCK_ANCIENT_HANDHOLDING_POPUP_TITLE")));
 }
 
+TEST_F(DeckAncientsTest, TheNoticesHighlightFollowsItsUnitWhenTheListIsRebuiltUnderIt) {
+    Grant(27, 0, 10);
+    UnitOrSpellSelectPopup& popup = Open();
+    Tap("Ok");
+    StepSeconds(1);
+    ASSERT_TRUE(FindComponent<UITutorialHighlight>());
+    // As a reply of the service that brings the player anew does, while the highlight is up.
+    profile().FireOnAncientPropertiesChanged();
+    StepSeconds(1);
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    ASSERT_TRUE(highlight);
+    std::vector<Ref<DeckListCell>> open;
+    for (const Ref<DeckListCell>& view : Rows(*popup.ancients()))
+        if (view->container() && view->container()->Expanded) open.push_back(view);
+    ASSERT_EQ(open.size(), 1u) << "the unit's new row is open";
+    const Ref<DeckInfoCell> info = open[0]->infoCell();
+    EXPECT_TRUE(info->transform()->IsChildOf(highlight->transform().get()))
+        << "the highlight holds the new row, not the one that was replaced";
+    for (const UITutorialHighlight::ObjectToShow& lifted : highlight->lifted()) {
+        ASSERT_TRUE(lifted.objectToShow);
+        EXPECT_TRUE(lifted.objectToShow->gameObject()->activeInHierarchy());
+    }
+
+    TapBuy(*info.As<AncientInfoCell>());
+    EXPECT_EQ(Selection(27).UpgradeLevel, 1);
+    EXPECT_FALSE(FindComponent<UITutorialHighlight>());
+}
+
+TEST_F(DeckAncientsTest, ACellLiftedAboveTheHighlightThatOutlivesItsRowIgnoresTaps) {
+    Grant(27, 0, 10);
+    Open();
+    Tap("Ok");
+    StepSeconds(1);
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    ASSERT_TRUE(highlight);
+    const auto lifted = highlight->GetComponentsInChildren<AncientCell>();
+    ASSERT_EQ(lifted.size(), 1u);
+    Destroy(highlight->lifted().back().objectOriginalParent->gameObject().get());
+    Step(2);
+    TapObject(*lifted[0]->expandButton->gameObject());
+    EXPECT_EQ(Selection(27).UpgradeLevel, 0);
+}
+
 TEST_F(DeckAncientsTest, AnAncientIsUpgradedThroughThePopupToItsLastLevel) {
     Grant(23, 1, 1000);
     UnitOrSpellSelectPopup& popup = Open();
