@@ -10,6 +10,7 @@
 namespace gorath {
 
 class AncientListCell;
+class Button;
 struct AncientUnit;
 
 /// The ancients tab: every ancient unit of the player, where they are unlocked and upgraded.
@@ -45,8 +46,12 @@ private:
 
     /// Puts back what the unlock notice singled out.
     std::function<std::vector<Ref<Transform>>()> _notificationsPopupCloseFunc;
-    /// The unit that the highlight leads to while it is up.
+    /// The unit that the highlight shows, or is on its way to.
     std::shared_ptr<AncientUnit> ledUnit;
+    /// Counts the leads and their ends, so that one overtaken by another stops.
+    int leadTurn = 0;
+    /// The lifted icon's own button, held while the highlight is up.
+    Ref<Button> heldTap;
 };
 
 }  // namespace gorath

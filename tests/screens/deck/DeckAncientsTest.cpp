@@ -69,6 +69,12 @@ TEST_F(DeckAncientsTest, AnAffordableUnlockIsShownByTheNoticeAndBoughtWithoutThe
     ASSERT_EQ(lifted.size(), 1u);
     EXPECT_EQ(lifted[0]->item()->Id(), 27);
 
+    // A tap on the highlighted icon itself must not fold the row away from under the highlight.
+    TapObject(*lifted[0]->expandButton->gameObject());
+    StepSeconds(1);
+    EXPECT_TRUE(row->container()->Expanded);
+    EXPECT_TRUE(row->infoCell()->transform()->IsChildOf(highlight->transform().get()));
+
     TapBuy(*row->infoCell().As<AncientInfoCell>());
     EXPECT_FALSE(FindComponent<UITutorialHighlight>()) << "the purchase closes the highlight";
     EXPECT_FALSE(FindComponent<UpgradeAncientPopup>()) << "an unlock needs no popup";
