@@ -172,8 +172,11 @@ void FrontScreen::ShowAvailableItemsPopups(ActionQueue& queue) {
     }
     if (!hint) return;
     queue.AddAction([self, hint](Action<> next) {
-        if (!self || self->lastPopUp || self->_selector) return next();
-        self->AfterPromptDelay([hint, next] { hint(next); });
+        // Over a popup or the hero selection a hint would point at what cannot be reached; they
+        // may also have opened while the menu settled.
+        const auto isCovered = [self] { return !self || self->lastPopUp || self->_selector; };
+        if (isCovered()) return next();
+        self->AfterPromptDelay([isCovered, hint, next] { isCovered() ? next() : hint(next); });
     });
 }
 

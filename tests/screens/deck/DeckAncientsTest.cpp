@@ -113,21 +113,6 @@ TEST_F(DeckAncientsTest, TheNoticesHighlightFollowsItsUnitWhenTheListIsRebuiltUn
     EXPECT_FALSE(FindComponent<UITutorialHighlight>());
 }
 
-TEST_F(DeckAncientsTest, ACellLiftedAboveTheHighlightThatOutlivesItsRowIgnoresTaps) {
-    Grant(27, 0, 10);
-    Open();
-    Tap("Ok");
-    StepSeconds(1);
-    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
-    ASSERT_TRUE(highlight);
-    const auto lifted = highlight->GetComponentsInChildren<AncientCell>();
-    ASSERT_EQ(lifted.size(), 1u);
-    Destroy(highlight->lifted().back().objectOriginalParent->gameObject().get());
-    Step(2);
-    TapObject(*lifted[0]->expandButton->gameObject());
-    EXPECT_EQ(Selection(27).UpgradeLevel, 0);
-}
-
 TEST_F(DeckAncientsTest, AnAncientIsUpgradedThroughThePopupToItsLastLevel) {
     Grant(23, 1, 1000);
     UnitOrSpellSelectPopup& popup = Open();

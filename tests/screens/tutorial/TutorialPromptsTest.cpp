@@ -97,6 +97,24 @@ TEST_F(TutorialPromptsTest, AMenuLeftWhileAHintIsDueLiftsItsBlockerAndShowsTheHi
     EXPECT_TRUE(StepUntil(highlighted, 10)) << "the next showing's sequence brings the hint";
 }
 
+TEST_F(TutorialPromptsTest, AHintThatComesDueAsTheHeroSelectionOpensIsSkipped) {
+    FrontScreen& shown = Open();
+    model().OneTimeClaimables.erase("FirstHealthUpgrade");
+    ASSERT_TRUE(GameManager::TutorialManager().ShouldShowGetFirstHealthUpgrade());
+    // As the hero unlock's invitation does; a sequence queued behind it then starts while the
+    // screen fades to the hero selection.
+    shown._regular->gorathButton->GetComponent<Button>()->onClick();
+    StepSeconds(0.2);
+    shown.StartCelebrationSequence(model().Rewards);
+    ASSERT_TRUE(StepUntil([&] { return shown._selector && !shown._blocker->activeSelf(); }, 10))
+        << "the menu's sequence ends";
+    StepSeconds(1);
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    EXPECT_FALSE(highlight && highlight->gameObject()->activeInHierarchy())
+        << "no shade over the hero selection";
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking());
+}
+
 TEST_F(TutorialPromptsTest, AHintWhoseTurnComesUnderAMenuPopupIsSkippedWithoutABlocker) {
     const auto highlighted = [] {
         const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();

@@ -147,7 +147,9 @@ void Monkey::Look() {
         if (IsOnMainMenu(now)) {
             const double resident = ResidentMiB();
             // The heap in use beside the resident memory tells a leak from pages kept for reuse.
-            const double heap = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+            const struct mallinfo2 heapInfo = mallinfo2();
+            const double heap =
+                static_cast<double>(heapInfo.uordblks + heapInfo.hblkhd) / (1 << 20);
             Log::Info("[Monkey] is on the main menu with " + std::to_string(resident) +
                       " MiB resident, " + std::to_string(heap) + " MiB of heap in use");
             if (!hasPlayedSinceLaunch) menuMiB.push_back(resident);
