@@ -316,7 +316,8 @@ Vector3 UICoreGameTutorialController::GetDamageMarkerPosition() const {
          FindComponents<UIVillageDamageEffectController>()) {
         if (!effect->isInPool) return effect->transform()->position();
     }
-    return transform()->position();
+    // A story that pauses the battle as a unit reaches the village shows before the marker.
+    return VillagePoint(false);
 }
 
 }  // namespace gorath
