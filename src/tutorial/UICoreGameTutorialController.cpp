@@ -213,7 +213,19 @@ void UICoreGameTutorialController::ShowAround(UIFocusOverlayController& overlay,
     if (points.empty()) low = high = {};
     const Vector2 size{high.x - low.x + 2 * spotMargin, high.y - low.y + 2 * spotMargin};
     overlay.SetHoleSize(size);
-    overlay.Show(text, tap, vertOffset, transform()->TransformPoint((low + high) / 2));
+    // A frame that fits on the screen is kept whole on it, though its points lie near an edge.
+    Vector3 centre = (low + high) / 2;
+    const Ref<LayoutRect> screen = GetComponent<LayoutRect>();
+    if (screen && overlay.background) {
+        const Rect area = screen->rect();
+        const Rect hole = overlay.background->GetComponent<LayoutRect>()->rect();
+        const auto keep = [](float at, float from, float length, float half) {
+            return 2 * half < length ? std::clamp(at, from + half, from + length - half) : at;
+        };
+        centre.x = keep(centre.x, area.x, area.width, hole.width / 2);
+        centre.y = keep(centre.y, area.y, area.height, hole.height / 2);
+    }
+    overlay.Show(text, tap, vertOffset, transform()->TransformPoint(centre));
 }
 
 std::vector<Vector3> UICoreGameTutorialController::CannonPoints() const {
@@ -316,7 +328,8 @@ Vector3 UICoreGameTutorialController::GetDamageMarkerPosition() const {
          FindComponents<UIVillageDamageEffectController>()) {
         if (!effect->isInPool) return effect->transform()->position();
     }
-    return transform()->position();
+    // A story that pauses the battle as a unit reaches the village shows before the marker.
+    return VillagePoint(false);
 }
 
 }  // namespace gorath

@@ -1,6 +1,8 @@
 #include "tutorial/UIFocusOverlayController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "base/reflect/Fields.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -143,7 +145,9 @@ void UIFocusOverlayController::Show(const std::string& text, bool tap, float ver
     }
     if (textBoxTransform) {
         textBoxTransform->gameObject()->SetActive(hasText);
-        if (hasText) PlaceTextBox(vertOffset);
+        // An arrow drawn for the prepared side would point from nowhere.
+        if (hasText && !PlaceTextBox(vertOffset) && imageArrow && !onlyMoveArrow)
+            imageArrow->gameObject()->SetActive(false);
     }
 
     if (dim) {
@@ -157,17 +161,29 @@ void UIFocusOverlayController::Show(const std::string& text, bool tap, float ver
     }
 }
 
-void UIFocusOverlayController::PlaceTextBox(float vertOffset) {
+bool UIFocusOverlayController::PlaceTextBox(float vertOffset) {
     Transform& box = *textBoxTransform->transform();
     const Rect area = textBoxTransform->rect();
-    Vector3 rest = textBoxDefaultPosition + Vector3{0, vertOffset, 0};
-    // The overlay moves with its spot; the box must still be read whole.
-    const Vector3 onCanvas =
-        ClampToCanvas(transform()->localPosition() + rest, {area.width / 2, area.height / 2});
-    rest = onCanvas - transform()->localPosition();
+    const Vector2 half{area.width / 2, area.height / 2};
+    const Vector3 prepared = textBoxDefaultPosition + Vector3{0, vertOffset, 0};
+    // The overlay moves with its spot; the box must still be read whole. Where the screen's edge
+    // pushes it onto the spot, it goes to the spot's other side, or below or above it.
+    const Rect hole = background ? background->GetComponent<LayoutRect>()->rect() : Rect{};
+    const float away = hole.height / 2 + textGap + half.y;
+    const Vector3 sides[] = {prepared, {-prepared.x, prepared.y, 0}, {0, -away, 0}, {0, away, 0}};
+    const Vector3 spot = transform()->localPosition();
+    const auto placed = [&](Vector3 side) { return ClampToCanvas(spot + side, half) - spot; };
+    const auto clear = [&](Vector3 at) {
+        return std::abs(at.x) >= hole.width / 2 + half.x ||
+               std::abs(at.y) >= hole.height / 2 + half.y;
+    };
+    const auto side = std::ranges::find_if(sides, [&](Vector3 s) { return clear(placed(s)); });
+    const Vector3 rest = placed(side == std::end(sides) ? prepared : *side);
+    const bool kept = side == std::end(sides) || side == std::begin(sides);
     Tween::KillAll(&box);
     box.SetLocalPosition(rest + Vector3{0, 15, 0});
     Tween::On(&box, 0.25f).LocalPosition(rest).Eased(Ease::BackOut).Unscaled();
+    return kept;
 }
 
 Vector3 UIFocusOverlayController::textBoxRestPosition() const {

@@ -57,7 +57,8 @@ private:
     void Prepare();
 
     void PlaceShades(Vector2 hole);
-    void PlaceTextBox(float vertOffset);
+    /// False when the box had to leave the side of the spot that it was prepared for.
+    bool PlaceTextBox(float vertOffset);
     void Bob(const Ref<Image>& arrow) const;
     /// Keeps a point of the canvas, with a margin of `half` around it, on the screen.
     Vector3 ClampToCanvas(Vector3 localPoint, Vector2 half) const;

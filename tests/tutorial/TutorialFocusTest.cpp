@@ -7,6 +7,7 @@
 #include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Time.h"
+#include "tests/tutorial/FocusGeometry.h"
 #include "tests/tutorial/TutorialFixture.h"
 #include "tutorial/UICoreGameTutorialController.h"
 #include "tutorial/UIFocusOverlayController.h"
@@ -18,32 +19,10 @@ namespace {
 
 using enum TutorialStoryFocusType;
 
-UICoreGameTutorialController& layer() {
-    return *UICoreGameTutorialController::instance();
-}
-
-/// The rectangle of a part of the layer, in the layer's own space.
-Rect Area(const LayoutRect& rect) {
-    const Rect own = rect.rect();
-    const Vector3 low = layer().transform()->InverseTransformPoint(
-        rect.transform()->TransformPoint({own.x, own.y, 0}));
-    const Vector3 high = layer().transform()->InverseTransformPoint(
-        rect.transform()->TransformPoint({own.x + own.width, own.y + own.height, 0}));
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
-std::vector<UIFocusOverlayController*> Shown() {
-    std::vector<UIFocusOverlayController*> shown;
-    for (const Ref<UIFocusOverlayController>& overlay : layer().allOverlays) {
-        if (overlay->isActive()) shown.push_back(overlay.get());
-    }
-    return shown;
-}
+using focus::Area;
+using focus::layer;
+using focus::Overlap;
+using focus::Shown;
 
 class FocusTest : public TutorialTest,
                   public testing::WithParamInterface<TutorialStoryFocusType> {};
@@ -63,10 +42,7 @@ TEST_P(FocusTest, TheTextBoxCoversNothingThatItPointsAt) {
     EXPECT_EQ(overlay.textBox->text, "Look <color=#F1CF00>here</color>");
     const Rect box = Area(*overlay.textBoxTransform);
     const Rect screen = layer().GetComponent<LayoutRect>()->rect();
-    EXPECT_GE(box.x, screen.x);
-    EXPECT_LE(box.x + box.width, screen.x + screen.width);
-    EXPECT_GE(box.y, screen.y);
-    EXPECT_LE(box.y + box.height, screen.y + screen.height);
+    EXPECT_TRUE(focus::Inside(box, screen));
     if (&overlay != layer().fullOverlay.get()) {
         EXPECT_FALSE(Overlap(box, Area(*overlay.background->GetComponent<LayoutRect>())));
     }
@@ -80,6 +56,20 @@ INSTANTIATE_TEST_SUITE_P(EachSpot, FocusTest,
                                          CannonsAndPlayerBase, CannonsAndEnemyBase, Cannons,
                                          BattelingUnits, Nothing, UnitSlots, SpellSlots,
                                          LocalGorath, RemoteGorath, EnemyDamageMarker));
+
+TEST_F(TutorialTest, ADamageMarkerNotYetShownIsLookedForAtTheEnemysVillage) {
+    // A story that pauses the battle as a unit reaches the village comes before the marker.
+    StartTutorial({});
+    layer().SetFocus(EnemyDamageMarker, "Their village", false, 0, true);
+    Step();
+    const Vector3 spot = layer().transform()->InverseTransformPoint(
+        layer().enemyHalfOverlay->transform()->position());
+    const Vector3 village =
+        layer().transform()->InverseTransformPoint(layer().WorldPositonToRect({12, 4, 28.2f}));
+    EXPECT_NEAR(spot.x, village.x, 1);
+    EXPECT_NEAR(spot.y, village.y, 1);
+    EXPECT_GT(spot.x, 0) << "on the enemy's side";
+}
 
 TEST_F(TutorialTest, AnEmptyTextDimsAloneAndADragShowsOnlyTheHand) {
     StartTutorial({});

@@ -122,44 +122,7 @@ TEST(AncientDoorPlanTest, PicksTheDoorsButtonsAndCountdownFromTheProfile) {
     }
 }
 
-class UIAncientScreenControllerTest : public AncientScreenFixture {
-protected:
-    UIAncientScreenController& Open() {
-        // The match loading screen asks the offline service for the opponent.
-        GameManager::instance()->SetServerAdapter(service);
-        return OpenDoors();
-    }
-
-    /// A player in the tutorial who has seen none of the ancients yet.
-    static void InTheTutorial(int match) {
-        model().TutorialCompleted = false;
-        model().TutorialMatches = match;
-        for (const char* tip : {"AncientUnitUnlock_1", "AncientUnitUnlock_2", "AncientUnitUnlock_3",
-                                "AncientUnitsUnlock"}) {
-            model().TipsSeen.erase(tip);
-        }
-        // As the tutorial takes it from the profile's change of match.
-        GameManager::TutorialManager().TutorialMatchData = *TutorialManager::TutorialMatch(match);
-    }
-
-    /// Taps the shown label with that text, as a player would.
-    void TapLabel(const std::string& text) {
-        StepSeconds(0.6);
-        for (const Ref<Label>& label : FindComponents<Label>()) {
-            if (label->text != text) continue;
-            host.Tap(ScreenPointOf(*label->gameObject()).value());
-            StepSeconds(0.6);
-            return;
-        }
-        ADD_FAILURE() << "nothing shows " << text;
-    }
-
-    bool ReachesTheMatch() {
-        return StepUntil(
-            [&] { return dynamic_cast<LobbyScreen*>(ui().screenManager->currentScreen.get()); },
-            20);
-    }
-};
+using UIAncientScreenControllerTest = AncientScreenFixture;
 
 TEST_F(UIAncientScreenControllerTest, TheRegularCountdownEndsInAMatchWithNoneChosen) {
     model().TutorialCompleted = true;

@@ -12,6 +12,7 @@
 #include "screens/tutorial/UITutorialHighlight.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "tests/screens/tutorial/TutorialPictures.h"
 #include "tutorial/TutorialManager.h"
 
 namespace gorath {
@@ -19,7 +20,10 @@ namespace {
 
 class TutorialPromptsTest : public FrontScreenFixture {
 protected:
-    TutorialPromptsTest() { SaveGame::LocalSettings().userAge = 30; }
+    TutorialPromptsTest() {
+        SaveGame::LocalSettings().userAge = 30;
+        SizeAsAsked();
+    }
 
     /// The player as the service has them, with these one-time claims still to make.
     void Unclaim(std::initializer_list<const char*> claims) {
@@ -44,6 +48,7 @@ TEST_F(TutorialPromptsTest, TheFirstHealthUpgradeWinsAndItsButtonStandsOutUntilI
     ASSERT_TRUE(StepUntil([&] { return FindComponent<UITutorialHighlight>(); }, 10));
     const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
     StepSeconds(0.6);
+    PictureIfAsked(host, "menu-highlight");
     EXPECT_EQ(screen->_profileButton->transform()->parent(), highlight->transform());
     ASSERT_EQ(highlight->lifted().size(), 1u);
     const Ref<Transform> home = highlight->lifted()[0].objectOriginalParent;
@@ -162,6 +167,7 @@ TEST_F(TutorialPromptsTest, AfterAStreakTheRatingIsAskedForAndOpensTheStore) {
     Call(&LocalPlayerManager::LoadUser);
     ASSERT_TRUE(GameManager::TutorialManager().ShouldShowRateAppPopup());
     OpenUntil(Strings::Get("TUTORIAL_RATE_APP_TITLE"));
+    PictureIfAsked(host, "rating-invitation");
     Tap("Frame/Yes");
     Await([&] { return std::ranges::count(record().TipsSeen, TutorialManager::RATE_APP) > 0; });
     EXPECT_EQ(Browser::lastURL(), online.rateAppUrlAndroid);
@@ -179,6 +185,7 @@ TEST_F(TutorialPromptsTest, TheSocialLoginIsOfferedOnItsRoundAndEitherButtonGoes
         Call(&LocalPlayerManager::LoadUser);
         ASSERT_TRUE(GameManager::TutorialManager().ShouldShowFacebookLoginPopup());
         OpenUntil(Strings::Get("TUTORIAL_POPUP_FB_LOGIN_TITLE"));
+        PictureIfAsked(host, "social-login-invitation");
         Tap(button);
         EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }, 10));
         EXPECT_FALSE(IsShown(Strings::Get("TUTORIAL_POPUP_FB_LOGIN_TITLE")));

@@ -2,9 +2,14 @@
 // each match won, its results, the frames of what it brought, and the story frame into the next,
 // with the menu's features opening in their order.
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Time.h"
+#include "engine/ui/ScreenElement.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/InterfaceStaticData.h"
@@ -12,6 +17,8 @@
 #include "screens/lobby/LobbyScreen.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
+#include "screens/tutorial/UITutorialHighlight.h"
+#include "tests/screens/tutorial/TutorialPictures.h"
 #include "tests/screens/tutorial/TutorialScreenTest.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/records/TutorialMatchData.h"
@@ -21,6 +28,26 @@ namespace {
 
 class TutorialRoadTest : public TutorialScreenTest {
 protected:
+    TutorialRoadTest() { SizeAsAsked(); }
+
+    /// With GORATH_PICTURES naming a folder, pictures each new sight of the road there: one whose
+    /// words, leaving out their figures, differ from the last pictured.
+    void Picture() {
+        if (!std::getenv("GORATH_PICTURES")) return;
+        std::vector<std::string> words = VisibleTexts();
+        for (std::string& text : words) std::erase_if(text, [](char c) { return std::isdigit(c); });
+        // A hint's shade says nothing of its own.
+        if (FindComponent<UITutorialHighlight>()) words.emplace_back("(hint)");
+        if (words == pictured) return;
+        pictured = std::move(words);
+        char name[16];
+        std::snprintf(name, sizeof name, "road-%03d", ++pictures);
+        PictureIfAsked(script.host, name);
+    }
+
+    std::vector<std::string> pictured;
+    int pictures = 0;
+
     /// Sets the tutorial back to its first match in the test tools, and wins that match.
     void WinTheFirstMatchFromTheTestTools() {
         Play(R"(
@@ -44,8 +71,9 @@ protected:
             wait 0.3
             win
             wait-for TapAnywhere 60
-            wait 6
-            tap TapAnywhere)");
+            wait 6)");
+        Picture();
+        Play("tap TapAnywhere");
         // The last match's results lead straight to the story frame of the tournament.
         for (int i = 0; i < 1200 && !Shown("_FrontScreen") && !Shown("_StoryframeScreen"); ++i) {
             ThreadPooling::WaitForWorkers();
@@ -56,8 +84,13 @@ protected:
 
     /// Taps through whatever the menu celebrates, until its play button answers.
     void TapThroughTheMenu() {
-        for (int i = 0; i < 10; ++i) Play("wait 1.6\ntap 640,300");
+        for (int i = 0; i < 10; ++i) {
+            Play("wait 1.6");
+            Picture();
+            Play("tap 640,300");
+        }
         Play("wait 3");
+        Picture();
     }
 
     /// From the story frame into the match: through the door screen when the match brings an
@@ -66,8 +99,9 @@ protected:
         Play(R"(
             tap Play
             wait-for Continue 30
-            wait 1
-            tap Continue)");
+            wait 1)");
+        Picture();
+        Play("tap Continue");
         ScreenManager& screens = *UIController::instance()->screenManager;
         for (int i = 0; i < 200 && !screens.currentScreen.As<UIAncientScreenController>() &&
                         !screens.currentScreen.As<LobbyScreen>();
@@ -81,6 +115,7 @@ protected:
             Play("wait 0.05");
         if (doors->buttons.empty()) return;  // the countdown leads on by itself
         Play("wait 1");
+        Picture();
         if (IsShownText("Show me")) Play("tap-text \"Show me\"\nwait 0.6");
         Play("tap-text Choose");
     }
@@ -159,8 +194,9 @@ TEST_F(TutorialRoadTest, AllTwelveMatchesLeadToTheTournamentCelebrationAndAnOpen
     AwaitScreen("_UITournamentUnlockScreenController");
     Play(R"(
         wait-gone Block 30
-        wait 1
-        tap Continue)");
+        wait 1)");
+    Picture();
+    Play("tap Continue");
     AwaitScreen("_FrontScreen");
     TapThroughTheMenu();
     EXPECT_THAT(OpenFeatures(), testing::Each(true)) << "every feature is open at the end";

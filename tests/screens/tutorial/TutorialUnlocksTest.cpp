@@ -16,6 +16,7 @@
 #include "screens/tutorial/TutorialMysteryBoxItem.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "tests/screens/tutorial/TutorialPictures.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
@@ -26,6 +27,8 @@ constexpr auto mana = ConsumableConstants::ManaCharge;
 
 class TutorialUnlocksTest : public FrontScreenFixture {
 protected:
+    TutorialUnlocksTest() { SizeAsAsked(); }
+
     /// The player as the service knows them: `step` tutorial matches played, these tips seen.
     void PutPlayerAt(int step, const std::vector<std::string>& tips) {
         record().TutorialStep = step;
@@ -45,12 +48,16 @@ TEST_F(TutorialUnlocksTest, TheChargesOfTheComingMatchFlyInOneAfterTheOtherAndCo
     ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
     ASSERT_TRUE(
         StepUntil([&] { return IsShown(Strings::Get("GORATH_POWER_TUTORIAL_TITLE")); }, 10));
+    StepSeconds(0.6);
+    PictureIfAsked(host, "power-charges");
     RegularFrontScreenUI& r = *screen->_regular;
     EXPECT_FALSE(r.gorathPowerSpriteIcon->gameObject()->activeInHierarchy())
         << "the icon waits for its charge";
     EXPECT_EQ(r.powerAmountLabel->Value, 0);
 
     ASSERT_TRUE(StepUntil([&] { return IsShown(Strings::Get("MANA_TUTORIAL_TITLE")); }, 10));
+    StepSeconds(0.6);
+    PictureIfAsked(host, "mana-charges");
     EXPECT_TRUE(HasSeen("GorathPowerChargesUnlocked"));
     EXPECT_TRUE(r.gorathPowerSpriteIcon->gameObject()->activeInHierarchy());
     EXPECT_EQ(r.powerAmountLabel->Value, RegularFrontScreenUI::ChargesShown(power));
