@@ -203,30 +203,35 @@ TEST_F(ProfilePopupTest, NoRowStandsOutThatCouldLeaveThePlayerUnderItsShade) {
     EXPECT_FALSE(Highlighted()) << "nothing stands out over the menu once the popup is gone";
 }
 
-TEST_F(ProfilePopupTest, AFailedFreeUpgradeLiftsTheBlockerAndChangesNothing) {
-    for (const DownloadResult& result : DownloadResult::results) {
-        if (result == DownloadResult::Success) continue;
-        SCOPED_TRACE(result.ToString());
-        Open();
-        service->SetTestDownloadResult(result);
-        TakeTheFreeUpgrade();
-        EXPECT_EQ(Unlocked(HitPoints), 0);
-        EXPECT_EQ(celebrations, 0);
-        EXPECT_NE(PopupText("Message"), "");
+class FreeUpgradeFailureTest : public ProfilePopupTest,
+                               public testing::WithParamInterface<DownloadResult> {};
 
-        const bool retries =
-            result == DownloadResult::TimedOut || result == DownloadResult::CouldNotConnectServer;
-        service->SetTestDownloadResult(DownloadResult::Success);
-        if (retries) {
-            Tap("Frame/Ok");
-            Await([&] { return celebrations == 1; });
-            EXPECT_EQ(Unlocked(HitPoints), 1);
-            return;
-        }
-        Popup::ClosePopups();
-        popups().ClearStack(true);
-    }
+TEST_P(FreeUpgradeFailureTest, LiftsTheBlockerAndChangesNothing) {
+    const DownloadResult& result = GetParam();
+    Open();
+    service->SetTestDownloadResult(result);
+    TakeTheFreeUpgrade();
+    EXPECT_FALSE(popups().isBlocking());
+    EXPECT_EQ(Unlocked(HitPoints), 0);
+    EXPECT_EQ(celebrations, 0);
+    EXPECT_NE(PopupText("Message"), "");
+
+    // A time-out or a lost connection is tried again from its popup, and then goes through.
+    service->SetTestDownloadResult(DownloadResult::Success);
+    if (result != DownloadResult::TimedOut && result != DownloadResult::CouldNotConnectServer)
+        return;
+    Tap("Frame/Ok");
+    Await([&] { return celebrations == 1; });
+    EXPECT_EQ(Unlocked(HitPoints), 1);
+    EXPECT_FALSE(popups().isBlocking());
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, FreeUpgradeFailureTest,
+                         testing::Values(DownloadResult::TimedOut, DownloadResult::Failure,
+                                         DownloadResult::CouldNotConnectServer,
+                                         DownloadResult::UpdateTheApp,
+                                         DownloadResult::ServerRunningOldVersion),
+                         [](const auto& info) { return info.param.ToString(); });
 
 TEST_F(ProfilePopupTest, BuyingATierSpendsTheGoldAndRefreshesTheRow) {
     MakeRich();
