@@ -22,9 +22,8 @@
 namespace gorath {
 namespace {
 
+/// The top-right corner's rectangle that the version is written into, aligned to its top right.
 constexpr Vector2 versionLabelSize{200, 50};
-// Keeps the label off the window's edge, where a rounded corner or a frame would cut it.
-constexpr float versionLabelMargin = 8;
 
 bool IsProduction() {
     using enum Globals::ServerState;
@@ -104,10 +103,10 @@ void GameManager::OnApplicationPause(bool isPaused) {
 
 void GameManager::DrawVersionLabel() {
     if (IsProduction()) return;
-    DebugUi::Label({Screen::size().x - versionLabelSize.x - versionLabelMargin, versionLabelMargin,
-                    versionLabelSize.x, versionLabelSize.y},
-                   "v" + DeviceUtility::GetBundleVersion() + " " + EnumName(Globals::serverState()),
-                   Alignment::TopRight);
+    DebugUi::Label(
+        {Screen::size().x - versionLabelSize.x, 0, versionLabelSize.x, versionLabelSize.y},
+        "v" + DeviceUtility::GetBundleVersion() + " " + EnumName(Globals::serverState()),
+        Alignment::TopRight);
 }
 
 }  // namespace gorath

@@ -33,6 +33,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/ContentFiles.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/UserFolders.h"
 #include "service/model/LocalPlayer.h"
 #include "support/ExpectedErrors.h"
@@ -259,6 +260,18 @@ TEST_F(WayInTest, InTheLocalServiceSilentSettingsAreWaitedForOnlyUntilTheTimeOut
     Play("wait-for Welcome 30");
     EXPECT_GE(Time::unscaledTime() - chosen, OnlineSettingsValues::current().timeOutDelay - 1);
     close(listener);
+}
+
+TEST_F(WayInTest, TheMenuSceneOpenedFirstSendsThePlayerThroughTheStartUp) {
+    Play(firstRun);
+    Play(toTheMenu);
+    NewRun();
+    Play("launch --scene MainMenu --size 1280x720");
+    Await("Local");
+    EXPECT_EQ(Scenes::activeName(), "Load");
+    Play("tap Local");
+    Play(toTheMenu);
+    EXPECT_TRUE(IsCurrent<FrontScreen>());
 }
 
 TEST_F(WayInTest, HaltsWithoutTheSoundDefinitions) {

@@ -1,7 +1,5 @@
 #include "devtools/scenes/DevTutorialSceneController.h"
 
-#include <utility>
-
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
 #include "battle/match/connection/GorathConnector.h"
@@ -32,7 +30,7 @@ void DevTutorialSceneController::Start() {
 }
 
 void DevTutorialSceneController::StartTutorial(int tutorialID) {
-    if (std::exchange(isStartingTutorial, true)) return;
+    if (isStartingTutorial) return;
     GorathAudioManager::GetMainMenuAudio().menuMusic.Stop();
     const PlayerGameSettings player{
         .username = "Tutorial Player",
@@ -42,7 +40,10 @@ void DevTutorialSceneController::StartTutorial(int tutorialID) {
         .maxGorathPowers = 3,
         .ancientUnit = -1,
     };
+    // Marked only once the connector has taken the match: a start it refused with an exception
+    // leaves the buttons open for another try.
     GorathConnector::instance()->InitTutorialMatch(tutorialID, player);
+    isStartingTutorial = true;
 }
 
 }  // namespace gorath

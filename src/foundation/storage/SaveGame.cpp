@@ -25,14 +25,16 @@ std::string ShortName(const std::type_info& type) {
     return name.substr(name.rfind(':') + 1);
 }
 
-/// Runs `work` on a worker when its turn comes. If it throws, that is logged after `failure`.
-void Queue(Action<> work, std::string failure, Action<> callback) {
-    const auto guarded = [work, failure] {
+/// Runs `work` on a worker when its turn comes. If it throws, that is logged after `failure`; a
+/// record that was never written is only noted, after `missing`.
+void Queue(Action<> work, std::string failure, Action<> callback, std::string missing = {}) {
+    const auto guarded = [work, failure, missing] {
         try {
             work();
-        } catch (const FileNotFoundError& error) {
-            // As on every first start, so not as an error, which would open the console.
-            Log::Info("[SaveGame] " + failure + ".\n" + error.what());
+        } catch (const FileNotFoundError&) {
+            // As on every first start, so neither an error, which would open the console, nor
+            // worded like one.
+            Log::Info("[SaveGame] " + (missing.empty() ? failure : missing) + '.');
         } catch (const std::exception& error) {
             Log::Error("[SaveGame] " + failure + ".\n" + error.what() + " context: ");
         }
@@ -84,7 +86,8 @@ void SaveGame::QueueRead(const std::type_info& type, Action<const Json&> parse,
     const auto read = [file = path + name, parse = std::move(parse), secret = SECRET()] {
         parse(Json::Parse(AsText(FileUtil::Load(file, secret))));
     };
-    Queue(read, "There was an error loading " + name, std::move(callback));
+    Queue(read, "There was an error loading " + name, std::move(callback),
+          "No " + name + " has been saved yet");
 }
 
 }  // namespace gorath

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Log.h"
 #include "engine/storage/UserFolders.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "foundation/storage/FileUtil.h"
@@ -46,7 +47,14 @@ protected:
 };
 
 TEST_F(SaveGameTest, TheFirstStartStoresTheDefaults) {
+    std::vector<std::string> lines;
+    const int listener =
+        Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(Open("/LIVE/"), 0);
+    Log::RemoveListener(listener);
+    // A record that was never written is no failure, and is not told as one.
+    EXPECT_THAT(lines, testing::Contains("[SaveGame] No GameSettings has been saved yet."));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("error"))));
     EXPECT_THAT(Stored(),
                 testing::StartsWith(R"({"toggleMusic":true,"toggleSound":true,"sessionCount":0,)"));
     EXPECT_THAT(Stored(), testing::HasSubstr(R"("sessionStart":"0001-01-01T00:00:00",)"));

@@ -2,11 +2,13 @@
 #include "battle/presentation/scenery/heroes/Gorath_Normalized.h"
 #include "devtools/cheats/MetaTestPopup.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiStage.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "platform/sdk/SocialNetworkSdk.h"
@@ -336,6 +338,29 @@ TEST_F(FrontScreenTest, ChargesBoughtTapByTapGoInOneBatchTwoSecondsAfterTheLast)
     EXPECT_EQ(record().ManaCharges, stock + 3);
     EXPECT_EQ(profile().UnpurchasedManaCharges, 0);
     EXPECT_TRUE(StepUntil([&] { return screen._regular->expandManaButton->factor() == 0; }));
+}
+
+TEST_F(FrontScreenTest, TheSideColumnsKeepClearOfCutOutsAndAPriceShowsOnlyOnItsOpenPanel) {
+    const float left = 80, right = 48;
+    Screen::SetSafeArea({left, 0, Screen::size().x - left - right, Screen::size().y});
+    Open();
+    StepSeconds(1.5);
+    const Ref<Transform> leftColumn = GameObject::Find("LeftColumn")->transform();
+    const Ref<Transform> rightColumn = GameObject::Find("RightColumn")->transform();
+    const Ref<WidgetRoot> root = leftColumn->gameObject()->GetComponentInParent<WidgetRoot>();
+    const float units = std::min(1.0f, float(root->manualWidth) / Screen::size().x);
+    // The left side moves by half its inset, as the bar of a notch leaves room beside it.
+    EXPECT_FLOAT_EQ(leftColumn->localPosition().x, left / 2 * units);
+    EXPECT_FLOAT_EQ(rightColumn->localPosition().x, -right * units);
+
+    const Ref<GameObject> price = rightColumn->FindDescendant("ManaPrice")->gameObject();
+    EXPECT_FALSE(price->activeSelf());
+    Tap("ManaCharges");
+    StepSeconds(0.5);
+    EXPECT_TRUE(price->activeSelf());
+    Tap("ManaCharges");
+    StepSeconds(0.5);
+    EXPECT_FALSE(price->activeSelf());
 }
 
 TEST_F(FrontScreenTest, APlayLockCountsDownAndLiftsByItself) {
