@@ -228,9 +228,8 @@ protected:
         boostsBought = boosts() - boostsBefore;
         boostsShown = player().Consumables.at(ConsumableConstants::ExperienceBoost);
 
-        // Too few tokens for the silver box: the store pack that covers it is offered, bought,
-        // and the purchase is then asked for.
-        // Only the silver box has two prices.
+        // Too few tokens for the silver box, the only box with two prices: the store pack that
+        // covers it is offered, bought, and the purchase is then asked for.
         co_await ScrollTo<AncientBoxCellMisc>(4, "the silver box", "BuyB");
         const int tokensHeld = Held(token);
         Click(*First<AncientBoxCellMisc>("BuyB"), "BuyA");
@@ -243,7 +242,7 @@ protected:
         Click(*FindComponent<ConfirmPurchasePopup>(), "Yes");
         co_await Celebrate(tooDearPages);
         co_await Until([&] { return Held(token) != -1; }, "the service");
-        afterTooDear = Held(token);
+        tooDearTokens = tokensHeld + packTokens - Held(token);
 
         // A store pack of the treasure tab: its gold arrives through the service.
         Click("CurrencyButton");
@@ -270,7 +269,7 @@ protected:
     bool isGivenUp = false;
     int boxPages = 0, tooDearPages = 0;
     int boxGold = 0, bundleTokens = 0, boostsBought = 0, boostsShown = 0;
-    int packTokens = 0, afterTooDear = -1, packGold = 0, packGoldHeld = 0;
+    int packTokens = 0, tooDearTokens = 0, packGold = 0, packGoldHeld = 0;
     std::vector<std::string> offer, question;
     bool isBackOnTheMenu = false;
 };
@@ -294,7 +293,7 @@ TEST_F(ShopWindowTest, IsWalkedWithTheMouse) {
     EXPECT_TRUE(Has(question, "Buy Silver Box for 30 Tokens?"));
     EXPECT_GE(tooDearPages, 1);
     EXPECT_GT(packTokens, 0);
-    EXPECT_EQ(afterTooDear, 8 + packTokens - 30) << "the pack's tokens paid for the box";
+    EXPECT_EQ(tooDearTokens, 30) << "the pack's tokens paid for the box";
     EXPECT_GT(packGold, 0);
     EXPECT_EQ(packGoldHeld, packGold);
     EXPECT_TRUE(isBackOnTheMenu);
