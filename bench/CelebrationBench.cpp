@@ -28,7 +28,9 @@ double ResidentMiB() {
 /// A celebration of one box, run to the tap.
 class Celebrating {
 public:
-    explicit Celebrating(SteppedHost& host) : host(host) {
+    /// With `draws`, each page is drawn once it waits for its tap, and the menu once the
+    /// celebration has gone, so that what drawing keeps is counted too.
+    explicit Celebrating(SteppedHost& host, bool draws = false) : host(host), draws(draws) {
         UIController& ui = *UIController::instance();
         const auto* screen = dynamic_cast<FrontScreen*>(ui.screenManager->currentScreen.get());
         celebration = ui.globalModuleManager->CreateGlobalModule<MysteryBoxCelebration>(
@@ -42,6 +44,7 @@ public:
                           {std::make_shared<CurrencyRewardItem>(GameCurrencyConstants::Gold, 50)},
                           true);
         for (int frame = 0; frame < 600 && !celebration->waitingForTap(); ++frame) host.Step();
+        if (draws) host.Draw();
         return celebration->waitingForTap();
     }
 
@@ -50,6 +53,7 @@ public:
     bool StepToTheEnd() {
         for (int frame = 0; frame < 600 && !ended; ++frame) host.Step();
         celebration->Hide();
+        if (draws) host.Draw();
         return ended;
     }
 
@@ -57,6 +61,7 @@ public:
 
 private:
     SteppedHost& host;
+    bool draws;
     Ref<MysteryBoxCelebration> celebration;
 };
 
@@ -92,7 +97,7 @@ void CelebrationMemory(benchmark::State& state) {
     World world;
     SteppedHost host(world);
     if (!OpenMainMenu(host)) return state.SkipWithError("The menu did not show");
-    Celebrating celebrating(host);
+    Celebrating celebrating(host, true);
     const auto once = [&] {
         if (!celebrating.ShowPage()) return false;
         celebrating.Tap();

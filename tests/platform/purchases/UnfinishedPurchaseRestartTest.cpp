@@ -99,6 +99,30 @@ TEST_F(UnfinishedPurchaseRestartTest, APaidPurchaseIsCreditedOnceWhereverTheGame
     }
 }
 
+TEST_F(UnfinishedPurchaseRestartTest, APurchaseWhoseFinishCouldNotBeWrittenIsNotCreditedAgain) {
+    Start();
+    const int goldBefore = Gold();
+    service->SetTestDownloadResult(Result::TimedOut);
+    EXPECT_EQ(Buy("DummyProduct2").result, Result::TimedOut);
+    Settle();
+    ASSERT_EQ(Saved().size(), 1u);
+
+    // The credit goes through, but the table that says so cannot be written.
+    service->SetTestDownloadResult(Result::Success);
+    BreakTheSave();
+    EXPECT_EQ(Resolve().result, Result::Success);
+    Settle();
+    EXPECT_EQ(Gold(), goldBefore + 100);
+    EXPECT_THAT(store->pending, IsEmpty());
+    ASSERT_EQ(Saved().size(), 1u) << "the device still holds the credited purchase";
+
+    std::filesystem::remove_all(root + "UnfinishedPurchaseTable.tmp");
+    Restart();
+    EXPECT_EQ(Gold(), goldBefore + 100);
+    EXPECT_THAT(manager->UnfinishedPurchases(), IsEmpty());
+    EXPECT_THAT(Saved(), IsEmpty());
+}
+
 TEST_F(UnfinishedPurchaseRestartTest, TheDeviceKeepsWhatTheServiceHasYetToCredit) {
     Start();
     const int goldBefore = Gold();

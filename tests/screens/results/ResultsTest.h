@@ -86,9 +86,11 @@ protected:
 
     const RewardBranch& battle() const { return model().Rewards[RewardsListType::Battle]; }
 
+    /// Taps the screen, or what covers it.
     void TapScreen() {
         host.Step(1);
-        host.Tap(ScreenPointOf(*screen->transform()->FindDescendant("Tap")->gameObject()).value());
+        const auto point = ScreenPointOf(*screen->transform()->FindDescendant("Tap")->gameObject());
+        host.Tap(point.value_or(Vector2{Screen::width() / 2.0f, Screen::height() / 2.0f}));
     }
 
     /// Lets the sequence run, tapping only past the defeat tip, until the next tap would leave.
@@ -129,13 +131,16 @@ protected:
                                                                              : nullptr;
     }
 
-    /// The daily challenge's claim button, while it can be pressed.
+    /// The daily challenge's claim button, while it can be pressed: not while a celebration
+    /// covers it.
     static Ref<GameObject> ClaimButton() {
         const Ref<DailyChallengePopup> popup = FindComponent<DailyChallengePopup>();
         if (!popup || !popup->gameObject()->activeInHierarchy()) return {};
         const Ref<GameObject> claim = popup->_claimButton;
-        return claim->activeInHierarchy() && !ui().otherPopupManager->isBlocking() ? claim
-                                                                                   : nullptr;
+        return claim->activeInHierarchy() && !ui().otherPopupManager->isBlocking() &&
+                       ScreenPointOf(*claim)
+                   ? claim
+                   : nullptr;
     }
 
     SteppedHost host{world, frameSeconds};

@@ -8,8 +8,10 @@
 #include "engine/ui/UiStage.h"
 #include "gamedata/GorathExtensions.h"
 #include "platform/purchases/IAPManager.h"
+#include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "screens/shop/list/ShopCurrencyCells.h"
 #include "screens/shop/list/ShopCurrencyContainer.h"
+#include "screens/shop/list/ShopMiscCells.h"
 #include "screens/shop/popup/ShopPopup.h"
 #include "screens/shop/purchase/NotEnoughCurrencyPopup.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
@@ -98,6 +100,39 @@ TEST_F(ShopFromMenuTest, AChargeTooDearOffersThePackThatCoversItAndTheGoldIsCoun
     EXPECT_EQ(RegularFrontScreenUI::ChargesShown(mana), stock);
     ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
     EXPECT_EQ(model().currency.at(gold), wallet) << "the service holds it too";
+}
+
+TEST_F(ShopFromMenuTest, ABoxBoughtInTheShopIsCelebratedOverItAndTheTapsGoToTheCelebration) {
+    record().Wallet[dto::CurrencyType::Gold] = 1000;
+    ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
+    GameManager::instance()->SetServerAdapter(service);
+    profile().InitializeInAps();
+    Open();
+    Tap("Shop");
+    Ref<AncientBoxCellMisc> box;
+    Await([&] { return (box = FindComponent<AncientBoxCellMisc>()) && !popups().isBlocking(); });
+    StepSeconds(1);
+    // The silver box's gold price, the left of its two.
+    host.Tap(ScreenPointOf(*box->transform()->FindDescendant("BuyB")->gameObject()).value());
+
+    Await([] { return FindComponent<MysteryBoxCelebration>() != nullptr; });
+    const Vector2 middle{Screen::width() / 2.0f, Screen::height() / 2.0f};
+    int pages = 0;
+    while (const Ref<MysteryBoxCelebration> celebration = FindComponent<MysteryBoxCelebration>()) {
+        if (!celebration->waitingForTap()) {
+            Step();
+            continue;
+        }
+        const std::vector<PointerHit> hits = UiStage::current().Raycast(middle);
+        ASSERT_FALSE(hits.empty());
+        ASSERT_EQ(hits.front().object, celebration->blocker) << "the shop lies over the page";
+        host.Tap(middle);
+        ASSERT_LT(++pages, 10);
+    }
+    EXPECT_GE(pages, 1);
+    EXPECT_TRUE(FindComponent<ShopPopup>());
+    Await([] { return !DummyServerAdapter::HasCallsUnderWay(); });
+    EXPECT_EQ(model().currency.at(gold), record().Wallet[dto::CurrencyType::Gold]);
 }
 
 TEST_F(ShopFromMenuTest, TheCloseButtonStaysClearOfTheVersionLabel) {
