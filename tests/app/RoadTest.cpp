@@ -23,6 +23,7 @@
 #include "engine/ui/ScreenElement.h"
 #include "foundation/flow/CoroutineUtil.h"
 #include "support/engine/VirtualDesktop.h"
+#include "support/engine/WindowWalk.h"
 #include "support/engine/WorldTest.h"
 #include "support/game/LaunchedGameTest.h"
 
@@ -151,17 +152,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RoadMonkeyTest, testing::Range(1, 9));
 
 class WindowRoadTest : public WorldTest {
 protected:
-    std::string MoveTo(const std::string& name) const {
-        const Vector2 point = ScreenPointOf(*GameObject::Find(name)).value();
-        return "mousemove " + std::to_string(int(point.x)) + " " +
-               std::to_string(Screen::height() - int(point.y));
+    static std::string MoveTo(const std::string& name) {
+        return PointerOnto(*GameObject::Find(name));
     }
 
     /// Waits for the object, and for it to come to rest.
-    static Task Await(std::string name) {
-        while (!GameObject::Find(name)) co_await NextFrame();
-        co_await Seconds(0.5f);
-    }
+    static Task Await(std::string name) { return AwaitObject(std::move(name)); }
 
     Task PlayWithTheMouse() {
         co_await Await("PlayComputer");
@@ -180,13 +176,6 @@ protected:
         world.RequestQuit();
     }
 
-    /// Ends the run after that long on the wall clock, however slowly the frames come.
-    Task GiveUpAfter(double seconds) {
-        const double deadline = Time::realtimeSinceStartup() + seconds;
-        while (Time::realtimeSinceStartup() < deadline) co_await NextFrame();
-        world.RequestQuit();
-    }
-
     const VirtualDesktop desktop;
     bool isBackInTheLobby = false;
 };
@@ -202,7 +191,7 @@ TEST_F(WindowRoadTest, IsWalkedWithTheMouse) {
             .start = DevStartUpData::DevStartUpMode::Lobby,
             .hero = "giant"});
     CoroutineUtil::StartCoroutine(PlayWithTheMouse());
-    CoroutineUtil::StartCoroutine(GiveUpAfter(300));
+    CoroutineUtil::StartCoroutine(QuitAfterRealSeconds(world, 300));
     host.Run();
 
     EXPECT_TRUE(isBackInTheLobby);

@@ -290,6 +290,8 @@ void UIAncientScreenController::PurchaseButtonClicked(UIAncientScreenBuyButtonCo
                 if (const Ref<Widget> bar = progressBar->GetComponent<Widget>())
                     bar->SetAlpha(1 - f);
             }
+            // The stopped time goes with its bar, so that no count is left standing.
+            if (progressBarTimerLabel) progressBarTimerLabel->SetAlpha(1 - f);
         });
 }
 

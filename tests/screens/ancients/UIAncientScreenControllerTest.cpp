@@ -148,6 +148,9 @@ TEST_F(UIAncientScreenControllerTest, AChosenUnitIsTakenIntoTheMatchAndLaterClic
     screen.buttons[1]->OnClick();
     EXPECT_FALSE(screen._shouldUpdateProgressBar);
     screen.buttons[0]->OnClick();
+    StepSeconds(0.5);
+    EXPECT_LT(screen.progressBarTimerLabel->color.a, 0.1f)
+        << "the stopped count fades with its bar";
     ASSERT_TRUE(ReachesTheMatch());
     EXPECT_TRUE(StepUntil(
         [&] { return LobbyScreen::record().currentAncientId == chosen->unitData->ID; }, 10));
@@ -204,7 +207,9 @@ namespace {
 
 TEST_F(UIAncientScreenControllerTest, EachFlowShowsItsUnitsOffersItsButtonsAndStartsWithTheChoice) {
     const int first = MatchUnlocking("AncientUnitUnlock_1");
+    const int second = MatchUnlocking("AncientUnitUnlock_2");
     ASSERT_GE(first, 0);
+    ASSERT_GT(second, first);
     constexpr int done = 12;
     const std::string u1 = "AncientUnitUnlock_1", u2 = "AncientUnitUnlock_2",
                       u3 = "AncientUnitUnlock_3";
@@ -220,14 +225,18 @@ TEST_F(UIAncientScreenControllerTest, EachFlowShowsItsUnitsOffersItsButtonsAndSt
         int choose;
         /// The unlock tip that the choice records, if any.
         std::string tip;
+        /// Whether the countdown runs and the continue button shows while the player chooses.
+        bool countdown;
     };
     const Case cases[] = {
-        {"regular, the countdown runs out", done, {u1, u2, u3}, {1, 1, 1}, {0, 1, 2}, -1, ""},
-        {"regular, a unit chosen", done, {u1, u2, u3}, {1, 1, 1}, {0, 1, 2}, 1, ""},
-        {"the first unlock due", first, {}, {1, 0, 0}, {0}, 0, u1},
-        {"the first unlock seen, nothing due", first, {u1}, {1, 0, 0}, {0}, 0, ""},
-        {"the last unlock, after the tutorial", done, {u1, u2}, {1, 1, 1}, {2}, 0, ""},
-        {"nothing seen, nothing due", 0, {}, {0, 0, 0}, {}, -1, ""},
+        {"regular, the countdown runs out", done, {u1, u2, u3}, {1, 1, 1}, {0, 1, 2}, -1, "", 1},
+        {"regular, a unit chosen", done, {u1, u2, u3}, {1, 1, 1}, {0, 1, 2}, 1, "", 1},
+        {"the first unlock due", first, {}, {1, 0, 0}, {0}, 0, u1, 0},
+        {"the first unlock seen, nothing due", first, {u1}, {1, 0, 0}, {0}, 0, "", 1},
+        {"the second unlock due", second, {u1}, {1, 1, 0}, {1}, 0, u2, 0},
+        {"both unlocks seen, nothing due", second, {u1, u2}, {1, 1, 0}, {0, 1}, 1, "", 1},
+        {"the last unlock, after the tutorial", done, {u1, u2}, {1, 1, 1}, {2}, 0, "", 0},
+        {"nothing seen, nothing due", 0, {}, {0, 0, 0}, {}, -1, "", 1},
     };
     const dto::PlayerResponse player = record();
     for (const Case& c : cases) {
@@ -256,6 +265,8 @@ TEST_F(UIAncientScreenControllerTest, EachFlowShowsItsUnitsOffersItsButtonsAndSt
         }
         for (std::size_t i = 0; i < c.buttons.size(); ++i)
             EXPECT_EQ(screen.buttons[i]->index, c.buttons[i]);
+        EXPECT_EQ(screen._shouldUpdateProgressBar, c.countdown);
+        EXPECT_EQ(screen.continueButton->gameObject()->activeInHierarchy(), c.countdown);
 
         int expected = -1;
         if (c.choose >= 0) {

@@ -14,6 +14,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/text/Strings.h"
+#include "gamedata/GameData.h"
+#include "gamedata/heroes/GorathSelection.h"
 #include "screens/deck/AncientsSelectContainer.h"
 #include "screens/deck/DeckCells.h"
 #include "screens/deck/DeckListCell.h"
@@ -70,6 +72,16 @@ protected:
         const Ref<UnitOrSpellSelectPopup> popup = FindComponent<UnitOrSpellSelectPopup>();
         if (!popup) throw std::runtime_error("The deck has not opened");
         return *popup;
+    }
+
+    /// A hero whose deck runs to several screens: every unit of the design data that is no
+    /// ancient.
+    static void GiveTheHeroALongDeck() {
+        const auto hero = std::make_shared<Gorath>(*model().SelectedGorath->Gorath);
+        hero->units.clear();
+        for (const auto& unit : design().AllUnits)
+            if (!unit->ancient && !unit->devUnit) hero->units.push_back(unit);
+        model().SelectedGorath->Gorath = hero;
     }
 
     static bool IsShown(const std::string& text) {

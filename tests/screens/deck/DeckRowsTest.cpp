@@ -26,14 +26,8 @@ protected:
         host.Drag(middle - Vector2{0, distance / 2}, middle + Vector2{0, distance / 2}, seconds);
     }
 
-    /// With a hero whose deck runs to several rows: every unit of the design data that is no
-    /// ancient.
     UnitsSelectContainer& OpenUnits() {
-        const auto hero = std::make_shared<Gorath>(*model().SelectedGorath->Gorath);
-        hero->units.clear();
-        for (const auto& unit : design().AllUnits)
-            if (!unit->ancient && !unit->devUnit) hero->units.push_back(unit);
-        model().SelectedGorath->Gorath = hero;
+        GiveTheHeroALongDeck();
         UnitOrSpellSelectPopup& popup = Open();
         TapObject(*popup.tab(0)->gameObject());
         return *popup.units();
