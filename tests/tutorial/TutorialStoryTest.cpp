@@ -49,6 +49,11 @@ TutorialStoryData Delayed(TutorialStoryData story, float delay) {
     return story;
 }
 
+TutorialStoryData Lingering(TutorialStoryData story, float delay) {
+    story.disappear.delay = delay;
+    return story;
+}
+
 TutorialStoryData Ongoing(TutorialStoryData story) {
     story.isOngoing = true;
     return story;
@@ -93,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         TriggerCase{"EventsDuringTheDelayAreLost",
                     {Delayed(Story(OnSpawnUnit, OnCastSpell), 3)},
                     {{1, SpawnUnit, "W"}, {3.2, Nothing, "W"}, {3.3, SpawnUnit, "A"}}},
+        TriggerCase{"TheDisappearTriggerWaitsForItsDelayToo",
+                    {Lingering(Story(Instant, OnSpawnUnit), 2)},
+                    {{1, SpawnUnit, "A"}, {2.2, SpawnUnit, "C"}}},
         TriggerCase{"InstantAndTimeWaitForTheDelay",
                     {Delayed(Story(Instant, OnClick), 2), Delayed(Story(OnTime, OnClick), 1)},
                     {{1.9, Nothing, "WW"}, {2.1, Nothing, "AW"}}},

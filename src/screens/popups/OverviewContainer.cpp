@@ -6,6 +6,8 @@
 #include "app/GameManager.h"
 #include "base/reflect/Fields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/TouchArea.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/flow/Delay.h"
 #include "foundation/lists/Container.h"
@@ -28,6 +30,9 @@ namespace gorath {
 namespace {
 
 constexpr float firstUpgradeDelay = 0.5f;
+/// Where the highlight's arrow stands off the row's buy button, and its angle, in degrees.
+constexpr float buyArrowDistance = 40;
+constexpr float buyArrowAngle = -90;
 
 OtherPopUpManager& popups() {
     return *UIController::instance()->otherPopupManager;
@@ -115,6 +120,10 @@ void OverviewContainer::UpdateScrollData() {
 }
 
 void OverviewContainer::Fill(const UiMappingsUpgradeIcons* icons) {
+    // The row goes back into the list before the list lays its rows out again, and stands out
+    // again afterwards, if its tier can still be bought.
+    const std::optional<UpgradeablesConstants> lifted = highlighted;
+    HideNotificationsPopup();
     const LocalPlayer& player = *profile().Model;
     const GameData& design = *GameData::current();
     const int level = player.levels.at(ExperienceType::Normal).level;
@@ -141,6 +150,7 @@ void OverviewContainer::Fill(const UiMappingsUpgradeIcons* icons) {
         ++row;
     }
     _listView->SetSelection(0, ContainerPivot::Top);
+    if (lifted) SetUpNotificationForUpdate(*lifted);
 }
 
 void OverviewContainer::Show(bool show) {
@@ -191,12 +201,38 @@ void OverviewContainer::ClaimFirstHealthUpgrade() {
 void OverviewContainer::SetUpNotificationForUpdate(UpgradeablesConstants type) {
     const auto found = std::ranges::find(_contentList, type,
                                          [](const auto& row) { return row.content.upgradeType; });
-    if (found == _contentList.end()) return;
-    // Without the tutorial's highlight in this build, the row is only brought into view.
-    _listView->SetSelection(static_cast<int>(found - _contentList.begin()), ContainerPivot::Top);
+    // A reply that comes after the popup has gone finds no row to lift.
+    if (found == _contentList.end() || !gameObject()->activeInHierarchy()) return;
+    const int index = static_cast<int>(found - _contentList.begin());
+    _listView->SetSelection(index, ContainerPivot::Top);
+    // The shade holds every other tap and the back key until the tier is bought: over a tier that
+    // cannot be bought now it would leave the player no way out of the popup.
+    if (!UpgradeRules::CanAffordAnUpgrade(*profile().Model, type)) return;
+    const ContainerPtr row = _listView->FindRow(index);
+    if (!row || !row->tag) return;
+    const Ref<UpgradesListCell> cell = row->tag.As<UpgradesListCell>();
+    HideNotificationsPopup();
+    // The row takes no taps of its own while it stands out; its buy button does.
+    if (const Ref<TouchArea> own = cell->GetComponent<TouchArea>()) own->SetEnabled(false);
+    std::vector<HighlightIndicator::IndicatorData> arrows;
+    if (cell->buyBtn()) {
+        arrows.push_back({.indicatedTransform = cell->buyBtn()->transform(),
+                          .localDistance = buyArrowDistance,
+                          .localAngle = buyArrowAngle});
+    }
+    _notificationsPopupCloseFunc =
+        popups().CreateTutorialHighlightPopup({cell->transform()}, arrows);
+    highlighted = type;
 }
 
-void OverviewContainer::HideNotificationsPopup() {}
+void OverviewContainer::HideNotificationsPopup() {
+    highlighted.reset();
+    if (!_notificationsPopupCloseFunc) return;
+    for (const Ref<Transform>& lifted : std::exchange(_notificationsPopupCloseFunc, {})()) {
+        if (!lifted) continue;
+        if (const Ref<TouchArea> touch = lifted->GetComponent<TouchArea>()) touch->SetEnabled(true);
+    }
+}
 
 void OverviewContainer::PurchaseUpgrade(GameCurrencyConstants currencyType, int price,
                                         UpgradeablesConstants upgradeType) {
@@ -206,13 +242,17 @@ void OverviewContainer::PurchaseUpgrade(GameCurrencyConstants currencyType, int 
             SafeInvoke(self->OnCelebrationFlowCheck);
             const auto purchase = [self, currencyType, upgradeType] {
                 popups().ActivateBlocker(true);
+                const bool guided = self && self->isHighlighting();
                 profile().PurchaseUpgrades(
                     upgradeType, currencyType,
-                    [self, upgradeType](const DownloadResult& result, const auto&) {
+                    [self, upgradeType, guided](const DownloadResult& result, const auto&) {
                         popups().ActivateBlocker(false);
+                        // A service that keeps failing must not hold the player under the shade.
+                        if (self && result != DownloadResult::Success)
+                            self->HideNotificationsPopup();
                         result
-                            .ValidateSuccess([self, upgradeType] {
-                                if (self) self->OnPurchased(upgradeType);
+                            .ValidateSuccess([self, upgradeType, guided] {
+                                if (self) self->OnPurchased(upgradeType, guided);
                             })
                             .ValidateCouldNotConnect()
                             .ValidateFailure()
@@ -227,8 +267,17 @@ void OverviewContainer::PurchaseUpgrade(GameCurrencyConstants currencyType, int 
         });
 }
 
-void OverviewContainer::OnPurchased(UpgradeablesConstants kind) {
+void OverviewContainer::OnPurchased(UpgradeablesConstants kind, bool guided) {
     UpgradeSound(kind).Play();
+    if (guided) {
+        popups().CreateUpgradesClaimPopup(
+            Strings::Get("TUTORIAL_UPGRADE_POPUP_TITLE"),
+            Strings::Get("TUTORIAL_AFTER_UPGRADE_POPUP_MESSAGE"),
+            Strings::Get("TUTORIAL_UPGRADE_POPUP_OK_BUTTON"), [](Action<> close) {
+                GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play();
+                SafeInvoke(close);
+            });
+    }
     HideNotificationsPopup();
     SafeInvoke(OnCelebrationFlowCheck);
 }

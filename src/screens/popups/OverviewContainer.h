@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -41,9 +43,11 @@ public:
     /// On every opening: `CelebrationFlowCheck` runs after each claim and purchase.
     void SetUp(Action<> CelebrationFlowCheck);
     void Show(bool show);
-    /// Brings the row of that kind to the top of the list.
+    /// Brings the row of that kind to the top of the list and lifts it above a shade, with an
+    /// arrow at its buy button, until its tier is bought or the list is hidden.
     void SetUpNotificationForUpdate(UpgradeablesConstants type);
     void HideNotificationsPopup();
+    bool isHighlighting() const { return highlighted.has_value(); }
     void PurchaseUpgrade(GameCurrencyConstants currencyType, int price,
                          UpgradeablesConstants upgradeType);
     /// Rebuilds the rows from the profile's model.
@@ -57,13 +61,18 @@ private:
     void Fill(const UiMappingsUpgradeIcons* icons);
     void OfferFirstHealthUpgrade();
     void ClaimFirstHealthUpgrade();
-    void OnPurchased(UpgradeablesConstants kind);
+    /// `guided`: bought from under the highlight.
+    void OnPurchased(UpgradeablesConstants kind, bool guided);
 
     Ref<ScrollView> _listView;
     Ref<GameObject> _upgradesListCell;
     std::unique_ptr<OverviewListAdapter> _adapter;
     std::vector<OverviewCellObject> _contentList;
     Action<> OnCelebrationFlowCheck;
+    /// Takes the highlight down and hands back what it lifted.
+    std::function<std::vector<Ref<Transform>>()> _notificationsPopupCloseFunc;
+    /// The kind whose row stands out.
+    std::optional<UpgradeablesConstants> highlighted;
 };
 
 }  // namespace gorath

@@ -7,6 +7,7 @@
 #include "app/LoadSceneController.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/connection/GorathConnector.h"
+#include "battle/match/session/InGameEvents.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -20,6 +21,7 @@
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "gamedata/InterfaceStaticData.h"
+#include "screens/results/GameOverBanner.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/splashes/Splash.h"
@@ -49,8 +51,7 @@ void GameOverScreen_Tutorial::Describe(Fields<GameOverScreen_Tutorial>& fields) 
     fields.Add("_goldLine", &GameOverScreen_Tutorial::_goldLine);
     fields.Add("_tipHolder", &GameOverScreen_Tutorial::_tipHolder);
     fields.Add("_tipContent", &GameOverScreen_Tutorial::_tipContent);
-    fields.Add("_bannerVictory", &GameOverScreen_Tutorial::_bannerVictory);
-    fields.Add("_bannerDefeat", &GameOverScreen_Tutorial::_bannerDefeat);
+    fields.Add("_bannerParent", &GameOverScreen_Tutorial::_bannerParent);
     fields.Add("_frame", &GameOverScreen_Tutorial::_frame);
     fields.Add("_bgHolder", &GameOverScreen_Tutorial::_bgHolder);
     fields.Add("_cellHolder", &GameOverScreen_Tutorial::_cellHolder);
@@ -82,20 +83,36 @@ void GameOverScreen_Tutorial::SetUp(const GameOverData& gameOverData) {
     const MainMenuAudio& audio = GorathAudioManager::GetMainMenuAudio();
     (won ? audio.OnGameOverVictory : audio.OnGameOverDefeat).Play();
     (won ? audio.OnGameOverVictoryLoop : audio.OnGameOverDefeatLoop).Play();
-    _bannerVictory->SetActive(won);
-    _bannerDefeat->SetActive(!won);
+    if (banner) banner->Hide();
+    banner = UIController::instance()->globalModuleManager->CreateGlobalModule<GameOverBanner>(
+        _bannerParent.get(), won ? "VictoryBanner" : "DefeatBanner");
+    banner->Show({});
     _goldLine->SetActive(false);
     _tipHolder->SetActive(false);
     SetScale(*_frame, 0);
-    audio.OnGameOverScaleUp.Play();
+    // The intro waits for the player's hero on the banner.
+    banner->CreateGorathIcon(*Player().SelectedGorath, [self = Ref(this), won] {
+        if (self) self->StartIntro(won);
+    });
+}
+
+void GameOverScreen_Tutorial::StartIntro(bool won) {
+    GorathAudioManager::GetMainMenuAudio().OnGameOverScaleUp.Play();
     ExtensionMethods::Delay(
         this, INTRO_DURATION,
         [this, won] {
             SetScale(*_frame, 1);
+            // The results cover the battle now, whose cameras may stop drawing it.
+            InGameEvents::TriggerOnGameOverScreenShown();
             if (won) return TriggerUIExpansion();
             GenerateDefeatTip();
         },
         [this](float progress) { SetScale(*_frame, progress); });
+}
+
+void GameOverScreen_Tutorial::Hide() {
+    UIScreen::Hide();
+    if (banner) banner->Hide();
 }
 
 void GameOverScreen_Tutorial::SetExpandedUI(bool won) {

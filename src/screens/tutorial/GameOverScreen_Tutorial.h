@@ -9,6 +9,7 @@
 namespace gorath {
 
 class AnimatedNumberLabel;
+class GameOverBanner;
 class Label;
 class SpriteWidget;
 
@@ -35,6 +36,8 @@ public:
     /// Runs the whole screen for the match that has just ended.
     void SetUp(const GameOverData& gameOverData);
     void ContinueClick();
+    /// Also hides the banner.
+    void Hide() override;
 
     const TutorialTokens::Results& results() const { return plan; }
     const TokenCellView& cell() const { return _gorathTokenCell; }
@@ -43,6 +46,7 @@ public:
 
 private:
     void SetExpandedUI(bool won);
+    void StartIntro(bool won);
     void TriggerUIExpansion();
     void GenerateDefeatTip();
     void AnimateHeartCross(int heart, float delay, Action<> callback);
@@ -57,14 +61,14 @@ private:
     Ref<GameObject> _goldLine;
     Ref<GameObject> _tipHolder;
     Ref<Label> _tipContent;
-    Ref<GameObject> _bannerVictory;
-    Ref<GameObject> _bannerDefeat;
+    Ref<GameObject> _bannerParent;
     Ref<GameObject> _frame;
     Ref<GameObject> _bgHolder;
     Ref<GameObject> _cellHolder;
     Ref<GameObject> _cellTemplate;
 
     Rewards currentRewards;
+    Ref<GameOverBanner> banner;
     TutorialTokens::Results plan;
     TokenCellView _gorathTokenCell;
     Action<> ClickAction;

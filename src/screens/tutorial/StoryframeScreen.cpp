@@ -4,11 +4,15 @@
 
 #include "app/GameManager.h"
 #include "base/reflect/Fields.h"
+#include "battle/presentation/scenery/heroes/GorathAnimationController.h"
+#include "battle/presentation/scenery/heroes/GorathSkinController.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerListener.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/flow/Delay.h"
 #include "foundation/sound/GorathAudioManager.h"
@@ -18,6 +22,8 @@
 #include "screens/tutorial/TutorialExits.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/splashes/Splash.h"
 
 namespace gorath {
@@ -45,6 +51,8 @@ void StoryframeScreen::Describe(Fields<StoryframeScreen>& fields) {
     fields.Add("_skipButton", &StoryframeScreen::_skipButton);
     fields.Add("_locker", &StoryframeScreen::_locker);
     fields.Add("_bgHolder", &StoryframeScreen::_bgHolder);
+    fields.Add("_modelHolder", &StoryframeScreen::_modelHolder);
+    fields.Add("_meshRenderer", &StoryframeScreen::_meshRenderer);
     fields.Add("_cellsHolder", &StoryframeScreen::_cellsHolder);
     fields.Add("_cellTemplate", &StoryframeScreen::_cellTemplate);
     fields.Add("_tournamentCellDisabled", &StoryframeScreen::_tournamentCellDisabled);
@@ -113,6 +121,10 @@ void StoryframeScreen::SetUiForTutorial() {
         _bodyLabel->text = player.WonLastGame ? current.localizedDescriptionWon()
                                               : current.localizedDescriptionLost();
     }
+    _meshRenderer->color = Color::white;
+    if (const GorathData* rival = InterfaceStaticData::GetGorathData(plan.currentGorath)) {
+        CreateGorath(*rival, current.rules.aiSkinID);
+    }
     BuildCells();
 
     for (std::size_t i = 0; i < _gorathTokenCells.size(); ++i) {
@@ -152,6 +164,36 @@ void StoryframeScreen::SetUiForTutorial() {
             },
             false);
     }
+}
+
+void StoryframeScreen::CreateGorath(const GorathData& gorathData, int skinID) {
+    if (rivalModel) Destroy(rivalModel.get());
+    rivalModel = nullptr;
+    const Ref<StoryframeScreen> self(this);
+    const int run = showing;
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        assets.GetGorathPrefabAsync(gorathData, [self, run, id = gorathData.ID,
+                                                 skinID](GorathSkinController* found) {
+            if (!self || !found || run != self->showing) return;
+            const Ref<GameObject> model =
+                Instantiate(found->gameObject().get(), self->_modelHolder->transform());
+            ExtensionMethods::SetLayerRecursively(model, self->_modelHolder->layer());
+            self->rivalModel = model;
+            const Ref<GorathAnimationController> animation =
+                model->GetComponentInChildren<GorathAnimationController>();
+            if (animation) animation->Init(id);
+            // Grown in once the skin is on, so that no other skin shows meanwhile.
+            const Vector3 scale = model->transform()->localScale();
+            model->transform()->SetLocalScale(Vector3::zero);
+            const Action<> grow = [model, animation, scale] {
+                if (model) model->transform()->SetLocalScale(scale);
+                if (animation) animation->TriggerAnimationState(GorathState::MenuIdle);
+            };
+            const Ref<GorathSkinController> skins = animation ? animation->skinController : nullptr;
+            if (!skins || !skins->HasSkin(skinID)) return grow();
+            skins->ActivateSkin(skinID, grow, SkinChangeVFXIntensity::None);
+        });
+    });
 }
 
 void StoryframeScreen::BuildCells() {
@@ -203,6 +245,8 @@ void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> ca
     cell.SetCross(0);
     cell.cross->SetActive(true);
     cell.cross->transform()->SetLocalScale({2, 2, 2});
+    // The coming rival stays a silhouette until the beaten one is crossed out.
+    if (!lastGorathCross) _meshRenderer->color = Color::black;
     audio.StoryframeGorathTokenCrossed.Play();
     const TokenCellView* target = &cell;
     const auto scale = [this, target, callback, lastGorathCross] {
@@ -213,7 +257,15 @@ void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> ca
                 GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenDisabled.Play();
                 target->SetEnabled(false);
                 if (lastGorathCross) return SafeInvoke(callback);
-                ExtensionMethods::Delay(this, COLOR_GORATH_FROM_BLACK_DURATION, callback);
+                ExtensionMethods::Delay(
+                    this, COLOR_GORATH_FROM_BLACK_DURATION,
+                    [this, callback] {
+                        _meshRenderer->color = Color::white;
+                        SafeInvoke(callback);
+                    },
+                    [this](float progress) {
+                        _meshRenderer->color = Color::Lerp(Color::black, Color::white, progress);
+                    });
             },
             [target](float progress) {
                 const float size = 2 - progress;

@@ -10,6 +10,8 @@ namespace gorath {
 
 class Label;
 class ScaleTween;
+class UiMeshRenderer;
+struct GorathData;
 
 /// The story between two tutorial matches: what came of the last one, the rivals' tokens with a
 /// heart per match, and the tournament that the tutorial leads to. The first showing after a
@@ -42,6 +44,8 @@ public:
 
 private:
     void SetUiForTutorial();
+    /// The coming rival's hero, in the skin it wears in its match.
+    void CreateGorath(const GorathData& gorathData, int skinID);
     void BuildCells();
     TokenCellView* CellOf(int gorathID);
     void DisableGorathCell(const TokenCellView& cell);
@@ -60,6 +64,10 @@ private:
     Ref<GameObject> _skipButton;
     Ref<GameObject> _locker;
     Ref<GameObject> _bgHolder;
+    Ref<GameObject> _modelHolder;
+    /// Draws the rival's hero; its tint shows it black, as a silhouette, until it is revealed.
+    Ref<UiMeshRenderer> _meshRenderer;
+    Ref<GameObject> rivalModel;
     Ref<GameObject> _cellsHolder;
     Ref<GameObject> _cellTemplate;
     Ref<GameObject> _tournamentCellDisabled;

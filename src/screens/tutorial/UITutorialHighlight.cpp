@@ -1,8 +1,11 @@
 #include "screens/tutorial/UITutorialHighlight.h"
 
+#include <algorithm>
+
 #include "base/reflect/Fields.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Panel.h"
 #include "tutorial/UITutorialPointerController.h"
 
 namespace gorath {
@@ -26,6 +29,7 @@ void UITutorialHighlight::Show(
                                   .objectOriginalParent = object->parent(),
                                   .objectSiblingIndex = object->siblingIndex()});
         SetParent(*object, &own, layer);
+        RaisePanels(*object);
     }
     for (const HighlightIndicator::IndicatorData& entry : objectsToIndicate) {
         if (!entry.indicatedTransform || !_indicatorPrefab) continue;
@@ -56,7 +60,25 @@ void UITutorialHighlight::SetParent(Transform& child, Transform* parent, int lay
     for (const Ref<Transform>& grandChild : child.children()) SetParent(*grandChild, &child, layer);
 }
 
+void UITutorialHighlight::RaisePanels(Transform& lifted) {
+    const Ref<Panel> own = GetComponent<Panel>();
+    const std::vector<Ref<Panel>> inner = lifted.GetComponentsInChildren<Panel>(true);
+    if (!own || inner.empty()) return;
+    // Panels draw by depth, not by where they stand in the tree: one within a lifted object would
+    // otherwise stay behind the shade, with all it shows.
+    int lowest = inner.front()->depth;
+    for (const Ref<Panel>& panel : inner) lowest = std::min(lowest, panel->depth);
+    for (const Ref<Panel>& panel : inner) {
+        _raisedPanels.push_back({.panel = panel, .depth = panel->depth});
+        panel->depth = own->depth + 1 + panel->depth - lowest;
+    }
+}
+
 void UITutorialHighlight::Clean() {
+    for (const RaisedPanel& raised : _raisedPanels) {
+        if (raised.panel) raised.panel->depth = raised.depth;
+    }
+    _raisedPanels.clear();
     for (const ObjectToShow& record : _objectsToShow) {
         if (!record.objectToShow || !record.objectOriginalParent) continue;
         SetParent(*record.objectToShow, record.objectOriginalParent.get(),

@@ -7,6 +7,8 @@
 
 namespace gorath {
 
+class Panel;
+
 /// Lifts chosen objects of the menus out of their screens onto itself, above its shade, and points
 /// at others with arrows. Everything lifted goes back exactly where it was when it is hidden, or
 /// shown again for other objects. The back key leaves it up.
@@ -34,11 +36,20 @@ private:
     /// Moves `child` under `parent`, where it keeps its place on the screen, and gives it and all
     /// below it `layer`.
     static void SetParent(Transform& child, Transform* parent, int layer);
+    /// Brings the panels within a lifted object in front of this module's own, in their order.
+    void RaisePanels(Transform& lifted);
     void Clean();
+
+    struct RaisedPanel {
+        Ref<Panel> panel;
+        int depth = 0;
+    };
 
     Ref<HighlightIndicator> _indicatorPrefab;
     std::vector<ObjectToShow> _objectsToShow;
     std::vector<Ref<HighlightIndicator>> _indicators;
+    /// With the depths they had before they were lifted.
+    std::vector<RaisedPanel> _raisedPanels;
 };
 
 }  // namespace gorath

@@ -111,8 +111,19 @@ bool DummyServerAdapter::HasCallsUnderWay() {
     return World::Get<OfflineService>().queue.isRunning();
 }
 
+void DummyServerAdapter::PassTime(TimeSpan span) {
+    World::Get<OfflineService>().queue.AddAndRunSequentially([span](const Action<>& next) {
+        rules().clockAhead += span;
+        next();
+    });
+}
+
 DummyServerAdapter::DummyServerAdapter() {
     SetGamedata(std::make_shared<GameData>());
+}
+
+DateTime DummyServerAdapter::ServerTime() const {
+    return rules().Now();
 }
 
 void DummyServerAdapter::DelayCall(Rule process, Completion onComplete) {

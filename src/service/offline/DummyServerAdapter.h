@@ -26,9 +26,13 @@ public:
     /// when it ends, so whoever changes `rules()` directly waits until this is false.
     static bool HasCallsUnderWay();
 
+    /// Moves the service's clock on, once the calls under way have ended: for developers who
+    /// would see what the passing of time brings.
+    static void PassTime(TimeSpan span);
+
     DummyServerAdapter();
 
-    DateTime ServerTime() const override { return DateTime::Now(); }
+    DateTime ServerTime() const override;
 
     void Authenticate(Action<bool, VexloAuthError> handler) override;
     void DetachFacebook(Action<> callback) override;

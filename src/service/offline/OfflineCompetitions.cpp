@@ -91,7 +91,7 @@ void OfflineRules::GenerateTournament() {
 }
 
 void OfflineRules::CreateTournament() {
-    dto::Tournament tournament{.Finish = DateTime::Now().AddHours(tournamentHours)};
+    dto::Tournament tournament{.Finish = Now().AddHours(tournamentHours)};
     for (int i = 0; i < tournamentRivals; ++i) {
         const dto::LeaderboardPlayerResponse rival = DrawPlayer();
         tournament.Participants.push_back({.TournamentParticipantType = ParticipantType::Random,
@@ -125,7 +125,7 @@ void OfflineRules::UpdateTournamentWithFacebookFriends() {
 }
 
 void OfflineRules::VailidateIfTournamentFinished() {
-    if (!player.Tournament || player.Tournament->Finish >= DateTime::Now()) return;
+    if (!player.Tournament || player.Tournament->Finish >= Now()) return;
 
     const int rank = OwnEntry(*player.Tournament).Rank;
     if (const auto& ranks = meta().TournamentRanks; !ranks.empty()) {
@@ -145,7 +145,7 @@ void OfflineRules::GenerateDailyChallenge() {
         player.DailyChallengeReward = ChallengeState::Unavailable;
         return;
     }
-    const DateTime now = DateTime::Now();
+    const DateTime now = Now();
     const bool isFirst = player.DailyChallengeEnd == DateTime::MaxValue;
     if (!isFirst && now <= player.DailyChallengeEnd) return;
 

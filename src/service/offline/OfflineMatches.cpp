@@ -40,13 +40,13 @@ AI OfflineRules::DrawOpponent() {
 }
 
 bool OfflineRules::isMatchUnderWay() const {
-    return player.BlockedFromStartingNewGameUntil >= DateTime::Now();
+    return player.BlockedFromStartingNewGameUntil >= Now();
 }
 
 void OfflineRules::StartMatch(int ancientUnitId) {
     GenerateDailyChallenge();
     player.AncientUnitSelected = ancientUnitId;
-    player.BlockedFromStartingNewGameUntil = DateTime::Now() + general().CoreGameTimeout;
+    player.BlockedFromStartingNewGameUntil = Now() + general().CoreGameTimeout;
     chargesTaken.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/time/DateTime.h"
 #include "engine/scene/Random.h"
 #include "gamedata/StaticGameData.h"
 #include "gamedata/meta/RewardData.h"
@@ -94,7 +95,13 @@ public:
     void ClaimDailyChallengeReward(bool withVideo);
     void UpdateFacebookFriends(std::vector<std::string> ids);
 
+    /// The service's time: the machine's, moved on by `clockAhead`.
+    DateTime Now() const { return DateTime::Now() + clockAhead; }
+
     dto::PlayerResponse player;
+    /// How far the service's clock runs ahead of the machine's, so that a developer can see a
+    /// tournament or a daily challenge end without waiting for it.
+    TimeSpan clockAhead{};
     /// Empty until `TakeDesignData`.
     std::shared_ptr<StaticGameData> staticGameData = std::make_shared<StaticGameData>();
     OfflineLeaderBoard globalLeaderBoard;

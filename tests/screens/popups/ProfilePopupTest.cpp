@@ -7,6 +7,7 @@
 #include "screens/popups/FrontScreenPopupTest.h"
 #include "screens/popups/OverviewContainer.h"
 #include "screens/popups/ProfilePopup.h"
+#include "screens/tutorial/UITutorialHighlight.h"
 #include "screens/upgrades/UpgradesListCell.h"
 #include "service/offline/OfflineRules.h"
 #include "support/game/ErrorPopups.h"
@@ -48,6 +49,11 @@ protected:
         return GameObject::Find(path)->GetComponent<Label>()->text;
     }
     static const OverviewContainer& upgrades() { return *FindComponent<OverviewContainer>(); }
+    static bool Highlighted() {
+        const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+        return highlight && highlight->gameObject()->activeInHierarchy();
+    }
+    bool PopupIsUp() const { return popup && popup->gameObject()->activeInHierarchy(); }
 
     /// Answers the free first upgrade's notice, and waits for the service.
     void TakeTheFreeUpgrade() {
@@ -58,9 +64,9 @@ protected:
         Step(3);
     }
 
-    /// A player who has had the free health tier, and the gold to buy it.
+    /// A player who had the free health tier before this opening, and has the gold to buy more.
     void MakeRich() {
-        TakeTheFreeUpgrade();
+        Call(&LocalPlayerManager::ClaimOneTime, std::string(OneTimeClaim::FirstHealthUpgrade));
         Call(&LocalPlayerManager::GetCheatGold, 100000);
         profile().AddAndClearReward();
     }
@@ -111,7 +117,7 @@ TEST_F(ProfilePopupTest, BeforeTheEndOfTheTutorialALockCoversEachTab) {
     EXPECT_FALSE(popups().isBlocking());
 }
 
-TEST_F(ProfilePopupTest, TheFreeFirstUpgradeIsOfferedHalfASecondAfterTheTabShows) {
+TEST_F(ProfilePopupTest, TheFreeFirstUpgradeIsOfferedOnceAndItsRowStandsOutUntilBought) {
     Open();
     StepSeconds(0.4);
     EXPECT_TRUE(popups().isBlocking());
@@ -123,41 +129,113 @@ TEST_F(ProfilePopupTest, TheFreeFirstUpgradeIsOfferedHalfASecondAfterTheTabShows
     EXPECT_EQ(upgrades().rows().size(), 4u);
     EXPECT_EQ(upgrades().rows()[0].content.MaxUnlockable, 1);
 
+    ASSERT_TRUE(Highlighted());
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    ASSERT_EQ(highlight->lifted().size(), 1u);
+    const Ref<UpgradesListCell> row =
+        highlight->lifted()[0].objectToShow->GetComponent<UpgradesListCell>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->transform()->FindDescendant("Name")->gameObject()->GetComponent<Label>()->text,
+              GorathExtensions::Properties(HitPoints).localizedName());
+    EXPECT_EQ(highlight->indicators().size(), 1u) << "an arrow at its buy button";
+    // The rows are made anew from the profile while it stands out.
+    Call(&LocalPlayerManager::GetCheatGold, 10);
+    profile().AddAndClearReward();
+    Step(3);
+    ASSERT_TRUE(Highlighted());
+    PressBack();
     Tap("Frame/Close");
-    held.at(0)();
+    StepSeconds(0.5);
+    EXPECT_TRUE(Highlighted()) << "only the purchase takes it down";
+    EXPECT_TRUE(held.empty());
+
+    TapBuy(HitPoints);
+    Await([&] { return Tier(HitPoints) == 1; });
+    Step(3);
+    EXPECT_FALSE(Highlighted());
+    EXPECT_TRUE(IsShown(Strings::Get("TUTORIAL_AFTER_UPGRADE_POPUP_MESSAGE")));
+    Tap("Frame/Ok");
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown(Strings::Get("TUTORIAL_AFTER_UPGRADE_POPUP_MESSAGE")));
+    Tap("Frame/Close");
+    ASSERT_EQ(held.size(), 1u);
+    held[0]();
     Open();
     StepSeconds(1);
     EXPECT_FALSE(IsShown("Great!"));
 }
 
-TEST_F(ProfilePopupTest, AFailedFreeUpgradeLiftsTheBlockerAndChangesNothing) {
-    for (const DownloadResult& result : DownloadResult::results) {
-        if (result == DownloadResult::Success) continue;
-        SCOPED_TRACE(result.ToString());
-        Open();
-        service->SetTestDownloadResult(result);
-        TakeTheFreeUpgrade();
-        EXPECT_EQ(Unlocked(HitPoints), 0);
-        EXPECT_EQ(celebrations, 0);
-        EXPECT_NE(PopupText("Message"), "");
+TEST_F(ProfilePopupTest, NoRowStandsOutThatCouldLeaveThePlayerUnderItsShade) {
+    // The reward is still waiting behind another celebration: the tier is not unlocked yet.
+    const auto pending = [this] { ++celebrations; };
+    popups().CreateProfilePopup(pending, Hold());
+    Step();
+    popup = FindComponent<ProfilePopup>();
+    TakeTheFreeUpgrade();
+    EXPECT_EQ(celebrations, 1);
+    EXPECT_FALSE(Highlighted());
+    profile().AddAndClearReward();
 
-        const bool retries =
-            result == DownloadResult::TimedOut || result == DownloadResult::CouldNotConnectServer;
+    // A purchase that fails takes the shade down, so that a service that keeps failing does not
+    // hold the player in the popup.
+    for (const DownloadResult& failure :
+         {DownloadResult::Failure.WithCode(DownloadResult::PURCHASE_CANCELED_ERROR),
+          DownloadResult::TimedOut}) {
+        SCOPED_TRACE(failure.ToString());
+        FindComponent<OverviewContainer>()->SetUpNotificationForUpdate(HitPoints);
+        ASSERT_TRUE(Highlighted());
+        service->SetTestDownloadResult(failure);
+        TapBuy(HitPoints);
+        StepSeconds(1);
         service->SetTestDownloadResult(DownloadResult::Success);
-        if (retries) {
-            Tap("Frame/Ok");
-            Await([&] { return celebrations == 1; });
-            EXPECT_EQ(Unlocked(HitPoints), 1);
-            return;
-        }
-        Popup::ClosePopups();
-        popups().ClearStack(true);
+        EXPECT_FALSE(Highlighted());
+        EXPECT_NE(PopupText("Message"), "");
+        EXPECT_EQ(Tier(HitPoints), 0);
+        Tap("Frame/Ok");
+        StepSeconds(0.5);
     }
+    const Ref<OverviewContainer> list = FindComponent<OverviewContainer>();
+    Tap("Frame/Close");
+    ASSERT_EQ(held.size(), 1u);
+    held[0]();
+    Step(2);
+    list->SetUpNotificationForUpdate(HitPoints);
+    EXPECT_FALSE(Highlighted()) << "nothing stands out over the menu once the popup is gone";
 }
 
-TEST_F(ProfilePopupTest, BuyingATierSpendsTheGoldAndRefreshesTheRow) {
+class FreeUpgradeFailureTest : public ProfilePopupTest,
+                               public testing::WithParamInterface<DownloadResult> {};
+
+TEST_P(FreeUpgradeFailureTest, LiftsTheBlockerAndChangesNothing) {
+    const DownloadResult& result = GetParam();
     Open();
+    service->SetTestDownloadResult(result);
+    TakeTheFreeUpgrade();
+    EXPECT_FALSE(popups().isBlocking());
+    EXPECT_EQ(Unlocked(HitPoints), 0);
+    EXPECT_EQ(celebrations, 0);
+    EXPECT_NE(PopupText("Message"), "");
+
+    // A time-out or a lost connection is tried again from its popup, and then goes through.
+    service->SetTestDownloadResult(DownloadResult::Success);
+    if (result != DownloadResult::TimedOut && result != DownloadResult::CouldNotConnectServer)
+        return;
+    Tap("Frame/Ok");
+    Await([&] { return celebrations == 1; });
+    EXPECT_EQ(Unlocked(HitPoints), 1);
+    EXPECT_FALSE(popups().isBlocking());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FreeUpgradeFailureTest,
+                         testing::Values(DownloadResult::TimedOut, DownloadResult::Failure,
+                                         DownloadResult::CouldNotConnectServer,
+                                         DownloadResult::UpdateTheApp,
+                                         DownloadResult::ServerRunningOldVersion),
+                         [](const auto& info) { return info.param.ToString(); });
+
+TEST_F(ProfilePopupTest, BuyingATierSpendsTheGoldAndRefreshesTheRow) {
     MakeRich();
+    Open();
     const int before = Tier(HitPoints);
     const int gold = DummyServerAdapter::rules().player.Wallet.at(dto::CurrencyType::Gold);
     TapBuy(HitPoints);
@@ -170,8 +248,8 @@ TEST_F(ProfilePopupTest, BuyingATierSpendsTheGoldAndRefreshesTheRow) {
 }
 
 TEST_F(ProfilePopupTest, AFailedPurchaseLiftsTheBlockerAndKeepsTheTier) {
-    Open();
     MakeRich();
+    Open();
     std::vector<DownloadResult> answers;
     for (const DownloadResult& result : DownloadResult::results) {
         if (result != DownloadResult::Success && result != DownloadResult::Failure) {
@@ -201,8 +279,8 @@ TEST_F(ProfilePopupTest, AFailedPurchaseLiftsTheBlockerAndKeepsTheTier) {
 }
 
 TEST_F(ProfilePopupTest, TheBadgeSaysAnUpgradeIsAffordableOnlyFromTheOtherTab) {
-    Open();
     MakeRich();
+    Open();
     const Ref<GameObject> badge = popup->transform()->FindDescendant("Badge")->gameObject();
     EXPECT_FALSE(badge->activeSelf());
     Tap("Tabs/LevelUp");
@@ -212,8 +290,8 @@ TEST_F(ProfilePopupTest, TheBadgeSaysAnUpgradeIsAffordableOnlyFromTheOtherTab) {
 }
 
 TEST_F(ProfilePopupTest, TheNextLevelShowsItsNumberAndItsRewards) {
+    MakeRich();
     Open();
-    TakeTheFreeUpgrade();
     Tap("Tabs/LevelUp");
     const int level = profile().Model->levels.at(ExperienceType::Normal).level;
     EXPECT_EQ(Text("Medallion/Number"), std::to_string(level + 1 + 1));

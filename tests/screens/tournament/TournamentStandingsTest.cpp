@@ -64,45 +64,62 @@ const std::vector<LayoutCase> layouts = {
 };
 
 class TournamentStandingsTest : public TournamentPopupTest,
-                                public testing::WithParamInterface<LayoutCase> {};
-
-TEST_P(TournamentStandingsTest, GroupsTiersUnderTheirTrophiesAndBanners) {
-    const LayoutCase& layout = GetParam();
-    Open();
-    std::vector<std::shared_ptr<TournamenPlayer>> players;
-    for (std::size_t i = 0; i < layout.tiers.size(); ++i)
-        players.push_back(Participant(layout.tiers[i], static_cast<int>(i) == layout.own));
-    Standings(players);
-    Step(2);
-
-    // The player's own row is centred; without one, the list starts at its head.
-    const Ref<ScrollView> list = popup->standings()->list();
-    if (layout.own < 0) {
-        EXPECT_EQ(list->GetFirstVisibleContainerOnScreen()->dataIndex, 0);
-    } else {
-        ASSERT_TRUE(list->FindRow(layout.own + 1));
-        EXPECT_TRUE(IsShown("Me"));
+                                public testing::WithParamInterface<LayoutCase> {
+protected:
+    void Show(const LayoutCase& layout) {
+        std::vector<std::shared_ptr<TournamenPlayer>> players;
+        for (std::size_t i = 0; i < layout.tiers.size(); ++i)
+            players.push_back(Participant(layout.tiers[i], static_cast<int>(i) == layout.own));
+        Standings(players);
+        Step(2);
     }
 
-    const int templateHeight = 66;
-    for (std::size_t i = 0; i < layout.rows.size(); ++i) {
-        SCOPED_TRACE("row " + std::to_string(i + 1));
-        const RowLook& look = layout.rows[i];
-        const Ref<GameObject> row = Row(static_cast<int>(i) + 1);
-        ASSERT_TRUE(row);
-        EXPECT_EQ(row->GetComponent<Widget>()->height(), templateHeight + look.extraHeight);
-        EXPECT_EQ(Shows(*row, "Trophy"), look.trophy.has_value());
-        if (look.trophy) EXPECT_EQ(TextOf(*row, "Places"), *look.trophy);
-        for (const std::string_view piece : {"Head", "Middle", "Bottom"})
-            EXPECT_EQ(Shows(*row, piece), piece == look.banner) << piece;
-        if (!look.banner.empty()) {
-            const auto sprite = row->transform()->FindDescendant(look.banner)->gameObject();
-            const std::string name = sprite->GetComponent<SpriteWidget>()->spriteName();
-            EXPECT_EQ("tournament/" + name, layout.tiers[i] == 3
-                                                ? TournamentCell::BANNER_1_SPRITE_NAME
-                                                : TournamentCell::BANNER_2_SPRITE_NAME);
+    void ExpectLook(const LayoutCase& layout) {
+        // The player's own row is centred; without one, the list starts at its head.
+        const Ref<ScrollView> list = popup->standings()->list();
+        if (layout.own < 0) {
+            EXPECT_EQ(list->GetFirstVisibleContainerOnScreen()->dataIndex, 0);
+        } else {
+            ASSERT_TRUE(list->FindRow(layout.own + 1));
+            EXPECT_TRUE(IsShown("Me"));
+        }
+
+        const int templateHeight = 66;
+        for (std::size_t i = 0; i < layout.rows.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(i + 1));
+            const RowLook& look = layout.rows[i];
+            const Ref<GameObject> row = Row(static_cast<int>(i) + 1);
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->GetComponent<Widget>()->height(), templateHeight + look.extraHeight);
+            EXPECT_EQ(Shows(*row, "Trophy"), look.trophy.has_value());
+            if (look.trophy) EXPECT_EQ(TextOf(*row, "Places"), *look.trophy);
+            for (const std::string_view piece : {"Head", "Middle", "Bottom"})
+                EXPECT_EQ(Shows(*row, piece), piece == look.banner) << piece;
+            if (!look.banner.empty()) {
+                const auto sprite = row->transform()->FindDescendant(look.banner)->gameObject();
+                const std::string name = sprite->GetComponent<SpriteWidget>()->spriteName();
+                EXPECT_EQ("tournament/" + name, layout.tiers[i] == 3
+                                                    ? TournamentCell::BANNER_1_SPRITE_NAME
+                                                    : TournamentCell::BANNER_2_SPRITE_NAME);
+            }
         }
     }
+};
+
+TEST_P(TournamentStandingsTest, GroupsTiersUnderTheirTrophiesAndBanners) {
+    Open();
+    Show(GetParam());
+    ExpectLook(GetParam());
+}
+
+// Rows recycled from other standings, with other margins and banners, are laid out afresh.
+TEST_P(TournamentStandingsTest, ARefilledListLaysItsRowsOutAfresh) {
+    Open();
+    for (const LayoutCase& other : layouts) {
+        if (other.name != GetParam().name) Show(other);
+    }
+    Show(GetParam());
+    ExpectLook(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TournamentStandingsTest, testing::ValuesIn(layouts),

@@ -5,7 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "battle/match/session/InGameEvents.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/SpriteWidget.h"
+#include "foundation/text/Strings.h"
+#include "screens/results/GameOverBanner.h"
 #include "screens/tutorial/GameOverScreen_Tutorial.h"
 #include "screens/tutorial/TutorialScreenTest.h"
 
@@ -31,17 +35,30 @@ protected:
         return screen;
     }
 
+    /// The verdict's banner over the frame, with the player's hero.
+    static void ExpectBanner(const char* verdict) {
+        const Ref<GameOverBanner> banner = FindComponent<GameOverBanner>();
+        ASSERT_TRUE(banner);
+        EXPECT_TRUE(banner->gameObject()->activeInHierarchy());
+        EXPECT_EQ(banner->banner_state_Lbl->text, Strings::Get(verdict));
+        EXPECT_TRUE(banner->icon->sprite) << "the player's hero";
+    }
+
     static std::string Gold() {
         return GameObject::Find("Frame/Gold/Value")->GetComponent<Label>()->text;
     }
 };
 
 TEST_F(GameOverScreenTutorialTest, AWinCrossesTheNextHeartAfterTheGoldAndATapGoesBackToTheMenu) {
+    int covered = 0;
+    InGameEvents::OnGameOverScreenShown().Connect([&] { ++covered; });
     GameOverScreen_Tutorial& screen = ShowResults(2, true, {});
-    EXPECT_TRUE(Shown("Frame/Victory"));
+    EXPECT_EQ(covered, 0) << "the battle still shows through the intro";
     EXPECT_EQ(screen.results().heartToAnimateOut, 1);
     EXPECT_FALSE(screen.acceptsTap()) << "not while the gold counts";
     Play("wait-for TapAnywhere 6\nwait 0.2");
+    ExpectBanner("GAME_OVER_VICTORY");
+    EXPECT_EQ(covered, 1) << "the battle's cameras are told that the results cover them";
     EXPECT_EQ(Gold(), "25");
     EXPECT_EQ(HeartsOf(screen.cell()), (std::vector{Crossed, Crossed, Open}));
     EXPECT_FALSE(Seen("Gorath_Token_Animation_1")) << "no token breaks in a rival's middle match";
@@ -77,7 +94,7 @@ TEST_F(GameOverScreenTutorialTest, ADefeatShowsATipFirstAndCrossesNothing) {
         EXPECT_EQ(screen.results().gorathID, c.gorath) << c.step;
         EXPECT_FALSE(screen.results().breakToken) << c.step;
         Play("wait-for Frame/Tip 3\nwait 0.5");
-        EXPECT_TRUE(Shown("Frame/Defeat"));
+        ExpectBanner("GAME_OVER_DEFEAT");
         EXPECT_FALSE(screen.acceptsTap()) << "the tip is read for a second first";
         Play("wait-for TapAnywhere 3\ntap TapAnywhere\nwait-for TapAnywhere 6\nwait 0.2");
         EXPECT_FALSE(Shown("Frame/Tip"));

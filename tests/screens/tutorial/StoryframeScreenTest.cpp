@@ -1,11 +1,13 @@
 // The story frame between tutorial matches, as a player meets it: after a win that beats a rival,
 // after a defeat, and at the end of the tutorial, tapped through to what follows.
 
+#include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "engine/widgets/Label.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "screens/tutorial/StoryframeScreen.h"
 #include "screens/tutorial/TutorialScreenTest.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 
 namespace gorath {
 namespace {
@@ -29,9 +31,15 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
     EXPECT_EQ(GameObject::Find("Story/Title")->GetComponent<Label>()->text,
               match.localizedTitleWon());
 
-    Play("wait 2.5");
+    const auto rival = [] { return GameObject::Find("Rival")->GetComponent<UiMeshRenderer>(); };
+    Play("wait 0.5");
+    EXPECT_EQ(rival()->color, Color::black) << "the coming rival waits as a silhouette";
+    EXPECT_EQ(rival()->GetComponentsInChildren<GorathAnimationController>().size(), 1u);
+
+    Play("wait 2.0");
     EXPECT_TRUE(Seen("Gorath_Token_1")) << "recorded once the cross is drawn";
     Play("wait-for Continue 5\nwait 0.6");
+    EXPECT_EQ(rival()->color, Color::white);
     EXPECT_EQ(HeartsOf(screen.cells()[0]), std::vector(3, Heart::Crossed));
     EXPECT_EQ(HeartsOf(screen.cells()[1]), std::vector(3, Heart::Open)) << "the new rival";
     EXPECT_TRUE(screen.cells()[1].glow->activeSelf());

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/PointerListener.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TouchArea.h"
 #include "screens/tutorial/UITutorialHighlight.h"
 #include "support/game/MenuTest.h"
 #include "tutorial/UITutorialPointerController.h"
@@ -62,6 +65,29 @@ TEST_F(UITutorialHighlightTest, LiftedObjectsGoBackToTheirPlaceAndAnotherShowing
         EXPECT_EQ(buttons[i]->Find("Face")->gameObject()->layer(), screen->layer()) << i;
     }
     EXPECT_FALSE(module->gameObject()->activeInHierarchy());
+}
+
+TEST_F(UITutorialHighlightTest, APanelWithinALiftedObjectStandsInFrontOfTheShadeUntilPutBack) {
+    // As a row with a list of its own: the inner panel draws below the module's by its depth.
+    const Ref<GameObject> inner = GameObject::Create("Inner", buttons[0].get());
+    inner->SetLayer(screen->layer());
+    inner->AddComponent<Panel>()->depth = 3;
+    const Ref<GameObject> knob = GameObject::Create("Knob", inner->transform().get());
+    knob->SetLayer(screen->layer());
+    knob->AddComponent<SpriteWidget>()->SetSize(40, 40);
+    knob->AddComponent<TouchArea>();
+    int taps = 0;
+    PointerListener::Of(*knob)->SetClick([&] { ++taps; });
+
+    auto close = popups().CreateTutorialHighlightPopup({buttons[0]}, {});
+    Step(2);
+    host.Tap(ScreenPointOf(*knob).value());
+    Step(2);
+    EXPECT_EQ(taps, 1) << "the tap reaches what the lifted object shows, not the shade";
+
+    close();
+    Step(2);
+    EXPECT_EQ(inner->GetComponent<Panel>()->depth, 3);
 }
 
 TEST_F(UITutorialHighlightTest, ArrowsPointAtWhatExistsAndBobUntilTheHighlightGoes) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/scene/Time.h"
 #include "platform/purchases/Purchase.h"
 #include "service/model/TipsTypes.h"
@@ -185,6 +187,23 @@ TEST_F(DummyServerAdapterTest, ReplaysTheTutorialUpToAStep) {
     Call(&Profile::LoadUser);
     EXPECT_EQ(record().DailyChallengeReward, dto::DailyChallengeRewardStateType::Available);
     EXPECT_EQ(record().DailyChallengeEnd, DateTime::Now().AddMinutes(1));
+}
+
+TEST_F(DummyServerAdapterTest, ItsClockMovesOnAheadOfTheMachinesAndEndsTheTournament) {
+    const DateTime machine = DateTime::Now();
+    const DateTime end = model().Tournament.EndDate;
+    // Moved while a call is under way, the clock is not set back when that call's state returns.
+    std::optional<DownloadResult> granted;
+    profile().GetCheatGold(100,
+                           [&](const DownloadResult& result, const auto&) { granted = result; });
+    DummyServerAdapter::PassTime(TimeSpan::FromHours(11));
+    Await([&] { return granted.has_value(); });
+    EXPECT_EQ(service->ServerTime(), machine + TimeSpan::FromHours(11));
+    EXPECT_EQ(DateTime::Now(), machine);
+
+    ASSERT_EQ(Call(&Profile::UpdateTournament), DownloadResult::Success);
+    EXPECT_FALSE(model().Rewards[RewardsListType::TournamentRewards].RewardList.empty());
+    EXPECT_GT(model().Tournament.EndDate, end + TimeSpan::FromHours(10));
 }
 
 TEST(DefaultServerTest, GivesTheDesignDataAndNothingElse) {

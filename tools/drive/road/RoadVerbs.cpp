@@ -1,6 +1,8 @@
-// The verb that opens a screen of the menus directly, with the player's profile loaded.
+// The verbs that open a screen of the menus directly, with the player's profile loaded, and that
+// move the offline service's clock on.
 
 #include <stdexcept>
+#include <string>
 
 #include "app/GameManager.h"
 #include "base/reflect/TypeInfo.h"
@@ -73,8 +75,19 @@ void OpenScreen(Script& script, const Script::Words& words) {
     script.StepFrame();
 }
 
+/// The game's own clocks run on as they were; only the service's time moves, as a server's would
+/// seem to after a long pause.
+void PassTime(Script& script, const Script::Words& words) {
+    std::size_t used = 0;
+    const double hours = std::stod(words.at(0), &used);
+    if (used != words[0].size() || hours < 0) throw std::runtime_error("hours: " + words[0]);
+    DummyServerAdapter::PassTime(TimeSpan::FromHours(hours));
+    script.StepFrame();
+}
+
 const bool isRegistered = Script::Register({
     {"open-screen CLASS", OpenScreen},
+    {"pass-time HOURS", PassTime},
 });
 
 }  // namespace
