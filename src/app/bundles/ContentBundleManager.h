@@ -16,9 +16,6 @@ namespace gorath {
 
 class DownloadResult;
 
-/// Fetches bundles of content from the content host, with those they need, and keeps each for as
-/// long as somebody uses it. The heroes' packs also ship with the game, so start-up only checks
-/// the version and sets the source.
 /// The folder names of the bundles' layout.
 namespace BundleUtility {
 
@@ -30,6 +27,9 @@ std::string GetPlatformName();
 
 }  // namespace BundleUtility
 
+/// Fetches bundles of content from the content host, with those they need, and keeps each for as
+/// long as somebody uses it. The heroes' packs also ship with the game, so start-up only checks
+/// the version and sets the source.
 class ContentBundleManager : public Monoton<ContentBundleManager> {
 public:
     using Callback = Action<const DownloadResult&>;

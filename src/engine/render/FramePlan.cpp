@@ -121,10 +121,36 @@ void DropTurnedAway(std::size_t first, std::span<const Vertex> vertices, Vector4
     indices.resize(kept);
 }
 
+bool IsClear(const TriangleBatch& batch, const BatchVertex& vertex) {
+    return vertex.color.a * batch.tint.a <= 0;
+}
+
 /// Such as a fade or a flash that covers the screen and is waiting for its turn.
 bool IsInvisible(const TriangleBatch& batch) {
-    const auto isClear = [&](const BatchVertex& v) { return v.color.a * batch.tint.a <= 0; };
-    return !batch.material->shader()->opaque && std::ranges::all_of(batch.vertices, isClear);
+    return !batch.material->shader()->opaque &&
+           std::ranges::all_of(batch.vertices,
+                               [&](const BatchVertex& v) { return IsClear(batch, v); });
+}
+
+/// Drops the triangles from `first` on whose corners are all clear, such as a hidden part of a
+/// panel: a shader that blends draws nothing there, and a software renderer would still fill it.
+void DropClear(const TriangleBatch& batch, std::size_t first, std::size_t base,
+               std::vector<std::uint32_t>& indices) {
+    if (batch.material->shader()->opaque ||
+        std::ranges::none_of(batch.vertices,
+                             [&](const BatchVertex& v) { return IsClear(batch, v); })) {
+        return;
+    }
+    const auto isClear = [&](std::uint32_t index) {
+        return IsClear(batch, batch.vertices[index - base]);
+    };
+    std::size_t kept = first;
+    for (std::size_t i = first; i + 3 <= indices.size(); i += 3) {
+        if (isClear(indices[i]) && isClear(indices[i + 1]) && isClear(indices[i + 2])) continue;
+        std::copy_n(indices.begin() + std::ptrdiff_t(i), 3, indices.begin() + std::ptrdiff_t(kept));
+        kept += 3;
+    }
+    indices.resize(kept);
 }
 
 bool CanShareDraw(const DrawCommand& a, const DrawCommand& b) {
@@ -220,6 +246,8 @@ void FramePlan::PlanBatch(const TriangleBatch& batch, CameraPass& pass) {
     } else {
         AppendIndices(batch.indices, vertices.size(), false, indices);
     }
+    DropClear(batch, first, vertices.size(), indices);
+    if (indices.size() == first) return;
     for (const BatchVertex& vertex : batch.vertices) {
         vertices.push_back({
             .position = batch.toWorld.MultiplyPoint(vertex.position),

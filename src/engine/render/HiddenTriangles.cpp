@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace gorath {
 
@@ -40,8 +42,10 @@ void KeepVisibleTriangles(std::span<const Vertex> vertices,
                           const Matrix4& viewProjection, Vector4 toEye,
                           std::vector<std::uint32_t>& kept, std::vector<std::uint32_t>& crossing) {
     const float outward = toWorld.determinant() < 0 ? -1.0f : 1.0f;
-    kept.clear();
-    crossing.clear();
+    // Each kept triangle by the depth of its nearest corner, in clip space, which grows with the
+    // distance under either projection.
+    std::vector<std::pair<float, std::size_t>> inside;
+    std::vector<std::pair<float, std::size_t>> across;
     for (std::size_t i = 0; i + 3 <= triangles.size(); i += 3) {
         std::array<Vector3, 3> world;
         std::array<Vector4, 3> clip;
@@ -54,10 +58,20 @@ void KeepVisibleTriangles(std::span<const Vertex> vertices,
         }
         const bool isTurnedAway = IsTurnedAway(world[0], world[1], world[2], toEye, outward);
         if (!sways && (isTurnedAway || IsOutsideView(clip))) continue;
-        std::vector<std::uint32_t>& into = IsInsideView(clip) ? kept : crossing;
-        into.insert(into.end(), triangles.begin() + std::ptrdiff_t(i),
-                    triangles.begin() + std::ptrdiff_t(i + 3));
+        const float depth = std::min({clip[0].z, clip[1].z, clip[2].z});
+        (IsInsideView(clip) ? inside : across).emplace_back(std::isfinite(depth) ? depth : 0, i);
     }
+    // Near to far: a pixel that a nearer face has covered is then not shaded again.
+    const auto toList = [&](auto& byDepth, std::vector<std::uint32_t>& into) {
+        std::ranges::stable_sort(byDepth, {}, &std::pair<float, std::size_t>::first);
+        into.clear();
+        for (const auto& [depth, first] : byDepth) {
+            into.insert(into.end(), triangles.begin() + std::ptrdiff_t(first),
+                        triangles.begin() + std::ptrdiff_t(first + 3));
+        }
+    };
+    toList(inside, kept);
+    toList(across, crossing);
     kept.insert(kept.end(), crossing.begin(), crossing.end());
 }
 

@@ -23,7 +23,8 @@ bool IsTurnedAway(Vector3 a, Vector3 b, Vector3 c, Vector4 toEye, float outward)
 ///
 /// Those that reach beyond the view come last, in `kept` as in `crossing`, which is only room to
 /// sort them in: a software renderer then clips only the end of the draw, and takes its faster way
-/// through the rest.
+/// through the rest. Within each of the two runs the nearer faces come first, so that the depth
+/// test spares the shading of what they cover.
 void KeepVisibleTriangles(std::span<const Vertex> vertices,
                           std::span<const std::uint32_t> triangles, const Matrix4& toWorld,
                           const Matrix4& viewProjection, Vector4 toEye,

@@ -1,9 +1,12 @@
 #include "screens/deck/AncientsSelectContainer.h"
 
+#include <algorithm>
+
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/TouchArea.h"
 #include "foundation/flow/Delay.h"
 #include "foundation/text/Strings.h"
@@ -30,6 +33,11 @@ void AncientsSelectContainer::Subscribe() {
 
 void AncientsSelectContainer::UpdateScrollData(
     const OrderedMap<const AncientUnit*, AncientUnitSelection>& ancients) {
+    // A rebuild replaces the rows, as when a reply of the service brings the player anew: what
+    // the highlight has lifted goes back first, and the unit that it shows or is on its way to is
+    // led to again in its new row.
+    const std::shared_ptr<AncientUnit> led = ledUnit;
+    HideNotificationsPopup();
     DeckIcons icons;
     VAssetManager::GetAssets([&](VAssetManager& assets) {
         assets.GetAncientIconsAsync([&](UIOrbIconController* source) {
@@ -42,6 +50,7 @@ void AncientsSelectContainer::UpdateScrollData(
         });
     });
     Rebuild(icons);
+    if (led && gameObject()->activeInHierarchy()) LeadToUnlock(led);
 }
 
 Action<AncientUnitSelection> AncientsSelectContainer::BuyAction() {
@@ -63,18 +72,38 @@ void AncientsSelectContainer::Show(bool setActive) {
         Strings::Get("UNLOCK_ANCIENT_HANDHOLDING_POPUP_OK_BUTTON"),
         [self = Ref(this), unit](const Action<>& close) {
             close();
-            if (!self) return;
-            deck::Popups().ActivateBlocker(true, false, false);
-            self->OpenAncientElement(*unit, [self](AncientListCell* opened) {
-                deck::Popups().ActivateBlocker(false);
-                if (!self || !opened) return;
-                // The row's icons settle on the next frame.
-                ExtensionMethods::Delay(self.get(), Time::deltaTime(),
-                                        [self, row = Ref<AncientListCell>(opened)] {
-                                            if (self && row) self->HighlightChosenIcon(*row);
-                                        });
-            });
+            if (self) self->LeadToUnlock(unit);
         });
+}
+
+void AncientsSelectContainer::LeadToUnlock(const std::shared_ptr<AncientUnit>& unit) {
+    const int turn = ++leadTurn;
+    ledUnit = unit;
+    deck::Popups().ActivateBlocker(true, false, false);
+    OpenAncientElement(*unit, [self = Ref(this), unit, turn](AncientListCell* opened) {
+        deck::Popups().ActivateBlocker(false);
+        // A rebuild or a purchase has ended this lead meanwhile.
+        if (!self || self->leadTurn != turn) return;
+        if (!opened) {
+            self->ledUnit = nullptr;
+            return;
+        }
+        // The row's icons settle on the next frame.
+        ExtensionMethods::Delay(
+            self.get(), Time::deltaTime(), [self, unit, turn, row = Ref(opened)] {
+                if (!self || self->leadTurn != turn) return;
+                const AncientUnitSelection* due = nullptr;
+                // Closed, bought in the meantime, or another unit's turn: nothing is pointed at.
+                if (!row || !self->gameObject()->activeInHierarchy() ||
+                    !deck::Tutorial().ShouldShowAncientUnlockNotification(due) || !due ||
+                    due->unit->unitData->ID != unit->unitData->ID) {
+                    self->ledUnit = nullptr;
+                    return;
+                }
+                self->HighlightChosenIcon(*row);
+                if (self->_notificationsPopupCloseFunc) self->ledUnit = unit;
+            });
+    });
 }
 
 void AncientsSelectContainer::HighlightChosenIcon(AncientListCell& row) {
@@ -88,15 +117,22 @@ void AncientsSelectContainer::HighlightChosenIcon(AncientListCell& row) {
     shown.push_back((*chosen)->transform());
     HideNotificationsPopup();
     _notificationsPopupCloseFunc = deck::Popups().CreateTutorialHighlightPopup(shown, {});
+    // A tap on the lifted icon would fold its row away under the highlight, and with it the
+    // button that the highlight leads to; the icon answers again once the highlight goes.
+    heldTap = (*chosen)->expandButton;
+    if (heldTap) heldTap->SetEnabled(false);
 }
 
 void AncientsSelectContainer::HideNotificationsPopup() {
+    ++leadTurn;
+    ledUnit = nullptr;
     if (!_notificationsPopupCloseFunc) return;
     for (const Ref<Transform>& shown : std::exchange(_notificationsPopupCloseFunc, {})()) {
         if (!shown) continue;
         if (const Ref<TouchArea> area = shown->gameObject()->GetComponent<TouchArea>())
             area->SetEnabled(true);
     }
+    if (const Ref<Button> tap = std::exchange(heldTap, nullptr)) tap->SetEnabled(true);
 }
 
 void AncientsSelectContainer::OpenAncientElement(const AncientUnit& ancientUnit,
@@ -118,7 +154,9 @@ void AncientsSelectContainer::OpenAncientElement(const AncientUnit& ancientUnit,
     if (!target) return done(nullptr);
     _listView->SetSelection(targetIndex, ContainerPivot::Top, 0);
     ExtensionMethods::Delay(this, 0.2f, [self = Ref(this), target, icon, targetIndex, done] {
-        if (!self) return done(nullptr);
+        // A row replaced meanwhile by a rebuild of the list is no longer shown.
+        if (!self || std::ranges::find(self->_contentList, target) == self->_contentList.end())
+            return done(nullptr);
         if (target->current != icon) {
             target->SelectedAction(icon);
             target->current = icon;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "screens/deck/DeckListContainer.h"
@@ -9,6 +10,7 @@
 namespace gorath {
 
 class AncientListCell;
+class Button;
 struct AncientUnit;
 
 /// The ancients tab: every ancient unit of the player, where they are unlocked and upgraded.
@@ -36,11 +38,20 @@ private:
     std::string TitleKey() const override { return "ANCIENT_SCREEN_STANDARD"; }
     Action<AncientUnitSelection> BuyAction() override;
     void Buy(const AncientUnitSelection& data, const Action<>& success);
+    /// Opens the unit's row behind a bare blocker and lifts it above the tutorial's highlight,
+    /// for as long as the unlock notice stands for that unit.
+    void LeadToUnlock(const std::shared_ptr<AncientUnit>& unit);
     /// Lifts the row's chosen icon and its info above the tutorial's highlight.
     void HighlightChosenIcon(AncientListCell& row);
 
     /// Puts back what the unlock notice singled out.
     std::function<std::vector<Ref<Transform>>()> _notificationsPopupCloseFunc;
+    /// The unit that the highlight shows, or is on its way to.
+    std::shared_ptr<AncientUnit> ledUnit;
+    /// Counts the leads and their ends, so that one overtaken by another stops.
+    int leadTurn = 0;
+    /// The lifted icon's own button, held while the highlight is up.
+    Ref<Button> heldTap;
 };
 
 }  // namespace gorath

@@ -35,7 +35,10 @@ void DeckListCell::Init(ScrollView* scrollView, const DeckCell* cellPrefab, int 
         const Ref<DeckCell> cell = Instantiate(cellPrefab, transform().get());
         cell->gameObject()->SetActive(true);
         cell->transform()->SetLocalPosition(GetCellPositionForIndex(index, count));
-        cell->InitCell([this](std::shared_ptr<DeckIcon> icon) { OnClicked(icon); });
+        // A cell lifted out above a highlight may outlive its row.
+        cell->InitCell([self = Ref(this)](std::shared_ptr<DeckIcon> icon) {
+            if (self) self->OnClicked(icon);
+        });
         _cells.push_back(cell);
     }
 }

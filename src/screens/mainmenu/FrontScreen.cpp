@@ -2,9 +2,11 @@
 #include "screens/mainmenu/MenuServices.h"
 
 #include <string>
+#include <utility>
 
 #include "app/GameManager.h"
 #include "base/reflect/Fields.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -67,6 +69,9 @@ GORATH_REGISTER(FrontScreen);
 
 void FrontScreen::Init() {
     _regular = CreateModule<RegularFrontScreenUI>(gameObject().get());
+    // The hero area comes after the template's children; the screen's own blocker must still lie
+    // over all of it, or Play would answer while a reward sequence runs.
+    _blocker->transform()->SetAsLastSibling();
     const RegularFrontScreenUI& r = *_regular;
     for (const Ref<GameObject>& object :
          {r.tournamentButton, r.unitsButton, r.skillsButton, r.expandChargesButton->gameObject(),
@@ -143,6 +148,10 @@ void FrontScreen::Show(Action<> callback) {
 void FrontScreen::Hide() {
     UIModule::Hide();
     CloseHint(false);
+    // Hiding ends the waits on the screen: the blocker of a prompt that was due is lifted here,
+    // and a sequence under way, which can no longer finish, must not hold up the next showing's.
+    if (std::exchange(isPromptDue, false)) Popups().ActivateBlocker(false);
+    celebrationQueue = {};
     lastPopUp = nullptr;
     Popup::ClosePopups();
 }

@@ -121,6 +121,8 @@ public:
     /// The hero selection while it is open.
     Ref<UIGorathSelectorController> _selector;
     ActionQueue celebrationQueue;
+    /// While the wait before a prompt holds the blocker up.
+    bool isPromptDue = false;
     bool _upgradesPurchaseAvailable = false;
     static constexpr float CHARGES_ANIMATION_DURATION = 1;
     Ref<QuitPopup> quitPopup;

@@ -172,8 +172,11 @@ void FrontScreen::ShowAvailableItemsPopups(ActionQueue& queue) {
     }
     if (!hint) return;
     queue.AddAction([self, hint](Action<> next) {
-        if (!self || self->lastPopUp || self->_selector) return next();
-        self->AfterPromptDelay([hint, next] { hint(next); });
+        // Over a popup or the hero selection a hint would point at what cannot be reached; they
+        // may also have opened while the menu settled.
+        const auto isCovered = [self] { return !self || self->lastPopUp || self->_selector; };
+        if (isCovered()) return next();
+        self->AfterPromptDelay([isCovered, hint, next] { isCovered() ? next() : hint(next); });
     });
 }
 
@@ -238,7 +241,9 @@ void FrontScreen::ShowUserPopups(ActionQueue& queue) {
 
 void FrontScreen::AfterPromptDelay(Action<> then) {
     Popups().ActivateBlocker(true, false, false);
-    Delay(this, promptDelay, [then] {
+    isPromptDue = true;
+    Delay(this, promptDelay, [this, then] {
+        isPromptDue = false;
         Popups().ActivateBlocker(false);
         if (then) then();
     });

@@ -270,6 +270,17 @@ TEST_F(DrawingTest, WhatLooksAlikeIsOneDraw) {
     EXPECT_EQ(stats.triangles, 80);
 }
 
+TEST_F(DrawingTest, TheClearPartOfABlendedBatchIsLeftOut) {
+    const Ref<LineRenderer> line = Spawn<LineRenderer>();
+    line->positions = {{-4, 0}, {0, 0}, {4, 0}};
+    line->width = 2;
+    const Color clear{1, 1, 1, 0};
+    line->colorOverLength.keys = {{0, clear}, {0.5f, clear}, {1, Color::white}};
+    EXPECT_EQ(host.Draw().triangles, 2);
+    EXPECT_TRUE(Shows({-2, 0}, Color::black));
+    EXPECT_GT(At({3.5f, 0}).r, 0.7f);
+}
+
 TEST(TextureTest, ReleasedTexelsComeBackAndChangedOnesAreKept) {
     Texture original(2, 1);
     original.SetPixel(0, 0, Color::white);

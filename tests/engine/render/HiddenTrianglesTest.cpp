@@ -36,11 +36,12 @@ TEST_F(HiddenTrianglesTest, KeepsWhatFacesTheCameraInViewAndWhatSways) {
         {"in orthographic view", true, Matrix4::identity, facing},
         // Mirrored across x, the facing triangle still faces the camera.
         {"under a mirror", false, Matrix4::TRS({}, {}, {-1, 1, 1}), facing},
-        // Turned half round about y, its back faces the camera instead.
+        // Turned half round about y, its back faces the camera instead, and the swaying one is
+        // nearer.
         {"turned round",
          false,
          Matrix4::TRS({}, Quaternion::Euler({0, 180, 0}), Vector3::one),
-         {0, 2, 1, 6, 8, 7}},
+         {6, 8, 7, 0, 2, 1}},
     };
     std::vector<std::uint32_t> kept;
     std::vector<std::uint32_t> crossing;
@@ -52,20 +53,27 @@ TEST_F(HiddenTrianglesTest, KeepsWhatFacesTheCameraInViewAndWhatSways) {
     }
 }
 
-// Of three triangles facing a camera at z -10, the first reaches beyond the left of the view.
-TEST_F(HiddenTrianglesTest, PutsWhatReachesBeyondTheViewLast) {
+// Of four triangles facing a camera at z -10, two reach beyond the left of the view; each pair is
+// handed over far one first.
+TEST_F(HiddenTrianglesTest, PutsNearerFacesFirstAndWhatReachesBeyondTheViewLast) {
     const Ref<Camera> camera = Spawn<Camera>();
     camera->transform()->SetPosition({0, 0, -10});
     const std::vector<Vertex> vertices{
-        At(-40, 0, 0), At(0, 1, 0), At(1, 0, 0),  // 0..2
-        At(0, 0, 0),   At(0, 2, 0), At(2, 0, 0),  // 3..5
+        At(0, 0, 4),   At(0, 2, 4), At(2, 0, 4),  // 0..2
+        At(-40, 0, 3), At(0, 1, 3), At(1, 0, 3),  // 3..5
+        At(0, 0, 0),   At(0, 2, 0), At(2, 0, 0),  // 6..8
+        At(-40, 0, 1), At(0, 1, 1), At(1, 0, 1),  // 9..11
     };
-    const std::vector<std::uint32_t> triangles{0, 1, 2, 3, 4, 5, 3, 1, 2};
+    const std::vector<std::uint32_t> triangles{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     std::vector<std::uint32_t> kept;
     std::vector<std::uint32_t> crossing;
-    KeepVisibleTriangles(vertices, triangles, Matrix4::identity, camera->viewProjectionMatrix(),
-                         camera->toEye(), kept, crossing);
-    EXPECT_EQ(kept, (std::vector<std::uint32_t>{3, 4, 5, 3, 1, 2, 0, 1, 2}));
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        KeepVisibleTriangles(vertices, triangles, Matrix4::identity, camera->viewProjectionMatrix(),
+                             camera->toEye(), kept, crossing);
+        EXPECT_EQ(kept, (std::vector<std::uint32_t>{6, 7, 8, 0, 1, 2, 9, 10, 11, 3, 4, 5}))
+            << (orthographic ? "orthographic" : "perspective");
+    }
 }
 
 TEST_F(HiddenTrianglesTest, TellsWhichWayAFaceTurnsFromAPointOrADirection) {

@@ -69,6 +69,12 @@ TEST_F(DeckAncientsTest, AnAffordableUnlockIsShownByTheNoticeAndBoughtWithoutThe
     ASSERT_EQ(lifted.size(), 1u);
     EXPECT_EQ(lifted[0]->item()->Id(), 27);
 
+    // A tap on the highlighted icon itself must not fold the row away from under the highlight.
+    TapObject(*lifted[0]->expandButton->gameObject());
+    StepSeconds(1);
+    EXPECT_TRUE(row->container()->Expanded);
+    EXPECT_TRUE(row->infoCell()->transform()->IsChildOf(highlight->transform().get()));
+
     TapBuy(*row->infoCell().As<AncientInfoCell>());
     EXPECT_FALSE(FindComponent<UITutorialHighlight>()) << "the purchase closes the highlight";
     EXPECT_FALSE(FindComponent<UpgradeAncientPopup>()) << "an unlock needs no popup";
@@ -77,6 +83,34 @@ TEST_F(DeckAncientsTest, AnAffordableUnlockIsShownByTheNoticeAndBoughtWithoutThe
     EXPECT_EQ(record().Wallet.at(dto::CurrencyType::Gold), wallet - 200);
     EXPECT_GE(celebrations, 2) << "the menu celebrates what the purchase brought";
     EXPECT_FALSE(IsShown(Strings::Get("UNLOCK_ANCIENT_HANDHOLDING_POPUP_TITLE")));
+}
+
+TEST_F(DeckAncientsTest, TheNoticesHighlightFollowsItsUnitWhenTheListIsRebuiltUnderIt) {
+    Grant(27, 0, 10);
+    UnitOrSpellSelectPopup& popup = Open();
+    Tap("Ok");
+    StepSeconds(1);
+    ASSERT_TRUE(FindComponent<UITutorialHighlight>());
+    // As a reply of the service that brings the player anew does, while the highlight is up.
+    profile().FireOnAncientPropertiesChanged();
+    StepSeconds(1);
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    ASSERT_TRUE(highlight);
+    std::vector<Ref<DeckListCell>> open;
+    for (const Ref<DeckListCell>& view : Rows(*popup.ancients()))
+        if (view->container() && view->container()->Expanded) open.push_back(view);
+    ASSERT_EQ(open.size(), 1u) << "the unit's new row is open";
+    const Ref<DeckInfoCell> info = open[0]->infoCell();
+    EXPECT_TRUE(info->transform()->IsChildOf(highlight->transform().get()))
+        << "the highlight holds the new row, not the one that was replaced";
+    for (const UITutorialHighlight::ObjectToShow& lifted : highlight->lifted()) {
+        ASSERT_TRUE(lifted.objectToShow);
+        EXPECT_TRUE(lifted.objectToShow->gameObject()->activeInHierarchy());
+    }
+
+    TapBuy(*info.As<AncientInfoCell>());
+    EXPECT_EQ(Selection(27).UpgradeLevel, 1);
+    EXPECT_FALSE(FindComponent<UITutorialHighlight>());
 }
 
 TEST_F(DeckAncientsTest, AnAncientIsUpgradedThroughThePopupToItsLastLevel) {

@@ -3,6 +3,7 @@
 #include "devtools/cheats/MetaTestPopup.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiStage.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextureWidget.h"
@@ -122,6 +123,25 @@ TEST_F(FrontScreenTest, StoreRewardsAreCelebratedAPageEachBeforeTheSequenceGoesO
     EXPECT_TRUE(StepUntil([&] { return secondDone; })) << "the second sequence had nothing left";
     EXPECT_FALSE(screen._blocker->activeSelf());
     EXPECT_EQ(screen._regular->manaAmountLabel->Value, model().Consumables.at(mana));
+}
+
+TEST_F(FrontScreenTest, WhileARewardSequenceRunsNothingOfTheMenuAnswers) {
+    FrontScreen& screen = Open();
+    screen._regular->playButton->GetComponent<Button>()->onClick.Connect(
+        &screen, [&] { ADD_FAILURE() << "Play answered under the sequence"; });
+    model().Rewards[RewardsListType::Battle].Add(std::make_shared<CurrencyRewardItem>(gold, 900));
+    screen.StartCelebrationSequence(model().Rewards);
+    ASSERT_TRUE(screen._blocker->activeSelf()) << "the gold counts up";
+    for (const Ref<GameObject>& covered :
+         {screen._regular->playButton, screen._regular->skillsButton, screen._settingsButton}) {
+        const auto hits = UiStage::current().Raycast(ScreenPointOf(*covered).value());
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().object, screen._blocker) << covered->name();
+    }
+    Tap("Play");
+    EXPECT_TRUE(StepUntil([&] { return !screen._blocker->activeSelf(); }, 10));
+    EXPECT_EQ(ui().screenManager->currentScreen.get(), &screen);
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking());
 }
 
 TEST_F(FrontScreenTest, PlayLeadsToTheScreenBeforeAMatch) {

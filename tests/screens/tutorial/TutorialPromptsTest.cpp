@@ -8,6 +8,7 @@
 #include "engine/host/Browser.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
+#include "screens/tutorial/StoryframeScreen.h"
 #include "screens/tutorial/UITutorialHighlight.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
@@ -73,6 +74,45 @@ TEST_F(TutorialPromptsTest, AHintsHighlightGoesWhenTheMenuIsLeftAnotherWay) {
               highlight ? highlight->transform() : nullptr);
     EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }, 5))
         << "the menu's sequence goes on";
+}
+
+TEST_F(TutorialPromptsTest, AMenuLeftWhileAHintIsDueLiftsItsBlockerAndShowsTheHintNextTime) {
+    Unclaim({"FirstHealthUpgrade", "MysteryBoxClaim"});
+    ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
+    // The bare blocker of the wait before the hint.
+    ASSERT_TRUE(StepUntil([&] { return screen && ui().otherPopupManager->isBlocking(); }, 10));
+    const auto highlighted = [] {
+        const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+        return highlight && highlight->gameObject()->activeInHierarchy();
+    };
+    ASSERT_FALSE(highlighted());
+    // As Play does once its fade is black, whatever the menu's sequence is doing.
+    ui().screenManager->PushScreen<StoryframeScreen>();
+    ASSERT_TRUE(StepUntil([&] { return !screen->gameObject()->activeSelf(); }, 5));
+    StepSeconds(1);
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking()) << "the story frame takes taps";
+    EXPECT_FALSE(highlighted()) << "no hint over the story frame";
+
+    ui().screenManager->PushScreen<FrontScreen>();
+    EXPECT_TRUE(StepUntil(highlighted, 10)) << "the next showing's sequence brings the hint";
+}
+
+TEST_F(TutorialPromptsTest, AHintThatComesDueAsTheHeroSelectionOpensIsSkipped) {
+    FrontScreen& shown = Open();
+    model().OneTimeClaimables.erase("FirstHealthUpgrade");
+    ASSERT_TRUE(GameManager::TutorialManager().ShouldShowGetFirstHealthUpgrade());
+    // As the hero unlock's invitation does; a sequence queued behind it then starts while the
+    // screen fades to the hero selection.
+    shown._regular->gorathButton->GetComponent<Button>()->onClick();
+    StepSeconds(0.2);
+    shown.StartCelebrationSequence(model().Rewards);
+    ASSERT_TRUE(StepUntil([&] { return shown._selector && !shown._blocker->activeSelf(); }, 10))
+        << "the menu's sequence ends";
+    StepSeconds(1);
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    EXPECT_FALSE(highlight && highlight->gameObject()->activeInHierarchy())
+        << "no shade over the hero selection";
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking());
 }
 
 TEST_F(TutorialPromptsTest, AHintWhoseTurnComesUnderAMenuPopupIsSkippedWithoutABlocker) {

@@ -1,5 +1,6 @@
 #include "drive/monkey/Monkey.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -144,8 +145,15 @@ void Monkey::Look() {
         Log::Info("[Monkey] sees " + seen);
         tried.clear();
         if (IsOnMainMenu(now)) {
-            if (!hasPlayedSinceLaunch) menuMiB.push_back(ResidentMiB());
-            if (hasPlayedSinceLaunch && !match) afterMatchMiB.push_back(ResidentMiB());
+            const double resident = ResidentMiB();
+            // The heap in use beside the resident memory tells a leak from pages kept for reuse.
+            const struct mallinfo2 heapInfo = mallinfo2();
+            const double heap =
+                static_cast<double>(heapInfo.uordblks + heapInfo.hblkhd) / (1 << 20);
+            Log::Info("[Monkey] is on the main menu with " + std::to_string(resident) +
+                      " MiB resident, " + std::to_string(heap) + " MiB of heap in use");
+            if (!hasPlayedSinceLaunch) menuMiB.push_back(resident);
+            if (hasPlayedSinceLaunch && !match) afterMatchMiB.push_back(resident);
         }
     }
     if (seen != shown || words != shownWords) {
