@@ -94,11 +94,7 @@ void SkillTreePopup::Init() {
     _tutorialBlockerTextLabel->text =
         Format(Strings::Get("SKILL_TREE_BLOCKER_TEXT"),
                groups.empty() ? std::string("?") : std::to_string(groups.front()->level));
-    _selectedTitleLabel->gameObject()->SetActive(false);
-    _selectedTextLabel->gameObject()->SetActive(false);
-    _selectedTitleLabelFirstSelection->gameObject()->SetActive(true);
-    _selectedTextLabelFirstSelection->gameObject()->SetActive(true);
-    _selectedSkillFrame->SetActive(false);
+    ShowNoSkillTapped();
 
     _contentList.clear();
     if (_scrollPanel) _scrollPanel->UpdateAnchors();
@@ -213,8 +209,18 @@ void SkillTreePopup::RefreshScroll(const GorathSelection& selectedGorath, int sk
         [self = Ref(this)] {
             if (self && !self->_contentList.empty()) self->RefreshCurrentContent();
         });
-    // The rows of the last build are gone; what was tapped in them no longer shows.
+    // The rows of the last build are gone; what was tapped in them no longer shows, nor does the
+    // panel that described it (after a change of hero it told of another hero's skill).
     clickedObject = nullptr;
+    ShowNoSkillTapped();
+}
+
+void SkillTreePopup::ShowNoSkillTapped() {
+    _selectedTitleLabel->gameObject()->SetActive(false);
+    _selectedTextLabel->gameObject()->SetActive(false);
+    _selectedTitleLabelFirstSelection->gameObject()->SetActive(true);
+    _selectedTextLabelFirstSelection->gameObject()->SetActive(true);
+    _selectedSkillFrame->SetActive(false);
 }
 
 void SkillTreePopup::RefreshCurrentContent() {

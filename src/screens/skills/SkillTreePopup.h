@@ -93,6 +93,8 @@ public:
     bool firstSelectionDone() const { return _firstSelectionDone; }
 
 private:
+    /// The right-hand panel as it stands before any skill is tapped.
+    void ShowNoSkillTapped();
     void OnDisable() override;
     /// Lifts the first open row that has no choice out of the shade, when the player has chosen
     /// none, so that the first choice is made there.

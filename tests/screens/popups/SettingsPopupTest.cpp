@@ -288,8 +288,16 @@ TEST_F(SettingsPopupTest, ThePrivacyChoicesOpenOverTheSettings) {
     Open();
     Tap("Rows/Adult/Consent");
     StepSeconds(0.5);
-    EXPECT_TRUE(FindComponent<ConsentPopup>());
+    ASSERT_TRUE(FindComponent<ConsentPopup>());
     EXPECT_TRUE(popup->gameObject()->activeSelf());
+
+    // In front, so that its boxes take the taps that fall where the settings lie below.
+    const GameObject* box = GameObject::Find("Offers/Toggle/Box");
+    ASSERT_TRUE(box);
+    const GameObject& tick = *box->transform()->FindDescendant("Tick")->gameObject();
+    const bool ticked = tick.activeSelf();
+    Tap("Offers/Toggle");
+    EXPECT_NE(tick.activeSelf(), ticked);
 }
 
 TEST_F(SettingsPopupTest, ClosingByButtonOrBackKeyWaitsForTheCaller) {

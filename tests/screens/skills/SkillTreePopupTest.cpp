@@ -105,6 +105,20 @@ TEST_F(SkillTreePopupTest, OnlyTheLastTappedSkillIsFramedAndATapOnItAgainChanges
     EXPECT_EQ(Choices()[3], 1);
 }
 
+TEST_F(SkillTreePopupTest, ANewBuildOfTheRowsTakesDownTheTappedSkillsDescription) {
+    Unlock(4);
+    Choose({0});
+    SkillTreePopup& popup = OpenTree();
+    TapSkill(popup, 1, 0);
+    ASSERT_TRUE(popup.selectedSkillFrame()->activeSelf());
+
+    // As when another hero is chosen while the tree is open or waits hidden.
+    Choose({0});
+    Step(2);
+    EXPECT_FALSE(popup.selectedSkillFrame()->activeSelf());
+    EXPECT_TRUE(IsShown("Choose your skills"));
+}
+
 TEST_F(SkillTreePopupTest, AHeroWithFewerChoicesThanOpenRowsHasTheGapFilledWhenItChooses) {
     Unlock(3);
     Choose({0});
