@@ -31,6 +31,12 @@ OtherPopUpManager& Popups() {
     return *UIController::instance()->otherPopupManager;
 }
 
+/// A price stands beside the icon of its currency, gold as well as tokens, as the shop's prices do.
+void ShowPrice(UIPurchaseButtonController& button, GameCurrencyConstants currency, int price) {
+    button.SetCurrency(currency);
+    button.Show(std::to_string(price), price >= 0, "btn_play");
+}
+
 }  // namespace
 
 void UIGorathSelectorController::UpdateConfirmButton() {
@@ -49,8 +55,7 @@ void UIGorathSelectorController::UpdateConfirmButton() {
                                                   false, "blue_base");
         }
         GetPrice(skin->prices, currency, price);
-        return purchaseButtonController->Show(std::to_string(price),
-                                              currency == GameCurrencyConstants::Token, "btn_play");
+        return ShowPrice(*purchaseButtonController, currency, price);
     }
     if (skin && skin->skinID != 0) {
         std::string text = Strings::Get("GORATH_SELECTOR_UNLOCK_TO_BUY");
@@ -61,8 +66,7 @@ void UIGorathSelectorController::UpdateConfirmButton() {
         return purchaseButtonController->Show(text, false, "btn_play", {grey, grey, grey, 1});
     }
     GetPrice(hero.prices, currency, price);
-    purchaseButtonController->Show(std::to_string(price), currency == GameCurrencyConstants::Token,
-                                   "btn_play");
+    ShowPrice(*purchaseButtonController, currency, price);
 }
 
 void UIGorathSelectorController::SelectButtonClicked() {

@@ -7,6 +7,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "foundation/sound/GorathAudioManager.h"
+#include "gamedata/GorathExtensions.h"
+#include "gamedata/meta/EnumProperties.h"
 
 namespace gorath {
 
@@ -56,6 +58,13 @@ void UIPurchaseButtonController::Hide() {
     Tween::KillAll(transform().get());
     Tween::On(transform(), 0.3f).LocalPosition(defaultPosition + offset).Eased(Ease::SineIn);
     isShown = false;
+}
+
+void UIPurchaseButtonController::SetCurrency(GameCurrencyConstants currency) {
+    if (!tokenIcon) return;
+    if (const Ref<SpriteWidget> icon = tokenIcon->GetComponent<SpriteWidget>()) {
+        icon->SetSpriteName(GorathExtensions::Properties(currency).IconName);
+    }
 }
 
 void UIPurchaseButtonController::OnClick() {

@@ -5,13 +5,15 @@
 #include "base/math/Color.h"
 #include "base/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "gamedata/meta/MetaConstants.h"
 
 namespace gorath {
 
 class Label;
 class SpriteWidget;
 
-/// The hero selection's confirm button: "select", a price, or why the skin cannot be bought yet.
+/// The hero selection's confirm button: "select", a price with its currency's icon, or why the skin
+/// cannot be bought yet.
 /// It slides in from `offset` below its place and back out again.
 class UIPurchaseButtonController : public Component {
 public:
@@ -22,6 +24,9 @@ public:
               Color tint = Color::white);
     void Hide();
     void OnClick();
+    /// Puts the icon of `currency` on the token icon, so that a price in any currency shows its
+    /// coin.
+    void SetCurrency(GameCurrencyConstants currency);
 
     Ref<Label> label;
     Ref<GameObject> tokenIcon;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/SpriteWidget.h"
+#include "screens/heroes/UIGSInfoPanelController.h"
 #include "screens/heroes/UIGSPageDotController.h"
 #include "screens/heroes/UIGSPageDotManager.h"
 #include "support/ExpectedErrors.h"
@@ -23,6 +24,18 @@ TEST_F(HeroSelectionTest, OpensOnTheSelectedHeroAndLeavesWithTheBackButton) {
     EXPECT_TRUE(StepUntil([] { return GameObject::Find("HeroButton") != nullptr; }, 5));
 }
 
+TEST_F(HeroSelectionTest, EveryHerosFirstOutfitHasNoIslandToEarn) {
+    // A hero comes with its first outfit's island, so the Mastery tab offers nothing to earn.
+    UIGorathSelectorController& screen = OpenSelection();
+    UIGSInfoPanelController& panel = *screen.infoPanelController;
+    for (const auto& hero : StaticDataManager::instance()->GetNonDevGoraths()) {
+        SCOPED_TRACE(hero->ID);
+        panel.SetSkinMasteryUI(hero->skins.front(), *hero);
+        EXPECT_TRUE(panel._notAvailableHolder->activeSelf());
+        EXPECT_FALSE(panel._availableHolder->activeSelf());
+    }
+}
+
 TEST_F(HeroSelectionTest, ThePriceButtonFollowsTheCentredHeroAndSkin) {
     UIGorathSelectorController& screen = OpenSelection();
     const auto slot = GoToUnownedHero(screen);
@@ -31,7 +44,11 @@ TEST_F(HeroSelectionTest, ThePriceButtonFollowsTheCentredHeroAndSkin) {
     int price = 0;
     UIGorathSelectorController::GetPrice(slot->gorathData->prices, currency, price);
     EXPECT_EQ(PriceText(screen), std::to_string(price));
-    EXPECT_EQ(screen.purchaseButtonController->tokenIcon->activeSelf(), currency == token);
+    // The price stands beside its own currency's icon, gold as well as tokens.
+    const auto& icon = screen.purchaseButtonController->tokenIcon;
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_EQ(icon->GetComponent<SpriteWidget>()->spriteName(),
+              currency == token ? "token" : "gold");
     if (slot->gorathData->skins.size() > 1) {
         ASSERT_TRUE(StepUntil([&] { return Carousel(screen).IsSkinsLoaded(); }));
         ASSERT_TRUE(screen.SkinButtonClicked(*slot->gorathData, slot->gorathData->skins[1]));

@@ -22,7 +22,9 @@ protected:
         skin = hero->skins[0];
         info = OwnedInfo();
         ASSERT_TRUE(info) << "the player owns the selected hero's first skin";
-        // Its island is still to be earned, for the player and for the service.
+        // Its island is still to be earned, for the player and for the service. A first outfit
+        // comes with its island, so this one is given one to earn.
+        skin->islandMastery = {5, {{GameCurrencyConstants::Token, 10}}};
         info->IslandMasteryUnlocked = false;
         record().Goraths.at(hero->ID).Skins.at(skin->skinID).IslandMasteryUnlocked = false;
     }
