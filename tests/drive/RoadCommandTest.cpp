@@ -21,5 +21,12 @@ TEST(RoadCommand, LeadsFromTheLaunchThroughTheMenuAndAMatchToTheResults) {
     EXPECT_TRUE(furthest == "results" || furthest == "backOnMenu") << report.ToString();
 }
 
+TEST(RoadCommand, FollowsTheHintsThatTheLevelsOfWonMatchesBring) {
+    // Quick wins bring new levels, whose hints shade the menu until the skill tree and the hero
+    // selection they point at have been visited.
+    const Json report = drive::Run("road", {{{"--rounds", "5"}, {"--match-seconds", "5"}}});
+    EXPECT_EQ(report.At("finished"), 5) << report.ToString();
+}
+
 }  // namespace
 }  // namespace gorath::drive

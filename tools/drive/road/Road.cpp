@@ -15,10 +15,12 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/ScreenElement.h"
 #include "engine/widgets/Button.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "screens/ancients/AncientUnitListCell.h"
+#include "screens/tutorial/UITutorialHighlight.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/popups/OkPopup.h"
 
@@ -31,10 +33,15 @@ struct Control {
     std::string_view field;
 };
 
-// In the order in which they are tried. The results screen is tapped anywhere.
+// In the order in which they are tried. The results screen is tapped anywhere. The skill tree and
+// the hero selection are opened by the hints of new levels, and left once they are seen.
 constexpr std::array roadControls = {
-    Control{"ServerChooseModule", "LocalServerBtn"}, Control{"ConsentPopup", "hideObject"},
-    Control{"LoginModule", "_buttonGuestLogin"},     Control{"AncientUnitsScreen", "_selectButton"},
+    Control{"ServerChooseModule", "LocalServerBtn"},
+    Control{"ConsentPopup", "hideObject"},
+    Control{"LoginModule", "_buttonGuestLogin"},
+    Control{"AncientUnitsScreen", "_selectButton"},
+    Control{"SkillTreePopup", "hideObject"},
+    Control{"UIGorathSelectorController", "backButton"},
     Control{"RegularFrontScreenUI", "playButton"},
 };
 
@@ -90,6 +97,23 @@ void Road::PickUnlockedAncient() {
     }
 }
 
+bool Road::FollowHighlight() {
+    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
+    if (!highlight || !highlight->gameObject()->activeInHierarchy()) return false;
+    for (const UITutorialHighlight::ObjectToShow& lifted : highlight->lifted()) {
+        if (!lifted.objectToShow) continue;
+        GameObject& object = *lifted.objectToShow->gameObject();
+        const Ref<Button> button = object.GetComponentInChildren<Button>();
+        GameObject& target = button ? *button->gameObject() : object;
+        if (!CanTap(target)) continue;
+        if (const auto point = ScreenPointOf(target)) {
+            script.host.Tap(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Road::Advance() {
     // In a match the computer plays for the local side until the results come.
     if (const Ref<GameSceneController> session = FindComponent<GameSceneController>();
@@ -128,6 +152,8 @@ bool Road::Advance() {
         if (!firstMenuSeconds) firstMenuSeconds = Time::realtimeSinceStartup();
     }
     if (FindModule("AncientUnitsScreen")) Reach(Stage::Ancients);
+    // A hint that the menu raises after a round shades everything but what it points at.
+    if (FollowHighlight()) return false;
     for (const Control& control : roadControls) {
         Component* module = FindModule(control.module);
         GameObject* target = module ? ControlOf(*module, control.field) : nullptr;

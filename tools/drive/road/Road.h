@@ -44,6 +44,9 @@ private:
 
     /// Taps a unit that may be taken, when the one shown may not.
     void PickUnlockedAncient();
+    /// Taps what a hint's highlight lifts above its shade, the only way on while it is up; true if
+    /// it tapped.
+    bool FollowHighlight();
     void Reach(Stage stage);
     void TakePicture(const std::string& name);
 
