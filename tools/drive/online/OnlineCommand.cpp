@@ -8,12 +8,44 @@
 #include "drive/online/OnlineMatch.h"
 #include "engine/room/protocol/HostAndPort.h"
 #include "engine/storage/UserFolders.h"
+#include "relay/ConnectionFlood.h"
 
 namespace gorath::drive {
 namespace {
 
 constexpr std::chrono::milliseconds pollInterval(100);
 constexpr std::size_t mostAtOnce = 20;
+
+// The flood that `--flood` sends: more requests than the relay has links, from one address.
+constexpr std::size_t floodRequests = 4100;
+constexpr double floodSeconds = 0.1;
+constexpr double floodInterval = 3;
+const std::string floodAddress = "127.0.0.2";
+
+/// Bursts of connection requests that are never answered, until it is destroyed or its time is up.
+class Flood {
+public:
+    Flood(const HostAndPort& relay, double seconds)
+        : thread(
+              [this, relay, seconds](const std::stop_token& stop) { Run(stop, relay, seconds); }) {}
+
+    int bursts() const { return burstCount; }
+
+private:
+    void Run(const std::stop_token& stop, const HostAndPort& relay, double seconds) {
+        const double end = SteadySeconds() + seconds;
+        for (double next = SteadySeconds(); !stop.stop_requested() && next < end;
+             next += floodInterval) {
+            const relay::ConnectionFlood burst(relay, floodAddress, floodRequests, floodSeconds);
+            ++burstCount;
+            while (!stop.stop_requested() && SteadySeconds() < next + floodInterval)
+                std::this_thread::sleep_for(pollInterval);
+        }
+    }
+
+    std::atomic<int> burstCount = 0;
+    std::jthread thread;
+};
 
 /// The figures of all matches.
 class Tally {
@@ -84,8 +116,14 @@ void PlayOnline(const Arguments& arguments, Json& report) {
         .health = arguments.Text("--health"),
     };
 
+    std::optional<Flood> flood;
+    if (arguments.Has("--flood"))
+        flood.emplace(HostAndPort{"127.0.0.1", setup.relayPort},
+                      arguments.Number<double>("--flood"));
+
     Tally tally(*mishap);
     std::list<OnlineMatch> running;
+    long relayPeakKB = 0;
     const int count = arguments.Number<int>("--count");
     for (int started = 0; started < count || !running.empty();
          std::this_thread::sleep_for(pollInterval)) {
@@ -97,8 +135,14 @@ void PlayOnline(const Arguments& arguments, Json& report) {
         });
         if (*mishap == Mishap::KillRelay && std::ranges::all_of(running, &OnlineMatch::isUnderWay))
             relay.Kill();
+        relayPeakKB = std::max(relayPeakKB, relay.memoryKB("VmHWM"));
     }
     tally.Write(report);
+    if (flood) {
+        report["floodBursts"] = flood->bursts();
+        report["relayKB"] = relay.memoryKB("VmRSS");
+        report["relayPeakKB"] = relayPeakKB;
+    }
 }
 
 const bool isRegistered = Register(Command{
@@ -112,6 +156,9 @@ const bool isRegistered = Register(Command{
         {"--loss", "The percentage of datagrams that are lost", "0"},
         {"--mishap", "Ten seconds into each battle: kill-master, kill-guest, outage or kill-relay",
          "none"},
+        {"--flood",
+         "Seconds for which to flood the relay from 127.0.0.2 as the matches are played: 4,100 "
+         "connection requests that are never answered, in 0.1 s, every 3 s"},
     },
     PlayOnline,
 });
