@@ -14,7 +14,6 @@ namespace gorath::drive {
 namespace {
 
 constexpr std::chrono::milliseconds pollInterval(100);
-constexpr std::size_t mostAtOnce = 20;
 
 // The flood that `--flood` sends: more requests than the relay has links, from one address.
 constexpr std::size_t floodRequests = 4100;
@@ -125,6 +124,7 @@ void PlayOnline(const Arguments& arguments, Json& report) {
     std::list<OnlineMatch> running;
     long relayPeakKB = 0;
     const int count = arguments.Number<int>("--count");
+    const auto mostAtOnce = arguments.Number<std::size_t>("--at-once");
     for (int started = 0; started < count || !running.empty();
          std::this_thread::sleep_for(pollInterval)) {
         if (started < count && running.size() < mostAtOnce) running.emplace_back(setup, ++started);
@@ -151,6 +151,7 @@ const bool isRegistered = Register(Command{
     {
         {"--seed", "Chooses the heroes, the play and what is lost", "1"},
         {"--count", "How many matches to play", "1"},
+        {"--at-once", "How many matches to play at the same time at most", "20"},
         {"--health", "Of both villages; by default a new player's"},
         {"--delay", "Milliseconds that each datagram takes, each way", "0"},
         {"--loss", "The percentage of datagrams that are lost", "0"},
