@@ -1,6 +1,7 @@
 #include "engine/room/protocol/Endpoint.h"
 
 #include <enet/enet.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <array>
@@ -137,6 +138,8 @@ Endpoint::Endpoint(std::size_t linkCount, const std::optional<HostAndPort>& list
         throw std::runtime_error(listenOn ? "Cannot listen on " + listenOn->ToString()
                                           : "Cannot open a UDP socket");
     }
+    // A program that this one starts must not keep the socket, nor its links, alive.
+    fcntl(state->host->socket, F_SETFD, fcntl(state->host->socket, F_GETFD) | FD_CLOEXEC);
     state->host->maximumPacketSize = largestPacket;
     state->host->maximumWaitingData = mostWaitingBytes;
     state->backlogs.resize(linkCount);
