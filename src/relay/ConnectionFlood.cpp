@@ -1,5 +1,6 @@
 #include "relay/ConnectionFlood.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -27,7 +28,7 @@ ConnectionFlood::ConnectionFlood(const HostAndPort& target, const std::string& f
                                       static_cast<double>(std::max<std::size_t>(count, 1)));
     for (std::size_t sent = 0; sent < count; ++sent) {
         if (sent % requestsPerSocket == 0)
-            sockets.emplace_back(requestsPerSocket, HostAndPort{from, 0});
+            sockets.emplace_back(std::min(requestsPerSocket, count - sent), HostAndPort{from, 0});
         sockets.back().Connect(*resolved);
         if ((sent + 1) % requestsPerFlush == 0) {
             sockets.back().Flush();

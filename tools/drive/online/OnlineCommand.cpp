@@ -29,6 +29,7 @@ public:
               [this, relay, seconds](const std::stop_token& stop) { Run(stop, relay, seconds); }) {}
 
     int bursts() const { return burstCount; }
+    bool isOn() const { return !isOver; }
 
 private:
     void Run(const std::stop_token& stop, const HostAndPort& relay, double seconds) {
@@ -40,9 +41,11 @@ private:
             while (!stop.stop_requested() && SteadySeconds() < next + floodInterval)
                 std::this_thread::sleep_for(pollInterval);
         }
+        isOver = true;
     }
 
     std::atomic<int> burstCount = 0;
+    std::atomic<bool> isOver = false;
     std::jthread thread;
 };
 
@@ -51,15 +54,18 @@ class Tally {
 public:
     explicit Tally(Mishap mishap) : mishap(mishap) {}
 
-    void Add(const std::vector<Json>& players) {
+    /// True when the match came to its proper end.
+    bool Add(const std::vector<Json>& players) {
         ++matches;
         const bool isOneKilled = mishap == Mishap::KillMaster || mishap == Mishap::KillGuest;
         const auto hasWinner = [](const Json& player) {
             return player.Find("winner") && !player.At("winner").isNull();
         };
+        bool isAgreed = false;
         if (players.size() == (isOneKilled ? 1 : 2) && std::ranges::all_of(players, hasWinner)) {
             ++finished;
-            if (players.front().At("winner") == players.back().At("winner")) ++agreed;
+            isAgreed = players.front().At("winner") == players.back().At("winner");
+            agreed += isAgreed;
         }
         for (const Json& player : players) {
             for (const auto& [key, value] : player.AsObject()) {
@@ -67,6 +73,7 @@ public:
                     sums[key] += value.isBool() ? value.AsBool() : value.AsNumber();
             }
         }
+        return isAgreed;
     }
 
     void Write(Json& report) {
@@ -121,25 +128,35 @@ void PlayOnline(const Arguments& arguments, Json& report) {
                       arguments.Number<double>("--flood"));
 
     Tally tally(*mishap);
-    std::list<OnlineMatch> running;
+    /// Each with whether it began while the relay was flooded.
+    std::list<std::pair<OnlineMatch, bool>> running;
+    int startedInFlood = 0;
+    int endedWellInFlood = 0;
     long relayPeakKB = 0;
     const int count = arguments.Number<int>("--count");
     const auto mostAtOnce = arguments.Number<std::size_t>("--at-once");
     for (int started = 0; started < count || !running.empty();
          std::this_thread::sleep_for(pollInterval)) {
-        if (started < count && running.size() < mostAtOnce) running.emplace_back(setup, ++started);
-        running.remove_if([&](OnlineMatch& match) {
-            if (match.Advance()) return false;
-            tally.Add(match.Reports());
+        if (started < count && running.size() < mostAtOnce) {
+            const bool isInFlood = flood && flood->isOn();
+            running.emplace_back(std::piecewise_construct, std::forward_as_tuple(setup, ++started),
+                                 std::forward_as_tuple(isInFlood));
+            startedInFlood += isInFlood;
+        }
+        running.remove_if([&](std::pair<OnlineMatch, bool>& each) {
+            if (each.first.Advance()) return false;
+            endedWellInFlood += tally.Add(each.first.Reports()) && each.second;
             return true;
         });
-        if (*mishap == Mishap::KillRelay && std::ranges::all_of(running, &OnlineMatch::isUnderWay))
-            relay.Kill();
+        const auto isUnderWay = [](const auto& each) { return each.first.isUnderWay(); };
+        if (*mishap == Mishap::KillRelay && std::ranges::all_of(running, isUnderWay)) relay.Kill();
         relayPeakKB = std::max(relayPeakKB, relay.memoryKB("VmHWM"));
     }
     tally.Write(report);
     if (flood) {
         report["floodBursts"] = flood->bursts();
+        report["startedInFlood"] = startedInFlood;
+        report["agreedOfThose"] = endedWellInFlood;
         report["relayKB"] = relay.memoryKB("VmRSS");
         report["relayPeakKB"] = relayPeakKB;
     }
