@@ -134,8 +134,8 @@ bool Window::isFullscreen() const {
 void Window::ToggleFullscreen() {
     if (isFullscreen()) {
         SDL_SetWindowFullscreen(window.get(), 0);
-        // A window manager puts the window back by itself; without one it keeps the full size,
-        // while SDL counts it at that size wherever it is. Asking for the old place mends both.
+        // A window manager puts the window back by itself. Without one the window keeps the full
+        // size, and SDL's count of it stays there too; asking for the old place mends both.
         SDL_SetWindowSize(window.get(), int(windowed.width), int(windowed.height));
         SDL_SetWindowPosition(window.get(), int(windowed.x), int(windowed.y));
     } else {
