@@ -113,7 +113,13 @@ std::vector<Path> GetFilesForPath(const Path& path, bool slotsOnly) {
     const Path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::vector<Path> files;
     std::error_code missing;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
+    fs::directory_iterator entries(folder, missing);
+    // A folder that is there but cannot be listed is not one without files: reading it as empty
+    // would have its files taken for never written, and written over.
+    if (missing && missing != std::errc::no_such_file_or_directory &&
+        missing != std::errc::not_a_directory)
+        throw IOError("Cannot list the folder " + folder.string() + ": " + missing.message());
+    for (const fs::directory_entry& entry : entries) {
         const Path found = entry.path().filename();
         const bool isCopy = found.stem() == name && GetSlotForPath(found) >= 0;
         const bool isPlain = !slotsOnly && found == name;

@@ -24,6 +24,7 @@ void LaunchGame(Script& script, const Words& words) {
     const auto parsed = ParseCommandLine(int(arguments.size()), arguments.data());
     const LaunchOptions* options = std::get_if<LaunchOptions>(&parsed);
     if (!options) throw std::runtime_error("the game does not start with these options");
+    if (!options->dataDir.empty()) UseDataDir(options->dataDir);
     Screen::SetSize(options->window.width, options->window.height);
     Launch(*options);
     // The menus' start stays in the scene "Load", and is under way once its screen shows.
