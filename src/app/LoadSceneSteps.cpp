@@ -200,8 +200,8 @@ void LoadSceneController::StopStart(const std::string& problem) {
     if (!loadScreen) return;
     // The chooser may still be in front.
     const Ref<LoadModule> module = loadScreen->Activate<LoadModule>({});
-    module->SetStatus("The game cannot start.\n" + problem +
-                      "\nInstalling the game again should repair it.");
+    module->ShowProblem("The game cannot start. " + problem +
+                        "\nInstalling the game again should repair it.");
 }
 
 void LoadSceneController::LoadOnlineSettings(Action<> done, Print print) {

@@ -54,7 +54,10 @@ std::vector<Path> NewestFirst(const std::vector<Path>& files) {
     for (const Path& file : files) {
         std::error_code missing;
         const fs::file_time_type time = fs::last_write_time(file, missing);
+        // One whose time cannot be read goes last, to be tried and reported rather than forgotten.
         if (!missing) dated.emplace_back(time, file);
+        if (missing && fs::symlink_status(file, missing).type() != fs::file_type::not_found)
+            dated.emplace_back(fs::file_time_type::min(), file);
     }
     // Copies of one save can share a time; the higher slot is then the later as a rule.
     std::ranges::sort(dated, std::greater());
@@ -123,7 +126,10 @@ std::vector<Path> GetFilesForPath(const Path& path, bool slotsOnly) {
         const Path found = entry.path().filename();
         const bool isCopy = found.stem() == name && GetSlotForPath(found) >= 0;
         const bool isPlain = !slotsOnly && found == name;
-        if ((isCopy || isPlain) && entry.is_regular_file(missing)) files.push_back(entry.path());
+        // What the system will not even describe may be a file, and is not taken for none.
+        std::error_code unknown;
+        const bool isFile = entry.is_regular_file(unknown);
+        if ((isCopy || isPlain) && (isFile || unknown)) files.push_back(entry.path());
     }
     return NewestFirst(files);
 }

@@ -108,22 +108,29 @@ TEST_F(SaveGameTest, ADamagedFileIsMovedAsideWholeAndTheDefaultsTakeItsPlace) {
     EXPECT_EQ(Contents(file + ".damaged-2"), "x");
 }
 
-TEST_F(SaveGameTest, AFolderThatCannotBeReadIsNotTakenForAnEmptyOneNorWrittenIn) {
-    ExpectError("Cannot list the folder " + root + "/LIVE");
-    ExpectError("[SaveGame] There was an error when saving GameSettings.\nNot written over " +
-                file);
-    std::vector<std::string> lines;
-    const int listener =
-        Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    // A loop stands for any folder that the system refuses to list, even to its owner.
-    std::filesystem::create_directories(root);
-    std::filesystem::create_symlink("LIVE", root + "/LIVE");
-    EXPECT_EQ(Open("/LIVE/"), 0);
-    SaveCount(3);
-    Settle();
-    Log::RemoveListener(listener);
-    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("saved yet"))));
-    EXPECT_TRUE(std::filesystem::is_symlink(root + "/LIVE"));
+TEST_F(SaveGameTest, WhatCannotBeReadIsNotTakenForARecordNeverSavedNorWrittenOver) {
+    // A loop stands for any folder or file that the system refuses to read, even to its owner.
+    for (const std::string& loop : {root + "/LIVE", file}) {
+        SCOPED_TRACE(loop);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root + "/LIVE");
+        if (loop != file) std::filesystem::remove(loop);
+        std::filesystem::create_symlink(std::filesystem::path(loop).filename(), loop);
+        ExpectError("[SaveGame] There was an error loading GameSettings.\n" + file +
+                    " cannot be read (");
+        ExpectError("[SaveGame] There was an error when saving GameSettings.\nNot written over " +
+                    file);
+        AllowError("[FileUtil] ");
+        std::vector<std::string> lines;
+        const int listener =
+            Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        EXPECT_EQ(Open("/LIVE/"), 0);
+        SaveCount(3);
+        Settle();
+        Log::RemoveListener(listener);
+        EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("saved yet"))));
+        EXPECT_TRUE(std::filesystem::is_symlink(loop));
+    }
 }
 
 TEST_F(SaveGameTest, AFailedWriteStillCallsBackAndRecordsAreTheOwnersAlone) {

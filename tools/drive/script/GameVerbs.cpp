@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "backend/diagnostics/Console2.h"
 #include "battle/match/session/GameSceneController.h"
 #include "drive/script/Script.h"
 #include "engine/render/Screen.h"
@@ -51,10 +52,17 @@ void Win(Script& script, const Words&) {
     script.StepFrame();
 }
 
+/// For a picture of what a player sees: the console opens by itself at each error.
+void HideConsole(Script&, const Words&) {
+    const Ref<UIController> menus = UIController::instance();
+    if (menus && menus->console) menus->console->show = false;
+}
+
 const bool isRegistered = Script::Register({
     {"launch [OPTION...]", LaunchGame},
     {"wait-battle", WaitForBattle},
     {"win", Win},
+    {"hide-console", HideConsole},
 });
 
 }  // namespace
