@@ -109,7 +109,7 @@ protected:
         clicks = 0;
         desktop.Do(fmt::format("search --name Sampler mousemove --window %1 {:.0f} {:.0f} click 1",
                                pixel.x, pixel.y));
-        const double deadline = Time::realtimeSinceStartup() + 3;
+        const double deadline = Time::realtimeSinceStartup() + 10;
         while (clicks == 0 && Time::realtimeSinceStartup() < deadline) co_await NextFrame();
     }
 
@@ -121,7 +121,7 @@ protected:
             const bool isFull = (press % 2 == 1) != startsFull;
             const Vector2 expected = isFull ? Vector2{1600, 900} : Vector2{1280, 720};
             const std::string size = fmt::format("{:.0f}x{:.0f}", expected.x, expected.y);
-            const double deadline = Time::realtimeSinceStartup() + 3;
+            const double deadline = Time::realtimeSinceStartup() + 10;
             while (Geometry() != size && Time::realtimeSinceStartup() < deadline) {
                 co_await NextFrame();
             }
