@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/canvas/LayoutRect.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/Transform.h"
 #include "tutorial/UICoreGameTutorialController.h"
 #include "tutorial/UIFocusOverlayController.h"
@@ -21,6 +23,30 @@ inline Rect Area(const LayoutRect& rect) {
     const Vector3 high = layer().transform()->InverseTransformPoint(
         rect.transform()->TransformPoint({own.x + own.width, own.y + own.height, 0}));
     return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// The box round the printed words of a text, in the layer's own space: it may overhang the text's
+/// rectangle, which can be of no size at all.
+inline Rect Printed(const Text& text) {
+    const Rect own = text.layoutRect()->rect();
+    const Vector2 extent = text.layout().extent;
+    const float x = own.x + own.width / 2 - extent.x / 2;
+    const float y = own.y + own.height / 2 - extent.y / 2;
+    const Vector3 low =
+        layer().transform()->InverseTransformPoint(text.transform()->TransformPoint({x, y, 0}));
+    const Vector3 high = layer().transform()->InverseTransformPoint(
+        text.transform()->TransformPoint({x + extent.x, y + extent.y, 0}));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Whether a rectangle reaches into the disc that fills a square.
+inline bool ReachesDisc(const Rect& a, const Rect& square) {
+    const float radius = square.width / 2;
+    const float cx = square.x + radius;
+    const float cy = square.y + square.height / 2;
+    const float dx = std::max({a.x - cx, 0.0f, cx - (a.x + a.width)});
+    const float dy = std::max({a.y - cy, 0.0f, cy - (a.y + a.height)});
+    return dx * dx + dy * dy < radius * radius;
 }
 
 inline bool Overlap(const Rect& a, const Rect& b) {
