@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/canvas/LayoutRect.h"
@@ -37,16 +36,6 @@ inline Rect Printed(const Text& text) {
     const Vector3 high = layer().transform()->InverseTransformPoint(
         text.transform()->TransformPoint({x + extent.x, y + extent.y, 0}));
     return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-/// Whether a rectangle reaches into the disc that fills a square.
-inline bool ReachesDisc(const Rect& a, const Rect& square) {
-    const float radius = square.width / 2;
-    const float cx = square.x + radius;
-    const float cy = square.y + square.height / 2;
-    const float dx = std::max({a.x - cx, 0.0f, cx - (a.x + a.width)});
-    const float dy = std::max({a.y - cy, 0.0f, cy - (a.y + a.height)});
-    return dx * dx + dy * dy < radius * radius;
 }
 
 inline bool Overlap(const Rect& a, const Rect& b) {

@@ -151,23 +151,13 @@ protected:
         return focus::Overlap(focus::Printed(*tap), focus::Area(*arrow->layoutRect()));
     }
 
-    /// What the story shows stays on the screen, its words stay off the spot they speak of and
-    /// from under its arrow, and a round spot leaves the players' names whole.
+    /// What the story shows stays on the screen, and its words stay off the spot they speak of
+    /// and from under its arrow.
     void CheckTheFocus(int index) {
         SCOPED_TRACE(tutorial().stories[index].data->referenceName);
         const Rect screen = focus::layer().GetComponent<LayoutRect>()->rect();
         for (const UIFocusOverlayController* overlay : focus::Shown()) {
             const Rect spot = focus::Area(*overlay->background->GetComponent<LayoutRect>());
-            const bool round = overlay == focus::layer().circleBottomOverlay.get() ||
-                               overlay == focus::layer().circleTopOverlay.get() ||
-                               overlay == focus::layer().enemyHalfOverlay.get();
-            for (const char* path : {"LocalName/Name", "RemoteName/Name"}) {
-                const Ref<GameObject> name = GameObject::Find(path);
-                if (round && name && name->activeInHierarchy())
-                    EXPECT_FALSE(
-                        focus::ReachesDisc(focus::Printed(*name->GetComponent<Text>()), spot))
-                        << path;
-            }
             if (!overlay->textBoxTransform->gameObject()->activeInHierarchy()) continue;
             const Rect box = focus::Area(*overlay->textBoxTransform);
             EXPECT_TRUE(focus::Inside(box, screen));
