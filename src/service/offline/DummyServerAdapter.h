@@ -29,6 +29,8 @@ public:
     /// Moves the service's clock on, once the calls under way have ended: for developers who
     /// would see what the passing of time brings.
     static void PassTime(TimeSpan span);
+    /// For tests of lost replies: the next call is carried out, and answered `TimedOut`.
+    static void LoseNextAnswer();
 
     DummyServerAdapter();
 
