@@ -223,6 +223,7 @@ TEST(DefaultServerTest, GivesTheDesignDataAndNothingElse) {
 TEST_F(DummyServerAdapterTest, ACallRepeatedFromARetryIsAppliedOnce) {
     Play(Outcome::Win);
     for (auto& [type, most] : record().MaximumUpgradeLevels) most = std::max(most, 3);
+    record().DailyChallengeReward = dto::DailyChallengeRewardStateType::Available;
     const auto& ancient = *std::ranges::find(
         design().AncientsUnits, 0, [](const auto& unit) { return unit->metaData.startLevel; });
     const int heroSkin = design().FindGorath(2)->gorathData->skins.at(1)->skinID;
@@ -253,6 +254,10 @@ TEST_F(DummyServerAdapterTest, ACallRepeatedFromARetryIsAppliedOnce) {
              service->WatchVideoBundle(design().FrontScreenVideoBundle->BundleId, reply);
          }},
         {"double-up", [&](auto reply) { service->DoubleUpGameOver(Guid(), reply); }},
+        // A claim is made once anyway, but its repeat must still bring what it granted.
+        {"claim",
+         [&](auto reply) { service->ClaimOneTime(OneTimeClaim::LikeMorvendelPage, reply); }},
+        {"daily challenge", [&](auto reply) { service->ClaimDailyChallengeReward(true, reply); }},
         {"match start", [&](auto reply) { service->StartMatch(-1, reply); }},
     };
     const auto answer = [this](const std::function<void(PlayerCallback)>& send) {
