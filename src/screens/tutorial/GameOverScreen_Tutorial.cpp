@@ -296,10 +296,17 @@ void GameOverScreen_Tutorial::AnimateHeartCross(int heart, float delay, Action<>
                 icon->color = Lerp8Bit(Color::white, target, progress);
             });
     };
+    // The scale waits at least for the next frame, even when the pause between is none.
     const auto scale = [this, tween, fadeIcon] {
-        ExtensionMethods::Delay(this, DELAY_BETWEEN_CROSS_AND_SCALE, [this, tween, fadeIcon] {
+        const auto play = [this, tween, fadeIcon] {
             ExtensionMethods::Delay(this, tween.get(), true, fadeIcon);
-        });
+        };
+        if (DELAY_BETWEEN_CROSS_AND_SCALE > 0) {
+            ExtensionMethods::Delay(this, DELAY_BETWEEN_CROSS_AND_SCALE, play);
+        } else {
+            ExtensionMethods::DelayUntilCondition(
+                this, [first = true]() mutable { return !std::exchange(first, false); }, play);
+        }
     };
     const auto rightStroke = [this, right, scale] {
         ExtensionMethods::Delay(this, CROSS_DURATION_RIGHT, scale,

@@ -156,9 +156,10 @@ void DummyServerAdapter::LoseNextAnswer() {
     World::Get<OfflineService>().loseNextAnswer = true;
 }
 
-void DummyServerAdapter::PlayerCall(std::string_view logLine, Rule rule, PlayerCallback callback) {
+void DummyServerAdapter::PlayerCall(std::string_view logLine, Rule rule, PlayerCallback callback,
+                                    std::string_view kind) {
     if (!logLine.empty()) Log::Info(logLine);
-    std::string request(logLine);
+    std::string request(kind.empty() ? logLine : kind);
     std::string id = RequestIds::Take(request);
     DelayCall([rule = std::move(rule), id](OfflineRules& rules) { rules.ApplyOnce(id, rule); },
               [this, request = std::move(request), id,

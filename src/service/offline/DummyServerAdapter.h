@@ -103,7 +103,9 @@ private:
 
     void DelayCall(Rule process, Completion onComplete);
     /// A call that is answered with the player, and with the rewards that it alone has granted.
-    void PlayerCall(std::string_view logLine, Rule rule, PlayerCallback callback);
+    /// `kind` names the request where the log line does not.
+    void PlayerCall(std::string_view logLine, Rule rule, PlayerCallback callback,
+                    std::string_view kind = {});
     void AnswerWithPlayer(const DownloadResult& result, const PlayerCallback& callback) const;
     void LeaderBoardCall(OfflineLeaderBoard OfflineRules::* board, LeaderBoardCallback callback);
     void Grant(std::string_view logLine, dto::RewardType type, int amount, PlayerCallback callback);

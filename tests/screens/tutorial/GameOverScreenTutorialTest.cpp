@@ -88,7 +88,10 @@ TEST_F(GameOverScreenTutorialTest, AWinCrossesTheNextHeartAfterTheGoldAndATapGoe
     std::string goldWhenExpanding;
     float expansionWhenCrossing = -1;
     for (int frame = 0; frame < 600 && !screen.acceptsTap(); ++frame) {
-        if (goldWhenExpanding.empty() && Expansion() > 0) goldWhenExpanding = Gold();
+        if (goldWhenExpanding.empty() && Expansion() > 0) {
+            goldWhenExpanding = Gold();
+            PictureIfAsked("tutorial-results-gold");
+        }
         if (expansionWhenCrossing < 0 && screen.cell().hearts.at(1).cross->activeSelf())
             expansionWhenCrossing = Expansion();
         Play("wait 0.02");
