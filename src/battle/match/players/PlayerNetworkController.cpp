@@ -9,6 +9,7 @@
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/simulation/players/PlayerStats.h"
+#include "battle/simulation/players/PlayerStatsEntity.h"
 
 namespace gorath {
 
@@ -87,7 +88,14 @@ void PlayerNetworkController::RemoteSetStatValue(int playerID, int amount, int s
     const auto resource = RequireEnum<PlayerStatType>(statType);
     Require(resource != PlayerStatType::None, "no such resource");
     if (laneID != noLane) RequireLane(laneID);
-    RequirePlayer(playerID).stats->SetStatValue(amount, resource, laneID, resetLastUpdateTime);
+    PlayerStats& stats = *RequirePlayer(playerID).stats;
+    // Mana is clamped to its bar; a village is never healed past its start, nor charges gained.
+    if (const PlayerStatsEntity* stat = stats.GetStat(resource);
+        stat && resource != PlayerStatType::Mana && IsFromPeer()) {
+        Require(amount <= stat->InitialValue, "more than the resource began with");
+        if (resource != PlayerStatType::Health) Require(amount >= 0, "a negative count");
+    }
+    stats.SetStatValue(amount, resource, laneID, resetLastUpdateTime);
 }
 
 }  // namespace gorath

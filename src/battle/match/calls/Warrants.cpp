@@ -1,0 +1,283 @@
+#include "battle/match/calls/Warrants.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/math/Math.h"
+#include "battle/match/orbs/Orb.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/session/TimeManager.h"
+#include "battle/match/spells/effects/SpellEffectLaneLaser.h"
+#include "battle/match/spells/effects/SpellEffectMove.h"
+#include "battle/match/spells/effects/SpellEffectTransform.h"
+#include "battle/match/spells/effects/SpellEffectVillageDamage.h"
+#include "battle/simulation/lanes/LaneController.h"
+#include "battle/simulation/lanes/LaneManager.h"
+#include "battle/simulation/players/PlayerStats.h"
+#include "battle/simulation/players/PlayerStatsEntity.h"
+#include "battle/simulation/players/SkillPointManager.h"
+#include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitManager.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/heroes/GorathData.h"
+#include "gamedata/skills/SkillKinds.h"
+#include "gamedata/spells/CannonSpellData.h"
+#include "gamedata/spells/UnitSpellData.h"
+#include "gamedata/tuning/CoreGameSettingsData.h"
+#include "gamedata/units/UnitData.h"
+
+namespace gorath {
+namespace {
+
+/// How far apart the two peers may see a unit, in lane units: it walks on between their views.
+constexpr float positionSlack = 1.5f;
+/// The cast times of later hits are sums of floats, worked out the same way on both peers.
+constexpr double timeSlack = 1e-3;
+
+template <class Effect>
+std::vector<const Effect*> EffectsOf(const SpellData& spell) {
+    std::vector<const Effect*> found;
+    if (const auto* unitSpell = dynamic_cast<const UnitSpellData*>(&spell)) {
+        for (const auto& effect : unitSpell->effects) {
+            if (const auto* each = dynamic_cast<const Effect*>(effect.get())) found.push_back(each);
+        }
+    }
+    return found;
+}
+
+int VillageDamageOf(const UnitSpellData& spell) {
+    int sum = 0;
+    for (const auto* effect : EffectsOf<SpellEffectVillageDamage>(spell))
+        sum += std::max(0, effect->villageDamage);
+    return sum;
+}
+
+/// The most village damage that a laser can do: it damages at each end it reaches.
+int LaserDamageOf(const UnitSpellData& spell) {
+    const auto sweeps = EffectsOf<SpellEffectLaneLaser>(spell);
+    const auto damages = EffectsOf<SpellEffectVillageDamage>(spell);
+    if (sweeps.empty() || damages.empty()) return 0;
+    const int lanes = static_cast<int>(LaneManager::instance()->laneControllers.size());
+    return lanes * (std::max(0, sweeps.back()->maxRepeatsPrLane) + 1) *
+           std::max(0, damages.back()->villageDamage);
+}
+
+}  // namespace
+
+void Warrants::OnOrbPlayed(const Orb& orb, int laneID, double activationTime) {
+    plays.push_back({orb.orbType(), orb.orbID(), laneID, activationTime, orb.GetOrbCost()});
+}
+
+void Warrants::OnSpellQueued(const SpellData& spell, double castTime) {
+    Cast cast{spell.ID, castTime, castTime, 1};
+    if (const auto* unitSpell = dynamic_cast<const UnitSpellData*>(&spell);
+        unitSpell && unitSpell->propagation.type == SpellPropagationType::RandomHit) {
+        cast.uses = std::max(1, unitSpell->propagation.numTargets +
+                                    player->skillPointManager->GetSpellTargetCount(spell.ID));
+        cast.lastCastTime = castTime + unitSpell->propagation.delay * (cast.uses - 1);
+    }
+    casts.push_back(cast);
+}
+
+void Warrants::OnTargetsNamed(const SpellData& spell, const std::vector<std::uint8_t>& targetIDs) {
+    // What a spell left unused lapses once its units have gone.
+    std::erase_if(changes, [](const Change& change) {
+        return change.kind != Kind::Cannon && !UnitManager::instance()->GetUnit(change.targetID);
+    });
+    const bool isCannonSpell = dynamic_cast<const CannonSpellData*>(&spell) != nullptr;
+    const bool transforms = !EffectsOf<SpellEffectTransform>(spell).empty();
+    const bool moves = !EffectsOf<SpellEffectMove>(spell).empty();
+    for (const std::uint8_t id : targetIDs) {
+        if (isCannonSpell) changes.push_back({Kind::Cannon, id, spell.ID});
+        if (transforms) changes.push_back({Kind::Transform, id, spell.ID});
+        if (moves) changes.push_back({Kind::Move, id, spell.ID});
+    }
+}
+
+void Warrants::OnLanesNamed(const UnitSpellData& spell, int laneID, bool isLaser) {
+    if (isLaser) {
+        villageDamage += LaserDamageOf(spell);
+        return;
+    }
+    const auto lanes = LaneManager::instance()->GetLanes(laneID, spell.lanes);
+    villageDamage += static_cast<int>(lanes.size()) * VillageDamageOf(spell);
+}
+
+bool Warrants::MaySetStat(PlayerController& target, int value, int statType) {
+    if (&target == player) return MaySetOwnStat(value, statType);
+    return statType == static_cast<int>(PlayerStatType::Health) &&
+           &target == player->opponent().get() && MayDamageVillage(target, value);
+}
+
+bool Warrants::MaySetOwnStat(int value, int statType) {
+    const auto resource = static_cast<PlayerStatType>(statType);
+    const PlayerStatsEntity* stat = player->stats->GetStat(resource);
+    if (!stat) return false;
+    const int current = stat->CurrentValue;
+    switch (resource) {
+        // A player may give up, never heal its own village.
+        case PlayerStatType::Health: return value <= current;
+
+        case PlayerStatType::Mana: {
+            if (value < 0) return false;
+            if (value <= current) {
+                int payment = current - value;
+                for (Play& play : plays) {
+                    const int share = std::min(payment, play.cost - play.paid);
+                    play.paid += share;
+                    payment -= share;
+                }
+                return true;
+            }
+            const int most = Math::ToInt(stat->minMaxValue.y);
+            // Only a potion fills the bar past its top; the excess is cut off.
+            if (value > most && potionMana == 0) return false;
+            const int rise = std::min(value, most) - current;
+            const int regained = ManaRegained();
+            if (rise <= regained) return true;
+            if (rise > regained + potionMana) return false;
+            potionMana = 0;
+            return true;
+        }
+
+        case PlayerStatType::ManaPotion:
+        case PlayerStatType::GorathPower: {
+            if (value > current || value < current - 1 || value < 0) return false;
+            if (value == current) return true;
+            if (resource == PlayerStatType::GorathPower) {
+                ++heroPowers;
+            } else {
+                potionMana += InterfaceStaticData::gameSettings()->manaPotionEffect +
+                              Math::ToInt(player->skillPointManager->GetDefaultModifier(
+                                  SPModifierType::ManaPotionAmount));
+            }
+            return true;
+        }
+
+        case PlayerStatType::None: break;
+    }
+    return false;
+}
+
+int Warrants::ManaRegained() const {
+    const float interval = InterfaceStaticData::gameSettings()->manaRegenTime;
+    if (interval <= 0) return 1;
+    const PlayerStatsEntity& mana = *player->stats->GetStat(PlayerStatType::Mana);
+    // Half an interval of slack, for the time that one point took to come and the next did not.
+    // A point refused for coming too early is made up by the next, which finds two intervals.
+    const double elapsed = TimeManager::networkTime() - mana.lastUpdateTime;
+    return static_cast<int>(std::floor(elapsed / interval + 0.5));
+}
+
+bool Warrants::MayDamageVillage(const PlayerController& target, int value) {
+    // The guest subtracts from what it saw, which may be more than the village has left now; so
+    // the damage taken here is at most what was sent.
+    const int damage = target.stats->GetStatValue(PlayerStatType::Health) - value;
+    if (damage < 0 || damage > villageDamage) return false;
+    villageDamage -= damage;
+    return true;
+}
+
+bool Warrants::TakePlay(OrbType orbType, int orbID, int laneID, double activationTime) {
+    const auto found = std::ranges::find_if(plays, [&](const Play& play) {
+        return play.orbType == orbType && play.orbID == orbID && play.laneID == laneID &&
+               play.activationTime == activationTime;
+    });
+    if (found == plays.end() || found->paid < found->cost) return false;
+    plays.erase(found);
+    return true;
+}
+
+bool Warrants::TakeHeroPower(int spellID, int laneID) {
+    const GorathData* hero = player->gorathData();
+    if (heroPowers == 0 || !hero || hero->specialPower.orbID != spellID || laneID != 0)
+        return false;
+    --heroPowers;
+    return true;
+}
+
+bool Warrants::TakeCast(int spellID, double castTime, bool isAbort) {
+    const auto found = std::ranges::find_if(casts, [&](const Cast& cast) {
+        return cast.spellID == spellID && (isAbort || (castTime >= cast.castTime - timeSlack &&
+                                                       castTime <= cast.lastCastTime + timeSlack));
+    });
+    if (found == casts.end()) return false;
+    if (isAbort || --found->uses == 0) casts.erase(found);
+    return true;
+}
+
+bool Warrants::TakeTransform(int playerID, int unitKind, int laneID, float laneT) {
+    const UnitData* kind = InterfaceStaticData::GetUnitData(unitKind);
+    if (!kind) return false;
+    for (Change& change : changes) {
+        if (change.kind != Kind::Transform || change.isAdded) continue;
+        const Ref<UnitController> unit = UnitManager::instance()->GetUnit(change.targetID);
+        const SpellData* spell = InterfaceStaticData::GetSpellData(change.spellID);
+        if (!unit || !spell || unit->playerID() != playerID || unit->laneID() != laneID) continue;
+        const auto effects = EffectsOf<SpellEffectTransform>(*spell);
+        if (std::ranges::none_of(effects, [&](const auto* e) { return e->unit.orbID == unitKind; }))
+            continue;
+        const float stepBack = std::max(0.f, kind->colliderWidth - unit->data().colliderWidth) / 2;
+        if (laneT < unit->laneT - stepBack - positionSlack || laneT > unit->laneT + positionSlack)
+            continue;
+        change.isAdded = true;
+        return true;
+    }
+    return false;
+}
+
+bool Warrants::TakeRemoval(int unitNetworkID) {
+    const auto found = std::ranges::find_if(changes, [&](const Change& change) {
+        return change.kind == Kind::Transform && change.isAdded && change.targetID == unitNetworkID;
+    });
+    if (found == changes.end()) return false;
+    changes.erase(found);
+    return true;
+}
+
+bool Warrants::TakeMove(int unitNetworkID, int laneID, float laneT) {
+    const Ref<UnitController> unit = UnitManager::instance()->GetUnit(unitNetworkID);
+    if (!unit) return false;
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        if (change->kind != Kind::Move || change->targetID != unitNetworkID) continue;
+        const SpellData* spell = InterfaceStaticData::GetSpellData(change->spellID);
+        if (!spell) continue;
+        for (const SpellEffectMove* move : EffectsOf<SpellEffectMove>(*spell)) {
+            const auto lanes = LaneManager::instance()->GetLanes(unit->laneID(), move->lane);
+            const bool isCandidate = std::ranges::any_of(
+                lanes, [&](const Ref<LaneController>& lane) { return lane->laneID == laneID; });
+            const bool isPlaced =
+                move->toStart ? laneT == 0 : std::abs(laneT - unit->laneT) <= positionSlack;
+            if (isCandidate && isPlaced) {
+                changes.erase(change);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Warrants::TakeCannon(int cannonNetworkID, int newOwnerID) {
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        if (change->kind != Kind::Cannon || change->targetID != cannonNetworkID) continue;
+        const auto* spell = dynamic_cast<const CannonSpellData*>(
+            InterfaceStaticData::GetSpellData(change->spellID));
+        if (!spell) continue;
+        const Ref<PlayerController> opponent = player->opponent();
+        bool isAllowed = false;
+        switch (spell->setOwner) {
+            case PlayerTargetType::None:
+            case PlayerTargetType::All: isAllowed = newOwnerID == -1; break;
+            case PlayerTargetType::Friendly: isAllowed = newOwnerID == player->playerID(); break;
+            case PlayerTargetType::Enemy:
+                isAllowed = opponent && newOwnerID == opponent->playerID();
+                break;
+        }
+        if (!isAllowed) continue;
+        changes.erase(change);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace gorath
