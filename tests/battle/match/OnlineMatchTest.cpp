@@ -354,14 +354,22 @@ TEST_F(OnlineMatchTest, AGuestsChargesBringTheirMana) {
     StartOnlineBattle(true);
     ASSERT_TRUE(Passes(calls::SetStatValue, remoteID, 2, Mana, -1, true));
     StepSeconds(2.2);
-    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 4, Mana, -1, true));
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 5, Mana, -1, true));
     EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, 3, Mana, -1, true));
-    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 4, Mana, -1, true)) << "too soon";
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 5, Mana, -1, true)) << "too soon";
+    // A point that came a little early is owed to the next interval.
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, 4, Mana, -1, true));
+    StepSeconds(1.5);
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 5, Mana, -1, true));
+    // Points that a stalled link held back come together.
+    StepSeconds(6);
+    for (const int mana : {5, 6, 7})
+        EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, mana, Mana, -1, true)) << mana;
 
     const int charges = Stat(remote(), ManaPotion);
     EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, charges - 2, ManaPotion, -1, true));
     EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, charges - 1, ManaPotion, -1, true));
-    const int filled = 3 + tuning().manaPotionEffect;
+    const int filled = Stat(remote(), Mana) + tuning().manaPotionEffect;
     EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, filled, Mana, -1, true));
     EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, filled + 1, Mana, -1, true));
 

@@ -1,6 +1,7 @@
 #include "battle/match/calls/Warrants.h"
 
 #include <algorithm>
+
 #include <cmath>
 
 #include "base/math/Math.h"
@@ -31,6 +32,11 @@ namespace {
 
 /// How far apart the two peers may see a unit, in lane units: it walks on between their views.
 constexpr float positionSlack = 1.5f;
+/// Regeneration that a guest may claim at once: what a short stall of the link holds back.
+constexpr double mostBankedMana = 3;
+/// One point more than earned, for a point that took a little less than an interval to arrive
+/// after the one before it. It is paid back from the next interval.
+constexpr double manaGrace = 1;
 /// The cast times of later hits are sums of floats, worked out the same way on both peers.
 constexpr double timeSlack = 1e-3;
 
@@ -120,6 +126,7 @@ bool Warrants::MaySetOwnStat(int value, int statType) {
 
         case PlayerStatType::Mana: {
             if (value < 0) return false;
+            AccrueMana();
             if (value <= current) {
                 int payment = current - value;
                 for (Play& play : plays) {
@@ -127,16 +134,22 @@ bool Warrants::MaySetOwnStat(int value, int statType) {
                     play.paid += share;
                     payment -= share;
                 }
+                // A payment restarts the guest's interval, and what it had earned of it is lost.
+                manaCredit = std::min(manaCredit, 0.0);
                 return true;
             }
             const int most = Math::ToInt(stat->minMaxValue.y);
             // Only a potion fills the bar past its top; the excess is cut off.
             if (value > most && potionMana == 0) return false;
             const int rise = std::min(value, most) - current;
-            const int regained = ManaRegained();
-            if (rise <= regained) return true;
-            if (rise > regained + potionMana) return false;
-            potionMana = 0;
+            const int fromPotion = std::min(potionMana, rise);
+            const int regained = rise - fromPotion;
+            if (regained > manaCredit + manaGrace) return false;
+            manaCredit = std::max(-manaGrace, manaCredit - regained);
+            if (fromPotion > 0) {
+                potionMana = 0;
+                manaCredit = std::min(manaCredit, 0.0);
+            }
             return true;
         }
 
@@ -159,14 +172,16 @@ bool Warrants::MaySetOwnStat(int value, int statType) {
     return false;
 }
 
-int Warrants::ManaRegained() const {
-    const float interval = InterfaceStaticData::gameSettings()->manaRegenTime;
-    if (interval <= 0) return 1;
+void Warrants::AccrueMana() {
     const PlayerStatsEntity& mana = *player->stats->GetStat(PlayerStatType::Mana);
-    // Half an interval of slack, for the time that one point took to come and the next did not.
-    // A point refused for coming too early is made up by the next, which finds two intervals.
-    const double elapsed = TimeManager::networkTime() - mana.lastUpdateTime;
-    return static_cast<int>(std::floor(elapsed / interval + 0.5));
+    const double now = TimeManager::networkTime();
+    if (lastManaLook < 0) lastManaLook = mana.lastUpdateTime;
+    const float interval = InterfaceStaticData::gameSettings()->manaRegenTime;
+    // A full bar earns nothing, as the guest's own regeneration stops there.
+    if (interval > 0 && static_cast<float>(mana.CurrentValue) < mana.minMaxValue.y) {
+        manaCredit = std::min(mostBankedMana, manaCredit + (now - lastManaLook) / interval);
+    }
+    lastManaLook = now;
 }
 
 bool Warrants::MayDamageVillage(const PlayerController& target, int value) {

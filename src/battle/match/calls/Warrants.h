@@ -76,7 +76,8 @@ private:
 
     bool MaySetOwnStat(int value, int statType);
     bool MayDamageVillage(const PlayerController& target, int value);
-    int ManaRegained() const;
+    /// Counts the regeneration that the guest's mana earned since the last look.
+    void AccrueMana();
 
     PlayerController* player;
     std::vector<Play> plays;
@@ -84,6 +85,9 @@ private:
     std::vector<Change> changes;
     int heroPowers = 0;
     int potionMana = 0;
+    /// Points of mana regeneration earned and not yet claimed; the last look on the match clock.
+    double manaCredit = 0;
+    double lastManaLook = -1;
     int villageDamage = 0;
 };
 
