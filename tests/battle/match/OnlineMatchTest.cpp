@@ -262,6 +262,7 @@ TEST_F(OnlineMatchTest, AGuestDecidesNothingThatItsPlaysDoNotPayFor) {
         EXPECT_FALSE(Passes(call...)) << what;
     };
     refused("another's emote", calls::SendEmote, localID, 0);
+    refused("an emote that does not exist", calls::SendEmote, remoteID, 250);
     refused("the master's village", calls::SetStatValue, localID, 1, Health, 1, true);
     refused("its own village healed", calls::SetStatValue, remoteID, 45, Health, -1, true);
     refused("the master's mana", calls::SetStatValue, localID, 0, Mana, -1, true);

@@ -66,7 +66,9 @@ void PlayerNetworkController::SendEmote(int emoteID, int playerID) {
 
 void PlayerNetworkController::RemoteSendEmote(int playerID, int emoteID) {
     RequirePlayer(playerID);
-    UIGameController::instance()->emotesPanel->DisplayEmote(playerID, emoteID);
+    const Ref<UIEmotesPanelController> panel = UIGameController::instance()->emotesPanel;
+    if (IsFromPeer()) Require(panel->HasEmote(emoteID), "no such emote");
+    panel->DisplayEmote(playerID, emoteID);
 }
 
 void PlayerNetworkController::ChangeStatValue(int playerID, int amount, PlayerStatType statType,
