@@ -224,8 +224,10 @@ TEST_F(OnlineMatchTest, ARoomLostWhileLoadingTakesTheSessionDownQuietly) {
 TEST_F(OnlineMatchTest, TheGuestFollowsTheMastersPausedTime) {
     StartOnlineBattle(false);
     const double before = TimeManager::networkTime();
-    ASSERT_TRUE(Passes(calls::SetPausedTime, 20));
-    EXPECT_NEAR(TimeManager::networkTime(), before - 20, 0.1);
+    // The master cannot have been paused for longer than the clock has run.
+    const double paused = before / 2;
+    ASSERT_TRUE(Passes(calls::SetPausedTime, paused));
+    EXPECT_NEAR(TimeManager::networkTime(), before - paused, 0.1);
     StepSeconds(6);
     EXPECT_TRUE(service->SentCalls(calls::SetPausedTime).empty());
 }
@@ -419,6 +421,8 @@ TEST_F(OnlineMatchTest, PositionsAndAmountsOutOfTheirRangeAreRefused) {
     EXPECT_FALSE(Passes(calls::AddUnit, 0, remoteID, grunt, 0, now, 0.f, MixedArray{}));
     EXPECT_FALSE(Passes(calls::SetStatValue, localID, 51, Health, -1, true));
     EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, -1, ManaPotion, -1, true));
+    EXPECT_FALSE(Passes(calls::SetPausedTime, -1));
+    EXPECT_FALSE(Passes(calls::SetPausedTime, 1e12));
     EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, -3, Health, 0, true)) << "a killing blow";
 }
 
