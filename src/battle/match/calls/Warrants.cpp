@@ -24,6 +24,7 @@
 #include "gamedata/skills/SkillKinds.h"
 #include "gamedata/spells/CannonSpellData.h"
 #include "gamedata/spells/UnitSpellData.h"
+#include "gamedata/tuning/AIProfileData.h"
 #include "gamedata/tuning/CoreGameSettingsData.h"
 #include "gamedata/units/UnitData.h"
 
@@ -66,6 +67,18 @@ int LaserDamageOf(const UnitSpellData& spell) {
     const int lanes = static_cast<int>(LaneManager::instance()->laneControllers.size());
     return lanes * (std::max(0, sweeps.back()->maxRepeatsPrLane) + 1) *
            std::max(0, damages.back()->villageDamage);
+}
+
+/// The shortest interval at which any player regains a point of mana. The computer may regain it
+/// faster than a person, and it plays a guest's side when a test drive puts it at the controls.
+float FastestManaInterval() {
+    const CoreGameSettingsData& tuning = *InterfaceStaticData::gameSettings();
+    float fastest = 1;
+    for (const AIProfileData& profile : tuning.aiProfiles) {
+        fastest =
+            std::min({fastest, profile.manaTickerMultiplier.x, profile.manaTickerMultiplier.y});
+    }
+    return tuning.manaRegenTime * std::max(0.f, fastest);
 }
 
 }  // namespace
@@ -176,7 +189,7 @@ void Warrants::AccrueMana() {
     const PlayerStatsEntity& mana = *player->stats->GetStat(PlayerStatType::Mana);
     const double now = TimeManager::networkTime();
     if (lastManaLook < 0) lastManaLook = mana.lastUpdateTime;
-    const float interval = InterfaceStaticData::gameSettings()->manaRegenTime;
+    const float interval = FastestManaInterval();
     // A full bar earns nothing, as the guest's own regeneration stops there.
     if (interval > 0 && static_cast<float>(mana.CurrentValue) < mana.minMaxValue.y) {
         manaCredit = std::min(mostBankedMana, manaCredit + (now - lastManaLook) / interval);
