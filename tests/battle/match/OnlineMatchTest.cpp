@@ -20,6 +20,7 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/sound/GorathAudioPlayer.h"
 #include "gamedata/spells/UnitSpellData.h"
+#include "gamedata/tuning/AIProfileData.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/BattleTest.h"
 
@@ -354,6 +355,7 @@ TEST_F(OnlineMatchTest, AGuestsPlaysAndSpellsBringWhatFollowsFromThem) {
 
 TEST_F(OnlineMatchTest, AGuestsChargesBringTheirMana) {
     tuning().manaRegenTime = 2;
+    for (AIProfileData& profile : tuning().aiProfiles) profile.manaTickerMultiplier = {1, 1};
     StartOnlineBattle(true);
     ASSERT_TRUE(Passes(calls::SetStatValue, remoteID, 2, Mana, -1, true));
     StepSeconds(2.2);
