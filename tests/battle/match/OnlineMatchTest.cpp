@@ -389,6 +389,28 @@ TEST_F(OnlineMatchTest, AGuestsChargesBringTheirMana) {
     EXPECT_FALSE(Passes(calls::QueueSpell, remoteID, power, 0, now));
 }
 
+TEST_F(OnlineMatchTest, APointRefusedForComingEarlyDoesNotCostTheGuestItsNextOrb) {
+    tuning().manaRegenTime = 2;
+    for (AIProfileData& profile : tuning().aiProfiles) profile.manaTickerMultiplier = {1, 1};
+    StartOnlineBattle(true);
+    const OrbPool& units = *remote().orbManager->GetOrbPool(OrbType::Unit);
+    ASSERT_TRUE(StepUntil(
+        [&] { return units.hand[0] && units.hand[0]->readyTime < TimeManager::networkTime(); }));
+    ASSERT_TRUE(Passes(calls::SetStatValue, remoteID, 5, Mana, -1, true));
+    ASSERT_TRUE(Passes(calls::SetStatValue, remoteID, 6, Mana, -1, true));
+    // The guest holds 7 from here on, this peer 6.
+    ASSERT_FALSE(Passes(calls::SetStatValue, remoteID, 7, Mana, -1, true));
+
+    const Orb& orb = *units.hand[0];
+    const int orbID = orb.orbID();
+    const int cost = orb.GetOrbCost();
+    const double time = TimeManager::networkTime();
+    ASSERT_TRUE(Passes(calls::ActivateOrb, remoteID, 0, OrbType::Unit, orbID, 1, time));
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, 7 - cost, Mana, 1, true));
+    EXPECT_TRUE(Passes(calls::QueueUnit, remoteID, orbID, 1, time));
+    EXPECT_EQ(Stat(remote(), Mana), 7 - cost);
+}
+
 TEST_F(OnlineMatchTest, AGuestsSpellDamagesTheVillageByNoMoreThanItDoes) {
     StartOnlineBattle(true);
     const SpellData& boulder = SpellNamed("Boulder");

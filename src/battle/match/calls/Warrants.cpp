@@ -33,6 +33,8 @@ namespace {
 
 /// How far apart the two peers may see a unit, in lane units: it walks on between their views.
 constexpr float positionSlack = 1.5f;
+/// How long a value that this peer sent may take to reach the guest and be built on there.
+constexpr double settingTravelTime = 3;
 /// Regeneration that a guest may claim at once: what a short stall of the link holds back.
 constexpr double mostBankedMana = 3;
 /// One point more than earned, for a point that took a little less than an interval to arrive
@@ -137,34 +139,7 @@ bool Warrants::MaySetOwnStat(int value, int statType) {
         // A player may give up, never heal its own village.
         case PlayerStatType::Health: return value <= current;
 
-        case PlayerStatType::Mana: {
-            if (value < 0) return false;
-            AccrueMana();
-            if (value <= current) {
-                int payment = current - value;
-                for (Play& play : plays) {
-                    const int share = std::min(payment, play.cost - play.paid);
-                    play.paid += share;
-                    payment -= share;
-                }
-                // A payment restarts the guest's interval, and what it had earned of it is lost.
-                manaCredit = std::min(manaCredit, 0.0);
-                return true;
-            }
-            const int most = Math::ToInt(stat->minMaxValue.y);
-            // Only a potion fills the bar past its top; the excess is cut off.
-            if (value > most && potionMana == 0) return false;
-            const int rise = std::min(value, most) - current;
-            const int fromPotion = std::min(potionMana, rise);
-            const int regained = rise - fromPotion;
-            if (regained > manaCredit + manaGrace) return false;
-            manaCredit = std::max(-manaGrace, manaCredit - regained);
-            if (fromPotion > 0) {
-                potionMana = 0;
-                manaCredit = std::min(manaCredit, 0.0);
-            }
-            return true;
-        }
+        case PlayerStatType::Mana: return MaySetMana(*stat, value);
 
         case PlayerStatType::ManaPotion:
         case PlayerStatType::GorathPower: {
@@ -185,6 +160,61 @@ bool Warrants::MaySetOwnStat(int value, int statType) {
     return false;
 }
 
+void Warrants::OnMasterSet(int statType, int value) {
+    const double now = TimeManager::networkTime();
+    std::erase_if(masterSettings,
+                  [&](const Setting& setting) { return setting.time < now - settingTravelTime; });
+    masterSettings.push_back({statType, value, now});
+}
+
+std::vector<int> Warrants::Bases(int statType, int current, int claimed) const {
+    std::vector<int> bases{current};
+    if (claimed >= 0) bases.push_back(claimed);
+    const double since = TimeManager::networkTime() - settingTravelTime;
+    for (const Setting& setting : masterSettings) {
+        if (setting.statType == statType && setting.time >= since) bases.push_back(setting.value);
+    }
+    return bases;
+}
+
+// Values travel whole, not as changes, so a value that this peer sent and one that the guest
+// worked out from what it saw before can cross on the way. Each change is therefore judged from
+// whichever of the values that the guest may have seen explains it.
+bool Warrants::MaySetMana(const PlayerStatsEntity& mana, int value) {
+    if (value < 0) return false;
+    AccrueMana();
+    const int most = Math::ToInt(mana.minMaxValue.y);
+    const int highest = std::ranges::max(
+        Bases(static_cast<int>(PlayerStatType::Mana), mana.CurrentValue, claimedMana));
+    // The guest goes on from its own value when one was refused here, so a payment counts from
+    // that; but however it is counted, the guest ends no higher than it could have regained.
+    const int payment = std::max(highest, seenMana) - value;
+    const int rise = std::min(value, most) - highest;
+    // Only a potion fills the bar past its top; the excess is cut off.
+    const bool isAllowed = [&] {
+        if (value > most && potionMana == 0) return false;
+        if (rise <= 0) return true;
+        const int fromPotion = std::min(rise, payment > 0 ? 0 : potionMana);
+        const int regained = rise - fromPotion;
+        if (regained > manaCredit + manaGrace) return false;
+        manaCredit = std::max(-manaGrace, manaCredit - regained);
+        if (fromPotion > 0) potionMana = 0;
+        return true;
+    }();
+    seenMana = std::min(value, most);
+    if (!isAllowed) return false;
+
+    // A payment restarts the guest's interval, so that it earns a little less than counted here;
+    // that slack absorbs points that arrive late and the next ones early.
+    for (int left = std::max(0, payment); Play & play : plays) {
+        const int share = std::min(left, play.cost - play.paid);
+        play.paid += share;
+        left -= share;
+    }
+    claimedMana = seenMana;
+    return true;
+}
+
 void Warrants::AccrueMana() {
     const PlayerStatsEntity& mana = *player->stats->GetStat(PlayerStatType::Mana);
     const double now = TimeManager::networkTime();
@@ -197,12 +227,19 @@ void Warrants::AccrueMana() {
     lastManaLook = now;
 }
 
-bool Warrants::MayDamageVillage(const PlayerController& target, int value) {
-    // The guest subtracts from what it saw, which may be more than the village has left now; so
-    // the damage taken here is at most what was sent.
-    const int damage = target.stats->GetStatValue(PlayerStatType::Health) - value;
+bool Warrants::MayDamageVillage(PlayerController& target, int value) {
+    // The least damage that one of the values the guest may have seen explains. The village is
+    // never raised by it: the handler keeps the lower of the two.
+    const std::vector<int> bases =
+        target.warrants->Bases(static_cast<int>(PlayerStatType::Health),
+                               target.stats->GetStatValue(PlayerStatType::Health), claimedVillage);
+    int damage = -1;
+    for (const int base : bases) {
+        if (base >= value && (damage < 0 || base - value < damage)) damage = base - value;
+    }
     if (damage < 0 || damage > villageDamage) return false;
     villageDamage -= damage;
+    claimedVillage = value;
     return true;
 }
 

@@ -10,6 +10,7 @@ namespace gorath {
 class CannonController;
 class Orb;
 class PlayerController;
+class PlayerStatsEntity;
 struct SpellData;
 struct UnitSpellData;
 
@@ -35,6 +36,8 @@ public:
     void OnTargetsNamed(const SpellData& spell, const std::vector<std::uint8_t>& targetIDs);
     /// A spell acts on lanes or sends a spell object down them: village damage may follow.
     void OnLanesNamed(const UnitSpellData& spell, int laneID, bool isLaser);
+    /// This peer, as the master, set one of the player's resources.
+    void OnMasterSet(int statType, int value);
 
     // Checked, and used up, when a call of the guest arrives.
 
@@ -74,8 +77,18 @@ private:
         bool isAdded = false;
     };
 
+    struct Setting {
+        int statType;
+        int value;
+        double time;
+    };
+
     bool MaySetOwnStat(int value, int statType);
-    bool MayDamageVillage(const PlayerController& target, int value);
+    bool MaySetMana(const PlayerStatsEntity& mana, int value);
+    bool MayDamageVillage(PlayerController& target, int value);
+    /// What the guest may have taken a resource to be when it changed it: this peer's value, what
+    /// the guest itself last said, and what this peer set lately, which may still be on its way.
+    std::vector<int> Bases(int statType, int current, int claimed) const;
     /// Counts the regeneration that the guest's mana earned since the last look.
     void AccrueMana();
 
@@ -83,6 +96,12 @@ private:
     std::vector<Play> plays;
     std::vector<Cast> casts;
     std::vector<Change> changes;
+    std::vector<Setting> masterSettings;
+    /// The last mana that the guest gave its player, and village health that it gave the opponent.
+    int claimedMana = -1;
+    /// The last mana that the guest gave its player, taken here or not: what it goes on from.
+    int seenMana = -1;
+    int claimedVillage = -1;
     int heroPowers = 0;
     int potionMana = 0;
     /// Points of mana regeneration earned and not yet claimed; the last look on the match clock.
