@@ -15,6 +15,16 @@ void GSModelController::Describe(Fields<GSModelController>& fields) {
 }
 GORATH_REGISTER(GSModelController);
 
+void GSModelController::Init(const GorathData* hero) {
+    gorathData = hero;
+    gorathSkinData = nullptr;
+    CoLoadMesh(SkinChangeVFXIntensity::None);
+}
+
+void GSModelController::LoadMesh() {
+    CoLoadMesh(SkinChangeVFXIntensity::None);
+}
+
 void GSModelController::CoLoadMesh(SkinChangeVFXIntensity vfxIntensity) {
     if (status == LoadStatus::Loading) {
         Log::Error("Loading mesh for model " + std::to_string(gorathData ? gorathData->ID : -1) +
@@ -50,7 +60,7 @@ void GSModelController::LoadMeshNow(SkinChangeVFXIntensity vfxIntensity) {
     model->SetLocalEulerAngles(hero.normalizedRotation);
     if (const auto animation = skinController->GetComponent<GorathAnimationController>()) {
         animation->Init(hero.ID);
-        animation->TriggerAnimationState(GorathState::MenuIdle);
+        animation->TriggerAnimationState(GorathState::Idle);
     }
     status = LoadStatus::Loaded;
     if (gorathSkinData) CoLoadTexture(vfxIntensity);
@@ -74,6 +84,9 @@ void GSModelController::CoLoadTexture(SkinChangeVFXIntensity vfxIntensity) {
         return;
     }
     status = LoadStatus::Loading;
+    // The load ends in the skin controller's own completion, which comes at once for a skin
+    // already worn or from its frame-stepped load, rather than through a flag that a routine
+    // looks at once a frame: the same order of steps, without a frame's wait after each skin.
     const Ref<GSModelController> self = this;
     skinController->ActivateSkin(
         loading->skinID,
