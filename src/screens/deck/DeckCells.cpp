@@ -102,7 +102,7 @@ void UnitCell::Redraw() {
     nameLabel->text = look.unlocked ? look.name : "?";
     if (_tutorialGlow) _tutorialGlow->gameObject()->SetActive(look.unlocked && look.isNew);
     TouchArea::Of(*expandButton->gameObject())->SetEnabled(look.unlocked);
-    icon->sprite = shownItem.texture;
+    icon->sprite = shownItem.Texture();
     icon->MarkChanged();
     frame->SetSpriteName(shownItem.Clicked ? FRAME_SELECTED_SPRITE : FRAME_SPRITE);
     nameLabel->color = shownItem.Clicked ? yellowColor : whiteColor;
@@ -144,7 +144,7 @@ void AncientCell::Redraw() {
 
     SetDisabledState(selection.UpgradeLevel == 0);
     nameLabel->text = selection.unit->unitData->localizedName();
-    icon->sprite = shownItem.texture;
+    icon->sprite = shownItem.Texture();
     icon->MarkChanged();
     frame->SetSpriteName(shownItem.Clicked ? FRAME_GOLD : FRAME_GRAY);
     nameLabel->color = shownItem.Clicked ? yellowColor : whiteColor;
