@@ -84,20 +84,28 @@ void GSModelController::CoLoadTexture(SkinChangeVFXIntensity vfxIntensity) {
         return;
     }
     status = LoadStatus::Loading;
-    // The load ends in the skin controller's own completion, which comes at once for a skin
-    // already worn or from its frame-stepped load, rather than through a flag that a routine
-    // looks at once a frame: the same order of steps, without a frame's wait after each skin.
+    tempIsSkinLoaded = false;
     const Ref<GSModelController> self = this;
     skinController->ActivateSkin(
         loading->skinID,
-        [self, loading] {
-            if (!self) return;
-            self->status = LoadStatus::Loaded;
-            if (self->gorathSkinData != loading) {
-                self->CoLoadTexture(SkinChangeVFXIntensity::FlashColorAndParticles);
-            }
+        [self] {
+            if (self) self->SkinIsLoaded();
         },
         vfxIntensity);
+    // A skin already worn is reported at once, and needs no wait.
+    if (!FinishSkinLoad(loading)) StartTask(WaitForSkin(loading));
+}
+
+Task GSModelController::WaitForSkin(std::shared_ptr<GorathSkinData> loading) {
+    while (!FinishSkinLoad(loading)) co_await NextFrame();
+}
+
+bool GSModelController::FinishSkinLoad(const std::shared_ptr<GorathSkinData>& loading) {
+    if (!tempIsSkinLoaded) return false;
+    tempIsSkinLoaded = false;
+    status = LoadStatus::Loaded;
+    if (gorathSkinData != loading) CoLoadTexture(SkinChangeVFXIntensity::FlashColorAndParticles);
+    return true;
 }
 
 void GSModelController::ShowCelebrationAnimation() {

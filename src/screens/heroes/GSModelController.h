@@ -34,6 +34,8 @@ public:
     void LoadTexture(const std::shared_ptr<GorathSkinData>& skin,
                      SkinChangeVFXIntensity vfxIntensity);
     void ShowCelebrationAnimation();
+    /// The skin controller's completion of a skin load.
+    void SkinIsLoaded() { tempIsSkinLoaded = true; }
 
     /// Covers both the model load and every skin load: `Loaded` means idle with a model.
     LoadStatus meshLoadStatus() const { return status; }
@@ -53,8 +55,14 @@ public:
 private:
     void LoadMeshNow(SkinChangeVFXIntensity vfxIntensity);
     void CoLoadTexture(SkinChangeVFXIntensity vfxIntensity);
+    /// Looks once a frame whether the skin is on.
+    Task WaitForSkin(std::shared_ptr<GorathSkinData> loading);
+    /// Ends the load of `loading` once the skin controller has reported it, and loads the skin
+    /// asked for meanwhile; false while the load runs.
+    bool FinishSkinLoad(const std::shared_ptr<GorathSkinData>& loading);
 
     LoadStatus status = LoadStatus::Unloaded;
+    bool tempIsSkinLoaded = false;
 };
 
 }  // namespace gorath
