@@ -140,13 +140,14 @@ void AncientsSelectContainer::LeadToUnlock(const std::shared_ptr<AncientUnit>& u
 }
 
 void AncientsSelectContainer::HighlightChosenIcon(AncientListCell& row) {
-    const auto chosen = std::ranges::find_if(row.cells(), [](const Ref<DeckCell>& cell) {
-        return cell->gameObject()->activeSelf() && cell->item() && cell->item()->Clicked;
-    });
-    if (chosen == row.cells().end()) return;
+    const auto chosen =
+        std::ranges::find_if(row.currentAncientCells(), [](const Ref<DeckCell>& cell) {
+            return cell->gameObject()->activeSelf() && cell->item() && cell->item()->Clicked;
+        });
+    if (chosen == row.currentAncientCells().end()) return;
     chosen->As<AncientCell>()->SetDisabledState(false);
     std::vector<Ref<Transform>> shown;
-    if (row.infoCell()) shown.push_back(row.infoCell()->transform());
+    if (row.ancientInfoCell()) shown.push_back(row.ancientInfoCell()->transform());
     shown.push_back((*chosen)->transform());
     HideNotificationsPopup();
     _notificationsPopupCloseFunc = deck::Popups().CreateTutorialHighlightPopup(shown, {});

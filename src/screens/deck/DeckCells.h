@@ -39,12 +39,12 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
-    Color whiteColor = Color::white;
-    Color yellowColor = Color::white;
-    Ref<SpriteWidget> frame;
+    Color _whiteColor = Color::white;
+    Color _yellowColor = Color::white;
+    Ref<SpriteWidget> _frame;
     Ref<SpriteWidget> icon;
     Ref<Label> nameLabel;
-    Ref<WidgetTween> tweenScale;
+    Ref<WidgetTween> _tweenScale;
     std::shared_ptr<UILabelStylesData> labelStylesData;
 
 private:

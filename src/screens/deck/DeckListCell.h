@@ -15,7 +15,9 @@ class DeckInfoCell;
 class ScrollView;
 class Widget;
 
-/// A line of icon cells spread over the list's width, with its info row below.
+/// A line of icon cells spread over the list's width, with its info row below. The three lists'
+/// row views share this base, and with it one set of names for the row's widget, info cell, icon
+/// cells and bound item.
 class DeckListCell : public Component {
 public:
     static void Describe(Fields<DeckListCell>& fields);
@@ -62,6 +64,10 @@ class AncientListCell : public DeckListCell {
 public:
     using AncientCellObject = gorath::AncientCellObject;
     static void Describe(Fields<AncientListCell>& fields) { fields.Base<DeckListCell>(); }
+    /// What the ancient container reads of its rows.
+    const Ref<DeckInfoCell>& ancientInfoCell() const { return infoCell(); }
+    const std::vector<Ref<DeckCell>>& currentAncientCells() const { return cells(); }
+    const std::shared_ptr<DeckRowObject>& ancientContainer() const { return container(); }
     void OnAncientClicked(const std::shared_ptr<DeckIcon>& clickedAncient) {
         OnClicked(clickedAncient);
     }

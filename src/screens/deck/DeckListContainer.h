@@ -23,7 +23,7 @@ class Widget;
 struct Gorath;
 
 /// Hands the deck's header and icon rows to the list view, and keeps its selection and the row
-/// that is open.
+/// that is open. The three lists' adapters derive from it and share its templates' names.
 class DeckListAdapter : public ListAdapter<DeckEntry> {
 public:
     DeckListAdapter(std::vector<DeckEntry>& list, ScrollView* view, const GameObject* header,
@@ -55,7 +55,8 @@ private:
     const DeckCell* cellPrefab;
 };
 
-/// One tab of the deck: a list of icons in rows, rebuilt whole from the profile's events.
+/// One tab of the deck: a list of icons in rows, rebuilt whole from the profile's events. The three
+/// containers share this base, and with it one set of names for their list view and templates.
 class DeckListContainer : public Component {
 public:
     static void Describe(Fields<DeckListContainer>& fields);
