@@ -17,9 +17,11 @@
 #include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/players/PlayerStats.h"
+#include "engine/room/RoomClient.h"
 #include "engine/scene/Time.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
+#include "gamedata/meta/MetaGameData.h"
 
 namespace gorath {
 namespace {
@@ -35,6 +37,30 @@ void RequireKnownContent(const PlayerGameSettings& settings) {
     for (const int unitID : settings.units) RequireUnitData(unitID);
     for (const int spellID : settings.spells) RequireSpellData(spellID);
     if (settings.ancientUnit != -1) RequireUnitData(settings.ancientUnit);
+}
+
+/// What a player's upgrades of that kind can make of it: the design's value at tier 0 up to the
+/// last tier on sale.
+void RequireUpgradeable(int value, UpgradeablesConstants kind, const char* otherwise) {
+    const auto& upgrades = InterfaceStaticData::metaGameSettings()->UpgradeablesProperties;
+    const auto found = upgrades.find(kind);
+    if (found == upgrades.end()) return;
+    const UpgradeablesConstantsProperties& upgrade = found->second;
+    const int tiers = static_cast<int>(upgrade.prices.size());
+    RequireRange(value, upgrade.startingUpgradeConstant,
+                 upgrade.startingUpgradeConstant + tiers * upgrade.upgradeMultipliers, otherwise);
+}
+
+/// The other peer's word on its player, within what its profile can hold.
+void RequirePossibleProfile(const PlayerGameSettings& settings) {
+    using enum UpgradeablesConstants;
+    RequireUpgradeable(settings.startingHealth, HitPoints, "a village health out of its range");
+    RequireUpgradeable(settings.maxMana, Mana, "a mana bar out of its range");
+    RequireUpgradeable(settings.maxManaBundles, ManaChargeCapacity,
+                       "a potion capacity out of its range");
+    RequireUpgradeable(settings.maxGorathPowers, PowerChargeCapacity,
+                       "a hero power capacity out of its range");
+    Require(settings.numManaBundles >= 0 && settings.numGorathPowers >= 0, "a negative count");
 }
 
 void RememberOpponentHealth() {
@@ -100,9 +126,13 @@ void GameNetworkController::RemoteAddPlayer(
         .aiMatchmakingRating = aiMatchmakingRating,
     };
     RequireKnownContent(settings);
+    if (IsFromPeer()) RequirePossibleProfile(settings);
     Require(Guid::TryParse(gameID).has_value(), "not a match id");
     PlayerManager::instance()->AddPlayer(settings);
-    gsc->SetGameID(gameID);
+    // The match id is the master's to give: a guest's could otherwise replace the one that the
+    // master reports the result under.
+    const CallSender* sender = RoomClient::instance().callSender();
+    if (!sender || sender->isMaster) gsc->SetGameID(gameID);
 }
 
 void GameNetworkController::ReportReady(int playerID) {
