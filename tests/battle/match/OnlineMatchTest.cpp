@@ -267,17 +267,18 @@ TEST_F(OnlineMatchTest, SettingsThatNameUnknownThingsAreDropped) {
     bad[1].units.push_back(999);
     bad[2].spells.push_back(-1);
     bad[3].ancientUnit = -2;
-    // Beyond what any profile's upgrades reach, or counts below nothing.
+    // A village that the relay would not have paired with this one's, or amounts below nothing.
     const auto with = [&](auto field, int value) {
         PlayerGameSettings settings = remoteSettings;
         settings.*field = value;
         bad.push_back(settings);
     };
     with(&PlayerGameSettings::startingHealth, 1'000'000);
-    with(&PlayerGameSettings::startingHealth, 0);
-    with(&PlayerGameSettings::maxMana, 99);
-    with(&PlayerGameSettings::maxManaBundles, 50);
-    with(&PlayerGameSettings::maxGorathPowers, 50);
+    with(&PlayerGameSettings::startingHealth,
+         localSettings.startingHealth - tuning().maxDifferenceInHP - 1);
+    with(&PlayerGameSettings::maxMana, -1);
+    with(&PlayerGameSettings::maxManaBundles, -1);
+    with(&PlayerGameSettings::maxGorathPowers, -1);
     with(&PlayerGameSettings::numManaBundles, -3);
     with(&PlayerGameSettings::numGorathPowers, -3);
     for (const PlayerGameSettings& settings : bad)

@@ -21,7 +21,6 @@
 #include "engine/scene/Time.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
-#include "gamedata/meta/MetaGameData.h"
 
 namespace gorath {
 namespace {
@@ -39,28 +38,19 @@ void RequireKnownContent(const PlayerGameSettings& settings) {
     if (settings.ancientUnit != -1) RequireUnitData(settings.ancientUnit);
 }
 
-/// What a player's upgrades of that kind can make of it: the design's value at tier 0 up to the
-/// last tier on sale.
-void RequireUpgradeable(int value, UpgradeablesConstants kind, const char* otherwise) {
-    const auto& upgrades = InterfaceStaticData::metaGameSettings()->UpgradeablesProperties;
-    const auto found = upgrades.find(kind);
-    if (found == upgrades.end()) return;
-    const UpgradeablesConstantsProperties& upgrade = found->second;
-    const int tiers = static_cast<int>(upgrade.prices.size());
-    RequireRange(value, upgrade.startingUpgradeConstant,
-                 upgrade.startingUpgradeConstant + tiers * upgrade.upgradeMultipliers, otherwise);
-}
-
-/// The other peer's word on its player, within what its profile can hold.
-void RequirePossibleProfile(const PlayerGameSettings& settings) {
-    using enum UpgradeablesConstants;
-    RequireUpgradeable(settings.startingHealth, HitPoints, "a village health out of its range");
-    RequireUpgradeable(settings.maxMana, Mana, "a mana bar out of its range");
-    RequireUpgradeable(settings.maxManaBundles, ManaChargeCapacity,
-                       "a potion capacity out of its range");
-    RequireUpgradeable(settings.maxGorathPowers, PowerChargeCapacity,
-                       "a hero power capacity out of its range");
-    Require(settings.numManaBundles >= 0 && settings.numGorathPowers >= 0, "a negative count");
+/// The other peer's word on its player. The relay pairs players whose village health is close,
+/// so the other village's is within that of this peer's own; nothing is below none.
+void RequirePossibleSettings(const PlayerGameSettings& settings) {
+    if (const Ref<PlayerController> local = PlayerManager::GetLocalPlayer()) {
+        const int difference = InterfaceStaticData::gameSettings()->maxDifferenceInHP;
+        const int own = local->settings.startingHealth;
+        RequireRange(settings.startingHealth, own - difference, own + difference,
+                     "a village health that the relay would not have paired");
+    }
+    Require(settings.maxMana >= 0 && settings.maxManaBundles >= 0 &&
+                settings.maxGorathPowers >= 0 && settings.numManaBundles >= 0 &&
+                settings.numGorathPowers >= 0,
+            "a negative amount");
 }
 
 void RememberOpponentHealth() {
@@ -126,7 +116,7 @@ void GameNetworkController::RemoteAddPlayer(
         .aiMatchmakingRating = aiMatchmakingRating,
     };
     RequireKnownContent(settings);
-    if (IsFromPeer()) RequirePossibleProfile(settings);
+    if (IsFromPeer()) RequirePossibleSettings(settings);
     Require(Guid::TryParse(gameID).has_value(), "not a match id");
     PlayerManager::instance()->AddPlayer(settings);
     // The match id is the master's to give: a guest's could otherwise replace the one that the
