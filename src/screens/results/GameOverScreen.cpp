@@ -131,6 +131,7 @@ void GameOverScreen::SetUp(GameOverData gameOverData) {
         star->gameObject()->SetActive(false);
     }
     activeBpIcons = bpIcons;
+    rowsShown = 0;
 
     UpdateLevel(player.levels);
     xpbar->SetXpbar(design.GetCurrentlevelProgress(player.levels));
