@@ -300,7 +300,8 @@ TEST_F(ProfilePopupTest, TheNextLevelShowsItsNumberAndItsRewards) {
     const int level = profile().Model->levels.at(ExperienceType::Normal).level;
     EXPECT_EQ(Text("Medallion/Number"), std::to_string(level + 1 + 1));
     std::vector<std::string> names;
-    for (const auto& reward : GameData::current()->GetUpperBoundLevel(profile().Model->levels).rewards)
+    for (const auto& reward :
+         GameData::current()->GetUpperBoundLevel(profile().Model->levels).rewards)
         names.push_back(Format(reward->RewardTitle(), reward->GetAmountAsString()));
     ASSERT_GE(names.size(), 2u) << "the next level should name more than one reward";
     EXPECT_EQ(Text("LevelUp/Next/Rewards"), Str::Join(names, ", "));

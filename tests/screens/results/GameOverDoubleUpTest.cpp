@@ -2,6 +2,7 @@
 
 #include "app/OnlineSettingsValues.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "platform/ads/VideoAdsManager.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/SystemInfo.h"
@@ -44,9 +45,10 @@ protected:
 
     void TapDoubleUp() { host.Tap(ScreenPointOf(*screen->_doubleUpButton).value()); }
 
-    /// Tokens shown once the token row has gone.
-    int TokensWhenTheRowHasGone() {
-        EXPECT_TRUE(StepUntil([this] { return !screen->_tokenIcon->activeSelf(); }, 10));
+    /// Tokens shown once the token row is done and the frame moves aside; the row stays.
+    int TokensWhenTheRowIsDone() {
+        EXPECT_TRUE(StepUntil([this] { return screen->frameResultTween->factor() > 0; }, 10));
+        EXPECT_TRUE(screen->_tokenIcon->activeInHierarchy());
         return screen->_lblTokenEarnedValue->Value;
     }
 
@@ -58,7 +60,7 @@ TEST_F(GameOverDoubleUpTest, AWatchedVideoDoublesTheTokensShown) {
     OpenTheOffer();
     Watch(AdMediationSdk::Outcome::Watched);
     EXPECT_FALSE(screen->_doubleUpButton->activeSelf());
-    EXPECT_EQ(TokensWhenTheRowHasGone(), 2 * tokens);
+    EXPECT_EQ(TokensWhenTheRowIsDone(), 2 * tokens);
     EXPECT_FALSE(ui().otherPopupManager->isBlocking());
     ASSERT_TRUE(RunToEnd());
 }
@@ -74,7 +76,7 @@ TEST_F(GameOverDoubleUpTest, ATapOrAVideoWithoutItsRewardLeavesTheTokensAsTheyWe
         } else {
             TapScreen();
         }
-        EXPECT_EQ(TokensWhenTheRowHasGone(), tokens);
+        EXPECT_EQ(TokensWhenTheRowIsDone(), tokens);
         EXPECT_FALSE(ui().otherPopupManager->isBlocking());
         ASSERT_TRUE(RunToEnd());
         ui().ClearStack(true);
@@ -95,7 +97,7 @@ TEST_F(GameOverDoubleUpTest, ALostConnectionOffersTheClaimAgain) {
     host.Tap(ScreenPointOf(
                  *GameObject::Find("ErrorPopup")->transform()->FindDescendant("Ok")->gameObject())
                  .value());
-    EXPECT_EQ(TokensWhenTheRowHasGone(), 2 * tokens);
+    EXPECT_EQ(TokensWhenTheRowIsDone(), 2 * tokens);
 }
 
 TEST_F(GameOverDoubleUpTest, AFailedClaimGoesBackToTheMenu) {

@@ -53,7 +53,8 @@ TEST_F(GameOverSkipTest, TappingThroughEndsWhereRunningDoes) {
               rewards.CurrencyRewardItems.at(GameCurrencyConstants::Token));
     EXPECT_EQ(screen->shownEntry()->BattlePoints,
               pointsBefore + rewards.BattlePointRewardItem.Amount);
-    EXPECT_FALSE(screen->_coinIcon->activeSelf());
+    // Run through by taps, the frame still lists all that the match brought.
+    ExpectRewardsShown(rewards);
 }
 
 TEST_F(GameOverSkipTest, ASkipWithinATenthOfASecondOfTheLastIsIgnored) {
