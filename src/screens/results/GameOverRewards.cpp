@@ -5,7 +5,6 @@
 
 #include "app/GameManager.h"
 #include "app/OnlineSettingsValues.h"
-#include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerListener.h"
 #include "engine/widgets/Widget.h"
@@ -27,9 +26,6 @@ namespace {
 
 constexpr float rowSeconds = 0.5f;
 constexpr float doubledHoldSeconds = 0.8f;
-/// The rows stand one under another, from the top of their area.
-constexpr float rowsTop = 38;
-constexpr float rowSpacing = 38;
 
 const MainMenuAudio& Sounds() {
     return GorathAudioManager::GetMainMenuAudio();
@@ -59,7 +55,7 @@ void GameOverScreen::TriggerUIExpansion(const RewardBranch& rewards) {
             RowAppear(_MMRIcon, [this, rating, done] {
                 const int from = _lblMMREarnedValue->Value;
                 CountRow(_lblMMREarnedValue, from, from + rating, nullptr, nullptr,
-                         [this, done] { RowHold(done); });
+                         [this, done] { RowHide(_MMRIcon, done); });
             });
         });
     }
@@ -67,7 +63,7 @@ void GameOverScreen::TriggerUIExpansion(const RewardBranch& rewards) {
         steps.AddAction([this, gold](Action<> done) {
             RowAppear(_coinIcon, [this, gold, done] {
                 CountRow(_lblGoldEarnedValue, 0, gold, &Sounds().CountUpCoins,
-                         &Sounds().CountUpCoinsEnd, [this, done] { RowHold(done); });
+                         &Sounds().CountUpCoinsEnd, [this, done] { RowHide(_coinIcon, done); });
             });
         });
     }
@@ -78,24 +74,25 @@ void GameOverScreen::TriggerUIExpansion(const RewardBranch& rewards) {
 }
 
 void GameOverScreen::RowAppear(const Ref<GameObject>& row, Action<> done) {
-    // Each row keeps its place once it has counted, under the ones before it, so that the frame
-    // goes on listing all that the match brought, and a tap that runs the rows through leaves
-    // them standing rather than gone unseen.
-    row->transform()->SetLocalPosition(
-        {0, rowsTop - static_cast<float>(rowsShown) * rowSpacing, 0});
-    ++rowsShown;
     row->SetActive(true);
-    coinTweenAlpha->Sample(1);
-    coinTweenScale->Sample(1);
-    const Ref<ScaleTween> scale = row->GetComponent<ScaleTween>();
-    const Ref<AlphaTween> alpha = row->GetComponent<AlphaTween>();
-    scale->Sample(0);
-    CoroutineStopper = PlayTween(scale, true, alpha, done);
+    coinTweenAlpha->Sample(0);
+    CoroutineStopper = ExtensionMethods::Delay(
+        this, coinTweenAlpha.get(), true,
+        [this, done] {
+            coinTweenScale->Sample(1);
+            done();
+        },
+        [this](float factor) { coinTweenScale->Sample(factor); });
 }
 
-void GameOverScreen::RowHold(Action<> done) {
-    CoroutineStopper =
-        ExtensionMethods::Delay(this, rowSeconds, [this, done] { ClearThenNextFrame(done); });
+void GameOverScreen::RowHide(const Ref<GameObject>& row, Action<> done) {
+    CoroutineStopper = ExtensionMethods::Delay(this, rowSeconds, [this, row, done] {
+        CoroutineStopper =
+            ExtensionMethods::Delay(this, coinTweenAlpha.get(), false, [this, row, done] {
+                row->SetActive(false);
+                ClearThenNextFrame(done);
+            });
+    });
 }
 
 void GameOverScreen::CountRow(const Ref<AnimatedNumberLabel>& counter, int from, int to,
@@ -121,7 +118,7 @@ void GameOverScreen::TokenRow(int tokens, Action<> done) {
                          RemoveClick(ClickHandler::TokenRow);
                          _doubleUpButton->SetActive(false);
                          if (std::exchange(tokenRowFinished, true)) return;
-                         RowHold(done);
+                         RowHide(_tokenIcon, done);
                      };
                      if (!doubleUpOffered && DoubleUpOffered()) {
                          doubleUpOffered = true;

@@ -131,7 +131,6 @@ void GameOverScreen::SetUp(GameOverData gameOverData) {
         star->gameObject()->SetActive(false);
     }
     activeBpIcons = bpIcons;
-    rowsShown = 0;
 
     UpdateLevel(player.levels);
     xpbar->SetXpbar(design.GetCurrentlevelProgress(player.levels));

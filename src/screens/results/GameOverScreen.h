@@ -136,12 +136,11 @@ private:
 
     // The steps of the star stages.
     void StarStep(std::size_t index, int amount, Action<> done);
-    void Flights(std::size_t star, int flightsLeft, Action<> done);
+    void Flights(std::size_t star, int flightsLeft, const Ref<GameObject>& copy, Action<> done);
 
     // The rows and the claims.
     void RowAppear(const Ref<GameObject>& row, Action<> done);
-    /// The pause after a row has counted, before the next one.
-    void RowHold(Action<> done);
+    void RowHide(const Ref<GameObject>& row, Action<> done);
     /// Either sound may be null.
     void CountRow(const Ref<AnimatedNumberLabel>& counter, int from, int to,
                   const AudioClipData* sound, const AudioClipData* endSound, Action<> done);
@@ -175,8 +174,6 @@ private:
     Action<> tokenRowFinish;
     bool tokenRowFinished = false;
     int tokensShown = 0;
-    /// The reward rows placed so far; each goes under the one before.
-    int rowsShown = 0;
     int tokenReward = 0;
     std::shared_ptr<TournamenPlayer> _shownEntry;
     /// The levels after this match's experience, for the steps after the count.

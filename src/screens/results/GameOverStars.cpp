@@ -243,19 +243,21 @@ void GameOverScreen::TriggerMoveStars(const RewardBranch& rewards) {
     for (std::size_t index = 0; index < count; ++index) {
         flights.AddAction([this, index, multiplier](Action<> done) {
             const Ref<GameOverScreenStars> star = activeBpIcons.at(index);
-            // A copy stays lit in the star's socket while the star flies, and after: the frame
-            // goes on showing the points that the match earned.
-            const Ref<GameObject> copy =
-                Instantiate(star->gameObject().get(), star->transform()->parent());
-            copy->transform()->SetLocalPosition(star->transform()->localPosition());
-            Flights(index, std::max(multiplier, 1), done);
+            Ref<GameObject> copy;
+            if (multiplier > 1) {
+                copy = Instantiate(star->gameObject().get(), star->transform()->parent());
+                copy->transform()->SetLocalPosition(star->transform()->localPosition());
+            }
+            Flights(index, std::max(multiplier, 1), copy, done);
         });
     }
     flights.RunSequentially(finish);
 }
 
-void GameOverScreen::Flights(std::size_t index, int flightsLeft, Action<> done) {
+void GameOverScreen::Flights(std::size_t index, int flightsLeft, const Ref<GameObject>& copy,
+                             Action<> done) {
     if (flightsLeft == 0) return done();
+    if (flightsLeft == 1 && copy) Destroy(copy);
     const Ref<TournamentCellSmall> cell = _tournamentContainerSmall->GetVisiblePlayerCell();
     const Ref<GameOverScreenStars> star = activeBpIcons.at(index);
     if (!cell) return done();
@@ -265,7 +267,7 @@ void GameOverScreen::Flights(std::size_t index, int flightsLeft, Action<> done) 
     star->tween->to = cell->BpIconTransform();
     star->tween->ResetToBeginning();
     CoroutineStopper = ExtensionMethods::Delay(
-        this, star->tween.get(), true, [this, index, flightsLeft, done, star] {
+        this, star->tween.get(), true, [this, index, flightsLeft, copy, done, star] {
             CoroutineStopper = {};
             star->sprite->SetEnabled(false);
             star->audioData.Play();
@@ -275,7 +277,7 @@ void GameOverScreen::Flights(std::size_t index, int flightsLeft, Action<> done) 
                 row->item().tournamenPlayer = _shownEntry;
                 row->Refresh();
             }
-            Flights(index, flightsLeft - 1, done);
+            Flights(index, flightsLeft - 1, copy, done);
         });
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/OnlineSettingsValues.h"
 #include "engine/scene/Scenes.h"
-#include "engine/widgets/WidgetTweens.h"
 #include "platform/ads/VideoAdsManager.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/SystemInfo.h"
@@ -45,10 +44,9 @@ protected:
 
     void TapDoubleUp() { host.Tap(ScreenPointOf(*screen->_doubleUpButton).value()); }
 
-    /// Tokens shown once the token row is done and the frame moves aside; the row stays.
-    int TokensWhenTheRowIsDone() {
-        EXPECT_TRUE(StepUntil([this] { return screen->frameResultTween->factor() > 0; }, 10));
-        EXPECT_TRUE(screen->_tokenIcon->activeInHierarchy());
+    /// Tokens shown once the token row has gone.
+    int TokensWhenTheRowHasGone() {
+        EXPECT_TRUE(StepUntil([this] { return !screen->_tokenIcon->activeSelf(); }, 10));
         return screen->_lblTokenEarnedValue->Value;
     }
 
@@ -60,7 +58,7 @@ TEST_F(GameOverDoubleUpTest, AWatchedVideoDoublesTheTokensShown) {
     OpenTheOffer();
     Watch(AdMediationSdk::Outcome::Watched);
     EXPECT_FALSE(screen->_doubleUpButton->activeSelf());
-    EXPECT_EQ(TokensWhenTheRowIsDone(), 2 * tokens);
+    EXPECT_EQ(TokensWhenTheRowHasGone(), 2 * tokens);
     EXPECT_FALSE(ui().otherPopupManager->isBlocking());
     ASSERT_TRUE(RunToEnd());
 }
@@ -76,7 +74,7 @@ TEST_F(GameOverDoubleUpTest, ATapOrAVideoWithoutItsRewardLeavesTheTokensAsTheyWe
         } else {
             TapScreen();
         }
-        EXPECT_EQ(TokensWhenTheRowIsDone(), tokens);
+        EXPECT_EQ(TokensWhenTheRowHasGone(), tokens);
         EXPECT_FALSE(ui().otherPopupManager->isBlocking());
         ASSERT_TRUE(RunToEnd());
         ui().ClearStack(true);
@@ -97,7 +95,7 @@ TEST_F(GameOverDoubleUpTest, ALostConnectionOffersTheClaimAgain) {
     host.Tap(ScreenPointOf(
                  *GameObject::Find("ErrorPopup")->transform()->FindDescendant("Ok")->gameObject())
                  .value());
-    EXPECT_EQ(TokensWhenTheRowIsDone(), 2 * tokens);
+    EXPECT_EQ(TokensWhenTheRowHasGone(), 2 * tokens);
 }
 
 TEST_F(GameOverDoubleUpTest, AFailedClaimGoesBackToTheMenu) {

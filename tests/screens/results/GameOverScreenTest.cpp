@@ -57,8 +57,6 @@ TEST_P(GameOverScreenTest, CountsTheRewardsAndLeavesTheProfileToTheService) {
         EXPECT_EQ(screen->showsDaily(), c.outcome == Outcome::Win);
 
         ASSERT_TRUE(RunToEnd());
-        // The frame goes on showing what the match brought until the player leaves.
-        ExpectRewardsShown(rewards);
         EXPECT_EQ(screen->_lblMMREarnedValue->Value, ratingBefore + rewards.MMRRewardItem.Amount);
         EXPECT_EQ(screen->_lblGoldEarnedValue->Value,
                   rewards.CurrencyRewardItems.at(GameCurrencyConstants::Gold));

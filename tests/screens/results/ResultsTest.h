@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,15 +10,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/ScreenElement.h"
 #include "engine/widgets/PointerListener.h"
-#include "engine/widgets/SpriteWidget.h"
 #include "foundation/text/Strings.h"
 #include "screens/results/GameOverScreen.h"
-#include "screens/results/GameOverScreenStars.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "screens/shop/daily/DailyChallengePopup.h"
 #include "support/game/ProfileTest.h"
 #include "ui/framework/UIController.h"
-#include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
 
@@ -119,25 +115,6 @@ protected:
             Step();
         }
         return false;
-    }
-
-    /// Each reward of the match stands on the frame: a row for each non-zero amount, showing it,
-    /// and a lit star in the socket of each star earned.
-    void ExpectRewardsShown(const RewardBranch& rewards) const {
-        const int rating = rewards.MMRRewardItem.Amount;
-        const int gold = rewards.CurrencyRewardItems.at(GameCurrencyConstants::Gold);
-        const int tokens = rewards.CurrencyRewardItems.at(GameCurrencyConstants::Token);
-        EXPECT_EQ(screen->_MMRIcon->activeInHierarchy(), rating != 0);
-        EXPECT_EQ(screen->_coinIcon->activeInHierarchy(), gold > 0);
-        EXPECT_EQ(screen->_tokenIcon->activeInHierarchy(), tokens > 0);
-        if (gold > 0) EXPECT_EQ(screen->_lblGoldEarnedValue->Value, gold);
-        if (tokens > 0) EXPECT_GE(screen->_lblTokenEarnedValue->Value, tokens);
-        int lit = 0;
-        for (const auto& star :
-             screen->gameObject()->GetComponentsInChildren<GameOverScreenStars>())
-            lit += star->sprite->enabled() && star->gameObject()->activeInHierarchy();
-        EXPECT_EQ(lit, std::clamp(rewards.BattlePointRewardItem.Amount, 0,
-                                  static_cast<int>(screen->activeBpIcons.size())));
     }
 
     /// With GORATH_PICTURES naming a folder, saves what the screen shows there.
