@@ -81,8 +81,9 @@ void Queue(Action<> work, std::string failure, Action<> callback, std::string mi
             work();
         } catch (const FileNotFoundError&) {
             // As on every first start, so neither an error, which would open the console, nor
-            // worded like one.
-            Log::Info("[SaveGame] " + (missing.empty() ? failure : missing) + '.');
+            // worded like one. A record that stays unwritten is found missing on every load, which
+            // is worth telling once.
+            Log::InfoOnce("[SaveGame] " + (missing.empty() ? failure : missing) + '.');
         } catch (const std::exception& error) {
             Log::Error("[SaveGame] " + failure + ".\n" + error.what() + " context: ");
         }

@@ -53,9 +53,11 @@ TEST_F(SaveGameTest, TheFirstStartStoresTheDefaults) {
     const int listener =
         Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(Open("/LIVE/"), 0);
+    EXPECT_EQ(Open("/LOCAL/"), 0);
     Log::RemoveListener(listener);
-    // A record that was never written is no failure, and is not told as one.
-    EXPECT_THAT(lines, testing::Contains("[SaveGame] No GameSettings has been saved yet."));
+    // A record that was never written is no failure, and is not told as one; nor is it told
+    // again each time one is found missing.
+    EXPECT_EQ(std::ranges::count(lines, "[SaveGame] No GameSettings has been saved yet."), 1);
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("error"))));
     EXPECT_THAT(Stored(),
                 testing::StartsWith(R"({"toggleMusic":true,"toggleSound":true,"sessionCount":0,)"));
