@@ -56,11 +56,16 @@ TEST_F(OnlineMatchTest, TheSearchWidensThenOpensARoomAndFallsBackToTheComputer) 
     lobby.Report(room_report::RoomJoined{7, 7, 1});
     StepSeconds(2);
 
+    // Alone in its room, the peer goes on looking with the widest range, and a look that finds
+    // nothing leaves it there.
     const auto searches = lobby.Sent<room_request::JoinRandomRoom>();
-    ASSERT_EQ(searches.size(), 4u);
+    ASSERT_GE(searches.size(), 5u);
     EXPECT_THAT(searches[0].filter, StartsWith("C0 >= 1190.5 AND C0 <= 1210.5 AND C1 = "));
     EXPECT_THAT(searches[3].filter, StartsWith("C0 >= 200.5 AND C0 <= 2200.5 AND C1 = "));
     EXPECT_THAT(searches[3].filter, testing::EndsWith(" AND C2 >= 45 AND C2 <= 55 AND C3 = 3"));
+    EXPECT_EQ(searches.back().filter, searches[3].filter);
+    lobby.Report(room_report::RandomJoinFailed{});
+    Step();
     EXPECT_EQ(lobby.Sent<room_request::CreateRoom>().size(), 1u);
     EXPECT_EQ(connector().state, State::WaitingForOpponent);
 
@@ -70,6 +75,26 @@ TEST_F(OnlineMatchTest, TheSearchWidensThenOpensARoomAndFallsBackToTheComputer) 
     StepSeconds(1);
     EXPECT_FALSE(session().isGameEnded);
     EXPECT_TRUE(remote().isAI());
+}
+
+TEST_F(OnlineMatchTest, APeerAloneInTheRoomItOpenedMovesToAnOlderOneWhereTheMatchStarts) {
+    service = &ScriptedTransport::Install();
+    opponent = {remoteID, true};
+    connector().InitOnlinePlay(localSettings, true);
+    service->Report(room_report::LobbyJoined{});
+    for (int i = 0; i < 4; ++i) service->Report(room_report::RandomJoinFailed{});
+    service->Report(room_report::RoomJoined{localID + 10, localID + 10, 1});
+    ASSERT_TRUE(
+        StepUntil([&] { return service->Sent<room_request::JoinRandomRoom>().size() == 5; }, 3));
+
+    // The relay found the other's room, which it opened first.
+    service->Report(room_report::RoomJoined{localID, remoteID, 2});
+    AnnounceOpponent(remoteSettings, Guid::NewGuid().ToString());
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() && local().isReady; }));
+    EXPECT_EQ(local().playerID(), localID);
+    EXPECT_EQ(remote().settings.username, "Remote");
+    StepSeconds(2);
+    EXPECT_EQ(service->Sent<room_request::JoinRandomRoom>().size(), 5u);
 }
 
 TEST_F(OnlineMatchTest, CallsWaitForTheSessionEvenWhenTheStartIsManual) {

@@ -47,6 +47,7 @@ public:
         EngageAutopilot();
         Require([] { return session().isInSession; }, "did not start");
         std::cout << signals::playing << std::endl;
+        if (room().isMasterClient()) std::cout << signals::master << std::endl;
 
         const double startTime = SteadySeconds();
         StepUntil([this] { return WatchMatch(); }, longestMatch);
