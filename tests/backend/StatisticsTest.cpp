@@ -72,6 +72,19 @@ TEST_F(StatisticsTest, ASessionGoesOnAcrossShortPauses) {
     EXPECT_EQ(FileCount(), 0u);
 }
 
+TEST_F(StatisticsTest, AKeptSessionIsReadableByItsOwnerAlone) {
+    status = 500;
+    Statistics::Init(server.uri());
+    Statistics::LogEvent("Error", Json::Parse(R"({"MessageBody": "a receipt"})"));
+    PauseFor(1);
+    const std::vector<std::filesystem::path> files = Statistics::ListSessionFiles(folder);
+    ASSERT_FALSE(files.empty());
+    using std::filesystem::perms;
+    for (const auto& file : files)
+        EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all,
+                  perms::owner_read | perms::owner_write);
+}
+
 TEST_F(StatisticsTest, TheStatusDecidesWhatBecomesOfAFile) {
     Statistics::Init(server.uri());
     const std::tuple<int, std::size_t, std::size_t> cases[] = {

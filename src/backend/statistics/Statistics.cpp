@@ -110,7 +110,8 @@ void Recorder::Save() {
     current.EndDate = DateTime::UtcNow();
     const fs::path file = folder / TimeUtility::ToSortableNumber(*current.EndDate);
     Bytes data = ToBytes(JsonSettings::Serialize(current));
-    FileUtil::Save(file, data);
+    // An error's event carries the failed request's body, which may hold a purchase's receipt.
+    FileUtil::Save(file, data, {}, {.isPrivate = true});
 
     lastSavedFilename = file;
     lastSavedData = std::move(data);

@@ -267,11 +267,34 @@ TEST_F(OnlineMatchTest, SettingsThatNameUnknownThingsAreDropped) {
     bad[1].units.push_back(999);
     bad[2].spells.push_back(-1);
     bad[3].ancientUnit = -2;
+    // A village that the relay would not have paired with this one's, or amounts below nothing.
+    const auto with = [&](auto field, int value) {
+        PlayerGameSettings settings = remoteSettings;
+        settings.*field = value;
+        bad.push_back(settings);
+    };
+    with(&PlayerGameSettings::startingHealth, 1'000'000);
+    with(&PlayerGameSettings::startingHealth,
+         localSettings.startingHealth - tuning().maxDifferenceInHP - 1);
+    with(&PlayerGameSettings::maxMana, -1);
+    with(&PlayerGameSettings::maxManaBundles, -1);
+    with(&PlayerGameSettings::maxGorathPowers, -1);
+    with(&PlayerGameSettings::numManaBundles, -3);
+    with(&PlayerGameSettings::numGorathPowers, -3);
     for (const PlayerGameSettings& settings : bad)
         AnnounceOpponent(settings, Guid::Empty.ToString());
     AnnounceOpponent(remoteSettings, "no id");
     Step();
     EXPECT_EQ(PlayerManager::instance()->playerList.size(), 1u);
+}
+
+TEST_F(OnlineMatchTest, TheMatchKeepsTheMastersIdWhateverTheGuestAnnounces) {
+    JoinOnlineRoom(true);
+    const Guid own = session().gameID;
+    ASSERT_NE(own, Guid::Empty);
+    AnnounceOpponent(remoteSettings, Guid::NewGuid().ToString());
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::instance()->playerList.size() == 2; }));
+    EXPECT_EQ(session().gameID, own);
 }
 
 TEST_F(OnlineMatchTest, AGuestDecidesNothingThatItsPlaysDoNotPayFor) {

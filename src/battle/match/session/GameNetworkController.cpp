@@ -17,6 +17,7 @@
 #include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/players/PlayerStats.h"
+#include "engine/room/RoomClient.h"
 #include "engine/scene/Time.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
@@ -35,6 +36,21 @@ void RequireKnownContent(const PlayerGameSettings& settings) {
     for (const int unitID : settings.units) RequireUnitData(unitID);
     for (const int spellID : settings.spells) RequireSpellData(spellID);
     if (settings.ancientUnit != -1) RequireUnitData(settings.ancientUnit);
+}
+
+/// The other peer's word on its player. The relay pairs players whose village health is close,
+/// so the other village's is within that of this peer's own; nothing is below none.
+void RequirePossibleSettings(const PlayerGameSettings& settings) {
+    if (const Ref<PlayerController> local = PlayerManager::GetLocalPlayer()) {
+        const int difference = InterfaceStaticData::gameSettings()->maxDifferenceInHP;
+        const int own = local->settings.startingHealth;
+        RequireRange(settings.startingHealth, own - difference, own + difference,
+                     "a village health that the relay would not have paired");
+    }
+    Require(settings.maxMana >= 0 && settings.maxManaBundles >= 0 &&
+                settings.maxGorathPowers >= 0 && settings.numManaBundles >= 0 &&
+                settings.numGorathPowers >= 0,
+            "a negative amount");
 }
 
 void RememberOpponentHealth() {
@@ -100,9 +116,13 @@ void GameNetworkController::RemoteAddPlayer(
         .aiMatchmakingRating = aiMatchmakingRating,
     };
     RequireKnownContent(settings);
+    if (IsFromPeer()) RequirePossibleSettings(settings);
     Require(Guid::TryParse(gameID).has_value(), "not a match id");
     PlayerManager::instance()->AddPlayer(settings);
-    gsc->SetGameID(gameID);
+    // The match id is the master's to give: a guest's could otherwise replace the one that the
+    // master reports the result under.
+    const CallSender* sender = RoomClient::instance().callSender();
+    if (!sender || sender->isMaster) gsc->SetGameID(gameID);
 }
 
 void GameNetworkController::ReportReady(int playerID) {
