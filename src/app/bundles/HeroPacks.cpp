@@ -116,6 +116,9 @@ Task ContentBundleManager::Prewarm(Callback onComplete) {
     Loads loads;
     for (const GorathData* hero : heroes)
         loads.push_back(LoadAssetAsync(PackOf(*hero), hero->referenceName + "_prefab"));
+    // The packs are let go however the prewarm ends, not only after a success: otherwise the packs
+    // that had loaded before another failed or the time ran out would stay in memory for the rest
+    // of the run, with nobody left to release them.
     const auto finish = [&](const DownloadResult& result, const std::string& failure = {}) {
         for (const GorathData* hero : heroes) UnloadAssetBundle(PackOf(*hero));
         SafeInvoke(onComplete, result);
