@@ -56,7 +56,9 @@ Ref<T> GetOrAddComponent(GameObject* object) {
     return EnsureComponent<T>(*Ref(object));
 }
 
-/// The first element of each key, in the order of `source`.
+/// The first element of each key, in the order of `source`. The result is a list of its own, so
+/// reading it twice gives the same elements both times: a sequence that runs dry after one pass
+/// only invites a quiet second reading that finds nothing.
 template <class T, class KeySelector>
 std::vector<T> DistinctBy(const std::vector<T>& source, KeySelector keySelector) {
     std::set<std::decay_t<std::invoke_result_t<KeySelector, const T&>>> seen;

@@ -57,7 +57,11 @@ std::shared_ptr<StaticGameData> StaticDataManager::ReadBuiltIn() {
 
 void StaticDataManager::Init(std::shared_ptr<StaticGameData> staticGameData) {
     if (!staticGameData) throw std::logic_error("There is no design data to install");
+    // A downloaded document may hold a null among its records; refusing it here keeps the
+    // previous record installed instead of leaving every later lookup to crash on it.
     staticGameData->RequireNoGaps();
+    // The other records arrive with their text keys filled in, but the tutorial matches of the
+    // document that ships with the game leave theirs to the defaults, so these are built here.
     for (const auto& match : staticGameData->tutorialMatches) match->InitStrings();
     World::Get<InstalledDocuments>().all.push_back(staticGameData);
     installed = std::move(staticGameData);

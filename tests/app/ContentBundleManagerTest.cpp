@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "base/text/Str.h"
 #include "engine/storage/Preferences.h"
@@ -78,6 +80,18 @@ TEST_F(ContentBundleManagerTest, ABundleBringsTheWantedVariantsAndStaysWhileItIs
     EXPECT_TRUE(GameObject::Find("Oak"));
 }
 
+TEST_F(ContentBundleManagerTest, NothingArrivesWhileCheckingIsOff) {
+    manager->ToggleContinuousChecking(false);
+    const auto manifest = manager->Initialize("all");
+    for (int frame = 0; frame < 200; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step(1, 0);
+    }
+    EXPECT_FALSE(manifest->IsDone());
+    manager->ToggleContinuousChecking(true);
+    Finish(manifest);
+}
+
 TEST_F(ContentBundleManagerTest, APrewarmIsRecordedAndNotRepeatedForTheSameVersion) {
     Finish(manager->Initialize("all"));
     BeginPrewarm();
@@ -126,7 +140,7 @@ TEST_F(ContentBundleManagerTest, BundlesLieInAFolderOfTheirPlatform) {
          {Case{RuntimePlatform::Android, "Android"}, Case{RuntimePlatform::IOS, "iOS"},
           Case{RuntimePlatform::MacOS, "OSX"}, Case{RuntimePlatform::Windows, "Windows"},
           Case{RuntimePlatform::Linux, ""}, Case{RuntimePlatform::Other, ""}}) {
-        EXPECT_EQ(BundleUtility::GetPlatformForAssetBundles(c.platform), c.folder);
+        EXPECT_EQ(Utility::GetPlatformForAssetBundles(c.platform), c.folder);
     }
     Platform::Set(RuntimePlatform::IOS);
     manager->DownloadAllGorathPacks({});

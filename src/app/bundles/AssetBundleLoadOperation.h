@@ -34,6 +34,9 @@ private:
     bool hasBegun = false;
 };
 
+/// One asset from one bundle. It is the only kind of asset load: every asset comes from a
+/// downloaded bundle, as there is no mode that serves them from the content at hand, so no second
+/// kind is split off beside it.
 class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {
 public:
     AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName)

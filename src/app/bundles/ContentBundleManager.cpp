@@ -13,6 +13,10 @@ namespace gorath {
 
 GORATH_REGISTER(ContentBundleManager);
 
+void ContentBundleManager::Log(LogType logType, const std::string& text) {
+    if (logType == LogType::Error) gorath::Log::Error("[AssetBundleManager] " + text);
+}
+
 template <class Operation, class... Arguments>
 std::shared_ptr<Operation> ContentBundleManager::Begin(Arguments&&... arguments) {
     const auto operation = std::make_shared<Operation>(std::forward<Arguments>(arguments)...);
@@ -42,7 +46,7 @@ std::shared_ptr<AssetBundleLoadOperation> ContentBundleManager::LoadLevelAsync(
 void ContentBundleManager::LoadAssetBundle(const std::string& name) {
     const auto manifest = AssetBundleManifestObject;
     if (!manifest) {
-        Log::Error(
+        gorath::Log::Error(
             "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
         return SafeInvoke(initCallback, DownloadResult::Failure);
     }
@@ -92,6 +96,7 @@ const AssetBundle* ContentBundleManager::GetLoadedAssetBundle(const std::string&
 }
 
 void ContentBundleManager::Update() {
+    if (!shouldCheckForBundles) return;
     for (auto& [name, entry] : bundles) {
         if (entry.download && entry.download->isDone()) FinishDownload(name, entry);
     }

@@ -17,7 +17,7 @@ namespace gorath {
 class DownloadResult;
 
 /// The folder names of the bundles' layout.
-namespace BundleUtility {
+namespace Utility {
 
 inline constexpr const char* AssetBundlesOutputPath = "AssetBundles";
 /// Empty for a platform that has no bundles of its own.
@@ -25,7 +25,7 @@ std::string GetPlatformForAssetBundles(RuntimePlatform platform);
 /// That of the platform the game runs on.
 std::string GetPlatformName();
 
-}  // namespace BundleUtility
+}  // namespace Utility
 
 /// Fetches bundles of content from the content host, with those they need, and keeps each for as
 /// long as somebody uses it. The heroes' packs also ship with the game, so start-up only checks
@@ -33,6 +33,9 @@ std::string GetPlatformName();
 class ContentBundleManager : public Monoton<ContentBundleManager> {
 public:
     using Callback = Action<const DownloadResult&>;
+
+    enum class LogMode { All, JustErrors };
+    enum class LogType { Info, Warning, Error };
 
     /// Notes whether the packs were last fetched for another version of the game or its data.
     void CheckForNewAssets();
@@ -67,17 +70,26 @@ public:
     const AssetBundle* GetLoadedAssetBundle(const std::string& assetBundleName,
                                             std::string& error) const;
     /// Downloads and loads make no progress while this is off.
-    void ToggleContinuousChecking(bool toggle) { SetEnabled(toggle); }
+    void ToggleContinuousChecking(bool toggle) { shouldCheckForBundles = toggle; }
+    /// Only errors are written, marked as the bundle loader's.
+    static void Log(LogType logType, const std::string& text);
 
+    /// Nothing reads it: `Log` writes errors alone whatever it says.
+    LogMode logMode = LogMode::All;
     /// A bundle's address is this followed by its name.
     std::string BaseDownloadingURL;
     /// The most wanted first.
     std::vector<std::string> ActiveVariants;
     std::shared_ptr<const AssetBundleManifest> AssetBundleManifestObject;
     bool shouldRedownload = true;
+    bool shouldCheckForBundles = true;
+    /// The version that the packs were last fetched for, as the last version check found it.
+    std::string currentBundleVersion;
 
 private:
-    /// A bundle in use: downloading, loaded or failed.
+    /// A bundle in use: downloading, loaded or failed. One entry per bundle holds what would
+    /// otherwise be spread over separate maps of loaded bundles, downloads, errors and dependency
+    /// lists, so that a bundle can never be counted as both downloading and loaded.
     struct Entry {
         int references = 0;
         std::vector<std::string> dependencies;

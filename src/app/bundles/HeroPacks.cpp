@@ -47,25 +47,26 @@ std::string TakeFinished(Loads& loads) {
 
 }  // namespace
 
-std::string BundleUtility::GetPlatformForAssetBundles(RuntimePlatform platform) {
+std::string Utility::GetPlatformForAssetBundles(RuntimePlatform platform) {
     switch (platform) {
         case RuntimePlatform::MacOS: return "OSX";
         case RuntimePlatform::Windows: return "Windows";
         case RuntimePlatform::IOS: return "iOS";
         case RuntimePlatform::Android: return "Android";
+        // The game is not built for browsers, so there is no "WebGL" folder to name.
         default: return "";
     }
 }
 
-std::string BundleUtility::GetPlatformName() {
+std::string Utility::GetPlatformName() {
     return GetPlatformForAssetBundles(Platform::current());
 }
 
 void ContentBundleManager::CheckForNewAssets() {
     newestBundleVersion =
         DeviceUtility::GetBundleVersion() + "_" + InterfaceStaticData::gameSettings()->filesVersion;
-    shouldRedownload = Str::ToLower(Preferences::GetString(versionKey, "nofiles")) !=
-                       Str::ToLower(newestBundleVersion);
+    currentBundleVersion = Preferences::GetString(versionKey, "nofiles");
+    shouldRedownload = Str::ToLower(currentBundleVersion) != Str::ToLower(newestBundleVersion);
     if (shouldRedownload) Preferences::SetString(prewarmKey, "false");
 }
 
@@ -79,7 +80,7 @@ void ContentBundleManager::SetSourceAssetBundleURL(const std::string& absolutePa
     BaseDownloadingURL =
         Format("{0}/{1}/{2}/{3}/{4}/", absolutePath, DeviceUtility::GetBundleVersion(),
                InterfaceStaticData::gameSettings()->filesVersion,
-               Globals::serverSettings().ServerTypeString, BundleUtility::GetPlatformName());
+               Globals::serverSettings().ServerTypeString, Utility::GetPlatformName());
 }
 
 void ContentBundleManager::SetSourceAssetBundleDirectory(const std::string& relativePath) {
@@ -96,7 +97,7 @@ std::string ContentBundleManager::GetStreamingAssetsPath() {
 
 void ContentBundleManager::SetDevelopmentAssetBundleServer() {
     const std::string url(Str::Trim(ContentFiles::Read("AssetBundleServerURL.txt").value_or("")));
-    if (url.empty()) return Log::Error("Development Server URL could not be found.");
+    if (url.empty()) return gorath::Log::Error("Development Server URL could not be found.");
     SetSourceAssetBundleURL(url);
 }
 
@@ -106,12 +107,18 @@ void ContentBundleManager::PrewarmAssets(Callback onComplete) {
 }
 
 Task ContentBundleManager::Prewarm(Callback onComplete) {
+    // Switched on before the downloads rather than once they are done: they only complete through
+    // the per-frame pass, so a prewarm begun with checking off would otherwise run into its
+    // time-out.
     ToggleContinuousChecking(true);
     operations.clear();
     const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
     Loads loads;
     for (const GorathData* hero : heroes)
         loads.push_back(LoadAssetAsync(PackOf(*hero), hero->referenceName + "_prefab"));
+    // The packs are let go however the prewarm ends, not only after a success: otherwise the packs
+    // that had loaded before another failed or the time ran out would stay in memory for the rest
+    // of the run, with nobody left to release them.
     const auto finish = [&](const DownloadResult& result, const std::string& failure = {}) {
         for (const GorathData* hero : heroes) UnloadAssetBundle(PackOf(*hero));
         SafeInvoke(onComplete, result);

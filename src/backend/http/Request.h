@@ -61,6 +61,8 @@ public:
     Request& WithMaxBackOffTime(float seconds);
     Request& WithIgnoreCertificateErrors(bool ignore);
     Request& WithIgnoreContentMD5(bool ignore);
+    Request& WithSimulatedRequestLatency(float seconds);
+    Request& WithSimulatedRequestResults(std::vector<SimulatedRequestResult> results);
     Request& WithHeader(std::string_view key, std::string_view value);
     Request& WithHeaders(const Headers::Pairs& map);
     Request& WithContent(Bytes content, std::string_view contentType);
@@ -115,6 +117,13 @@ RequestPtr CreateDelete(Uri uri);
 
 inline Response CreateResponse(Headers headers = {}, Bytes bytes = {}) {
     return {.headers = std::move(headers), .bytes = std::move(bytes)};
+}
+
+inline Response CreateResponse(int status, std::string message, Headers headers, Bytes bytes) {
+    return {.status = status,
+            .message = std::move(message),
+            .headers = std::move(headers),
+            .bytes = std::move(bytes)};
 }
 
 }  // namespace HTTPFactory

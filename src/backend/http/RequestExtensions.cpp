@@ -61,6 +61,16 @@ Request& Request::WithIgnoreContentMD5(bool ignore) {
     return *this;
 }
 
+Request& Request::WithSimulatedRequestLatency(float seconds) {
+    simulatedRequestLatency = seconds;
+    return *this;
+}
+
+Request& Request::WithSimulatedRequestResults(std::vector<SimulatedRequestResult> results) {
+    simulatedRequestResults = std::move(results);
+    return *this;
+}
+
 Request& Request::WithHeader(std::string_view key, std::string_view value) {
     headers.Set(key, value);
     return *this;

@@ -1,14 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/http/Headers.h"
 #include "backend/http/Response.h"
 #include "base/codec/Uri.h"
 
 namespace gorath {
+
+/// One outcome that a request may be given to meet in place of the server's answer.
+struct SimulatedRequestResult {
+    /// The weight of this outcome among the others.
+    float chance = 0;
+    /// A socket error code to fail with; 0 for none.
+    int socketError = 0;
+    std::shared_ptr<IResponse> response;
+};
 
 /// All that is asked of a server, and how. A fetch works on a copy of it.
 class RequestMessage {
@@ -50,6 +61,9 @@ public:
     /// The limits of the doubling back-off after failures; a maximum of 0 switches it off.
     float minBackOffTime = 1;
     float maxBackOffTime = 0;
+    /// Carried for whoever sets them; a fetch never applies them and always asks the server.
+    float simulatedRequestLatency = 0;
+    std::vector<SimulatedRequestResult> simulatedRequestResults;
 
 private:
     std::string verb;

@@ -11,7 +11,7 @@ namespace gorath::TrustedRoots {
 namespace {
 
 std::mutex mutex;
-std::optional<std::vector<Certificate>> trusted;
+std::optional<std::vector<Certificate>> _trusted;
 
 std::vector<Certificate> LoadTrusted() {
     std::vector<Certificate> roots;
@@ -31,15 +31,18 @@ std::vector<Certificate> LoadTrusted() {
 
 }  // namespace
 
+// Each set-up of the web client reads the roots anew rather than keeping the first ones, so a
+// client set up again over other content trusts what that content carries. The cost is a handful
+// of small files at start-up.
 void Init() {
     std::vector<Certificate> roots = LoadTrusted();
     const std::scoped_lock lock(mutex);
-    trusted = std::move(roots);
+    _trusted = std::move(roots);
 }
 
 std::vector<Certificate> certificates() {
     const std::scoped_lock lock(mutex);
-    if (trusted) return *trusted;
+    if (_trusted) return *_trusted;
     Log::Error(
         "[TrustedRoots] The trusted roots are not loaded. Call TrustedRoots.Init from the main "
         "thread before making secure requests.");

@@ -33,9 +33,9 @@ struct Recorder : Tracked {
     void OnQuit();
 
     Session& RequireSession(std::string_view caller) {
-        if (!session)
+        if (!_session)
             throw std::logic_error(Format("Statistics.{0}: Session not started.", caller));
-        return *session;
+        return *_session;
     }
 
     bool HasFolder(std::string_view caller) const {
@@ -43,15 +43,15 @@ struct Recorder : Tracked {
         return !folder.empty();
     }
 
-    Uri baseUri;
+    Uri _baseUri;
     fs::path folder;
     int maximumSessionPause = 600;
-    std::optional<Session> session;
-    int eventId = 0;
+    std::optional<Session> _session;
+    int _eventId = 0;
     bool isDirty = false;
     bool isListening = false;
-    fs::path lastSavedFilename;
-    Bytes lastSavedData;
+    fs::path _lastSavedFilename;
+    Bytes _lastSavedData;
     std::shared_ptr<Upload> upload;
 };
 
@@ -60,7 +60,7 @@ Recorder& recorder() {
 }
 
 void Recorder::StartSession() {
-    if (baseUri.empty())
+    if (_baseUri.empty())
         throw std::logic_error("Statistics.StartSession: Statistics not initialized.");
     std::error_code ignored;
     if (!folder.empty()) fs::create_directories(folder, ignored);
@@ -74,18 +74,18 @@ void Recorder::StartSession() {
     SendAsync();
 
     const DateTime now = DateTime::UtcNow();
-    if (session && !session->EndDate) {
+    if (_session && !_session->EndDate) {
         Log::Warning(
             "[Statistics] InitSession called again before session was saved. It does nothing, so "
             "don't.");
-    } else if (!session || (now - *session->EndDate).totalSeconds() >= maximumSessionPause) {
-        if (!session) session.emplace();
-        session->SessionId = Guid::NewGuid();
-        session->DeviceId = DeviceUtility::GetDeviceIdentifier();
-        session->StartDate = now;
-        eventId = 0;
+    } else if (!_session || (now - *_session->EndDate).totalSeconds() >= maximumSessionPause) {
+        if (!_session) _session.emplace();
+        _session->SessionId = Guid::NewGuid();
+        _session->DeviceId = DeviceUtility::GetDeviceIdentifier();
+        _session->StartDate = now;
+        _eventId = 0;
     }
-    session->EndDate.reset();
+    _session->EndDate.reset();
     ListenToApplication();
 }
 
@@ -113,8 +113,8 @@ void Recorder::Save() {
     // An error's event carries the failed request's body, which may hold a purchase's receipt.
     FileUtil::Save(file, data, {}, {.isPrivate = true});
 
-    lastSavedFilename = file;
-    lastSavedData = std::move(data);
+    _lastSavedFilename = file;
+    _lastSavedData = std::move(data);
     current.SessionEvents.reset();
     isDirty = false;
 }
@@ -145,7 +145,7 @@ void Session::Describe(Fields<Session>& fields) {
 
 void Init(Uri baseUri) {
     const fs::path userData = DeviceUtility::GetUserDataPath();
-    recorder().baseUri = std::move(baseUri);
+    recorder()._baseUri = std::move(baseUri);
     if (userData.empty()) {
         LogError("Init: Failed, no user datapath");
     } else {
@@ -159,7 +159,7 @@ void LogEvent(std::string name, Json parameters) {
     auto& events = recorder().RequireSession("LogEvent").SessionEvents;
     if (!events) events.emplace();
     events->push_back(
-        {++recorder().eventId, DateTime::UtcNow(), std::move(name), std::move(parameters)});
+        {++recorder()._eventId, DateTime::UtcNow(), std::move(name), std::move(parameters)});
     recorder().isDirty = true;
 }
 
@@ -174,10 +174,10 @@ void Send(float maximumSendTime, float requestTimeWindow) {
     if (isSending()) return LogError("Send: Send already in process");
 
     const auto upload = std::make_shared<Upload>();
-    upload->target = recorder().baseUri.Resolve(API_POST_STATISTICS);
+    upload->target = recorder()._baseUri.Resolve(API_POST_STATISTICS);
     upload->files = ListSessionFiles(recorder().folder);
-    upload->lastSavedFilename = recorder().lastSavedFilename;
-    upload->lastSavedData = recorder().lastSavedData;
+    upload->lastSavedFilename = recorder()._lastSavedFilename;
+    upload->lastSavedData = recorder()._lastSavedData;
     upload->maximumSendTime = maximumSendTime;
     upload->requestTimeWindow = requestTimeWindow;
     if (upload->files.empty()) return;
@@ -199,7 +199,7 @@ void SendAsync(Action<> onComplete) {
 }
 
 bool isStarted() {
-    return recorder().session.has_value();
+    return recorder()._session.has_value();
 }
 
 bool isSending() {

@@ -13,9 +13,9 @@ namespace gorath::CoroutineUtil {
 namespace {
 
 struct Runners {
-    Ref<Component> shared;
-    Ref<GameObject> holder;
-    std::map<Guid, Ref<Component>> byId;
+    Ref<Component> _coroutineRunner;
+    Ref<GameObject> _mainGameObject;
+    std::map<Guid, Ref<CoroutineRunner>> _runnerCollection;
 };
 
 void RequireWorld(const std::string& operation) {
@@ -30,15 +30,21 @@ Ref<GameObject> CreatePersistent(std::string name) {
     return object;
 }
 
-Task RunAndNotifyAfterwards(Ref<Component> host, Task coroutine, Guid id) {
-    co_await host->StartTask(std::move(coroutine));
-    StopCoroutineOnObject(id);
-}
-
 }  // namespace
 
+GORATH_REGISTER(CoroutineRunner);
+
+TaskHandle CoroutineRunner::StartCoroutine(Task coroutine) {
+    return StartTask(RunAndNotifyAfterwards(std::move(coroutine)));
+}
+
+Task CoroutineRunner::RunAndNotifyAfterwards(Task coroutine) {
+    co_await StartTask(std::move(coroutine));
+    OnCoroutineFinished();
+}
+
 Ref<Component> runner() {
-    Ref<Component>& shared = World::Get<Runners>().shared;
+    Ref<Component>& shared = World::Get<Runners>()._coroutineRunner;
     if (!shared) shared = CreatePersistent("CoroutineRunner")->AddComponent<DummyBehaviour>();
     return shared;
 }
@@ -55,15 +61,18 @@ void StopCoroutine(const TaskHandle& coroutine) {
 Guid StartCoroutineOnObject(Task coroutine) {
     RequireWorld("StartCoroutineOnObject");
     Runners& runners = World::Get<Runners>();
-    if (!runners.holder) runners.holder = CreatePersistent("CoroutineRunnerObject");
+    if (!runners._mainGameObject)
+        runners._mainGameObject = CreatePersistent("CoroutineRunnerObject");
+    const Ref<CoroutineRunner> runner = runners._mainGameObject->AddComponent<CoroutineRunner>();
     const Guid id = Guid::NewGuid();
-    const Ref<Component> host = runners.byId[id] = runners.holder->AddComponent<DummyBehaviour>();
-    host->StartTask(RunAndNotifyAfterwards(host, std::move(coroutine), id));
+    runners._runnerCollection[id] = runner;
+    runner->OnCoroutineFinished.Connect(runner.get(), [id] { StopCoroutineOnObject(id); });
+    runner->StartCoroutine(std::move(coroutine));
     return id;
 }
 
 void StopCoroutineOnObject(const Guid& id) {
-    const auto entry = World::Get<Runners>().byId.extract(id);
+    const auto entry = World::Get<Runners>()._runnerCollection.extract(id);
     if (!entry || !entry.mapped()) return;
     entry.mapped()->StopAllTasks();
     Destroy(entry.mapped());

@@ -2,11 +2,22 @@
 
 #include <vector>
 
+#include "base/Event.h"
 #include "base/codec/Guid.h"
 #include "engine/scene/Component.h"
 
 /// Tasks for code that has no component of its own. They run on hidden objects that outlive scenes.
 namespace gorath::CoroutineUtil {
+
+/// The host of one task started by `StartCoroutineOnObject`. It tells when its task has ended.
+class CoroutineRunner : public Component {
+public:
+    TaskHandle StartCoroutine(Task coroutine);
+    /// Runs the task to its end, then raises `OnCoroutineFinished`.
+    Task RunAndNotifyAfterwards(Task coroutine);
+
+    Event<> OnCoroutineFinished;
+};
 
 /// The shared host, for waits that need one by name.
 Ref<Component> runner();

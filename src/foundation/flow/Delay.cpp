@@ -112,7 +112,7 @@ StopFunction Delay(Component* host, WidgetTween* tween, bool forward, Action<> c
 }
 
 StopFunction Delay(Component* host, ClipPlayer* animation, const AnimationClip* clip,
-                   Action<> callback, Action<float> everyFrameAction) {
+                   Action<> callback, Action<float> everyFrameAction, bool /*realTime*/) {
     const Ref<ClipPlayer> player = animation;
     ClipState* state = clip ? player->FindState(clip->name) : nullptr;
     if (!state) return FinishAtOnce(callback);

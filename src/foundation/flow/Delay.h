@@ -40,9 +40,11 @@ StopFunction Delay(Component* host, WidgetTween* tween, bool forward, Action<> c
 // Open-ended waits. On an inactive host they log an error and drop the callback.
 
 /// Plays the clip and waits for it to stop; `everyFrameAction` sees its normalised time. For a clip
-/// that the player does not hold, the callback runs at once.
+/// that the player does not hold, the callback runs at once. `realTime` changes nothing: the clip
+/// runs on the player's own clock, and the wait only watches it.
 StopFunction Delay(Component* host, ClipPlayer* animation, const AnimationClip* clip,
-                   Action<> callback = {}, Action<float> everyFrameAction = {});
+                   Action<> callback = {}, Action<float> everyFrameAction = {},
+                   bool realTime = false);
 
 /// Tests at once, and then once a frame.
 StopFunction DelayUntilCondition(Component* host, Condition condition, Action<> callback,

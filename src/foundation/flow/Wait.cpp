@@ -1,6 +1,9 @@
 #include "foundation/flow/Wait.h"
 
+#include <string>
 #include <utility>
+
+#include "base/Log.h"
 
 #include "engine/scene/Time.h"
 #include "foundation/SafeInvoke.h"
@@ -16,27 +19,27 @@ double Now(TimeOption clock) {
 }  // namespace
 
 TimeConfig Config::For(float time) const {
-    state->time = time;
+    state->_time = time;
     return TimeConfig(*this);
 }
 
 Config Config::While(std::function<bool()> condition) const {
-    state->whileCondition = std::move(condition);
+    state->_whileCondition = std::move(condition);
     return *this;
 }
 
 Config Config::PauseWhile(std::function<bool()> condition) const {
-    state->pauseWhileCondition = std::move(condition);
+    state->_pauseWhileCondition = std::move(condition);
     return *this;
 }
 
 Config Config::ThenInvoke(Action<> action) const {
-    state->thenInvoke = std::move(action);
+    state->_thenInvokeAction = std::move(action);
     return *this;
 }
 
 Config Config::ThenInvoke(Action<const Config&> action) const {
-    state->thenInvokeWithConfig = std::move(action);
+    state->_thenInvokeActionWithConfig = std::move(action);
     return *this;
 }
 
@@ -51,26 +54,26 @@ TaskHandle Config::StartCoroutineOn(Component* proxy) const {
 Task Config::Run(Config config) {
     State& wait = *config.state;
     double elapsed = 0;
-    double now = Now(wait.timeOption);
-    while (!wait.whileCondition || wait.whileCondition()) {
+    double now = Now(wait._timeOption);
+    while (!wait._whileCondition || wait._whileCondition()) {
         co_await NextFrame();
-        if (wait.time <= 0) continue;
-        const double previous = std::exchange(now, Now(wait.timeOption));
-        if (!wait.pauseWhileCondition || !wait.pauseWhileCondition()) elapsed += now - previous;
-        wait.didTimeout = elapsed > wait.time;
+        if (wait._time <= 0) continue;
+        const double previous = std::exchange(now, Now(wait._timeOption));
+        if (!wait._pauseWhileCondition || !wait._pauseWhileCondition()) elapsed += now - previous;
+        wait.didTimeout = elapsed > wait._time;
         if (wait.didTimeout) break;
     }
 
     wait.isDone = true;
-    if (wait.thenInvoke) {
-        SafeInvoke(wait.thenInvoke);
+    if (wait._thenInvokeAction) {
+        SafeInvoke(wait._thenInvokeAction);
     } else {
-        SafeInvoke(wait.thenInvokeWithConfig, config);
+        SafeInvoke(wait._thenInvokeActionWithConfig, config);
     }
 }
 
 Config TimeConfig::On(TimeOption clock) const {
-    config.state->timeOption = clock;
+    config.state->_timeOption = clock;
     return config;
 }
 
@@ -80,6 +83,10 @@ TimeConfig For(float time) {
 
 Config While(std::function<bool()> condition) {
     return Config().While(std::move(condition));
+}
+
+void Log(std::string_view msg) {
+    gorath::Log::Info("[Wait] " + std::string(msg));
 }
 
 }  // namespace gorath::Wait

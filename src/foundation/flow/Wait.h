@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "base/Action.h"
 #include "engine/scene/Task.h"
@@ -44,12 +45,12 @@ private:
     friend class TimeConfig;
 
     struct State {
-        float time = 0;  ///< Zero for no time-out.
-        TimeOption timeOption = TimeOption::ScaledTime;
-        std::function<bool()> whileCondition;
-        std::function<bool()> pauseWhileCondition;
-        Action<> thenInvoke;
-        Action<const Config&> thenInvokeWithConfig;
+        float _time = 0;  ///< Zero for no time-out.
+        TimeOption _timeOption = TimeOption::ScaledTime;
+        std::function<bool()> _whileCondition;
+        std::function<bool()> _pauseWhileCondition;
+        Action<> _thenInvokeAction;
+        Action<const Config&> _thenInvokeActionWithConfig;
         bool didTimeout = false;
         bool isDone = false;
     };
@@ -75,5 +76,7 @@ private:
 
 TimeConfig For(float time);
 Config While(std::function<bool()> condition);
+/// An info line marked as coming from a wait.
+void Log(std::string_view msg);
 
 }  // namespace gorath::Wait

@@ -70,11 +70,20 @@ bool JavaPurchaseProvider::CanMakePurchases() {
 
 void JavaPurchaseProvider::AnswerProductRequest(bool success, const std::string& message) {
     if (!success)
-        return SafeInvoke(_delegates.productRequest, false,
-                          std::vector<ProductRequestResultInfo>());
+        return SafeInvoke(_productRequestDelegate, false, std::vector<ProductRequestResultInfo>());
     if (const auto infos = ParseProductList(message))
-        return SafeInvoke(_delegates.productRequest, true, *infos);
+        return SafeInvoke(_productRequestDelegate, true, *infos);
     LogMalformed(message);
+}
+
+void JavaPurchaseProvider::BindDelegates(IInAppManager& inAppManager) {
+    InAppDelegates bound = InAppDelegates::BoundTo(inAppManager);
+    _initDelegate = std::move(bound.init);
+    _purchaseDelegate = std::move(bound.purchase);
+    _itemRestoredDelegate = std::move(bound.itemRestored);
+    _itemRefundedDelegate = std::move(bound.itemRefunded);
+    _productRequestDelegate = std::move(bound.productRequest);
+    _restorePurchaseFinishedDelegate = std::move(bound.restorePurchaseFinished);
 }
 
 void JavaPurchaseProvider::LogMalformed(const std::string& message) const {
@@ -83,7 +92,7 @@ void JavaPurchaseProvider::LogMalformed(const std::string& message) const {
 
 void AndroidPurchaseProvider::Init(IInAppManager& inAppManager) {
     _inAppManager = &inAppManager;
-    _delegates = InAppDelegates::BoundTo(inAppManager);
+    BindDelegates(inAppManager);
     if (!_iabInstance) _iabInstance = Platform::java()->New(JAVA_CLASS);
     _iabInstance->SetField("debugLogsEnabled", false);
     _iabInstance->SetField("shouldAutorestoreOnProductRequest", false);
@@ -91,8 +100,8 @@ void AndroidPurchaseProvider::Init(IInAppManager& inAppManager) {
         const auto handle = [](AndroidPurchaseProvider& self, std::size_t message,
                                const std::string& text) {
             switch (message) {
-                case Android::InitSuccessful: return SafeInvoke(self._delegates.init, true);
-                case Android::InitFailed: return SafeInvoke(self._delegates.init, false);
+                case Android::InitSuccessful: return SafeInvoke(self._initDelegate, true);
+                case Android::InitFailed: return SafeInvoke(self._initDelegate, false);
                 case Android::ProductRequestSuccessful:
                     return self.AnswerProductRequest(true, text);
                 case Android::ProductRequestFailed: return self.AnswerProductRequest(false, text);
@@ -167,9 +176,9 @@ void AndroidPurchaseProvider::HandlePurchaseEnded(const std::string& message,
     const std::string &productId = fields[0], &transactionId = fields[1], &cookie = fields[3],
                       &receipt = fields[4];
     if (internalResult == InternalPurchaseResult::Restored)
-        return SafeInvoke(_delegates.itemRestored, productId, transactionId, cookie);
+        return SafeInvoke(_itemRestoredDelegate, productId, transactionId, cookie);
     if (internalResult == InternalPurchaseResult::Refunded)
-        return SafeInvoke(_delegates.itemRefunded, productId, transactionId, cookie);
+        return SafeInvoke(_itemRefundedDelegate, productId, transactionId, cookie);
 
     // Handed back for consumption already: the plugin only has to be told again.
     const IsIAPConsumableValue kind = _inAppManager->IsProductConsumable(productId);
@@ -177,7 +186,7 @@ void AndroidPurchaseProvider::HandlePurchaseEnded(const std::string& message,
         Preferences::HasKey(ConsumeMarker(transactionId))) {
         return FinishPurchase(productId, transactionId);
     }
-    SafeInvoke(_delegates.purchase, productId, transactionId, receipt, cookie,
+    SafeInvoke(_purchaseDelegate, productId, transactionId, receipt, cookie,
                ToPurchaseResult(internalResult));
 }
 
@@ -194,7 +203,7 @@ void AndroidPurchaseProvider::HandleRestoreFinished(const std::string& message) 
     RestoreFinishedResult result = RestoreFinishedResult::Failed;
     if (number == 1) result = RestoreFinishedResult::NothingToRestore;
     if (number == 2) result = RestoreFinishedResult::Completed;
-    SafeInvoke(_delegates.restorePurchaseFinished, result);
+    SafeInvoke(_restorePurchaseFinishedDelegate, result);
 }
 
 void AndroidPurchaseProvider::HandleConsumeFinished(const std::string& message) {
@@ -204,12 +213,12 @@ void AndroidPurchaseProvider::HandleConsumeFinished(const std::string& message) 
 }
 
 void KindlePurchaseProvider::Init(IInAppManager& inAppManager) {
-    _delegates = InAppDelegates::BoundTo(inAppManager);
+    BindDelegates(inAppManager);
     if (!_callbackGameObject) {
         const auto handle = [](KindlePurchaseProvider& self, std::size_t message,
                                const std::string& text) {
             const auto restored = [&self](RestoreFinishedResult result) {
-                SafeInvoke(self._delegates.restorePurchaseFinished, result);
+                SafeInvoke(self._restorePurchaseFinishedDelegate, result);
             };
             switch (message) {
                 case Kindle::ProductRequestSuccessful: return self.AnswerProductRequest(true, text);
@@ -229,8 +238,8 @@ void KindlePurchaseProvider::Init(IInAppManager& inAppManager) {
             const auto ids = self.Split(text);
             if (!ids) return;
             if (message == Kindle::ProductRefunded)
-                return SafeInvoke(self._delegates.itemRefunded, ids->first, ids->second, "");
-            SafeInvoke(self._delegates.itemRestored, ids->first, ids->second, "");
+                return SafeInvoke(self._itemRefundedDelegate, ids->first, ids->second, "");
+            SafeInvoke(self._itemRestoredDelegate, ids->first, ids->second, "");
         };
         _callbackGameObject =
             CreateReceiver<Kindle>(BRIDGE_DELEGATE_GAMEOBJECT_NAME, this, +handle);
@@ -272,7 +281,7 @@ std::optional<std::pair<std::string, std::string>> KindlePurchaseProvider::Split
 
 void KindlePurchaseProvider::HandlePurchase(const std::string& message, PurchaseResult result) {
     if (const auto ids = Split(message))
-        SafeInvoke(_delegates.purchase, ids->first, ids->second, "", "", result);
+        SafeInvoke(_purchaseDelegate, ids->first, ids->second, "", "", result);
 }
 
 }  // namespace gorath

@@ -33,7 +33,15 @@ protected:
     void AnswerProductRequest(bool success, const std::string& message);
     void LogMalformed(const std::string& message) const;
 
-    InAppDelegates _delegates;
+    /// Points each of the callbacks below at the manager's matching operation.
+    void BindDelegates(IInAppManager& inAppManager);
+
+    InitDelegate _initDelegate;
+    PurchaseDelegate _purchaseDelegate;
+    ItemRestoredDelegate _itemRestoredDelegate;
+    ItemRefundedDelegate _itemRefundedDelegate;
+    ProductInfoRequestDelegate _productRequestDelegate;
+    RestorePurchaseFinishedDelegate _restorePurchaseFinishedDelegate;
     std::unique_ptr<IJavaObject> _iabInstance;
     Ref<PurchaseCallbackListener> _callbackGameObject;
 

@@ -154,9 +154,10 @@ TEST_F(WaitTest, AHostOfItsOwnGoesWithItsTask) {
     StartCoroutineOnObject(DelayCouroutine(1, count));
     StopCoroutineOnObject(stopped);
     StopCoroutineOnObject(stopped);
+    EXPECT_TRUE(GameObject::Find("CoroutineRunnerObject")->GetComponent<CoroutineRunner>());
     StepSeconds(2);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(GameObject::Find("CoroutineRunnerObject")->GetComponent<DummyBehaviour>());
+    EXPECT_FALSE(GameObject::Find("CoroutineRunnerObject")->GetComponent<CoroutineRunner>());
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ namespace {
 
 std::mutex poolMutex;
 /// Oldest first. Never destroyed: at exit the TLS library may be gone before it.
-auto& idleConnections = *new std::vector<std::unique_ptr<Connection>>;
+auto& _idleConnections = *new std::vector<std::unique_ptr<Connection>>;
 
 template <class Predicate>
 void CloseIdle(Predicate shouldClose) {
     const std::scoped_lock lock(poolMutex);
-    std::erase_if(idleConnections, [&](const auto& idle) { return shouldClose(*idle); });
+    std::erase_if(_idleConnections, [&](const auto& idle) { return shouldClose(*idle); });
 }
 
 }  // namespace
@@ -39,13 +39,18 @@ std::unique_ptr<Connection> Connection::Open(const Settings& settings,
 std::unique_ptr<Connection> Connection::TakeIdle(const Settings& settings) {
     CloseExpiredIdleConnections();
     const std::scoped_lock lock(poolMutex);
-    const auto found = std::ranges::find(idleConnections, settings, &Connection::settings);
-    if (found == idleConnections.end()) return nullptr;
+    const auto found = std::ranges::find(_idleConnections, settings, &Connection::settings);
+    if (found == _idleConnections.end()) return nullptr;
     std::unique_ptr<Connection> connection = std::move(*found);
-    idleConnections.erase(found);
+    _idleConnections.erase(found);
     return connection;
 }
 
+// The certificate check is the TLS stream's own chain verification, with the carried roots added to
+// the platform's: a chain that the platform trusts passes, one that ends in a carried root passes,
+// and any other defect (expiry, a broken signature, a name that does not match) is refused unless
+// certificate errors are to be ignored. That is the whole of what a separate validation callback
+// and a trust check over the carried roots would decide, so there is neither.
 void Connection::Connect() {
     const std::chrono::milliseconds send(settings.sendTimeout);
     const std::chrono::milliseconds receive(settings.receiveTimeout);
@@ -65,7 +70,7 @@ void Connection::KeepAlive(std::unique_ptr<Connection> connection, int milliseco
     connection->expires = DateTime::UtcNow().AddMilliseconds(milliseconds);
     if (!connection->interruption.stop_requested()) {
         const std::scoped_lock lock(poolMutex);
-        idleConnections.push_back(std::move(connection));
+        _idleConnections.push_back(std::move(connection));
     }
     CloseExpiredIdleConnections();
 }

@@ -12,6 +12,10 @@ namespace gorath::http {
 
 /// A TCP or TLS connection, owned either by one exchange or by the process-wide pool of idle ones.
 /// Destroying it closes it.
+///
+/// Only `Open` makes one, connected, and the pool hands out only what it removes from itself, so a
+/// connection that is idle or has no stream is never within anyone's reach. That is why there is
+/// no idle flag and no check of one before each use.
 class Connection {
 public:
     /// An idle connection is reused only for exactly the same settings.

@@ -16,7 +16,8 @@ int ToMilliseconds(float seconds) {
     return seconds > 0 ? std::max(1, Math::ToInt(seconds * 1000)) : 0;
 }
 
-/// One field of the head, as ASCII.
+/// One field of the head, as ASCII. A line break is refused rather than written: a value that
+/// carried one would add headers, or a whole request, of its own.
 std::string HeadText(std::string_view text) {
     if (text.find_first_of("\r\n") != text.npos)
         throw HTTPException("Line break in a request header");
@@ -117,6 +118,8 @@ bool Exchange::FollowRedirect(const Response& response) {
     if (from.scheme() == "https" && to.scheme() != "https") {
         throw HTTPSecurityException("Redirects from secure to insecure sites are not allowed");
     }
+    // The other headers go along, but the access token is for the host that was asked, and is not
+    // handed to whichever host a reply points at.
     if (to.host() != from.host() || to.port() != from.port())
         message.headers.Remove("Authorization");
     message.SetUri(to);

@@ -13,6 +13,8 @@
 namespace gorath::http {
 namespace {
 
+// Bounds on what a server may send, so that a broken or hostile one cannot make the game read
+// without end or hold more than it could ever use.
 constexpr std::size_t longestLine = 64 * 1024;
 constexpr int mostHeaderLines = 1000;
 constexpr std::uint64_t largestBody = Gzip::DefaultLimit;
@@ -97,6 +99,8 @@ void ResponseReader::ReadWholeBody(Response& response) {
     }
 }
 
+// A stream that ends in the middle of the head or of a chunk is an error, not an empty line: taken
+// as one, a cut-off reply would pass for a whole one with fewer headers or a shorter body.
 std::string ResponseReader::ReadLine() {
     std::string line;
     for (std::size_t length = 0; length < longestLine; ++length) {
