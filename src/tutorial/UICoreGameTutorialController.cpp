@@ -36,6 +36,9 @@ constexpr float spotMargin = 30;
 /// World units from the foot of a cannon's tower to its muzzle.
 constexpr float towerHeight = 3.2f;
 constexpr float towerHalfWidth = 1.6f;
+/// Canvas units from the village-health widget, and from a damage marker, to the spot's middle.
+constexpr Vector3 healthBarOffset{-1.5f, -4, 0};
+constexpr Vector3 damageMarkerOffset{-12, -2, 0};
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
@@ -119,7 +122,10 @@ void UICoreGameTutorialController::SetFocus(TutorialStoryFocusType focusType, st
             const Ref<UIPizzaHPController> rings = UIPizzaHPController::instance();
             const Ref<Transform> ring =
                 rings->remote ? rings->remote->transform() : rings->transform();
-            if (enemyHalfOverlay) enemyHalfOverlay->Show(text, tap, vertOffset, ring->position());
+            if (enemyHalfOverlay) {
+                enemyHalfOverlay->Show(text, tap, vertOffset,
+                                       Nudge(ring->position(), healthBarOffset));
+            }
             return;
         }
         case DragUnit: return Drag(1, handToLocalField);
@@ -170,7 +176,8 @@ void UICoreGameTutorialController::SetFocus(TutorialStoryFocusType focusType, st
             return SetCircleOverlay(text, tap, vertOffset, WorldPositonToRect({12, 4, 28.2f}));
         case EnemyDamageMarker:
             if (enemyHalfOverlay) {
-                enemyHalfOverlay->Show(text, tap, vertOffset, GetDamageMarkerPosition());
+                enemyHalfOverlay->Show(text, tap, vertOffset,
+                                       Nudge(GetDamageMarkerPosition(), damageMarkerOffset));
             }
             return;
         case ManaBundleCharges: return lift(focusManaBundleCharges, Vector3{-185, -110, 0});
@@ -239,6 +246,10 @@ std::vector<Vector3> UICoreGameTutorialController::CannonPoints() const {
         points.push_back(WorldPositonToRect(foot + Vector3{0, towerHeight, 0}));
     }
     return points;
+}
+
+Vector3 UICoreGameTutorialController::Nudge(Vector3 point, Vector3 offset) const {
+    return transform()->TransformPoint(transform()->InverseTransformPoint(point) + offset);
 }
 
 Vector3 UICoreGameTutorialController::VillagePoint(bool local) const {

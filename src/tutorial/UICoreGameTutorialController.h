@@ -71,12 +71,16 @@ private:
     void Awake() override;
     void Update() override;
 
-    /// An overlay whose clear spot spans these points, with a margin.
+    /// An overlay whose clear spot spans these points, with a margin. The prepared frames of the
+    /// villages and the cannons fit one shape of screen only, so each is sized and placed on the
+    /// things it frames rather than shown where it stands.
     void ShowAround(UIFocusOverlayController& overlay, const std::vector<Vector3>& points,
                     const std::string& text, bool tapToContinue, float vertOffset);
     void ShowCannonArrows();
     std::vector<Vector3> CannonPoints() const;
     Vector3 VillagePoint(bool local) const;
+    /// A point moved by an offset in the canvas's own units, which are the same on every screen.
+    Vector3 Nudge(Vector3 point, Vector3 offset) const;
     void Drag(int orbSlotIndex, bool handToLocalField);
 
     Ref<GameSceneController> gsc;

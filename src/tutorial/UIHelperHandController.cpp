@@ -21,6 +21,9 @@ constexpr float laneSideOffset = 30;
 void UIHelperHandController::Describe(Fields<UIHelperHandController>& fields) {
     fields.Base<Component>();
     fields.Add("image", &UIHelperHandController::image);
+    fields.Add("animationEaseTime", &UIHelperHandController::animationEaseTime);
+    fields.Add("animationTime", &UIHelperHandController::animationTime);
+    fields.Add("animationDelay", &UIHelperHandController::animationDelay);
 }
 GORATH_REGISTER(UIHelperHandController);
 
@@ -64,17 +67,17 @@ Task UIHelperHandController::CoAnimate() {
         hand.SetLocalScale(Vector3::one * 1.5f);
         Tween::On(image, 0.15f).Alpha(1).Unscaled();
         Tween::On(&hand, 0.3f).LocalScale(Vector3::one).Eased(Ease::BackOut).Unscaled();
-        co_await RealSeconds(0.8f);
+        co_await WaitForRealSeconds(0.8f);
 
         Tween::On(&hand, 1).Position(end).Unscaled();
-        co_await RealSeconds(1);
+        co_await WaitForRealSeconds(1);
 
         Tween::On(image, 0.15f).Alpha(0).Unscaled();
         Tween::On(&hand, 0.15f).LocalScale(Vector3::one * 1.2f).Unscaled();
-        co_await RealSeconds(0.3f);
+        co_await WaitForRealSeconds(0.3f);
 
         image->gameObject()->SetActive(false);
-        co_await RealSeconds(2);
+        co_await WaitForRealSeconds(2);
     }
 }
 

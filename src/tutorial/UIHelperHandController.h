@@ -23,10 +23,17 @@ public:
     /// Seconds of one round of the drag.
     static constexpr float cycleSeconds = 4.1f;
 
+    /// A wait of real seconds, whatever the battle's time scale.
+    static TaskWait WaitForRealSeconds(float time) { return RealSeconds(time); }
+
     Ref<Image> image;
     int orbSlotIndex = 1;
     int laneID = 1;
     bool toLocalPlayersField = true;
+    /// Prepared with the hand; the drag keeps fixed times of its own, which its look was made for.
+    float animationEaseTime = 0;
+    float animationTime = 0;
+    float animationDelay = 0;
 
 private:
     void Awake() override;

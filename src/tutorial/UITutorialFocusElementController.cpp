@@ -1,6 +1,7 @@
 #include "tutorial/UITutorialFocusElementController.h"
 
 #include "base/reflect/Fields.h"
+#include "battle/hud/specials/UIChargeTokenController.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRect.h"
@@ -40,7 +41,19 @@ void UITutorialFocusElementController::Awake() {
 void UITutorialFocusElementController::SetFocus(const std::string& text, bool tapToContinue,
                                                 std::optional<Vector3> arrowPosition) {
     if (!element) return;
-    if (targetObject && !show) targetObjectDefaultScale = targetObject->localScale();
+    if (!targetObject) {
+        // Without a prepared target, the charge tokens of the element are what pulses.
+        if (const Ref<UIChargeTokenController> token =
+                element->GetComponentInChildren<UIChargeTokenController>(true)) {
+            targetObject = token->transform();
+            targetObjectDefaultScale = targetObject->localScale();
+        }
+    } else if (!show) {
+        targetObjectDefaultScale = targetObject->localScale();
+    }
+    // The canvas of its own draws the element above the dimming; the HUD's touch handling finds
+    // it through that canvas, so no separate ray caster is added. The engine's particles keep no
+    // sorting layer of their own, so there are none to move with it.
     if (!canvas) canvas = element->AddComponent<Canvas>();
 
     tapAnimation.Stop();

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "battle/hud/specials/UIChargeTokenController.h"
+#include "battle/hud/village/UIPizzaHPController.h"
+#include "battle/hud/village/UIPizzaHPSliceManager.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "engine/canvas/Canvas.h"
@@ -57,18 +60,50 @@ INSTANTIATE_TEST_SUITE_P(EachSpot, FocusTest,
                                          BattelingUnits, Nothing, UnitSlots, SpellSlots,
                                          LocalGorath, RemoteGorath, EnemyDamageMarker));
 
-TEST_F(TutorialTest, ADamageMarkerNotYetShownIsLookedForAtTheEnemysVillage) {
-    // A story that pauses the battle as a unit reaches the village comes before the marker.
+TEST_F(TutorialTest, TheEnemyHalfSpotSitsJustOffWhatItShows) {
     StartTutorial({});
-    layer().SetFocus(EnemyDamageMarker, "Their village", false, 0, true);
-    Step();
-    const Vector3 spot = layer().transform()->InverseTransformPoint(
-        layer().enemyHalfOverlay->transform()->position());
-    const Vector3 village =
-        layer().transform()->InverseTransformPoint(layer().WorldPositonToRect({12, 4, 28.2f}));
-    EXPECT_NEAR(spot.x, village.x, 1);
-    EXPECT_NEAR(spot.y, village.y, 1);
-    EXPECT_GT(spot.x, 0) << "on the enemy's side";
+    const Ref<UIPizzaHPController> rings = UIPizzaHPController::instance();
+    const Vector3 ring =
+        rings->remote ? rings->remote->transform()->position() : rings->transform()->position();
+    const struct {
+        TutorialStoryFocusType focus;
+        Vector3 shown, offset;
+    } cases[] = {
+        // A story that pauses the battle as a unit reaches the village comes before the marker.
+        {EnemyDamageMarker, layer().WorldPositonToRect({12, 4, 28.2f}), {-12, -2, 0}},
+        {HealthBar, ring, {-1.5f, -4, 0}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.focus));
+        layer().SetFocus(each.focus, "Their village", false, 0, true);
+        Step();
+        const Vector3 spot = layer().transform()->InverseTransformPoint(
+            layer().enemyHalfOverlay->transform()->position());
+        const Vector3 expected =
+            layer().transform()->InverseTransformPoint(each.shown) + each.offset;
+        EXPECT_NEAR(spot.x, expected.x, 0.01);
+        EXPECT_NEAR(spot.y, expected.y, 0.01);
+        EXPECT_GT(spot.x, 0) << "on the enemy's side";
+        layer().RemoveFocus();
+    }
+}
+
+TEST_F(TutorialTest, ALiftWithoutATargetPulsesTheChargeTokensBelowIt) {
+    StartTutorial({});
+    UITutorialFocusElementController& lift = *layer().focusManaBundleCharges;
+    // A token view that the element holds, as a lift prepared without a target would find.
+    const Ref<UIChargeTokenController> token =
+        GameObject::Create("Token", lift.element->transform().get())
+            ->AddComponent<UIChargeTokenController>();
+    const Vector3 rest = token->transform()->localScale();
+    lift.targetObject = nullptr;
+
+    layer().SetFocus(ManaBundleCharges, "Charges", false, 0, true);
+    StepSeconds(0.3);
+    EXPECT_EQ(lift.targetObject.get(), token->transform().get());
+    EXPECT_GT(token->transform()->localScale().x, rest.x);
+    layer().RemoveFocus();
+    EXPECT_FLOAT_EQ(token->transform()->localScale().x, rest.x);
 }
 
 TEST_F(TutorialTest, AnEmptyTextDimsAloneAndADragShowsOnlyTheHand) {

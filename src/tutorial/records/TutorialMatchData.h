@@ -29,6 +29,8 @@ struct TutorialMatchData : IGorathEditorDataObject, ILocalizedDataObject {
     std::string gorathEditorDataName() const override { return referenceName; }
     /// Also builds the keys of the stories.
     void InitStrings() override;
+    /// Nothing to prepare: a match is played from its data as it stands.
+    void Init() {}
 
     std::string tutorialAIName() const;
     std::string localizedTitleWon() const;
