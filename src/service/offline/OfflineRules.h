@@ -166,6 +166,8 @@ private:
 
     RandomGenerator random;
     std::vector<std::string> FacebookfriendIds;
+    /// The player's own social-network id in the tournament; nothing signs in offline.
+    std::string yourFbId;
     /// Whether this player has had the first start's gifts.
     bool alreadyStarted = false;
     int winstreak = 0;
