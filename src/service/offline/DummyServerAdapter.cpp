@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "backend/auth/IVexloAuth.h"
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
+#include "engine/scene/ContentFiles.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/config/Globals.h"
 #include "foundation/flow/ActionQueue.h"
@@ -19,6 +21,7 @@
 #include "platform/purchases/Product.h"
 #include "platform/purchases/Purchase.h"
 #include "service/CurrentAbPercentages.h"
+#include "service/GorathJsonSerializer.h"
 #include "service/RequestIds.h"
 #include "service/model/LeaderBoard.h"
 #include "service/offline/OfflineRules.h"
@@ -187,12 +190,20 @@ void DummyServerAdapter::DetachFacebook(Action<> callback) {
 
 void DummyServerAdapter::GetGameSettings(GameDataCallback callback) {
     Log::Info("GetGameSettings");
+    // The resource is read here and parsed on the worker; a missing one fails the call.
+    const std::string path = std::string(StaticDataManager::textAssetPath) + ".json";
+    const auto text = std::make_shared<const std::optional<std::string>>(ContentFiles::Read(path));
     const auto readModel = std::make_shared<std::shared_ptr<GameData>>();
-    const auto read = [readModel, abTests = CurrentAbPercentages()](OfflineRules& rules) {
-        rules.TakeDesignData(StaticDataManager::ReadBuiltIn());
+    const auto read = [text, readModel, abTests = CurrentAbPercentages()](OfflineRules& rules) {
+        if (!*text) throw std::runtime_error("There is no design data to read");
+        rules.TakeDesignData(std::make_shared<StaticGameData>(
+            GorathJsonSerializer::DeserializeObject<StaticGameData>(**text,
+                                                                    TypeNameHandling::Objects)));
         *readModel = GameData::Convert(rules.staticGameData.get(), abTests);
     };
     DelayCall(read, [this, readModel, callback](const DownloadResult& result) {
+        // Only design data that this call has read is installed: after a failure the service may
+        // still hold none, and installing that would leave the game without any.
         if (*readModel) {
             SetGamedata(*readModel);
             StaticDataManager::instance()->Init(rules().staticGameData);
@@ -282,6 +293,8 @@ void DummyServerAdapter::GetCountryLeaderBoard(const std::string& /*country*/,
 void DummyServerAdapter::SetTutorial(int step, PlayerCallback callback) {
     Log::Info("SetTutorial");
     DelayCall(&OfflineRules::StartOver, [this, step, callback](const DownloadResult& result) {
+        // A player who was not reset is not replayed: the matches and tips would change them
+        // while the reply reports a failure.
         if (result != DownloadResult::Success) return AnswerWithPlayer(result, callback);
         ReplayTutorial(std::clamp(step, 0, rules().tutorialLength()),
                        [this, result, callback] { AnswerWithPlayer(result, callback); });

@@ -14,6 +14,8 @@ void DummyServerAdapter::GetPlayerInfo(PlayerCallback callback) {
 }
 
 void DummyServerAdapter::ConsumableUsed(ConsumableConstants consumable, PlayerCallback callback) {
+    // Its reply starts with no pending rewards, as every other one does: the client adds those of
+    // each reply to what it holds, so the previous call's would be celebrated twice.
     const auto rule = [=](OfflineRules& rules) { rules.UseConsumable(consumable); };
     PlayerCall("", rule, std::move(callback), "ConsumableUsed");
 }
@@ -142,6 +144,8 @@ void DummyServerAdapter::AddSeenTip(const std::string& tip, PlayerCallback callb
 }
 
 void DummyServerAdapter::UpdateName(const std::string& name, PlayerCallback callback) {
+    // The social bonus is taken up by the rule itself, so that a name change that fails or is
+    // repeated leaves the service as the rule found it.
     const auto rule = [=](OfflineRules& rules) { rules.UpdateName(name); };
     PlayerCall("UpdateName", rule, std::move(callback));
 }
@@ -150,6 +154,7 @@ void DummyServerAdapter::UpdateFacebookFriends(const std::vector<std::string>& f
                                                PlayerCallback callback) {
     Log::Info("UpdateFacebookFriends");
     const auto rule = [=](OfflineRules& rules) {
+        // Emptied like every other reply's, or the previous call's rewards would come twice.
         rules.ResetRewards();
         rules.UpdateFacebookFriends(facebookFriendIds);
     };

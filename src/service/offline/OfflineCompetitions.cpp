@@ -117,7 +117,11 @@ void OfflineRules::UpdateTournamentWithFacebookFriends() {
     if (!player.Tournament) return;
     std::vector<std::string> pool = FacebookfriendIds;
     for (Participant& rival : player.Tournament->Participants) {
-        if (IsThePlayer(rival) || pool.empty() || random.Range(0, 3) != 0) continue;
+        if (IsThePlayer(rival)) {
+            rival.FacebookId = yourFbId;
+            continue;
+        }
+        if (pool.empty() || random.Range(0, 3) != 0) continue;
         rival.TournamentParticipantType = ParticipantType::Friend;
         rival.FacebookId = Draw(pool);
         std::erase(pool, rival.FacebookId);
@@ -146,6 +150,8 @@ void OfflineRules::GenerateDailyChallenge() {
         return;
     }
     const DateTime now = Now();
+    // The tutorial leaves the end at the latest time there is, which no clock passes: the first
+    // refresh after it starts a challenge, or the player would never have one again.
     const bool isFirst = player.DailyChallengeEnd == DateTime::MaxValue;
     if (!isFirst && now <= player.DailyChallengeEnd) return;
 

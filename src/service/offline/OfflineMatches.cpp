@@ -71,6 +71,8 @@ void OfflineRules::FinishMatch(const dto::CoreGamePlayerReport& local,
     } else {
         winstreak = 0;
     }
+    // The results screen and the rating offer read the streak from the player; without it they
+    // would always show none.
     player.CurrentWinStreak = winstreak;
 
     if (local.GameState != GameStateType::Surrender) {
@@ -109,6 +111,7 @@ void OfflineRules::AdvanceIslandMastery() {
     if (needed <= 0) return;
 
     dto::Skin& skin = hero.Skins.at(hero.SelectedSkin);
+    // Held at the matches needed, so that the island's price stops at nothing.
     skin.Progress = std::min(skin.Progress + 1, needed);
     const float shareLeft = static_cast<float>(needed - skin.Progress) / static_cast<float>(needed);
     const int fullPrice = design->islandMastery.UnlockTotalPrice.at(Currency::Token);

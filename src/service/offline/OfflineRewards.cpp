@@ -63,6 +63,10 @@ void OfflineRules::AddRewards(Containers& containers, const RewardItems& items) 
     AddRewards(containers, GameData::ConvertRewardsToServerSettings(items));
 }
 
+// The containers are assembled apart and only this call's empty ones are left out: a level-up
+// credited on the way adds to the same list, and sweeping the whole list meanwhile would drop a
+// container still being filled, with the rewards recorded in it. Such a level-up therefore comes
+// before the container that it was credited from.
 void OfflineRules::AddRewards(Containers& containers, const std::vector<RewardData>& rewards) {
     std::list<dto::RewardContainer> assembled;
     Assemble(assembled, "", rewards);

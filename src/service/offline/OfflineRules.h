@@ -110,6 +110,8 @@ public:
     TimeSpan clockAhead{};
     /// Empty until `TakeDesignData`.
     std::shared_ptr<StaticGameData> staticGameData = std::make_shared<StaticGameData>();
+    /// Kept with the player rather than by each adapter, so that a second adapter shows the same
+    /// rivals around the same player.
     OfflineLeaderBoard globalLeaderBoard;
     OfflineLeaderBoard localLeaderBoard;
     /// Added to each reward of the daily challenge.
@@ -166,6 +168,8 @@ private:
 
     RandomGenerator random;
     std::vector<std::string> FacebookfriendIds;
+    /// The player's own social-network id in the tournament; nothing signs in offline.
+    std::string yourFbId;
     /// Whether this player has had the first start's gifts.
     bool alreadyStarted = false;
     int winstreak = 0;
