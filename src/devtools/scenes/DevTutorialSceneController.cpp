@@ -6,7 +6,6 @@
 #include "devtools/lobby/DevButtonController.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
-#include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "tutorial/records/TutorialMatchData.h"
 
@@ -31,7 +30,6 @@ void DevTutorialSceneController::Start() {
 
 void DevTutorialSceneController::StartTutorial(int tutorialID) {
     if (isStartingTutorial) return;
-    GorathAudioManager::GetMainMenuAudio().menuMusic.Stop();
     const PlayerGameSettings player{
         .username = "Tutorial Player",
         .numManaBundles = 3,
