@@ -102,7 +102,7 @@ TEST_F(LobbyTest, TheTutorialSceneStartsAMatchThatCanBePlayed) {
             wait 0.5
             tap FullCharges
             wait 0.5
-            tap Matches/tutorial_button
+            tap Matches/tutorial_match_button
             wait-battle
             wait 3)");
     EXPECT_FALSE(GameSceneController::instance()->isGameEnded);
