@@ -146,7 +146,7 @@ TEST_F(MultiFriendManagerTest, JoinsUsersAndRoutesPortraits) {
 TEST_F(MultiFriendManagerTest, ForwardsUserChangesOnlyWhenReadyAndForItsOwnPlayer) {
     std::vector<std::string> heard;
     group.AddUserChangedHandler([&](IFriendManager&, const FriendManagerUserChangedEventArgs& c) {
-        heard.push_back(c.user->id());
+        heard.push_back(c.user ? c.user->id() : "nobody");
     });
     first->baseLocalUser = std::make_shared<PlainUser>("me", true);
     first->Change(std::make_shared<PlainUser>("a"));
@@ -154,7 +154,8 @@ TEST_F(MultiFriendManagerTest, ForwardsUserChangesOnlyWhenReadyAndForItsOwnPlaye
     first->Change(std::make_shared<PlainUser>("b"));
     first->Change(std::make_shared<PlainUser>("me", true));
     second->Change(std::make_shared<OtherUser>("someone else", true));
-    EXPECT_THAT(heard, ElementsAre("b", "me"));
+    first->Change(nullptr);
+    EXPECT_THAT(heard, ElementsAre("b", "me", "nobody"));
 }
 
 TEST_F(MultiFriendManagerTest, MembersCarryItsHandlerOnlyWhileItHasSubscribers) {

@@ -15,7 +15,7 @@ namespace {
 
 /// The device's country, read once in a run.
 struct CachedCountry {
-    std::string code = Utils::GetContryCodeFromLocale(DeviceUtility::GetLocale());
+    std::string _cachedCountryCode = Utils::GetContryCodeFromLocale(DeviceUtility::GetLocale());
 };
 
 }  // namespace
@@ -40,7 +40,7 @@ void AgeGateManager::ShowAgeGatePopup(Action<> loadCallback) {
 
 int AgeGateManager::UnderageLimit() {
     const auto& table = DEFAULT_COUNTRY_CODE_RESTRICTIONS();
-    const auto found = table.find(World::Get<CachedCountry>().code);
+    const auto found = table.find(World::Get<CachedCountry>()._cachedCountryCode);
     return found == table.end() ? defaultLimit : found->second;
 }
 

@@ -144,6 +144,8 @@ void AgeGatePopup::Init() {
 
 void AgeGatePopup::Show(Action<> callback, Action<> loadCallback) {
     _loadCallback = std::move(loadCallback);
+    // Shown through the popup base, as every popup is, so that it joins the list of open popups;
+    // its blocker only holds taps back from the loading screen and never closes it.
     Popup::Show(false, ModalState::ModalBlock);
     SafeInvoke(callback);
 }

@@ -13,7 +13,8 @@
 
 namespace gorath {
 
-/// One look of the age popup's drop-down button: an object to tap, with a label named "Label".
+/// One look of the age popup's drop-down button. A template names only the look's object, which is
+/// its own tap target and holds its label as the child "Label".
 struct DropDownButtonStateData {
     static DropDownButtonStateData Of(GameObject* root);
 

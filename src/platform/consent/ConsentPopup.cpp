@@ -48,6 +48,8 @@ GORATH_REGISTER(ConsentPopup);
 
 void ConsentPopup::Init() {
     PopupWithCloseButton::Init();
+    // Our templates carry no binding of the main button, so its save runs here, before the
+    // continue step.
     OnTap(hideObject, [this] {
         OnPlay();
         Continue();

@@ -28,6 +28,8 @@ const Country* GetCountryForID(std::string_view id) {
     return found == countries.end() ? nullptr : &*found;
 }
 
+// The mother countries' records equal their rows in the list, so the row itself is the answer
+// rather than a fresh copy of it.
 const Country* GetMotherCountryForCountryID(std::string_view countryID) {
     for (const auto& [mother, codes] : territories) {
         if (std::ranges::count(Str::Split(codes, " "), countryID) > 0)

@@ -6,7 +6,8 @@
 
 #include "platform/country/CountryData.h"
 
-/// The player's country, and lookups that always have an answer.
+/// The player's country, and lookups that always have an answer. It keeps no state, so a namespace
+/// stands in for a single shared instance.
 namespace gorath::CountryManager {
 
 using CountryData::getListOfCountries;

@@ -114,6 +114,8 @@ std::shared_ptr<IUser> MultiFriendManager::localUser() const {
     return nullptr;
 }
 
+// Built afresh from the members on every read, so that it always reflects their present lists,
+// as a sequence enumerated lazily would.
 std::optional<UserList> MultiFriendManager::friends() const {
     UserList merged;
     for (const Member& member : *managers) {
@@ -176,6 +178,8 @@ TaskHandle MultiFriendManager::Refresh() {
 void MultiFriendManager::Dispose() {
     if (!managers) return;
     for (Member& member : *managers) {
+        // Once the list is gone nothing could detach the group's handlers any more, so they leave
+        // before the member is disposed.
         Detach(member, true, true);
         member.manager->Dispose();
     }
@@ -191,8 +195,10 @@ void MultiFriendManager::OnMemberStateChanged() {
 }
 
 void MultiFriendManager::OnMemberUserChanged(const FriendManagerUserChangedEventArgs& arguments) {
-    if (state() != FriendManagerState::Ready || !arguments.user) return;
-    if (arguments.user->isLocalUser()) {
+    if (state() != FriendManagerState::Ready) return;
+    // Only a local user's change is checked against the group's own player; any other change,
+    // one without a user included, goes on as the member raised it.
+    if (arguments.user && arguments.user->isLocalUser()) {
         const auto local = localUser();
         if (!local || local->id() != arguments.user->id()) return;
     }
