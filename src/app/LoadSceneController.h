@@ -45,6 +45,9 @@ private:
     void AddDeveloperSteps();
     void LoadRecurrentStuff();
     void RunLoader(Action<> callback);
+    /// The loader's outputs: both write to the load screen's bar and line once it exists.
+    void ShowProgress(float value);
+    void ShowMessage(const std::string& text);
     void Route(Action<> callback);
     void RouteToMenu(Action<> callback);
     /// Puts away what the last run left, so that a new one can start.
