@@ -98,7 +98,7 @@ TEST_F(RoadTest, LeadsThroughAWonAndASurrenderedMatchBackToTheLobby) {
             wait 2)");
     EXPECT_EQ(result->gameStateType, PlayerResult::GameStateType::Surrender);
     EXPECT_THAT(RootNames(), testing::UnorderedElementsAreArray(rootsAfterOneMatch));
-    EXPECT_THAT(LoopingSounds(), testing::SizeIs(1)) << "only the lobby's music goes on";
+    EXPECT_THAT(LoopingSounds(), testing::IsEmpty()) << "no sound of the battle goes on";
 }
 
 class RoadMonkeyTest : public LaunchedGameTest, public testing::WithParamInterface<int> {

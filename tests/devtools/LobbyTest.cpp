@@ -4,11 +4,13 @@
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/units/UnitController.h"
 #include "devtools/battle/UIDevOrbController.h"
+#include "devtools/lobby/DevButtonController.h"
 #include "devtools/lobby/DevLobbySceneController.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
+#include "gamedata/heroes/GorathData.h"
 #include "gamedata/units/UnitData.h"
 #include "support/game/LaunchedGameTest.h"
 
@@ -63,6 +65,17 @@ TEST_F(LobbyTest, ASkinThatTheNextHeroLacksFallsBack) {
     EXPECT_EQ(lobby().local.skinIndex, 0);
 }
 
+TEST_F(LobbyTest, TheLabelsReadTheChoicesAsTheyStand) {
+    Play("launch --start lobby --hero robot\nwait 0.1");
+    const DevLobbySceneController& scene = lobby();
+    EXPECT_EQ(scene.local.gorathButton->textButton->text,
+              "Player Gorath:\n" + scene.local.hero().referenceName);
+    EXPECT_EQ(scene.remote.gorathButton->textButton->text,
+              "Opponent Gorath:\n" + scene.remote.hero().referenceName);
+    EXPECT_EQ(scene.local.skinButton->textButton->text,
+              "skin:\n" + scene.local.hero().skins.at(0)->localizedName());
+}
+
 TEST_F(LobbyTest, AnOnlineSearchCanBeCancelled) {
     Play(R"(launch --start lobby --relay 127.0.0.1:9
             tap PlayOnline
@@ -89,7 +102,7 @@ TEST_F(LobbyTest, TheTutorialSceneStartsAMatchThatCanBePlayed) {
             wait 0.5
             tap FullCharges
             wait 0.5
-            tap Matches/tutorial_button
+            tap Matches/tutorial_match_button
             wait-battle
             wait 3)");
     EXPECT_FALSE(GameSceneController::instance()->isGameEnded);

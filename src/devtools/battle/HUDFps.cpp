@@ -65,7 +65,7 @@ void HUDFps::OnGameOver(const GameResults&) {
     InGameEvents::OnGameOver().DisconnectAll(this);
     StopAllTasks();
     recording = false;
-    const float avg = std::accumulate(fpsList.begin(), fpsList.end(), 0.0f) / float(fpsList.size());
+    avg = std::accumulate(fpsList.begin(), fpsList.end(), 0.0f) / float(fpsList.size());
     lbl->text = Format("AVG: {0}\n MIN: {1}", avg, minFPS);
 }
 

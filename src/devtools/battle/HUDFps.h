@@ -34,6 +34,8 @@ private:
     int frames = 0;
     float timeleft = 0;
     std::vector<float> fpsList;
+    /// The match average, from game over on.
+    float avg = 0;
     float minFPS = 80;
     bool recording = false;
     bool firstFrame = true;

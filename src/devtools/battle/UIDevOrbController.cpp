@@ -29,7 +29,15 @@ GORATH_REGISTER(UIDevOrbController);
 
 void UIDevOrbController::Awake() {
     orbDragController = GetComponentInChildren<UIOrbDragController>();
+}
+
+// Only a card that is shown answers its drags.
+void UIDevOrbController::OnEnable() {
     orbDragController->EndDrag.Connect(this, [this](const PointerEvent&) { OnEndDrag(); });
+}
+
+void UIDevOrbController::OnDisable() {
+    orbDragController->EndDrag.DisconnectAll(this);
 }
 
 void UIDevOrbController::Init(const IOrbData& orb) {

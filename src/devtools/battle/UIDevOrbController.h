@@ -20,6 +20,8 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void OnEndDrag();
     PlayerController& ActingPlayer() const;

@@ -20,7 +20,8 @@ public:
 
     void Init() override;
     /// `celebrate` runs the main menu's celebration once the grants have been sent. It has a name
-    /// of its own because the module's plain showing, which this one calls, takes the same form.
+    /// of its own because every module already has a virtual `Show` of this form, which this one
+    /// calls: under that name it would take over the module's plain showing.
     void ShowFor(Action<> celebrate);
 
     /// What closing will send, for the owner and for tests.

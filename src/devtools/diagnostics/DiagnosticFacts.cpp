@@ -116,6 +116,9 @@ std::vector<SecretCellObject> Collect() {
     section.Add("PSH", std::to_string(Hash(Globals::serverSettings().SERVER_URL)));
     section.Add("CDN", std::to_string(Hash(OnlineSettingsValues::current().cdnBaseUrl)));
 
+    // What the system does not report (a model, a processor or a graphics device without a name,
+    // a profile without an id yet) reads "Unknown" as the bridge's missing figures do, rather than
+    // leaving a row without a value.
     section.Title(HEADER_DEVICE);
     section.Add("Device Model", system.deviceModel.empty() ? "Unknown" : system.deviceModel);
     section.Add("Device Name", system.deviceName);

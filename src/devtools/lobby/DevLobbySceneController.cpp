@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
 #include "battle/match/connection/GorathConnector.h"
@@ -43,7 +44,8 @@ int NextChargeCount(int count) {
     return count < maxCharges ? count + 1 : 0;
 }
 
-/// The hero whose id is stored under `saveKey`, or else the one at `fallback`.
+/// The hero whose id is stored under `saveKey`, or else the one at `fallback`. The fallback is held
+/// to the last hero, so that a roster of fewer heroes cannot put the lobby past its end.
 int StoredHeroIndex(const char* saveKey, int fallback) {
     const auto& heroes = InterfaceStaticData::goraths();
     const auto hero = std::ranges::find(heroes, DevStartUpData::GetInt(saveKey), &GorathData::ID);
@@ -51,16 +53,19 @@ int StoredHeroIndex(const char* saveKey, int fallback) {
     return std::min(fallback, int(heroes.size()) - 1);
 }
 
-/// A picker's label over its choice, which stands out in gold.
-std::string Choice(const std::string& label, const std::string& chosen) {
-    return label + "<color=#FFE58A>" + chosen + "</color>";
-}
-
 void ShowSide(const Lobby::Side& side, const std::string& heading) {
     const GorathData& hero = side.hero();
-    side.gorathButton->SetText(Choice(heading, hero.referenceName));
-    side.skinButton->SetText(Choice("skin:\n", hero.skins.at(side.skinIndex)->localizedName()));
+    side.gorathButton->SetText(heading + hero.referenceName);
+    side.skinButton->SetText("skin:\n" + hero.skins.at(side.skinIndex)->localizedName());
     side.stand->Show(hero, side.skinIndex);
+}
+
+/// The position of `clicked` among `buttons`, or -1 when it is none of them.
+int IndexOf(const std::vector<Ref<DevButtonController>>& buttons, DevButtonController& clicked) {
+    const auto found = std::ranges::find(buttons, &clicked, &Ref<DevButtonController>::get);
+    if (found != buttons.end()) return int(found - buttons.begin());
+    Log::Error("Cannot find dev button for button with text: " + clicked.textButton->text);
+    return -1;
 }
 
 }  // namespace
@@ -115,7 +120,14 @@ void Lobby::Start() {
     CreateAncientButtons();
     CreateTutorialButtons();
     skillLavelPanelManager->Init();
-    GorathAudioManager::GetMainMenuAudio().menuMusic.Play();
+    isInited = true;
+}
+
+void Lobby::OnDisable() {
+    if (!isInited) return;
+    for (const Ref<DevButtonController>& button :
+         GetComponentsInChildren<DevButtonController>(true))
+        button->OnClick.DisconnectAll(this);
 }
 
 void Lobby::Update() {
@@ -123,6 +135,10 @@ void Lobby::Update() {
     if (!isUIDisabled) RefreshLabels();
 }
 
+// The launch options (--hero, --enemy-hero, --difficulty) choose the lobby's heroes and difficulty
+// through the start-up preferences, and a start writes the choice back, so that a match's return
+// to the lobby finds it as it was left; with nothing stored the lobby starts on hero position 5,
+// the opponent on position 0 and the difficulty at 0.5.
 void Lobby::RecallChoices() {
     local.gorathIndex = StoredHeroIndex(DevStartUpData::devLocalGorathSaveKey, developerHeroIndex);
     remote.gorathIndex = StoredHeroIndex(DevStartUpData::devRemoteGorathSaveKey, 0);
@@ -152,17 +168,15 @@ void Lobby::ConnectChoices() {
 }
 
 void Lobby::ConnectStartButtons() {
-    OnClick(startOnlineMatchButtonController, [this] { StartOnlineMatch(); });
-    OnClick(startDeveloperModeButtonController, [this] {
-        Globals::SetDevMode(true);
-        StartComputerMatch();
-    });
+    const auto start = [this](DevButtonController& button) { StartMatch(button); };
+    startOnlineMatchButtonController->OnClick.Connect(this, start);
+    startDeveloperModeButtonController->OnClick.Connect(this, start);
     const Ref<DevButtonController> first = startAIMatchButtonList.at(0);
     for (std::size_t i = 0; i < InterfaceStaticData::gameSettings()->aiProfiles.size(); ++i) {
         if (i > 0)
             startAIMatchButtonList.push_back(
                 Instantiate(first, first->transform()->parent().get()));
-        OnClick(startAIMatchButtonList[i], [this] { StartComputerMatch(); });
+        startAIMatchButtonList[i]->OnClick.Connect(this, start);
     }
 }
 
@@ -172,7 +186,9 @@ void Lobby::CreateAncientButtons() {
         button->SetText(ancient->localizedName());
         button->icon->sprite = Resources::Load<Sprite>(
             Format("portraits/units/{0}/face", ancient->orbReferenceName()));
-        OnClick(button, [this, index = int(ancientButtons.size())] { ancientIndex = index; });
+        button->OnClick.Connect(this, [this](DevButtonController& clicked) {
+            ancientIndex = IndexOf(ancientButtons, clicked);
+        });
         ancientButtons.push_back(button);
     }
 }
@@ -181,7 +197,9 @@ void Lobby::CreateTutorialButtons() {
     for (const auto& match : InterfaceStaticData::tutorialMatches()) {
         const auto button = Instantiate(devButtonPrefab, transformTutorialPanel.get());
         button->SetText(match->referenceName);
-        OnClick(button, [this, id = match->ID] { StartTutorial(id); });
+        button->OnClick.Connect(this,
+                                [this](DevButtonController& clicked) { StartTutorial(clicked); });
+        tutorialButtons.push_back(button);
     }
 }
 
@@ -221,25 +239,37 @@ PlayerGameSettings Lobby::SettingsFor(const Side& side) const {
     };
 }
 
-void Lobby::StartOnlineMatch() {
+void Lobby::StartMatch(DevButtonController& clicked) {
     DisableUI();
-    isOnlinePlayInited = true;
-    GorathConnector::instance()->InitOnlinePlay(SettingsFor(local), true);
+    const PlayerGameSettings settings = SettingsFor(local);
+    if (&clicked == startOnlineMatchButtonController.get()) {
+        isOnlinePlayInited = true;
+        GorathConnector::instance()->InitOnlinePlay(settings, true);
+    }
+    // Drawn for every start, an online one too, where no opponent is built from it.
+    const std::string opponentName = Format("Player {0}", Random::Range(1000, 9999));
+    const auto startComputerMatch = [&] {
+        PlayerGameSettings opponent = SettingsFor(remote);
+        opponent.username = opponentName;
+        opponent.ActivateAI();
+        GorathConnector::instance()->InitOfflinePlay(settings, opponent);
+    };
+    if (std::ranges::count(startAIMatchButtonList, &clicked, &Ref<DevButtonController>::get) > 0)
+        startComputerMatch();
+    if (&clicked == startDeveloperModeButtonController.get()) {
+        Globals::SetDevMode(true);
+        startComputerMatch();
+    }
 }
 
-void Lobby::StartComputerMatch() {
-    DisableUI();
-    PlayerGameSettings opponent = SettingsFor(remote);
-    opponent.username = Format("Player {0}", Random::Range(1000, 9999));
-    opponent.ActivateAI();
-    GorathConnector::instance()->InitOfflinePlay(SettingsFor(local), opponent);
-}
-
-void Lobby::StartTutorial(int tutorialMatchID) {
+void Lobby::StartTutorial(DevButtonController& clicked) {
     using enum UpgradeablesConstants;
     DisableUI();
+    const auto& matches = InterfaceStaticData::tutorialMatches();
+    const int position = IndexOf(tutorialButtons, clicked);
+    if (position < 0) return;
     GorathConnector::instance()->InitTutorialMatch(
-        tutorialMatchID,
+        matches.at(position)->ID,
         {
             .username = "Tutorial Player",
             .startingHealth = GorathExtensions::Properties(HitPoints).startingUpgradeConstant,

@@ -44,6 +44,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     void RecallChoices();
     void RememberChoices() const;
@@ -54,9 +55,8 @@ private:
     void OnClick(DevButtonController* button, Action<> handler);
     void RefreshLabels();
 
-    void StartOnlineMatch();
-    void StartComputerMatch();
-    void StartTutorial(int tutorialMatchID);
+    void StartMatch(DevButtonController& clicked);
+    void StartTutorial(DevButtonController& clicked);
     void DisableUI();
     PlayerGameSettings SettingsFor(const Side& side) const;
     int ancientOrbID() const;
@@ -78,6 +78,8 @@ private:
     Ref<DevButtonController> ancientButtonPrefab;
 
     std::vector<Ref<DevButtonController>> ancientButtons;
+    std::vector<Ref<DevButtonController>> tutorialButtons;
+    bool isInited = false;
     bool isOnlinePlayInited = false;
     bool isUIDisabled = false;
 };

@@ -1,12 +1,10 @@
 #include "devtools/scenes/DevTutorialSceneController.h"
 
 #include "base/reflect/Fields.h"
-#include "base/text/Format.h"
 #include "battle/match/connection/GorathConnector.h"
-#include "devtools/lobby/DevButtonController.h"
+#include "devtools/scenes/DevTutorialButtonController.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
-#include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "tutorial/records/TutorialMatchData.h"
 
@@ -20,18 +18,13 @@ void DevTutorialSceneController::Describe(Fields<DevTutorialSceneController>& fi
 GORATH_REGISTER(DevTutorialSceneController);
 
 void DevTutorialSceneController::Start() {
-    int number = 0;
-    for (const auto& match : InterfaceStaticData::tutorialMatches()) {
-        const auto button = Instantiate(devTutorialButtonPrefab, buttonParent.get());
-        button->SetText(Format("{0}. {1}", ++number, match->referenceName));
-        button->OnClick.Connect(
-            this, [this, id = match->ID](DevButtonController&) { StartTutorial(id); });
-    }
+    const auto& matches = InterfaceStaticData::tutorialMatches();
+    for (int i = 0; i < std::ssize(matches); ++i)
+        Instantiate(devTutorialButtonPrefab, buttonParent.get())->Init(i, *matches[i]);
 }
 
 void DevTutorialSceneController::StartTutorial(int tutorialID) {
     if (isStartingTutorial) return;
-    GorathAudioManager::GetMainMenuAudio().menuMusic.Stop();
     const PlayerGameSettings player{
         .username = "Tutorial Player",
         .numManaBundles = 3,

@@ -4,7 +4,7 @@
 
 namespace gorath {
 
-class DevButtonController;
+class DevTutorialButtonController;
 
 /// A bare scene with a button for each tutorial match. It starts at most one.
 class DevTutorialSceneController : public Monoton<DevTutorialSceneController> {
@@ -17,7 +17,7 @@ private:
     void Start() override;
 
     Ref<Transform> buttonParent;
-    Ref<DevButtonController> devTutorialButtonPrefab;
+    Ref<DevTutorialButtonController> devTutorialButtonPrefab;
     bool isStartingTutorial = false;
 };
 
