@@ -48,7 +48,8 @@ void OverviewLevelUpContainer::UpdateLevel(const PlayerLevels& levels) {
 
     std::string names;
     for (const auto& reward : next.rewards) {
-        if (!names.empty()) names += ",";
+        // Joined with a comma and a space, as every list of rewards on screen reads.
+        if (!names.empty()) names += ", ";
         names += Format(reward->RewardTitle(), reward->GetAmountAsString());
     }
     _lblRewardAmountAndName->text = names;

@@ -304,7 +304,7 @@ TEST_F(ProfilePopupTest, TheNextLevelShowsItsNumberAndItsRewards) {
          GameData::current()->GetUpperBoundLevel(profile().Model->levels).rewards)
         names.push_back(Format(reward->RewardTitle(), reward->GetAmountAsString()));
     ASSERT_GE(names.size(), 2u) << "the next level should name more than one reward";
-    EXPECT_EQ(Text("LevelUp/Next/Rewards"), Str::Join(names, ","));
+    EXPECT_EQ(Text("LevelUp/Next/Rewards"), Str::Join(names, ", "));
     EXPECT_TRUE(IsShown("Next level:"));
 }
 
