@@ -11,7 +11,7 @@ find_package(yaml-cpp REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 glesv2 stb)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 glesv2 stb x11)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "base/FormatError.h"
+#include "base/text/Parse.h"
 #include "engine/host/ScreenSize.h"
 
 namespace gorath {
@@ -41,7 +42,7 @@ void AddEnvironmentOption(CLI::App& app, Globals::ServerState& environment) {
 void AddRelayOption(CLI::App& app, std::optional<HostAndPort>& relay) {
     const auto setRelay = [&relay](const std::string& text) {
         try {
-            relay = HostAndPort::Parse(text);
+            relay = HostAndPort::ParseDestination(text);
         } catch (const FormatError& error) {
             throw CLI::ValidationError("--relay", error.what());
         }
@@ -93,9 +94,25 @@ std::variant<LaunchOptions, int> ParseCommandLine(int argc, const char* const* a
     AddMatchOptions(app, options);
     AddRelayOption(app, options.relay);
     AddEnvironmentOption(app, options.environment);
-    app.add_option("--data-dir", options.dataDir, "Keep saves, settings and caches in this folder")
+    const auto setDataDir = [&options](const std::string& folder) {
+        // Left empty, the usual folders would be used without a word.
+        if (folder.empty())
+            throw CLI::ValidationError("--data-dir", "expected a folder, not nothing");
+        options.dataDir = folder;
+    };
+    app.add_option_function<std::string>("--data-dir", setDataDir,
+                                         "Keep saves, settings and caches in this folder")
         ->type_name("DIR");
-    app.add_option("--seed", options.seed, "Seed of the random generator")->type_name("N");
+    const auto setSeed = [&options](const std::string& text) {
+        // Read by hand: the stock conversion wraps "-1" round and clips numbers that are too large.
+        const std::optional<std::uint64_t> seed = TryParse<std::uint64_t>(text);
+        if (!seed)
+            throw CLI::ValidationError(
+                "--seed", "expected a whole number from 0 to " + std::to_string(UINT64_MAX));
+        options.seed = *seed;
+    };
+    app.add_option_function<std::string>("--seed", setSeed, "Seed of the random generator")
+        ->type_name("N");
     app.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
 
     try {

@@ -1,13 +1,17 @@
 #include "app/Launch.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <stdexcept>
 
+#include "base/FormatError.h"
 #include "base/text/Str.h"
 #include "engine/room/RelayTransport.h"
 #include "engine/room/RoomClient.h"
 #include "engine/scene/ContentFiles.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/UserFolders.h"
 #include "foundation/config/BuildSettings.h"
 #include "gamedata/StaticDataManager.h"
 
@@ -38,11 +42,26 @@ void RequireScene(const std::string& name) {
                              " is missing or has no scene \"" + name + '"');
 }
 
+void UseDataDir(const std::filesystem::path& folder) {
+    UserFolders::SetRoot(std::filesystem::absolute(folder));
+    if (access(UserFolders::Data().c_str(), W_OK) == 0) return;
+    throw std::runtime_error("--data-dir: cannot write in " + folder.string());
+}
+
+HostAndPort RelayAddress(const LaunchOptions& options) {
+    if (options.relay) return *options.relay;
+    const BuildSettings& settings = BuildSettings::current();
+    try {
+        return HostAndPort::ParseDestination(settings.relay);
+    } catch (const FormatError& error) {
+        throw std::runtime_error(settings.relayOrigin + ": \"relay\": " + error.what());
+    }
+}
+
 void Launch(const LaunchOptions& options) {
     Globals::SetServerState(options.environment);
     StoreDeveloperChoices(options);
-    const HostAndPort relay =
-        options.relay ? *options.relay : HostAndPort::Parse(BuildSettings::current().relay);
+    const HostAndPort relay = RelayAddress(options);
     RoomClient::instance().SetTransport(std::make_unique<RelayTransport>(relay));
     Scenes::LoadNow(options.scene);
 }

@@ -36,6 +36,13 @@ struct LaunchOptions {
 /// Throws a message for the player when the content lacks that scene.
 void RequireScene(const std::string& name);
 
+/// Keeps the user's files in `folder`; throws a message for the player when it cannot be written.
+void UseDataDir(const std::filesystem::path& folder);
+
+/// That of the options, else that of the build settings. Throws a message for the player that
+/// names the file and key of a bad one.
+HostAndPort RelayAddress(const LaunchOptions& options);
+
 /// Starts the game in the current world, whatever hosts it. Throws for an unknown hero.
 void Launch(const LaunchOptions& options);
 

@@ -119,7 +119,7 @@ void LoadSceneController::AddDeveloperSteps() {
     loader->AddLoadAction(1, DeviceUtility::Init, "Init Device Utility");
     AddStep(1, &LoadSceneController::OpenSaveStore, "Init SaveGame");
     loader->AddLoadAction(1, Strings::Init);
-    loader->AddLoadAction(1, [] { Strings::SetLanguage(Strings::DefaultLanguage()); });
+    AddStep(1, &LoadSceneController::LoadDefaultStrings);
     loader->AddLoadAction(1, [] { GameManager::instance()->Init(); }, "Initializing GameManager");
     loader->AddLoadAction(1, SetUpWebClient);
     AddStep(1, &LoadSceneController::LoadOnlineSettings);

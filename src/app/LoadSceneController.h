@@ -4,6 +4,7 @@
 
 #include "app/ProgressLoader.h"
 #include "foundation/singletons/Monoton.h"
+#include "foundation/text/Strings.h"
 
 namespace gorath {
 
@@ -59,6 +60,13 @@ private:
     void InitializeStatistics(Action<> done, Print print);
     void SetServerState(Action<> done, Print print);
     void LoadStrings(Action<> done, Print print);
+    void LoadDefaultStrings(Action<> done, Print print);
+    /// Switches to the language; false when its table cannot be read, and the start has stopped.
+    bool UseLanguage(const Strings::StringsLanguage& language);
+    /// Ends the start where it is, for content that the game cannot do without: the load screen
+    /// says what is wrong, and no step comes after. The texts may be what is missing, so the
+    /// message is the program's own.
+    void StopStart(const std::string& problem);
     void LoadOnlineSettings(Action<> done, Print print);
     void LoadAgeGate(Action<> done, Print print);
     void SetServerAdapter();

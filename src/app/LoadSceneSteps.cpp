@@ -1,5 +1,6 @@
 // The bodies of the start-up's steps, but for the login.
 
+#include <filesystem>
 #include <utility>
 
 #include "app/GameManager.h"
@@ -20,6 +21,7 @@
 #include "devtools/DevStartUpData.h"
 #include "devtools/InstantMatch.h"
 #include "devtools/ServerChooseModule.h"
+#include "engine/scene/ContentFiles.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/config/Globals.h"
 #include "foundation/flow/Delay.h"
@@ -27,6 +29,7 @@
 #include "foundation/storage/SaveGame.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
+#include "gamedata/StaticDataManager.h"
 #include "platform/ads/VideoAdsManager.h"
 #include "platform/consent/AgeGateManager.h"
 #include "platform/country/CountryManager.h"
@@ -56,6 +59,21 @@ void AdoptLiveEndpoints(const OnlineSettingsValues::Settings& settings) {
     live.VEXLO_AUTH_URL = settings.vexloAuthUrl;
 }
 
+/// What keeps the shipped design data from being read, if anything does.
+std::optional<std::string> DesignDataProblem() {
+    const std::string key =
+        ContentFiles::Normalise(std::string(StaticDataManager::textAssetPath) + ".json");
+    const std::string file = (ContentFiles::root() / key).string();
+    try {
+        StaticDataManager::ReadBuiltIn();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        const bool isMissing = !ContentFiles::Exists(key);
+        return isMissing ? "The design data is missing: there is no " + file
+                         : "The design data cannot be read: " + file + ": " + error.what();
+    }
+}
+
 Uri UriOf(const std::string& text) {
     return Uri::TryParse(text).value_or(Uri());
 }
@@ -80,9 +98,11 @@ void LoadSceneController::LoadSavrinAudio(Action<> done, Print) {
     audio->Load();
     ExtensionMethods::DelayUntilCondition(
         this, [audio] { return audio->isDone(); },
-        [audio, done] {
+        [self = Retain(this), audio, done] {
             if (audio->error().empty()) return done();
             Log::Error("Could not load assets");
+            self->StopStart("The sounds cannot be loaded: " + audio->error() + " in " +
+                            ContentFiles::root().string());
         });
 }
 
@@ -148,8 +168,40 @@ void LoadSceneController::LoadStrings(Action<> done, Print) {
     for (const auto& known : Strings::languages()) {
         if (known.prefix == country) language = known;
     }
-    Strings::SetLanguage(language);
-    done();
+    if (UseLanguage(language)) done();
+}
+
+void LoadSceneController::LoadDefaultStrings(Action<> done, Print) {
+    if (UseLanguage(Strings::DefaultLanguage())) done();
+}
+
+bool LoadSceneController::UseLanguage(const Strings::StringsLanguage& language) {
+    const std::filesystem::path defaultTable = ContentFiles::root() / "text/us_locale";
+    // Without its table every button and line would be blank, which leaves the player nowhere.
+    if (Strings::languages().empty()) {
+        StopStart("The texts are missing: there is no " + defaultTable.string());
+        return false;
+    }
+    try {
+        Strings::SetLanguage(language);
+    } catch (const std::exception& error) {
+        StopStart(std::string("The texts cannot be read: ") + error.what());
+        return false;
+    }
+    if (Strings::Language().prefix.empty()) {
+        StopStart("The texts are missing: there is no " + defaultTable.string());
+        return false;
+    }
+    return true;
+}
+
+void LoadSceneController::StopStart(const std::string& problem) {
+    Log::Error("The game cannot start. " + problem);
+    if (!loadScreen) return;
+    // The chooser may still be in front.
+    const Ref<LoadModule> module = loadScreen->Activate<LoadModule>({});
+    module->ShowProblem("The game cannot start. " + problem +
+                        "\nInstalling the game again should repair it.");
 }
 
 void LoadSceneController::LoadOnlineSettings(Action<> done, Print print) {
@@ -197,8 +249,14 @@ void LoadSceneController::InitializeVideoAdsSystem(Action<> done, Print) {
 
 void LoadSceneController::LoadGameData(Action<> done, Print print) {
     print(Strings::Get(StringID::LOADSCENE_STATIC_DATA));
-    const Action<> retry = [self = Retain(this), done, print] { self->LoadGameData(done, print); };
+    const auto self = Retain(this);
+    const Action<> retry = [self, done, print] { self->LoadGameData(done, print); };
     GameManager::instance()->GetGameData([=](const DownloadResult& result, const auto&) {
+        // Here the design data comes from the content, and asking again would fail again.
+        if (IsLocal() && result == DownloadResult::Failure) {
+            if (const std::optional<std::string> problem = DesignDataProblem())
+                return self->StopStart(*problem);
+        }
         result.ValidateSuccess(done)
             .ValidateFailure()
             .ValidateUpdateTheApp()

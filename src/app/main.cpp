@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -9,16 +7,9 @@
 #include "app/CommandLine.h"
 #include "engine/host/WindowHost.h"
 #include "engine/scene/World.h"
-#include "engine/storage/UserFolders.h"
 
 namespace gorath {
 namespace {
-
-void UseDataDir(const std::filesystem::path& folder) {
-    UserFolders::SetRoot(std::filesystem::absolute(folder));
-    if (access(UserFolders::Data().c_str(), W_OK) == 0) return;
-    throw std::runtime_error("--data-dir: cannot write in " + folder.string());
-}
 
 void Play(const LaunchOptions& options) {
     RequireScene(options.scene);

@@ -36,4 +36,19 @@ void Replace(const std::filesystem::path& path, std::string_view bytes, bool isP
     throw std::system_error(error, std::generic_category());
 }
 
+std::filesystem::path MoveAside(const std::filesystem::path& path) {
+    for (int copy = 1;; ++copy) {
+        std::filesystem::path aside = path;
+        aside += copy == 1 ? ".damaged" : ".damaged-" + std::to_string(copy);
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(aside, error);
+        if (status.type() == std::filesystem::file_type::not_found) {
+            std::filesystem::rename(path, aside);
+            return aside;
+        }
+        if (error) throw std::system_error(error, "Cannot move aside " + path.string());
+        // Never over an earlier one, which is a damaged file kept, too.
+    }
+}
+
 }  // namespace gorath::Files

@@ -4,6 +4,8 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace gorath {
@@ -12,6 +14,7 @@ namespace {
 struct LogState {
     std::recursive_mutex mutex;
     std::map<int, Log::Listener> listeners;
+    std::set<std::string, std::less<>> writtenOnce;
     std::optional<LogLevel> consoleLevel = LogLevel::Info;
     int lastId = 0;
     bool notifying = false;
@@ -48,6 +51,19 @@ void Log::Write(LogLevel level, std::string_view message) {
     const std::lock_guard lock(state.mutex);
     if (state.consoleLevel && level >= *state.consoleLevel) Print(level, message);
     if (!state.notifying) Notify(state, level, message);
+}
+
+void Log::WriteOnce(LogLevel level, std::string_view message) {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    if (state.writtenOnce.contains(message)) return;
+    state.writtenOnce.emplace(message);
+    Write(level, message);
+}
+
+void Log::ForgetWrittenOnce() {
+    const std::lock_guard lock(State().mutex);
+    State().writtenOnce.clear();
 }
 
 int Log::AddListener(Listener listener) {

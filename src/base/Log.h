@@ -18,6 +18,14 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
 
+    /// Writes the line unless the very same line has been written through here before in this
+    /// run: for what is noted each time something is retried or found missing again, which says
+    /// nothing new after the first time.
+    static void InfoOnce(std::string_view message) { WriteOnce(LogLevel::Info, message); }
+    static void WriteOnce(LogLevel level, std::string_view message);
+    /// A new run begins: each line written once may be written again.
+    static void ForgetWrittenOnce();
+
     /// Listeners run on the logging thread, one line at a time. What a listener itself logs
     /// reaches only the console. Returns the id that removes it again.
     static int AddListener(Listener listener);

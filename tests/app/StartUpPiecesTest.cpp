@@ -43,17 +43,23 @@ TEST_F(StartUpPiecesTest, OpensOnlyWebAddressesAndFallsBackToTheBuiltInOne) {
     struct Case {
         const char* url;
         bool isWeb;
+        bool isStorePage;
     };
     for (const Case& c :
-         {Case{"https://www.gorath.invalid/privacy", true},
-          Case{"http://support.gorath.invalid/support/morvendel?x=1", true},
-          Case{"market://details?id=com.vexlo.gorath", false},
-          Case{"itms-apps://itunes.apple.com/app/id1", false}, Case{"file:///etc/passwd", false},
-          Case{"javascript:alert(1)", false}, Case{"https://", false},
-          Case{"https://a.invalid/ x", false}, Case{"https://a.invalid/$(reboot)\n", false},
-          Case{"/relative/path", false}, Case{"", false}}) {
+         {Case{"https://www.gorath.invalid/privacy", true, true},
+          Case{"http://support.gorath.invalid/support/morvendel?x=1", true, true},
+          Case{"market://details?id=com.vexlo.gorath", false, true},
+          Case{"itms-apps://ios.store.invalid/app/id1", false, true},
+          Case{"market://details?id=a b", false, false}, Case{"itms-apps:alert(1)", false, false},
+          Case{"file:///etc/passwd", false, false}, Case{"javascript:alert(1)", false, false},
+          Case{"https://", false, false}, Case{"https://a.invalid/ x", false, false},
+          Case{"https://a.invalid/$(reboot)\n", false, false}, Case{"/relative/path", false, false},
+          Case{"", false, false}}) {
         EXPECT_EQ(UrlOpener::IsWebAddress(c.url), c.isWeb) << c.url;
+        EXPECT_EQ(UrlOpener::IsStorePage(c.url), c.isStorePage) << c.url;
     }
+    UrlOpener::OpenStorePage("file:///etc/passwd", "market://details?id=com.vexlo.gorath");
+    EXPECT_EQ(Browser::lastURL(), "market://details?id=com.vexlo.gorath");
     UrlOpener::Open("javascript:alert(1)", "https://www.gorath.invalid/privacy");
     EXPECT_EQ(Browser::lastURL(), "https://www.gorath.invalid/privacy");
     UrlOpener::Open("https://help.gorath.invalid/", "https://www.gorath.invalid/privacy");

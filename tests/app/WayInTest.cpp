@@ -15,6 +15,7 @@
 #include "app/GameManager.h"
 #include "app/LoadSceneController.h"
 #include "app/OnlineSettingsValues.h"
+#include "app/load/LoadModule.h"
 #include "app/load/LoadScreen.h"
 #include "app/load/LoginModule.h"
 #include "drive/script/Script.h"
@@ -35,6 +36,7 @@
 #include "engine/scene/ContentFiles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/UserFolders.h"
+#include "engine/widgets/Label.h"
 #include "service/model/LocalPlayer.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/FirstRun.h"
@@ -274,12 +276,51 @@ TEST_F(WayInTest, TheMenuSceneOpenedFirstSendsThePlayerThroughTheStartUp) {
     EXPECT_TRUE(IsCurrent<FrontScreen>());
 }
 
-TEST_F(WayInTest, HaltsWithoutTheSoundDefinitions) {
-    ExpectError("Could not load assets");
-    const ContentFiles::Overlay missing("audio/gorath_audio.json", std::nullopt);
-    Play("launch --size 1280x720\nwait 10");
-    EXPECT_TRUE(IsCurrent<LoadScreen>());
-    EXPECT_FALSE(GameObject::Find("Local"));
+/// What the load screen says.
+std::string LoadStatus() {
+    const Ref<LoadScreen> screen =
+        UIController::instance()->screenManager->currentScreen.As<LoadScreen>();
+    return screen ? std::string(screen->Get<LoadModule>()->statusLabel->text) : "";
+}
+
+TEST_F(WayInTest, ContentThatTheStartNeedsStopsItWithALineThatNamesTheFile) {
+    const std::string root = ContentFiles::root().string();
+    const std::string table = *ContentFiles::Read("text/us_locale.json");
+    const std::string designData = "core/static_data/gorath_static_data.json";
+    const std::string toTheChooser = "launch --size 1280x720\nwait-for Local 10\ntap Local";
+    struct Case {
+        std::string file;
+        std::optional<std::string> bytes;
+        std::string said;
+        std::string script;
+    };
+    for (const Case& c : {
+             Case{"audio/gorath_audio.json", std::nullopt,
+                  "The sounds cannot be loaded: Missing sound resource", "launch --size 1280x720"},
+             Case{"text/us_locale.json", table.substr(0, table.size() / 2),
+                  "The texts cannot be read: " + root + "/text/us_locale: ", toTheChooser},
+             Case{"text/us_locale.json", std::nullopt,
+                  "The texts are missing: there is no " + root + "/text/us_locale", toTheChooser},
+             Case{designData, std::nullopt,
+                  "The design data is missing: there is no " + root + "/" + designData, firstRun},
+             Case{designData, "{\"goraths\": [",
+                  "The design data cannot be read: " + root + "/" + designData, firstRun},
+         }) {
+        SCOPED_TRACE(c.said);
+        NewRun();
+        std::filesystem::remove_all(UserFolders::Data());
+        ExpectError("The game cannot start. " + c.said);
+        // Said by the service that reads the design data, and by the sound player.
+        AllowError("The offline service refused a call");
+        AllowError("Could not load assets");
+        const ContentFiles::Overlay damaged(c.file, c.bytes);
+        Play(c.script);
+        Play("wait 15");
+        EXPECT_TRUE(IsCurrent<LoadScreen>());
+        EXPECT_THAT(LoadStatus(), testing::HasSubstr(c.said));
+        EXPECT_FALSE(GameObject::Find("Local")) << "the chooser is gone";
+        EXPECT_FALSE(ui().otherPopupManager->isBlocking()) << "no popup asks to try again";
+    }
 }
 
 }  // namespace

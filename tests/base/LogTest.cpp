@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,24 @@ TEST(Log, ListenersHearEachLineOnceFromAnyThreadAndMayLogThemselves) {
     Log::RemoveListener(id);
     Log::Info("unheard");
     EXPECT_EQ(lines, 4);
+}
+
+TEST(Log, ALineWrittenOnceIsLeftOutUntilTheRunIsOver) {
+    std::vector<std::string> lines;
+    const int id =
+        Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Log::ForgetWrittenOnce();
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < 4; ++i) threads.emplace_back([] { Log::InfoOnce("retrying"); });
+    }
+    Log::InfoOnce("retrying elsewhere");
+    Log::Info("retrying");  // Lines written as usual are never left out.
+    Log::ForgetWrittenOnce();
+    Log::InfoOnce("retrying");
+    Log::RemoveListener(id);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"retrying", "retrying elsewhere", "retrying", "retrying"}));
 }
 
 }  // namespace

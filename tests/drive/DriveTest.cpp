@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "drive/Command.h"
 #include "drive/script/Script.h"
 #include "engine/scene/ContentFiles.h"
+#include "engine/storage/UserFolders.h"
 #include "support/ExpectedErrors.h"
 
 namespace gorath::drive {
@@ -55,6 +58,17 @@ TEST(Script, WorksTheInterfaceByName) {
     script.Run("spawn preview/interface\ntap Name\ntype Zoe\nwait-text Zoe 1", "typing");
     EXPECT_THROW(script.Run("tap Row4", "clipped"), std::runtime_error);
     EXPECT_NO_THROW(script.Run("drag-by Row1 0,250\nwait 2\ntap Row4", "scrolled"));
+}
+
+TEST(Script, LaunchKeepsTheFilesInTheFolderItIsGiven) {
+    const ContentFiles::Overlay scene("scenes/probe.json", R"({"children": {"Door": {}}})");
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "drive-data-dir";
+    Json report;
+    Script(1, report).Run("launch --data-dir " + folder.string() + " --scene Probe", "probe");
+    const std::filesystem::path data = UserFolders::Data();
+    UserFolders::SetRoot({});
+    EXPECT_EQ(data, folder / "data");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

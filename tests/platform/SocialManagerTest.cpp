@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/Log.h"
 #include "platform/sdk/EventSdk.h"
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "support/engine/WorldTest.h"
@@ -92,8 +93,15 @@ TEST_F(SocialManagerTest, TheFriendManagerFollowsTheSession) {
     sdk().friendsReply.rawResult = R"({"data":[{"id":"7","name":"Bo Bell"},{"id":"8"}]})";
     sdk().nextLogin = Answer::Success;
     bool answer = false;
+    std::vector<std::string> lines;
+    const int listener =
+        Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     manager.ManageFacebookSession([&answer](bool success) { answer = success; });
+    Log::RemoveListener(listener);
     EXPECT_TRUE(answer);
+    // Names of the player and the friends are theirs, not the log's.
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("Bo Bell"))));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("Guest Player"))));
     EXPECT_THAT(states,
                 testing::ElementsAre(FriendManagerState::Refreshing, FriendManagerState::Ready));
     EXPECT_THAT(sdk().graphQueries, testing::Contains(FacebookFriendManager::FRIENDS_QUERY));

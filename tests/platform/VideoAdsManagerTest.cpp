@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Random.h"
@@ -91,6 +92,36 @@ TEST_F(VideoAdsManagerTest, StartsTheSdkWithConsentAndLoadsBothKinds) {
     ads.TryCachingVideosAgain();
     EXPECT_EQ(sdk->requests, 6);
     EXPECT_EQ(ads.currentVideoState(), VideoAdsManager::VideoState::NoVideos);
+}
+
+TEST_F(VideoAdsManagerTest, LoadsThatKeepFindingNothingAreLoggedOnceARun) {
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](LogLevel, std::string_view line) {
+        if (line.find("VideoAdsManager") != std::string_view::npos) lines.emplace_back(line);
+    });
+    VideoAdsManager& ads = Start(false);
+    for (int retry = 0; retry < 3; ++retry) {
+        ads.TryCachingVideosAgain();
+        Step();
+    }
+    ads.PlayRewardedVideoIfAvailable(RewardType::Chest);
+    ads.PlayInterstitialVideoIfAvailable();
+    Step();
+    Log::RemoveListener(listener);
+
+    const std::string rewarded = Globals::GetRewardedVideoPlacementIDs(0);
+    const std::string interstitial = Globals::GetInterstitialPlacementIDs(0);
+    EXPECT_THAT(
+        lines,
+        testing::UnorderedElementsAre(
+            "[VideoAdsManager] Region: GB Tier: 1",
+            "[VideoAdsManager] Rewarded.Request(" + rewarded + ") - early",
+            "[VideoAdsManager] Interstitial.Request(" + interstitial + ") - early",
+            "VideoAdsManager TryCachingVideosAgain", "VideoAdsManager: ResetCurrentVideoState",
+            "[VideoAdsManager.RewardedAdListener] OnRequestStart " + rewarded,
+            "[VideoAdsManager.RewardedAdListener] OnUnavailable " + rewarded,
+            "[VideoAdsManager.InterstitialAdListener] OnRequestStart " + interstitial,
+            "[VideoAdsManager.InterstitialAdListener] OnUnavailable " + interstitial));
 }
 
 TEST_F(VideoAdsManagerTest, WithoutConsentTheSdkIsToldNoSaleAndFarRegionsAreTierThree) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/canvas/LayoutRect.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/Transform.h"
 #include "tutorial/UICoreGameTutorialController.h"
 #include "tutorial/UIFocusOverlayController.h"
@@ -20,6 +21,20 @@ inline Rect Area(const LayoutRect& rect) {
         rect.transform()->TransformPoint({own.x, own.y, 0}));
     const Vector3 high = layer().transform()->InverseTransformPoint(
         rect.transform()->TransformPoint({own.x + own.width, own.y + own.height, 0}));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// The box round the printed words of a text, in the layer's own space: it may overhang the text's
+/// rectangle, which can be of no size at all.
+inline Rect Printed(const Text& text) {
+    const Rect own = text.layoutRect()->rect();
+    const Vector2 extent = text.layout().extent;
+    const float x = own.x + own.width / 2 - extent.x / 2;
+    const float y = own.y + own.height / 2 - extent.y / 2;
+    const Vector3 low =
+        layer().transform()->InverseTransformPoint(text.transform()->TransformPoint({x, y, 0}));
+    const Vector3 high = layer().transform()->InverseTransformPoint(
+        text.transform()->TransformPoint({x + extent.x, y + extent.y, 0}));
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 

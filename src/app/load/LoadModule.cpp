@@ -26,4 +26,14 @@ void LoadModule::SetStatus(const std::string& status) {
     statusLabel->text = status;
 }
 
+void LoadModule::ShowProblem(const std::string& problem) {
+    // Paths are long: up to five lines, wrapped, from the bar's place upwards.
+    constexpr int lines = 5;
+    slider->gameObject()->SetActive(false);
+    statusLabel->maxLines = lines;
+    statusLabel->SetSize(1100, lines * 34);
+    statusLabel->fontSize = 24;
+    statusLabel->text = problem;
+}
+
 }  // namespace gorath

@@ -17,6 +17,8 @@ public:
     void Init() override;
     void SetProgress(float factor);
     void SetStatus(const std::string& status);
+    /// Gives the line the room of several, and the bar's place, for why the start cannot go on.
+    void ShowProblem(const std::string& problem);
 
     Ref<Label> statusLabel;
     Ref<ProgressBar> slider;

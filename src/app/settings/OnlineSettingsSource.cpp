@@ -96,8 +96,9 @@ void OnlineSettingsSource::Download(Callback downloadResult) {
 
 bool OnlineSettingsSource::HandleReply(const Request& request) {
     if (!request.isSuccessful()) {
-        // No error: it is how every start without a network goes.
-        Report(LogLevel::Info, "Download: Request failed: " + request.statusMessage());
+        // No error: it is how every start without a network goes. Each later try fails alike,
+        // so the same failure is told once a run.
+        Log::InfoOnce("[OnlineSettings] Download: Request failed: " + request.statusMessage());
         return false;
     }
     const std::shared_ptr<IResponse> response = request.response();

@@ -17,6 +17,7 @@ void Text::Describe(Fields<Text>& fields) {
     fields.Add("wrap", &Text::wrap);
     fields.Add("lineSpacing", &Text::lineSpacing);
     fields.Add("markup", &Text::markup);
+    fields.Add("ellipsis", &Text::ellipsis);
     fields.Add("bestFit", &Text::bestFit);
     fields.Add("minSize", &Text::minSize);
     fields.Add("maxSize", &Text::maxSize);
@@ -37,7 +38,8 @@ const TextLayout& Text::layout() const {
                                 .alignment = alignment,
                                 .wrap = wrap,
                                 .lineSpacing = lineSpacing,
-                                .markup = markup});
+                                .markup = markup,
+                                .ellipsis = ellipsis});
 }
 
 const Texture* Text::texture() const {

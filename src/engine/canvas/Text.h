@@ -31,6 +31,8 @@ public:
     bool bestFit = false;
     int minSize = 14;
     int maxSize = 40;
+    /// Cuts short with an ellipsis what does not fit its rectangle, even at `minSize`.
+    bool ellipsis = false;
 
     Color gradientTop = Color::white;
     Color gradientBottom = Color::white;

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "base/QuietStderr.h"
+#include "engine/host/XPlacement.h"
 
 namespace gorath {
 
@@ -73,6 +75,14 @@ Window::Window(const WindowOptions& options)
     if (!context) Fail("OpenGL ES 3.0 is not available");
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+
+    isOnX = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &display);
+    windowed = {float(display.x + (display.w - options.width) / 2),
+                float(display.y + (display.h - options.height) / 2), float(options.width),
+                float(options.height)};
+    if (options.fullscreen) CoverDisplay();
 }
 
 bool Window::isOnDesktop() {
@@ -81,14 +91,26 @@ bool Window::isOnDesktop() {
     return driver != "offscreen" && driver != "dummy";
 }
 
-Vector2 Window::size() const {
+Rect Window::place() const {
+    if (isOnX) {
+        if (const std::optional<Rect> real = xplacement::RealPlace(window.get())) return *real;
+    }
+    int x = 0;
+    int y = 0;
     int width = 0;
     int height = 0;
+    SDL_GetWindowPosition(window.get(), &x, &y);
     SDL_GetWindowSize(window.get(), &width, &height);
-    return {float(width), float(height)};
+    return {float(x), float(y), float(width), float(height)};
+}
+
+Vector2 Window::size() const {
+    return place().size();
 }
 
 Vector2 Window::pixelSize() const {
+    // SDL draws on an X server at one pixel to a unit.
+    if (isOnX) return size();
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window.get(), &width, &height);
@@ -105,9 +127,32 @@ int Window::refreshRate() const {
     return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
 }
 
+bool Window::isFullscreen() const {
+    return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+}
+
 void Window::ToggleFullscreen() {
-    const bool isFullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (isFullscreen()) {
+        SDL_SetWindowFullscreen(window.get(), 0);
+        // A window manager puts the window back by itself. Without one the window keeps the full
+        // size, and SDL's count of it stays there too; asking for the old place mends both.
+        SDL_SetWindowSize(window.get(), int(windowed.width), int(windowed.height));
+        SDL_SetWindowPosition(window.get(), int(windowed.x), int(windowed.y));
+    } else {
+        windowed = place();
+        SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        CoverDisplay();
+    }
+}
+
+void Window::CoverDisplay() {
+    if (!isOnX) return;
+    SDL_Rect bounds{};
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &bounds);
+    const Rect display{float(bounds.x), float(bounds.y), float(bounds.w), float(bounds.h)};
+    // SDL has asked a window manager for the full screen and already counts the window at the
+    // display's size; where none answered, the window itself has not moved.
+    if (place() != display) xplacement::Place(window.get(), display);
 }
 
 void Window::Swap() {

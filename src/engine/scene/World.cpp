@@ -23,6 +23,8 @@ World* World::instance = nullptr;
 World::World(std::uint64_t seed) {
     if (instance) throw std::logic_error("There is a world already");
     instance = this;
+    // A world is one run of the game, so what was logged once is news again.
+    Log::ForgetWrittenOnce();
     // Made first so that they go last: any other state may use them while it is destroyed.
     Get<Clock>();
     Random::Seed(seed);

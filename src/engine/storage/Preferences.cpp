@@ -3,10 +3,13 @@
 #include <dirent.h>
 #include <sys/file.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -23,16 +26,59 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Json ReadValues(const fs::path& path) {
+struct Read {
+    Json values = Json::Object();
+    /// The file could not be read nor moved aside, so it must not be written over.
+    bool isKeptOut = false;
+};
+
+/// Nothing when the file reads as a table of values, else what is wrong with it.
+std::optional<std::string> ProblemWith(const fs::path& path, Json& values) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return Json::Object();
+    if (!file) return std::string("it cannot be opened: ") + std::strerror(errno);
     try {
-        return Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})).AsObject();
+        values = Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})).AsObject();
+        return std::nullopt;
     } catch (const std::exception& error) {
-        Log::Warning(
-            Format("Ignoring the damaged preferences in {0}: {1}", path.string(), error.what()));
-        return Json::Object();
+        return std::string(error.what());
     }
+}
+
+Read ReadValues(const fs::path& path) {
+    Read read;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    if (type == fs::file_type::not_found) return read;
+    if (error) {
+        read.isKeptOut = true;
+        Log::Warning(
+            Format("Cannot read the preferences in {0} ({1}): started from defaults, and "
+                   "this run will not write over them",
+                   path.string(), error.message()));
+        return read;
+    }
+    // Something other than a file is left alone: a write fails on it without harming it.
+    if (type != fs::file_type::regular) return read;
+    const std::optional<std::string> problem = ProblemWith(path, read.values);
+    if (!problem) return read;
+
+    // What the file holds (the notification id, the store's records) may yet be repaired by hand,
+    // so it is kept rather than written over.
+    read.values = Json::Object();
+    try {
+        const fs::path aside = Files::MoveAside(path);
+        Log::Warning(
+            Format("Cannot read the preferences in {0} ({1}): moved them to {2}, and started "
+                   "from defaults",
+                   path.string(), *problem, aside.string()));
+    } catch (const std::system_error& error) {
+        read.isKeptOut = true;
+        Log::Warning(
+            Format("Cannot read the preferences in {0} ({1}), nor move them aside ({2}): "
+                   "started from defaults, and this run will not write over them",
+                   path.string(), *problem, error.what()));
+    }
+    return read;
 }
 
 void ReplaceFile(const fs::path& path, std::string_view text) {
@@ -40,7 +86,8 @@ void ReplaceFile(const fs::path& path, std::string_view text) {
     const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(path.parent_path().c_str()), closedir);
     if (folder) flock(dirfd(folder.get()), LOCK_EX);
     try {
-        Files::Replace(path, text);
+        // It holds the push token, among others.
+        Files::Replace(path, text, true);
     } catch (const std::system_error& error) {
         throw std::system_error(error.code(), "Cannot write " + path.string());
     }
@@ -48,12 +95,13 @@ void ReplaceFile(const fs::path& path, std::string_view text) {
 
 struct Store {
     void Write() {
-        ReplaceFile(path, values.ToString(JsonStyle::Indented));
+        if (!read.isKeptOut) ReplaceFile(path, values.ToString(JsonStyle::Indented));
         written = values;
     }
 
     fs::path path = UserFolders::Config() / "preferences.json";
-    Json values = ReadValues(path);
+    Read read = ReadValues(path);
+    Json values = read.values;
     Json written = values;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace gorath {
 namespace {
@@ -33,8 +34,8 @@ struct Lines {
 /// Measures a text once, in ems, and then sets it at any size.
 class Typesetter {
 public:
-    Typesetter(std::string_view text, const TextFormat& format)
-        : format(format), letters(ParseText(text, format.markup)) {
+    Typesetter(std::vector<MarkedLetter> text, const TextFormat& format)
+        : format(format), letters(std::move(text)) {
         pens.reserve(letters.size() + 1);
         pens.push_back(0);
         for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -51,6 +52,24 @@ public:
             --size;
         }
         return size;
+    }
+
+    /// The longest start of the text that fits at `size` with an ellipsis after it; at worst the
+    /// ellipsis alone.
+    [[nodiscard]] TextLayout SetShortened(int size) const {
+        std::size_t fitting = 0;
+        std::size_t tooLong = letters.size();
+        while (tooLong - fitting > 1) {
+            const std::size_t middle = (fitting + tooLong) / 2;
+            if (Shortened(middle).Break(size).fits) {
+                fitting = middle;
+            } else {
+                tooLong = middle;
+            }
+        }
+        TextLayout layout = Shortened(fitting).Set(size);
+        layout.shortened = true;
+        return layout;
     }
 
     [[nodiscard]] TextLayout Set(int size) const {
@@ -79,6 +98,18 @@ public:
     }
 
 private:
+    /// The first `count` letters, without the blanks and breaks that end them, and an ellipsis
+    /// in the colour of the last.
+    [[nodiscard]] Typesetter Shortened(std::size_t count) const {
+        std::vector<MarkedLetter> start(letters.begin(), letters.begin() + count);
+        while (!start.empty() && (start.back().code == ' ' || start.back().code == '\n')) {
+            start.pop_back();
+        }
+        const std::optional<Color> color = start.empty() ? std::nullopt : start.back().color;
+        start.push_back({U'\u2026', color});
+        return {std::move(start), format};
+    }
+
     [[nodiscard]] float Width(Line line) const { return pens[line.end] - pens[line.begin]; }
 
     [[nodiscard]] Lines Break(int size) const {
@@ -142,8 +173,11 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
     if (!format.font || format.size <= 0) {
         return {};
     }
-    const Typesetter typesetter(text, format);
-    return typesetter.Set(typesetter.LargestSizeThatFits());
+    const Typesetter typesetter(ParseText(text, format.markup), format);
+    const int size = typesetter.LargestSizeThatFits();
+    TextLayout layout = typesetter.Set(size);
+    if (layout.fits || !format.ellipsis) return layout;
+    return typesetter.SetShortened(size);
 }
 
 }  // namespace gorath

@@ -26,6 +26,9 @@ struct TextFormat {
     int maxLines = 0;
     float lineSpacing = 1;
     bool markup = true;
+    /// What still does not fit after best fit is cut short and ends in an ellipsis, rather than
+    /// overhang its box or lose words without a sign.
+    bool ellipsis = false;
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -44,6 +47,8 @@ struct TextLayout {
     Vector2 extent;  ///< Of the printed lines.
     /// False when the text leaves its box, loses lines or had to be split inside a word.
     bool fits = true;
+    /// The text was cut short to fit, and ends in an ellipsis.
+    bool shortened = false;
 };
 
 }  // namespace gorath

@@ -16,6 +16,7 @@ void Label::Describe(Fields<Label>& fields) {
     fields.Add("maxLines", &Label::maxLines);
     fields.Add("lineSpacing", &Label::lineSpacing);
     fields.Add("markup", &Label::markup);
+    fields.Add("ellipsis", &Label::ellipsis);
     fields.Add("applyGradient", &Label::applyGradient);
     fields.Add("gradientTop", &Label::gradientTop);
     fields.Add("gradientBottom", &Label::gradientBottom);
@@ -33,7 +34,8 @@ const TextLayout& Label::layout() const {
                                 .alignment = alignment.value_or(pivot),
                                 .maxLines = maxLines,
                                 .lineSpacing = lineSpacing,
-                                .markup = markup});
+                                .markup = markup,
+                                .ellipsis = ellipsis});
 }
 
 std::string Label::visibleText() const {

@@ -40,6 +40,8 @@ public:
     int maxLines = 0;
     float lineSpacing = 1;
     bool markup = true;
+    /// Cuts short with an ellipsis what does not fit even at `minFontSize`.
+    bool ellipsis = false;
 
     bool applyGradient = false;
     Color gradientTop = Color::white;

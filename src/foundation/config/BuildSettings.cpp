@@ -57,11 +57,15 @@ const BuildSettings& BuildSettings::current() {
 BuildSettings BuildSettings::Load() {
     const std::optional<Json> document = ContentFiles::ReadJson("config/settings");
     if (!document) throw FileNotFoundError("The content has no config/settings");
-    const BuildSettings shipped = Overridden({}, *document);
+    BuildSettings shipped = Overridden({}, *document);
+    shipped.relayOrigin = (ContentFiles::root() / "config/settings").string();
 
     const std::filesystem::path file = UserFolders::Config() / "settings.json";
     try {
-        return Overridden(shipped, Json::Parse(AsText(FileUtil::ReadAllBytes(file))));
+        const Json changes = Json::Parse(AsText(FileUtil::ReadAllBytes(file)));
+        BuildSettings changed = Overridden(shipped, changes);
+        if (changes.isObject() && changes.Find("relay")) changed.relayOrigin = file.string();
+        return changed;
     } catch (const FileNotFoundError&) {
         return shipped;
     } catch (const std::exception& error) {

@@ -32,6 +32,8 @@ struct BuildSettings {
     std::string login;
     /// "HOST:PORT" of the gorath-relay on which online players meet.
     std::string relay;
+    /// The file that gave `relay`, for a complaint about it. Not read from any file.
+    std::string relayOrigin;
 
     std::string saveSecret;
     std::string attributionDevKey;

@@ -54,7 +54,10 @@ std::vector<Path> NewestFirst(const std::vector<Path>& files) {
     for (const Path& file : files) {
         std::error_code missing;
         const fs::file_time_type time = fs::last_write_time(file, missing);
+        // One whose time cannot be read goes last, to be tried and reported rather than forgotten.
         if (!missing) dated.emplace_back(time, file);
+        if (missing && fs::symlink_status(file, missing).type() != fs::file_type::not_found)
+            dated.emplace_back(fs::file_time_type::min(), file);
     }
     // Copies of one save can share a time; the higher slot is then the later as a rule.
     std::ranges::sort(dated, std::greater());
@@ -113,11 +116,20 @@ std::vector<Path> GetFilesForPath(const Path& path, bool slotsOnly) {
     const Path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::vector<Path> files;
     std::error_code missing;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, missing)) {
+    fs::directory_iterator entries(folder, missing);
+    // A folder that is there but cannot be listed is not one without files: reading it as empty
+    // would have its files taken for never written, and written over.
+    if (missing && missing != std::errc::no_such_file_or_directory &&
+        missing != std::errc::not_a_directory)
+        throw IOError("Cannot list the folder " + folder.string() + ": " + missing.message());
+    for (const fs::directory_entry& entry : entries) {
         const Path found = entry.path().filename();
         const bool isCopy = found.stem() == name && GetSlotForPath(found) >= 0;
         const bool isPlain = !slotsOnly && found == name;
-        if ((isCopy || isPlain) && entry.is_regular_file(missing)) files.push_back(entry.path());
+        // What the system will not even describe may be a file, and is not taken for none.
+        std::error_code unknown;
+        const bool isFile = entry.is_regular_file(unknown);
+        if ((isCopy || isPlain) && (isFile || unknown)) files.push_back(entry.path());
     }
     return NewestFirst(files);
 }

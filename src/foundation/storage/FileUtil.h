@@ -56,7 +56,8 @@ Bytes Load(const Path& path, std::string_view secret = {}, const Path& alternate
 
 std::optional<Bytes> TryLoadFile(const Path& path, std::string_view secret = {});
 
-/// The numbered copies of `path` and, unless `slotsOnly`, the plain file. Newest first.
+/// The numbered copies of `path` and, unless `slotsOnly`, the plain file. Newest first. Throws
+/// `IOError` when the folder is there but cannot be listed.
 std::vector<Path> GetFilesForPath(const Path& path, bool slotsOnly = false);
 /// -1 for a name that does not end in a number.
 int GetSlotForPath(const Path& path);

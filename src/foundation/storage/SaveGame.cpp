@@ -1,7 +1,12 @@
 #include "foundation/storage/SaveGame.h"
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <system_error>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/scene/World.h"
 #include "foundation/SafeInvoke.h"
@@ -13,12 +18,55 @@
 namespace gorath {
 namespace {
 
+/// Files of records, shared with the workers.
+class KeptOut {
+public:
+    void Add(const std::string& file) {
+        const std::scoped_lock lock(mutex);
+        files.insert(file);
+    }
+    bool Contains(const std::string& file) const {
+        const std::scoped_lock lock(mutex);
+        return files.contains(file);
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::set<std::string> files;
+};
+
 struct Storage {
     std::unique_ptr<SaveGame> store;
     GameSettings settings;
     /// Shared by every store, so that no two file operations ever overlap.
     ActionQueue readWriteQueue;
+    /// Records found but unreadable, and neither moved aside: writing would lose them.
+    std::shared_ptr<KeptOut> keptOut = std::make_shared<KeptOut>();
 };
+
+Storage& storage() {
+    return World::Get<Storage>();
+}
+
+/// For a record that is there but cannot be read: keeps what it holds, out of the way of the
+/// defaults that take its place, and throws what was done.
+[[noreturn]] void SetAside(KeptOut& keptOut, const std::string& file, const std::string& problem) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored)) {
+        try {
+            const std::filesystem::path aside = Files::MoveAside(file);
+            throw IOError(file + " cannot be read (" + problem + "); moved it to " +
+                          aside.string() + ", and went on without it");
+        } catch (const std::system_error& error) {
+            keptOut.Add(file);
+            throw IOError(file + " cannot be read (" + problem + ") nor moved aside (" +
+                          error.what() + "); went on without it, and will not write over it");
+        }
+    }
+    keptOut.Add(file);
+    throw IOError(file + " cannot be read (" + problem +
+                  "); went on without it, and will not write over it");
+}
 
 std::string ShortName(const std::type_info& type) {
     const std::string name = TypeName(type);
@@ -33,13 +81,14 @@ void Queue(Action<> work, std::string failure, Action<> callback, std::string mi
             work();
         } catch (const FileNotFoundError&) {
             // As on every first start, so neither an error, which would open the console, nor
-            // worded like one.
-            Log::Info("[SaveGame] " + (missing.empty() ? failure : missing) + '.');
+            // worded like one. A record that stays unwritten is found missing on every load, which
+            // is worth telling once.
+            Log::InfoOnce("[SaveGame] " + (missing.empty() ? failure : missing) + '.');
         } catch (const std::exception& error) {
             Log::Error("[SaveGame] " + failure + ".\n" + error.what() + " context: ");
         }
     };
-    World::Get<Storage>().readWriteQueue.AddAndRunSequentially([guarded, callback](Action<> done) {
+    storage().readWriteQueue.AddAndRunSequentially([guarded, callback](Action<> done) {
         ThreadPooling::QueueUserWorkItem(guarded, [done, callback] {
             done();
             SafeInvoke(callback);
@@ -50,7 +99,7 @@ void Queue(Action<> work, std::string failure, Action<> callback, std::string mi
 }  // namespace
 
 void SaveGame::Init(std::string path, Action<GameSettings&> callback) {
-    World::Get<Storage>().store = std::make_unique<SaveGame>(path);
+    storage().store = std::make_unique<SaveGame>(path);
     instance()->Load<GameSettings>([path, callback](std::optional<GameSettings> loaded) {
         LocalSettings() = loaded.value_or(GameSettings{});
         // By now another store may have taken this one's place.
@@ -60,11 +109,11 @@ void SaveGame::Init(std::string path, Action<GameSettings&> callback) {
 }
 
 Ref<SaveGame> SaveGame::instance() {
-    return World::Get<Storage>().store.get();
+    return storage().store.get();
 }
 
 GameSettings& SaveGame::LocalSettings() {
-    return World::Get<Storage>().settings;
+    return storage().settings;
 }
 
 const std::string& SaveGame::SECRET() {
@@ -73,9 +122,14 @@ const std::string& SaveGame::SECRET() {
 
 void SaveGame::QueueWrite(const std::type_info& type, std::string json, Action<> callback) const {
     const std::string name = ShortName(type);
-    const auto write = [folder = path, name, json = std::move(json), secret = SECRET()] {
+    const auto write = [folder = path, name, json = std::move(json), secret = SECRET(),
+                        keptOut = storage().keptOut] {
+        const std::string file = folder + name;
+        if (keptOut->Contains(file))
+            throw IOError("Not written over " + file + ", which could not be read");
         std::filesystem::create_directories(folder);
-        FileUtil::Save(folder + name, AsBytes(json), secret);
+        // Some records hold secrets, such as the receipts of unfinished purchases.
+        FileUtil::Save(file, AsBytes(json), secret, {.isPrivate = true});
     };
     Queue(write, "There was an error when saving " + name, std::move(callback));
 }
@@ -83,8 +137,15 @@ void SaveGame::QueueWrite(const std::type_info& type, std::string json, Action<>
 void SaveGame::QueueRead(const std::type_info& type, Action<const Json&> parse,
                          Action<> callback) const {
     const std::string name = ShortName(type);
-    const auto read = [file = path + name, parse = std::move(parse), secret = SECRET()] {
-        parse(Json::Parse(AsText(FileUtil::Load(file, secret))));
+    const auto read = [file = path + name, parse = std::move(parse), secret = SECRET(),
+                       keptOut = storage().keptOut] {
+        try {
+            parse(Json::Parse(AsText(FileUtil::Load(file, secret))));
+        } catch (const FileNotFoundError&) {
+            throw;
+        } catch (const std::exception& error) {
+            SetAside(*keptOut, file, error.what());
+        }
     };
     Queue(read, "There was an error loading " + name, std::move(callback),
           "No " + name + " has been saved yet");

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "base/FormatError.h"
 #include "base/Log.h"
 #include "base/codec/Base64.h"
 #include "base/codec/Gzip.h"
+#include "base/json/JsonError.h"
 #include "base/json/JsonStream.h"
 #include "base/text/Utf8.h"
+#include "engine/scene/ContentFiles.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 
@@ -35,10 +38,17 @@ const StringsLanguage* FindLanguage(std::string_view prefix) {
 Table ReadTable(const std::string& path) {
     Table table;
     const auto resource = Resources::Load<TextAsset>(path);
-    const Json document = resource ? ParseDocument(resource->text) : Json();
-    if (document.isNull()) return table;
-    for (const auto& [key, text] : document.AsObject()) {
-        if (!text.isNull()) table[key] = text.AsText();
+    try {
+        const Json document = resource ? ParseDocument(resource->text) : Json();
+        if (document.isNull()) return table;
+        for (const auto& [key, text] : document.AsObject()) {
+            if (!text.isNull()) table[key] = text.AsText();
+        }
+    } catch (const JsonError& error) {
+        // Said with the file's name: the reader's message alone gives only a position.
+        throw JsonError((ContentFiles::root() / path).string() + ": " + error.what());
+    } catch (const std::exception& error) {
+        throw FormatError((ContentFiles::root() / path).string() + ": " + error.what());
     }
     return table;
 }

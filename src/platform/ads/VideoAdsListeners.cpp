@@ -49,7 +49,7 @@ void VideoAdsManager::RewardedAdListener::OnShowFailure(const std::string& place
 }
 
 void VideoAdsManager::RewardedAdListener::OnAvailable(const std::string& placementId) {
-    Note("OnAvailable", placementId);
+    NoteOnce("OnAvailable", placementId);
     adsManager.OnVideoCached();
 }
 

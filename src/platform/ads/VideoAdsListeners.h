@@ -11,12 +11,14 @@ public:
     LoggingAdListener(VideoAdsManager& adsManager, const char* prefix)
         : adsManager(adsManager), prefix(prefix) {}
 
-    void OnAvailable(const std::string& placementId) override { Note("OnAvailable", placementId); }
+    void OnAvailable(const std::string& placementId) override {
+        NoteOnce("OnAvailable", placementId);
+    }
     void OnUnavailable(const std::string& placementId) override {
-        Note("OnUnavailable", placementId);
+        NoteOnce("OnUnavailable", placementId);
     }
     void OnRequestStart(const std::string& placementId) override {
-        Note("OnRequestStart", placementId);
+        NoteOnce("OnRequestStart", placementId);
     }
 
     VideoAdsManager& adsManager;
@@ -24,6 +26,10 @@ public:
 protected:
     void Note(const std::string& callback, const std::string& details) const {
         VideoAdsManager::Log(prefix + callback + " " + details);
+    }
+    /// How loading goes is told again on every request, with nothing new after the first time.
+    void NoteOnce(const std::string& callback, const std::string& details) const {
+        VideoAdsManager::LogOnce(prefix + callback + " " + details);
     }
 
     const char* prefix;

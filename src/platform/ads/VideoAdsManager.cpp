@@ -79,13 +79,13 @@ std::string VideoAdsManager::InterstitialPlacement() const {
 
 void VideoAdsManager::RequestRewarded(const char* when) const {
     const std::string placement = RewardedPlacement();
-    Log("[VideoAdsManager] Rewarded.Request(" + placement + ") - " + when);
+    LogOnce("[VideoAdsManager] Rewarded.Request(" + placement + ") - " + when);
     AdMediationSdk::instance().RequestRewarded(placement);
 }
 
 void VideoAdsManager::RequestInterstitial(const char* when) const {
     const std::string placement = InterstitialPlacement();
-    Log("[VideoAdsManager] Interstitial.Request(" + placement + ") - " + when);
+    LogOnce("[VideoAdsManager] Interstitial.Request(" + placement + ") - " + when);
     AdMediationSdk::instance().RequestInterstitial(placement);
 }
 
@@ -95,14 +95,14 @@ void VideoAdsManager::StartCachingVideo() {
 }
 
 void VideoAdsManager::TryCachingVideosAgain() {
-    Log("VideoAdsManager TryCachingVideosAgain");
+    LogOnce("VideoAdsManager TryCachingVideosAgain");
     ResetCurrentVideoState();
     StartCachingVideo();
 }
 
 void VideoAdsManager::ResetCurrentVideoState() {
     videoState = VideoState::NoVideos;
-    Log("VideoAdsManager: ResetCurrentVideoState");
+    LogOnce("VideoAdsManager: ResetCurrentVideoState");
 }
 
 bool VideoAdsManager::IsVideoAvailable() const {
@@ -155,6 +155,10 @@ void VideoAdsManager::UnMuteSoundAndMusic() {
 
 void VideoAdsManager::Log(const std::string& msg) {
     gorath::Log::Info(msg);
+}
+
+void VideoAdsManager::LogOnce(const std::string& msg) {
+    gorath::Log::InfoOnce(msg);
 }
 
 void VideoAdsManager::LogWarning(const std::string& msg) {

@@ -71,6 +71,9 @@ public:
     static void Log(const std::string& msg);
     static void LogWarning(const std::string& msg);
     static void LogError(const std::string& msg);
+    /// For what is asked and heard again each time nothing loads: a line the same as an earlier
+    /// one of this run says nothing new, and is left out.
+    static void LogOnce(const std::string& msg);
 
     /// Raised when a rewarded video has become ready.
     Event<> OnVideoCached;

@@ -1,31 +1,53 @@
 #include "platform/device/UrlOpener.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "base/Log.h"
 #include "engine/host/Browser.h"
 
 namespace gorath::UrlOpener {
 
-bool IsWebAddress(const std::string& url) {
+namespace {
+
+/// An absolute address in one of `schemes` with a host, and no white space or control characters.
+bool IsAddressIn(const std::string& url, std::initializer_list<std::string_view> schemes) {
     std::string_view rest = url;
-    if (rest.starts_with("https://")) {
-        rest.remove_prefix(8);
-    } else if (rest.starts_with("http://")) {
-        rest.remove_prefix(7);
-    } else {
-        return false;
-    }
+    const auto scheme = std::ranges::find_if(schemes, [&](std::string_view name) {
+        return rest.starts_with(name) && rest.substr(name.size()).starts_with("://");
+    });
+    if (scheme == schemes.end()) return false;
+    rest.remove_prefix(scheme->size() + 3);
     const bool isClean = std::ranges::none_of(
         url, [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; });
     const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
     return isClean && !host.empty() && !host.starts_with('@') && !host.starts_with(':');
 }
 
-void Open(const std::string& url, const std::string& fallback) {
-    if (IsWebAddress(url)) return Browser::OpenURL(url);
+void OpenChecked(bool isAllowed, bool isFallbackAllowed, const std::string& url,
+                 const std::string& fallback) {
+    if (isAllowed) return Browser::OpenURL(url);
     Log::Warning("Not a web address, so the built-in one opens instead: \"" + url + '"');
-    if (IsWebAddress(fallback)) Browser::OpenURL(fallback);
+    if (isFallbackAllowed) Browser::OpenURL(fallback);
+}
+
+}  // namespace
+
+bool IsWebAddress(const std::string& url) {
+    return IsAddressIn(url, {"https", "http"});
+}
+
+bool IsStorePage(const std::string& url) {
+    return IsAddressIn(url, {"https", "http", "itms-apps", "market"});
+}
+
+void Open(const std::string& url, const std::string& fallback) {
+    OpenChecked(IsWebAddress(url), IsWebAddress(fallback), url, fallback);
+}
+
+void OpenStorePage(const std::string& url, const std::string& fallback) {
+    OpenChecked(IsStorePage(url), IsStorePage(fallback), url, fallback);
 }
 
 }  // namespace gorath::UrlOpener

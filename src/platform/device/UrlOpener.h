@@ -13,4 +13,10 @@ bool IsWebAddress(const std::string& url);
 /// instead. The address goes to the browser as one argument, never through a shell.
 void Open(const std::string& url, const std::string& fallback);
 
+/// A web address, or one of the app stores' own: "itms-apps://..." or "market://...".
+bool IsStorePage(const std::string& url);
+
+/// As `Open`, for the game's page in an app store.
+void OpenStorePage(const std::string& url, const std::string& fallback);
+
 }  // namespace gorath::UrlOpener

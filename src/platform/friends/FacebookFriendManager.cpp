@@ -123,7 +123,8 @@ void FacebookFriendManager::OnFriendList(const FacebookSession::GraphReply& repl
             failure = FriendManagerError{true, *reply.error, *reply.error, *reply.error};
         return SetState(FriendManagerState::Error, failure);
     }
-    Log("Friends: " + *reply.rawText);
+    // Not the reply itself: it names the player's friends.
+    Log("Friends: " + std::to_string(reply.rawText->size()) + " bytes");
     UserList list;
     try {
         const Json parsed = Json::Parse(*reply.rawText);

@@ -48,7 +48,8 @@ bool EditorPurchaseProvider::StartPurchase(const std::string& productId) {
 
 bool EditorPurchaseProvider::StartPurchase(const std::string& productId, const std::string&) {
     if (!_purchaseDelegate || !_coroutineBehaviour) return false;
-    Log::Info("_coroutineBehaviour: " + _coroutineBehaviour->gameObject()->name());
+    // It names the same runner for every purchase, and so tells nothing new after the first.
+    Log::InfoOnce("_coroutineBehaviour: " + _coroutineBehaviour->gameObject()->name());
     _coroutineBehaviour->StartTask(PurchaseCoroutine(this, productId));
     return true;
 }

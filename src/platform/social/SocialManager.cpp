@@ -132,7 +132,9 @@ void SocialManager::FBAuthCallback(const SocialNetworkSdk::LoginResult& result) 
 }
 
 void SocialManager::FBFields(const SocialNetworkSdk::GraphResult& result) {
-    Log::Info(result.rawResult);
+    // Only its size: the reply is the player's name and more, which has no place in a log.
+    Log::Info("The social profile has arrived (" + std::to_string(result.rawResult.size()) +
+              " bytes)");
     try {
         const Json reply = Json::Parse(result.rawResult);
         if (!reply.isObject() || reply.Find("error")) return;

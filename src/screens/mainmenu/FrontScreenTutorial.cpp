@@ -6,11 +6,11 @@
 #include "app/GameManager.h"
 #include "app/OnlineSettingsValues.h"
 #include "base/text/Format.h"
-#include "engine/host/Browser.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/meta/Claimables.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/sdk/Platform.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "screens/mainmenu/MenuServices.h"
@@ -203,9 +203,11 @@ void FrontScreen::ShowUserPopups(ActionQueue& queue) {
                         Sounds().uiButtonMain.Play();
                         Profile().AddSeenTip(TutorialManager::RATE_APP);
                         const auto& online = OnlineSettingsValues::current();
-                        Browser::OpenURL(Platform::current() == RuntimePlatform::IOS
-                                             ? online.rateAppUrlIos
-                                             : online.rateAppUrlAndroid);
+                        const OnlineSettingsValues::Settings builtIn;
+                        const bool isIos = Platform::current() == RuntimePlatform::IOS;
+                        UrlOpener::OpenStorePage(
+                            isIos ? online.rateAppUrlIos : online.rateAppUrlAndroid,
+                            isIos ? builtIn.rateAppUrlIos : builtIn.rateAppUrlAndroid);
                         if (next) next();
                         if (close) close();
                     });

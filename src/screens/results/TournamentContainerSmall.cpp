@@ -69,7 +69,6 @@ GORATH_REGISTER(TournamentCellSmall);
 void TournamentCellSmall::Init(ScrollView* /*scrollView*/) {
     // Drags reach the list's scroll view by themselves.
     _originalHeight = _baseWidget->height();
-    _nameX = _lblName->transform()->localPosition().x;
 }
 
 Ref<Transform> TournamentCellSmall::BpIconTransform() const {
@@ -90,14 +89,8 @@ void TournamentCellSmall::SetUpCellData(const TournamentCellObject& item) {
         const bool isYou = IsPlayer(item);
         _playerFBPicture->mainTexture =
             GameManager::SocialManager().GetProfilePictureForId(player->FaceBookId);
-        // Without a picture, the name takes its place.
-        const bool hasPicture = _playerFBPicture->mainTexture != nullptr;
-        _playerFBPicture->gameObject()->SetActive(hasPicture);
-        Vector3 name = _lblName->transform()->localPosition();
-        name.x = hasPicture ? _nameX
-                            : _playerFBPicture->transform()->localPosition().x -
-                                  static_cast<float>(_playerFBPicture->width()) / 2;
-        _lblName->transform()->SetLocalPosition(name);
+        // Without a picture the plain face behind it shows, and the name stays beside it.
+        _playerFBPicture->gameObject()->SetActive(_playerFBPicture->mainTexture != nullptr);
         _iconFB->SetEnabled(player->playerType == TournamenPlayer::PlayerType::Friend);
         _lblName->text = player->name;
         _lblName->color = isYou ? _yellowColor : _whiteColor;

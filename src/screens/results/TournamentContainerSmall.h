@@ -69,7 +69,6 @@ public:
 private:
     TournamentCellObject _tournamentContainer;
     int _originalHeight = 0;
-    float _nameX = 0;
 };
 
 /// The compact standings under the results, centred on the player's own row. It takes no touches.

@@ -36,6 +36,8 @@ protected:
     Ref<GameObject> actionObject;
     Ref<GameObject> bgHolder;
     PopupAction ButtonAction;
+    /// Across its parent, beside the close button.
+    float actionX = 0;
 };
 
 /// Invites the player to log in to the social network.

@@ -27,7 +27,10 @@ Task AfterTask(TaskHandle task, Action<> action) {
 
 std::string Summary(const Request& request) {
     std::string text = request.method() + " " + request.uri().ToString();
-    if (request.bytes()) text += "\nMessage body:" + request.ToString();
+    // Only the body's size: that of a store credit holds the purchase's token and receipt, and a
+    // log may be read by others.
+    if (request.bytes())
+        text += "\nMessage body: " + std::to_string(request.bytes()->size()) + " bytes";
     return text;
 }
 

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/host/Letterbox.h"
 #include "engine/host/WindowHost.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DragScroll.h"
@@ -86,6 +88,75 @@ TEST_F(DesktopTest, ClicksDragsAndTextArriveBeforeAndAfterAResize) {
     window.Run();
     EXPECT_TRUE(hasFinished);
 }
+
+/// F11 on a desktop without a window manager, where nobody grants the full screen that SDL asks
+/// for: the window still has to cover the display and come back, with the picture and the
+/// pointer on it.
+class FullscreenTest : public InterfaceTest, public testing::WithParamInterface<bool> {
+protected:
+    std::string Geometry() const {
+        const std::string printed = desktop.Ask("search --name Sampler getwindowgeometry %1");
+        const std::size_t start = printed.find("Geometry: ");
+        return start == std::string::npos ? printed : printed.substr(start + 10, 8);
+    }
+
+    /// Clicks the middle of the button where it should be drawn in a window of that size.
+    Task Click(Vector2 window) {
+        const Rect picture = Letterbox(Screen::size(), window);
+        const Vector2 point = PlaceOf("Play");
+        const Vector2 pixel = picture.min() + Vector2{point.x, Screen::size().y - point.y} *
+                                                  (picture.height / Screen::size().y);
+        clicks = 0;
+        desktop.Do(fmt::format("search --name Sampler mousemove --window %1 {:.0f} {:.0f} click 1",
+                               pixel.x, pixel.y));
+        const double deadline = Time::realtimeSinceStartup() + 10;
+        while (clicks == 0 && Time::realtimeSinceStartup() < deadline) co_await NextFrame();
+    }
+
+    Task PressF11FourTimes(bool startsFull) {
+        The<Button>("Play").onClick.Connect([this] { ++clicks; });
+        co_await NextFrame();
+        for (int press = 1; press <= 4; ++press) {
+            desktop.Do("search --name Sampler windowfocus --sync %1 key F11");
+            const bool isFull = (press % 2 == 1) != startsFull;
+            const Vector2 expected = isFull ? Vector2{1600, 900} : Vector2{1280, 720};
+            const std::string size = fmt::format("{:.0f}x{:.0f}", expected.x, expected.y);
+            const double deadline = Time::realtimeSinceStartup() + 10;
+            while (Geometry() != size && Time::realtimeSinceStartup() < deadline) {
+                co_await NextFrame();
+            }
+            EXPECT_EQ(Geometry(), size) << "after press " << press;
+            co_await NextFrame();
+            EXPECT_EQ(Screen::pixelDensity(), expected.y / Screen::size().y)
+                << "after press " << press;
+            co_await Click(expected);
+            EXPECT_EQ(clicks, 1) << "after press " << press;
+        }
+        hasFinished = true;
+    }
+
+    const VirtualDesktop desktop{1600, 900};
+    int clicks = 0;
+    bool hasFinished = false;
+};
+
+TEST_P(FullscreenTest, F11TogglesTheWholeDisplayWithThePictureAndThePointerOnIt) {
+    const bool startsFull = GetParam();
+    WindowHost window(world,
+                      {.title = "Sampler", .width = 1280, .height = 720, .fullscreen = startsFull});
+    EXPECT_EQ(Geometry(), startsFull ? "1600x900" : "1280x720");
+
+    Component& director = *sampler->transform();
+    const TaskHandle play = director.StartTask(PressF11FourTimes(startsFull));
+    director.CallRepeating("quit", 0, 0.1f, [&] {
+        if (!play.isRunning()) world.RequestQuit();
+    });
+    window.Run();
+    EXPECT_TRUE(hasFinished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, FullscreenTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Full" : "Windowed"; });
 
 }  // namespace
 }  // namespace gorath

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Event.h"
+#include "base/Log.h"
 #include "engine/scene/Time.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
@@ -42,6 +43,19 @@ protected:
 
     static std::vector<std::string> Taken() { return std::exchange(journal, {}); }
 };
+
+TEST(WorldRun, ANewWorldIsANewRunForLinesWrittenOnce) {
+    std::vector<std::string> lines;
+    const int id =
+        Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    for (int run = 0; run < 2; ++run) {
+        const World world;
+        Log::InfoOnce("no record yet");
+        Log::InfoOnce("no record yet");
+    }
+    Log::RemoveListener(id);
+    EXPECT_THAT(lines, ElementsAre("no record yet", "no record yet"));
+}
 
 TEST_F(Lifecycle, CallbacksComeInFrameOrder) {
     const auto a = Spawn<Diarist>("a");

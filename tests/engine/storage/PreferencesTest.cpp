@@ -1,6 +1,6 @@
 #include "engine/storage/Preferences.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/UserFolders.h"
 #include "support/ExpectedErrors.h"
@@ -18,7 +19,10 @@ namespace {
 
 class PreferencesTest : public testing::Test {
 protected:
-    ~PreferencesTest() override { std::filesystem::remove_all(file); }
+    ~PreferencesTest() override {
+        std::filesystem::remove_all(file);
+        std::filesystem::remove_all(file.string() + ".damaged");
+    }
 
     std::filesystem::path file = UserFolders::Config() / "preferences.json";
     std::optional<World> world{std::in_place};
@@ -82,9 +86,43 @@ TEST_F(PreferencesTest, AKillAtAnyMomentLosesNothing) {
     }
 }
 
-TEST_F(PreferencesTest, ADamagedFileReadsAsEmpty) {
-    std::ofstream(file) << R"({"runs": 3)";
-    EXPECT_EQ(Preferences::GetInt("runs"), 0);
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheRunGoesOnFromDefaults) {
+    for (const std::string& damaged :
+         {std::string(R"({"runs": 3)"), std::string("[3]"), std::string("\0\xFF\x1F", 3)}) {
+        std::filesystem::remove_all(file.string() + ".damaged");
+        std::ofstream(file, std::ios::binary) << damaged;
+        world.emplace();
+        std::vector<std::string> warnings;
+        const int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.emplace_back(line);
+        });
+        EXPECT_EQ(Preferences::GetInt("runs"), 0);
+        Log::RemoveListener(listener);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], testing::HasSubstr(file.string() + " ("));
+        EXPECT_THAT(warnings[0], testing::HasSubstr("moved them to " + file.string() + ".damaged"));
+
+        Preferences::SetInt("runs", 4);
+        EXPECT_EQ(Contents(file.string() + ".damaged"), damaged) << "kept whole";
+        world.emplace();
+        EXPECT_EQ(Preferences::GetInt("runs"), 4);
+    }
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "it holds the push token";
+}
+
+TEST_F(PreferencesTest, AFileThatCannotEvenBeLookedAtIsNotWrittenOver) {
+    // A loop stands for any file that the system refuses to open, even to its owner.
+    std::filesystem::create_symlink(file.filename(), file);
+    Preferences::SetInt("runs", 4);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    std::filesystem::remove(file);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {

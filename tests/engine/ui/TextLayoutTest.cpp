@@ -61,6 +61,37 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatKeepsWordsWholeAndInside) {
     EXPECT_FALSE(cramped.fits);
 }
 
+TEST_F(TextLayoutTest, WhatBestFitCannotSaveEndsInAnEllipsisAtTheSmallestSize) {
+    format.minSize = 20;
+    format.maxLines = 1;
+    format.ellipsis = true;
+    const auto widthAtSmallest = [this](std::string_view text) {
+        return TextLayout::Of(text, {.font = format.font, .size = format.minSize}).extent.x;
+    };
+    // Room for "Wil" and an ellipsis only: the cut falls after the blank, which goes.
+    format.box = {widthAtSmallest("Wil\u2026"), 40};
+    const TextLayout cut = TextLayout::Of("Wil helmina Bright", format);
+    EXPECT_EQ(Lines("Wil helmina Bright"), "Wil…");
+    EXPECT_TRUE(cut.fits);
+    EXPECT_TRUE(cut.shortened);
+    EXPECT_EQ(cut.size, format.minSize);
+
+    // What fits after best fit is left whole, and so is everything without the ellipsis.
+    EXPECT_EQ(Lines("Wil"), "Wil");
+    EXPECT_FALSE(TextLayout::Of("Wil", format).shortened);
+    format.ellipsis = false;
+    EXPECT_FALSE(TextLayout::Of("Wil helmina Bright", format).fits);
+    format.ellipsis = true;
+
+    // A colour tag carries over to the ellipsis; a box too small for a letter keeps the ellipsis.
+    const TextLayout marked = TextLayout::Of("<color=#FF0000>Wilhelmina</color>", format);
+    ASSERT_FALSE(marked.letters.empty());
+    EXPECT_EQ(marked.letters.back().code, U'\u2026');
+    EXPECT_EQ(marked.letters.back().color, Color::red);
+    format.box.x = 1;
+    EXPECT_EQ(Lines("Wilhelmina"), "…");
+}
+
 TEST_F(TextLayoutTest, CapitalsSitInTheMiddleOfTheirBoxInEveryFont) {
     format.box = {100, 60};
     for (const char* path : {"fonts/title", "fonts/label"}) {

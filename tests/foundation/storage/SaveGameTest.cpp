@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/storage/UserFolders.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "foundation/storage/FileUtil.h"
+#include "foundation/storage/SaveFile.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
 
@@ -51,9 +53,11 @@ TEST_F(SaveGameTest, TheFirstStartStoresTheDefaults) {
     const int listener =
         Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(Open("/LIVE/"), 0);
+    EXPECT_EQ(Open("/LOCAL/"), 0);
     Log::RemoveListener(listener);
-    // A record that was never written is no failure, and is not told as one.
-    EXPECT_THAT(lines, testing::Contains("[SaveGame] No GameSettings has been saved yet."));
+    // A record that was never written is no failure, and is not told as one; nor is it told
+    // again each time one is found missing.
+    EXPECT_EQ(std::ranges::count(lines, "[SaveGame] No GameSettings has been saved yet."), 1);
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("error"))));
     EXPECT_THAT(Stored(),
                 testing::StartsWith(R"({"toggleMusic":true,"toggleSound":true,"sessionCount":0,)"));
@@ -73,12 +77,68 @@ TEST_F(SaveGameTest, OperationsKeepTheirOrderAndEnvironmentsTheirFolders) {
     EXPECT_EQ(Open("/LIVE/"), 2);
 }
 
-TEST_F(SaveGameTest, ADamagedFileIsReplacedAndAFailedWriteStillCallsBack) {
-    ExpectError("[SaveGame] There was an error loading GameSettings.");
+std::string Contents(const std::filesystem::path& path) {
+    return std::string(AsText(FileUtil::ReadAllBytes(path)));
+}
+
+TEST_F(SaveGameTest, ADamagedFileIsMovedAsideWholeAndTheDefaultsTakeItsPlace) {
+    const auto sealed = [](std::string_view json, std::string_view secret) {
+        return std::string(AsText(SaveFile::Seal(AsBytes(json), secret)));
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::string good = sealed(R"({"sessionCount":5})", SaveGame::SECRET());
+    for (const Case& c : {Case{"another secret", sealed(R"({"sessionCount":5})", "another")},
+                          Case{"cut short", good.substr(0, good.size() - 3)},
+                          Case{"no record", sealed(R"([1, 2])", SaveGame::SECRET())},
+                          Case{"not JSON", sealed(R"({"sessionCount":)", SaveGame::SECRET())}}) {
+        ExpectError("[SaveGame] There was an error loading GameSettings.\n" + file +
+                    " cannot be read");
+        AllowError("[FileUtil] ");
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root + "/LIVE");
+        Files::Replace(file, c.bytes);
+        EXPECT_EQ(Open("/LIVE/"), 0) << c.what;
+        EXPECT_EQ(Stored(), GameSettings().ToString()) << c.what;
+        EXPECT_EQ(Contents(file + ".damaged"), c.bytes) << c.what;
+    }
+    // A second damaged file keeps the first one's copy.
+    Files::Replace(file, "x");
     Open("/LIVE/");
-    FileUtil::Save(file, AsBytes(R"({"sessionCount":5})"), "another secret");
-    EXPECT_EQ(Open("/LIVE/"), 0);
-    EXPECT_EQ(Stored(), GameSettings().ToString());
+    EXPECT_EQ(Contents(file + ".damaged-2"), "x");
+}
+
+TEST_F(SaveGameTest, WhatCannotBeReadIsNotTakenForARecordNeverSavedNorWrittenOver) {
+    // A loop stands for any folder or file that the system refuses to read, even to its owner.
+    for (const std::string& loop : {root + "/LIVE", file}) {
+        SCOPED_TRACE(loop);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root + "/LIVE");
+        if (loop != file) std::filesystem::remove(loop);
+        std::filesystem::create_symlink(std::filesystem::path(loop).filename(), loop);
+        ExpectError("[SaveGame] There was an error loading GameSettings.\n" + file +
+                    " cannot be read (");
+        ExpectError("[SaveGame] There was an error when saving GameSettings.\nNot written over " +
+                    file);
+        AllowError("[FileUtil] ");
+        std::vector<std::string> lines;
+        const int listener =
+            Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        EXPECT_EQ(Open("/LIVE/"), 0);
+        SaveCount(3);
+        Settle();
+        Log::RemoveListener(listener);
+        EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("saved yet"))));
+        EXPECT_TRUE(std::filesystem::is_symlink(loop));
+    }
+}
+
+TEST_F(SaveGameTest, AFailedWriteStillCallsBackAndRecordsAreTheOwnersAlone) {
+    Open("/LIVE/");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     std::filesystem::create_directory(file + ".tmp");
     AllowError("[FileUtil] ");

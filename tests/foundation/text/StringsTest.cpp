@@ -1,5 +1,7 @@
 #include "foundation/text/Strings.h"
 
+#include <gmock/gmock.h>
+
 #include <map>
 
 #include "base/text/Format.h"
@@ -40,7 +42,12 @@ TEST_F(StringsTest, ReadsAPackedTableAndCountsCharactersForGibberish) {
 TEST_F(StringsTest, ABrokenTableLeavesThePreviousOne) {
     AddDocument("text/fr_locale", R"({"POPUP_OK": "Oui", "PRIVACY_BUTTON": [)");
     Select("us");
-    EXPECT_THROW(Select("fr"), JsonError);
+    try {
+        Select("fr");
+        ADD_FAILURE() << "no error";
+    } catch (const JsonError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("text/fr_locale: incomplete JSON"));
+    }
     EXPECT_EQ(Strings::Language().prefix, "us");
     EXPECT_EQ(Strings::Get("POPUP_OK"), "OK");
 }

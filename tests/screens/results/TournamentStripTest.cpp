@@ -2,6 +2,8 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/WidgetTools.h"
 #include "foundation/lists/Container.h"
 #include "screens/results/ResultsTest.h"
 #include "screens/results/TournamentContainerSmall.h"
@@ -82,6 +84,20 @@ TEST_F(TournamentStripTest, ARefreshedRowShowsItsNewPointsInPlace) {
     EXPECT_EQ(row->_bpLabel->text, "99");
     EXPECT_EQ(row->transform()->localPosition().y, height);
     EXPECT_EQ(row->_lblName->text, "P4");
+}
+
+TEST_F(TournamentStripTest, WithoutAPictureTheNameStaysBesideThePlainFace) {
+    strip->UpdateScrollData(Standings());
+    Step(2);
+    for (int place = 1; place <= 5; ++place) {
+        const Ref<TournamentCellSmall> row = Row(place);
+        ASSERT_TRUE(row) << place;
+        ASSERT_FALSE(row->_playerFBPicture->gameObject()->activeSelf()) << "no picture came";
+        const Ref<GameObject> face = row->_container->transform()->Find("Face")->gameObject();
+        const float faceRight = WidgetBounds(*row->transform(), *face->transform()).max().x;
+        const float nameLeft = WidgetBounds(*row->transform(), *row->_lblName->transform()).min().x;
+        EXPECT_GE(nameLeft, faceRight) << place;
+    }
 }
 
 TEST_F(TournamentStripTest, WithoutParticipantsOnlyTheSpacerAndTheNoteAreLeft) {

@@ -24,7 +24,7 @@ protected:
     static float X(const Ref<GameObject>& object) { return object->transform()->localPosition().x; }
 };
 
-// The template's slots are 150 wide, with 40 between the groups.
+// The template's slots are 120 wide, with 64 between the groups.
 TEST_F(MysteryBoxRewardsPopupTest, TheGroupsAreCentredTogether) {
     const Item shards{"rewards/ancient_token", "MYSTERYBOX_REWARDS_POPUP_ITEM_TOKENS"};
     const Item runes{"rewards/token", "MYSTERYBOX_REWARDS_POPUP_ITEM_RUNE"};
@@ -36,10 +36,10 @@ TEST_F(MysteryBoxRewardsPopupTest, TheGroupsAreCentredTogether) {
         bool leftBanner;
     };
     const Case cases[] = {
-        {"nothing guaranteed", {}, 0, 150, -95, 20, false},
-        {"one guaranteed", {shards}, 150, 150, -95, 95, true},
-        {"two guaranteed", {shards, runes}, 150, 300, -170, 95, true},
-        {"more than the slots", {shards, runes, shards, runes}, 150, 450, -245, 95, true},
+        {"nothing guaranteed", {}, 0, 120, -92, 32, false},
+        {"one guaranteed", {shards}, 120, 120, -92, 92, true},
+        {"two guaranteed", {shards, runes}, 120, 240, -152, 92, true},
+        {"more than the slots", {shards, runes, shards, runes}, 120, 360, -212, 92, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -73,8 +73,8 @@ TEST_F(MysteryBoxRewardsPopupTest, SlotsInAGroupSitSideBySide) {
     popups().CreateMysteryBoxRewardsPopup(bundle, "rewards/box_silver");
     Step(2);
     const auto& slots = FindComponent<MysteryBoxRewardsPopup>()->guaranteedGroup().Children;
-    EXPECT_EQ(X(slots[0].Container->gameObject()), -75);
-    EXPECT_EQ(X(slots[1].Container->gameObject()), 75);
+    EXPECT_EQ(X(slots[0].Container->gameObject()), -60);
+    EXPECT_EQ(X(slots[1].Container->gameObject()), 60);
     EXPECT_FALSE(slots[2].Container->gameObject()->activeSelf());
 }
 

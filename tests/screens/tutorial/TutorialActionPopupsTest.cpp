@@ -66,6 +66,11 @@ TEST_F(TutorialActionPopupsTest, WithoutAnActionTheActionButtonCloses) {
     }
 }
 
+/// Where the centre of an object's widgets lies across the screen.
+float Across(const char* path) {
+    return ScreenPointOf(*GameObject::Find(path)).value().x;
+}
+
 TEST_F(TutorialActionPopupsTest, WithoutACloseTextOnlyTheActionAndTheBackKeyRemain) {
     int hidden = 0;
     popups().CreateTutorialGorathUnlockPopup("A title", "A message", "Act", "",
@@ -76,10 +81,18 @@ TEST_F(TutorialActionPopupsTest, WithoutACloseTextOnlyTheActionAndTheBackKeyRema
                                              {});
     StepSeconds(0.6);
     EXPECT_FALSE(GameObject::Find("Frame/No")) << "no blank button";
+    EXPECT_NEAR(Across("Frame/Yes"), Across("Body/Frame"), 1) << "the one button is centred";
     PressBack();
     StepSeconds(0.6);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(IsShown("A message"));
+
+    // The same popup again with both buttons: they stand either side of the middle.
+    popups().CreateTutorialGorathUnlockPopup("A title", "A message", "Act", "Later", {}, {});
+    StepSeconds(0.6);
+    const float middle = Across("Body/Frame");
+    EXPECT_NEAR(Across("Frame/Yes") - middle, middle - Across("Frame/No"), 1);
+    EXPECT_GT(Across("Frame/Yes"), middle + 50);
 }
 
 }  // namespace

@@ -161,7 +161,9 @@ TEST_F(TutorialPromptsTest, AFreeBoxWhoseClaimTimesOutIsClaimedOnItsRetry) {
 }
 
 TEST_F(TutorialPromptsTest, AfterAStreakTheRatingIsAskedForAndOpensTheStore) {
-    const auto& online = OnlineSettingsValues::current();
+    auto& online = OnlineSettingsValues::current();
+    // The online settings come from outside: what is no address of a store is not opened.
+    online.rateAppUrlAndroid = "file:///etc/passwd";
     record().NumberOfGamesPlayed = online.numberOfMatchesToDisplayRateApp * 7;
     record().CurrentWinStreak = online.winStreakToDisplayRateApp;
     Call(&LocalPlayerManager::LoadUser);
@@ -170,7 +172,7 @@ TEST_F(TutorialPromptsTest, AfterAStreakTheRatingIsAskedForAndOpensTheStore) {
     PictureIfAsked(host, "rating-invitation");
     Tap("Frame/Yes");
     Await([&] { return std::ranges::count(record().TipsSeen, TutorialManager::RATE_APP) > 0; });
-    EXPECT_EQ(Browser::lastURL(), online.rateAppUrlAndroid);
+    EXPECT_EQ(Browser::lastURL(), OnlineSettingsValues::Settings().rateAppUrlAndroid);
     EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }, 10));
 }
 

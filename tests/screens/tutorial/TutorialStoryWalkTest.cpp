@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/ScreenElement.h"
@@ -142,23 +143,35 @@ protected:
 
 class TutorialStoryWalkTest : public StoryPlayer, public testing::WithParamInterface<Walk> {
 protected:
-    /// What the story shows stays on the screen, and its words stay off the spot they speak of.
+    /// Whether "Tap to continue" and the arrow are both shown and meet.
+    static bool ArrowCoversTheTap(const Ref<Text>& tap, const Ref<Image>& arrow) {
+        if (!tap || !arrow || !tap->gameObject()->activeInHierarchy() ||
+            !arrow->gameObject()->activeInHierarchy())
+            return false;
+        return focus::Overlap(focus::Printed(*tap), focus::Area(*arrow->layoutRect()));
+    }
+
+    /// What the story shows stays on the screen, and its words stay off the spot they speak of
+    /// and from under its arrow.
     void CheckTheFocus(int index) {
         SCOPED_TRACE(tutorial().stories[index].data->referenceName);
         const Rect screen = focus::layer().GetComponent<LayoutRect>()->rect();
         for (const UIFocusOverlayController* overlay : focus::Shown()) {
+            const Rect spot = focus::Area(*overlay->background->GetComponent<LayoutRect>());
             if (!overlay->textBoxTransform->gameObject()->activeInHierarchy()) continue;
             const Rect box = focus::Area(*overlay->textBoxTransform);
             EXPECT_TRUE(focus::Inside(box, screen));
             if (overlay != focus::layer().fullOverlay.get())
-                EXPECT_FALSE(focus::Overlap(
-                    box, focus::Area(*overlay->background->GetComponent<LayoutRect>())));
+                EXPECT_FALSE(focus::Overlap(box, spot));
+            EXPECT_FALSE(ArrowCoversTheTap(overlay->textTap, overlay->imageArrow));
         }
         if (const Ref<UITutorialFocusElementController> lifted =
                 focus::layer().currentFocusElement) {
             const Ref<LayoutRect> box = lifted->textBoxGameObject->GetComponent<LayoutRect>();
-            if (box && box->gameObject()->activeInHierarchy())
+            if (box && box->gameObject()->activeInHierarchy()) {
                 EXPECT_TRUE(focus::Inside(focus::Area(*box), screen));
+                EXPECT_FALSE(ArrowCoversTheTap(lifted->textTap, lifted->imageArrow));
+            }
         }
         if (const char* folder = std::getenv("GORATH_PICTURES")) {
             const auto [match, size] = GetParam();

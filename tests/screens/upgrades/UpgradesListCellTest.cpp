@@ -186,8 +186,13 @@ TEST_F(UpgradesListCellTest, TheClaimNoticeShowsItsTitleInItsOwnLabel) {
         for (const Ref<UpgradesClaimPopup>& popup : FindComponents<UpgradesClaimPopup>())
             notice = popup;
         ASSERT_TRUE(notice);
-        EXPECT_FALSE(notice->transform()->Find("Body/Frame/Title")->gameObject()->activeSelf())
-            << "the ribbon's title row stays folded";
+        // The shard and box notice carries its title on the ribbon, as other notices do; the
+        // upgrade claims keep the ribbon folded and the title inside the window.
+        const bool onRibbon = std::string(kind) == "MysteryBoxClaimPopup";
+        EXPECT_EQ(notice->transform()->Find("Body/Frame/Title")->gameObject()->activeSelf(),
+                  onRibbon);
+        EXPECT_EQ(notice->transform()->Find("Body/Message/NewTitle")->gameObject()->activeSelf(),
+                  !onRibbon);
 
         // The caller's action gets the tap as it is: no blocker stands while it holds the close.
         held.clear();

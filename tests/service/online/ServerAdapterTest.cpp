@@ -1,5 +1,7 @@
 #include "tests/service/online/ServerAdapterTest.h"
 
+#include "base/Log.h"
+
 namespace gorath {
 namespace {
 
@@ -227,6 +229,23 @@ TEST_F(ServerAdapterTest, AMalformedAddressIsOneThatCannotBeReached) {
     Globals::serverSettings().ITEMMANAGER_URL_DEFAULT = "no address";
     service->RequestIAPProducts("id", note);
     EXPECT_EQ(Answer(), Result::CouldNotConnectServer);
+}
+
+TEST_F(ServerAdapterTest, AFailedCallLogsNoSecretOfItsBody) {
+    ExpectError("POST");
+    std::vector<std::string> lines;
+    const int listener =
+        Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Serve({500, "no"});
+    service->CreditStorePurchase({"pack", "t0k3n", "GPA.1", "rec31pt"}, note);
+    Answer();
+    Globals::serverSettings().SERVER_URL = "http://127.0.0.1:1/";
+    service->CreditStorePurchase({"pack", "t0k3n", "GPA.1", "rec31pt"}, note);
+    EXPECT_EQ(Answer(), Result::CouldNotConnectServer);
+    Log::RemoveListener(listener);
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("purchase/inapp")));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("t0k3n"))));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("rec31pt"))));
 }
 
 }  // namespace

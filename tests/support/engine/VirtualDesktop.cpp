@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 namespace gorath {
@@ -44,6 +46,18 @@ void VirtualDesktop::Do(const std::string& arguments) const {
     if (std::system(("xdotool " + arguments).c_str()) != 0) {
         throw std::runtime_error("xdotool failed: " + arguments);
     }
+}
+
+std::string VirtualDesktop::Ask(const std::string& arguments) const {
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("xdotool " + arguments).c_str(), "r"),
+                                                     pclose);
+    if (!pipe) throw std::runtime_error("xdotool failed: " + arguments);
+    std::string printed;
+    char buffer[256];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
+        printed.append(buffer, count);
+    }
+    return printed;
 }
 
 }  // namespace gorath

@@ -17,6 +17,8 @@ public:
 
     /// Runs xdotool with these arguments and waits for it.
     void Do(const std::string& arguments) const;
+    /// Runs xdotool with these arguments and returns what it printed.
+    std::string Ask(const std::string& arguments) const;
 
 private:
     pid_t server = 0;

@@ -49,8 +49,8 @@ std::vector<std::shared_ptr<RewardItem>> EveryKind() {
             std::make_shared<XPRewardItem>(ExperienceType::Normal, 40)};
 }
 
-/// A level reached, gold, a box and tokens, or with "every" one reward of each other kind; the
-/// pages wait for taps on "Blocker".
+/// A level reached (7, or the number given), gold, a box and tokens, or with "every" one reward of
+/// each other kind; the pages wait for taps on "Blocker".
 void Celebrate(Script& script, const Script::Words& words) {
     const Ref<UIController> root = UIController::instance();
     auto* menu =
@@ -63,10 +63,11 @@ void Celebrate(Script& script, const Script::Words& words) {
         root->globalModuleManager->CreateGlobalModule<MysteryBoxCelebration>(
             menu->fancyBackgroundHolder.get());
     const bool every = !words.empty() && words[0] == "every";
+    const int level = words.empty() || every ? 7 : std::stoi(words[0]);
     celebration->Show(
         [celebration] { celebration->Hide(); },
         every ? EveryKind()
-              : std::vector<std::shared_ptr<RewardItem>>{std::make_shared<LevelUpRewardItem>(7),
+              : std::vector<std::shared_ptr<RewardItem>>{std::make_shared<LevelUpRewardItem>(level),
                                                          std::make_shared<CurrencyRewardItem>(
                                                              GameCurrencyConstants::Gold, 250),
                                                          box,
@@ -77,7 +78,7 @@ void Celebrate(Script& script, const Script::Words& words) {
 }
 
 const bool isRegistered = Script::Register({
-    {"celebrate [every]", Celebrate},
+    {"celebrate [every|LEVEL]", Celebrate},
 });
 
 }  // namespace

@@ -91,6 +91,19 @@ const Action<> openers[] = {
     },
     [] { popups().CreateNamePopup("", {3, 16}, {}, {}); },
     [] { popups().CreateNamePopup("Ярослава Đurđević", {3, 40}, {}, {}); },
+    [] {
+        popups().CreateMysteryBoxClaimPopup(
+            Strings::Get("ANCIENT_NOT_ENOUGH_TOKENS_POPUP_TITLE"),
+            Strings::Get("ANCIENT_NOT_ENOUGH_TOKENS_POPUP_MESSAGE"),
+            Strings::Get("ANCIENT_NOT_ENOUGH_TOKENS_POPUP_OK_BUTTON"), {});
+    },
+    // As the main menu offers a new hero: with the action alone.
+    [] {
+        popups().CreateTutorialGorathUnlockPopup(
+            Strings::Get("TUTORIAL_GORATH_UNLOCK_POPUP_TITLE"),
+            Strings::Get("TUTORIAL_GORATH_UNLOCK_POPUP_BODY"),
+            Strings::Get("TUTORIAL_GORATH_UNLOCK_POPUP_BUTTON"), "", {}, {});
+    },
 };
 
 void LoadTextsAndDesign() {

@@ -30,8 +30,8 @@ public:
     Peer(const Arguments& arguments, Json& report)
         : world(arguments.Number<std::uint64_t>("--seed")), report(report) {
         StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
-        room().SetTransport(
-            std::make_unique<RelayTransport>(HostAndPort::Parse(arguments.Text("RELAY"))));
+        room().SetTransport(std::make_unique<RelayTransport>(
+            HostAndPort::ParseDestination(arguments.Text("RELAY"))));
         room().OnCallSent.Connect([this](const RoomCall&) { ++callsSent; });
         InGameEvents::OnGameOver().Connect(
             [this](const GameResults&) { winner = PlayerManager::GetWinnerID(); });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "backend/diagnostics/Console2.h"
 #include "battle/match/session/GameSceneController.h"
 #include "drive/script/Script.h"
 #include "engine/render/Screen.h"
@@ -24,6 +25,7 @@ void LaunchGame(Script& script, const Words& words) {
     const auto parsed = ParseCommandLine(int(arguments.size()), arguments.data());
     const LaunchOptions* options = std::get_if<LaunchOptions>(&parsed);
     if (!options) throw std::runtime_error("the game does not start with these options");
+    if (!options->dataDir.empty()) UseDataDir(options->dataDir);
     Screen::SetSize(options->window.width, options->window.height);
     Launch(*options);
     // The menus' start stays in the scene "Load", and is under way once its screen shows.
@@ -50,10 +52,17 @@ void Win(Script& script, const Words&) {
     script.StepFrame();
 }
 
+/// For a picture of what a player sees: the console opens by itself at each error.
+void HideConsole(Script&, const Words&) {
+    const Ref<UIController> menus = UIController::instance();
+    if (menus && menus->console) menus->console->show = false;
+}
+
 const bool isRegistered = Script::Register({
     {"launch [OPTION...]", LaunchGame},
     {"wait-battle", WaitForBattle},
     {"win", Win},
+    {"hide-console", HideConsole},
 });
 
 }  // namespace

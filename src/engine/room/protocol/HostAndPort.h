@@ -10,6 +10,8 @@ namespace gorath {
 struct HostAndPort {
     /// Reads "HOST:PORT"; raises `FormatError` for anything else.
     static HostAndPort Parse(std::string_view text);
+    /// As `Parse`, for an address to reach rather than to listen on: port 0 is refused.
+    static HostAndPort ParseDestination(std::string_view text);
 
     std::string ToString() const { return host + ":" + std::to_string(port); }
 
