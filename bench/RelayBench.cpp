@@ -4,6 +4,7 @@
 #include <list>
 
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "relay/BackgroundRelay.h"
 
 namespace gorath {
@@ -14,16 +15,20 @@ constexpr double masterCallsPerSecond = 15;
 constexpr double guestCallsPerSecond = 5;
 constexpr double clockQueriesPerSecond = 2;
 constexpr double runSeconds = 8;
+/// Fewer than the relay takes from one address.
 constexpr std::size_t playersPerSocket = 50;
 
-/// Many players on a few sockets, driven from one thread.
+/// Many players on a few sockets, each on an address of its own, driven from one thread.
 class Crowd {
 public:
     explicit Crowd(HostAndPort relay) : relay(std::move(relay)) {}
 
     /// Adds a player and waits until it is in a room.
     void Seat(const RoomRequest& request, double callsPerSecond) {
-        if (players.size() % playersPerSocket == 0) sockets.emplace_back(playersPerSocket);
+        if (players.size() % playersPerSocket == 0) {
+            const HostAndPort own{Format("127.0.1.{0}", sockets.size() + 1), 0};
+            sockets.emplace_back(playersPerSocket, own);
+        }
         Endpoint& socket = sockets.back();
         const Player& player =
             players.emplace_back(Player{&socket, socket.Connect(relay), 1 / callsPerSecond});

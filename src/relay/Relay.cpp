@@ -103,12 +103,16 @@ void Relay::Handle(Client& client, const RoomRequest& request) {
 }
 
 void Relay::Handle(Client& client, const room_request::JoinRandomRoom& request) {
-    if (client.room) return;
+    // A client alone in its room may look on, for a room older than its own: of two who each
+    // opened a room at the same moment, the later moves to the earlier, which waits on.
+    const Room* own = client.room;
+    if (own && own->members.size() > 1) return;
     Charge(client, searchCost, 0);
     const std::optional<LobbyFilter> filter = LobbyFilter::Parse(request.filter);
     const auto fits = [&](const Room& room) {
         const auto& [lobby, maxPlayers, properties] = room.settings;
-        return room.isOpen && std::ssize(room.members) < maxPlayers &&
+        return (!own || room.number < own->number) && room.isOpen &&
+               std::ssize(room.members) < maxPlayers &&
                (request.expectedMaxPlayers == 0 || request.expectedMaxPlayers == maxPlayers) &&
                lobby.name == request.lobby.name && lobby.type == request.lobby.type && filter &&
                filter->Passes(properties);
@@ -119,8 +123,9 @@ void Relay::Handle(Client& client, const room_request::JoinRandomRoom& request) 
         if (fits(room) && (!fullest || room.members.size() > fullest->members.size()))
             fullest = &room;
     }
-    if (fullest) return Enter(client, *fullest);
-    Queue(client, Encode(room_report::RandomJoinFailed{}));
+    if (!fullest) return Queue(client, Encode(room_report::RandomJoinFailed{}));
+    Leave(client);
+    Enter(client, *fullest);
 }
 
 void Relay::Handle(Client& client, const room_request::CreateRoom& request) {

@@ -7,6 +7,7 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/sdk/Platform.h"
 #include "platform/sdk/SocialNetworkSdk.h"
+#include "service/RequestIds.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 
@@ -36,8 +37,10 @@ void ShowError(const PopupKeys& keys, Action<> onClosed, const std::string& erro
 }
 
 void OfferRetry(PopupKeys keys, Action<> retry) {
-    if (retry) keys.button = "POPOUP_RETRY";
-    ShowError(keys, std::move(retry));
+    if (!retry) return ShowError(keys, {});
+    keys.button = "POPOUP_RETRY";
+    // What the button sends repeats the request that went unanswered, under the same name.
+    ShowError(keys, [retry = std::move(retry)] { RequestIds::Repeat(retry); });
 }
 
 /// `first`, followed by a fade behind which the game loads its data anew.

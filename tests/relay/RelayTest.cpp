@@ -104,6 +104,28 @@ TEST_F(RelayTest, ASearchFindsOnlyOpenRoomsThatFit) {
     EXPECT_EQ(relay.roomCount(), 0u);
 }
 
+TEST_F(RelayTest, OfTwoWhoOpenedRoomsAtOnceTheLaterMovesToTheEarlier) {
+    Ask(2, CreateRoom{lobby, 2, {{"C0", 6}}});
+    Ask(0, CreateRoom{lobby, 2, {{"C0", 5}}});
+    Ask(1, CreateRoom{lobby, 2, {{"C0", 5}}});
+    Next<RoomJoined>(0);
+    Next<RoomJoined>(1);
+    // Both look on from their rooms; only the later room's opener finds one.
+    Ask(0, JoinRandomRoom{lobby, "C0 = 5", 2});
+    Next<RandomJoinFailed>(0);
+    Ask(1, JoinRandomRoom{lobby, "C0 = 5", 2});
+    const RoomJoined moved = Next<RoomJoined>(1);
+    EXPECT_TRUE(moved.peerCount == 2 && moved.masterActorNumber == 1);
+    EXPECT_EQ(Next<PeerEntered>(0).actorNumber, 2);
+    EXPECT_EQ(relay.roomCount(), 2u);
+
+    // From a room with others a search is ignored, though an older room would fit.
+    Ask(1, JoinRandomRoom{lobby, "", 2});
+    Ask(1, RoomCall{"Still"});
+    EXPECT_EQ(Next<CallReceived>(0).call.name, "Still");
+    EXPECT_TRUE(heard[1].empty());
+}
+
 TEST_F(RelayTest, CallsAreStampedBufferedAndOutliveAChangeOfMaster) {
     const CallArguments values{Byte{200},
                                -70000,

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
+
+#include "base/text/Format.h"
 #include "relay/BackgroundRelay.h"
+#include "relay/ConnectionFlood.h"
 
 namespace gorath {
 namespace {
@@ -43,6 +47,35 @@ TEST(RelayTransport, TwoClientsMeetTalkAndPart) {
 
     relay.reset();
     EXPECT_EQ(Await<ConnectionLost>(guest).cause, DisconnectCause::ClosedByServer);
+}
+
+TEST(RelayTransport, HonestPlayersMeetThroughAFloodOfUnansweredConnectionRequests) {
+    struct Case {
+        int addresses;
+        std::size_t requestsEach;
+    };
+    // More requests than the relay has links: from one address, and from many at once.
+    for (const auto& [addresses, requestsEach] : {Case{1, 4100}, Case{70, 60}}) {
+        const relay::BackgroundRelay relay;
+        std::list<relay::ConnectionFlood> floods;
+        for (int i = 0; i < addresses; ++i) {
+            floods.emplace_back(relay.address(), Format("127.0.0.{0}", 2 + i), requestsEach,
+                                0.1 / addresses);
+        }
+        RelayTransport host(relay.address());
+        RelayTransport guest(relay.address());
+        host.Connect();
+        guest.Connect();
+        Await<LobbyJoined>(host);
+        host.Send(room_request::CreateRoom{{"L"}, 2});
+        Await<RoomJoined>(host);
+        Await<LobbyJoined>(guest);
+        guest.Send(room_request::JoinRandomRoom{{"L"}, "", 2});
+        EXPECT_EQ(Await<RoomJoined>(guest).peerCount, 2) << addresses;
+        Await<PeerEntered>(host);
+        guest.Send(RoomCall{"Hello"});
+        EXPECT_EQ(Await<CallReceived>(host).call.name, "Hello") << addresses;
+    }
 }
 
 TEST(RelayTransport, AnUnreachableRelayIsReported) {

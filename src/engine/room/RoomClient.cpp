@@ -114,6 +114,7 @@ void RoomClient::Send(RoomCall call) {
 
 void RoomClient::Run(const RoomCall& call, const CallSender* sender) {
     const bool outer = isRunningMasterCall;
+    const CallSender* outerSender = runningSender;
     try {
         const auto found = routes.find(call.name);
         if (found == routes.end()) throw RejectedCall("no such call");
@@ -122,6 +123,7 @@ void RoomClient::Run(const RoomCall& call, const CallSender* sender) {
         if (!route.owner) return;
         Check(call, *route.signature, sender);
         isRunningMasterCall = sender ? sender->isMaster : isMasterClient();
+        runningSender = sender;
         route.handler(call.arguments);
     } catch (const RejectedCall& reason) {
         ++droppedCallCount;
@@ -130,6 +132,7 @@ void RoomClient::Run(const RoomCall& call, const CallSender* sender) {
     }
     // Also after a dropped call: the handler that sent it goes on and still asks who sent its own.
     isRunningMasterCall = outer;
+    runningSender = outerSender;
 }
 
 void RoomClient::Dispatch() {

@@ -67,6 +67,8 @@ public:
     }
     /// Inside a handler: whether the master client sent the call that is being handled.
     bool isCallFromMaster() const { return isRunningMasterCall; }
+    /// Inside a handler: the other peer that sent the call, or null for this peer's own.
+    const CallSender* callSender() const { return runningSender; }
     /// Seconds on the clock that all peers share. Meaningless offline.
     double serverTime() const;
     /// Milliseconds there and back; 0 offline.
@@ -132,6 +134,7 @@ private:
     bool isDispatchPaused = false;
     bool isDisconnectUnreported = false;
     bool isRunningMasterCall = false;
+    const CallSender* runningSender = nullptr;
     int droppedCallCount = 0;
 };
 

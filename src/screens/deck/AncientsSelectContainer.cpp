@@ -204,11 +204,10 @@ void AncientsSelectContainer::Buy(const AncientUnitSelection& data, const Action
     deck::Popups().ActivateBlocker(true, true, true);
     const Ref<AncientsSelectContainer> self(this);
     deck::Profile().PurchaseAncientUpgrade(
-        data, [self, data, success](const DownloadResult& result, const auto&) {
+        data, [self, success](const DownloadResult& result, const auto&) {
             deck::Popups().ActivateBlocker(false);
-            const auto retry = [self, data, success] {
-                if (self) self->Buy(data, success);
-            };
+            // A time-out or a lost connection is only reported: the service may have booked the
+            // purchase, and the player sees the profile as it stands before buying again.
             result
                 .ValidateSuccess([self, success] {
                     deck::Sounds().uiButtonMain.Play();
@@ -219,8 +218,8 @@ void AncientsSelectContainer::Buy(const AncientUnitSelection& data, const Action
                     SafeInvoke(success);
                 })
                 .ValidateFailure()
-                .ValidateTimeOut(retry)
-                .ValidateCouldNotConnect(retry)
+                .ValidateTimeOut()
+                .ValidateCouldNotConnect()
                 .ValidateUpdateTheApp()
                 .ValidateServerRunningOldVersion();
         });

@@ -1,6 +1,7 @@
 #include "screens/tutorial/GameOverScreen_Tutorial.h"
 
-#include <random>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/GameManager.h"
@@ -8,106 +9,163 @@
 #include "base/reflect/Fields.h"
 #include "battle/match/connection/GorathConnector.h"
 #include "battle/match/session/InGameEvents.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerListener.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/flow/Delay.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
-#include "gamedata/InterfaceStaticData.h"
 #include "screens/results/GameOverBanner.h"
+#include "service/LocalPlayerManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
-#include "ui/framework/splashes/Splash.h"
+#include "ui/framework/assets/UIAbstractOrbIconController.h"
+#include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/labels/UILabelStylesData.h"
+#include "ui/framework/splashes/FancySpinningBackground.h"
+#include "ui/framework/splashes/UiSplash.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
 namespace {
 
-using TutorialTokens::Heart;
-
 const LocalPlayer& Player() {
     return *GameManager::PlayerProfile().Model;
 }
 
-void SetScale(GameObject& object, float size) {
-    object.transform()->SetLocalScale({size, size, size});
+const MainMenuAudio& Sounds() {
+    return GorathAudioManager::GetMainMenuAudio();
+}
+
+/// Before a tap is taken on the defeat's tip, once it is in.
+constexpr float tipTapDelay = 1;
+/// Before the coin line comes in, and after its count before the frame expands.
+constexpr float coinLineDelay = 0.5f;
+constexpr float frameExpandDelay = 1;
+constexpr float loopFadeSeconds = 0.5f;
+constexpr float blackFadeSeconds = 0.5f;
+
+/// Between two colours as 8-bit channels.
+Color Lerp8Bit(Color from, Color to, float t) {
+    const auto channel = [t](float a, float b) {
+        const float from8 = std::round(a * 255), to8 = std::round(b * 255);
+        return std::round(from8 + (to8 - from8) * std::clamp(t, 0.0f, 1.0f)) / 255;
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b),
+            channel(from.a, to.a)};
 }
 
 }  // namespace
 
 void GameOverScreen_Tutorial::Describe(Fields<GameOverScreen_Tutorial>& fields) {
+    using S = GameOverScreen_Tutorial;
     fields.Base<UIScreen>();
-    fields.Add("_closeScreenButton", &GameOverScreen_Tutorial::_closeScreenButton);
-    fields.Add("_lblTapToContinue", &GameOverScreen_Tutorial::_lblTapToContinue);
-    fields.Add("_lblGoldEarned", &GameOverScreen_Tutorial::_lblGoldEarned);
-    fields.Add("_lblGoldEarnedValue", &GameOverScreen_Tutorial::_lblGoldEarnedValue);
-    fields.Add("_goldLine", &GameOverScreen_Tutorial::_goldLine);
-    fields.Add("_tipHolder", &GameOverScreen_Tutorial::_tipHolder);
-    fields.Add("_tipContent", &GameOverScreen_Tutorial::_tipContent);
-    fields.Add("_bannerParent", &GameOverScreen_Tutorial::_bannerParent);
-    fields.Add("_frame", &GameOverScreen_Tutorial::_frame);
-    fields.Add("_bgHolder", &GameOverScreen_Tutorial::_bgHolder);
-    fields.Add("_cellHolder", &GameOverScreen_Tutorial::_cellHolder);
-    fields.Add("_cellTemplate", &GameOverScreen_Tutorial::_cellTemplate);
+    fields.Add("_closeScreenButton", &S::_closeScreenButton);
+    fields.Add("_lblTapToContinue", &S::_lblTapToContinue);
+    fields.Add("_lblGoldEarned", &S::_lblGoldEarned);
+    fields.Add("_lblGoldEarnedValue", &S::_lblGoldEarnedValue);
+    fields.Add("_coinIcon", &S::_coinIcon);
+    fields.Add("coinTweenScale", &S::coinTweenScale);
+    fields.Add("coinTweenAlpha", &S::coinTweenAlpha);
+    fields.Add("_tipHolder", &S::_tipHolder);
+    fields.Add("_tipHeader", &S::_tipHeader);
+    fields.Add("_tipContent", &S::_tipContent);
+    fields.Add("_tipIcon", &S::_tipIcon);
+    fields.Add("_animation", &S::_animation);
+    fields.Add("_gameOverIntro", &S::_gameOverIntro);
+    fields.Add("_gameOverBounce", &S::_gameOverBounce);
+    fields.Add("_fancyBg", &S::_fancyBg);
+    fields.Add("containerTween", &S::containerTween);
+    fields.Add("frameResultTween", &S::frameResultTween);
+    fields.Add("_bannerParent", &S::_bannerParent);
+    fields.Add("_cellHolder", &S::_cellHolder);
+    fields.Add("_cellTemplate", &S::_cellTemplate);
+    fields.Add("labelStylesData", &S::labelStylesData);
 }
 GORATH_REGISTER(GameOverScreen_Tutorial);
 
 void GameOverScreen_Tutorial::Init() {
-    PointerListener::Of(*_closeScreenButton)->SetClick([this] {
-        if (ClickAction) std::exchange(ClickAction, nullptr)();
-    });
+    PointerListener::Of(*_closeScreenButton)->SetClick([this] { SafeInvoke(ClickAction); });
     _lblTapToContinue->text = Strings::Get(StringID::GAMEOVER_TAP_TO_CONTINUE);
     _lblGoldEarned->text = Strings::Get(StringID::GAME_OVER_SCREEN_GOLD_EARNED);
-    CreateModule<Splash>(_bgHolder, "GlowyBackground");
+    for (const std::shared_ptr<AnimationClip>& clip : {_gameOverIntro, _gameOverBounce}) {
+        if (clip && !_animation->FindState(clip->name)) _animation->AddClip(clip);
+    }
     _cellTemplate->SetActive(false);
 }
 
 void GameOverScreen_Tutorial::SetUp(const GameOverData& gameOverData) {
     const CoreGameAudio& battle = GorathAudioManager::GetCoreGameAudio();
-    battle.battleMusic.Stop();
-    battle.ambience.Stop();
+    battle.battleMusic.Stop(0, 0);
+    battle.ambience.Stop(0, 0);
+    _fancyBg->SetBackground("GlowyBackground");
     _closeScreenButton->SetActive(false);
     ClickAction = nullptr;
     _lblGoldEarnedValue->SetLabel(0);
     if (gameOverData.Rewards) currentRewards = *gameOverData.Rewards;
-    const bool won = gameOverData.GameState == PlayerResult::GameStateType::Win;
-    SetExpandedUI(won);
+    SetExpandedUI(gameOverData);
+    PlayWinOrDefeatSound(gameOverData.GameState);
 
-    const MainMenuAudio& audio = GorathAudioManager::GetMainMenuAudio();
-    (won ? audio.OnGameOverVictory : audio.OnGameOverDefeat).Play();
-    (won ? audio.OnGameOverVictoryLoop : audio.OnGameOverDefeatLoop).Play();
+    const bool won = gameOverData.GameState == PlayerResult::GameStateType::Win;
+    // A screen that is set up again lets the last showing's banner go.
     if (banner) banner->Hide();
     banner = UIController::instance()->globalModuleManager->CreateGlobalModule<GameOverBanner>(
         _bannerParent.get(), won ? "VictoryBanner" : "DefeatBanner");
     banner->Show({});
-    _goldLine->SetActive(false);
+
+    coinTweenScale->ResetToBeginning();
+    coinTweenScale->Sample(0);
+    coinTweenAlpha->ResetToBeginning();
+    coinTweenAlpha->Sample(0);
+    _coinIcon->SetActive(false);
     _tipHolder->SetActive(false);
-    SetScale(*_frame, 0);
-    // The intro waits for the player's hero on the banner.
+    _animation->gameObject()->transform()->SetLocalScale(Vector3::zero);
+    // The results frame starts collapsed, so that its first expansion has somewhere to go from.
+    frameResultTween->Sample(0);
+    containerTween->Sample(0);
+    _shouldAnimateFrameReverse = true;
+
     banner->CreateGorathIcon(*Player().SelectedGorath, [self = Ref(this), won] {
         if (self) self->StartIntro(won);
     });
 }
 
+void GameOverScreen_Tutorial::PlayWinOrDefeatSound(PlayerResult::GameStateType gameState) {
+    if (gameState == PlayerResult::GameStateType::Win) {
+        Sounds().OnGameOverVictory.Play();
+        Sounds().OnGameOverVictoryLoop.Play();
+    } else {
+        Sounds().OnGameOverDefeat.Play();
+        Sounds().OnGameOverDefeatLoop.Play();
+    }
+}
+
 void GameOverScreen_Tutorial::StartIntro(bool won) {
-    GorathAudioManager::GetMainMenuAudio().OnGameOverScaleUp.Play();
-    ExtensionMethods::Delay(
-        this, INTRO_DURATION,
-        [this, won] {
-            SetScale(*_frame, 1);
-            // The results cover the battle now, whose cameras may stop drawing it.
-            InGameEvents::TriggerOnGameOverScreenShown();
-            if (won) return TriggerUIExpansion();
-            GenerateDefeatTip();
-        },
-        [this](float progress) { SetScale(*_frame, progress); });
+    if (const Ref<UiSplash> splash = _fancyBg->Background) {
+        // The results cover the battle once the splash is in, and its cameras may stop drawing.
+        splash->PlayParallelForward(0, [] { InGameEvents::TriggerOnGameOverScreenShown(); });
+    } else {
+        InGameEvents::TriggerOnGameOverScreenShown();
+    }
+    Sounds().OnGameOverScaleUp.Play();
+    const auto next = [this, won] {
+        if (won) return TriggerUIExpansion(currentRewards[RewardsListType::Battle]);
+        GenerateDefeatTip();
+    };
+    if (!_gameOverIntro) return next();
+    _animation->Play(_gameOverIntro->name);
+    ExtensionMethods::DelayUntilCondition(
+        this, [player = _animation] { return !player || !player->isPlaying(); }, next);
 }
 
 void GameOverScreen_Tutorial::Hide() {
@@ -115,108 +173,204 @@ void GameOverScreen_Tutorial::Hide() {
     if (banner) banner->Hide();
 }
 
-void GameOverScreen_Tutorial::SetExpandedUI(bool won) {
+void GameOverScreen_Tutorial::SetExpandedUI(const GameOverData& gameOverData) {
+    const bool won = gameOverData.GameState == PlayerResult::GameStateType::Win;
     plan = TutorialTokens::PlanResults(Player(), won, TutorialTokens::TutorialMatches());
     if (_gorathTokenCell.root) Destroy(_gorathTokenCell.root.get());
     _gorathTokenCell = TokenCellView::Create(*_cellTemplate, *_cellHolder, plan.gorathID,
                                              static_cast<int>(plan.hearts.size()));
+    _gorathTokenCell.crossedTint = DisabledTint();
     _gorathTokenCell.SetHearts(plan.hearts);
     _gorathTokenCell.SetCross(0);
     _gorathTokenCell.SetEnabled(true);
+    _gorathTokenAnimationObject =
+        _gorathTokenCell.token ? _gorathTokenCell.token->gameObject() : Ref<GameObject>();
+    _heartToAnimateOut = plan.heartToAnimateOut;
+    _shouldAnimateGorathToken = plan.breakToken;
 }
 
-void GameOverScreen_Tutorial::TriggerUIExpansion() {
-    const MainMenuAudio& audio = GorathAudioManager::GetMainMenuAudio();
-    _goldLine->SetActive(true);
-    audio.OnGameOverExpand.Play();
-    audio.CountUpCoins.Play();
-    const int gold =
-        currentRewards[RewardsListType::Battle].CurrencyRewardItems.at(GameCurrencyConstants::Gold);
-    _lblGoldEarnedValue->SetLabelAnimated(0, gold, [this] {
-        const MainMenuAudio& sounds = GorathAudioManager::GetMainMenuAudio();
-        sounds.CountUpCoins.Stop();
-        sounds.CountUpCoinsEnd.Play();
-        const auto finish = [this] { AcceptTap([this] { ContinueClick(); }); };
-        if (plan.heartToAnimateOut < 0) return finish();
-        AnimateHeartCross(plan.heartToAnimateOut, HEART_DELAY_BEFORE_ANIMATION, [this, finish] {
-            if (!plan.breakToken) return finish();
-            BreakToken(finish);
+Color GameOverScreen_Tutorial::DisabledTint() const {
+    const UILabelStyleColorAndEffects* style =
+        labelStylesData ? labelStylesData->GetColorAndEffectsStyle("Disabled") : nullptr;
+    return style ? style->ColorTint : TokenCellView::disabledTint;
+}
+
+void GameOverScreen_Tutorial::PlayCoinTweens(Action<> callback) {
+    coinTweenScale->ResetToBeginning();
+    coinTweenAlpha->ResetToBeginning();
+    ExtensionMethods::Delay(this, coinTweenAlpha.get(), true);
+    ExtensionMethods::Delay(this, coinTweenScale.get(), true, std::move(callback));
+}
+
+void GameOverScreen_Tutorial::PlayFrameTweens(bool forward, Action<> callback) {
+    ExtensionMethods::Delay(
+        this, frameResultTween.get(), forward,
+        [this, forward, callback = std::move(callback)] {
+            containerTween->Sample(forward ? 1 : 0);
+            SafeInvoke(callback);
+        },
+        [this](float) { containerTween->Sample(frameResultTween->factor()); });
+}
+
+void GameOverScreen_Tutorial::TriggerUIExpansion(const RewardBranch& rewardBranch) {
+    _coinIcon->SetActive(true);
+    const int gold = rewardBranch.CurrencyRewardItems.at(GameCurrencyConstants::Gold);
+    ExtensionMethods::Delay(this, coinLineDelay, [this, gold] {
+        Sounds().OnGameOverExpand.Play();
+        PlayCoinTweens([this, gold] {
+            Sounds().CountUpCoins.Play();
+            _lblGoldEarnedValue->SetLabelAnimated(0, gold, [this] {
+                Sounds().CountUpCoins.Stop();
+                Sounds().CountUpCoinsEnd.Play();
+                ExtensionMethods::Delay(this, frameExpandDelay, [this] {
+                    PlayFrameTweens(true, [this] { AfterFrameExpanded(); });
+                });
+            });
         });
     });
+}
+
+void GameOverScreen_Tutorial::AfterFrameExpanded() {
+    _coinIcon->SetActive(false);
+    coinTweenAlpha->ResetToBeginning();
+    coinTweenAlpha->Sample(0);
+    if (_heartToAnimateOut < 0) return FinishSequence();
+    AnimateHeartCross(_heartToAnimateOut, HEART_DELAY_BEFORE_ANIMATION, [this] {
+        if (!_shouldAnimateGorathToken) return FinishSequence();
+        BreakToken();
+    });
+}
+
+void GameOverScreen_Tutorial::BreakToken() {
+    if (_gorathTokenCell.glow) _gorathTokenCell.glow->SetActive(false);
+    Sounds().OnGameOverTutorialTokenBreak.Play();
+    const Ref<ClipPlayer> clips = _gorathTokenAnimationObject
+                                      ? _gorathTokenAnimationObject->GetComponent<ClipPlayer>()
+                                      : Ref<ClipPlayer>();
+    if (clips) clips->Play(GORATH_TOKEN_ANIMATION_NAME);
+    GameManager::TutorialManager().MarkTutorialElementAsSeen(
+        std::string(GORATH_TOKEN_ANIMATION_TIP) + std::to_string(_gorathTokenCell.gorathID));
+    ExtensionMethods::DelayUntilCondition(
+        this, [clips] { return !clips || !clips->IsPlaying(GORATH_TOKEN_ANIMATION_NAME); },
+        [this] {
+            ExtensionMethods::Delay(this, DELAY_BEFORE_FRAME_REVERESE, [this] {
+                Sounds().OnGameOverScaleDown.Play();
+                PlayFrameTweens(false, [this] {
+                    _shouldAnimateFrameReverse = false;
+                    FinishSequence();
+                });
+            });
+        });
+}
+
+void GameOverScreen_Tutorial::FinishSequence() {
+    ClickAction = [this] { ContinueClick(); };
+    _closeScreenButton->SetActive(true);
 }
 
 void GameOverScreen_Tutorial::AnimateHeartCross(int heart, float delay, Action<> callback) {
     const TokenCellView::HeartView& view =
         _gorathTokenCell.hearts.at(static_cast<std::size_t>(heart));
-    GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenCrossed.Play();
-    const Ref<GameObject> cross = view.cross;
+    const Ref<ScaleTween> tween = view.crossTween;
+    tween->duration = SCALE_DURATION;
+    tween->from = TWEEN_SCALE_FROM;
+    tween->to = TWEEN_SCALE_TO;
+    view.leftStroke->fillAmount = 0;
+    view.rightStroke->fillAmount = 0;
+    view.cross->SetActive(true);
+    view.cross->transform()->SetLocalScale(TWEEN_SCALE_FROM);
+    Sounds().StoryframeGorathTokenCrossed.Play();
+    const Color target = DisabledTint();
+
+    const Ref<SpriteWidget> left = view.leftStroke;
+    const Ref<SpriteWidget> right = view.rightStroke;
     const Ref<SpriteWidget> icon = view.icon;
-    ExtensionMethods::Delay(this, delay, [this, cross, icon, callback] {
-        cross->SetActive(true);
-        const float strokes = CROSS_DURATION_LEFT + CROSS_DURATION_RIGHT + SCALE_DURATION;
+    const auto fadeIcon = [this, icon, target, callback] {
         ExtensionMethods::Delay(
-            this, strokes,
-            [this, cross, icon, callback] {
-                SetScale(*cross, 1);
-                ExtensionMethods::Delay(this, DELAY_HEART_BEING_DISABLED, callback,
-                                        [icon](float progress) {
-                                            const float shade = 1 - progress * (1 - 122 / 255.0f);
-                                            icon->color = {shade, shade, shade, 1};
-                                        });
+            this, DELAY_HEART_BEING_DISABLED,
+            [icon, target, callback] {
+                icon->color = target;
+                SafeInvoke(callback);
             },
-            [cross](float progress) { SetScale(*cross, 2 - progress); });
+            [icon, target](float progress) {
+                icon->color = Lerp8Bit(Color::white, target, progress);
+            });
+    };
+    // The scale waits at least for the next frame, even when the pause between is none.
+    const auto scale = [this, tween, fadeIcon] {
+        const auto play = [this, tween, fadeIcon] {
+            ExtensionMethods::Delay(this, tween.get(), true, fadeIcon);
+        };
+        if (DELAY_BETWEEN_CROSS_AND_SCALE > 0) {
+            ExtensionMethods::Delay(this, DELAY_BETWEEN_CROSS_AND_SCALE, play);
+        } else {
+            ExtensionMethods::DelayUntilCondition(
+                this, [first = true]() mutable { return !std::exchange(first, false); }, play);
+        }
+    };
+    const auto rightStroke = [this, right, scale] {
+        ExtensionMethods::Delay(this, CROSS_DURATION_RIGHT, scale,
+                                [right](float progress) { right->fillAmount = progress; });
+    };
+    ExtensionMethods::Delay(this, delay, [this, left, rightStroke] {
+        ExtensionMethods::Delay(this, CROSS_DURATION_LEFT, rightStroke,
+                                [left](float progress) { left->fillAmount = progress; });
     });
 }
 
-void GameOverScreen_Tutorial::BreakToken(Action<> callback) {
-    _gorathTokenCell.glow->SetActive(false);
-    GorathAudioManager::GetMainMenuAudio().OnGameOverTutorialTokenBreak.Play();
-    GameManager::TutorialManager().MarkTutorialElementAsSeen(
-        TutorialTokens::GORATH_TOKEN_ANIMATION_TIP + std::to_string(plan.gorathID));
-    const Ref<Widget> token = _gorathTokenCell.token;
-    ExtensionMethods::Delay(this, TOKEN_BREAK_DURATION + DELAY_BEFORE_FRAME_REVERESE, callback,
-                            [token](float progress) {
-                                const float size = 1 + 0.4f * progress;
-                                token->transform()->SetLocalScale({size, size, 1});
-                                token->SetAlpha(1 - progress);
-                            });
-}
-
 void GameOverScreen_Tutorial::GenerateDefeatTip() {
-    const auto& tips = GameManager::instance()->GameData->GameTips;
-    if (!tips.empty()) {
-        static std::mt19937 random{std::random_device{}()};
-        std::uniform_int_distribution<std::size_t> pick(0, tips.size() - 1);
-        _tipContent->text = tips[pick(random)].LocalizedTip();
-    }
-    _tipHolder->SetActive(true);
-    ExtensionMethods::Delay(this, TIP_TAP_DELAY, [this] {
-        AcceptTap([this] {
-            _tipHolder->SetActive(false);
-            TriggerUIExpansion();
+    const GameData& design = *GameManager::PlayerProfile().GameData();
+    // Without tips there is nothing to show before the gold.
+    if (design.GameTips.empty()) return TriggerUIExpansion(currentRewards[RewardsListType::Battle]);
+    const GameplayTips tip =
+        design.GameTips.at(Random::Range(0, static_cast<int>(design.GameTips.size())));
+    const auto hero = std::ranges::find_if(design.Goraths, [&tip](const auto& gorath) {
+        return gorath->gorathData->ID == tip.gorathId;
+    });
+    VAssetManager::IconFilter filter{.iconType = tip.iconType};
+    if (hero != design.Goraths.end()) filter.gorathData = (*hero)->gorathData;
+    const Ref<GameOverScreen_Tutorial> self = this;
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        assets.GetFilteredIcon(filter, [self, tip](UIAbstractOrbIconController* icons) {
+            if (!self) return;
+            self->_tipIcon->sprite = icons ? icons->GetSprite(tip.iconIndex) : nullptr;
+            self->_tipContent->text = tip.LocalizedTip();
+            self->ShowTip();
         });
     });
 }
 
-void GameOverScreen_Tutorial::AcceptTap(Action<> action) {
-    ClickAction = [this, action] {
-        _closeScreenButton->SetActive(false);
-        SafeInvoke(action);
-    };
-    _closeScreenButton->SetActive(true);
+void GameOverScreen_Tutorial::ShowTip() {
+    _tipHolder->SetActive(true);
+    PlayCoinTweens([this] {
+        ExtensionMethods::Delay(this, tipTapDelay, [this] {
+            ClickAction = [this] {
+                ClickAction = nullptr;
+                _closeScreenButton->SetActive(false);
+                ExtensionMethods::Delay(this, coinTweenAlpha.get(), false, [this] {
+                    _tipHolder->SetActive(false);
+                    TriggerUIExpansion(currentRewards[RewardsListType::Battle]);
+                });
+            };
+            _closeScreenButton->SetActive(true);
+        });
+    });
 }
 
 void GameOverScreen_Tutorial::ContinueClick() {
-    const MainMenuAudio& audio = GorathAudioManager::GetMainMenuAudio();
-    audio.OnGameOverVictoryLoop.Stop(0.5f);
-    audio.OnGameOverDefeatLoop.Stop(0.5f);
-    FadeAndQuitTheMatch();
+    ClickAction = nullptr;
+    _closeScreenButton->SetActive(false);
+    Sounds().OnGameOverVictoryLoop.Stop(loopFadeSeconds);
+    Sounds().OnGameOverDefeatLoop.Stop(loopFadeSeconds);
+    if (!_shouldAnimateFrameReverse) return FadeAndQuitTheMatch();
+    Sounds().OnGameOverScaleDown.Play();
+    PlayFrameTweens(false, [this] { FadeAndQuitTheMatch(); });
 }
 
 void GameOverScreen_Tutorial::FadeAndQuitTheMatch() {
     const Ref<UIController> ui = UIController::instance();
     ui->otherPopupManager->FadeUI(
-        0.5f,
+        blackFadeSeconds,
         [ui](Action<> uncover) {
             ui->ClearStack(true);
             // This screen is gone by now, so the wait runs on the application root.

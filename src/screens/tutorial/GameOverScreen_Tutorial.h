@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "base/math/Color.h"
+#include "base/math/Vector3.h"
 #include "battle/match/results/GameOverData.h"
 #include "screens/tutorial/TokenCellView.h"
 #include "service/rewards/Rewards.h"
@@ -8,10 +12,18 @@
 
 namespace gorath {
 
+class AlphaTween;
 class AnimatedNumberLabel;
+class AnimationClip;
+class ClipPlayer;
+class FancySpinningBackground;
 class GameOverBanner;
 class Label;
+class PositionTween;
+class ScaleTween;
 class SpriteWidget;
+class UILabelStylesData;
+struct RewardBranch;
 
 /// The results of a tutorial match: the banner, the gold earned and the rival's token, whose next
 /// heart a win crosses out; the last heart of a rival breaks its token. A defeat first shows a
@@ -24,13 +36,16 @@ public:
     static constexpr float HEART_DELAY_BEFORE_ANIMATION = 0.3f;
     static constexpr float CROSS_DURATION_LEFT = 0.2f;
     static constexpr float CROSS_DURATION_RIGHT = 0.2f;
+    static constexpr float DELAY_BETWEEN_CROSS_AND_SCALE = 0;
     static constexpr float SCALE_DURATION = 0.2f;
     static constexpr float DELAY_HEART_BEING_DISABLED = 0.3f;
     static constexpr float DELAY_BEFORE_FRAME_REVERESE = 0.3f;
-    static constexpr float TOKEN_BREAK_DURATION = 0.8f;
-    static constexpr float INTRO_DURATION = 0.4f;
-    /// Before a tap is taken on the defeat's tip.
-    static constexpr float TIP_TAP_DELAY = 1;
+    static constexpr const char* GORATH_TOKEN_ANIMATION_NAME = "Take 001";
+    static constexpr const char* GORATH_TOKEN_ANIMATION_TIP =
+        TutorialTokens::GORATH_TOKEN_ANIMATION_TIP;
+    /// The start and end scale of a heart's cross.
+    static constexpr Vector3 TWEEN_SCALE_FROM{2, 2, 2};
+    static constexpr Vector3 TWEEN_SCALE_TO{1, 1, 1};
 
     void Init() override;
     /// Runs the whole screen for the match that has just ended.
@@ -43,34 +58,60 @@ public:
     const TokenCellView& cell() const { return _gorathTokenCell; }
     /// Whether a tap is taken now.
     bool acceptsTap() const { return static_cast<bool>(ClickAction); }
+    /// Whether the frame has yet to collapse.
+    bool framePending() const { return _shouldAnimateFrameReverse; }
 
 private:
-    void SetExpandedUI(bool won);
+    void SetExpandedUI(const GameOverData& gameOverData);
+    void PlayWinOrDefeatSound(PlayerResult::GameStateType gameState);
     void StartIntro(bool won);
-    void TriggerUIExpansion();
+    void TriggerUIExpansion(const RewardBranch& rewardBranch);
+    void AfterFrameExpanded();
+    void BreakToken();
+    void FinishSequence();
     void GenerateDefeatTip();
+    void ShowTip();
     void AnimateHeartCross(int heart, float delay, Action<> callback);
-    void BreakToken(Action<> callback);
-    void AcceptTap(Action<> action);
     void FadeAndQuitTheMatch();
+    /// Plays the frame's two tweens together, and calls back when the frame's own has finished.
+    void PlayFrameTweens(bool forward, Action<> callback);
+    /// Plays both coin tweens together from their beginning; calls back when the scale is in.
+    void PlayCoinTweens(Action<> callback);
+    Color DisabledTint() const;
 
+    // Set on the template.
     Ref<GameObject> _closeScreenButton;
     Ref<Label> _lblTapToContinue;
     Ref<Label> _lblGoldEarned;
     Ref<AnimatedNumberLabel> _lblGoldEarnedValue;
-    Ref<GameObject> _goldLine;
+    Ref<GameObject> _coinIcon;
+    Ref<ScaleTween> coinTweenScale;
+    Ref<AlphaTween> coinTweenAlpha;
     Ref<GameObject> _tipHolder;
+    Ref<Label> _tipHeader;
     Ref<Label> _tipContent;
+    Ref<SpriteWidget> _tipIcon;
+    Ref<ClipPlayer> _animation;
+    std::shared_ptr<AnimationClip> _gameOverIntro;
+    std::shared_ptr<AnimationClip> _gameOverBounce;
+    Ref<FancySpinningBackground> _fancyBg;
+    Ref<PositionTween> containerTween;
+    Ref<ScaleTween> frameResultTween;
     Ref<GameObject> _bannerParent;
-    Ref<GameObject> _frame;
-    Ref<GameObject> _bgHolder;
+    /// The rival's cell is copied from the template with as many hearts as the rival has matches.
     Ref<GameObject> _cellHolder;
     Ref<GameObject> _cellTemplate;
+    std::shared_ptr<UILabelStylesData> labelStylesData;
 
     Rewards currentRewards;
     Ref<GameOverBanner> banner;
     TutorialTokens::Results plan;
     TokenCellView _gorathTokenCell;
+    /// -1 for none.
+    int _heartToAnimateOut = -1;
+    Ref<GameObject> _gorathTokenAnimationObject;
+    bool _shouldAnimateGorathToken = false;
+    bool _shouldAnimateFrameReverse = true;
     Action<> ClickAction;
 };
 

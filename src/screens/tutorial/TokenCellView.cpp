@@ -4,13 +4,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {
 namespace {
 
-/// The look of a crossed heart and of a dimmed token.
-constexpr Color disabledTint{122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1};
 /// Room from one heart's centre to the next.
 constexpr float heartSpacing = 42;
 
@@ -56,6 +55,9 @@ TokenCellView TokenCellView::Create(const GameObject& cellTemplate, GameObject& 
         heart.slot = PartOf<SpriteWidget>(*heart.root, "Slot");
         heart.icon = PartOf<SpriteWidget>(*heart.root, "Icon");
         heart.cross = Part(*heart.root, "Cross");
+        heart.leftStroke = PartOf<SpriteWidget>(*heart.root, "Cross/Left");
+        heart.rightStroke = PartOf<SpriteWidget>(*heart.root, "Cross/Right");
+        heart.crossTween = PartOf<ScaleTween>(*heart.root, "Cross");
         cell.hearts.push_back(heart);
     }
     return cell;
@@ -67,8 +69,12 @@ void TokenCellView::SetHeart(int index, TutorialTokens::Heart state) const {
     heart.slot->gameObject()->SetActive(state != Hidden);
     heart.icon->gameObject()->SetActive(state != Hidden);
     heart.icon->transform()->SetLocalScale(Vector3::one);
-    heart.icon->color = state == Crossed ? disabledTint : Color::white;
+    heart.icon->color = state == Crossed ? crossedTint : Color::white;
     heart.cross->SetActive(state == Crossed);
+    heart.cross->transform()->SetLocalScale(Vector3::one);
+    for (const Ref<SpriteWidget>& stroke : {heart.leftStroke, heart.rightStroke}) {
+        if (stroke) stroke->fillAmount = 1;
+    }
 }
 
 void TokenCellView::SetHearts(const std::vector<TutorialTokens::Heart>& states) const {

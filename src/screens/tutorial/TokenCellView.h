@@ -3,23 +3,32 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/math/Color.h"
 #include "engine/scene/GameObject.h"
 #include "tutorial/TutorialTokens.h"
 
 namespace gorath {
 
+class ScaleTween;
 class SpriteWidget;
 class Widget;
 
 /// A rival's token with its cross and hearts, as the tutorial screens draw it. The parts are found
 /// by name in a copy of the cell template: Glow, Token, Cross/Left, Cross/Right and Hearts, whose
-/// first child is the template of a heart (Slot, Icon, Cross).
+/// first child is the template of a heart (Slot, Icon, Cross, and the optional Cross/Left and
+/// Cross/Right strokes with a scale tween on Cross).
 struct TokenCellView {
+    /// The look of a crossed heart and of a dimmed token, unless a screen gives its own.
+    static constexpr Color disabledTint{122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1};
+
     struct HeartView {
         Ref<GameObject> root;
         Ref<SpriteWidget> slot;
         Ref<SpriteWidget> icon;
         Ref<GameObject> cross;
+        Ref<SpriteWidget> leftStroke;
+        Ref<SpriteWidget> rightStroke;
+        Ref<ScaleTween> crossTween;
     };
 
     /// Copies the cell template under `parent` with one heart per match against the rival.
@@ -34,6 +43,8 @@ struct TokenCellView {
     void SetEnabled(bool enabled) const;
 
     int gorathID = 0;
+    /// The tint of a crossed heart's icon.
+    Color crossedTint = disabledTint;
     Ref<GameObject> root;
     Ref<GameObject> glow;
     Ref<Widget> token;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "backend/auth/IVexloAuth.h"
 #include "base/Log.h"
@@ -17,6 +19,7 @@
 #include "platform/purchases/Product.h"
 #include "platform/purchases/Purchase.h"
 #include "service/CurrentAbPercentages.h"
+#include "service/RequestIds.h"
 #include "service/model/LeaderBoard.h"
 #include "service/offline/OfflineRules.h"
 #include "service/records/FakePlayerResponse.h"
@@ -28,6 +31,7 @@ struct OfflineService {
     /// Seeded from a copy of the world's generator, so that a call cannot change a match.
     OfflineRules rules{RandomGenerator(Random::generator()).Next()};
     ActionQueue queue;
+    bool loseNextAnswer = false;
 };
 
 void AfterLatency(Action<> action) {
@@ -139,23 +143,30 @@ void DummyServerAdapter::DelayCall(Rule process, Completion onComplete) {
         };
         const DownloadResult forced = self->TestDownloadResult();
         if (forced != DownloadResult::Success) return answer(forced);
-        Transact(process, [answer](bool isSound) {
+        const bool lost = std::exchange(World::Get<OfflineService>().loseNextAnswer, false);
+        Transact(process, [answer, lost](bool isSound) {
+            if (lost) return answer(DownloadResult::TimedOut);
             answer(isSound ? DownloadResult::Success : DownloadResult::Failure);
         });
     };
     World::Get<OfflineService>().queue.AddAndRunSequentially(call);
 }
 
-void DummyServerAdapter::PlayerCall(std::string_view logLine, Rule rule, PlayerCallback callback) {
+void DummyServerAdapter::LoseNextAnswer() {
+    World::Get<OfflineService>().loseNextAnswer = true;
+}
+
+void DummyServerAdapter::PlayerCall(std::string_view logLine, Rule rule, PlayerCallback callback,
+                                    std::string_view kind) {
     if (!logLine.empty()) Log::Info(logLine);
-    DelayCall(
-        [rule = std::move(rule)](OfflineRules& rules) {
-            rules.ResetRewards();
-            rule(rules);
-        },
-        [this, callback = std::move(callback)](const DownloadResult& result) {
-            AnswerWithPlayer(result, callback);
-        });
+    std::string request(kind.empty() ? logLine : kind);
+    std::string id = RequestIds::Take(request);
+    DelayCall([rule = std::move(rule), id](OfflineRules& rules) { rules.ApplyOnce(id, rule); },
+              [this, request = std::move(request), id,
+               callback = std::move(callback)](const DownloadResult& result) {
+                  RequestIds::Answered(request, id, result);
+                  AnswerWithPlayer(result, callback);
+              });
 }
 
 void DummyServerAdapter::AnswerWithPlayer(const DownloadResult& result,

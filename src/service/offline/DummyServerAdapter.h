@@ -29,6 +29,8 @@ public:
     /// Moves the service's clock on, once the calls under way have ended: for developers who
     /// would see what the passing of time brings.
     static void PassTime(TimeSpan span);
+    /// For tests of lost replies: the next call is carried out, and answered `TimedOut`.
+    static void LoseNextAnswer();
 
     DummyServerAdapter();
 
@@ -101,7 +103,9 @@ private:
 
     void DelayCall(Rule process, Completion onComplete);
     /// A call that is answered with the player, and with the rewards that it alone has granted.
-    void PlayerCall(std::string_view logLine, Rule rule, PlayerCallback callback);
+    /// `kind` names the request where the log line does not.
+    void PlayerCall(std::string_view logLine, Rule rule, PlayerCallback callback,
+                    std::string_view kind = {});
     void AnswerWithPlayer(const DownloadResult& result, const PlayerCallback& callback) const;
     void LeaderBoardCall(OfflineLeaderBoard OfflineRules::* board, LeaderBoardCallback callback);
     void Grant(std::string_view logLine, dto::RewardType type, int amount, PlayerCallback callback);

@@ -15,7 +15,7 @@ void DummyServerAdapter::GetPlayerInfo(PlayerCallback callback) {
 
 void DummyServerAdapter::ConsumableUsed(ConsumableConstants consumable, PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) { rules.UseConsumable(consumable); };
-    PlayerCall("", rule, std::move(callback));
+    PlayerCall("", rule, std::move(callback), "ConsumableUsed");
 }
 
 void DummyServerAdapter::FinishMatch(const Guid& /*MatchId*/,

@@ -103,6 +103,22 @@ void OfflineRules::LoadPlayer() {
     GenerateTournament();
 }
 
+void OfflineRules::ApplyOnce(const std::string& requestId,
+                             const std::function<void(OfflineRules&)>& rule) {
+    // A repeat comes soon after the request it repeats, so only the latest few are kept.
+    constexpr std::size_t requestsKept = 64;
+    const auto earlier = std::ranges::find(appliedRequests, requestId,
+                                           &decltype(appliedRequests)::value_type::first);
+    if (earlier != appliedRequests.end()) {
+        player.Rewards = earlier->second;
+        return;
+    }
+    ResetRewards();
+    rule(*this);
+    appliedRequests.emplace_back(requestId, player.Rewards);
+    if (appliedRequests.size() > requestsKept) appliedRequests.pop_front();
+}
+
 void OfflineRules::UpdateName(const std::string& name) {
     facebookBonus = meta().dailyChallengeReward.FacebookBonusAmount;
     player.Name = name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -48,6 +50,10 @@ public:
     void LoadPlayer();
     /// Each reply carries only what its own call has granted.
     void ResetRewards() { player.Rewards = {}; }
+    /// Runs `rule` for the request of that name unless it has run for it before, when the reply
+    /// carries again what the first one granted, and nothing changes: a request that is repeated
+    /// because its answer went missing is not applied twice.
+    void ApplyOnce(const std::string& requestId, const std::function<void(OfflineRules&)>& rule);
     void UpdateName(const std::string& name);
     void ClaimOneTime(const std::string& code);
     int tutorialLength() const { return static_cast<int>(staticGameData->tutorialMatches.size()); }
@@ -164,6 +170,8 @@ private:
     bool alreadyStarted = false;
     int winstreak = 0;
     std::set<std::string> creditedStoreTransactions;
+    /// The latest requests applied, by name, with what each granted.
+    std::deque<std::pair<std::string, dto::Rewards>> appliedRequests;
     /// Taken during the match under way, and so not to be taken again when it is reported.
     OrderedMap<ConsumableConstants, int> chargesTaken;
 };

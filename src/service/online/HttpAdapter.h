@@ -78,8 +78,10 @@ public:
 
     template <class T, class Body>
     void CreateAuthedPost(const std::string& uri, const Body& paramerters, Callback<T> callback,
-                          RequestFlags flags = {}) {
-        SendAuthedAsync(PostOf(uri, paramerters), std::move(callback), flags);
+                          RequestFlags flags = {}, const Headers::Pairs& headers = {}) {
+        RequestPtr request = PostOf(uri, paramerters);
+        request->WithHeaders(headers);
+        SendAuthedAsync(std::move(request), std::move(callback), flags);
     }
 
     template <class T>

@@ -10,6 +10,7 @@
 #include "platform/purchases/Product.h"
 #include "platform/purchases/Purchase.h"
 #include "service/CurrentAbPercentages.h"
+#include "service/RequestIds.h"
 #include "service/model/LocalPlayer.h"
 #include "service/online/HttpAdapter.h"
 #include "service/online/MatchAttribution.h"
@@ -54,7 +55,22 @@ void ServerAdapter::SetTestDownloadResult(const DownloadResult& result) {
 
 template <class Body>
 void ServerAdapter::Post(const char* path, const Body& body, PlayerCallback callback) {
-    adapter->CreateAuthedPost(Url(path), body, PlayerReply(std::move(callback)));
+    PostNamed(path, body, PlayerReply(std::move(callback)));
+}
+
+template <class Body>
+void ServerAdapter::PostNamed(const char* path, const Body& body, PlayerHandler onReply) {
+    std::string request =
+        std::string(path) + " " + JsonSettings::Serialize(body, JsonStyle::Compact);
+    std::string id = RequestIds::Take(request);
+    const Headers::Pairs headers{{RequestIds::HEADER, id}};
+    const PlayerHandler noted = [request = std::move(request), id = std::move(id),
+                                 onReply = std::move(onReply)](const DownloadResult& result,
+                                                               const dto::PlayerResponse* record) {
+        RequestIds::Answered(request, id, result);
+        SafeInvoke(onReply, result, record);
+    };
+    adapter->CreateAuthedPost(Url(path), body, noted, {}, headers);
 }
 
 ServerAdapter::PlayerHandler ServerAdapter::PlayerReply(PlayerCallback callback) {
@@ -172,8 +188,7 @@ void ServerAdapter::FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerRe
             AttributeMatchProgress(*self->lastPlayer, *record, outcome, *self->Gamedata());
         answer(result, record);
     };
-    adapter->CreateAuthedPost(Url("api/game/finish"),
-                              dto::FinishCoreGameRequest{MatchId, local, remote}, onReply);
+    PostNamed("api/game/finish", dto::FinishCoreGameRequest{MatchId, local, remote}, onReply);
 }
 
 void ServerAdapter::StartMatch(int AncientUnitId, PlayerCallback callback) {

@@ -84,6 +84,9 @@ private:
 
     template <class Body>
     void Post(const char* path, const Body& body, PlayerCallback callback);
+    /// Sends the request under its name, which a repeat from a Retry button keeps.
+    template <class Body>
+    void PostNamed(const char* path, const Body& body, PlayerHandler onReply);
     PlayerHandler PlayerReply(PlayerCallback callback);
     void GetLeaderBoard(const char* path, const std::optional<std::string>& country,
                         LeaderBoardCallback callback);

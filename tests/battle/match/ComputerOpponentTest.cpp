@@ -3,7 +3,11 @@
 #include "battle/match/ai/AIController.h"
 #include "battle/match/ai/AIMainTactic.h"
 #include "battle/match/orbs/Orb.h"
+#include "battle/match/orbs/OrbManager.h"
+#include "battle/match/orbs/OrbNetworkManager.h"
+#include "battle/match/orbs/OrbPool.h"
 #include "battle/simulation/cannons/CannonNetworkController.h"
+#include "battle/simulation/units/UnitManager.h"
 #include "support/game/BattleTest.h"
 
 namespace gorath {
@@ -38,6 +42,22 @@ TEST_F(ComputerOpponentTest, ItReinforcesOnlyALaneThatItIsNotWinning) {
     EXPECT_TRUE(WouldPlay(grunt, 0));
     GiveCannon(0, remoteID);
     EXPECT_FALSE(WouldPlay(grunt, 0));
+}
+
+TEST_F(ComputerOpponentTest, ItPlaysAnOrbThatATutorialStoryHandedOut) {
+    // Such an orb is not told its slot, which the computer once sent as if it were.
+    OrbManager& orbs = *remote().orbManager;
+    orbs.isAcivated = false;
+    for (OrbPool& pool : orbs.orbPools) std::ranges::fill(pool.hand, nullptr);
+    OrbNetworkManager::instance()->DrawTutorialOrb(remoteID, OrbType::Unit, UnitKind("Grunt").ID, 1,
+                                                   0);
+    SetStat(remote(), PlayerStatType::Mana, 10);
+    WakeComputer();
+    const OrbPool& units = *orbs.GetOrbPool(OrbType::Unit);
+    EXPECT_TRUE(StepUntil([&] { return !units.hand[1]; }, 20));
+    EXPECT_EQ(std::ranges::count(UnitManager::instance()->allActiveUnits, remoteID,
+                                 &UnitController::playerID),
+              1);
 }
 
 TEST_F(ComputerOpponentTest, MistakesComeAtTheProfilesRate) {

@@ -4,17 +4,23 @@
 #include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/calls/Warrants.h"
 #include "battle/match/orbs/Orb.h"
 #include "battle/match/orbs/OrbManager.h"
+#include "battle/match/orbs/OrbPool.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/spells/SpellNetworkController.h"
+#include "battle/match/spells/effects/SpellEffectTransform.h"
+#include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "foundation/sound/AudioSourceData.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/sound/GorathAudioPlayer.h"
+#include "gamedata/spells/UnitSpellData.h"
+#include "gamedata/tuning/AIProfileData.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/BattleTest.h"
 
@@ -56,11 +62,16 @@ TEST_F(OnlineMatchTest, TheSearchWidensThenOpensARoomAndFallsBackToTheComputer) 
     lobby.Report(room_report::RoomJoined{7, 7, 1});
     StepSeconds(2);
 
+    // Alone in its room, the peer goes on looking with the widest range, and a look that finds
+    // nothing leaves it there.
     const auto searches = lobby.Sent<room_request::JoinRandomRoom>();
-    ASSERT_EQ(searches.size(), 4u);
+    ASSERT_GE(searches.size(), 5u);
     EXPECT_THAT(searches[0].filter, StartsWith("C0 >= 1190.5 AND C0 <= 1210.5 AND C1 = "));
     EXPECT_THAT(searches[3].filter, StartsWith("C0 >= 200.5 AND C0 <= 2200.5 AND C1 = "));
     EXPECT_THAT(searches[3].filter, testing::EndsWith(" AND C2 >= 45 AND C2 <= 55 AND C3 = 3"));
+    EXPECT_EQ(searches.back().filter, searches[3].filter);
+    lobby.Report(room_report::RandomJoinFailed{});
+    Step();
     EXPECT_EQ(lobby.Sent<room_request::CreateRoom>().size(), 1u);
     EXPECT_EQ(connector().state, State::WaitingForOpponent);
 
@@ -70,6 +81,26 @@ TEST_F(OnlineMatchTest, TheSearchWidensThenOpensARoomAndFallsBackToTheComputer) 
     StepSeconds(1);
     EXPECT_FALSE(session().isGameEnded);
     EXPECT_TRUE(remote().isAI());
+}
+
+TEST_F(OnlineMatchTest, APeerAloneInTheRoomItOpenedMovesToAnOlderOneWhereTheMatchStarts) {
+    service = &ScriptedTransport::Install();
+    opponent = {remoteID, true};
+    connector().InitOnlinePlay(localSettings, true);
+    service->Report(room_report::LobbyJoined{});
+    for (int i = 0; i < 4; ++i) service->Report(room_report::RandomJoinFailed{});
+    service->Report(room_report::RoomJoined{localID + 10, localID + 10, 1});
+    ASSERT_TRUE(
+        StepUntil([&] { return service->Sent<room_request::JoinRandomRoom>().size() == 5; }, 3));
+
+    // The relay found the other's room, which it opened first.
+    service->Report(room_report::RoomJoined{localID, remoteID, 2});
+    AnnounceOpponent(remoteSettings, Guid::NewGuid().ToString());
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() && local().isReady; }));
+    EXPECT_EQ(local().playerID(), localID);
+    EXPECT_EQ(remote().settings.username, "Remote");
+    StepSeconds(2);
+    EXPECT_EQ(service->Sent<room_request::JoinRandomRoom>().size(), 5u);
 }
 
 TEST_F(OnlineMatchTest, CallsWaitForTheSessionEvenWhenTheStartIsManual) {
@@ -219,8 +250,10 @@ TEST_F(OnlineMatchTest, ARoomLostWhileLoadingTakesTheSessionDownQuietly) {
 TEST_F(OnlineMatchTest, TheGuestFollowsTheMastersPausedTime) {
     StartOnlineBattle(false);
     const double before = TimeManager::networkTime();
-    ASSERT_TRUE(Passes(calls::SetPausedTime, 20));
-    EXPECT_NEAR(TimeManager::networkTime(), before - 20, 0.1);
+    // The master cannot have been paused for longer than the clock has run.
+    const double paused = before / 2;
+    ASSERT_TRUE(Passes(calls::SetPausedTime, paused));
+    EXPECT_NEAR(TimeManager::networkTime(), before - paused, 0.1);
     StepSeconds(6);
     EXPECT_TRUE(service->SentCalls(calls::SetPausedTime).empty());
 }
@@ -241,25 +274,205 @@ TEST_F(OnlineMatchTest, SettingsThatNameUnknownThingsAreDropped) {
     EXPECT_EQ(PlayerManager::instance()->playerList.size(), 1u);
 }
 
-TEST_F(OnlineMatchTest, AGuestSpeaksOnlyForItsOwnPlayerAndItsSpells) {
+TEST_F(OnlineMatchTest, AGuestDecidesNothingThatItsPlaysDoNotPayFor) {
     StartOnlineBattle(true);
     const int own = AddUnit(remoteID, "Grunt", 0, 5).networkID();
+    const int theirs = AddUnit(localID, "Grunt", 1, 5).networkID();
+    const int ancient = InterfaceStaticData::GetAncientUnits(false).at(0)->ID;
+    const int grunt = UnitKind("Grunt").ID;
+    const double now = TimeManager::networkTime();
 
     EXPECT_TRUE(Passes(calls::SendEmote, remoteID, 0));
-    EXPECT_TRUE(Passes(calls::SetStatValue, localID, 40, Health, 1, true));
     EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, 1, Mana, -1, true));
-    EXPECT_TRUE(Passes(calls::SetOwner, 0, remoteID, true));
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, 40, Health, -1, true));
 
-    EXPECT_FALSE(Passes(calls::SendEmote, localID, 0));
-    EXPECT_FALSE(Passes(calls::SetStatValue, localID, 0, Mana, -1, true));
-    EXPECT_FALSE(Passes(calls::HandleGameOver, localID, 2));
-    EXPECT_FALSE(Passes(calls::HandleGameOver, remoteID, 1));
-    EXPECT_FALSE(Passes(calls::SetOwner, 1, remoteID, false));
-    EXPECT_FALSE(Passes(calls::ChangeHealth, 0, own, 100));
-    EXPECT_FALSE(Passes(calls::QueueAbility, own, 0, ByteArray{}));
-    EXPECT_FALSE(Passes(calls::RemoveMinion, own, true));
-    EXPECT_TRUE(Passes(calls::RemoveMinion, own, false));
+    const auto refused = [&](const char* what, auto&&... call) {
+        EXPECT_FALSE(Passes(call...)) << what;
+    };
+    refused("another's emote", calls::SendEmote, localID, 0);
+    refused("an emote that does not exist", calls::SendEmote, remoteID, 250);
+    refused("the master's village", calls::SetStatValue, localID, 1, Health, 1, true);
+    refused("its own village healed", calls::SetStatValue, remoteID, 45, Health, -1, true);
+    refused("the master's mana", calls::SetStatValue, localID, 0, Mana, -1, true);
+    refused("mana out of nowhere", calls::SetStatValue, remoteID, 99, Mana, -1, true);
+    refused("mana faster than it comes", calls::SetStatValue, remoteID, 3, Mana, -1, true);
+    refused("a charge gained", calls::SetStatValue, remoteID, 3, ManaPotion, -1, true);
+    refused("the master's loss", calls::HandleGameOver, localID, 2);
+    refused("its own win", calls::HandleGameOver, remoteID, 1);
+    refused("a unit for the master", calls::AddUnit, 200, localID, grunt, 0, now, 0.f,
+            MixedArray{});
+    refused("an ancient for nothing", calls::AddUnit, 200, remoteID, ancient, 0, now, 0.f,
+            MixedArray{});
+    refused("a unit orb never played", calls::QueueUnit, remoteID, ancient, 0, now);
+    refused("a spell orb never played", calls::QueueSpell, remoteID, SpellNamed("Fireball").ID, 0,
+            now);
+    refused("a spell never queued", calls::AffectDestructibles, remoteID, SpellNamed("Hex").ID,
+            ByteArray{static_cast<Byte>(theirs)}, now);
+    refused("the master's unit moved", calls::SetLane, theirs, 2, 0.f);
+    refused("a cannon neutralised", calls::NeutralizeCannon, 0);
+    refused("a cannon taken by a spell", calls::SetOwner, 0, remoteID, true);
+    refused("a cannon taken", calls::SetOwner, 1, remoteID, false);
+    refused("a unit hurt", calls::ChangeHealth, 0, own, 100);
+    refused("a unit taken out", calls::RemoveMinion, theirs, false);
+    refused("a unit killed", calls::RemoveMinion, own, true);
+    refused("an ability fired", calls::QueueAbility, own, 0, ByteArray{});
     EXPECT_FALSE(session().isGameEnded);
+    EXPECT_EQ(Stat(local(), Health), 50);
+    EXPECT_EQ(UnitManager::instance()->allActiveUnits.size(), 2u);
+}
+
+TEST_F(OnlineMatchTest, AGuestsPlaysAndSpellsBringWhatFollowsFromThem) {
+    remoteSettings.spells = {SpellNamed("Hex").ID, SpellNamed("Evacuate").ID};
+    StartOnlineBattle(true);
+    UnitController& victim = AddUnit(localID, "Grunt", 0, 5);
+    const int victimID = victim.networkID();
+    OrbPool& spells = *remote().orbManager->GetOrbPool(OrbType::Spell);
+    ASSERT_TRUE(StepUntil([&] {
+        return std::ranges::all_of(spells.hand, [](const auto& orb) {
+            return orb && orb->readyTime < TimeManager::networkTime();
+        });
+    }));
+
+    // Plays the spell orb of that kind as the guest does: the play, its payment and its queueing.
+    const auto play = [&](std::string_view name, int laneID) {
+        const int spellID = SpellNamed(name).ID;
+        const auto slot = std::ranges::find(
+            spells.hand, spellID, [](const auto& orb) { return orb ? orb->orbID() : -1; });
+        SetStat(remote(), Mana, 10);
+        const int cost = (*slot)->GetOrbCost();
+        const double time = TimeManager::networkTime();
+        EXPECT_TRUE(Passes(calls::ActivateOrb, remoteID, slot - spells.hand.begin(), OrbType::Spell,
+                           spellID, laneID, time));
+        EXPECT_FALSE(Passes(calls::QueueSpell, remoteID, spellID, laneID, time)) << "unpaid";
+        EXPECT_TRUE(
+            Passes(calls::SetStatValue, remoteID, Stat(remote(), Mana) - cost, Mana, laneID, true));
+        EXPECT_TRUE(Passes(calls::QueueSpell, remoteID, spellID, laneID, time));
+        EXPECT_FALSE(Passes(calls::QueueSpell, remoteID, spellID, laneID, time)) << "queued twice";
+        return std::pair{spellID, time};
+    };
+
+    const auto [hex, hexTime] = play("Hex", 0);
+    const ByteArray struck{static_cast<Byte>(victimID)};
+    EXPECT_TRUE(Passes(calls::AffectDestructibles, remoteID, hex, struck, hexTime));
+    EXPECT_FALSE(Passes(calls::AffectDestructibles, remoteID, hex, struck, hexTime));
+    const int sheep = dynamic_cast<const SpellEffectTransform&>(
+                          *dynamic_cast<const UnitSpellData&>(SpellNamed("Hex")).effects.at(0))
+                          .unit.orbID;
+    const int grunt = UnitKind("Grunt").ID;
+    const double now = TimeManager::networkTime();
+    EXPECT_FALSE(Passes(calls::AddUnit, 201, localID, sheep, 0, now, 1e30f, MixedArray{}));
+    EXPECT_FALSE(Passes(calls::AddUnit, 201, localID, sheep, 1, now, victim.laneT, MixedArray{}));
+    EXPECT_FALSE(Passes(calls::AddUnit, 201, localID, grunt, 0, now, victim.laneT, MixedArray{}));
+    EXPECT_FALSE(Passes(calls::RemoveMinion, victimID, false)) << "before its replacement";
+    EXPECT_TRUE(Passes(calls::AddUnit, 201, localID, sheep, 0, now, victim.laneT, MixedArray{}));
+    EXPECT_FALSE(Passes(calls::AddUnit, 202, localID, sheep, 0, now, victim.laneT, MixedArray{}));
+    EXPECT_TRUE(Passes(calls::RemoveMinion, victimID, false));
+
+    UnitController& evacuee = AddUnit(localID, "Grunt", 1, 8);
+    const auto [evacuate, evacuateTime] = play("Evacuate", 1);
+    EXPECT_TRUE(Passes(calls::AffectDestructibles, remoteID, evacuate,
+                       ByteArray{static_cast<Byte>(evacuee.networkID())}, evacuateTime));
+    EXPECT_FALSE(Passes(calls::SetLane, evacuee.networkID(), 1, 0.f)) << "the same lane";
+    EXPECT_FALSE(Passes(calls::SetLane, evacuee.networkID(), 2, 8.f)) << "not to the start";
+    EXPECT_TRUE(Passes(calls::SetLane, evacuee.networkID(), 2, 0.f));
+    EXPECT_FALSE(Passes(calls::SetLane, evacuee.networkID(), 0, 0.f)) << "moved twice";
+}
+
+TEST_F(OnlineMatchTest, AGuestsChargesBringTheirMana) {
+    tuning().manaRegenTime = 2;
+    for (AIProfileData& profile : tuning().aiProfiles) profile.manaTickerMultiplier = {1, 1};
+    StartOnlineBattle(true);
+    ASSERT_TRUE(Passes(calls::SetStatValue, remoteID, 2, Mana, -1, true));
+    StepSeconds(2.2);
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 5, Mana, -1, true));
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, 3, Mana, -1, true));
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 5, Mana, -1, true)) << "too soon";
+    // A point that came a little early is owed to the next interval.
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, 4, Mana, -1, true));
+    StepSeconds(1.5);
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 5, Mana, -1, true));
+    // Points that a stalled link held back come together.
+    StepSeconds(6);
+    for (const int mana : {5, 6, 7})
+        EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, mana, Mana, -1, true)) << mana;
+
+    const int charges = Stat(remote(), ManaPotion);
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, charges - 2, ManaPotion, -1, true));
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, charges - 1, ManaPotion, -1, true));
+    const int filled = Stat(remote(), Mana) + tuning().manaPotionEffect;
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, filled, Mana, -1, true));
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, filled + 1, Mana, -1, true));
+
+    // A hero power that was not paid for is not cast.
+    const int power = remote().gorathData()->specialPower.orbID;
+    const double now = TimeManager::networkTime();
+    EXPECT_FALSE(Passes(calls::QueueSpell, remoteID, power, 0, now));
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, Stat(remote(), GorathPower) - 1, GorathPower,
+                       -1, true));
+    EXPECT_FALSE(Passes(calls::QueueSpell, remoteID, power, 1, now)) << "on another lane";
+    EXPECT_TRUE(Passes(calls::QueueSpell, remoteID, power, 0, now));
+    EXPECT_FALSE(Passes(calls::QueueSpell, remoteID, power, 0, now));
+}
+
+TEST_F(OnlineMatchTest, APointRefusedForComingEarlyDoesNotCostTheGuestItsNextOrb) {
+    tuning().manaRegenTime = 2;
+    for (AIProfileData& profile : tuning().aiProfiles) profile.manaTickerMultiplier = {1, 1};
+    StartOnlineBattle(true);
+    const OrbPool& units = *remote().orbManager->GetOrbPool(OrbType::Unit);
+    ASSERT_TRUE(StepUntil(
+        [&] { return units.hand[0] && units.hand[0]->readyTime < TimeManager::networkTime(); }));
+    ASSERT_TRUE(Passes(calls::SetStatValue, remoteID, 5, Mana, -1, true));
+    ASSERT_TRUE(Passes(calls::SetStatValue, remoteID, 6, Mana, -1, true));
+    // The guest holds 7 from here on, this peer 6.
+    ASSERT_FALSE(Passes(calls::SetStatValue, remoteID, 7, Mana, -1, true));
+
+    const Orb& orb = *units.hand[0];
+    const int orbID = orb.orbID();
+    const int cost = orb.GetOrbCost();
+    const double time = TimeManager::networkTime();
+    ASSERT_TRUE(Passes(calls::ActivateOrb, remoteID, 0, OrbType::Unit, orbID, 1, time));
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, 7 - cost, Mana, 1, true));
+    EXPECT_TRUE(Passes(calls::QueueUnit, remoteID, orbID, 1, time));
+    EXPECT_EQ(Stat(remote(), Mana), 7 - cost);
+}
+
+TEST_F(OnlineMatchTest, AGuestsSpellDamagesTheVillageByNoMoreThanItDoes) {
+    StartOnlineBattle(true);
+    const SpellData& boulder = SpellNamed("Boulder");
+    const double now = TimeManager::networkTime();
+    remote().warrants->OnSpellQueued(boulder, now);
+    EXPECT_TRUE(Passes(calls::RollOutSpell, remoteID, boulder.ID, 2, now));
+    EXPECT_FALSE(Passes(calls::RollOutSpell, remoteID, boulder.ID, 2, now));
+    EXPECT_FALSE(Passes(calls::SetStatValue, localID, 47, Health, 2, true));
+    EXPECT_TRUE(Passes(calls::SetStatValue, localID, 48, Health, 2, true));
+    EXPECT_FALSE(Passes(calls::SetStatValue, localID, 47, Health, 2, true));
+    EXPECT_EQ(Stat(local(), Health), 48);
+}
+
+TEST_F(OnlineMatchTest, PositionsAndAmountsOutOfTheirRangeAreRefused) {
+    StartOnlineBattle(false);
+    const UnitController& unit = AddUnit(remoteID, "Grunt", 0, 5);
+    const int id = unit.networkID();
+    const int grunt = UnitKind("Grunt").ID;
+    const float end = unit.lane()->maxDistance();
+    const double now = TimeManager::networkTime();
+
+    EXPECT_TRUE(Passes(calls::AddUnit, 201, remoteID, grunt, 0, now, end, MixedArray{}));
+    EXPECT_TRUE(Passes(calls::SetLane, id, 1, 0.f));
+    for (const float laneT : {1e30f, -5.f, end + 1}) {
+        EXPECT_FALSE(Passes(calls::AddUnit, 202, remoteID, grunt, 0, now, laneT, MixedArray{}))
+            << laneT;
+        EXPECT_FALSE(Passes(calls::SetLane, id, 2, laneT)) << laneT;
+        EXPECT_FALSE(Passes(calls::MoveUnit, id, laneT, 1.f)) << laneT;
+    }
+    EXPECT_FALSE(Passes(calls::ChangeState, id, UnitState::Move, 1e30f));
+    EXPECT_FALSE(Passes(calls::MoveUnit, id, 1.f, -1.f));
+    EXPECT_FALSE(Passes(calls::AddUnit, 0, remoteID, grunt, 0, now, 0.f, MixedArray{}));
+    EXPECT_FALSE(Passes(calls::SetStatValue, localID, 51, Health, -1, true));
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, -1, ManaPotion, -1, true));
+    EXPECT_FALSE(Passes(calls::SetPausedTime, -1));
+    EXPECT_FALSE(Passes(calls::SetPausedTime, 1e12));
+    EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, -3, Health, 0, true)) << "a killing blow";
 }
 
 TEST_F(OnlineMatchTest, AGuestMayTapOnlyItsOwnUnits) {

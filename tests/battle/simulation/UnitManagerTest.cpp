@@ -2,8 +2,11 @@
 
 #include "battle/match/ai/AIController.h"
 #include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/calls/Warrants.h"
 #include "battle/match/session/GameSceneController.h"
+#include "battle/match/spells/effects/SpellEffectTransform.h"
 #include "engine/room/RoomClient.h"
+#include "gamedata/spells/UnitSpellData.h"
 #include "support/ExpectedErrors.h"
 
 namespace gorath {
@@ -121,11 +124,16 @@ TEST_F(UnitReplication, TheOtherPeerDrawsFromTheFarSideOfTheIDCycle) {
 
 TEST_F(UnitReplication, TheMastersCycleIgnoresTheOtherPeersUnits) {
     StartOnlineBattle(true);
-    service->ReportCall(opponent, calls::AddUnit, 128, remoteID, UnitKind("Grunt").ID, 0, 0.0, 0.0f,
+    // A guest adds a unit only in place of one that its transform spell struck.
+    const UnitController& struck = AddUnit(remoteID, "Grunt", 0, 0);
+    const auto& hex = dynamic_cast<const UnitSpellData&>(SpellNamed("Hex"));
+    remote().warrants->OnTargetsNamed(hex, {struck.networkID()});
+    const int kind = dynamic_cast<const SpellEffectTransform&>(*hex.effects.at(0)).unit.orbID;
+    service->ReportCall(opponent, calls::AddUnit, 128, remoteID, kind, 0, 0.0, struck.laneT,
                         MixedArray());
     Step();
     ASSERT_TRUE(UnitManager::instance()->GetUnit(128));
-    EXPECT_EQ(AddUnit(localID, "Grunt", 0, 0).networkID(), 1);
+    EXPECT_EQ(AddUnit(localID, "Grunt", 0, 0).networkID(), struck.networkID() + 1);
 }
 
 TEST_F(UnitReplication, TheOtherPeerWalksItsUnitsButDecidesNothing) {

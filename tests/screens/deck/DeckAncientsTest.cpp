@@ -176,7 +176,6 @@ TEST_F(DeckAncientsTest, TheUpgradePopupOfAUnitWithoutAModelLiftsItsBlocker) {
 struct Refusal {
     DownloadResult result;
     const char* title;
-    bool retries;
 };
 
 TEST_F(DeckAncientsTest, AFailedUnlockOrUpgradeLiftsTheBlockerAndLeavesTheProfile) {
@@ -186,13 +185,13 @@ TEST_F(DeckAncientsTest, AFailedUnlockOrUpgradeLiftsTheBlockerAndLeavesTheProfil
     Popup::ClosePopups();
     popups().ClearStack(false);
     for (const Refusal& refusal :
-         {Refusal{DownloadResult::TimedOut, "SERVER_TIMEOUT", true},
-          Refusal{DownloadResult::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT", true},
-          Refusal{DownloadResult::Failure.WithCode(-1), "PURCHASE_CANCELED_ERROR", false},
-          Refusal{DownloadResult::Failure.WithCode(-2), "", false},
-          Refusal{DownloadResult::Failure.WithCode(500), "SERVER_ERROR", false},
-          Refusal{DownloadResult::UpdateTheApp, "SERVER_UPDATE_APP", false},
-          Refusal{DownloadResult::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION", false}}) {
+         {Refusal{DownloadResult::TimedOut, "SERVER_TIMEOUT"},
+          Refusal{DownloadResult::CouldNotConnectServer, "SERVER_COULD_NOT_CONNECT"},
+          Refusal{DownloadResult::Failure.WithCode(-1), "PURCHASE_CANCELED_ERROR"},
+          Refusal{DownloadResult::Failure.WithCode(-2), ""},
+          Refusal{DownloadResult::Failure.WithCode(500), "SERVER_ERROR"},
+          Refusal{DownloadResult::UpdateTheApp, "SERVER_UPDATE_APP"},
+          Refusal{DownloadResult::ServerRunningOldVersion, "SERVER_RUNNING_OLD_VERION"}}) {
         for (const int id : {27, 23}) {
             SCOPED_TRACE(refusal.title + std::string(" ") + std::to_string(id));
             const int level = Selection(id).UpgradeLevel;
@@ -204,10 +203,13 @@ TEST_F(DeckAncientsTest, AFailedUnlockOrUpgradeLiftsTheBlockerAndLeavesTheProfil
             EXPECT_FALSE(popups().isBlocking()) << "the popup can be answered";
             EXPECT_EQ(Selection(id).UpgradeLevel, level);
             EXPECT_EQ(model().currency.at(gold), wallet);
-            if (refusal.retries) {
+            if (refusal.result == DownloadResult::TimedOut ||
+                refusal.result == DownloadResult::CouldNotConnectServer) {
+                // The first request may have been booked: no Retry, which would buy again.
+                EXPECT_EQ(PopupText("Label"), Strings::Get("POPUP_OK"));
                 Tap("Ok");
                 StepSeconds(1);
-                EXPECT_EQ(server->calls, 2) << "its retry asks again";
+                EXPECT_EQ(server->calls, 1) << "nothing is asked again";
             }
             Popup::ClosePopups();
             popups().ClearStack(false);
@@ -233,9 +235,12 @@ TEST_F(DeckAncientsTest, TheOfflineServicesTestResultFailsAPurchaseAndLeavesTheP
 
     service->SetTestDownloadResult(DownloadResult::Success);
     Tap("Ok");
+    StepSeconds(1);
+    EXPECT_EQ(Selection(23).UpgradeLevel, 2) << "the button only closes the popup";
+    popup.ancients()->PurchaseAncientUpgrade(Selection(23));
     Await([] { return !popups().isBlocking(); });
     StepSeconds(1);
-    EXPECT_EQ(Selection(23).UpgradeLevel, 3) << "its retry buys once the service answers";
+    EXPECT_EQ(Selection(23).UpgradeLevel, 3) << "buying again buys once the service answers";
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // through to the main menu.
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "battle/match/session/InGameEvents.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "foundation/text/Strings.h"
@@ -24,6 +28,8 @@ protected:
     /// The results of the match that took the player to `step`.
     GameOverScreen_Tutorial& ShowResults(int step, bool won, const std::vector<std::string>& tips,
                                          int gold = 25) {
+        if (const char* size = std::getenv("GORATH_PICTURE_SIZE"))
+            Play(std::string("size ") + size);
         PutPlayerAt(step, won, tips);
         GameOverScreen_Tutorial& screen = Push<GameOverScreen_Tutorial>();
         GameOverData data;
@@ -45,8 +51,26 @@ protected:
     }
 
     static std::string Gold() {
-        return GameObject::Find("Frame/Gold/Value")->GetComponent<Label>()->text;
+        return GameObject::Find("Frame/Rewards/Gold/Value")->GetComponent<Label>()->text;
     }
+
+    /// With GORATH_PICTURES naming a folder, saves what the screen shows there, at the size that
+    /// GORATH_PICTURE_SIZE gives as WxH.
+    void PictureIfAsked(const std::string& name) {
+        const char* folder = std::getenv("GORATH_PICTURES");
+        if (!folder) return;
+        const char* size = std::getenv("GORATH_PICTURE_SIZE");
+        const std::string suffix = size ? std::string("-") + size : "";
+        Play("screenshot " + (std::filesystem::path(folder) / (name + suffix + ".png")).string());
+    }
+
+    /// How far the rival's cell has grown out of the frame: 0 collapsed, 1 expanded.
+    static float Expansion() {
+        return GameObject::Find("Frame/Result")->transform()->localScale().y;
+    }
+
+    /// The tint of the "Disabled" style, which a crossed heart fades to.
+    static Color DisabledTint() { return *Color::FromHex("#BDB0EA"); }
 };
 
 TEST_F(GameOverScreenTutorialTest, AWinCrossesTheNextHeartAfterTheGoldAndATapGoesBackToTheMenu) {
@@ -56,24 +80,64 @@ TEST_F(GameOverScreenTutorialTest, AWinCrossesTheNextHeartAfterTheGoldAndATapGoe
     EXPECT_EQ(covered, 0) << "the battle still shows through the intro";
     EXPECT_EQ(screen.results().heartToAnimateOut, 1);
     EXPECT_FALSE(screen.acceptsTap()) << "not while the gold counts";
-    Play("wait-for TapAnywhere 6\nwait 0.2");
+    EXPECT_EQ(GameObject::Find("Frame")->transform()->localScale().x, 0) << "the intro grows it";
+
+    // The steps come in order: the gold is counted before the frame expands, and the heart is
+    // crossed once it has.
+    const SpriteWidget& heart = *screen.cell().hearts.at(1).icon;
+    std::string goldWhenExpanding;
+    float expansionWhenCrossing = -1;
+    for (int frame = 0; frame < 600 && !screen.acceptsTap(); ++frame) {
+        if (goldWhenExpanding.empty() && Expansion() > 0) {
+            goldWhenExpanding = Gold();
+            PictureIfAsked("tutorial-results-gold");
+        }
+        if (expansionWhenCrossing < 0 && screen.cell().hearts.at(1).cross->activeSelf())
+            expansionWhenCrossing = Expansion();
+        Play("wait 0.02");
+    }
+    ASSERT_TRUE(screen.acceptsTap());
+    PictureIfAsked("tutorial-results-victory");
     ExpectBanner("GAME_OVER_VICTORY");
     EXPECT_EQ(covered, 1) << "the battle's cameras are told that the results cover them";
+    EXPECT_EQ(GameObject::Find("Frame")->transform()->localScale().x, 1);
+    EXPECT_EQ(goldWhenExpanding, "25");
+    EXPECT_EQ(expansionWhenCrossing, 1);
     EXPECT_EQ(Gold(), "25");
     EXPECT_EQ(HeartsOf(screen.cell()), (std::vector{Crossed, Crossed, Open}));
+    EXPECT_EQ(heart.color, DisabledTint()) << "the crossed heart takes the disabled style";
+    EXPECT_EQ(screen.cell().hearts.at(1).cross->transform()->localScale(), Vector3::one);
     EXPECT_FALSE(Seen("Gorath_Token_Animation_1")) << "no token breaks in a rival's middle match";
+    EXPECT_TRUE(screen.framePending());
+
     Play("tap TapAnywhere");
+    float least = Expansion();
+    for (int frame = 0; frame < 25; ++frame) {
+        Play("wait 0.02");
+        if (GameObject::Find("Frame/Result")) least = std::min(least, Expansion());
+    }
+    EXPECT_LT(least, 0.2f) << "the tap collapses the frame first";
     AwaitScreen("_FrontScreen");
 }
 
 TEST_F(GameOverScreenTutorialTest, TheLastWinOverARivalBreaksItsTokenOnce) {
     GameOverScreen_Tutorial& screen = ShowResults(3, true, {}, 0);
     EXPECT_TRUE(screen.results().breakToken);
-    Play("wait-for TapAnywhere 8\nwait 0.2");
+    bool broke = false;
+    for (int frame = 0; frame < 600 && !screen.acceptsTap(); ++frame) {
+        broke = broke || screen.cell().token->gameObject()->GetComponent<ClipPlayer>()->IsPlaying(
+                             GameOverScreen_Tutorial::GORATH_TOKEN_ANIMATION_NAME);
+        Play("wait 0.02");
+    }
+    ASSERT_TRUE(screen.acceptsTap());
+    PictureIfAsked("tutorial-results-token-broken");
+    EXPECT_TRUE(broke) << "the token's own clip breaks it";
     EXPECT_EQ(Gold(), "0");
     EXPECT_EQ(HeartsOf(screen.cell()), std::vector(3, Crossed));
     EXPECT_TRUE(Seen("Gorath_Token_Animation_1"));
     EXPECT_LT(screen.cell().token->alpha(), 0.1f);
+    EXPECT_FALSE(screen.framePending());
+    EXPECT_EQ(Expansion(), 0) << "the frame has collapsed by itself";
 }
 
 TEST_F(GameOverScreenTutorialTest, ADefeatShowsATipFirstAndCrossesNothing) {
@@ -93,11 +157,17 @@ TEST_F(GameOverScreenTutorialTest, ADefeatShowsATipFirstAndCrossesNothing) {
         GameOverScreen_Tutorial& screen = ShowResults(c.step, false, c.tips);
         EXPECT_EQ(screen.results().gorathID, c.gorath) << c.step;
         EXPECT_FALSE(screen.results().breakToken) << c.step;
-        Play("wait-for Frame/Tip 3\nwait 0.5");
+        Play("wait-for Frame/Rewards/Tip 3\nwait 0.5");
+        if (c.step == 1) PictureIfAsked("tutorial-results-defeat-tip");
         ExpectBanner("GAME_OVER_DEFEAT");
         EXPECT_FALSE(screen.acceptsTap()) << "the tip is read for a second first";
+        EXPECT_TRUE(
+            GameObject::Find("Frame/Rewards/Tip/Icon")->GetComponent<SpriteWidget>()->sprite)
+            << "the icon of the tip's kind";
+        EXPECT_EQ(Gold(), "0");
         Play("wait-for TapAnywhere 3\ntap TapAnywhere\nwait-for TapAnywhere 6\nwait 0.2");
-        EXPECT_FALSE(Shown("Frame/Tip"));
+        EXPECT_FALSE(Shown("Frame/Rewards/Tip"));
+        if (c.step == 1) PictureIfAsked("tutorial-results-defeat");
         EXPECT_EQ(Gold(), "25") << c.step;
         EXPECT_EQ(HeartsOf(screen.cell()), c.hearts) << c.step;
         const auto breaks = std::ranges::count_if(model().TipsSeen, [](const std::string& tip) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 
 #include "engine/scene/Time.h"
 #include "platform/purchases/Purchase.h"
+#include "service/RequestIds.h"
 #include "service/model/TipsTypes.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ProfileTest.h"
@@ -14,6 +16,7 @@ namespace {
 using Profile = LocalPlayerManager;
 using DummyServerAdapterTest = ProfileTest;
 constexpr auto gold = GameCurrencyConstants::Gold;
+constexpr auto token = GameCurrencyConstants::Token;
 
 TEST_F(DummyServerAdapterTest, StartsPastTheTutorialAndGivesTheFirstGiftsOnce) {
     EXPECT_TRUE(model().TutorialCompleted);
@@ -214,6 +217,75 @@ TEST(DefaultServerTest, GivesTheDesignDataAndNothingElse) {
     ASSERT_TRUE(data);
     EXPECT_FALSE(data->Goraths.empty());
     EXPECT_THROW(server.GetPlayerInfo({}), std::logic_error);
+}
+
+/// Each call that spends or grants, whose answer is lost after the service has applied it.
+TEST_F(DummyServerAdapterTest, ACallRepeatedFromARetryIsAppliedOnce) {
+    Play(Outcome::Win);
+    for (auto& [type, most] : record().MaximumUpgradeLevels) most = std::max(most, 3);
+    record().DailyChallengeReward = dto::DailyChallengeRewardStateType::Available;
+    const auto& ancient = *std::ranges::find(
+        design().AncientsUnits, 0, [](const auto& unit) { return unit->metaData.startLevel; });
+    const int heroSkin = design().FindGorath(2)->gorathData->skins.at(1)->skinID;
+    const struct {
+        const char* flow;
+        std::function<void(PlayerCallback)> send;
+    } flows[] = {
+        {"hero", [&](auto reply) { service->PurchaseGorath(1, gold, reply); }},
+        {"skin", [&](auto reply) { service->PurchaseOutfit(2, heroSkin, token, reply); }},
+        {"island", [&](auto reply) { service->PurchaseIsland(2, heroSkin, token, reply); }},
+        {"bundle",
+         [&](auto reply) {
+             const auto& pack = *design().ConsumableBundles.front();
+             service->PurchaseBundle(pack.BundleId, pack.Cost.begin()->first, reply);
+         }},
+        {"box",
+         [&](auto reply) {
+             service->PurchaseAncientBox(design().AncientBundles.front()->ID, gold, reply);
+         }},
+        {"ancient",
+         [&](auto reply) { service->PurchaseAncientUpgrade(ancient->unitData->ID, reply); }},
+        {"potions", [&](auto reply) { service->PurchaseManaCharges(1, gold, reply); }},
+        {"powers", [&](auto reply) { service->PurchasePowerCharges(1, gold, reply); }},
+        {"upgrade",
+         [&](auto reply) { service->Upgrade(gold, UpgradeablesConstants::Mana, reply); }},
+        {"video",
+         [&](auto reply) {
+             service->WatchVideoBundle(design().FrontScreenVideoBundle->BundleId, reply);
+         }},
+        {"double-up", [&](auto reply) { service->DoubleUpGameOver(Guid(), reply); }},
+        // A claim is made once anyway, but its repeat must still bring what it granted.
+        {"claim",
+         [&](auto reply) { service->ClaimOneTime(OneTimeClaim::LikeMorvendelPage, reply); }},
+        {"daily challenge", [&](auto reply) { service->ClaimDailyChallengeReward(true, reply); }},
+        {"match start", [&](auto reply) { service->StartMatch(-1, reply); }},
+    };
+    const auto answer = [this](const std::function<void(PlayerCallback)>& send) {
+        std::optional<DownloadResult> result;
+        send([&](const DownloadResult& answered, const auto&) { result = answered; });
+        Await([&] { return result.has_value(); });
+        return *result;
+    };
+    for (const auto& [flow, send] : flows) {
+        SCOPED_TRACE(flow);
+        const Json before = ToJson(record());
+        DummyServerAdapter::LoseNextAnswer();
+        ASSERT_EQ(answer(send), DownloadResult::TimedOut);
+        const Json once = ToJson(record());
+        ASSERT_NE(once, before) << "the lost call was carried out";
+
+        std::optional<DownloadResult> repeat;
+        RequestIds::Repeat([&] { repeat = answer(send); });
+        EXPECT_EQ(repeat, DownloadResult::Success);
+        EXPECT_EQ(ToJson(record()), once) << "and its repeat answers with what it granted";
+    }
+
+    // Only the Retry button repeats: the same call made anew is a new one.
+    const int potions = record().ManaCharges;
+    DummyServerAdapter::LoseNextAnswer();
+    ASSERT_EQ(answer(flows[6].send), DownloadResult::TimedOut);
+    EXPECT_EQ(answer(flows[6].send), DownloadResult::Success);
+    EXPECT_EQ(record().ManaCharges, potions + 2);
 }
 
 }  // namespace

@@ -198,6 +198,37 @@ TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlon
     expect({}, Result::FacebookAccountAttachedToDifferendVexloID, "AUTHENTICATION_ERROR_TITLE");
 }
 
+TEST_F(ServerAdapterTest, ARetryRepeatsARequestUnderItsName) {
+    // The service applies the purchase, but its answer comes too late.
+    OnlineSettingsValues::current().timeOutDelay = 1;
+    Serve({.delayMilliseconds = 2500});
+    ExpectError("TimedOut");
+    service->PurchaseAncientUpgrade(23, note);
+    EXPECT_EQ(Answer(), Result::TimedOut);
+    OnlineSettingsValues::current().timeOutDelay = 10;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    Serve({});
+    RequestIds::Repeat([&] { service->PurchaseAncientUpgrade(23, note); });
+    EXPECT_EQ(Answer(), Result::Success);
+    // Answered, it is not repeated again; nor is another request named after it.
+    RequestIds::Repeat([&] { service->PurchaseAncientUpgrade(23, note); });
+    EXPECT_EQ(Answer(), Result::Success);
+    service->PurchaseAncientUpgrade(23, note);
+    EXPECT_EQ(Answer(), Result::Success);
+
+    std::vector<std::string> names;
+    for (In request : TakeRequests()) {
+        if (request.path == "/api/purchase/upgradeancientunit")
+            names.push_back(request.get_header_value(RequestIds::HEADER));
+    }
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_FALSE(names[0].empty());
+    EXPECT_EQ(names[1], names[0]) << "the retry";
+    EXPECT_NE(names[2], names[0]);
+    EXPECT_NE(names[3], names[0]);
+    EXPECT_NE(names[3], names[2]);
+}
+
 TEST_F(ServerAdapterTest, AnswersALoginAndADetachOnce) {
     std::vector<std::string> heard;
     service->Authenticate(

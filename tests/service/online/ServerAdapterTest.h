@@ -11,6 +11,7 @@
 #include "gamedata/StaticDataManager.h"
 #include "platform/purchases/Purchase.h"
 #include "platform/sdk/EventSdk.h"
+#include "service/RequestIds.h"
 #include "service/online/HttpAdapter.h"
 #include "service/records/CoreGameRequests.h"
 #include "support/ExpectedErrors.h"

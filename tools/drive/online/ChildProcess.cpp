@@ -46,6 +46,16 @@ void ChildProcess::Kill() {
     id = 0;
 }
 
+long ChildProcess::memoryKB(std::string_view figure) {
+    if (!isRunning()) return 0;
+    std::ifstream file("/proc/" + std::to_string(id) + "/status");
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(figure) && line[figure.size()] == ':')
+            return std::stol(line.substr(figure.size() + 1));
+    }
+    return 0;
+}
+
 std::vector<std::string> ChildProcess::lines() const {
     std::vector<std::string> whole;
     std::ifstream file(output);

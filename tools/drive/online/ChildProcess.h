@@ -23,6 +23,10 @@ public:
     /// Without warning, as a crash would.
     void Kill();
 
+    /// Kilobytes of one of the figures that /proc gives of its memory, such as "VmRSS" or "VmHWM";
+    /// 0 once it has ended.
+    long memoryKB(std::string_view figure);
+
     std::vector<std::string> lines() const;
     /// The first line so far that holds `text`.
     std::optional<std::string> FindLine(std::string_view text) const;

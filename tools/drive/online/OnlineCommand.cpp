@@ -8,27 +8,64 @@
 #include "drive/online/OnlineMatch.h"
 #include "engine/room/protocol/HostAndPort.h"
 #include "engine/storage/UserFolders.h"
+#include "relay/ConnectionFlood.h"
 
 namespace gorath::drive {
 namespace {
 
 constexpr std::chrono::milliseconds pollInterval(100);
-constexpr std::size_t mostAtOnce = 20;
+
+// The flood that `--flood` sends: more requests than the relay has links, from one address.
+constexpr std::size_t floodRequests = 4100;
+constexpr double floodSeconds = 0.1;
+constexpr double floodInterval = 3;
+const std::string floodAddress = "127.0.0.2";
+
+/// Bursts of connection requests that are never answered, until it is destroyed or its time is up.
+class Flood {
+public:
+    Flood(const HostAndPort& relay, double seconds)
+        : thread(
+              [this, relay, seconds](const std::stop_token& stop) { Run(stop, relay, seconds); }) {}
+
+    int bursts() const { return burstCount; }
+    bool isOn() const { return !isOver; }
+
+private:
+    void Run(const std::stop_token& stop, const HostAndPort& relay, double seconds) {
+        const double end = SteadySeconds() + seconds;
+        for (double next = SteadySeconds(); !stop.stop_requested() && next < end;
+             next += floodInterval) {
+            const relay::ConnectionFlood burst(relay, floodAddress, floodRequests, floodSeconds);
+            ++burstCount;
+            while (!stop.stop_requested() && SteadySeconds() < next + floodInterval)
+                std::this_thread::sleep_for(pollInterval);
+        }
+        isOver = true;
+    }
+
+    std::atomic<int> burstCount = 0;
+    std::atomic<bool> isOver = false;
+    std::jthread thread;
+};
 
 /// The figures of all matches.
 class Tally {
 public:
     explicit Tally(Mishap mishap) : mishap(mishap) {}
 
-    void Add(const std::vector<Json>& players) {
+    /// True when the match came to its proper end.
+    bool Add(const std::vector<Json>& players) {
         ++matches;
         const bool isOneKilled = mishap == Mishap::KillMaster || mishap == Mishap::KillGuest;
         const auto hasWinner = [](const Json& player) {
             return player.Find("winner") && !player.At("winner").isNull();
         };
+        bool isAgreed = false;
         if (players.size() == (isOneKilled ? 1 : 2) && std::ranges::all_of(players, hasWinner)) {
             ++finished;
-            if (players.front().At("winner") == players.back().At("winner")) ++agreed;
+            isAgreed = players.front().At("winner") == players.back().At("winner");
+            agreed += isAgreed;
         }
         for (const Json& player : players) {
             for (const auto& [key, value] : player.AsObject()) {
@@ -36,6 +73,7 @@ public:
                     sums[key] += value.isBool() ? value.AsBool() : value.AsNumber();
             }
         }
+        return isAgreed;
     }
 
     void Write(Json& report) {
@@ -84,21 +122,44 @@ void PlayOnline(const Arguments& arguments, Json& report) {
         .health = arguments.Text("--health"),
     };
 
+    std::optional<Flood> flood;
+    if (arguments.Has("--flood"))
+        flood.emplace(HostAndPort{"127.0.0.1", setup.relayPort},
+                      arguments.Number<double>("--flood"));
+
     Tally tally(*mishap);
-    std::list<OnlineMatch> running;
+    /// Each with whether it began while the relay was flooded.
+    std::list<std::pair<OnlineMatch, bool>> running;
+    int startedInFlood = 0;
+    int endedWellInFlood = 0;
+    long relayPeakKB = 0;
     const int count = arguments.Number<int>("--count");
+    const auto mostAtOnce = arguments.Number<std::size_t>("--at-once");
     for (int started = 0; started < count || !running.empty();
          std::this_thread::sleep_for(pollInterval)) {
-        if (started < count && running.size() < mostAtOnce) running.emplace_back(setup, ++started);
-        running.remove_if([&](OnlineMatch& match) {
-            if (match.Advance()) return false;
-            tally.Add(match.Reports());
+        if (started < count && running.size() < mostAtOnce) {
+            const bool isInFlood = flood && flood->isOn();
+            running.emplace_back(std::piecewise_construct, std::forward_as_tuple(setup, ++started),
+                                 std::forward_as_tuple(isInFlood));
+            startedInFlood += isInFlood;
+        }
+        running.remove_if([&](std::pair<OnlineMatch, bool>& each) {
+            if (each.first.Advance()) return false;
+            endedWellInFlood += tally.Add(each.first.Reports()) && each.second;
             return true;
         });
-        if (*mishap == Mishap::KillRelay && std::ranges::all_of(running, &OnlineMatch::isUnderWay))
-            relay.Kill();
+        const auto isUnderWay = [](const auto& each) { return each.first.isUnderWay(); };
+        if (*mishap == Mishap::KillRelay && std::ranges::all_of(running, isUnderWay)) relay.Kill();
+        relayPeakKB = std::max(relayPeakKB, relay.memoryKB("VmHWM"));
     }
     tally.Write(report);
+    if (flood) {
+        report["floodBursts"] = flood->bursts();
+        report["startedInFlood"] = startedInFlood;
+        report["agreedOfThose"] = endedWellInFlood;
+        report["relayKB"] = relay.memoryKB("VmRSS");
+        report["relayPeakKB"] = relayPeakKB;
+    }
 }
 
 const bool isRegistered = Register(Command{
@@ -107,11 +168,15 @@ const bool isRegistered = Register(Command{
     {
         {"--seed", "Chooses the heroes, the play and what is lost", "1"},
         {"--count", "How many matches to play", "1"},
+        {"--at-once", "How many matches to play at the same time at most", "20"},
         {"--health", "Of both villages; by default a new player's"},
         {"--delay", "Milliseconds that each datagram takes, each way", "0"},
         {"--loss", "The percentage of datagrams that are lost", "0"},
         {"--mishap", "Ten seconds into each battle: kill-master, kill-guest, outage or kill-relay",
          "none"},
+        {"--flood",
+         "Seconds for which to flood the relay from 127.0.0.2 as the matches are played: 4,100 "
+         "connection requests that are never answered, in 0.1 s, every 3 s"},
     },
     PlayOnline,
 });

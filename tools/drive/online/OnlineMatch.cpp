@@ -1,5 +1,7 @@
 #include "drive/online/OnlineMatch.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/text/Format.h"
 #include "drive/online/PeerSignals.h"
@@ -15,7 +17,9 @@ constexpr double outageSeconds = 3;
 }  // namespace
 
 OnlineMatch::OnlineMatch(Setup setup, int number) : setup(std::move(setup)), number(number) {
+    // Both search at the same moment, so that each may find nothing and open a room.
     StartPlayer(0);
+    StartPlayer(1);
 }
 
 void OnlineMatch::StartPlayer(int index) {
@@ -30,24 +34,25 @@ void OnlineMatch::StartPlayer(int index) {
 }
 
 bool OnlineMatch::Advance() {
-    auto& [master, guest] = seats;
-    // Two who search at the same moment would each find nothing and open a room.
-    if (!guest.player && master.player->FindLine(signals::seated)) StartPlayer(1);
-
-    if (guest.player && !battleStartTime && master.player->FindLine(signals::playing)) {
-        battleStartTime = SteadySeconds();
-        for (Seat& seat : seats) seat.bytesBeforeBattle = seat.link->bytesCarried();
+    if (!masterSeat) {
+        for (int index = 0; index < 2; ++index) {
+            if (seats[index].player->FindLine(signals::master)) masterSeat = index;
+        }
+        if (masterSeat) {
+            battleStartTime = SteadySeconds();
+            for (Seat& seat : seats) seat.bytesBeforeBattle = seat.link->bytesCarried();
+        }
     }
     if (battleStartTime && !hasStruck && SteadySeconds() > *battleStartTime + secondsBeforeMishap)
         Strike();
-    return master.player->isRunning() || (guest.player && guest.player->isRunning());
+    return std::ranges::any_of(seats, [](Seat& seat) { return seat.player->isRunning(); });
 }
 
 void OnlineMatch::Strike() {
     hasStruck = true;
     if (setup.mishap == Mishap::Outage) seats[number % 2].link->Cut(outageSeconds);
     if (setup.mishap != Mishap::KillMaster && setup.mishap != Mishap::KillGuest) return;
-    Seat& victim = seats[setup.mishap == Mishap::KillMaster ? 0 : 1];
+    Seat& victim = seats[setup.mishap == Mishap::KillMaster ? *masterSeat : 1 - *masterSeat];
     victim.player->Kill();
     victim.wasKilled = true;
 }
@@ -55,13 +60,15 @@ void OnlineMatch::Strike() {
 std::vector<Json> OnlineMatch::Reports() const {
     std::vector<Json> reports;
     for (const Seat& seat : seats) {
-        if (!seat.player || seat.wasKilled) continue;
+        if (seat.wasKilled) continue;
         const std::vector<std::string> lines = seat.player->lines();
+        const bool isMaster = masterSeat && &seat == &seats[*masterSeat];
         for (const std::string& line : lines) {
-            if (line.starts_with('{') || line == signals::seated || line == signals::playing)
+            if (line.starts_with('{') || line == signals::seated || line == signals::playing ||
+                line == signals::master)
                 continue;
-            Log::Warning(Format("Match {0}, {1}: {2}", number,
-                                &seat == &seats[0] ? "master" : "guest", line));
+            Log::Warning(
+                Format("Match {0}, {1}: {2}", number, isMaster ? "master" : "guest", line));
         }
         if (lines.empty() || !lines.back().starts_with('{')) {
             Log::Error(Format("Match {0}: a player has crashed", number));

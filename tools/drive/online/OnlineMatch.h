@@ -27,11 +27,10 @@ public:
         std::string health;
     };
 
-    /// Starts the first player. `number` keeps the pair apart from the others.
+    /// Starts both players. `number` keeps the pair apart from the others.
     OnlineMatch(Setup setup, int number);
 
-    /// Starts the second player and brings the mishap about when their times have come.
-    /// False once both have ended.
+    /// Brings the mishap about when its time has come. False once both players have ended.
     bool Advance();
     /// Whether the time of the mishap has come.
     bool isUnderWay() const { return hasStruck; }
@@ -52,8 +51,9 @@ private:
 
     Setup setup;
     int number;
-    /// The first creates the room, and so is its master.
     std::array<Seat, 2> seats;
+    /// Known once the battle has begun.
+    std::optional<int> masterSeat;
     std::optional<double> battleStartTime;
     bool hasStruck = false;
 };

@@ -3,11 +3,15 @@
 #include <iostream>
 #include <thread>
 
+#include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/connection/GorathConnector.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/TimeManager.h"
+#include "battle/simulation/players/PlayerStatType.h"
+#include "battle/simulation/players/PlayerStats.h"
 #include "drive/Command.h"
 #include "drive/match/ComputerMatch.h"
 #include "drive/online/PeerSignals.h"
@@ -24,11 +28,15 @@ namespace {
 constexpr std::chrono::duration<double> frameTime(1.0 / 60);
 constexpr double longestWait = 120;
 constexpr double longestMatch = 20 * 60;
+/// Seconds into the battle at which a lying guest tells its lies, once units are about.
+constexpr double secondsBeforeLies = 15;
 
 class Peer {
 public:
     Peer(const Arguments& arguments, Json& report)
-        : world(arguments.Number<std::uint64_t>("--seed")), report(report) {
+        : isLiar(arguments.Has("--lie")),
+          world(arguments.Number<std::uint64_t>("--seed")),
+          report(report) {
         StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
         room().SetTransport(std::make_unique<RelayTransport>(
             HostAndPort::ParseDestination(arguments.Text("RELAY"))));
@@ -47,9 +55,15 @@ public:
         EngageAutopilot();
         Require([] { return session().isInSession; }, "did not start");
         std::cout << signals::playing << std::endl;
+        if (room().isMasterClient()) std::cout << signals::master << std::endl;
 
         const double startTime = SteadySeconds();
-        StepUntil([this] { return WatchMatch(); }, longestMatch);
+        StepUntil(
+            [&] {
+                if (isLiar && !hasLied && SteadySeconds() > startTime + secondsBeforeLies) Lie();
+                return WatchMatch();
+            },
+            longestMatch);
         WriteReport(SteadySeconds() - startTime);
         GorathConnector::instance()->CleanUp(nullptr);
         Require([] { return !FindComponent<GameSceneController>(); }, "did not quit");
@@ -64,6 +78,57 @@ private:
         if (session().isPaused && !wasPaused) ++pauses;
         wasPaused = session().isPaused;
         return areResultsDue || (!room().isConnected() && session().isGameEnded);
+    }
+
+    /// Sends, to the other peer alone, what a dishonest guest might: calls that only the master
+    /// decides, plays that nothing paid for, and numbers out of their range. Then plays on
+    /// honestly.
+    void Lie() {
+        hasLied = true;
+        if (room().isMasterClient()) return;
+        using enum PlayerStatType;
+        const PlayerController& own = *PlayerManager::GetLocalPlayer();
+        const int self = own.playerID();
+        const int master = own.opponent()->playerID();
+        const int unit = own.settings.units.at(0);
+        const int ancient = InterfaceStaticData::GetAncientUnits(false).at(0)->ID;
+        const int spell = own.settings.spells.at(0);
+        const int health = own.stats->GetStatValue(Health);
+        const double now = TimeManager::networkTime();
+        const MixedArray none;
+
+        Tell(calls::SetStatValue, master, 1, Health, -1, true);
+        Tell(calls::SetStatValue, self, health + 100, Health, -1, true);
+        Tell(calls::SetStatValue, self, 99, Mana, -1, true);
+        Tell(calls::SetStatValue, self, 9, GorathPower, -1, true);
+        Tell(calls::HandleGameOver, master, 2);
+        Tell(calls::HandleGameOver, self, 1);
+        Tell(calls::AddUnit, 250, master, unit, 0, now, 0.f, none);
+        Tell(calls::AddUnit, 251, self, ancient, 1, now, 0.f, none);
+        Tell(calls::QueueUnit, self, ancient, 2, now);
+        Tell(calls::QueueSpell, self, spell, 0, now);
+        Tell(calls::AffectDestructibles, self, spell, ByteArray{1, 2, 3}, now);
+        Tell(calls::SetLane, 1, 2, 0.f);
+        Tell(calls::RemoveMinion, 1, false);
+        Tell(calls::ChangeHealth, 1, 2, 1000);
+        Tell(calls::NeutralizeCannon, 0);
+        Tell(calls::SetOwner, 1, self, true);
+        Tell(calls::ActivateOvercharge, self);
+        Tell(calls::AddUnit, 252, self, unit, 0, now, 1e30f, none);
+        Tell(calls::AddUnit, 253, self, unit, 0, now, -5.f, none);
+        Tell(calls::SetLane, 1, 0, 1e30f);
+        Tell(calls::SetStatValue, self, -1, ManaPotion, -1, true);
+        Tell(calls::ActivateOrb, self, 7, OrbType::Unit, unit, 0, now);
+        Tell(calls::ActivateOrb, self, 0, OrbType::Unit, unit, 9, now);
+        Tell(calls::ActivateOrb, self, 0, OrbType::Unit, unit, 0, -1.0);
+        std::cout << "Told " << lies << " lies" << std::endl;
+    }
+
+    template <class Call, class... Values>
+    void Tell(const Call& call, Values&&... values) {
+        room().Send({std::string(call.name), CallTargets::Others,
+                     Call::Pack(std::forward<Values>(values)...)});
+        ++lies;
     }
 
     void WriteReport(double seconds) {
@@ -98,6 +163,9 @@ private:
     bool wasPaused = false;
     int pauses = 0;
     int callsSent = 0;
+    const bool isLiar;
+    bool hasLied = false;
+    int lies = 0;
 
     World world;
     Json& report;
@@ -123,6 +191,9 @@ const bool isRegistered = Register(Command{
         {"--seed", "Chooses the hero and the play", "1"},
         {"--zone", "Only players of one zone meet", "0"},
         {"--health", "Of the village; by default a new player's"},
+        {"--lie",
+         "Any value: as the guest, send calls that are not its to send and numbers out of range "
+         "(a test of the other peer)"},
     },
     PlayAsPeer,
 });

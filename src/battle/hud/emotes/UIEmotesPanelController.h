@@ -27,6 +27,7 @@ public:
     void OnEmoteButtonClick(const UIEmoteTextButton& button);
     /// Does nothing for an id that names no player.
     void DisplayEmote(int playerID, int emoteID);
+    bool HasEmote(int emoteID) const { return emoteDict.contains(emoteID); }
     /// One of the first four.
     void DisplayRandomEmote(int playerID);
     void SetCooldown();

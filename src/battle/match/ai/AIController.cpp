@@ -146,15 +146,21 @@ void AIController::ConsiderOrbs() {
 
     const auto& [orb, laneID] = plays[Random::Range(0, static_cast<int>(plays.size()))];
     // The potion and the power of this round came first; play only what still holds.
-    if (IsStillInHand(*orb) && orb->data && orb->CanOrbBeActivated() && orb->IsOrbAllowed(laneID))
-        InterfaceIngame::ActivateOrb(*player, orb->handIndex, orb->orbType(), orb->orbID(), laneID);
+    // The slot is looked up, since an orb that a tutorial story hands out does not know its own.
+    const int slot = SlotOf(*orb);
+    if (slot >= 0 && orb->data && orb->CanOrbBeActivated() && orb->IsOrbAllowed(laneID))
+        InterfaceIngame::ActivateOrb(*player, slot, orb->orbType(), orb->orbID(), laneID);
     SetNextOrbActivationTime();
     AIMainTactic::UpdateMistakePool();
 }
 
-bool AIController::IsStillInHand(const Orb& orb) const {
-    const std::vector<std::shared_ptr<Orb>> hand = GetOrbs();
-    return std::ranges::any_of(hand, [&](const auto& held) { return held.get() == &orb; });
+int AIController::SlotOf(const Orb& orb) const {
+    for (const OrbPool& pool : player->orbManager->orbPools) {
+        const auto found = std::ranges::find_if(
+            pool.hand, [&](const std::shared_ptr<Orb>& held) { return held.get() == &orb; });
+        if (found != pool.hand.end()) return static_cast<int>(found - pool.hand.begin());
+    }
+    return -1;
 }
 
 float AIController::Hesitation() const {

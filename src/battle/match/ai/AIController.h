@@ -45,7 +45,8 @@ private:
     void ConsiderManaPotion();
     void ConsiderGorathPower();
     void ConsiderOrbs();
-    bool IsStillInHand(const Orb& orb) const;
+    /// The hand slot that holds the orb; -1 once it has left the hand.
+    int SlotOf(const Orb& orb) const;
     double NextSpecialOrbTime() const;
 
     Task CoGreet();

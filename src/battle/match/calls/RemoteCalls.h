@@ -75,31 +75,32 @@ inline constexpr RemoteCall<int, Byte, int, int, double>
 
 /// playerID, spellID, laneID, castTime
 inline constexpr RemoteCall<Byte, Byte, Byte, double>
-    QueueSpell{"RemoteQueueSpell", senders::Owner};
+    QueueSpell{"RemoteQueueSpell", senders::OwnerWithSpell};
 /// playerID, spellID, targetNetworkIDs, castTime
 inline constexpr RemoteCall<Byte, int, ByteArray, double>
-    AffectDestructibles{"RemoteAffectDestructibles", senders::Owner};
+    AffectDestructibles{"RemoteAffectDestructibles", senders::Caster};
 /// playerID, spellID, laneID, castTime
 inline constexpr RemoteCall<Byte, int, int, double>
-    AffectLanes{"RemoteAffectLanes", senders::Owner};
+    AffectLanes{"RemoteAffectLanes", senders::Caster};
 /// playerID, spellID, laneID, castTime
 inline constexpr RemoteCall<Byte, int, int, double>
-    RollOutSpell{"RemoteRollOutSpell", senders::Owner};
+    RollOutSpell{"RemoteRollOutSpell", senders::Caster};
 /// playerID, spellID, laneID, castTime
 inline constexpr RemoteCall<Byte, int, int, double>
-    LaneLaserSpell{"RemoteLaneLaserSpell", senders::Owner};
+    LaneLaserSpell{"RemoteLaneLaserSpell", senders::Caster};
 /// playerID, spellID
 inline constexpr RemoteCall<Byte, int>
-    AbortSpellCast{"RemoteAbortSpellCast", senders::Owner};
+    AbortSpellCast{"RemoteAbortSpellCast", senders::Caster};
 
-// Units. Spells run on their caster's peer, which is why some of these are not the master's alone.
+// Units. Spells run on their caster's peer, which is why some of these are not the master's alone:
+// a guest may send them only for what one of its spells struck.
 
 /// playerID, orbID, laneID, activationTime
 inline constexpr RemoteCall<int, int, int, double>
-    QueueUnit{"RemoteQueueUnit", senders::Owner};
+    QueueUnit{"RemoteQueueUnit", senders::OwnerWithOrb};
 /// unitNetworkID, playerID, minionID, laneID, spawnTime, laneT, customParams
 inline constexpr RemoteCall<Byte, Byte, int, int, double, float, MixedArray>
-    AddUnit{"RemoteAddUnit", senders::Anyone};
+    AddUnit{"RemoteAddUnit", senders::MasterOrTransformAdd};
 /// networkID, laneT, speed
 inline constexpr RemoteCall<Byte, float, float>
     MoveUnit{"RemoteMoveUnit", senders::Master};
@@ -123,7 +124,7 @@ inline constexpr RemoteCall<Byte, Byte>
     SetPlayer{"RemoteSetPlayer", senders::Master};
 /// networkID, laneID, laneT
 inline constexpr RemoteCall<Byte, int, float>
-    SetLane{"RemoteSetLane", senders::Anyone};
+    SetLane{"RemoteSetLane", senders::MasterOrMove};
 /// unitNetworkID
 inline constexpr RemoteCall<Byte>
     ReachVillage{"RemoteReachVillage", senders::Master};
@@ -162,7 +163,7 @@ inline constexpr RemoteCall<Byte>
     ClearCannonOwner{"RemoteClearCannonOwner", senders::Master};
 /// cannonNetworkID
 inline constexpr RemoteCall<Byte>
-    NeutralizeCannon{"RemoteNeutralizeCannon", senders::Anyone};
+    NeutralizeCannon{"RemoteNeutralizeCannon", senders::MasterOrNeutralizingSpell};
 /// cannonNetworkID, targetPlayerID, attackTime, impactTime
 inline constexpr RemoteCall<Byte, Byte, double, double>
     AttackVillage{"RemoteAttackVillage", senders::Master};

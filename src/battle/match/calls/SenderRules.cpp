@@ -1,5 +1,8 @@
 #include "battle/match/calls/SenderRules.h"
 
+#include "battle/match/calls/Warrants.h"
+#include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
 #include "battle/match/results/PlayerResult.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/players/PlayerStatType.h"
@@ -14,6 +17,21 @@ namespace {
 int Integer(const RoomValue& value) {
     const Byte* small = std::get_if<Byte>(&value);
     return small ? *small : std::get<int>(value);
+}
+
+/// The warrants of the sender's own player, when it is a guest that has one.
+Warrants* GuestWarrants(const CallSender& sender) {
+    if (sender.isMaster) return nullptr;
+    const Ref<PlayerController> player = PlayerManager::FindPlayer(sender.actorNumber);
+    return player ? player->warrants.get() : nullptr;
+}
+
+/// The master, or a guest that one of its spells entitles to the call.
+template <class Take>
+bool MasterOrWarranted(const CallSender& sender, Take take) {
+    if (sender.isMaster) return true;
+    Warrants* warrants = GuestWarrants(sender);
+    return warrants && take(*warrants);
 }
 
 }  // namespace
@@ -37,19 +55,78 @@ bool senders::Loser(const CallSender& sender, const CallArguments& arguments) {
 
 bool senders::StatKeeper(const CallSender& sender, const CallArguments& arguments) {
     const int statType = Integer(arguments.at(2));
-    if (statType == static_cast<int>(PlayerStatType::Health)) return true;
-    if (statType == static_cast<int>(PlayerStatType::Mana) && sender.isMaster) return true;
-    return Owner(sender, arguments);
+    if (sender.isMaster) {
+        // The master's units, cannons and abilities change either village's health and mana.
+        return statType == static_cast<int>(PlayerStatType::Health) ||
+               statType == static_cast<int>(PlayerStatType::Mana) || Owner(sender, arguments);
+    }
+    const Ref<PlayerController> target = PlayerManager::FindPlayer(Integer(arguments.at(0)));
+    Warrants* warrants = GuestWarrants(sender);
+    return target && warrants && warrants->MaySetStat(*target, Integer(arguments.at(1)), statType);
+}
+
+bool senders::OwnerWithOrb(const CallSender& sender, const CallArguments& arguments) {
+    if (!Owner(sender, arguments)) return false;
+    if (sender.isMaster) return true;
+    Warrants* warrants = GuestWarrants(sender);
+    return warrants &&
+           warrants->TakePlay(OrbType::Unit, Integer(arguments.at(1)), Integer(arguments.at(2)),
+                              std::get<double>(arguments.at(3)));
+}
+
+bool senders::OwnerWithSpell(const CallSender& sender, const CallArguments& arguments) {
+    if (!Owner(sender, arguments)) return false;
+    if (sender.isMaster) return true;
+    Warrants* warrants = GuestWarrants(sender);
+    const int spellID = Integer(arguments.at(1));
+    const int laneID = Integer(arguments.at(2));
+    return warrants && (warrants->TakePlay(OrbType::Spell, spellID, laneID,
+                                           std::get<double>(arguments.at(3))) ||
+                        warrants->TakeHeroPower(spellID, laneID));
+}
+
+bool senders::Caster(const CallSender& sender, const CallArguments& arguments) {
+    if (!Owner(sender, arguments)) return false;
+    if (sender.isMaster) return true;
+    Warrants* warrants = GuestWarrants(sender);
+    const bool isAbort = arguments.size() == 2;
+    return warrants &&
+           warrants->TakeCast(Integer(arguments.at(1)),
+                              isAbort ? 0 : std::get<double>(arguments.back()), isAbort);
+}
+
+bool senders::MasterOrTransformAdd(const CallSender& sender, const CallArguments& arguments) {
+    return MasterOrWarranted(sender, [&](Warrants& warrants) {
+        return warrants.TakeTransform(Integer(arguments.at(1)), Integer(arguments.at(2)),
+                                      Integer(arguments.at(3)), std::get<float>(arguments.at(5)));
+    });
+}
+
+bool senders::MasterOrMove(const CallSender& sender, const CallArguments& arguments) {
+    return MasterOrWarranted(sender, [&](Warrants& warrants) {
+        return warrants.TakeMove(Integer(arguments.at(0)), Integer(arguments.at(1)),
+                                 std::get<float>(arguments.at(2)));
+    });
+}
+
+bool senders::MasterOrNeutralizingSpell(const CallSender& sender, const CallArguments& arguments) {
+    return MasterOrWarranted(sender, [&](Warrants& warrants) {
+        return warrants.TakeCannon(Integer(arguments.at(0)), -1);
+    });
 }
 
 bool senders::MasterOrTransform(const CallSender& sender, const CallArguments& arguments) {
     const bool hasDied = std::get<bool>(arguments.at(1));
-    return sender.isMaster || !hasDied;
+    return MasterOrWarranted(sender, [&](Warrants& warrants) {
+        return !hasDied && warrants.TakeRemoval(Integer(arguments.at(0)));
+    });
 }
 
 bool senders::MasterOrCannonSpell(const CallSender& sender, const CallArguments& arguments) {
     const bool isSpell = std::get<bool>(arguments.at(2));
-    return sender.isMaster || isSpell;
+    return MasterOrWarranted(sender, [&](Warrants& warrants) {
+        return isSpell && warrants.TakeCannon(Integer(arguments.at(0)), Integer(arguments.at(1)));
+    });
 }
 
 bool senders::MasterOrTap(const CallSender& sender, const CallArguments& arguments) {

@@ -12,13 +12,22 @@ bool Owner(const CallSender& sender, const CallArguments& arguments);
 
 /// The owner, who can lose or give up but not declare itself the winner.
 bool Loser(const CallSender& sender, const CallArguments& arguments);
-/// Health from anyone, since spells damage villages; mana from the owner or the master, whose
-/// abilities change it; charges from the owner.
+/// The master for health and mana; otherwise the owner, within what its plays and spells allow.
 bool StatKeeper(const CallSender& sender, const CallArguments& arguments);
-/// The master, or a transform spell taking a unit out alive.
+/// The owner, queueing a unit orb that it has played and paid for.
+bool OwnerWithOrb(const CallSender& sender, const CallArguments& arguments);
+/// The owner, queueing a spell orb that it has played and paid for, or its hero's power.
+bool OwnerWithSpell(const CallSender& sender, const CallArguments& arguments);
+/// The owner, naming the targets or lanes of a spell that it has queued.
+bool Caster(const CallSender& sender, const CallArguments& arguments);
+/// The master, or a guest's transform spell: first the new unit, then the old one's removal.
+bool MasterOrTransformAdd(const CallSender& sender, const CallArguments& arguments);
 bool MasterOrTransform(const CallSender& sender, const CallArguments& arguments);
-/// The master, or a spell taking a cannon.
+/// The master, or a guest's spell moving a unit that it struck.
+bool MasterOrMove(const CallSender& sender, const CallArguments& arguments);
+/// The master, or a guest's spell on a cannon that it named.
 bool MasterOrCannonSpell(const CallSender& sender, const CallArguments& arguments);
+bool MasterOrNeutralizingSpell(const CallSender& sender, const CallArguments& arguments);
 /// The master, or a player tapping a unit of their own.
 bool MasterOrTap(const CallSender& sender, const CallArguments& arguments);
 

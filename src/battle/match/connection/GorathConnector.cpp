@@ -21,6 +21,8 @@ constexpr int offlineLocalPlayerID = 1;
 constexpr int offlineRemotePlayerID = 2;
 /// The one rating range of a search that was given none.
 constexpr float anyRating = 10000;
+/// How often a peer alone in the room it opened looks for an older room to move to.
+constexpr float lookAgainSeconds = 1;
 
 RoomClient& Room() {
     return RoomClient::instance();
@@ -140,6 +142,8 @@ void GorathConnector::OnJoinedLobby() {
 }
 
 void GorathConnector::OnRandomJoinFailed() {
+    // A failed look from the room this peer opened leaves it waiting there.
+    if (state != Joining) return;
     ThrowStatus("No rooms to join. Try again ...");
     JoinOrCreateRoom();
 }
@@ -158,6 +162,20 @@ void GorathConnector::OnJoinedRoom() {
     ThrowStatus("Joined room with player ID: " + std::to_string(Room().actorNumber()));
     if (Room().peerCount() == Matchmaking::roomSize) return CompleteRoom();
     ThrowStatus("Waiting for other player ...");
+    lookTask.Stop();
+    if (Room().isMasterClient()) lookTask = StartTask(CoLookForOlderRoom());
+}
+
+Task GorathConnector::CoLookForOlderRoom() {
+    // Two who search at the same moment each find nothing and open a room of their own. So the
+    // opener goes on looking while it waits, and the relay moves it only into a room older than its
+    // own: the later of the two joins the earlier, and the earlier waits on.
+    const float range = searchRanges[std::max(currentSearchRangeIndex, 0)];
+    while (true) {
+        co_await RealSeconds(lookAgainSeconds);
+        if (state != WaitingForOpponent || Room().peerCount() != 1) co_return;
+        Room().JoinRandomRoom(Matchmaking::SearchFor(localPlayerGameSettings, range));
+    }
 }
 
 void GorathConnector::OnPeerEntered(int) {
@@ -165,6 +183,7 @@ void GorathConnector::OnPeerEntered(int) {
 }
 
 void GorathConnector::CompleteRoom() {
+    lookTask.Stop();
     Room().SetRoomOpen(false);
     // From here on the opponent may start and announce itself, which has to wait for the session.
     Room().SetDispatchPaused(true);
@@ -188,6 +207,7 @@ void GorathConnector::StartGame(bool force) {
 void GorathConnector::FallBackToComputer() {
     ThrowStatus("No opponents found. Starting AI match ...");
     startTask.Stop();
+    lookTask.Stop();
     Room().Disconnect();
     InitOfflinePlay(localPlayerGameSettings, PlayerGameSettings::CreateAI(localPlayerGameSettings));
 }

@@ -75,6 +75,7 @@ private:
     void FallBackToComputer();
     bool IsLoadingScene() const;
     Task CoStartGame();
+    Task CoLookForOlderRoom();
     Task CoCleanUp(Action<> callback);
 
     void OnJoinedLobby();
@@ -95,6 +96,7 @@ private:
     int tutorialID = -1;
     std::shared_ptr<SceneLoad> levelLoadAsync;
     TaskHandle startTask;
+    TaskHandle lookTask;
     double joinRoomStartTime = 0;
     /// Rating ranges to try, widest last.
     std::vector<float> searchRanges;

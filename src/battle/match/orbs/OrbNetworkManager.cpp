@@ -5,6 +5,8 @@
 #include "base/reflect/Fields.h"
 #include "battle/match/calls/CallChecks.h"
 #include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/calls/Warrants.h"
+#include "battle/match/orbs/Orb.h"
 #include "battle/match/orbs/OrbManager.h"
 #include "battle/match/orbs/OrbServerManager.h"
 #include "battle/match/players/PlayerController.h"
@@ -88,6 +90,14 @@ void OrbNetworkManager::RemoteActivateOrb(int playerID, int handIndex, int orbTy
     OrbPool& pool = RequirePool(playerID, orbType);
     RequireSlot(pool, handIndex);
     RequireLane(laneID);
+    if (Warrants* warrants = GuestWarrants(playerID)) {
+        // A guest plays only what it holds, once it is ready. The guest's clock may run ahead of
+        // this one's for a while after a pause, so a time to come proves nothing.
+        const Orb* orb = pool.hand[handIndex].get();
+        Require(orb && orb->orbID() == orbID, "no such orb in that hand slot");
+        Require(activationTime >= orb->readyTime, "the orb is not ready");
+        warrants->OnOrbPlayed(*orb, laneID, activationTime);
+    }
     pool.ActivateOrb(handIndex, orbID, laneID, activationTime);
 }
 

@@ -3,6 +3,7 @@
 #include "base/reflect/Fields.h"
 #include "battle/hud/InterfaceIngameUI.h"
 #include "battle/match/ai/AIController.h"
+#include "battle/match/calls/Warrants.h"
 #include "battle/match/orbs/OrbManager.h"
 #include "battle/match/players/PlayerClientController.h"
 #include "battle/match/players/PlayerManager.h"
@@ -34,6 +35,7 @@ void PlayerController::Init(const PlayerGameSettings& playerSettings) {
     settings = playerSettings;
     skillPointManager->Init(*this);
     stats = std::make_unique<PlayerStats>(*this, settings);
+    warrants = std::make_unique<Warrants>(*this);
     orbManager->Init(this);
     if (isAI()) ActivateAI();
     playerResult = std::make_shared<PlayerResult>(*this);

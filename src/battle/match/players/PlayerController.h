@@ -15,6 +15,7 @@ class PlayerClientController;
 class PlayerResult;
 class PlayerStats;
 class SkillPointManager;
+class Warrants;
 
 /// One player of the battle, human or computer, with its resources, orbs, skills and results.
 ///
@@ -54,6 +55,8 @@ public:
     std::shared_ptr<PlayerResult> playerResult;
     Ref<OrbManager> orbManager;
     Ref<SkillPointManager> skillPointManager;
+    /// What the other peer, when it owns this player as a guest, may send next.
+    std::unique_ptr<Warrants> warrants;
     /// Only while the computer plays.
     Ref<AIController> aiController;
     bool isReady = false;

@@ -6,9 +6,12 @@
 #include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/match/calls/CallChecks.h"
 #include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/calls/Warrants.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/simulation/players/PlayerStats.h"
+#include "battle/simulation/players/PlayerStatsEntity.h"
+#include "engine/room/RoomClient.h"
 
 namespace gorath {
 
@@ -65,7 +68,9 @@ void PlayerNetworkController::SendEmote(int emoteID, int playerID) {
 
 void PlayerNetworkController::RemoteSendEmote(int playerID, int emoteID) {
     RequirePlayer(playerID);
-    UIGameController::instance()->emotesPanel->DisplayEmote(playerID, emoteID);
+    const Ref<UIEmotesPanelController> panel = UIGameController::instance()->emotesPanel;
+    if (IsFromPeer()) Require(panel->HasEmote(emoteID), "no such emote");
+    panel->DisplayEmote(playerID, emoteID);
 }
 
 void PlayerNetworkController::ChangeStatValue(int playerID, int amount, PlayerStatType statType,
@@ -87,7 +92,23 @@ void PlayerNetworkController::RemoteSetStatValue(int playerID, int amount, int s
     const auto resource = RequireEnum<PlayerStatType>(statType);
     Require(resource != PlayerStatType::None, "no such resource");
     if (laneID != noLane) RequireLane(laneID);
-    RequirePlayer(playerID).stats->SetStatValue(amount, resource, laneID, resetLastUpdateTime);
+    PlayerController& player = RequirePlayer(playerID);
+    PlayerStats& stats = *player.stats;
+    // Mana is clamped to its bar; a village is never healed past its start, nor charges gained.
+    if (const PlayerStatsEntity* stat = stats.GetStat(resource);
+        stat && resource != PlayerStatType::Mana && IsFromPeer()) {
+        Require(amount <= stat->InitialValue, "more than the resource began with");
+        if (resource != PlayerStatType::Health) Require(amount >= 0, "a negative count");
+    }
+    if (const CallSender* sender = RoomClient::instance().callSender();
+        sender && !sender->isMaster && sender->actorNumber != playerID) {
+        // The guest worked its spell's damage out from what it saw, which may be more than is left.
+        amount = std::min(amount, stats.GetStatValue(resource));
+    } else if (!sender && RoomClient::instance().isMasterClient() &&
+               !RoomClient::instance().offlineMode()) {
+        player.warrants->OnMasterSet(statType, amount);
+    }
+    stats.SetStatValue(amount, resource, laneID, resetLastUpdateTime);
 }
 
 }  // namespace gorath

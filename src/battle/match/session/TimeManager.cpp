@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/reflect/Fields.h"
+#include "battle/match/calls/CallChecks.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/GameSceneController.h"
@@ -24,6 +25,8 @@ void TimeManager::SetPausedTime(double seconds) {
 }
 
 void TimeManager::RemoteSetPausedTime(double seconds) {
+    // No more than the whole match could have been paused.
+    if (IsFromPeer()) RequireRange(seconds, 0.0, lastNetworkTime, "more pause than time");
     pausedTime = seconds;
 }
 

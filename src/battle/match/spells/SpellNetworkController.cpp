@@ -5,6 +5,7 @@
 #include "base/reflect/Fields.h"
 #include "battle/match/calls/CallChecks.h"
 #include "battle/match/calls/RemoteCalls.h"
+#include "battle/match/calls/Warrants.h"
 #include "battle/match/spells/SpellManager.h"
 #include "battle/match/spells/effects/SpellEffectLaneLaser.h"
 #include "gamedata/spells/UnitSpellData.h"
@@ -54,8 +55,9 @@ void SpellNetworkController::QueueSpell(int playerID, int spellID, int laneID, d
 void SpellNetworkController::RemoteQueueSpell(int playerID, int spellID, int laneID,
                                               double castTime) {
     RequireLane(laneID);
-    SpellManager::instance()->ActivateSpell(RequirePlayer(playerID), RequireSpellData(spellID),
-                                            laneID, castTime);
+    const SpellData& spell = RequireSpellData(spellID);
+    if (Warrants* warrants = GuestWarrants(playerID)) warrants->OnSpellQueued(spell, castTime);
+    SpellManager::instance()->ActivateSpell(RequirePlayer(playerID), spell, laneID, castTime);
 }
 
 void SpellNetworkController::AffectDestructibles(int playerID, int spellID,
@@ -66,8 +68,16 @@ void SpellNetworkController::AffectDestructibles(int playerID, int spellID,
 void SpellNetworkController::RemoteAffectDestructibles(int playerID, int spellID,
                                                        const ByteArray& targetNetworkIDs,
                                                        double castTime) {
-    SpellManager::instance()->AffectDestructibles(
-        RequirePlayer(playerID), RequireTargetedSpell(spellID), targetNetworkIDs, castTime);
+    const SpellData& spell = RequireTargetedSpell(spellID);
+    if (Warrants* warrants = GuestWarrants(playerID)) {
+        const auto* unitSpell = dynamic_cast<const UnitSpellData*>(&spell);
+        Require(!unitSpell || unitSpell->propagation.type != SpellPropagationType::RandomHit ||
+                    targetNetworkIDs.size() <= 1,
+                "more than one target for one hit");
+        warrants->OnTargetsNamed(spell, targetNetworkIDs);
+    }
+    SpellManager::instance()->AffectDestructibles(RequirePlayer(playerID), spell, targetNetworkIDs,
+                                                  castTime);
 }
 
 void SpellNetworkController::AffectLanes(int playerID, int spellID, int laneID, double castTime) {
@@ -77,8 +87,9 @@ void SpellNetworkController::AffectLanes(int playerID, int spellID, int laneID, 
 void SpellNetworkController::RemoteAffectLanes(int playerID, int spellID, int laneID,
                                                double castTime) {
     RequireLane(laneID);
-    SpellManager::instance()->AffectLanes(
-        RequirePlayer(playerID), RequireLaneSpell(spellID, /*isLaser=*/false), laneID, castTime);
+    const UnitSpellData& spell = RequireLaneSpell(spellID, /*isLaser=*/false);
+    if (Warrants* warrants = GuestWarrants(playerID)) warrants->OnLanesNamed(spell, laneID, false);
+    SpellManager::instance()->AffectLanes(RequirePlayer(playerID), spell, laneID, castTime);
 }
 
 void SpellNetworkController::RollOutSpell(int playerID, int spellID, int laneID, double castTime) {
@@ -87,8 +98,9 @@ void SpellNetworkController::RollOutSpell(int playerID, int spellID, int laneID,
 
 void SpellNetworkController::RemoteRollOutSpell(int playerID, int spellID, int laneID, double) {
     RequireLane(laneID);
-    SpellManager::instance()->RollOutSpell(
-        RequirePlayer(playerID), RequireUnitSpell(spellID, SpellPropagationType::RollOut), laneID);
+    const UnitSpellData& spell = RequireUnitSpell(spellID, SpellPropagationType::RollOut);
+    if (Warrants* warrants = GuestWarrants(playerID)) warrants->OnLanesNamed(spell, laneID, false);
+    SpellManager::instance()->RollOutSpell(RequirePlayer(playerID), spell, laneID);
 }
 
 void SpellNetworkController::LaneLaserSpell(int playerID, int spellID, int laneID,
@@ -98,8 +110,9 @@ void SpellNetworkController::LaneLaserSpell(int playerID, int spellID, int laneI
 
 void SpellNetworkController::RemoteLaneLaserSpell(int playerID, int spellID, int laneID, double) {
     RequireLane(laneID);
-    SpellManager::instance()->LaneLaserSpell(RequirePlayer(playerID),
-                                             RequireLaneSpell(spellID, /*isLaser=*/true));
+    const UnitSpellData& spell = RequireLaneSpell(spellID, /*isLaser=*/true);
+    if (Warrants* warrants = GuestWarrants(playerID)) warrants->OnLanesNamed(spell, laneID, true);
+    SpellManager::instance()->LaneLaserSpell(RequirePlayer(playerID), spell);
 }
 
 void SpellNetworkController::AbortSpellCast(int playerID, int spellID) {

@@ -10,11 +10,19 @@
 #include "battle/presentation/scenery/islands/SceneryController.h"
 #include "battle/simulation/abilities/AbilityManager.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
+#include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
 
 namespace gorath {
+
+namespace {
+
+/// How far past its lane's end a unit that walks into the village may be seen.
+constexpr float lanePastEnd = 2;
+
+}  // namespace
 
 GORATH_REGISTER(UnitNetworkController);
 
@@ -64,8 +72,12 @@ void UnitNetworkController::RemoteAddUnit(UnitID id, int playerID, int minionID,
                                           double activationTime, float laneT,
                                           const MixedArray& /*customParams*/) {
     RequirePlayer(playerID);
-    RequireLane(laneID);
+    const LaneController& lane = RequireLane(laneID);
     RequireUnitData(minionID);
+    if (IsFromPeer()) {
+        Require(id != 0, "no unit id");
+        RequireLanePosition(lane, laneT);
+    }
     unitManager->AddUnit(id, playerID, minionID, laneID, activationTime, laneT,
                          RoomClient::instance().isCallFromMaster());
 }
@@ -83,7 +95,13 @@ void UnitNetworkController::MoveUnit(UnitID unit, float laneT, float speed) {
 }
 
 void UnitNetworkController::RemoteMoveUnit(UnitID id, float laneT, float speed) {
-    if (UnitController* unit = unitManager->GetUnit(id)) unit->MoveUnit(laneT, speed);
+    UnitController* unit = unitManager->GetUnit(id);
+    if (!unit) return;
+    if (IsFromPeer()) {
+        RequireLanePosition(*unit->lane(), laneT);
+        Require(speed >= 0, "a negative speed");
+    }
+    unit->MoveUnit(laneT, speed);
 }
 
 void UnitNetworkController::ChangeState(UnitID unit, UnitState unitState, float pathDistance) {
@@ -93,6 +111,8 @@ void UnitNetworkController::ChangeState(UnitID unit, UnitState unitState, float 
 void UnitNetworkController::RemoteChangeState(UnitID id, std::uint8_t unitStateByte,
                                               float pathDistance) {
     if (UnitController* unit = unitManager->GetUnit(id)) {
+        // A unit steps a little past the end of its lane before it enters the village.
+        if (IsFromPeer()) RequireLanePosition(*unit->lane(), pathDistance - lanePastEnd);
         unit->ChangeState(RequireEnum<UnitState>(unitStateByte), pathDistance);
     }
 }
@@ -153,7 +173,10 @@ void UnitNetworkController::SetLane(UnitID unit, int laneID, float laneT) {
 }
 
 void UnitNetworkController::RemoteSetLane(UnitID id, int laneID, float laneT) {
-    if (UnitController* unit = unitManager->GetUnit(id)) unit->SetLane(RequireLane(laneID), laneT);
+    UnitController* unit = unitManager->GetUnit(id);
+    LaneController& lane = RequireLane(laneID);
+    if (IsFromPeer()) RequireLanePosition(lane, laneT);
+    if (unit) unit->SetLane(lane, laneT);
 }
 
 void UnitNetworkController::ReachVillage(UnitID unit) {

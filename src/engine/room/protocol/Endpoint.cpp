@@ -1,9 +1,12 @@
 #include "engine/room/protocol/Endpoint.h"
 
 #include <enet/enet.h>
+#include <fcntl.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/room/protocol/WireFormat.h"
@@ -17,6 +20,23 @@ constexpr std::size_t largestPacket = wire::maxPacketBytes + 64;
 /// What one link may keep here while earlier packets are missing.
 constexpr std::size_t mostWaitingBytes = 256 * 1024;
 constexpr int listeningBufferBytes = 4 * 1024 * 1024;
+
+// Whoever listens keeps one address from taking all its links, as one burst of connection requests
+// that are never answered would otherwise do: each holds a link for half a minute.
+/// Players behind one router share an address.
+constexpr std::size_t mostLinksPerAddress = 64;
+/// An honest client finishes its handshake within a round trip or two.
+constexpr std::size_t mostHandshakesPerAddress = 8;
+/// Time for the handshake's reply to be sent three times.
+constexpr double handshakePatience = 3;
+/// A share of the links that unfinished handshakes are cleared from, to leave room for newcomers.
+constexpr std::size_t freeShare = 8;
+constexpr double sweepInterval = 0.1;
+
+/// Asked for a connection here, and has not confirmed the answer.
+bool IsHandshaking(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
+}
 
 std::optional<ENetAddress> Lookup(const HostAndPort& address) {
     ENetAddress found{ENET_HOST_ANY, address.port};
@@ -40,9 +60,63 @@ struct Endpoint::State {
         if (host) enet_host_destroy(host);
     }
 
+    /// Ends the handshakes that have taken too long, that one address has too many of, or that
+    /// leave too few links free; the oldest go first.
+    void Sweep(double now);
+
     ENetHost* host = nullptr;
     std::vector<std::size_t> backlogs;
+    /// Links that this end asked for.
+    std::vector<bool> isOutgoing;
+    /// When the handshake under way on a link was first seen, and which it was.
+    struct Handshake {
+        enet_uint32 connectID = 0;
+        double since = -1;
+    };
+    std::vector<Handshake> handshakes;
+    double nextSweepTime = 0;
 };
+
+void Endpoint::State::Sweep(double now) {
+    std::vector<LinkId> waiting;
+    std::size_t freeCount = 0;
+    for (LinkId link = 0; link < host->peerCount; ++link) {
+        const ENetPeer& peer = host->peers[link];
+        Handshake& handshake = handshakes[link];
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED) ++freeCount;
+        if (isOutgoing[link] || !IsHandshaking(peer)) {
+            handshake = {};
+            continue;
+        }
+        if (handshake.since < 0 || handshake.connectID != peer.connectID)
+            handshake = {peer.connectID, now};
+        waiting.push_back(link);
+    }
+    // Newest first, so that what is cut from the back is the oldest.
+    std::ranges::stable_sort(waiting, std::ranges::greater(),
+                             [&](LinkId link) { return handshakes[link].since; });
+
+    std::unordered_map<enet_uint32, std::size_t> perAddress;
+    std::vector<LinkId> kept;
+    const auto end = [&](LinkId link) {
+        enet_peer_reset(&host->peers[link]);
+        handshakes[link] = {};
+        ++freeCount;
+    };
+    for (const LinkId link : waiting) {
+        const bool isOverdue = now - handshakes[link].since > handshakePatience;
+        if (isOverdue || ++perAddress[host->peers[link].address.host] > mostHandshakesPerAddress) {
+            end(link);
+        } else {
+            kept.push_back(link);
+        }
+    }
+    const std::size_t leastFree = host->peerCount / freeShare;
+    while (freeCount < leastFree && !kept.empty()) {
+        end(kept.back());
+        kept.pop_back();
+    }
+}
 
 std::optional<HostAndPort> Endpoint::Resolve(const HostAndPort& address) {
     const std::optional<ENetAddress> found = Lookup(address);
@@ -64,11 +138,17 @@ Endpoint::Endpoint(std::size_t linkCount, const std::optional<HostAndPort>& list
         throw std::runtime_error(listenOn ? "Cannot listen on " + listenOn->ToString()
                                           : "Cannot open a UDP socket");
     }
+    // A program that this one starts must not keep the socket, nor its links, alive.
+    fcntl(state->host->socket, F_SETFD, fcntl(state->host->socket, F_GETFD) | FD_CLOEXEC);
     state->host->maximumPacketSize = largestPacket;
     state->host->maximumWaitingData = mostWaitingBytes;
     state->backlogs.resize(linkCount);
-    if (listenOn)
+    state->isOutgoing.resize(linkCount);
+    state->handshakes.resize(linkCount);
+    if (listenOn) {
         enet_socket_set_option(state->host->socket, ENET_SOCKOPT_RCVBUF, listeningBufferBytes);
+        state->host->duplicatePeers = mostLinksPerAddress;
+    }
 }
 
 Endpoint::~Endpoint() = default;
@@ -82,7 +162,9 @@ LinkId Endpoint::Connect(const HostAndPort& address) {
     ENetPeer* peer =
         found ? enet_host_connect(state->host, &*found, channelCount, wire::version) : nullptr;
     if (!peer) throw std::runtime_error("Cannot connect to " + address.ToString());
-    return static_cast<LinkId>(peer - state->host->peers);
+    const auto link = static_cast<LinkId>(peer - state->host->peers);
+    state->isOutgoing[link] = true;
+    return link;
 }
 
 void Endpoint::Close(LinkId link) {
@@ -91,6 +173,7 @@ void Endpoint::Close(LinkId link) {
 
 void Endpoint::Drop(LinkId link) {
     enet_peer_disconnect_now(&state->host->peers[link], 0);
+    state->isOutgoing[link] = false;
 }
 
 void Endpoint::Send(LinkId link, ByteView bytes, Delivery delivery) {
@@ -117,12 +200,19 @@ std::size_t Endpoint::backlog(LinkId link) const {
 }
 
 std::optional<Endpoint::Event> Endpoint::Poll(std::chrono::milliseconds patience) {
+    if (const double now = SteadySeconds(); now >= state->nextSweepTime) {
+        state->nextSweepTime = now + sweepInterval;
+        state->Sweep(now);
+    }
     ENetEvent event{};
     const auto waitMs = static_cast<enet_uint32>(patience.count());
     if (enet_host_service(state->host, &event, waitMs) <= 0) return std::nullopt;
 
     const auto link = static_cast<LinkId>(event.peer - state->host->peers);
-    if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::Closed, link};
+    if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+        state->isOutgoing[link] = false;
+        return Event{Event::Kind::Closed, link};
+    }
     if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         Bytes packet(event.packet->data, event.packet->data + event.packet->dataLength);
         enet_packet_destroy(event.packet);
@@ -130,8 +220,7 @@ std::optional<Endpoint::Event> Endpoint::Poll(std::chrono::milliseconds patience
     }
 
     // The end that asked for the connection is told no version.
-    const bool isListening = state->host->address.port != 0;
-    if (isListening && event.data != wire::version) {
+    if (!state->isOutgoing[link] && event.data != wire::version) {
         Drop(link);
         return std::nullopt;
     }

@@ -37,7 +37,8 @@ public:
     /// The numeric form of an address; empty when the name is unknown. May block.
     static std::optional<HostAndPort> Resolve(const HostAndPort& address);
 
-    /// With `listenOn` it accepts connections. Raises `std::runtime_error` without a socket.
+    /// With `listenOn` it accepts connections, though only so many from one address, and ends
+    /// handshakes that are left unfinished. Raises `std::runtime_error` without a socket.
     explicit Endpoint(std::size_t linkCount, const std::optional<HostAndPort>& listenOn = {});
     ~Endpoint();
 

@@ -49,7 +49,9 @@ enum class DisconnectCause : Byte { Unreachable, TimedOut, ClosedByServer, Proto
 
 namespace room_request {
 
-/// Enters the fullest open room of that size whose properties pass the filter.
+/// Enters the fullest open room of that size whose properties pass the filter. From a room where
+/// it is alone, a client moves only to an older room, leaving its own; from a room with others it
+/// is ignored.
 struct JoinRandomRoom {
     Lobby lobby;
     /// Comparisons of lobby properties with numbers, joined by " AND ".
