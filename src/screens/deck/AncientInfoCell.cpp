@@ -46,9 +46,10 @@ GORATH_REGISTER(AncientInfoCell);
 void AncientInfoCell::Init(ScrollView* scrollView) {
     DeckInfoCell::Init(scrollView);
     _purchaseBtn->onClick.Connect(this, [this] {
-        if (!_container || !_container->current) return;
-        const auto& icon = dynamic_cast<const AncientCellObject&>(*_container->current);
-        SafeInvoke(_container->OnBuyUpgradeButtonClicked, icon.ancientUnitSelectionData);
+        const auto row = std::dynamic_pointer_cast<AncientCellContainerObject>(_container);
+        if (!row || !row->currentAncientCellObject) return;
+        const auto& icon = dynamic_cast<const AncientCellObject&>(*row->currentAncientCellObject);
+        SafeInvoke(row->OnBuyUpgradeButtonClicked, icon.ancientUnitSelectionData);
     });
     _disabledBtn->onClick.Connect(this, [] {
         deck::Popups().CreateMysteryBoxClaimPopup(
@@ -67,8 +68,11 @@ void AncientInfoCell::SetStaticText() {
 }
 
 void AncientInfoCell::Select(const std::shared_ptr<DeckIcon>& icon) {
-    const AncientUnitSelection& selection =
-        dynamic_cast<const AncientCellObject&>(*icon).ancientUnitSelectionData;
+    SelectAncient(dynamic_cast<const AncientCellObject&>(*icon));
+}
+
+void AncientInfoCell::SelectAncient(const AncientCellObject& ancientCellObject) {
+    const AncientUnitSelection& selection = ancientCellObject.ancientUnitSelectionData;
     const UnitData& unit = *selection.unit->unitData;
     const int level = selection.UpgradeLevel;
     const int steps = static_cast<int>(selection.unit->metaData.upgrades.size());

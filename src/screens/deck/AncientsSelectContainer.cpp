@@ -26,6 +26,11 @@ void AncientsSelectContainer::Describe(Fields<AncientsSelectContainer>& fields) 
 }
 GORATH_REGISTER(AncientsSelectContainer);
 
+std::unique_ptr<DeckListAdapter> AncientsSelectContainer::CreateAdapter() {
+    return std::make_unique<AncientsListAdapter>(_contentList, _listView.get(), _headerPrefab.get(),
+                                                 _listCellPrefab.get(), _cellPrefab.get());
+}
+
 void AncientsSelectContainer::Subscribe() {
     deck::Profile().OnAncientPropertiesChanged.Connect(this,
                                                        &AncientsSelectContainer::UpdateScrollData);
@@ -38,25 +43,53 @@ void AncientsSelectContainer::UpdateScrollData(
     // led to again in its new row.
     const std::shared_ptr<AncientUnit> led = ledUnit;
     HideNotificationsPopup();
-    DeckIcons icons;
-    VAssetManager::GetAssets([&](VAssetManager& assets) {
-        assets.GetAncientIconsAsync([&](UIOrbIconController* source) {
-            for (const auto& [unit, selection] : ancients) {
-                const auto item = std::make_shared<AncientCellObject>();
-                item->ancientUnitSelectionData = selection;
-                item->texture = source ? source->GetSprite(item->Id()) : nullptr;
-                icons.push_back(item);
-            }
-        });
-    });
-    Rebuild(icons);
+    PrepareRefresh();
+    std::vector<AncientUnitSelection> listed;
+    for (const auto& [unit, selection] : ancients) listed.push_back(selection);
+    SetListContent(_adapter->nrOfCells, listed);
     if (led && gameObject()->activeInHierarchy()) LeadToUnlock(led);
 }
 
-Action<AncientUnitSelection> AncientsSelectContainer::BuyAction() {
-    return [self = Ref(this)](const AncientUnitSelection& data) {
+void AncientsSelectContainer::GetAncientsTextures(const std::vector<AncientUnitSelection>& ancients,
+                                                  const Action<Sprites>& callback) {
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        assets.GetAncientIconsAsync([&](UIOrbIconController* source) {
+            Sprites sprites;
+            for (const AncientUnitSelection& each : ancients)
+                sprites.push_back(source ? source->GetSprite(each.unit->unitData->ID) : nullptr);
+            SafeInvoke(callback, sprites);
+        });
+    });
+}
+
+void AncientsSelectContainer::SetListContent(int nrOfCells,
+                                             const std::vector<AncientUnitSelection>& ancients) {
+    _contentList.clear();
+    GetAncientsTextures(ancients, [self = Ref(this), ancients, nrOfCells](const Sprites& sprites) {
+        if (!self) return;
+        DeckIcons icons;
+        for (std::size_t index = 0; index < ancients.size(); ++index) {
+            const auto item = std::make_shared<AncientCellObject>();
+            item->ancientUnitSelectionData = ancients[index];
+            item->AncientTexture = sprites.at(index);
+            icons.push_back(item);
+        }
+        self->ShowIcons(nrOfCells, icons);
+    });
+}
+
+std::vector<DeckEntry> AncientsSelectContainer::BuildEntries(const DeckIcons& icons, int nrOfCells,
+                                                             const Action<bool>& block) {
+    auto entries = deck::BuildEntries<AncientsHeader, AncientCellContainerObject>(
+        Strings::Get("ANCIENT_SCREEN_STANDARD"), icons, nrOfCells, block);
+    const auto buy = [self = Ref(this)](const AncientUnitSelection& data) {
         if (self) self->OnUpgradePressed(data);
     };
+    for (const DeckEntry& entry : entries) {
+        if (const auto row = std::dynamic_pointer_cast<AncientCellContainerObject>(entry))
+            row->OnBuyUpgradeButtonClicked = buy;
+    }
+    return entries;
 }
 
 void AncientsSelectContainer::Show(bool setActive) {
@@ -107,13 +140,14 @@ void AncientsSelectContainer::LeadToUnlock(const std::shared_ptr<AncientUnit>& u
 }
 
 void AncientsSelectContainer::HighlightChosenIcon(AncientListCell& row) {
-    const auto chosen = std::ranges::find_if(row.cells(), [](const Ref<DeckCell>& cell) {
-        return cell->gameObject()->activeSelf() && cell->item() && cell->item()->Clicked;
-    });
-    if (chosen == row.cells().end()) return;
+    const auto chosen =
+        std::ranges::find_if(row.currentAncientCells(), [](const Ref<DeckCell>& cell) {
+            return cell->gameObject()->activeSelf() && cell->item() && cell->item()->Clicked;
+        });
+    if (chosen == row.currentAncientCells().end()) return;
     chosen->As<AncientCell>()->SetDisabledState(false);
     std::vector<Ref<Transform>> shown;
-    if (row.infoCell()) shown.push_back(row.infoCell()->transform());
+    if (row.ancientInfoCell()) shown.push_back(row.ancientInfoCell()->transform());
     shown.push_back((*chosen)->transform());
     HideNotificationsPopup();
     _notificationsPopupCloseFunc = deck::Popups().CreateTutorialHighlightPopup(shown, {});
@@ -137,13 +171,13 @@ void AncientsSelectContainer::HideNotificationsPopup() {
 
 void AncientsSelectContainer::OpenAncientElement(const AncientUnit& ancientUnit,
                                                  Action<AncientListCell*> done) {
-    std::shared_ptr<DeckRowObject> target;
+    std::shared_ptr<AncientCellContainerObject> target;
     std::shared_ptr<DeckIcon> icon;
     int targetIndex = -1;
     for (int index = 0; index < std::ssize(_contentList) && !target; ++index) {
-        const auto row = std::dynamic_pointer_cast<DeckRowObject>(_contentList[index]);
+        const auto row = std::dynamic_pointer_cast<AncientCellContainerObject>(_contentList[index]);
         if (!row) continue;
-        for (const auto& candidate : row->icons)
+        for (const auto& candidate : row->ancients)
             if (candidate->Id() == ancientUnit.unitData->ID) {
                 target = row;
                 icon = candidate;
@@ -157,9 +191,9 @@ void AncientsSelectContainer::OpenAncientElement(const AncientUnit& ancientUnit,
         // A row replaced meanwhile by a rebuild of the list is no longer shown.
         if (!self || std::ranges::find(self->_contentList, target) == self->_contentList.end())
             return done(nullptr);
-        if (target->current != icon) {
-            target->SelectedAction(icon);
-            target->current = icon;
+        if (target->currentAncientCellObject != icon) {
+            target->SelectedAncientAction(icon);
+            target->currentAncientCellObject = icon;
         }
         if (target->Expanded) return done(nullptr);
         self->adapter().CloseOtherExpanded(target, [self, targetIndex, done] {

@@ -16,9 +16,20 @@ struct AncientUnit;
 /// The ancients tab: every ancient unit of the player, where they are unlocked and upgraded.
 class AncientsSelectContainer : public DeckListContainer {
 public:
+    class AncientsListAdapter : public DeckListAdapter {
+    public:
+        using AncientCellContainerObject = gorath::AncientCellContainerObject;
+        using DeckListAdapter::DeckListAdapter;
+        void SelectAncient(const std::shared_ptr<DeckIcon>& cell) { Select(cell); }
+    };
+
     static void Describe(Fields<AncientsSelectContainer>& fields);
 
     void UpdateScrollData(const OrderedMap<const AncientUnit*, AncientUnitSelection>& ancients);
+    void SetListContent(int nrOfCells, const std::vector<AncientUnitSelection>& ancients);
+    /// One icon for each of these, in their order; null for one the source lacks.
+    static void GetAncientsTextures(const std::vector<AncientUnitSelection>& ancients,
+                                    const Action<Sprites>& callback);
     /// The tab's view action: shown only after the tutorial, with the unlock notice when one is
     /// due.
     void Show(bool setActive);
@@ -34,9 +45,10 @@ public:
     Action<> OnCelebrationFlowCheck;
 
 private:
+    std::unique_ptr<DeckListAdapter> CreateAdapter() override;
     void Subscribe() override;
-    std::string TitleKey() const override { return "ANCIENT_SCREEN_STANDARD"; }
-    Action<AncientUnitSelection> BuyAction() override;
+    std::vector<DeckEntry> BuildEntries(const DeckIcons& icons, int nrOfCells,
+                                        const Action<bool>& block) override;
     void Buy(const AncientUnitSelection& data, const Action<>& success);
     /// Opens the unit's row behind a bare blocker and lifts it above the tutorial's highlight,
     /// for as long as the unlock notice stands for that unit.

@@ -21,19 +21,19 @@ void DeckCell::Describe(Fields<DeckCell>& fields) {
     fields.Base<Component>();
     fields.Add("widget", &DeckCell::widget);
     fields.Add("expandButton", &DeckCell::expandButton);
-    fields.Add("frame", &DeckCell::frame);
+    fields.Add("frame", &DeckCell::_frame);
     fields.Add("icon", &DeckCell::icon);
     fields.Add("nameLabel", &DeckCell::nameLabel);
-    fields.Add("tweenScale", &DeckCell::tweenScale);
+    fields.Add("tweenScale", &DeckCell::_tweenScale);
     fields.Add("labelStylesData", &DeckCell::labelStylesData);
 }
 
 void DeckCell::Awake() {
     if (labelStylesData) {
         if (const auto* white = labelStylesData->GetColorAndEffectsStyle("White"))
-            whiteColor = white->ColorTint;
+            _whiteColor = white->ColorTint;
         if (const auto* yellow = labelStylesData->GetColorAndEffectsStyle("Yellow"))
-            yellowColor = yellow->ColorTint;
+            _yellowColor = yellow->ColorTint;
     }
     if (expandButton) expandButton->onClick.Connect(this, [this] { Tap(); });
 }
@@ -54,9 +54,9 @@ void DeckCell::Tap() {
     if (!shown) return;
     deck::Sounds().uiButtonSelect.Play();
     OnTapped();
-    if (tweenScale) {
-        tweenScale->ResetToBeginning();
-        tweenScale->PlayForward();
+    if (_tweenScale) {
+        _tweenScale->ResetToBeginning();
+        _tweenScale->PlayForward();
     }
     const std::shared_ptr<DeckIcon> tapped = shown;
     SafeInvoke(onClicked, tapped);
@@ -102,10 +102,10 @@ void UnitCell::Redraw() {
     nameLabel->text = look.unlocked ? look.name : "?";
     if (_tutorialGlow) _tutorialGlow->gameObject()->SetActive(look.unlocked && look.isNew);
     TouchArea::Of(*expandButton->gameObject())->SetEnabled(look.unlocked);
-    icon->sprite = shownItem.texture;
+    icon->sprite = shownItem.Texture();
     icon->MarkChanged();
-    frame->SetSpriteName(shownItem.Clicked ? FRAME_SELECTED_SPRITE : FRAME_SPRITE);
-    nameLabel->color = shownItem.Clicked ? yellowColor : whiteColor;
+    _frame->SetSpriteName(shownItem.Clicked ? FRAME_SELECTED_SPRITE : FRAME_SPRITE);
+    nameLabel->color = shownItem.Clicked ? _yellowColor : _whiteColor;
 }
 
 void UnitCell::OnTapped() {
@@ -144,10 +144,10 @@ void AncientCell::Redraw() {
 
     SetDisabledState(selection.UpgradeLevel == 0);
     nameLabel->text = selection.unit->unitData->localizedName();
-    icon->sprite = shownItem.texture;
+    icon->sprite = shownItem.Texture();
     icon->MarkChanged();
-    frame->SetSpriteName(shownItem.Clicked ? FRAME_GOLD : FRAME_GRAY);
-    nameLabel->color = shownItem.Clicked ? yellowColor : whiteColor;
+    _frame->SetSpriteName(shownItem.Clicked ? FRAME_GOLD : FRAME_GRAY);
+    nameLabel->color = shownItem.Clicked ? _yellowColor : _whiteColor;
 }
 
 void AncientCell::SetDisabledState(bool disabled) {

@@ -18,7 +18,8 @@ class Widget;
 class WidgetTween;
 
 /// An icon of a deck row. It shows one icon item after another and redraws on the item's
-/// `RefreshAction`.
+/// `RefreshAction`. The cells of the three lists share their frame, icon, name label and tap
+/// feedback here, under one set of names.
 class DeckCell : public Component {
 public:
     static void Describe(Fields<DeckCell>& fields);
@@ -38,12 +39,12 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
-    Color whiteColor = Color::white;
-    Color yellowColor = Color::white;
-    Ref<SpriteWidget> frame;
+    Color _whiteColor = Color::white;
+    Color _yellowColor = Color::white;
+    Ref<SpriteWidget> _frame;
     Ref<SpriteWidget> icon;
     Ref<Label> nameLabel;
-    Ref<WidgetTween> tweenScale;
+    Ref<WidgetTween> _tweenScale;
     std::shared_ptr<UILabelStylesData> labelStylesData;
 
 private:
@@ -69,8 +70,12 @@ private:
     void OnTapped() override;
 };
 
+/// A unit cell in all but its item; its frames are the unit cell's under the spell list's names.
 class SpellCell : public UnitCell {
 public:
+    static constexpr const char* FRAME_GOLD = FRAME_SELECTED_SPRITE;
+    static constexpr const char* FRAME_GRAY = FRAME_SPRITE;
+
     static void Describe(Fields<SpellCell>& fields) { fields.Base<UnitCell>(); }
 };
 

@@ -31,7 +31,7 @@ void DeckInfoCell::Init(ScrollView* scrollView) {
 
 void DeckInfoCell::Unbind() {
     if (!_container) return;
-    _container->SelectedAction.DisconnectAll(this);
+    _container->SelectedAction().DisconnectAll(this);
     if (_container->expandOwner == this) {
         _container->ExpandAction = {};
         _container->expandOwner = nullptr;
@@ -47,7 +47,7 @@ bool DeckInfoCell::SetCell(const std::shared_ptr<DeckRowObject>& container) {
                                                  Action<> callback) {
         if (self) self->AnimateResize(row, std::move(callback));
     };
-    container->SelectedAction.Connect(
+    container->SelectedAction().Connect(
         this, [this](const std::shared_ptr<DeckIcon>& icon) { Select(icon); });
     return _scrollViewAnimateHeight->ResizeInstantly(*container);
 }
@@ -88,7 +88,11 @@ void UnitInfoCell::FillStats(const UnitData& unit, float health, int mana, float
 }
 
 void UnitInfoCell::Select(const std::shared_ptr<DeckIcon>& icon) {
-    const UnitData& unit = *dynamic_cast<const UnitCellObject&>(*icon).unitData;
+    SelectUnit(dynamic_cast<const UnitCellObject&>(*icon));
+}
+
+void UnitInfoCell::SelectUnit(const UnitCellObject& unitCellObject) {
+    const UnitData& unit = *unitCellObject.unitData;
     using enum DestructibleStatType;
     const float health = unit.ModifyStatValueBasedOnLevel(0, Health, unit.GetStatValue(Health));
     FillStats(unit, static_cast<float>(static_cast<int>(health)), unit.cost,
@@ -104,9 +108,17 @@ void SpellInfoCell::Describe(Fields<SpellInfoCell>& fields) {
 }
 GORATH_REGISTER(SpellInfoCell);
 
-void SpellInfoCell::Select(const std::shared_ptr<DeckIcon>& icon) {
-    const SpellData& spell = *dynamic_cast<const SpellCellObject&>(*icon).spellData;
+bool SpellInfoCell::SetCell(const std::shared_ptr<DeckRowObject>& container) {
     _amountOfManaTitle->text = Strings::Get("SPELLS_INFO_AMOUNT_TITLE");
+    return DeckInfoCell::SetCell(container);
+}
+
+void SpellInfoCell::Select(const std::shared_ptr<DeckIcon>& icon) {
+    SelectSpell(dynamic_cast<const SpellCellObject&>(*icon));
+}
+
+void SpellInfoCell::SelectSpell(const SpellCellObject& spellObject) {
+    const SpellData& spell = *spellObject.spellData;
     _amountOfMana->text = ToText(spell.orbCost());
     _labelInfoText->text = spell.localizedDescription();
     _labelName->text = spell.localizedName();

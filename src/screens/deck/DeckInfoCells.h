@@ -24,8 +24,8 @@ public:
     virtual void Init(ScrollView* scrollView);
     /// Binds a row item and shows its state at once. Returns false, so that the row is measured
     /// again.
-    bool SetCell(const std::shared_ptr<DeckRowObject>& container);
-    /// Fills the texts from an icon of the row.
+    virtual bool SetCell(const std::shared_ptr<DeckRowObject>& container);
+    /// Fills the texts from an icon of the row, through the select operation of the cell's kind.
     virtual void Select(const std::shared_ptr<DeckIcon>& icon) = 0;
     void AnimateResize(const std::shared_ptr<DeckRowObject>& row, Action<> callback);
 
@@ -42,6 +42,7 @@ class UnitInfoCell : public DeckInfoCell {
 public:
     static void Describe(Fields<UnitInfoCell>& fields);
     void Select(const std::shared_ptr<DeckIcon>& icon) override;
+    void SelectUnit(const UnitCellObject& unitCellObject);
 
 protected:
     void FillStats(const UnitData& unit, float health, int mana, float siege);
@@ -54,7 +55,10 @@ protected:
 class SpellInfoCell : public DeckInfoCell {
 public:
     static void Describe(Fields<SpellInfoCell>& fields);
+    /// Also sets the title of the mana amount.
+    bool SetCell(const std::shared_ptr<DeckRowObject>& container) override;
     void Select(const std::shared_ptr<DeckIcon>& icon) override;
+    void SelectSpell(const SpellCellObject& spellObject);
 
 private:
     Ref<Label> _labelName, _labelInfoText, _amountOfMana, _amountOfManaTitle;
@@ -71,6 +75,7 @@ public:
     void Init(ScrollView* scrollView) override;
     void SetStaticText();
     void Select(const std::shared_ptr<DeckIcon>& icon) override;
+    void SelectAncient(const AncientCellObject& ancientCellObject);
     void SetButtonContentActive(bool active);
     void ResetNrOfLevelIndicators(int nr);
     void SetLevel(int level);

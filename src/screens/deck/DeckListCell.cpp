@@ -50,7 +50,7 @@ Vector3 DeckListCell::GetCellPositionForIndex(int index, int max) const {
 bool DeckListCell::SetCell(const std::shared_ptr<DeckRowObject>& container) {
     _container = container;
     const bool measured = _infoCell->SetCell(container);
-    const DeckIcons icons = container->icons;
+    const DeckIcons icons = container->Icons();
     for (std::size_t index = 0; index < _cells.size(); ++index) {
         const Ref<DeckCell>& cell = _cells[index];
         const bool shown = index < icons.size();
@@ -59,16 +59,17 @@ bool DeckListCell::SetCell(const std::shared_ptr<DeckRowObject>& container) {
         cell->SetUpCell(icons[index]);
         if (icons[index]->Clicked) _infoCell->Select(icons[index]);
     }
+    if (_eventWidget) _eventWidget->UpdateAnchors();
     return measured;
 }
 
 void DeckListCell::OnClicked(const std::shared_ptr<DeckIcon>& clicked) {
     const std::shared_ptr<DeckRowObject> row = _container;
     if (!row) return;
-    row->SelectedAction(clicked);
-    if (!row->Expanded || clicked == row->current)
+    row->SelectedAction()(clicked);
+    if (!row->Expanded || clicked == row->Current())
         SafeInvoke(row->ExpandAndCloseAllOtherAction, row);
-    row->current = clicked;
+    row->Current() = clicked;
 }
 
 void DeckListCell::OnDestroy() {

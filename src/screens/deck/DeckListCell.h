@@ -15,7 +15,9 @@ class DeckInfoCell;
 class ScrollView;
 class Widget;
 
-/// A line of icon cells spread over the list's width, with its info row below.
+/// A line of icon cells spread over the list's width, with its info row below. The three lists'
+/// row views share this base, and with it one set of names for the row's widget, info cell, icon
+/// cells and bound item.
 class DeckListCell : public Component {
 public:
     static void Describe(Fields<DeckListCell>& fields);
@@ -25,6 +27,7 @@ public:
     Vector3 GetCellPositionForIndex(int index, int max) const;
     /// Binds a row item. Returns false, so that the row is measured again.
     bool SetCell(const std::shared_ptr<DeckRowObject>& container);
+    /// The tap handler given to the icon cells; each row view names it for its kind.
     void OnClicked(const std::shared_ptr<DeckIcon>& clicked);
 
     const Ref<DeckInfoCell>& infoCell() const { return _infoCell; }
@@ -47,15 +50,27 @@ private:
 /// The row views of the three lists differ only in their templates.
 class UnitListCell : public DeckListCell {
 public:
+    using UnitCellObject = gorath::UnitCellObject;
     static void Describe(Fields<UnitListCell>& fields) { fields.Base<DeckListCell>(); }
+    void OnUnitClicked(const std::shared_ptr<DeckIcon>& clickedUnit) { OnClicked(clickedUnit); }
 };
 class SpellListCell : public DeckListCell {
 public:
+    using SpellCellObject = gorath::SpellCellObject;
     static void Describe(Fields<SpellListCell>& fields) { fields.Base<DeckListCell>(); }
+    void OnSpellClicked(const std::shared_ptr<DeckIcon>& clickedSpell) { OnClicked(clickedSpell); }
 };
 class AncientListCell : public DeckListCell {
 public:
+    using AncientCellObject = gorath::AncientCellObject;
     static void Describe(Fields<AncientListCell>& fields) { fields.Base<DeckListCell>(); }
+    /// What the ancient container reads of its rows.
+    const Ref<DeckInfoCell>& ancientInfoCell() const { return infoCell(); }
+    const std::vector<Ref<DeckCell>>& currentAncientCells() const { return cells(); }
+    const std::shared_ptr<DeckRowObject>& ancientContainer() const { return container(); }
+    void OnAncientClicked(const std::shared_ptr<DeckIcon>& clickedAncient) {
+        OnClicked(clickedAncient);
+    }
 };
 
 }  // namespace gorath

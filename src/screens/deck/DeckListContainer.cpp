@@ -51,9 +51,9 @@ ContainerPtr DeckListAdapter::GetContainer(ContainerPtr container, int dataIndex
     row->ExpandAndCloseAllOtherAction = [this](std::shared_ptr<DeckRowObject> target) {
         CloseOtherExpanded(target);
     };
-    row->SelectedAction.Clear();
-    row->SelectedAction.Connect(this,
-                                [this](const std::shared_ptr<DeckIcon>& icon) { Select(icon); });
+    row->SelectedAction().Clear();
+    row->SelectedAction().Connect(this,
+                                  [this](const std::shared_ptr<DeckIcon>& icon) { Select(icon); });
     row->Index = dataIndex;
     container->isMeasured = container->tag.As<DeckListCell>()->SetCell(row);
     return container;
@@ -111,8 +111,8 @@ void DeckListContainer::Describe(Fields<DeckListContainer>& fields) {
 
 void DeckListContainer::Setup() {
     if (_adapter) return;
-    _adapter = std::make_unique<DeckListAdapter>(_contentList, _listView.get(), _headerPrefab.get(),
-                                                 _listCellPrefab.get(), _cellPrefab.get());
+    if (const Ref<Panel> root = _listView->rootPanel()) root->UpdateAnchors();
+    _adapter = CreateAdapter();
     _listView->SetAdapter(_adapter.get());
     Subscribe();
 }
@@ -126,49 +126,30 @@ void DeckListContainer::BlockListScreen(bool state) {
     if (_blockScrollCollider) _blockScrollCollider->SetActive(state);
 }
 
-void DeckListContainer::Rebuild(const DeckIcons& icons) {
+void DeckListContainer::PrepareRefresh() {
+    if (const Ref<Panel> root = _listView->rootPanel()) root->UpdateAnchors();
     BlockListScreen(false);
     _adapter->nrOfCells = GetNumberOfCellsThatCanFit();
-    SetListContent(_adapter->nrOfCells, icons);
 }
 
-void DeckListContainer::SetListContent(int nrOfCells, const DeckIcons& icons) {
-    _contentList.clear();
+void DeckListContainer::ShowIcons(int nrOfCells, const DeckIcons& icons) {
     const Ref<DeckListContainer> self(this);
     const auto block = [self](bool state) {
         if (self) self->BlockListScreen(state);
     };
-    _contentList =
-        deck::BuildEntries(Strings::Get(TitleKey()), icons, nrOfCells, block, BuyAction());
+    _contentList = BuildEntries(icons, nrOfCells, block);
     _listView->SetSelection(0, ContainerPivot::Top, 0);
 }
 
 namespace {
 
-/// The icons of a hero's units or spells, from one icon source.
-template <class Item, class Data>
-DeckIcons OrbIcons(const std::vector<std::shared_ptr<Data>>& orbs,
-                   const std::function<void(VAssetManager&, Action<UIOrbIconController*>)>& request,
-                   bool (TutorialManager::*unlocked)(int) const,
-                   bool (TutorialManager::*isNew)(int) const) {
-    const TutorialManager& tutorial = deck::Tutorial();
-    DeckIcons icons;
-    VAssetManager::GetAssets([&](VAssetManager& assets) {
-        request(assets, [&](UIOrbIconController* source) {
-            for (const auto& orb : orbs) {
-                const auto item = std::make_shared<Item>();
-                if constexpr (std::is_same_v<Item, UnitCellObject>)
-                    item->unitData = orb;
-                else
-                    item->spellData = orb;
-                item->unlocked = (tutorial.*unlocked)(orb->ID);
-                item->isNewInTheList = (tutorial.*isNew)(orb->ID);
-                item->texture = source ? source->GetSprite(orb->ID) : nullptr;
-                icons.push_back(item);
-            }
-        });
-    });
-    return icons;
+/// One icon from the source for each of these, in their order.
+template <class Orb>
+std::vector<std::shared_ptr<Sprite>> SpritesOf(const std::vector<std::shared_ptr<Orb>>& orbs,
+                                               const UIOrbIconController* source) {
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const auto& orb : orbs) sprites.push_back(source ? source->GetSprite(orb->ID) : nullptr);
+    return sprites;
 }
 
 }  // namespace
@@ -178,17 +159,52 @@ void UnitsSelectContainer::Describe(Fields<UnitsSelectContainer>& fields) {
 }
 GORATH_REGISTER(UnitsSelectContainer);
 
+std::unique_ptr<DeckListAdapter> UnitsSelectContainer::CreateAdapter() {
+    return std::make_unique<UnitsListAdapter>(_contentList, _listView.get(), _headerPrefab.get(),
+                                              _listCellPrefab.get(), _cellPrefab.get());
+}
+
 void UnitsSelectContainer::Subscribe() {
     deck::Profile().OnGorathSelectionChanged.Connect(this, &UnitsSelectContainer::UpdateScrollData);
 }
 
 void UnitsSelectContainer::UpdateScrollData(const std::shared_ptr<GorathSelection>& selection) {
-    const Gorath& hero = *selection->Gorath;
-    const auto request = [&hero](VAssetManager& assets, Action<UIOrbIconController*> done) {
-        assets.GetGorathUnitsIconsAsync(*hero.gorathData, std::move(done));
-    };
-    Rebuild(OrbIcons<UnitCellObject>(hero.units, request, &TutorialManager::IsUnitUnlocked,
-                                     &TutorialManager::IsUnitNew));
+    PrepareRefresh();
+    SetListContent(_adapter->nrOfCells, selection);
+}
+
+void UnitsSelectContainer::GetUnitTextures(const Gorath& gorath, const Action<Sprites>& callback) {
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        assets.GetGorathUnitsIconsAsync(*gorath.gorathData, [&](UIOrbIconController* source) {
+            SafeInvoke(callback, SpritesOf(gorath.units, source));
+        });
+    });
+}
+
+void UnitsSelectContainer::SetListContent(int nrOfCells,
+                                          const std::shared_ptr<GorathSelection>& selection) {
+    _contentList.clear();
+    const std::shared_ptr<const Gorath> hero = selection->Gorath;
+    GetUnitTextures(*hero, [self = Ref(this), hero, nrOfCells](const Sprites& sprites) {
+        if (!self) return;
+        const TutorialManager& tutorial = deck::Tutorial();
+        DeckIcons icons;
+        for (std::size_t index = 0; index < hero->units.size(); ++index) {
+            const auto item = std::make_shared<UnitCellObject>();
+            item->unitData = hero->units[index];
+            item->unlocked = tutorial.IsUnitUnlocked(item->Id());
+            item->isNewInTheList = tutorial.IsUnitNew(item->Id());
+            item->unitTexture = sprites.at(index);
+            icons.push_back(item);
+        }
+        self->ShowIcons(nrOfCells, icons);
+    });
+}
+
+std::vector<DeckEntry> UnitsSelectContainer::BuildEntries(const DeckIcons& icons, int nrOfCells,
+                                                          const Action<bool>& block) {
+    return deck::BuildEntries<UnitsHeader, UnitCellContainerObject>(
+        Strings::Get("UNIT_SCREEN_STANDARD"), icons, nrOfCells, block);
 }
 
 void SpellsSelectContainer::Describe(Fields<SpellsSelectContainer>& fields) {
@@ -196,18 +212,54 @@ void SpellsSelectContainer::Describe(Fields<SpellsSelectContainer>& fields) {
 }
 GORATH_REGISTER(SpellsSelectContainer);
 
+std::unique_ptr<DeckListAdapter> SpellsSelectContainer::CreateAdapter() {
+    return std::make_unique<SpellsListAdapter>(_contentList, _listView.get(), _headerPrefab.get(),
+                                               _listCellPrefab.get(), _cellPrefab.get());
+}
+
 void SpellsSelectContainer::Subscribe() {
     deck::Profile().OnGorathSelectionChanged.Connect(this,
                                                      &SpellsSelectContainer::UpdateScrollData);
 }
 
 void SpellsSelectContainer::UpdateScrollData(const std::shared_ptr<GorathSelection>& selection) {
-    const auto request = [](VAssetManager& assets, Action<UIOrbIconController*> done) {
-        assets.GetSpellIconsAsync(std::move(done));
-    };
-    Rebuild(OrbIcons<SpellCellObject>(selection->Gorath->spells, request,
-                                      &TutorialManager::IsSpellUnlocked,
-                                      &TutorialManager::IsSpellNew));
+    PrepareRefresh();
+    SetListContent(_adapter->nrOfCells, selection);
+}
+
+void SpellsSelectContainer::GetSpellsTextures(const Gorath& gorath,
+                                              const Action<Sprites>& callback) {
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        assets.GetSpellIconsAsync([&](UIOrbIconController* source) {
+            SafeInvoke(callback, SpritesOf(gorath.spells, source));
+        });
+    });
+}
+
+void SpellsSelectContainer::SetListContent(int nrOfCells,
+                                           const std::shared_ptr<GorathSelection>& selection) {
+    _contentList.clear();
+    const std::shared_ptr<const Gorath> hero = selection->Gorath;
+    GetSpellsTextures(*hero, [self = Ref(this), hero, nrOfCells](const Sprites& sprites) {
+        if (!self) return;
+        const TutorialManager& tutorial = deck::Tutorial();
+        DeckIcons icons;
+        for (std::size_t index = 0; index < hero->spells.size(); ++index) {
+            const auto item = std::make_shared<SpellCellObject>();
+            item->spellData = hero->spells[index];
+            item->unlocked = tutorial.IsSpellUnlocked(item->Id());
+            item->isNewInTheList = tutorial.IsSpellNew(item->Id());
+            item->spellTexture = sprites.at(index);
+            icons.push_back(item);
+        }
+        self->ShowIcons(nrOfCells, icons);
+    });
+}
+
+std::vector<DeckEntry> SpellsSelectContainer::BuildEntries(const DeckIcons& icons, int nrOfCells,
+                                                           const Action<bool>& block) {
+    return deck::BuildEntries<SpellsHeader, SpellCellContainerObject>(
+        Strings::Get("SPELL_SCREEN_STANDARD"), icons, nrOfCells, block);
 }
 
 }  // namespace gorath

@@ -18,10 +18,12 @@ class DeckListCell;
 class GameObject;
 class Label;
 class ScrollView;
+class Sprite;
 class Widget;
+struct Gorath;
 
 /// Hands the deck's header and icon rows to the list view, and keeps its selection and the row
-/// that is open.
+/// that is open. The three lists' adapters derive from it and share its templates' names.
 class DeckListAdapter : public ListAdapter<DeckEntry> {
 public:
     DeckListAdapter(std::vector<DeckEntry>& list, ScrollView* view, const GameObject* header,
@@ -35,7 +37,8 @@ public:
     /// 0 for the header, 1 for a row, -1 for no item.
     int GetModelType(int index) const override;
     ContainerPtr GetContainer(ContainerPtr container, int dataIndex, bool isMeasurePass) override;
-    /// Selects an icon, or deselects it when it is the selected one.
+    /// Selects an icon, or deselects it when it is the selected one. Each list's adapter gives
+    /// this toggle its own name (`SelectUnit`, `SelectSpell`, `SelectAncient`).
     void Select(const std::shared_ptr<DeckIcon>& cell);
     /// Opens a closed row once the open one has closed, or closes an open one.
     void CloseOtherExpanded(const std::shared_ptr<DeckRowObject>& obj, Action<> done = {});
@@ -52,7 +55,8 @@ private:
     const DeckCell* cellPrefab;
 };
 
-/// One tab of the deck: a list of icons in rows, rebuilt whole from the profile's events.
+/// One tab of the deck: a list of icons in rows, rebuilt whole from the profile's events. The three
+/// containers share this base, and with it one set of names for their list view and templates.
 class DeckListContainer : public Component {
 public:
     static void Describe(Fields<DeckListContainer>& fields);
@@ -63,8 +67,6 @@ public:
     int GetNumberOfCellsThatCanFit() const;
     /// Enables the cover that swallows taps on the list.
     void BlockListScreen(bool state);
-    /// Rebuilds the list from these icons and returns it to the top.
-    void SetListContent(int nrOfCells, const DeckIcons& icons);
 
     const Ref<ScrollView>& listView() const { return _listView; }
     DeckListAdapter& adapter() const { return *_adapter; }
@@ -72,11 +74,17 @@ public:
     const Ref<GameObject>& blockScrollCollider() const { return _blockScrollCollider; }
 
 protected:
-    /// Refreshes the list from the profile's current state.
-    void Rebuild(const DeckIcons& icons);
+    using Sprites = std::vector<std::shared_ptr<Sprite>>;
+
+    /// The first steps of every refresh: the panel's anchors, the cover, the icons to a row.
+    void PrepareRefresh();
+    /// Builds the rows from these icons, `nrOfCells` to a row, and returns the list to the top.
+    void ShowIcons(int nrOfCells, const DeckIcons& icons);
+    virtual std::unique_ptr<DeckListAdapter> CreateAdapter() = 0;
     virtual void Subscribe() = 0;
-    virtual std::string TitleKey() const = 0;
-    virtual Action<AncientUnitSelection> BuyAction() { return {}; }
+    /// The header and rows of this list's own kinds.
+    virtual std::vector<DeckEntry> BuildEntries(const DeckIcons& icons, int nrOfCells,
+                                                const Action<bool>& block) = 0;
 
     Ref<ScrollView> _listView;
     Ref<GameObject> _headerPrefab;
@@ -92,23 +100,48 @@ struct GorathSelection;
 /// The selected hero's units.
 class UnitsSelectContainer : public DeckListContainer {
 public:
+    class UnitsListAdapter : public DeckListAdapter {
+    public:
+        using IUnitCellContainer = gorath::IUnitCellContainer;
+        using UnitCellContainerObject = gorath::UnitCellContainerObject;
+        using DeckListAdapter::DeckListAdapter;
+        void SelectUnit(const std::shared_ptr<DeckIcon>& cell) { Select(cell); }
+    };
+
     static void Describe(Fields<UnitsSelectContainer>& fields);
     void UpdateScrollData(const std::shared_ptr<GorathSelection>& selection);
+    void SetListContent(int nrOfCells, const std::shared_ptr<GorathSelection>& selection);
+    /// One icon for each of the hero's units, in their order; null for one the source lacks.
+    static void GetUnitTextures(const Gorath& gorath, const Action<Sprites>& callback);
 
 private:
+    std::unique_ptr<DeckListAdapter> CreateAdapter() override;
     void Subscribe() override;
-    std::string TitleKey() const override { return "UNIT_SCREEN_STANDARD"; }
+    std::vector<DeckEntry> BuildEntries(const DeckIcons& icons, int nrOfCells,
+                                        const Action<bool>& block) override;
 };
 
 /// The selected hero's spells.
 class SpellsSelectContainer : public DeckListContainer {
 public:
+    class SpellsListAdapter : public DeckListAdapter {
+    public:
+        using SpellCellContainerObject = gorath::SpellCellContainerObject;
+        using DeckListAdapter::DeckListAdapter;
+        void SelectSpell(const std::shared_ptr<DeckIcon>& cell) { Select(cell); }
+    };
+
     static void Describe(Fields<SpellsSelectContainer>& fields);
     void UpdateScrollData(const std::shared_ptr<GorathSelection>& selection);
+    void SetListContent(int nrOfCells, const std::shared_ptr<GorathSelection>& selection);
+    /// One icon for each of the hero's spells, in their order; null for one the source lacks.
+    static void GetSpellsTextures(const Gorath& gorath, const Action<Sprites>& callback);
 
 private:
+    std::unique_ptr<DeckListAdapter> CreateAdapter() override;
     void Subscribe() override;
-    std::string TitleKey() const override { return "SPELL_SCREEN_STANDARD"; }
+    std::vector<DeckEntry> BuildEntries(const DeckIcons& icons, int nrOfCells,
+                                        const Action<bool>& block) override;
 };
 
 }  // namespace gorath

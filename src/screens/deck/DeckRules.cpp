@@ -20,25 +20,6 @@ Vector3 CellPosition(int index, int max, float rowWidth, float cellWidth) {
     return {i * cellWidth + (cellWidth / 2 - rowWidth / 2) + (i + 1) * gap, 0, 0};
 }
 
-std::vector<DeckEntry> BuildEntries(const std::string& title, const DeckIcons& icons, int perRow,
-                                    const Action<bool>& block,
-                                    const Action<AncientUnitSelection>& buy) {
-    const auto header = std::make_shared<DeckHeader>();
-    header->TypeText = title;
-    std::vector<DeckEntry> entries{header};
-    perRow = std::max(perRow, 1);
-    for (std::size_t start = 0; start < icons.size(); start += perRow) {
-        const auto row = std::make_shared<DeckRowObject>();
-        const auto end = std::min(icons.size(), start + perRow);
-        row->icons.assign(icons.begin() + static_cast<std::ptrdiff_t>(start),
-                          icons.begin() + static_cast<std::ptrdiff_t>(end));
-        row->blockScreenAction = block;
-        row->OnBuyUpgradeButtonClicked = buy;
-        entries.push_back(row);
-    }
-    return entries;
-}
-
 std::string StatText(float value) {
     return ToText(value);
 }

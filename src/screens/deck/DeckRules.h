@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <concepts>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/math/Vector3.h"
 #include "screens/deck/DeckItems.h"
@@ -16,9 +20,23 @@ int CellsThatFit(float panelWidth, float cellWidth);
 Vector3 CellPosition(int index, int max, float rowWidth, float cellWidth);
 
 /// A header, then the icons `perRow` at a time; the last row may be short.
+template <std::derived_from<DeckHeader> Header, std::derived_from<DeckRowObject> Row>
 std::vector<DeckEntry> BuildEntries(const std::string& title, const DeckIcons& icons, int perRow,
-                                    const Action<bool>& block,
-                                    const Action<AncientUnitSelection>& buy = {});
+                                    const Action<bool>& block) {
+    const auto header = std::make_shared<Header>();
+    header->TypeText = title;
+    std::vector<DeckEntry> entries{header};
+    perRow = std::max(perRow, 1);
+    for (std::size_t start = 0; start < icons.size(); start += perRow) {
+        const auto row = std::make_shared<Row>();
+        const auto end = std::min(icons.size(), start + perRow);
+        row->Icons().assign(icons.begin() + static_cast<std::ptrdiff_t>(start),
+                            icons.begin() + static_cast<std::ptrdiff_t>(end));
+        row->blockScreenAction = block;
+        entries.push_back(row);
+    }
+    return entries;
+}
 
 /// A number as players read it: up to seven digits, without trailing zeros.
 std::string StatText(float value);

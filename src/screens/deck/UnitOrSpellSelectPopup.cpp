@@ -1,12 +1,14 @@
 #include "screens/deck/UnitOrSpellSelectPopup.h"
 
 #include "base/reflect/Fields.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/text/Strings.h"
 #include "screens/deck/AncientsSelectContainer.h"
 #include "screens/deck/DeckServices.h"
+#include "ui/framework/buttons/AbstractUIButtonStateHandler.h"
 
 namespace gorath {
 
@@ -14,17 +16,23 @@ namespace {
 
 constexpr const char* unitsBadgeKey = "unitsButtonNotifcationsShow";
 
+Ref<Button> ButtonOf(const Component& handler) {
+    return handler.gameObject()->GetComponent<Button>();
+}
+
+void SetTabLabel(const Component& handler, const char* key) {
+    handler.transform()->FindDescendant("Label")->gameObject()->GetComponent<Label>()->text =
+        Strings::Get(key);
+}
+
 }  // namespace
 
 void UnitOrSpellSelectPopup::Describe(Fields<UnitOrSpellSelectPopup>& fields) {
     using P = UnitOrSpellSelectPopup;
     fields.Base<FrontScreenPopup>();
-    fields.Add("unitTab", &P::_unitTab);
-    fields.Add("spellTab", &P::_spellTab);
-    fields.Add("ancientTab", &P::_ancientTab);
-    fields.Add("unitTabLabel", &P::_unitTabLabel);
-    fields.Add("spellTabLabel", &P::_spellTabLabel);
-    fields.Add("ancientTabLabel", &P::_ancientTabLabel);
+    fields.Add("_btnStateHandlerUnit", &P::_btnStateHandlerUnit);
+    fields.Add("_btnStateHandlerSpell", &P::_btnStateHandlerSpell);
+    fields.Add("_btnStateHandlerAncient", &P::_btnStateHandlerAncient);
     fields.Add("unitContainer", &P::_unitContainer);
     fields.Add("spellContainer", &P::_spellContainer);
     fields.Add("ancientsContainer", &P::_ancientsContainer);
@@ -36,6 +44,9 @@ GORATH_REGISTER(UnitOrSpellSelectPopup);
 
 void UnitOrSpellSelectPopup::Init() {
     FrontScreenPopup::Init();
+    _unitTab = ButtonOf(*_btnStateHandlerUnit);
+    _spellTab = ButtonOf(*_btnStateHandlerSpell);
+    _ancientTab = ButtonOf(*_btnStateHandlerAncient);
     _unitContainer->Setup();
     _spellContainer->Setup();
     _ancientsContainer->Setup();
@@ -51,9 +62,9 @@ void UnitOrSpellSelectPopup::Init() {
              if (ancients) ancients->Show(selected);
          }}});
     _tabGroup->OnButtonPressed.Connect(this, &UnitOrSpellSelectPopup::ButtonClicked);
-    _unitTabLabel->text = Strings::Get("UNIT_OR_SPELL_SELECT_POPUP_UNITS_TAB");
-    _spellTabLabel->text = Strings::Get("UNIT_OR_SPELL_SELECT_POPUP_SPELLS_TAB");
-    _ancientTabLabel->text = Strings::Get("UNIT_OR_SPELL_SELECT_POPUP_ANCIENTS_TAB");
+    SetTabLabel(*_btnStateHandlerUnit, "UNIT_OR_SPELL_SELECT_POPUP_UNITS_TAB");
+    SetTabLabel(*_btnStateHandlerSpell, "UNIT_OR_SPELL_SELECT_POPUP_SPELLS_TAB");
+    SetTabLabel(*_btnStateHandlerAncient, "UNIT_OR_SPELL_SELECT_POPUP_ANCIENTS_TAB");
 }
 
 void UnitOrSpellSelectPopup::Show(PopupAction callback, Action<> OnCelebrationFlowCheck) {

@@ -8,6 +8,7 @@
 
 namespace gorath {
 
+class AbstractUIButtonStateHandler;
 class AncientsSelectContainer;
 class Button;
 class Label;
@@ -37,14 +38,17 @@ public:
     }
 
 private:
-    Ref<Button> _unitTab, _spellTab, _ancientTab;
-    Ref<Label> _unitTabLabel, _spellTabLabel, _ancientTabLabel;
+    /// The three tabs, each with its button and label.
+    Ref<AbstractUIButtonStateHandler> _btnStateHandlerUnit, _btnStateHandlerSpell,
+        _btnStateHandlerAncient;
     Ref<UnitsSelectContainer> _unitContainer;
     Ref<SpellsSelectContainer> _spellContainer;
     Ref<AncientsSelectContainer> _ancientsContainer;
     Ref<GameObject> _tutorialLock;
     Ref<Label> _tutorialLockTitle, _tutorialLockMessage;
     std::unique_ptr<UITabGroup> _tabGroup;
+    /// The tabs' buttons, taken from their handlers when the popup is made.
+    Ref<Button> _unitTab, _spellTab, _ancientTab;
 };
 
 }  // namespace gorath

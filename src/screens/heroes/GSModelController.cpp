@@ -15,6 +15,16 @@ void GSModelController::Describe(Fields<GSModelController>& fields) {
 }
 GORATH_REGISTER(GSModelController);
 
+void GSModelController::Init(const GorathData* hero) {
+    gorathData = hero;
+    gorathSkinData = nullptr;
+    CoLoadMesh(SkinChangeVFXIntensity::None);
+}
+
+void GSModelController::LoadMesh() {
+    CoLoadMesh(SkinChangeVFXIntensity::None);
+}
+
 void GSModelController::CoLoadMesh(SkinChangeVFXIntensity vfxIntensity) {
     if (status == LoadStatus::Loading) {
         Log::Error("Loading mesh for model " + std::to_string(gorathData ? gorathData->ID : -1) +
@@ -50,7 +60,7 @@ void GSModelController::LoadMeshNow(SkinChangeVFXIntensity vfxIntensity) {
     model->SetLocalEulerAngles(hero.normalizedRotation);
     if (const auto animation = skinController->GetComponent<GorathAnimationController>()) {
         animation->Init(hero.ID);
-        animation->TriggerAnimationState(GorathState::MenuIdle);
+        animation->TriggerAnimationState(GorathState::Idle);
     }
     status = LoadStatus::Loaded;
     if (gorathSkinData) CoLoadTexture(vfxIntensity);
@@ -74,17 +84,28 @@ void GSModelController::CoLoadTexture(SkinChangeVFXIntensity vfxIntensity) {
         return;
     }
     status = LoadStatus::Loading;
+    tempIsSkinLoaded = false;
     const Ref<GSModelController> self = this;
     skinController->ActivateSkin(
         loading->skinID,
-        [self, loading] {
-            if (!self) return;
-            self->status = LoadStatus::Loaded;
-            if (self->gorathSkinData != loading) {
-                self->CoLoadTexture(SkinChangeVFXIntensity::FlashColorAndParticles);
-            }
+        [self] {
+            if (self) self->SkinIsLoaded();
         },
         vfxIntensity);
+    // A skin already worn is reported at once, and needs no wait.
+    if (!FinishSkinLoad(loading)) StartTask(WaitForSkin(loading));
+}
+
+Task GSModelController::WaitForSkin(std::shared_ptr<GorathSkinData> loading) {
+    while (!FinishSkinLoad(loading)) co_await NextFrame();
+}
+
+bool GSModelController::FinishSkinLoad(const std::shared_ptr<GorathSkinData>& loading) {
+    if (!tempIsSkinLoaded) return false;
+    tempIsSkinLoaded = false;
+    status = LoadStatus::Loaded;
+    if (gorathSkinData != loading) CoLoadTexture(SkinChangeVFXIntensity::FlashColorAndParticles);
+    return true;
 }
 
 void GSModelController::ShowCelebrationAnimation() {

@@ -4,6 +4,8 @@
 
 #include "base/Action.h"
 #include "base/Event.h"
+#include "base/math/Color.h"
+#include "base/math/Vector3.h"
 #include "battle/presentation/scenery/heroes/GorathSkinController.h"
 #include "engine/scene/Component.h"
 
@@ -20,6 +22,11 @@ public:
 
     enum class LoadStatus { Unloaded = 0, Loading = 1, Loaded = 2 };
 
+    /// Sets the hero, forgets any skin and loads the model. The carousel's slot does this work
+    /// itself.
+    void Init(const GorathData* hero);
+    void LoadMesh();
+
     /// Starts the model load, which begins in the next frame. A second one while the first runs
     /// is refused with a logged error.
     void CoLoadMesh(SkinChangeVFXIntensity vfxIntensity);
@@ -27,21 +34,35 @@ public:
     void LoadTexture(const std::shared_ptr<GorathSkinData>& skin,
                      SkinChangeVFXIntensity vfxIntensity);
     void ShowCelebrationAnimation();
+    /// The skin controller's completion of a skin load.
+    void SkinIsLoaded() { tempIsSkinLoaded = true; }
 
     /// Covers both the model load and every skin load: `Loaded` means idle with a model.
     LoadStatus meshLoadStatus() const { return status; }
+    /// Skins count under `meshLoadStatus`; this one never leaves `Unloaded`.
+    LoadStatus textureLoadStatus() const { return LoadStatus::Unloaded; }
 
     Event<const std::shared_ptr<GorathSkinData>&> OnSkinChanged;
     Ref<GorathSkinController> skinController;
     const GorathData* gorathData = nullptr;
     /// The skin asked for last: shown, being loaded, or waiting for the running load.
     std::shared_ptr<GorathSkinData> gorathSkinData;
+    /// Neither is read: the model fades in with its skin, and sits where the hero's own
+    /// placement puts it.
+    Color fadeOnLoadColor = Color::white;
+    Vector3 defaultLocalPosition;
 
 private:
     void LoadMeshNow(SkinChangeVFXIntensity vfxIntensity);
     void CoLoadTexture(SkinChangeVFXIntensity vfxIntensity);
+    /// Looks once a frame whether the skin is on.
+    Task WaitForSkin(std::shared_ptr<GorathSkinData> loading);
+    /// Ends the load of `loading` once the skin controller has reported it, and loads the skin
+    /// asked for meanwhile; false while the load runs.
+    bool FinishSkinLoad(const std::shared_ptr<GorathSkinData>& loading);
 
     LoadStatus status = LoadStatus::Unloaded;
+    bool tempIsSkinLoaded = false;
 };
 
 }  // namespace gorath

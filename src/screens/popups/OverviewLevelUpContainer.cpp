@@ -48,7 +48,7 @@ void OverviewLevelUpContainer::UpdateLevel(const PlayerLevels& levels) {
 
     std::string names;
     for (const auto& reward : next.rewards) {
-        if (!names.empty()) names += ",";
+        if (!names.empty()) names += ", ";
         names += Format(reward->RewardTitle(), reward->GetAmountAsString());
     }
     _lblRewardAmountAndName->text = names;

@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/text/Format.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -51,9 +52,14 @@ TEST_F(DailyChallengePopupTest, ItsRewardsShowOnceTheBackgroundHasFadedIn) {
     StepSeconds(0.5);
     ASSERT_TRUE(popup->_mainContainer->activeSelf());
 
-    const std::string name = popup->_rewardName->text;
-    EXPECT_EQ(std::ranges::count(name, ','), 2) << name;
-    EXPECT_THAT(name, testing::HasSubstr("150"));
+    // A list that reads as one: a comma and a space between the names.
+    const auto title = [](const std::shared_ptr<RewardItem>& reward) {
+        return Format(reward->RewardTitle(), reward->GetAmountAsString());
+    };
+    EXPECT_EQ(popup->_rewardName->text, title(challenge.rewards[0]) + ", " +
+                                            title(challenge.rewards[1]) + ", " +
+                                            title(challenge.rewards[2]));
+    EXPECT_THAT(popup->_rewardName->text, testing::HasSubstr("150"));
     const auto& slots = popup->transform()->FindDescendant("Three");
     for (const char* slot : {"A", "B", "C"}) EXPECT_EQ(slots->Find(slot)->childCount(), 1) << slot;
     // No video is ready, so the claim stands alone.

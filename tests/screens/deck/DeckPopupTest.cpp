@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <functional>
+#include <ranges>
+#include <type_traits>
+
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -18,7 +23,7 @@ int IconCount(const DeckListContainer& list) {
     int count = 0;
     for (const DeckEntry& entry : list.contentList())
         if (const auto row = std::dynamic_pointer_cast<DeckRowObject>(entry))
-            count += static_cast<int>(row->icons.size());
+            count += static_cast<int>(row->Icons().size());
     return count;
 }
 
@@ -30,16 +35,29 @@ TEST_F(DeckPopupTest, EachTabListsTheHerosOrbsOrThePlayersAncientsUnderItsTitle)
         std::size_t count;
         const char* title;
         const char* titleCell;
+        /// Each list's items are of its own kinds.
+        std::function<bool(const DeckEntry&)> isHeader, isRow;
+    };
+    const auto is = []<class T>(std::type_identity<T>) {
+        return
+            [](const DeckEntry& entry) { return std::dynamic_pointer_cast<T>(entry) != nullptr; };
     };
     for (const Tab& tab :
-         {Tab{*popup.units(), hero.units.size(), "UNIT_SCREEN_STANDARD", "TextCellUnitsList"},
-          Tab{*popup.spells(), hero.spells.size(), "SPELL_SCREEN_STANDARD", "TextCellSpellsList"},
+         {Tab{*popup.units(), hero.units.size(), "UNIT_SCREEN_STANDARD", "TextCellUnitsList",
+              is(std::type_identity<UnitsHeader>{}),
+              is(std::type_identity<UnitCellContainerObject>{})},
+          Tab{*popup.spells(), hero.spells.size(), "SPELL_SCREEN_STANDARD", "TextCellSpellsList",
+              is(std::type_identity<SpellsHeader>{}),
+              is(std::type_identity<SpellCellContainerObject>{})},
           Tab{*popup.ancients(), model().AncientUnitSelections.size(), "ANCIENT_SCREEN_STANDARD",
-              "TextCellAncientsList"}}) {
+              "TextCellAncientsList", is(std::type_identity<AncientsHeader>{}),
+              is(std::type_identity<AncientCellContainerObject>{})}}) {
         SCOPED_TRACE(tab.title);
         ASSERT_FALSE(tab.list.contentList().empty());
         const auto header = std::dynamic_pointer_cast<DeckHeader>(tab.list.contentList()[0]);
         ASSERT_TRUE(header);
+        EXPECT_TRUE(tab.isHeader(header));
+        EXPECT_TRUE(std::ranges::all_of(tab.list.contentList() | std::views::drop(1), tab.isRow));
         EXPECT_EQ(header->TypeText, Strings::Get(tab.title));
         // Its row is the list's own title cell, as wide as the list, showing the title as it is.
         const ContainerPtr row = tab.list.adapter().GetContainer(nullptr, 0, false);
@@ -56,10 +74,10 @@ TEST_F(DeckPopupTest, EachTabListsTheHerosOrbsOrThePlayersAncientsUnderItsTitle)
                   1 + (static_cast<int>(tab.count) + perRow - 1) / perRow);
     }
     const auto firstRow =
-        std::dynamic_pointer_cast<DeckRowObject>(popup.units()->contentList().at(1));
-    const auto& first = dynamic_cast<const UnitCellObject&>(*firstRow->icons.at(0));
+        std::dynamic_pointer_cast<UnitCellContainerObject>(popup.units()->contentList().at(1));
+    const auto& first = dynamic_cast<const UnitCellObject&>(*firstRow->units.at(0));
     EXPECT_EQ(first.unitData, hero.units.at(0));
-    EXPECT_TRUE(first.texture) << "the hero's icon source knows its units";
+    EXPECT_TRUE(first.unitTexture) << "the hero's icon source knows its units";
 }
 
 TEST_F(DeckPopupTest, AfterTheTutorialTheFirstOpeningShowsTheAncientsUnlessTheTutorialWasSkipped) {

@@ -17,7 +17,7 @@ protected:
         return std::dynamic_pointer_cast<DeckRowObject>(list.contentList().at(index));
     }
     static const UnitData& UnitOf(const DeckListContainer& list, int row, int icon) {
-        return *dynamic_cast<const UnitCellObject&>(*Row(list, row)->icons.at(icon)).unitData;
+        return *dynamic_cast<const UnitCellObject&>(*Row(list, row)->Icons().at(icon)).unitData;
     }
 
     /// Drags the list by `distance` upward, over `seconds`; a short drag flings it.
@@ -43,7 +43,7 @@ TEST_F(DeckRowsTest, ATapSelectsAnIconAndOpensItsRowWithItsFigures) {
     StepSeconds(1);
     EXPECT_FALSE(list.blockScrollCollider()->activeSelf());
     EXPECT_TRUE(Row(list, 1)->Expanded);
-    EXPECT_TRUE(Row(list, 1)->icons[0]->Clicked);
+    EXPECT_TRUE(Row(list, 1)->Icons()[0]->Clicked);
     const UnitData& first = UnitOf(list, 1, 0);
     EXPECT_TRUE(IsShown(first.localizedName()));
     EXPECT_TRUE(IsShown(first.localizedDescription()));
@@ -52,14 +52,14 @@ TEST_F(DeckRowsTest, ATapSelectsAnIconAndOpensItsRowWithItsFigures) {
     TapIcon(list, 1, 1);
     StepSeconds(1);
     EXPECT_TRUE(Row(list, 1)->Expanded) << "another icon of the open row keeps it open";
-    EXPECT_FALSE(Row(list, 1)->icons[0]->Clicked);
-    EXPECT_TRUE(Row(list, 1)->icons[1]->Clicked);
+    EXPECT_FALSE(Row(list, 1)->Icons()[0]->Clicked);
+    EXPECT_TRUE(Row(list, 1)->Icons()[1]->Clicked);
     EXPECT_TRUE(IsShown(UnitOf(list, 1, 1).localizedDescription()));
 
     TapIcon(list, 1, 1);
     StepSeconds(1);
     EXPECT_FALSE(Row(list, 1)->Expanded) << "the selected icon again closes its row";
-    EXPECT_FALSE(Row(list, 1)->icons[1]->Clicked);
+    EXPECT_FALSE(Row(list, 1)->Icons()[1]->Clicked);
     EXPECT_FALSE(IsShown(UnitOf(list, 1, 1).localizedDescription()));
 }
 
@@ -73,15 +73,15 @@ TEST_F(DeckRowsTest, OpeningAnotherRowClosesTheOpenOneFirst) {
     StepSeconds(2);
     EXPECT_FALSE(Row(list, 1)->Expanded);
     EXPECT_TRUE(Row(list, 2)->Expanded);
-    EXPECT_TRUE(Row(list, 2)->icons[0]->Clicked);
-    EXPECT_FALSE(Row(list, 1)->icons[0]->Clicked);
+    EXPECT_TRUE(Row(list, 2)->Icons()[0]->Clicked);
+    EXPECT_FALSE(Row(list, 1)->Icons()[0]->Clicked);
     EXPECT_EQ(list.adapter().expandedObjects.size(), 1u);
 }
 
 TEST_F(DeckRowsTest, OpeningARowThatIsNotLaidOutIsDoneAtOnce) {
     // A row far down the list has no cell to animate it; whoever waits to open it goes on.
     UnitsSelectContainer& list = OpenUnits();
-    const auto row = std::make_shared<DeckRowObject>();
+    const auto row = std::make_shared<UnitCellContainerObject>();
     bool isDone = false;
     list.adapter().CloseOtherExpanded(row, [&] { isDone = true; });
     EXPECT_TRUE(isDone);
@@ -121,7 +121,7 @@ TEST_F(DeckRowsTest, TheListScrollsByDragAndFlingAndRowsShownByScrollingWork) {
     TapIcon(list, last, 0);
     StepSeconds(1);
     EXPECT_TRUE(Row(list, last)->Expanded);
-    EXPECT_TRUE(Row(list, last)->icons[0]->Clicked);
+    EXPECT_TRUE(Row(list, last)->Icons()[0]->Clicked);
 }
 
 TEST_F(DeckRowsTest, ARowViewReusedForAnotherItemMeasuresAsThatItemIsOpenOrClosed) {

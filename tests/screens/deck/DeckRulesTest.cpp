@@ -23,7 +23,9 @@ TEST(DeckRulesTest, IconsPerRowAndTheirPlaces) {
 struct Numbered : DeckIcon {
     explicit Numbered(int id) : id(id) {}
     int Id() const override { return id; }
+    std::shared_ptr<Sprite>& Texture() override { return texture; }
     int id;
+    std::shared_ptr<Sprite> texture;
 };
 
 TEST(DeckRulesTest, RowsHoldAsManyIconsAsFitAndOnlyTheLastIsShort) {
@@ -37,14 +39,15 @@ TEST(DeckRulesTest, RowsHoldAsManyIconsAsFitAndOnlyTheLastIsShort) {
         DeckIcons icons;
         for (int id = 0; id < c.icons; ++id) icons.push_back(std::make_shared<Numbered>(id));
         int blocked = 0;
-        const auto entries = deck::BuildEntries("Units", icons, c.perRow, [&](bool) { ++blocked; });
+        const auto entries = deck::BuildEntries<UnitsHeader, UnitCellContainerObject>(
+            "Units", icons, c.perRow, [&](bool) { ++blocked; });
         ASSERT_EQ(entries.size(), 1 + c.rows.size());
         EXPECT_EQ(std::dynamic_pointer_cast<DeckHeader>(entries[0])->TypeText, "Units");
         int next = 0;
         for (std::size_t row = 0; row < c.rows.size(); ++row) {
-            const auto& line = dynamic_cast<const DeckRowObject&>(*entries[row + 1]);
-            ASSERT_EQ(line.icons.size(), c.rows[row]);
-            for (const auto& icon : line.icons) EXPECT_EQ(icon->Id(), next++);
+            const auto& line = dynamic_cast<const UnitCellContainerObject&>(*entries[row + 1]);
+            ASSERT_EQ(line.units.size(), c.rows[row]);
+            for (const auto& icon : line.units) EXPECT_EQ(icon->Id(), next++);
             line.blockScreenAction(true);
         }
         EXPECT_EQ(blocked, std::ssize(c.rows));

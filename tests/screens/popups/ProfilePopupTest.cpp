@@ -1,6 +1,10 @@
 #include <string>
+#include <vector>
 
+#include "base/text/Format.h"
+#include "base/text/Str.h"
 #include "engine/widgets/Label.h"
+#include "gamedata/GameData.h"
 #include "gamedata/GorathExtensions.h"
 #include "gamedata/meta/Claimables.h"
 #include "gamedata/meta/EnumProperties.h"
@@ -295,7 +299,12 @@ TEST_F(ProfilePopupTest, TheNextLevelShowsItsNumberAndItsRewards) {
     Tap("Tabs/LevelUp");
     const int level = profile().Model->levels.at(ExperienceType::Normal).level;
     EXPECT_EQ(Text("Medallion/Number"), std::to_string(level + 1 + 1));
-    EXPECT_FALSE(Text("LevelUp/Next/Rewards").empty());
+    std::vector<std::string> names;
+    for (const auto& reward :
+         GameData::current()->GetUpperBoundLevel(profile().Model->levels).rewards)
+        names.push_back(Format(reward->RewardTitle(), reward->GetAmountAsString()));
+    ASSERT_GE(names.size(), 2u) << "the next level should name more than one reward";
+    EXPECT_EQ(Text("LevelUp/Next/Rewards"), Str::Join(names, ", "));
     EXPECT_TRUE(IsShown("Next level:"));
 }
 

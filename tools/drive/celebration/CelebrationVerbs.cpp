@@ -46,6 +46,7 @@ std::vector<std::shared_ptr<RewardItem>> EveryKind() {
             std::make_shared<SkillRewardItem>(1),
             gift,
             std::make_shared<ConsumableRewardItem>(ConsumableConstants::ManaCharge, 2),
+            std::make_shared<ConsumableRewardItem>(ConsumableConstants::PowerCharge, 2),
             std::make_shared<XPRewardItem>(ExperienceType::Normal, 40)};
 }
 

@@ -24,32 +24,31 @@
 namespace gorath {
 namespace {
 
-/// A state's names in the animator; empty where it has none.
+/// A state's trigger and clip in the animator; no trigger (0) or an empty clip where it has none.
 struct Cue {
     GorathState state;
-    std::string_view trigger;
+    int trigger;
     std::string_view clip;
 };
 
+using C = GorathAnimationController;
 constexpr Cue cues[] = {
-    {GorathState::None, "idle", ""},
-    {GorathState::Idle, "idle", "idle1"},
-    {GorathState::Taunt, "taunt", ""},
-    {GorathState::GameStart, "start", "start"},
-    {GorathState::SpellCast, "spellcast", "gorathpower"},
-    {GorathState::Win, "win", "win"},
-    {GorathState::Lose, "lose", "lose"},
-    {GorathState::ReactionNegative, "reactnegative", "negative"},
-    {GorathState::ReactionPositive, "reactpositive", "positive"},
-    {GorathState::GameStartAlt, "altstart", "start_alt"},
-    {GorathState::ManaPotion, "manapotion", "manapotion"},
-    {GorathState::MenuIdle, "menuidle", "idle_menu"},
-    {GorathState::Idle_Lose, "", "idle_lose"},
-    {GorathState::Idle_Win, "", "idle_win"},
+    {GorathState::None, C::IdleInt, ""},
+    {GorathState::Idle, C::IdleInt, "idle1"},
+    {GorathState::Taunt, C::TauntInt, ""},
+    {GorathState::GameStart, C::GameStartInt, "start"},
+    {GorathState::SpellCast, C::SpellCastInt, "gorathpower"},
+    {GorathState::Win, C::WinInt, "win"},
+    {GorathState::Lose, C::LoseInt, "lose"},
+    {GorathState::ReactionNegative, C::ReactNegInt, "negative"},
+    {GorathState::ReactionPositive, C::ReactPosInt, "positive"},
+    {GorathState::GameStartAlt, C::GameStartAltInt, "start_alt"},
+    {GorathState::ManaPotion, C::ManaPotionInt, "manapotion"},
+    {GorathState::MenuIdle, C::MenuIdleInt, "idle_menu"},
+    {GorathState::Idle_Lose, 0, "idle_lose"},
+    {GorathState::Idle_Win, 0, "idle_win"},
 };
 
-/// The animator's states that nothing may interrupt.
-constexpr AnimatorId powerStates[] = {"gorathpower", "win", "lose"};
 constexpr int giantID = 2;
 
 Cue CueOf(GorathState state) {
@@ -105,14 +104,18 @@ void GorathAnimationController::Init(GorathController& controller) {
 void GorathAnimationController::Init(int gorathID) {
     InitAnimators(gorathID);
     if (hasSeparateMenuIdleAnim) {
-        CallLater("DelayedMenuIdle", 0.5f,
-                  [this] { TriggerAnimationState(GorathState::MenuIdle); });
+        CallLater("DelayedMenuIdle", 0.5f, [this] { DelayedMenuIdle(); });
     }
+}
+
+void GorathAnimationController::DelayedMenuIdle() {
+    TriggerAnimationState(GorathState::MenuIdle);
 }
 
 void GorathAnimationController::InitAnimators(int gorathID) {
     if (audioController) audioController->Init(gorathID);
-    for (SMBRandomIdle* idle : anims.at(0)->GetBehaviours<SMBRandomIdle>()) idle->Init(anims);
+    smbRandomIdle = anims.at(0)->GetBehaviour<SMBRandomIdle>();
+    if (smbRandomIdle) smbRandomIdle->Init(anims);
     isInited = true;
 }
 
@@ -125,10 +128,12 @@ void GorathAnimationController::TriggerAnimationState(GorathState newState) {
     if (!isInited || std::ranges::any_of(anims, std::logical_not{})) return;
     state = newState;
     if (audioController) audioController->TriggerAudio(newState);
-    const std::string_view trigger = CueOf(StandInFor(newState)).trigger;
-    if (trigger.empty() || Refuses(newState)) return;
+    const int trigger = CueOf(StandInFor(newState)).trigger;
+    if (trigger == 0 || Refuses(newState)) return;
 
     for (Animator* animator : anims) animator->SetTrigger(trigger);
+    // The effects are bound to the hero only in battle (`Init(GorathController&)`); a menu copy
+    // has none to show.
     if (!gorathController) return;
     if (newState == GorathState::SpellCast && gorathPowerFXController) {
         gorathPowerFXController->Show();
@@ -139,11 +144,13 @@ void GorathAnimationController::TriggerAnimationState(GorathState newState) {
 
 bool GorathAnimationController::Refuses(GorathState newState) const {
     const bool isVerdict = newState == GorathState::Win || newState == GorathState::Lose;
+    // Only a hero in battle belongs to a match that can be ending; a menu copy skips the lookups.
     if (gorathController && !isVerdict && IsMatchEnding()) return true;
     const AnimatorStateInfo current = anims.front()->currentState();
     // The verdict comes only once, so a power that ends the match must not swallow it.
     if (isVerdict && current.IsName("gorathpower")) return false;
-    return std::ranges::any_of(powerStates, [&](AnimatorId name) { return current.IsName(name); });
+    return std::ranges::any_of(powerStates,
+                               [&](const char* name) { return current.IsName(AnimatorId(name)); });
 }
 
 GorathState GorathAnimationController::StandInFor(GorathState gorathState) const {

@@ -34,7 +34,8 @@ void GorathController::CacheControllers() {
 
 void GorathController::PostSkinLoadInit() {
     animationController->Init(*this);
-    if (const auto voice = GetComponentInChildren<GorathAudioController>()) voice->Init(mySettings);
+    audioController = GetComponentInChildren<GorathAudioController>();
+    if (audioController) audioController->Init(mySettings);
 }
 
 void GorathController::OnStartGame() {

@@ -7,6 +7,7 @@
 namespace gorath {
 
 class GorathAnimationController;
+class GorathAudioController;
 class GorathModelController;
 class GorathSkinController;
 
@@ -24,6 +25,8 @@ public:
     PlayerGameSettings mySettings;
     Ref<GorathSkinController> skinController;
     Ref<GorathAnimationController> animationController;
+    /// The hero's voice, found in the model once its skin is on.
+    Ref<GorathAudioController> audioController;
     /// The last that was asked for.
     GorathState state = GorathState::None;
 

@@ -34,7 +34,7 @@ Task GorathManager::WaitForInitDone() {
     } while (!IsDressed(*localGorath) || !IsDressed(*remoteGorath));
     // A skin reports to its hero a frame after it is on.
     co_await NextFrame();
-    isInited = true;
+    InitDone();
 }
 
 Ref<GorathController> GorathManager::GetGorath(const PlayerController& player) const {
@@ -48,8 +48,9 @@ void GorathManager::OnStartGame() {
 
 void GorathManager::ShowWinLoseAnimations(int winnerID) {
     const Ref<PlayerController> winner = PlayerManager::GetPlayer(winnerID);
-    // A match can end before its heroes are there.
-    if (!winner || !isInited) return;
+    // A match can end before the heroes are given to the manager; a hero that is still loading
+    // drops the request by itself.
+    if (!winner || !localGorath || !remoteGorath) return;
     GetGorath(*winner)->TriggerAnimation(GorathState::Win);
     GetGorath(*PlayerManager::GetOppositePlayer(winner))->TriggerAnimation(GorathState::Lose);
 }

@@ -15,6 +15,7 @@ public:
     Ref<GorathController> GetGorath(const PlayerController& player) const;
     void OnStartGame();
     void ShowWinLoseAnimations(int winnerID);
+    void InitDone() { isInited = true; }
 
     Ref<GorathController> localGorath;
     Ref<GorathController> remoteGorath;

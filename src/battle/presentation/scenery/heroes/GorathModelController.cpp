@@ -25,6 +25,7 @@ void GorathModelController::Describe(Fields<GorathModelController>& fields) {
     fields.Add("placementInfo", &GorathModelController::placementInfo);
     fields.Add("manaPotionFX", &GorathModelController::manaPotionFX);
     fields.Add("moveManaPotionFX", &GorathModelController::moveManaPotionFX);
+    fields.Add("iPadScaleFactor", &GorathModelController::iPadScaleFactor);
 }
 
 void GorathModelController::GorathPlacementInfo::Describe(Fields<GorathPlacementInfo>& fields) {

@@ -30,6 +30,8 @@ private:
     GorathPlacementInfo placementInfo;
     Ref<GameObject> manaPotionFX;
     bool moveManaPotionFX = true;
+    /// Kept for the template; a 4:3 screen always takes the fixed factor of the placement.
+    float iPadScaleFactor = 1;
 };
 
 }  // namespace gorath

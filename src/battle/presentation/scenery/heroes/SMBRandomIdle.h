@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     void OnStateEnter(Animator& animator) override;
 
 private:
+    /// Kept for the template; the parameter set is always "IdleVariant".
+    std::string parameterName;
     float variationProbability = 0.2f;
     std::vector<Ref<Animator>> animsToSet;
 };
