@@ -22,6 +22,27 @@ TEST(MatchCommand, TheSeedDecidesEveryCall) {
     EXPECT_NE(PlayShortMatches("3", "1").At("digest").AsText(), digest);
 }
 
+TEST(MatchCommand, ANewcomerPlaysOnlyCardsThroughTheMatchesThatANewPlayerMeets) {
+    // Two careers, of two matches and of one.
+    const Json report = drive::Run(
+        "match",
+        {{{"--policy", "newcomer"}, {"--count", "3"}, {"--career", "2"}, {"--health", "12"}}});
+    EXPECT_EQ(report.At("errors").AsInteger(), 0);
+    EXPECT_EQ(report.At("finished").AsInteger(), 3);
+    EXPECT_GT(report.At("cardsPlayed").AsInteger(), 0);
+    EXPECT_EQ(report.At("chargesUsed").AsInteger(), 0);
+
+    const Json& byMatch = report.At("byMatch");
+    EXPECT_EQ(byMatch.At("1").At("played").AsInteger(), 2);
+    EXPECT_EQ(byMatch.At("2").At("played").AsInteger(), 1);
+    // Each new player begins just past the tutorial, at the first level, where the computer
+    // matches that follow it come first.
+    EXPECT_EQ(report.At("matchesByKind").At("afterTutorial").AsInteger(), 3);
+    EXPECT_GE(report.At("byLevel").At("1").At("played").AsInteger(), 2);
+    EXPECT_NE(byMatch.At("1").At("difficulty").AsNumber(),
+              byMatch.At("2").At("difficulty").AsNumber());
+}
+
 }  // namespace
 
 }  // namespace gorath

@@ -79,13 +79,14 @@ void EngageAutopilot() {
 }
 
 ComputerMatch::Outcome ComputerMatch::Play(const PlayerGameSettings& local,
-                                           PlayerGameSettings remote) {
+                                           PlayerGameSettings remote, const Seat& seat) {
     Outcome outcome;
     bool isOver = false;
     InGameEvents::OnGameOver().Connect(this, [&](const GameResults& results) {
         const bool hasLocalWon = results.local->gameStateType == PlayerResult::GameStateType::Win;
         outcome.winningHero = (hasLocalWon ? results.local : results.remote)->gorathID;
         outcome.seconds = TimeManager::networkTime() - GameSceneController::instance()->startTime;
+        outcome.results = results;
     });
     InGameEvents::ShowGameOverScreen().Connect(this, [&] { isOver = true; });
 
@@ -93,7 +94,7 @@ ComputerMatch::Outcome ComputerMatch::Play(const PlayerGameSettings& local,
     const Ref<GorathConnector> connector = GorathConnector::instance();
     connector->InitOfflinePlay(local, remote);
     if (StepUntil([] { return PlayerManager::GetLocalPlayer() != nullptr; }, longestStart)) {
-        EngageAutopilot();
+        seat();
         StepUntil([&] { return isOver; }, longestMatch);
     }
     InGameEvents::OnGameOver().DisconnectAll(this);

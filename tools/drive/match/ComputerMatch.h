@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "base/Action.h"
@@ -24,12 +25,19 @@ public:
         std::optional<int> winningHero;
         /// From the first orb that can be played to the game over.
         double seconds = 0;
+        /// As the game over announced them.
+        std::optional<GameResults> results;
     };
+
+    /// Takes the local seat once its player has joined.
+    using Seat = std::function<void()>;
 
     /// `step` runs one frame.
     explicit ComputerMatch(Action<> step) : step(std::move(step)) {}
 
-    Outcome Play(const PlayerGameSettings& local, PlayerGameSettings remote);
+    /// By default the computer plays both sides.
+    Outcome Play(const PlayerGameSettings& local, PlayerGameSettings remote,
+                 const Seat& seat = EngageAutopilot);
 
 private:
     /// False when `condition` still does not hold after that many seconds of frames.

@@ -10,7 +10,9 @@
 #include "base/text/Str.h"
 #include "drive/Command.h"
 #include "drive/match/CallDigest.h"
+#include "drive/match/Career.h"
 #include "drive/match/ComputerMatch.h"
+#include "drive/match/Newcomer.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -91,6 +93,80 @@ private:
     std::map<int, Record> records;
 };
 
+/// What became of a newcomer's matches, by their place in the player's career and by the level at
+/// which they were played.
+class NewcomerTally {
+public:
+    void Add(int place, int shownLevel, const Career::Match& match,
+             const ComputerMatch::Outcome& outcome) {
+        if (!outcome.results) return;
+        const PlayerResult& local = *outcome.results->local;
+        const bool hasWon = local.gameStateType == PlayerResult::GameStateType::Win;
+        lengths.push_back(outcome.seconds);
+        Record& byPlace = places[place];
+        Record& byLevel = levels[shownLevel];
+        for (Record* record : {&total, &byPlace, &byLevel}) {
+            ++record->played;
+            record->won += hasWon ? 1 : 0;
+            record->difficulty += match.local.matchingAIDifficulty;
+        }
+        cardsPlayed += local.orbsUsedCount;
+        chargesUsed += local.gorathPowerUsed + local.manaChargeUsed;
+        ++kinds[KindName(match.kind)];
+    }
+
+    void Write(Json& report) const {
+        std::vector<double> sorted = lengths;
+        std::ranges::sort(sorted);
+        report["finished"] = total.played;
+        report["won"] = total.won;
+        report["medianSeconds"] =
+            sorted.empty() ? 0.0f : static_cast<float>(sorted[sorted.size() / 2]);
+        report["cardsPlayed"] = cardsPlayed;
+        report["chargesUsed"] = chargesUsed;
+        Json& byKind = report["matchesByKind"] = Json::Object{};
+        for (const auto& [name, count] : kinds) byKind[name] = count;
+        WriteRecords(report["byMatch"], places);
+        WriteRecords(report["byLevel"], levels);
+    }
+
+private:
+    struct Record {
+        int played = 0;
+        int won = 0;
+        /// Summed, to be averaged.
+        double difficulty = 0;
+    };
+
+    static const char* KindName(MatchKind kind) {
+        switch (kind) {
+            case MatchKind::Tutorial: return "tutorial";
+            case MatchKind::PostTutorial: return "afterTutorial";
+            case MatchKind::GuaranteedComputer: return "streakBreaker";
+            case MatchKind::Online: return "search";
+        }
+        return "";
+    }
+
+    static void WriteRecords(Json& into, const std::map<int, Record>& records) {
+        into = Json::Object{};
+        for (const auto& [key, record] : records) {
+            Json& entry = into[std::to_string(key)] = Json::Object{};
+            entry["played"] = record.played;
+            entry["won"] = record.won;
+            entry["difficulty"] = static_cast<float>(record.difficulty / record.played);
+        }
+    }
+
+    Record total;
+    std::map<int, Record> places;
+    std::map<int, Record> levels;
+    std::map<std::string, int> kinds;
+    std::vector<double> lengths;
+    int cardsPlayed = 0;
+    int chargesUsed = 0;
+};
+
 /// Steps one frame of match `number`, saving a picture into `folder` at set times.
 Action<> Stepper(SteppedHost& host, const Arguments& arguments, int number) {
     const std::filesystem::path folder = arguments.Text("--shots");
@@ -108,12 +184,42 @@ Action<> Stepper(SteppedHost& host, const Arguments& arguments, int number) {
     };
 }
 
+/// A new player against the computer, match after match, as the menus would lead them.
+void PlayNewcomer(SteppedHost& host, const Arguments& arguments, Json& report) {
+    const int count = arguments.Number<int>("--count");
+    const int careerLength = arguments.Has("--career") ? arguments.Number<int>("--career") : count;
+    if (careerLength < 1) throw std::runtime_error("--career: at least one match");
+    const auto health =
+        arguments.Has("--health") ? std::optional(arguments.Number<int>("--health")) : std::nullopt;
+
+    const CallDigest digest;
+    Career career([&host] { host.Step(); });
+    NewcomerTally tally;
+    for (int number = 1; number <= count; ++number) {
+        const int place = (number - 1) % careerLength + 1;
+        if (place == 1) career.StartOver();
+        Career::Match match = career.Next();
+        if (health) match.local.startingHealth = match.remote.startingHealth = *health;
+        ComputerMatch played(Stepper(host, arguments, number));
+        const ComputerMatch::Outcome outcome = played.Play(match.local, match.remote, SeatNewcomer);
+        if (outcome.results) career.Finish(*outcome.results);
+        tally.Add(place, match.shownLevel, match, outcome);
+    }
+    report["matches"] = count;
+    tally.Write(report);
+    report["digest"] = digest.ToString();
+}
+
 void PlayMatches(const Arguments& arguments, Json& report) {
     World world(arguments.Number<int>("--seed"));
     SteppedHost host(world);
     StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
     Strings::Init();
     Strings::SetLanguage(Strings::DefaultLanguage());
+
+    const std::string policy = arguments.Text("--policy");
+    if (policy == "newcomer") return PlayNewcomer(host, arguments, report);
+    if (policy != "computer") throw std::runtime_error("--policy: computer or newcomer");
 
     const int count = arguments.Number<int>("--count");
     const auto health =
@@ -142,11 +248,19 @@ void PlayMatches(const Arguments& arguments, Json& report) {
 
 const bool isRegistered = Register(Command{
     "match",
-    "Play whole matches of the computer against itself, in the real scene, undrawn",
+    "Play whole matches against the computer, in the real scene, undrawn",
     {
         {"--seed", "The same seed gives the same matches", "1"},
         {"--count", "How many matches to play", "1"},
-        {"--heroes", "Two names or ids, as in Giant,Ent; by default every pairing in turn"},
+        {"--policy",
+         "Who plays the local side: computer, or newcomer (a new player just past the tutorial, "
+         "who plays a card every few seconds, the cheapest, on a random lane, and never a potion "
+         "or the hero power, against opponents chosen as the menus choose them)",
+         "computer"},
+        {"--career", "For a newcomer: begin again with a new player every that many matches"},
+        {"--heroes",
+         "Two names or ids, as in Giant,Ent; by default every pairing in turn (not for a "
+         "newcomer, whose hero is a new player's and whose opponent's is drawn)"},
         {"--health", "Of both villages; by default a new player's"},
         {"--shots", "A folder to save pictures into"},
         {"--every", "Seconds between two pictures", "15"},
