@@ -1,6 +1,7 @@
 #include "tutorial/UICoreGameTutorialController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/reflect/Fields.h"
 #include "battle/hud/HudTools.h"
@@ -33,6 +34,11 @@ using enum TutorialStoryFocusType;
 
 /// Canvas units kept clear around what a spot shows.
 constexpr float spotMargin = 30;
+/// Where the two sides' names stand, in canvas units: a band at the top of the screen, from
+/// `nameStart` to `nameEnd` either side of its middle (with a little room for the window's rim).
+constexpr float nameBand = 64;
+constexpr float nameStart = 120;
+constexpr float nameEnd = 296;
 /// World units from the foot of a cannon's tower to its muzzle.
 constexpr float towerHeight = 3.2f;
 constexpr float towerHalfWidth = 1.6f;
@@ -226,11 +232,28 @@ void UICoreGameTutorialController::ShowAround(UIFocusOverlayController& overlay,
     if (screen && overlay.background) {
         const Rect area = screen->rect();
         const Rect hole = overlay.background->GetComponent<LayoutRect>()->rect();
+        const Vector2 half{hole.width / 2, hole.height / 2};
         const auto keep = [](float at, float from, float length, float half) {
             return 2 * half < length ? std::clamp(at, from + half, from + length - half) : at;
         };
-        centre.x = keep(centre.x, area.x, area.width, hole.width / 2);
-        centre.y = keep(centre.y, area.y, area.height, hole.height / 2);
+        centre.x = keep(centre.x, area.x, area.width, half.x);
+        centre.y = keep(centre.y, area.y, area.height, half.y);
+        // A frame that would run through a side's name moves off it: outwards past the name when
+        // it stands on the name's outer side and still fits on the screen there, else down below
+        // the names.
+        const float top = area.y + area.height;
+        const float middle = area.x + area.width / 2;
+        const float off = std::abs(centre.x - middle);
+        if (centre.y + half.y > top - nameBand && off - half.x < nameEnd &&
+            off + half.x > nameStart) {
+            const float outwards = nameEnd + half.x;
+            const float side = centre.x < middle ? -1.0f : 1.0f;
+            if (off >= nameStart && outwards + half.x <= area.width / 2) {
+                centre.x = middle + side * outwards;
+            } else {
+                centre.y = top - nameBand - half.y;
+            }
+        }
     }
     overlay.Show(text, tap, vertOffset, transform()->TransformPoint(centre));
 }

@@ -222,12 +222,14 @@ void UIFocusOverlayController::Hide() {
 }
 
 Task CoTapToContinue(Ref<Text> label, Color color) {
+    constexpr float tapPulseFloor = 0.75f;
     co_await RealSeconds(4);
     Tween::On(label, 1).Alpha(color.a).Unscaled();
     co_await RealSeconds(1);
     for (;;) {
         if (!label) co_return;
-        Tween::On(label, 1.5f).Alpha(0.4f * color.a).Unscaled();
+        // The pulse dims the prompt only so far that it stays readable over the dimming.
+        Tween::On(label, 1.5f).Alpha(tapPulseFloor * color.a).Unscaled();
         co_await RealSeconds(1.5f);
         if (!label) co_return;
         Tween::On(label, 1).Alpha(color.a).Unscaled();

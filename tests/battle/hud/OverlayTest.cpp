@@ -3,6 +3,7 @@
 #include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/hud/chrome/UIFadePanelController.h"
 #include "battle/hud/chrome/UISurrenderButtonController.h"
+#include "battle/hud/emotes/UIEmoteDisplayer.h"
 #include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/hud/units/UIHPDotController.h"
 #include "battle/hud/units/UIUnitController.h"
@@ -180,6 +181,35 @@ TEST_F(ChromeTest, AnEmoteIsSentFromThePanelAndThenHasToWait) {
 
     host.Tap(At("EmoteToggle"));
     EXPECT_FALSE(emotes.isShowing);
+}
+
+// Each side's bubble stands beside its hero, clear of the side's rating chip above it.
+TEST_F(ChromeTest, AnEmoteBubbleLeavesItsSidesRatingInSight) {
+    StartWithHud();
+    const auto area = [](const char* path) {
+        const Ref<GameObject> object = GameObject::Find(path);
+        if (!object || !object->GetComponent<LayoutRect>()) {
+            ADD_FAILURE() << "no " << path;
+            return Rect{};
+        }
+        const LayoutRect& rect = *object->GetComponent<LayoutRect>();
+        const Rect own = rect.rect();
+        const Vector3 low = rect.transform()->TransformPoint({own.x, own.y, 0});
+        const Vector3 high =
+            rect.transform()->TransformPoint({own.x + own.width, own.y + own.height, 0});
+        return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                    std::abs(high.y - low.y)};
+    };
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    for (const char* side : {"LocalBubble", "RemoteBubble"})
+        hud().emotesPanel->transform()->Find(side)->GetComponent<UIEmoteDisplayer>()->DisplayText(
+            "Well played!");
+    StepSeconds(0.6);
+    EXPECT_FALSE(meet(area("LocalBubble/Bounce/Turn/Phrase"), area("LocalRating")));
+    EXPECT_FALSE(meet(area("RemoteBubble/Bounce/Turn/Phrase"), area("RemoteRating")));
 }
 
 TEST_F(ChromeTest, TheEmotePanelIgnoresAQuickSecondToggleAndClosesByItself) {

@@ -2,8 +2,10 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetTools.h"
 #include "screens/shop/ShopTest.h"
 #include "screens/shop/list/ShopMiscCells.h"
+#include "screens/shop/purchase/MysteryBoxRewardsPopup.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "ui/framework/list/ScrollView.h"
 
@@ -121,6 +123,36 @@ TEST_F(ShopMiscContainerTest, ABundlePaidInFullIsBoughtAtOnceAndItsCountRises) {
     EXPECT_EQ(celebrations, 1 + 1);  // the currency check's, then the purchase's
     EXPECT_EQ(LastEvent(), "Bought Boost: 3");
     EXPECT_FALSE(popups().isBlocking());
+}
+
+// A box's contents open over the shop: their title ribbon and close button stand clear of the
+// shop's, so that neither ribbon hides the other and the two close buttons are not side by side.
+TEST_F(ShopMiscContainerTest, WhatABoxHoldsOpensClearOfTheShopsRibbonAndCloseButton) {
+    model().TutorialCompleted = true;
+    OpenShop();
+    Ref<Transform> inside;
+    for (const Ref<AncientBoxCellMisc>& box : FindComponents<AncientBoxCellMisc>()) {
+        if (box->gameObject()->activeInHierarchy())
+            inside = box->transform()->FindDescendant("Inside");
+        if (inside) break;
+    }
+    ASSERT_TRUE(inside) << "no box on show";
+    host.Tap(ScreenPointOf(*inside->gameObject()).value());
+    Settle();
+    const Ref<MysteryBoxRewardsPopup> contents = FindComponent<MysteryBoxRewardsPopup>();
+    ASSERT_TRUE(contents && contents->gameObject()->activeInHierarchy());
+
+    const Transform& space = *shop()->transform();
+    const auto area = [&](const Component& popup, const char* part) {
+        return WidgetBounds(space, *popup.transform()->Find(part));
+    };
+    // Side by side or overlapping: nearer than this in both directions.
+    const auto near = [](const Bounds& a, const Bounds& b, float gap) {
+        return a.min().x < b.max().x + gap && b.min().x < a.max().x + gap &&
+               a.min().y < b.max().y + gap && b.min().y < a.max().y + gap;
+    };
+    EXPECT_FALSE(near(area(*contents, "Body/Frame/Title"), area(*shop(), "Body/Frame/Title"), 0));
+    EXPECT_FALSE(near(area(*contents, "Body/Frame/Close"), area(*shop(), "Body/Frame/Close"), 8));
 }
 
 }  // namespace

@@ -164,6 +164,14 @@ protected:
             if (overlay != focus::layer().fullOverlay.get())
                 EXPECT_FALSE(focus::Overlap(box, spot));
             EXPECT_FALSE(ArrowCoversTheTap(overlay->textTap, overlay->imageArrow));
+            if (overlay == focus::layer().fullOverlay.get()) continue;
+            for (const char* path : {"LocalName/Name", "RemoteName/Name"}) {
+                const Ref<GameObject> name = GameObject::Find(path);
+                if (!name || !name->activeInHierarchy()) continue;
+                const Rect printed = focus::Printed(*name->GetComponent<Text>());
+                EXPECT_FALSE(focus::Overlap(printed, spot) && !focus::Inside(printed, spot))
+                    << "the spot's frame runs through " << path;
+            }
         }
         if (const Ref<UITutorialFocusElementController> lifted =
                 focus::layer().currentFocusElement) {
