@@ -30,7 +30,7 @@ public:
     using SkinChoices = OrderedMap<const GorathData*, const GorathSkinData*>;
 
     LocalPlayerManager();
-    ~LocalPlayerManager();
+    ~LocalPlayerManager() override;
 
     void SetGameData(std::shared_ptr<gorath::GameData> data) override;
     void SetServer(std::shared_ptr<IServerAdapter> adapter) override;

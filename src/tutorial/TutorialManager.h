@@ -34,7 +34,7 @@ public:
         "AncientUnitUnlock_1", "AncientUnitUnlock_2", "AncientUnitUnlock_3"};
 
     TutorialManager();
-    ~TutorialManager();
+    ~TutorialManager() override;
 
     void SetGameData(std::shared_ptr<GameData> gameData);
     /// Picks the current and the previous tutorial match anew, and hands out their rewards.

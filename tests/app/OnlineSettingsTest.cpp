@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 #include "app/OnlineSettingsValues.h"
@@ -24,6 +25,7 @@ protected:
             ++requests;
             while (isSilent) std::this_thread::yield();
             reply.set_header("Expires", "Fri, 01 Jan 2100 00:00:00 GMT");
+            const std::lock_guard lock(answerSync);
             reply.set_content(body, type.c_str());
         });
         server.Start();
@@ -50,6 +52,15 @@ protected:
         return result.value().ErrorCode;
     }
 
+    // What the server answers. A silent request that has timed out may still be answered on the
+    // server's thread while the test goes on, so the answer changes only under the lock.
+    void Answer(std::string newBody, std::string newType = "text/javascript") {
+        const std::lock_guard lock(answerSync);
+        body = std::move(newBody);
+        type = std::move(newType);
+    }
+
+    std::mutex answerSync;
     std::string body = R"({"low_ping_threshold": 99})";
     std::string type = "text/javascript";
     std::atomic<int> requests = 0;
@@ -70,7 +81,7 @@ TEST_F(OnlineSettingsTest, ADownloadServesUntilItsExpiryIsInDoubt) {
 
 TEST_F(OnlineSettingsTest, ABadValueKeepsItsDefault) {
     ExpectError("[OnlineSettings] Invalid value for time_out_delay");
-    body = R"({"time_out_delay": "soon", "low_ping_threshold": 99})";
+    Answer(R"({"time_out_delay": "soon", "low_ping_threshold": 99})");
     EXPECT_EQ(InitErrorCode(), 0);
     EXPECT_EQ(OnlineSettingsValues::current().timeOutDelay, 10);
     EXPECT_EQ(OnlineSettingsValues::current().lowPingThreshold, 99);
@@ -83,10 +94,9 @@ TEST_F(OnlineSettingsTest, AnUnusableReplyLeavesTheCachedRecordInUse) {
                                            {"[1]", "application/json"},
                                            {"null", "application/json"},
                                            {"{", "application/json"}}) {
-        body = badBody;
-        type = badType;
-        EXPECT_EQ(InitErrorCode(), DownloadResult::ONLINE_SETTINGS_ERROR) << body;
-        EXPECT_EQ(OnlineSettingsValues::current().lowPingThreshold, 99) << body;
+        Answer(badBody, badType);
+        EXPECT_EQ(InitErrorCode(), DownloadResult::ONLINE_SETTINGS_ERROR) << badBody;
+        EXPECT_EQ(OnlineSettingsValues::current().lowPingThreshold, 99) << badBody;
     }
 }
 
@@ -108,7 +118,7 @@ TEST_F(OnlineSettingsTest, ASilentServerTimesOutAfterTheCurrentRecordsDelay) {
     };
     silentInitFailsAfter(10);
 
-    body = R"({"time_out_delay": 3})";
+    Answer(R"({"time_out_delay": 3})");
     EXPECT_EQ(InitErrorCode(), 0);
     Preferences::SetString(OnlineSettingsSource::ONLINESETTINGS_HASH, "00");
     silentInitFailsAfter(3);

@@ -43,8 +43,9 @@ private:
     bool _isActive;
 };
 
-/// An event that handlers may join and leave from any thread: each change swaps the whole list,
-/// and tries again when another change came first.
+/// An event that handlers may join and leave from any thread. Each change makes a new list under
+/// the lock, so that a raise calls the list it took without holding the lock, and a handler may
+/// join or leave the event while it is called.
 template <class... Args>
 class PluginEvent {
 public:
@@ -52,38 +53,36 @@ public:
 
     /// The number to leave with.
     int Add(Handler handler) {
-        const int id = nextId.fetch_add(1);
-        Change([&](List& list) { list.emplace_back(id, handler); });
+        const std::lock_guard lock(_sync);
+        const int id = _nextId++;
+        auto changed = std::make_shared<List>(*_handlers);
+        changed->emplace_back(id, std::move(handler));
+        _handlers = std::move(changed);
         return id;
     }
     void Remove(int id) {
-        Change([id](List& list) {
-            std::erase_if(list, [id](const auto& e) { return e.first == id; });
-        });
+        const std::lock_guard lock(_sync);
+        auto changed = std::make_shared<List>(*_handlers);
+        std::erase_if(*changed, [id](const auto& e) { return e.first == id; });
+        _handlers = std::move(changed);
     }
     /// What the plugin does when it has news.
     void Raise(Args... arguments) const {
-        const std::shared_ptr<const List> current = handlers.load();
-        for (const auto& [id, handler] : *current) handler(arguments...);
+        for (const auto& [id, handler] : *Current()) handler(arguments...);
     }
-    std::size_t size() const { return handlers.load()->size(); }
+    std::size_t size() const { return Current()->size(); }
 
 private:
     using List = std::vector<std::pair<int, Handler>>;
 
-    template <class Edit>
-    void Change(Edit edit) {
-        std::shared_ptr<const List> seen = handlers.load();
-        std::shared_ptr<const List> changed;
-        do {
-            auto copy = std::make_shared<List>(*seen);
-            edit(*copy);
-            changed = std::move(copy);
-        } while (!handlers.compare_exchange_weak(seen, changed));
+    std::shared_ptr<const List> Current() const {
+        const std::lock_guard lock(_sync);
+        return _handlers;
     }
 
-    std::atomic<std::shared_ptr<const List>> handlers{std::make_shared<const List>()};
-    std::atomic<int> nextId = 1;
+    mutable std::mutex _sync;
+    std::shared_ptr<const List> _handlers = std::make_shared<const List>();
+    int _nextId = 1;
 };
 
 /// The Windows Phone store plugin's manager. Its store operations do nothing here: nothing raises

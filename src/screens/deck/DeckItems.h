@@ -30,7 +30,7 @@ struct AncientsHeader : DeckHeader {};
 
 /// One icon of a deck list. Its cells redraw themselves on `RefreshAction`.
 struct DeckIcon : Tracked {
-    virtual ~DeckIcon() = default;
+    ~DeckIcon() override = default;
     /// The unit's or spell's id, by which its icon is looked up.
     virtual int Id() const = 0;
     /// The icon's picture, under the name that each kind gives it.

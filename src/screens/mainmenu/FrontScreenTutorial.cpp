@@ -253,7 +253,7 @@ void FrontScreen::AfterPromptDelay(Action<> then) {
 
 void FrontScreen::HighlightButton(GameObject* target, Action<> next) {
     const Ref<Button> button = target ? target->GetComponent<Button>() : nullptr;
-    if (!button) return next ? next() : void();
+    if (!target || !button) return next ? next() : void();
     RegularFrontScreenUI& r = *_regular;
     const bool isUnits = target == r.unitsButton.get();
     if (isUnits) r.unitsButtonNotification->SetActive(true);

@@ -58,7 +58,7 @@ TEST_F(DeckAncientsTest, AnAffordableUnlockIsShownByTheNoticeAndBoughtWithoutThe
     for (const Ref<DeckListCell>& view : Rows(*popup.ancients()))
         if (view->container() && view->container()->Expanded)
             row = view.As<AncientListCell>().get();
-    ASSERT_TRUE(row) << "the notice opens the unit's row";
+    if (row == nullptr) FAIL() << "the notice opens the unit's row";
     const auto& shown = dynamic_cast<const AncientCellObject&>(*row->container()->Current());
     EXPECT_EQ(shown.Id(), 27);
     EXPECT_TRUE(IsShown(Strings::Get("ANCIENT_INFO_CELL_BUTTON_UNLOCK")));

@@ -128,9 +128,10 @@ protected:
         co_await Seconds(0.6f);
     }
 
-    /// Taps through every page of the celebration that the last purchase brings, and returns
-    /// how many there were.
-    Task Celebrate(int& pages) {
+    /// Taps through every page of the celebration that the last purchase brings, and counts them
+    /// into `celebratedPages`.
+    Task Celebrate() {
+        celebratedPages = 0;
         co_await Until([] { return FindComponent<MysteryBoxCelebration>() != nullptr; },
                        "a celebration");
         const auto isWaiting = [] {
@@ -139,7 +140,7 @@ protected:
         };
         for (co_await Until(isWaiting, "a page"); FindComponent<MysteryBoxCelebration>();
              co_await Until(isWaiting, "a page")) {
-            ++pages;
+            ++celebratedPages;
             Click(*FindComponent<MysteryBoxCelebration>()->blocker);
             co_await Seconds(0.4f);
         }
@@ -208,7 +209,8 @@ protected:
         // The silver box's gold price is the left of its two.
         const int goldBefore = Held(gold);
         Click(*First<AncientBoxCellMisc>(), "BuyB");
-        co_await Celebrate(boxPages);
+        co_await Celebrate();
+        boxPages = celebratedPages;
         co_await Until([&] { return Held(gold) != -1; }, "the service");
         boxGold = goldBefore - Held(gold);
 
@@ -240,7 +242,8 @@ protected:
         packTokens = Held(token) - tokensHeld;
         question = VisibleTexts();
         Click(*FindComponent<ConfirmPurchasePopup>(), "Yes");
-        co_await Celebrate(tooDearPages);
+        co_await Celebrate();
+        tooDearPages = celebratedPages;
         co_await Until([&] { return Held(token) != -1; }, "the service");
         tooDearTokens = tokensHeld + packTokens - Held(token);
 
@@ -267,7 +270,7 @@ protected:
 
     const VirtualDesktop desktop{1024, 768};
     bool isGivenUp = false;
-    int boxPages = 0, tooDearPages = 0;
+    int celebratedPages = 0, boxPages = 0, tooDearPages = 0;
     int boxGold = 0, bundleTokens = 0, boostsBought = 0, boostsShown = 0;
     int packTokens = 0, tooDearTokens = 0, packGold = 0, packGoldHeld = 0;
     std::vector<std::string> offer, question;

@@ -155,8 +155,11 @@ Task UIOrbSlotController::UntilBeforeReady(float seconds) {
 
 void UIOrbSlotController::WriteLabels() {
     const auto* unit = dynamic_cast<const UnitData*>(currentOrb->data);
+    // The analyser takes a failed cast from the orb's data to a unit for a null data.
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage)
     textName->text =
         unit && unit->devUnit ? unit->referenceName : currentOrb->data->localizedName();
+    // NOLINTEND(clang-analyzer-core.CallAndMessage)
     textCost->text = std::to_string(currentOrb->GetOrbCost());
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 template <class T>
 T& Existing(T* thing, const char* otherwise) {
-    Require(thing != nullptr, otherwise);
+    if (thing == nullptr) throw RejectedCall(otherwise);
     return *thing;
 }
 

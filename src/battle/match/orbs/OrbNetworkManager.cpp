@@ -18,7 +18,7 @@ namespace {
 
 OrbPool& RequirePool(int playerID, int orbType) {
     OrbPool* pool = RequirePlayer(playerID).orbManager->GetOrbPool(RequireEnum<OrbType>(orbType));
-    Require(pool != nullptr, "no such orb pool");
+    if (pool == nullptr) throw RejectedCall("no such orb pool");
     return *pool;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 CannonController& RequireCannon(int cannonNetworkID) {
     CannonController* cannon = CannonManager::instance()->GetCannon(cannonNetworkID);
-    Require(cannon != nullptr, "no such tower");
+    if (cannon == nullptr) throw RejectedCall("no such tower");
     return *cannon;
 }
 
