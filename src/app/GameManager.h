@@ -20,6 +20,8 @@ class GameManager : public Monoton<GameManager> {
 public:
     /// Seconds that the search for an online opponent may take.
     static constexpr float TIME_LEFT_GAME_START = 9;
+    /// The root's object is called by the root's own name.
+    static constexpr const char* singletonObjectName = "GameManager";
 
     GameManager();
     ~GameManager() override;

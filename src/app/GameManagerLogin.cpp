@@ -82,17 +82,18 @@ void GameManager::LoginFacebook(Action<> callback, bool blocker, Action<> failed
     if (SocialNetworkSdk::instance().isLoggedIn()) return SafeInvoke(callback);
 
     ActionQueue steps;
-    steps.AddAction([this, blocker](Action<> done) {
-        social->ManageFacebookSession([done, blocker](bool success) {
-            if (success) return done();
-            // The blocker would keep the player from the popup's button.
-            HideBlocker();
-            ShowSessionFailure([done, blocker] {
-                ShowBlocker(blocker);
-                done();
+    if (social->facebookFriendManager)
+        steps.AddAction([this, blocker](Action<> done) {
+            social->ManageFacebookSession([done, blocker](bool success) {
+                if (success) return done();
+                // The blocker would keep the player from the popup's button.
+                HideBlocker();
+                ShowSessionFailure([done, blocker] {
+                    ShowBlocker(blocker);
+                    done();
+                });
             });
         });
-    });
     steps.AddAction([self = Retain(this), failedExecute](Action<> done) {
         self->SendFriends(self->social->FriendIds(), done, failedExecute);
     });

@@ -61,13 +61,8 @@ void LoadSceneController::LoadDefault() {
             AddDeveloperSteps();
             // No load screen is pushed, so the outputs write nowhere until one exists.
             return loader->Load([this] { gameObject()->SetActive(false); },
-                                [this](float value) {
-                                    if (loadScreen)
-                                        loadScreen->Get<LoadModule>()->SetProgress(value);
-                                },
-                                [this](const std::string& text) {
-                                    if (loadScreen) loadScreen->Get<LoadModule>()->SetStatus(text);
-                                });
+                                std::bind_front(&LoadSceneController::ShowProgress, this),
+                                std::bind_front(&LoadSceneController::ShowMessage, this));
     }
 }
 
@@ -130,12 +125,16 @@ void LoadSceneController::AddDeveloperSteps() {
 
 void LoadSceneController::RunLoader(Action<> callback) {
     loader->Load([this, callback] { Route(callback); },
-                 [this](float value) {
-                     if (loadScreen) loadScreen->Get<LoadModule>()->slider->SetValue(value);
-                 },
-                 [this](const std::string& text) {
-                     if (loadScreen) loadScreen->Get<LoadModule>()->statusLabel->text = text;
-                 });
+                 std::bind_front(&LoadSceneController::ShowProgress, this),
+                 std::bind_front(&LoadSceneController::ShowMessage, this));
+}
+
+void LoadSceneController::ShowProgress(float value) {
+    if (loadScreen) loadScreen->Get<LoadModule>()->slider->SetValue(value);
+}
+
+void LoadSceneController::ShowMessage(const std::string& text) {
+    if (loadScreen) loadScreen->Get<LoadModule>()->statusLabel->text = text;
 }
 
 void LoadSceneController::Route(Action<> callback) {
@@ -186,7 +185,9 @@ void LoadSceneController::FinishGame(Action<> callback) {
 
 void LoadSceneController::ResetData() {
     if (DevStartUpData::isDeveloperStart()) {
-        // The developers' matches have no load screen: their list runs again.
+        // The developers' list installs no game service, so the recurring steps would ask the
+        // placeholder, which has no profile to load and fails loudly. Their own list runs again
+        // instead, which has no load screen.
         ClearForNewRun();
         return LoadDefault();
     }

@@ -34,6 +34,9 @@ public:
     Action<> Flash;
     /// Whether the backend login is known, so that the login choice need not be shown.
     bool alreadyLoggedIn = false;
+    /// From the chooser until the chosen environment has answered: a failure until then leads
+    /// back to the chooser, since an environment without a server would otherwise never let go.
+    bool serverNotYetConfirmed = false;
 
 private:
     void Awake() override;
@@ -45,6 +48,9 @@ private:
     void AddDeveloperSteps();
     void LoadRecurrentStuff();
     void RunLoader(Action<> callback);
+    /// The loader's outputs: both write to the load screen's bar and line once it exists.
+    void ShowProgress(float value);
+    void ShowMessage(const std::string& text);
     void Route(Action<> callback);
     void RouteToMenu(Action<> callback);
     /// Puts away what the last run left, so that a new one can start.
@@ -59,6 +65,8 @@ private:
     void InitGooglePlayGames(Action<> done, Print print);
     void InitializeStatistics(Action<> done, Print print);
     void SetServerState(Action<> done, Print print);
+    /// Shows the chooser on the load screen; `done` runs behind the progress module once chosen.
+    void ChooseServer(Action<> done);
     void LoadStrings(Action<> done, Print print);
     void LoadDefaultStrings(Action<> done, Print print);
     /// Switches to the language; false when its table cannot be read, and the start has stopped.

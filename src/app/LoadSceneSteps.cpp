@@ -153,13 +153,19 @@ void LoadSceneController::InitializeAnalyticsSDKs(const std::string& hashedId) {
 }
 
 void LoadSceneController::SetServerState(Action<> done, Print) {
-    UIController::instance()->screenManager->PushScreen<LoadScreen>([self = Retain(this),
-                                                                     done](LoadScreen* screen) {
-        self->loadScreen = screen;
-        const Ref<LoadScreen> held = screen;
-        // The chooser keeps the continuation until an environment has been chosen.
-        screen->Activate<ServerChooseModule>([held, done] { held->Activate<LoadModule>(done); });
-    });
+    UIController::instance()->screenManager->PushScreen<LoadScreen>(
+        [self = Retain(this), done](LoadScreen* screen) {
+            self->loadScreen = screen;
+            self->serverNotYetConfirmed = true;
+            self->ChooseServer(done);
+        });
+}
+
+void LoadSceneController::ChooseServer(Action<> done) {
+    const Ref<LoadScreen> held = loadScreen;
+    if (!held) return;
+    // The chooser keeps the continuation until an environment has been chosen.
+    held->Activate<ServerChooseModule>([held, done] { held->Activate<LoadModule>(done); });
 }
 
 void LoadSceneController::LoadStrings(Action<> done, Print) {
@@ -205,17 +211,22 @@ void LoadSceneController::StopStart(const std::string& problem) {
 }
 
 void LoadSceneController::LoadOnlineSettings(Action<> done, Print print) {
-    OnlineSettingsValues::instance()->Init(
-        [self = Retain(this), done, print](const DownloadResult& result) {
-            if (result == DownloadResult::Success) {
-                AdoptLiveEndpoints(OnlineSettingsValues::current());
-            } else if (!IsLocal()) {
-                DownloadResult::TimedOut.ValidateTimeOut(
-                    [=] { self->LoadOnlineSettings(done, print); });
-                return;
-            }
-            done();
-        });
+    OnlineSettingsValues::instance()->Init([self = Retain(this), done,
+                                            print](const DownloadResult& result) {
+        if (result == DownloadResult::Success) {
+            AdoptLiveEndpoints(OnlineSettingsValues::current());
+        } else if (!IsLocal()) {
+            Action<> retry = [=] { self->LoadOnlineSettings(done, print); };
+            // Asking the same silent environment again would be all a developer could do,
+            // for ever; the chooser offers the same one again, and every other one.
+            if (self->serverNotYetConfirmed)
+                retry = [=] { self->ChooseServer([=] { self->LoadOnlineSettings(done, print); }); };
+            DownloadResult::TimedOut.ValidateTimeOut(retry);
+            return;
+        }
+        self->serverNotYetConfirmed = false;
+        done();
+    });
 }
 
 void LoadSceneController::LoadAgeGate(Action<> done, Print) {

@@ -15,6 +15,7 @@ struct ProgressLoader::Run {
     /// The bar's value after so many units of weight.
     float Progress(float units) const { return totalUnits > 0 ? units / float(totalUnits) : 0; }
 
+    std::vector<LoadAction>* loadActions = nullptr;
     Action<> loaded;
     Action<float> progressAction;
     Print print;
@@ -43,17 +44,23 @@ void ProgressLoader::AddLoadAction(int estimatedUnits, Action<> loadAction, std:
 void ProgressLoader::Load(Action<> finishAction, Action<float> progressAction,
                           Print intermediateMessages) {
     SetEnabled(true);
-    Run run{std::move(finishAction), std::move(progressAction),
-            [intermediateMessages](std::string text) { SafeInvoke(intermediateMessages, text); }};
-    for (const LoadAction& entry : LoadActions) run.totalUnits += entry.estimatedUnits;
-    SafeInvoke(run.progressAction, 0.0f);
-    ExecuteLoadActions(std::move(run), 0);
+    ExecuteLoadActions(LoadActions, std::move(finishAction), std::move(progressAction),
+                       std::move(intermediateMessages));
 }
 
-void ProgressLoader::ExecuteLoadActions(Run run, std::size_t index) {
-    if (index >= LoadActions.size()) return Finish(run);
+void ProgressLoader::ExecuteLoadActions(std::vector<LoadAction>& loadActions, Action<> loaded,
+                                        Action<float> progressAction, Print intermediateMessages) {
+    Run run{&loadActions, std::move(loaded), std::move(progressAction),
+            [intermediateMessages](std::string text) { SafeInvoke(intermediateMessages, text); }};
+    for (const LoadAction& entry : loadActions) run.totalUnits += entry.estimatedUnits;
+    SafeInvoke(run.progressAction, 0.0f);
+    RunStep(std::move(run), 0);
+}
+
+void ProgressLoader::RunStep(Run run, std::size_t index) {
+    if (index >= run.loadActions->size()) return Finish(run);
     // A copy, since the step may change the list.
-    const LoadAction entry = LoadActions[index];
+    const LoadAction entry = (*run.loadActions)[index];
     run.print(entry.step);
     if (!entry.action) {
         Log::Error("Loader finished early because of no callback");
@@ -65,7 +72,7 @@ void ProgressLoader::ExecuteLoadActions(Run run, std::size_t index) {
     halves.AddAction([entry, print = run.print](Action<> done) { entry.action(done, print); });
     run.doneUnits += entry.estimatedUnits;
     halves.RunParallel([self = Ref(this), run, index] {
-        if (self) self->ExecuteLoadActions(run, index + 1);
+        if (self) self->RunStep(run, index + 1);
     });
 }
 
@@ -78,7 +85,7 @@ void ProgressLoader::AdvanceBar(const Run& run, int units, Action<> done) {
 }
 
 void ProgressLoader::Finish(const Run& run) {
-    ClearLoaderActions();
+    run.loadActions->clear();
     // Before the callback, which may start the next run.
     SetEnabled(false);
     SafeInvoke(run.loaded);

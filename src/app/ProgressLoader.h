@@ -29,6 +29,10 @@ public:
     /// For a step that is done when it returns.
     void AddLoadAction(int estimatedUnits, Action<> loadAction, std::string step = {});
     void ClearLoaderActions() { LoadActions.clear(); }
+    /// The run behind `Load`. The list is read afresh, by index, at every step, so steps that a
+    /// step appends still run.
+    void ExecuteLoadActions(std::vector<LoadAction>& loadActions, Action<> loaded,
+                            Action<float> progressAction, Print intermediateMessages);
 
     /// Runs the list and empties it. Every output is optional; without a bar no step is held back.
     /// Deactivating the object abandons the run.
@@ -41,7 +45,7 @@ public:
 private:
     struct Run;
 
-    void ExecuteLoadActions(Run run, std::size_t index);
+    void RunStep(Run run, std::size_t index);
     void AdvanceBar(const Run& run, int units, Action<> done);
     void Finish(const Run& run);
 };

@@ -50,6 +50,7 @@ TEST_F(GameManagerTest, StartUpHandsTheDesignDataToEveryPartAndAFailedReloadKeep
     EXPECT_EQ(GameData::current(), loaded);
     EXPECT_EQ(GameManager::PlayerProfile().GameData(), loaded);
     EXPECT_NE(SaveGame::LocalSettings().installDateTime, DateTime::MinValue);
+    EXPECT_EQ(root.gameObject()->name(), "GameManager");
 
     root.SetTestResult(DownloadResult::TimedOut);
     root.SetServerAdapter(std::make_shared<DummyServerAdapter>());

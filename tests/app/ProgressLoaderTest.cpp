@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Time.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
 
@@ -63,6 +64,23 @@ TEST_F(ProgressLoaderTest, WithoutABarNothingWaitsAndAMissingStepEndsTheRun) {
     loader->AddLoadAction(1, Note('c'));
     loader->Load(Note('.'));
     EXPECT_EQ(trace, "a.");
+}
+
+TEST_F(ProgressLoaderTest, AnEmptyListEndsAtOnceAndAStoppedClockHoldsTheBar) {
+    Load();
+    EXPECT_EQ(trace, ".");
+    EXPECT_THAT(bar, testing::ElementsAre(0));
+
+    Time::SetTimeScale(0);
+    StepSeconds(0.1);
+    loader->AddLoadAction(1, Note('a'));
+    Load();
+    StepSeconds(10);
+    EXPECT_EQ(trace, ".a");
+    EXPECT_EQ(bar.back(), 0);
+    Time::SetTimeScale(1);
+    StepSeconds(3.1);
+    EXPECT_EQ(trace, ".a.");
 }
 
 }  // namespace

@@ -246,6 +246,16 @@ TEST_F(WayInTest, OutsideTheLocalServiceSilentSettingsAreAskedForAgain) {
     EXPECT_TRUE(IsCurrent<LoadScreen>());
 }
 
+TEST_F(WayInTest, AChosenEnvironmentThatNeverAnswersLeadsBackToTheChooser) {
+    Play("launch --size 1280x720\nwait-for Local 10\ntap TestNoCheats");
+    Play("wait-text \"No answer\" 30\nwait 0.5\ntap-text \"Try again\"\nwait 0.5");
+    Play("wait-for Local 10");
+    EXPECT_TRUE(GameObject::Find("Local")->activeInHierarchy()) << "the chooser is back";
+    // Local answers: the way in goes on from the chooser as on a first start.
+    Play(std::string(firstRun).substr(std::string(firstRun).find("tap Local")));
+    Play(toTheMenu);
+}
+
 TEST_F(WayInTest, InTheLocalServiceSilentSettingsAreWaitedForOnlyUntilTheTimeOut) {
     // A port that takes the connection and never answers.
     const int listener = socket(AF_INET, SOCK_STREAM, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/reflect/Fields.h"
@@ -46,7 +47,16 @@ private:
 
     static Ref<T> FindOrCreate() {
         if (const Ref<T> found = FindInScene()) return found;
-        return GameObject::Create("Singleton-" + TypeName(typeid(T)))->template AddComponent<T>();
+        return GameObject::Create(ObjectName())->template AddComponent<T>();
+    }
+
+    /// "Singleton-" and the type's name, unless `T` names its object itself with
+    /// `singletonObjectName`.
+    static std::string ObjectName() {
+        if constexpr (requires { T::singletonObjectName; })
+            return T::singletonObjectName;
+        else
+            return "Singleton-" + TypeName(typeid(T));
     }
 
     /// What `FindComponent` gives, without searching a scene that full pools make large. Which of

@@ -20,6 +20,7 @@
 #include "screens/popups/UpgradeRules.h"
 #include "screens/upgrades/UpgradesListCell.h"
 #include "service/rewards/RewardItemKinds.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/assets/UiMappingsUpgradeIcons.h"
 #include "ui/framework/assets/VAssetManager.h"
@@ -155,7 +156,7 @@ void OverviewContainer::Fill(const UiMappingsUpgradeIcons* icons) {
 
 void OverviewContainer::Show(bool show) {
     gameObject()->SetActive(show);
-    if (!show || !UpgradeRules::ShouldShowGetFirstHealthUpgrade(*profile().Model)) return;
+    if (!show || !GameManager::TutorialManager().ShouldShowGetFirstHealthUpgrade()) return;
     popups().ActivateBlocker(true, false, false);
     ExtensionMethods::Delay(this, firstUpgradeDelay, [self = Ref(this)] {
         popups().ActivateBlocker(false);

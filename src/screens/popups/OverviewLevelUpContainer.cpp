@@ -48,6 +48,7 @@ void OverviewLevelUpContainer::UpdateLevel(const PlayerLevels& levels) {
 
     std::string names;
     for (const auto& reward : next.rewards) {
+        // Joined with a comma and a space, as every list of rewards on screen reads.
         if (!names.empty()) names += ", ";
         names += Format(reward->RewardTitle(), reward->GetAmountAsString());
     }

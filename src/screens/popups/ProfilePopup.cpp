@@ -10,7 +10,7 @@
 #include "foundation/text/Strings.h"
 #include "screens/popups/OverviewContainer.h"
 #include "screens/popups/OverviewLevelUpContainer.h"
-#include "screens/popups/UpgradeRules.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/buttons/UITabGroup.h"
 
 namespace gorath {
@@ -43,6 +43,8 @@ void ProfilePopup::Init() {
         {_btnLevelUpTab,
          [this](bool on) {
              _levelUpRewardsContainer->SetActive(on);
+             // Filled again when shown, as well as on the profile's level and hero events: the
+             // popup may first be made after the last of them, and would then show an empty view.
              if (on) _levelUpView->UpdateLevel();
          }},
     });
@@ -63,8 +65,7 @@ void ProfilePopup::Show(Action<> CheckCelebrationFlow, PopupAction hideAction) {
 void ProfilePopup::SetLockedText(const Button* button) {
     const bool upgradesTab = button == _btnUpgradesTab.get();
     _notificationBadgeUpgrades->SetActive(
-        !upgradesTab &&
-        UpgradeRules::ShouldDisplayShowUpgradeNotification(*GameManager::PlayerProfile().Model));
+        !upgradesTab && GameManager::TutorialManager().ShouldDisplayShowUpgradeNotification());
     if (!_lockedOverlay->activeSelf()) return;
     const bool levelUpTab = button == _btnLevelUpTab.get();
     _lockedOverlayTitle->text = upgradesTab  ? Strings::Get("UPGRADES_TUTORIAL_LOCK_TITLE")

@@ -24,7 +24,8 @@ namespace gorath {
 namespace {
 
 constexpr float blinkSeconds = 0.5f;
-/// From the end of the text to the middle of the cursor's bar.
+/// From the end of the text to the middle of the cursor's bar. The cursor is a centred label of
+/// its own, so at half the text's width alone its bar would stand over the last letter.
 constexpr float cursorGap = 7;
 const Color disabledCaption{0.6f, 0.6f, 0.6f};
 
@@ -89,7 +90,6 @@ void RenamePopup::Show(const std::string& originalName, Vector2 characterRanges,
     message->text = Format(Strings::Get("RENAME_POPUP_MESSAGE"), minimum(), maximum());
     validation->text.clear();
     inputField->SetText(originalName);
-    CheckLimit();
 
     inputField->SetFocused(true);
     onlyOnebtn = std::cmp_less(Utf8::Length(originalName), minimum()) || originalName.empty();
@@ -134,9 +134,9 @@ void RenamePopup::PositionCursor() {
     cursor->transform()->SetLocalPosition(place);
 }
 
-void RenamePopup::ShowCursor(bool on) {
+void RenamePopup::cursorAction(bool on) {
     cursor->gameObject()->SetActive(on);
-    blink = ExtensionMethods::Delay(this, blinkSeconds, [this, on] { ShowCursor(!on); });
+    blink = ExtensionMethods::Delay(this, blinkSeconds, [this, on] { cursorAction(!on); });
 }
 
 void RenamePopup::InputIsSelected(bool isSelected) {
@@ -147,7 +147,7 @@ void RenamePopup::InputIsSelected(bool isSelected) {
     }
     CheckLimit();
     PositionCursor();
-    ShowCursor(true);
+    cursorAction(true);
 }
 
 void RenamePopup::Confirm() {

@@ -43,7 +43,8 @@ private:
     void OnDisable() override;
 
     void Confirm();
-    void ShowCursor(bool on);
+    /// Shows or hides the cursor, and turns it the other way half a second later.
+    void cursorAction(bool on);
     void InputIsSelected(bool isSelected);
     int minimum() const;
     int maximum() const;

@@ -15,7 +15,7 @@ void ISettingButtons::SetupClickHooks(const ClickHandler& onClicked) {
 
 void ISettingButtons::SetButtonsActive(bool active) const {
     for (const Ref<GameObject>& button : Buttons()) {
-        if (button) button->SetActive(active);
+        if (button && button.get() != ManagedByPopup()) button->SetActive(active);
     }
 }
 

@@ -27,12 +27,16 @@ struct ISettingButtons {
 protected:
     /// In the order in which their taps are hooked.
     virtual std::vector<Ref<GameObject>> Buttons() const = 0;
+    /// A button of the row that the popup shows and hides itself, by the games platform's sign-in.
+    virtual const GameObject* ManagedByPopup() const { return nullptr; }
 
 private:
     void SetButtonsActive(bool active) const;
 };
 
-/// What the two adult rows add: the social network's sign-in and the privacy choices.
+/// What the two adult rows add: the social network's sign-in and the privacy choices. Kept in one
+/// place, as the two rows have different bases and would otherwise repeat its fields and its two
+/// operations; the platform's sign-in button itself stays a field of each row.
 struct SocialSettingButtons {
     static void Describe(Fields<SocialSettingButtons>& fields);
 
@@ -57,6 +61,7 @@ struct AndroidUnderageSettingButtons : ISettingButtons {
 
 protected:
     std::vector<Ref<GameObject>> Buttons() const override;
+    const GameObject* ManagedByPopup() const override { return AchievementButtonGo.get(); }
 };
 
 struct AndroidAdultSettingButtons : AndroidUnderageSettingButtons {

@@ -140,7 +140,6 @@ void SettingsPopup::OnEnable() {
 }
 
 void SettingsPopup::Activate() {
-    SetUpPopup();
     UpdateFacebookButton();
     SetGooglePlayButtonsState();
     gorath::NotificationsManager& notifications = GameManager::NotificationsManager();
@@ -212,12 +211,18 @@ void SettingsPopup::ButtonClicked(GameObject* sender) {
             GameManager::PlayerProfile().LogOutOfGooglePlayGames();
             SetGooglePlayButtonsState();
         } else {
-            SignInToGamesPlatform({});
+            GameManager::PlayerProfile().LogInToGooglePlayGames([self = Ref(this)](bool success) {
+                // A failed sign-in leaves the buttons as they were.
+                if (self && success) self->SetGooglePlayButtonsState();
+            });
         }
     } else if (IsAchievementsButton(sender)) {
         if (GamesPlatformSdk::instance().isSignedIn()) return OpenAchievements();
-        SignInToGamesPlatform([this](bool success) {
-            if (success) OpenAchievements();
+        // Refreshed whatever the answer; the list opens only after a sign-in that held.
+        GameManager::PlayerProfile().LogInToGooglePlayGames([self = Ref(this)](bool success) {
+            if (!self) return;
+            self->SetGooglePlayButtonsState();
+            if (success) self->OpenAchievements();
         });
     } else if (IsHelpButton(sender)) {
         UrlOpener::Open(links.supportURL, builtIn.supportURL);
@@ -225,15 +230,6 @@ void SettingsPopup::ButtonClicked(GameObject* sender) {
         UIController::instance()->otherPopupManager->CreateConsentPopup(
             {}, ConsentPopup::ConsentPopupSource::SettingsPopup);
     }
-}
-
-void SettingsPopup::SignInToGamesPlatform(Action<bool> done) {
-    GameManager::PlayerProfile().LogInToGooglePlayGames([self = Ref(this), done](bool success) {
-        if (!self) return;
-        // A failed sign-in leaves the buttons as they were.
-        if (success) self->SetGooglePlayButtonsState();
-        if (done) done(success);
-    });
 }
 
 void SettingsPopup::OpenAchievements() const {

@@ -50,7 +50,6 @@ private:
     void Activate();
     void ChooseRows();
     void HookSwitches();
-    void SignInToGamesPlatform(Action<bool> done);
     void OpenAchievements() const;
     void CountSecretTap();
     bool IsSocialButton(const GameObject* sender) const;

@@ -3,22 +3,10 @@
 #include <algorithm>
 
 #include "gamedata/GorathExtensions.h"
-#include "gamedata/meta/Claimables.h"
 #include "gamedata/meta/EnumProperties.h"
 #include "service/model/LocalPlayer.h"
 
 namespace gorath::UpgradeRules {
-
-bool ShouldShowGetFirstHealthUpgrade(const LocalPlayer& player) {
-    return player.TutorialCompleted &&
-           !player.OneTimeClaimables.contains(OneTimeClaim::FirstHealthUpgrade) &&
-           player.CurrentUpgradeValues.at(UpgradeablesConstants::HitPoints) == 0;
-}
-
-bool ShouldDisplayShowUpgradeNotification(const LocalPlayer& player) {
-    return std::ranges::any_of(LocalPlayer::UpgradeablesTypes,
-                               [&player](auto kind) { return CanAffordAnUpgrade(player, kind); });
-}
 
 bool CanAffordAnUpgrade(const LocalPlayer& player, UpgradeablesConstants kind) {
     if (!player.TutorialCompleted) return false;

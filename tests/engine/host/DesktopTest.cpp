@@ -1,6 +1,16 @@
 // A real window on a virtual X server, worked from outside as a player would.
 
 #include <fmt/format.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "base/Log.h"
+#include "engine/host/Browser.h"
 
 #include "engine/host/Letterbox.h"
 #include "engine/host/WindowHost.h"
@@ -89,6 +99,78 @@ TEST_F(DesktopTest, ClicksDragsAndTextArriveBeforeAndAfterAResize) {
     });
     window.Run();
     EXPECT_TRUE(hasFinished);
+}
+
+/// The desktop's link opener, as a script on a PATH of the test's own.
+class LinkOpenerTest : public InterfaceTest {
+protected:
+    LinkOpenerTest() {
+        std::filesystem::create_directories(folder);
+        listener = Log::AddListener([this](LogLevel, std::string_view line) {
+            const std::scoped_lock lock(mutex);
+            lines.emplace_back(line);
+        });
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~LinkOpenerTest() override {
+        setenv("PATH", oldPath.c_str(), 1);
+        Log::RemoveListener(listener);
+        std::filesystem::remove_all(folder);
+    }
+
+    void InstallOpener(const std::string& body) const {
+        const std::filesystem::path script = folder / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\n" << body << "\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    }
+
+    /// The lines about the address, once one has come or a few seconds have gone.
+    std::vector<std::string> LinesAbout(const std::string& url, bool waitForOne) {
+        for (int tries = 0; tries < 50; ++tries) {
+            {
+                const std::scoped_lock lock(mutex);
+                std::vector<std::string> found;
+                for (const std::string& line : lines)
+                    if (line.find(url) != std::string::npos) found.push_back(line);
+                if (!waitForOne || !found.empty()) return found;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return {};
+    }
+
+    const VirtualDesktop desktop{640, 480};
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("opener-" + std::to_string(getpid()));
+    const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    int listener = 0;
+};
+
+TEST_F(LinkOpenerTest, AnOpenerThatIsMissingOrFindsNoBrowserIsLoggedOnce) {
+    const WindowHost window(world, {.title = "Sampler", .width = 320, .height = 240});
+
+    Browser::OpenURL("https://a.invalid/missing");
+    const std::vector<std::string> missing = LinesAbout("a.invalid/missing", true);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_NE(missing[0].find("xdg-open"), std::string::npos) << missing[0];
+
+    InstallOpener("exit 3");
+    Browser::OpenURL("https://a.invalid/refused");
+    EXPECT_EQ(LinesAbout("a.invalid/refused", true).size(), 1u);
+
+    // The address reaches the opener whole, as its one argument.
+    const std::filesystem::path seen = folder / "seen";
+    InstallOpener("printf '%s|%s' \"$1\" \"$#\" > " + seen.string());
+    Browser::OpenURL("https://a.invalid/ok?a=1&b=$(x)");
+    for (int tries = 0; tries < 50 && !std::filesystem::exists(seen); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::string argument;
+    std::getline(std::ifstream(seen), argument);
+    EXPECT_EQ(argument, "https://a.invalid/ok?a=1&b=$(x)|1");
+    EXPECT_TRUE(LinesAbout("a.invalid/ok", false).empty());
 }
 
 /// F11 on a desktop without a window manager, where nobody grants the full screen that SDL asks

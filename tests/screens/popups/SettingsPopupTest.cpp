@@ -7,6 +7,7 @@
 
 #include "app/OnlineSettingsValues.h"
 #include "engine/host/Browser.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/ScreenElement.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -344,6 +345,28 @@ TEST_F(SettingsPopupTest, TheSocialSignInAndOutSurviveEveryFailureOfTheService) 
             held.clear();
         }
     }
+}
+
+TEST_F(SettingsPopupTest, ARowShowsAndHidesItsButtonsButNotTheAchievementsButton) {
+    AndroidAdultSettingButtons row;
+    row.GooglePlayLoginButtonGo = GameObject::Create("SignIn");
+    row.GetHelpGo = GameObject::Create("Help");
+    row.AchievementButtonGo = GameObject::Create("Achievements");
+    row.FacebookButtonGo = GameObject::Create("Social");
+    row.social.ConsentButtonGo = GameObject::Create("Consent");
+    const Ref<GameObject> buttons[] = {row.GooglePlayLoginButtonGo, row.GetHelpGo,
+                                       row.FacebookButtonGo, row.social.ConsentButtonGo};
+
+    // The popup decides about the achievements button, by the games platform's sign-in.
+    row.AchievementButtonGo->SetActive(false);
+    row.Enable();
+    for (const Ref<GameObject>& button : buttons) EXPECT_TRUE(button->activeSelf());
+    EXPECT_FALSE(row.AchievementButtonGo->activeSelf());
+
+    row.AchievementButtonGo->SetActive(true);
+    row.Disable();
+    for (const Ref<GameObject>& button : buttons) EXPECT_FALSE(button->activeSelf());
+    EXPECT_TRUE(row.AchievementButtonGo->activeSelf());
 }
 
 }  // namespace
