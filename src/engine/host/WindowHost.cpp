@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -51,11 +52,25 @@ struct DrawPhase : System {
 
 WindowHost::WindowHost(World& world, const WindowOptions& options) : world(world), window(options) {
     const Vector2 size = window.size();
-    const float aspect = std::clamp(size.x / size.y, narrowestAspect, widestAspect);
-    const Rect screen = Letterbox({aspect, 1}, size);
+    const Rect screen = Letterbox({ShapeFor(size), 1}, size);
     Screen::SetSize(int(screen.width), int(screen.height));
     Screen::SetPixelDensity(pictureArea().height / screen.height);
     World::Get<DrawPhase>().reached.Connect(this, &WindowHost::Draw);
+}
+
+float WindowHost::ShapeFor(Vector2 window) {
+    return std::clamp(window.x / window.y, narrowestAspect, widestAspect);
+}
+
+void WindowHost::FitScreen() {
+    // The height stays, so that the interface keeps its scale; the width takes the window's shape.
+    const Vector2 size = window.size();
+    if (size.x < 1 || size.y < 1 || window.isMinimised()) return;
+    const int height = Screen::height();
+    const int width = std::max(int(std::lround(float(height) * ShapeFor(size))), 1);
+    if (width == Screen::width()) return;
+    Screen::SetSize(width, height);
+    Screen::SetPixelDensity(pictureArea().height / float(height));
 }
 
 void WindowHost::Run() {
@@ -72,7 +87,9 @@ void WindowHost::Run() {
 }
 
 void WindowHost::PollEvents() {
+    FitScreen();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    FitScreen();
 }
 
 void WindowHost::Handle(const SDL_Event& event) {

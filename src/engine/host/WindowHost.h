@@ -15,8 +15,9 @@ namespace gorath {
 
 class World;
 
-/// Runs a world in real time, in a window and with sound. The screen keeps the proportions that it
-/// starts with, and gets black bars when the window has others.
+/// Runs a world in real time, in a window and with sound. The screen keeps the height that it
+/// starts with and takes the window's shape, from 4:3 to 21.5:9; a window narrower or wider than
+/// that gets black bars.
 class WindowHost : public Tracked {
 public:
     WindowHost(World& world, const WindowOptions& options);
@@ -27,6 +28,10 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    /// The screen's proportions for a window of that size.
+    static float ShapeFor(Vector2 window);
+    /// Gives the screen the window's present shape.
+    void FitScreen();
     void PollEvents();
     void Handle(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& event);

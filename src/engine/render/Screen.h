@@ -4,8 +4,8 @@
 
 namespace gorath {
 
-/// The surface that the game fits itself to. Its size is fixed when the host starts: a resized
-/// window only changes how many pixels each of its units is drawn with.
+/// The surface that the game fits itself to. Its height is fixed when the host starts; a resized
+/// window gives it its shape, within what a screen may have, and its count of pixels to a unit.
 class Screen {
 public:
     static int width();

@@ -71,10 +71,12 @@ protected:
         co_await NextFrame();
         co_await ClickDragAndType("Before");
 
-        // Taller than the picture, which gets a bar above and below.
+        // Narrower than the narrowest screen, which keeps its height, takes that shape and gets a
+        // bar above and below.
         Xdo("windowsize --sync %1 852 700");
         co_await Until([] { return Screen::pixelDensity() < 1; });
-        picture = {0, 110, 852, 480};
+        EXPECT_EQ(Screen::size(), (Vector2{853, 640}));
+        picture = {0, 30, 852, 639};
         co_await ClickDragAndType("After");
         hasFinished = true;
     }
@@ -174,7 +176,13 @@ TEST_F(LinkOpenerTest, AnOpenerThatIsMissingOrFindsNoBrowserIsLoggedOnce) {
 /// F11 on a desktop without a window manager, where nobody grants the full screen that SDL asks
 /// for: the window still has to cover the display and come back, with the picture and the
 /// pointer on it.
-class FullscreenTest : public InterfaceTest, public testing::WithParamInterface<bool> {
+struct FullscreenCase {
+    const char* name;
+    Vector2 windowed;
+    bool startsFull;
+};
+
+class FullscreenTest : public InterfaceTest, public testing::WithParamInterface<FullscreenCase> {
 protected:
     std::string Geometry() const {
         const std::string printed = desktop.Ask("search --name Sampler getwindowgeometry %1");
@@ -195,13 +203,13 @@ protected:
         while (clicks == 0 && Time::realtimeSinceStartup() < deadline) co_await NextFrame();
     }
 
-    Task PressF11FourTimes(bool startsFull) {
+    Task PressF11FourTimes(FullscreenCase given) {
         The<Button>("Play").onClick.Connect([this] { ++clicks; });
         co_await NextFrame();
         for (int press = 1; press <= 4; ++press) {
             desktop.Do("search --name Sampler windowfocus --sync %1 key F11");
-            const bool isFull = (press % 2 == 1) != startsFull;
-            const Vector2 expected = isFull ? Vector2{1600, 900} : Vector2{1280, 720};
+            const bool isFull = (press % 2 == 1) != given.startsFull;
+            const Vector2 expected = isFull ? Vector2{1600, 900} : given.windowed;
             const std::string size = fmt::format("{:.0f}x{:.0f}", expected.x, expected.y);
             const double deadline = Time::realtimeSinceStartup() + 10;
             while (Geometry() != size && Time::realtimeSinceStartup() < deadline) {
@@ -210,6 +218,9 @@ protected:
             EXPECT_EQ(Geometry(), size) << "after press " << press;
             co_await NextFrame();
             EXPECT_EQ(Screen::pixelDensity(), expected.y / Screen::size().y)
+                << "after press " << press;
+            // The picture takes the window's shape, whatever shape the game started in.
+            EXPECT_NEAR(Screen::aspect(), expected.x / expected.y, 0.002)
                 << "after press " << press;
             co_await Click(expected);
             EXPECT_EQ(clicks, 1) << "after press " << press;
@@ -223,13 +234,17 @@ protected:
 };
 
 TEST_P(FullscreenTest, F11TogglesTheWholeDisplayWithThePictureAndThePointerOnIt) {
-    const bool startsFull = GetParam();
-    WindowHost window(world,
-                      {.title = "Sampler", .width = 1280, .height = 720, .fullscreen = startsFull});
-    EXPECT_EQ(Geometry(), startsFull ? "1600x900" : "1280x720");
+    const FullscreenCase given = GetParam();
+    WindowHost window(world, {.title = "Sampler",
+                              .width = int(given.windowed.x),
+                              .height = int(given.windowed.y),
+                              .fullscreen = given.startsFull});
+    EXPECT_EQ(Geometry(), given.startsFull
+                              ? "1600x900"
+                              : fmt::format("{:.0f}x{:.0f}", given.windowed.x, given.windowed.y));
 
     Component& director = *sampler->transform();
-    const TaskHandle play = director.StartTask(PressF11FourTimes(startsFull));
+    const TaskHandle play = director.StartTask(PressF11FourTimes(given));
     director.CallRepeating("quit", 0, 0.1f, [&] {
         if (!play.isRunning()) world.RequestQuit();
     });
@@ -237,8 +252,12 @@ TEST_P(FullscreenTest, F11TogglesTheWholeDisplayWithThePictureAndThePointerOnIt)
     EXPECT_TRUE(hasFinished);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, FullscreenTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Full" : "Windowed"; });
+INSTANTIATE_TEST_SUITE_P(Desktop, FullscreenTest,
+                         testing::Values(FullscreenCase{"Windowed", {1280, 720}, false},
+                                         FullscreenCase{"Full", {1280, 720}, true},
+                                         FullscreenCase{"WindowedFrom4x3", {1024, 768}, false},
+                                         FullscreenCase{"FullFrom4x3", {1024, 768}, true}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace gorath

@@ -54,12 +54,12 @@ TEST_F(WindowHostTest, AClickADragTheWheelAndTextArrive) {
               expectedNotes);
 }
 
-TEST_F(WindowHostTest, AResizedWindowIsLetterboxedAndTheScreenStays) {
-    EXPECT_EQ(Play("windowsize --sync 800 600",
-                   "mousemove 200 200 click 1 mousedown 1 mousemove 600 400 mouseup 1 click 4"),
+TEST_F(WindowHostTest, AWindowResizedToTheSameShapeKeepsTheScreenAndScalesThePointer) {
+    EXPECT_EQ(Play("windowsize --sync 600 300",
+                   "mousemove 150 75 click 1 mousedown 1 mousemove 450 225 mouseup 1 click 4"),
               expectedNotes);
     EXPECT_EQ(Screen::size(), (Vector2{400, 200}));
-    EXPECT_EQ(Screen::pixelDensity(), 2);
+    EXPECT_EQ(Screen::pixelDensity(), 1.5f);
 }
 
 }  // namespace

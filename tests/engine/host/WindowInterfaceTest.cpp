@@ -1,4 +1,6 @@
+#include "engine/host/Letterbox.h"
 #include "engine/host/WindowHost.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Panel.h"
@@ -10,11 +12,14 @@ namespace {
 
 class WindowInterfaceTest : public InterfaceTest {
 protected:
-    /// For a window of half the screen's size, with bars of 40 pixels above and below.
+    /// Where the screen's point lies in the 568x400 window, which is wider than the screen it
+    /// started with and so has had the screen widened to its shape.
     std::string MoveTo(const std::string& name, float above = 0) const {
-        const Vector2 point = (PlaceOf(name) + Vector2{0, above}) / 2;
-        return "mousemove " + std::to_string(int(point.x)) + " " +
-               std::to_string(int(360 - point.y));
+        const Rect picture = Letterbox(Screen::size(), {568, 400});
+        const Vector2 point = PlaceOf(name) + Vector2{0, above};
+        const float scale = picture.height / Screen::size().y;
+        return "mousemove " + std::to_string(int(picture.x + point.x * scale)) + " " +
+               std::to_string(int(picture.y + (Screen::size().y - point.y) * scale));
     }
 };
 
@@ -36,6 +41,7 @@ TEST_F(WindowInterfaceTest, WidgetsAreClickedScrolledAndTypedIntoInAResizedWindo
     });
     windowHost.Run();
 
+    EXPECT_EQ(Screen::size(), (Vector2{909, 640}));
     EXPECT_EQ(clicks, 1);
     EXPECT_LT(The<Panel>("List").clipOffset().y, -50);
     EXPECT_EQ(field.text(), "Bol");
