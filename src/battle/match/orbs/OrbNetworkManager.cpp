@@ -94,7 +94,8 @@ void OrbNetworkManager::RemoteActivateOrb(int playerID, int handIndex, int orbTy
         // A guest plays only what it holds, once it is ready. The guest's clock may run ahead of
         // this one's for a while after a pause, so a time to come proves nothing.
         const Orb* orb = pool.hand[handIndex].get();
-        Require(orb && orb->orbID() == orbID, "no such orb in that hand slot");
+        if (orb == nullptr || orb->orbID() != orbID)
+            throw RejectedCall("no such orb in that hand slot");
         Require(activationTime >= orb->readyTime, "the orb is not ready");
         warrants->OnOrbPlayed(*orb, laneID, activationTime);
     }
