@@ -13,6 +13,9 @@ public:
 
     /// Swallows the enemies in reach, whatever the name.
     double TriggerSpecificAnimation(const std::string& clipName) override;
+    void OnTargetUnitKilled() override { unitTarget = nullptr; }
+    /// A victim that outlives the worm grows back.
+    void Die() override;
 
     void ForceStopDigestAnimation();
     Task WaitAndCheckForTargetDead(Ref<UnitController> target);

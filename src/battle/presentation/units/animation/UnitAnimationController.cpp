@@ -165,6 +165,10 @@ void UnitAnimationController::PlayAttackAnimation() {
     SetSpeed({attackClip()}, LengthOf(attackClip()) * attacksPerSecond);
     SetTime(attackClip(), 0);
     anim->Play(attackClip());
+    DoAttackVFX();
+}
+
+void UnitAnimationController::DoAttackVFX() {
     if (attackVisual) attackVisual->Init(*unitController);
 }
 
@@ -254,6 +258,9 @@ void UnitAnimationController::DoGetEatenAnimation(float delay) {
     StartTask(GetEaten(delay));
 }
 
+// Only a unit that the eater really holds vanishes, and it comes back when it is let go: a worm
+// reaches for every enemy in its colliders but swallows one, and a victim whose eater dies or
+// changes lane is not eaten at all. Shrinking them all for good would leave units fighting unseen.
 Task UnitAnimationController::GetEaten(float delay) {
     const auto isHeld = [this] { return unitController->behaviourController->battleDisabled; };
     co_await Seconds(delay);
@@ -277,6 +284,8 @@ void UnitAnimationController::FadeFromStart(std::string_view clip, float seconds
 }
 
 void UnitAnimationController::Resume(std::string_view clip, float seconds) {
+    // Every clip that a state starts gets its speed back: a freeze stops them all, and its end
+    // restores only a few, so a unit would otherwise stand or capture stock-still ever after.
     SetSpeed({clip}, unitController->isFrozen() ? 0 : 1);
     FadeTo(clip, seconds);
 }

@@ -21,10 +21,13 @@ void FXVampireAbilityController::Awake() {
 
 Task FXVampireAbilityController::Show(UnitList, const UnitAbility* unitAbility) {
     AttachTo(owner->transform());
-    Play();
-    const auto entries = FindEffects<AbilityStatChange>(unitAbility);
-    const UnitList drained =
-        entries.empty() ? UnitList() : UnitsReachedBy(*entries.back(), *owner, true);
+    ToggleAnimator(true);
+    UnitList drained;
+    // Each entry plays the burst anew, and the beams go to the units of the last.
+    for (const AbilityStatChange* entry : FindEffects<AbilityStatChange>(unitAbility)) {
+        drained = UnitsReachedBy(*entry, *owner, true);
+        Play();
+    }
     for (std::size_t i = 0; i < trails.size(); ++i) {
         trails[i]->Toggle(i < drained.size());
         if (i < drained.size()) trails[i]->AlignWithTarget(*drained[i]->transform());
