@@ -87,6 +87,8 @@ void UnitAnimationController::Bind(UnitController& unit) {
     unitController = &unit;
     anim = unit.modelController->GetAnimationComponent();
     state = UnitState::None;
+    // The active model's own, for every kind: the first one under the holder may belong to a model
+    // that is hidden, with another kind's flash colour.
     flashController = model().GetFlashController();
     if (flashController) flashController->Init(unit);
     // The model's last life may have ended frozen.

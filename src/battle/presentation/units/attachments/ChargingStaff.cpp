@@ -29,6 +29,8 @@ void ChargingStaff::Activate(UnitController& unit) {
     StartTask(FollowCharge());
 }
 
+// It keeps listening while its object is switched off: a staff that stopped then would stay lit,
+// and never learn that its unit had left.
 void ChargingStaff::OnUnitRemove() {
     unitController->OnRemove.Disconnect(this, &ChargingStaff::OnUnitRemove);
     unitController = nullptr;
