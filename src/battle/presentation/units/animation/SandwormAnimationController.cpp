@@ -33,6 +33,7 @@ void SandwormAnimationController::Describe(Fields<SandwormAnimationController>& 
 }
 
 void SandwormAnimationController::OnSpawn() {
+    particleVisuals = model().genericUnitVisual;
     SetSpeed({"attackout", "captureout"}, customSpeed);
     unitController->OnLaneChange.Connect(this, &SandwormAnimationController::OnChangeLane);
     StartTask(WatchMeals());
@@ -162,9 +163,8 @@ void SandwormAnimationController::ShowCraterFX() {
 }
 
 void SandwormAnimationController::ShowTrail(bool on) {
-    const Ref<GenericUnitVisual> trail = model().genericUnitVisual;
-    if (!trail) return;
-    on ? trail->Play() : trail->Stop();
+    if (!particleVisuals) return;
+    on ? particleVisuals->Play() : particleVisuals->Stop();
 }
 
 bool SandwormAnimationController::HasPrey() const {

@@ -6,6 +6,8 @@
 
 namespace gorath {
 
+class GenericUnitVisual;
+
 /// A unit that travels underground, and surfaces to swallow an enemy or to take a tower.
 class SandwormAnimationController : public UnitAnimationController {
 public:
@@ -44,6 +46,8 @@ private:
     TaskHandle surfacing;
     /// The last enemy that began to shrink.
     Ref<UnitController> unitTarget;
+    /// The model's trail.
+    Ref<GenericUnitVisual> particleVisuals;
     bool hasMeal = false;
     bool justSpawned = true;
     bool wasJustCapturing = false;

@@ -28,9 +28,14 @@ protected:
     /// charge until the next one.
     bool isReleasePlaying() const { return HasPendingCall(); }
 
+    /// The last charge that it showed, from 0 to 1.
+    float glowT = 0;
+
 private:
     void Awake() override;
     void OnUnitRemove();
+    /// Stops listening for its unit's removal.
+    void UnSubscribe();
     Task FollowCharge();
 
     Ref<Animator> anim;

@@ -18,6 +18,8 @@ private:
     void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
     void DispatchTargetEffects(const UnitAbility* unitAbility);
+    /// Switches every beam's object.
+    void ToggleTrails(bool on);
 
     float delay = 0.1f;
     /// In the world.
