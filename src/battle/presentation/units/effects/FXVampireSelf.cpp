@@ -40,6 +40,11 @@ Task FXVampireSelf::Show(UnitList, const UnitAbility* unitAbility) {
     co_await ReturnAfter(2);
 }
 
+void FXVampireSelf::ResetPoolable() {
+    FXVampireTarget::ResetPoolable();
+    ToggleTrails(false);
+}
+
 void FXVampireSelf::ToggleTrails(bool on) {
     for (const Ref<VampireTrailController>& trail : trails) trail->gameObject()->SetActive(on);
 }

@@ -13,6 +13,7 @@ class VampireTrailController;
 class FXVampireSelf : public FXVampireTarget {
 public:
     static void Describe(Fields<FXVampireSelf>& fields);
+    void ResetPoolable() override;
 
 private:
     void Awake() override;
