@@ -32,6 +32,7 @@ void LaneImpactFXController::Activate(UnitController* requester) {
     SwitchAnimator(blast, false);
     SwitchAnimator(blast, true);
     blast->Play("medium");
+    // The earlier blast's switch-off would cut this one short.
     CancelCalls(blast->name());
     CallLater(blast->name(), animDuration, [blast] { SwitchAnimator(blast, false); });
 }
