@@ -73,7 +73,7 @@ void GameOverScreen::GenerateDefeatTip() {
     const GameData& design = *GameManager::PlayerProfile().GameData();
     const auto afterTap = [this] {
         RemoveClick(ClickHandler::DefeatTip);
-        CoroutineStopper = PlayTween(coinTweenScale, false, coinTweenAlpha, [this] {
+        CoroutineStopper = ExtensionMethods::Delay(this, coinTweenAlpha.get(), false, [this] {
             _tipHolder->SetActive(false);
             ClearThenNextFrame(
                 [this] { TriggerBPStarsAnimation(currentRewards[RewardsListType::Battle]); });
