@@ -45,7 +45,10 @@ void UIGorathSkinSelectorButtonController::Init(int index, const GorathData& her
     skinData = std::move(skin);
     ToggleSelection(selected, false);
     UpdateAvailabilityState();
-    if (const Ref<Widget> widget = root()) widget->SetAlpha(0);
+    if (const Ref<Widget> widget = root()) {
+        widget->depth = 1;
+        widget->SetAlpha(0);
+    }
     const Ref<UIGorathSkinSelectorButtonController> self = this;
     VAssetManager::GetAssets([self, &hero](VAssetManager& assets) {
         assets.GetGorathIconAsync(hero, [self](UIOrbIconController* icons) {
