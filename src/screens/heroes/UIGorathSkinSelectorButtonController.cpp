@@ -116,10 +116,14 @@ void UIGorathSkinSelectorButtonController::FadeOut(float delay, bool destroy) {
     Tween::KillAll(widget.get());
     auto fade = Tween::On(widget, 0.05f).Alpha(0).Delay(delay);
     if (!destroy) return;
-    const Ref<GameObject> object = gameObject();
-    fade.OnComplete([object] {
-        if (object) Destroy(object.get());
+    const Ref<UIGorathSkinSelectorButtonController> self = this;
+    fade.OnComplete([self] {
+        if (self) self->OnFadeOutComplete();
     });
+}
+
+void UIGorathSkinSelectorButtonController::OnFadeOutComplete() {
+    Destroy(gameObject().get());
 }
 
 void UIGorathSkinSelectorButtonController::OnClick() {
