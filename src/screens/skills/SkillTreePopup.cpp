@@ -110,6 +110,7 @@ void SkillTreePopup::Init() {
 }
 
 void SkillTreePopup::Show(Action<> callback) {
+    // Each opening decides the blocker and the first choice's notice here, as the popup is shown.
     UIModule::Show({});
     _tutorialBlocker->SetActive(Profile().Model->SkillUnlockedSoFar == 0);
     // The rows' cells hold the list still as they become active, but a cell made while the popup
