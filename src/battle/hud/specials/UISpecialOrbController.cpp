@@ -82,6 +82,7 @@ void UISpecialOrbController::Awake() {
     defaultSpendTokenPosition = spendTokenCanvas->transform()->localPosition();
     textBannerDefaultColor = textName->color;
     imageIcon->fillAmount = 0;
+    imageIcon->takesPointer = false;
     ShowReady(false);
 }
 
