@@ -13,6 +13,7 @@
 #include "battle/hud/hand/UIOrbSlotEffectController.h"
 #include "battle/hud/hand/UIOrbSpendEffectController.h"
 #include "battle/hud/widgets/BendText.h"
+#include "battle/hud/widgets/MeshUIComponent.h"
 #include "battle/match/orbs/Orb.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
@@ -115,7 +116,11 @@ void UIOrbSlotController::Init(OrbType type, int index) {
     handIndex = index;
     const bool isSpell = type == OrbType::Spell;
     imageGlass->sprite = isSpell ? spriteSpellGlass : spriteUnitGlass;
-    rawImageGlow->SetTexture(isSpell ? textureSpellGlow : textureUnitGlow);
+    // A glow drawn as a mesh that a weak device has flattened keeps its flat picture; a plain glow
+    // always takes its type's texture.
+    const Ref<MeshUIComponent> mesh = rawImageGlow->GetComponent<MeshUIComponent>();
+    if (!mesh || mesh->enabled())
+        rawImageGlow->SetTexture(isSpell ? textureSpellGlow : textureUnitGlow);
 }
 
 void UIOrbSlotController::ApplyTextSizeParams(const TextParams& tp) {
