@@ -6,6 +6,8 @@
 #include "base/reflect/Fields.h"
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "battle/presentation/scenery/heroes/GorathSkinController.h"
+#include "battle/presentation/scenery/heroes/Gorath_Normalized.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -18,11 +20,11 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
-#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/GameData.h"
 #include "screens/tutorial/TutorialExits.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
-#include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/labels/UILabelStylesData.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/splashes/Splash.h"
 
@@ -63,6 +65,7 @@ void StoryframeScreen::Describe(Fields<StoryframeScreen>& fields) {
     fields.Add("_tournamentCellTitleEnabled", &StoryframeScreen::_tournamentCellTitleEnabled);
     fields.Add("_tournamentCellDescriptionEnabled",
                &StoryframeScreen::_tournamentCellDescriptionEnabled);
+    fields.Add("labelStyleData", &StoryframeScreen::labelStyleData);
 }
 GORATH_REGISTER(StoryframeScreen);
 
@@ -95,7 +98,8 @@ void StoryframeScreen::Show(Action<> callback) {
 void StoryframeScreen::SetTournamentCellEnabled(bool enabled) {
     _tournamentCellEnabled->SetActive(enabled);
     _tournamentCellDisabled->SetActive(!enabled);
-    // The lock only opens in the animation; a locked cell always shows it whole.
+    // The lock only opens in its clip, which leaves it broken; a locked cell shows it whole.
+    if (const Ref<ClipPlayer> clips = _locker->GetComponent<ClipPlayer>()) clips->Stop();
     _locker->SetActive(!enabled);
     _locker->transform()->SetLocalScale(Vector3::one);
     _locker->GetComponent<Widget>()->SetAlpha(1);
@@ -122,9 +126,9 @@ void StoryframeScreen::SetUiForTutorial() {
                                               : current.localizedDescriptionLost();
     }
     _meshRenderer->color = Color::white;
-    if (const GorathData* rival = InterfaceStaticData::GetGorathData(plan.currentGorath)) {
-        CreateGorath(*rival, current.rules.aiSkinID);
-    }
+    const std::shared_ptr<GameData>& heroes = GameManager::instance()->GameData;
+    if (const auto rival = heroes ? heroes->FindGorath(plan.currentGorath) : nullptr)
+        CreateGorath(*rival->gorathData, current.rules.aiSkinID);
     BuildCells();
 
     for (std::size_t i = 0; i < _gorathTokenCells.size(); ++i) {
@@ -169,31 +173,30 @@ void StoryframeScreen::SetUiForTutorial() {
 void StoryframeScreen::CreateGorath(const GorathData& gorathData, int skinID) {
     if (rivalModel) Destroy(rivalModel.get());
     rivalModel = nullptr;
+    Transform& holder = *_modelHolder->transform();
+    holder.SetLocalPosition(gorathData.statisticsUiPosition + Vector3{0, 0, 100});
+    holder.SetLocalEulerAngles(gorathData.statisticsUiRotation);
+    holder.SetLocalScale(gorathData.statisticsUiScale);
     const Ref<StoryframeScreen> self(this);
     const int run = showing;
-    VAssetManager::GetAssets([&](VAssetManager& assets) {
-        assets.GetGorathPrefabAsync(gorathData, [self, run, id = gorathData.ID,
-                                                 skinID](GorathSkinController* found) {
-            if (!self || !found || run != self->showing) return;
-            const Ref<GameObject> model =
-                Instantiate(found->gameObject().get(), self->_modelHolder->transform());
-            ExtensionMethods::SetLayerRecursively(model, self->_modelHolder->layer());
-            self->rivalModel = model;
-            const Ref<GorathAnimationController> animation =
-                model->GetComponentInChildren<GorathAnimationController>();
-            if (animation) animation->Init(id);
+    Gorath_Normalized::CreateNormalizedGorath(
+        gorathData, _modelHolder.get(), [self, run, skinID](Gorath_Normalized* model) {
+            if (!self || !model) return;
+            if (run != self->showing) return Destroy(model->gameObject().get());
+            self->rivalModel = model->gameObject();
+            const Ref<GorathAnimationController> animation = model->AnimationController;
+            const Ref<GorathSkinController> skins = model->SkinController;
+            if (!skins) return;
             // Grown in once the skin is on, so that no other skin shows meanwhile.
-            const Vector3 scale = model->transform()->localScale();
-            model->transform()->SetLocalScale(Vector3::zero);
-            const Action<> grow = [model, animation, scale] {
-                if (model) model->transform()->SetLocalScale(scale);
+            const Ref<Transform> shown = model->transform();
+            shown->SetLocalScale(Vector3::zero);
+            const Action<> grow = [shown, animation] {
+                if (shown) shown->SetLocalScale(Vector3::one);
                 if (animation) animation->TriggerAnimationState(GorathState::MenuIdle);
             };
-            const Ref<GorathSkinController> skins = animation ? animation->skinController : nullptr;
-            if (!skins || !skins->HasSkin(skinID)) return grow();
+            if (!skins->HasSkin(skinID)) return grow();
             skins->ActivateSkin(skinID, grow, SkinChangeVFXIntensity::None);
         });
-    });
 }
 
 void StoryframeScreen::BuildCells() {
@@ -206,6 +209,7 @@ void StoryframeScreen::BuildCells() {
         TokenCellView cell =
             TokenCellView::Create(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
                                   static_cast<int>(rivals[i].matches.size()));
+        cell.crossedTint = StyleTint("Disabled", TokenCellView::disabledTint);
         cell.root->transform()->SetLocalPosition(
             {first + static_cast<float>(i) * cellSpacing, 0, 0});
         _gorathTokenCells.push_back(std::move(cell));
@@ -229,7 +233,9 @@ void StoryframeScreen::DisableGorathCell(const TokenCellView& cell) {
 
 void StoryframeScreen::EnableGorathCell(const TokenCellView& cell) {
     cell.SetEnabled(true);
+    cell.token->color = StyleTint("White", Color::white);
     cell.SetCross(0);
+    // The token is a sprite, which has no shader intensity to lower: its glow comes up instead.
     cell.glow->GetComponent<Widget>()->SetAlpha(0);
     ExtensionMethods::Delay(
         this, DELAY_TO_ENABLE_CELL, [] {},
@@ -244,7 +250,7 @@ void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> ca
     for (int i = 0; i < static_cast<int>(cell.hearts.size()); ++i) cell.SetHeart(i, Heart::Crossed);
     cell.SetCross(0);
     cell.cross->SetActive(true);
-    cell.cross->transform()->SetLocalScale({2, 2, 2});
+    cell.cross->transform()->SetLocalScale(TWEEN_SCALE_FROM);
     // The coming rival stays a silhouette until the beaten one is crossed out.
     if (!lastGorathCross) _meshRenderer->color = Color::black;
     audio.StoryframeGorathTokenCrossed.Play();
@@ -253,7 +259,7 @@ void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> ca
         ExtensionMethods::Delay(
             this, SCALE_DURATION,
             [this, target, callback, lastGorathCross] {
-                target->cross->transform()->SetLocalScale(Vector3::one);
+                target->cross->transform()->SetLocalScale(TWEEN_SCALE_TO);
                 GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenDisabled.Play();
                 target->SetEnabled(false);
                 if (lastGorathCross) return SafeInvoke(callback);
@@ -268,8 +274,8 @@ void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> ca
                     });
             },
             [target](float progress) {
-                const float size = 2 - progress;
-                target->cross->transform()->SetLocalScale({size, size, size});
+                target->cross->transform()->SetLocalScale(
+                    Vector3::Lerp(TWEEN_SCALE_FROM, TWEEN_SCALE_TO, progress));
             });
     };
     ExtensionMethods::Delay(
@@ -314,24 +320,28 @@ void StoryframeScreen::OpenLock() {
     const int run = showing;
     GorathAudioManager::GetMainMenuAudio().StoryframeTournamentLockBreaks.Play();
     ExtensionMethods::Delay(this, LOCK_OPENING_DELAY, [this, run] {
-        ExtensionMethods::Delay(
-            this, LOCK_OPENING_DURATION,
+        if (run != showing) return;
+        const Ref<ClipPlayer> clips = _locker->GetComponent<ClipPlayer>();
+        if (clips) clips->Play(LOCK_ANIMATION_NAME);
+        ExtensionMethods::DelayUntilCondition(
+            this, [clips] { return !clips || !clips->IsPlaying(LOCK_ANIMATION_NAME); },
             [this, run] {
                 if (run != showing) return;
-                _locker->transform()->SetLocalScale(Vector3::one);
                 SetTournamentCellEnabled(true);
                 _continueButton->SetActive(true);
-            },
-            [this](float progress) {
-                const float size = 1 + progress * 0.6f;
-                _locker->transform()->SetLocalScale({size, size, 1});
-                _locker->GetComponent<Widget>()->SetAlpha(1 - progress);
             });
     });
 }
 
+Color StoryframeScreen::StyleTint(const char* style, Color fallback) const {
+    const UILabelStyleColorAndEffects* found =
+        labelStyleData ? labelStyleData->GetColorAndEffectsStyle(style) : nullptr;
+    return found ? found->ColorTint : fallback;
+}
+
 void StoryframeScreen::ButtonClicked(GameObject* sender) {
     if (sender == _continueButton.get()) {
+        // A second tap during the fade would push the next screen twice.
         _continueButton->SetActive(false);
         UIController::instance()->otherPopupManager->FadeUI(
             0.5f, [self = Ref(this)](Action<> uncover) {
