@@ -132,7 +132,7 @@ void StoryframeScreen::SetUiForTutorial() {
     BuildCells();
 
     for (std::size_t i = 0; i < _gorathTokenCells.size(); ++i) {
-        const TokenCellView& cell = _gorathTokenCells[i];
+        const GorathTokenCell& cell = _gorathTokenCells[i];
         cell.SetHearts(plan.hearts[i]);
         cell.SetCross(plan.crossed[i] ? 2 : 0);
         if (plan.disabled[i]) {
@@ -200,66 +200,67 @@ void StoryframeScreen::CreateGorath(const GorathData& gorathData, int skinID) {
 }
 
 void StoryframeScreen::BuildCells() {
-    for (const TokenCellView& cell : _gorathTokenCells) Destroy(cell.root.get());
+    for (const GorathTokenCell& cell : _gorathTokenCells) Destroy(cell.root.get());
     _gorathTokenCells.clear();
     const std::vector<TutorialTokens::Rival> rivals =
         TutorialTokens::Rivals(TutorialTokens::TutorialMatches());
     const float first = -(static_cast<float>(rivals.size()) - 1) / 2 * cellSpacing;
     for (std::size_t i = 0; i < rivals.size(); ++i) {
-        TokenCellView cell =
-            TokenCellView::Create(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
-                                  static_cast<int>(rivals[i].matches.size()));
-        cell.crossedTint = StyleTint("Disabled", TokenCellView::disabledTint);
+        GorathTokenCell cell =
+            GorathTokenCell::Create(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
+                                    static_cast<int>(rivals[i].matches.size()));
+        cell.crossedTint = StyleTint("Disabled", GorathTokenCell::disabledTint);
         cell.root->transform()->SetLocalPosition(
             {first + static_cast<float>(i) * cellSpacing, 0, 0});
         _gorathTokenCells.push_back(std::move(cell));
     }
 }
 
-TokenCellView* StoryframeScreen::CellOf(int gorathID) {
-    for (TokenCellView& cell : _gorathTokenCells)
+GorathTokenCell* StoryframeScreen::CellOf(int gorathID) {
+    for (GorathTokenCell& cell : _gorathTokenCells)
         if (cell.gorathID == gorathID) return &cell;
     return &_gorathTokenCells.front();
 }
 
-void StoryframeScreen::DisableGorathCell(const TokenCellView& cell) {
+void StoryframeScreen::DisableGorathCell(const GorathTokenCell& cell) {
     cell.SetEnabled(false);
     const bool crossed = Player().TipsSeen.contains(TutorialTokens::GORATH_TOKEN_ANIMATED +
                                                     std::to_string(cell.gorathID));
     cell.SetCross(crossed ? 2 : 0);
-    for (int i = 0; i < static_cast<int>(cell.hearts.size()); ++i)
+    for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i)
         cell.SetHeart(i, crossed ? Heart::Crossed : Heart::Hidden);
 }
 
-void StoryframeScreen::EnableGorathCell(const TokenCellView& cell) {
+void StoryframeScreen::EnableGorathCell(const GorathTokenCell& cell) {
     cell.SetEnabled(true);
     cell.token->color = StyleTint("White", Color::white);
     cell.SetCross(0);
     // The token is a sprite, which has no shader intensity to lower: its glow comes up instead.
-    cell.glow->GetComponent<Widget>()->SetAlpha(0);
+    cell.glowSprite->GetComponent<Widget>()->SetAlpha(0);
     ExtensionMethods::Delay(
         this, DELAY_TO_ENABLE_CELL, [] {},
-        [glow = cell.glow](float progress) {
+        [glow = cell.glowSprite](float progress) {
             if (glow) glow->GetComponent<Widget>()->SetAlpha(progress);
         });
 }
 
-void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> callback,
+void StoryframeScreen::AnimateGorathCross(const GorathTokenCell& cell, Action<> callback,
                                           bool lastGorathCross) {
     const MainMenuAudio& audio = GorathAudioManager::GetMainMenuAudio();
-    for (int i = 0; i < static_cast<int>(cell.hearts.size()); ++i) cell.SetHeart(i, Heart::Crossed);
+    for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i)
+        cell.SetHeart(i, Heart::Crossed);
     cell.SetCross(0);
-    cell.cross->SetActive(true);
-    cell.cross->transform()->SetLocalScale(TWEEN_SCALE_FROM);
+    cell.crossUIWidget->SetActive(true);
+    cell.crossUIWidget->transform()->SetLocalScale(TWEEN_SCALE_FROM);
     // The coming rival stays a silhouette until the beaten one is crossed out.
     if (!lastGorathCross) _meshRenderer->color = Color::black;
     audio.StoryframeGorathTokenCrossed.Play();
-    const TokenCellView* target = &cell;
+    const GorathTokenCell* target = &cell;
     const auto scale = [this, target, callback, lastGorathCross] {
         ExtensionMethods::Delay(
             this, SCALE_DURATION,
             [this, target, callback, lastGorathCross] {
-                target->cross->transform()->SetLocalScale(TWEEN_SCALE_TO);
+                target->crossUIWidget->transform()->SetLocalScale(TWEEN_SCALE_TO);
                 GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenDisabled.Play();
                 target->SetEnabled(false);
                 if (lastGorathCross) return SafeInvoke(callback);
@@ -274,7 +275,7 @@ void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> ca
                     });
             },
             [target](float progress) {
-                target->cross->transform()->SetLocalScale(
+                target->crossUIWidget->transform()->SetLocalScale(
                     Vector3::Lerp(TWEEN_SCALE_FROM, TWEEN_SCALE_TO, progress));
             });
     };
@@ -288,21 +289,22 @@ void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> ca
         [target](float progress) { target->SetCross(progress); });
 }
 
-void StoryframeScreen::AnimateInGorathTokenHearts(const TokenCellView& cell, int heart,
+void StoryframeScreen::AnimateInGorathTokenHearts(const GorathTokenCell& cell, int heart,
                                                   Action<> callback) {
     if (heart == 0) {
-        for (int i = 0; i < static_cast<int>(cell.hearts.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i) {
             cell.SetHeart(i, Heart::Open);
-            cell.hearts[static_cast<std::size_t>(i)].icon->transform()->SetLocalScale(
+            cell.tokenHearts[static_cast<std::size_t>(i)].heartIcon->transform()->SetLocalScale(
                 Vector3::zero);
         }
     }
-    if (heart >= static_cast<int>(cell.hearts.size())) return SafeInvoke(callback);
+    if (heart >= static_cast<int>(cell.tokenHearts.size())) return SafeInvoke(callback);
     const float wait = heart == 0 ? START_DELAY : 0;
-    const TokenCellView* target = &cell;
+    const GorathTokenCell* target = &cell;
     ExtensionMethods::Delay(this, wait, [this, target, heart, callback] {
         if (heart == 0) GorathAudioManager::GetMainMenuAudio().StoryframeGorathHeartsEnable.Play();
-        const Ref<SpriteWidget> icon = target->hearts[static_cast<std::size_t>(heart)].icon;
+        const Ref<SpriteWidget> icon =
+            target->tokenHearts[static_cast<std::size_t>(heart)].heartIcon;
         ExtensionMethods::Delay(
             this, HEART_TWEEN_SCALE_DURATION_IN,
             [this, target, heart, callback, icon] {

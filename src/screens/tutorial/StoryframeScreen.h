@@ -5,7 +5,7 @@
 
 #include "base/math/Color.h"
 #include "base/math/Vector3.h"
-#include "screens/tutorial/TokenCellView.h"
+#include "screens/tutorial/GorathTokenCell.h"
 #include "tutorial/TutorialTokens.h"
 #include "ui/framework/root/UIScreen.h"
 
@@ -49,18 +49,18 @@ public:
 
     /// What the frame showed last.
     const TutorialTokens::StoryFrame& frame() const { return plan; }
-    const std::vector<TokenCellView>& cells() const { return _gorathTokenCells; }
+    const std::vector<GorathTokenCell>& cells() const { return _gorathTokenCells; }
 
 private:
     void SetUiForTutorial();
     /// The coming rival's hero, in the skin it wears in its match.
     void CreateGorath(const GorathData& gorathData, int skinID);
     void BuildCells();
-    TokenCellView* CellOf(int gorathID);
-    void DisableGorathCell(const TokenCellView& cell);
-    void EnableGorathCell(const TokenCellView& cell);
-    void AnimateGorathCross(const TokenCellView& cell, Action<> callback, bool lastGorathCross);
-    void AnimateInGorathTokenHearts(const TokenCellView& cell, int heart, Action<> callback);
+    GorathTokenCell* CellOf(int gorathID);
+    void DisableGorathCell(const GorathTokenCell& cell);
+    void EnableGorathCell(const GorathTokenCell& cell);
+    void AnimateGorathCross(const GorathTokenCell& cell, Action<> callback, bool lastGorathCross);
+    void AnimateInGorathTokenHearts(const GorathTokenCell& cell, int heart, Action<> callback);
     void OpenLock();
     /// The tint of a colour style of `labelStyleData`, or `fallback` without it.
     Color StyleTint(const char* style, Color fallback) const;
@@ -87,7 +87,7 @@ private:
     Ref<Label> _tournamentCellDescriptionDisabled;
     Ref<Label> _tournamentCellTitleEnabled;
     Ref<Label> _tournamentCellDescriptionEnabled;
-    std::vector<TokenCellView> _gorathTokenCells;
+    std::vector<GorathTokenCell> _gorathTokenCells;
     /// "Disabled" tints crossed hearts, "White" a lit cell.
     std::shared_ptr<UILabelStylesData> labelStyleData;
     TutorialTokens::StoryFrame plan;

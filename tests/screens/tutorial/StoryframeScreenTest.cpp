@@ -56,9 +56,9 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
     Play("wait-for Continue 5\nwait 0.6");
     EXPECT_EQ(rival()->color, Color::white);
     EXPECT_EQ(HeartsOf(screen.cells()[0]), std::vector(3, Heart::Crossed));
-    EXPECT_EQ(screen.cells()[0].hearts[0].icon->color, StyleTint("Disabled"));
+    EXPECT_EQ(screen.cells()[0].tokenHearts[0].heartIcon->color, StyleTint("Disabled"));
     EXPECT_EQ(HeartsOf(screen.cells()[1]), std::vector(3, Heart::Open)) << "the new rival";
-    EXPECT_TRUE(screen.cells()[1].glow->activeSelf());
+    EXPECT_TRUE(screen.cells()[1].glowSprite->activeSelf());
 
     Play("tap Continue\nwait-for _LobbyScreen 5");
 
@@ -94,7 +94,7 @@ TEST_F(StoryframeScreenTest, TheEndOfTheTutorialOpensTheTournamentsLockAndGoesOn
     Play("wait-for Continue 6\nwait 0.3");
     EXPECT_TRUE(Shown("Tournament/Open"));
     EXPECT_TRUE(Seen("Gorath_Token_0"));
-    for (const TokenCellView& cell : screen.cells())
+    for (const GorathTokenCell& cell : screen.cells())
         EXPECT_EQ(HeartsOf(cell), std::vector(3, Heart::Crossed)) << cell.gorathID;
 
     // The tournament's celebration, and a tap once its tablets are shown, lead to the main menu.
