@@ -187,7 +187,8 @@ private:
     int GetStartingHealth() const;
     void EnterWorld();
     void ReleaseViews(bool hasDied);
-    void PlayRemovalSounds(bool hasDied) const;
+    /// The death or arrival sound with the kill event, then the end of the walking loop.
+    void AnnounceRemoval(bool hasDied) const;
     bool HasSpawned() const;
 
     void BindPlayer(PlayerController& newPlayer);
