@@ -102,7 +102,7 @@ std::string DailyChallengePopup::GetRewardName(const RewardItems& rewards) {
     const bool loggedIn = SocialNetworkSdk::instance().isLoggedIn();
     std::string name;
     for (const auto& reward : rewards) {
-        if (!name.empty()) name += ", ";
+        if (!name.empty()) name += ",";
         const std::string amount =
             loggedIn ? std::to_string(reward->Amount + 1) : reward->GetAmountAsString();
         name += Format(reward->RewardTitle(), amount);
