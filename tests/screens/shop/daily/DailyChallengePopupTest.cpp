@@ -9,6 +9,7 @@
 #include "gamedata/StaticDataManager.h"
 #include "screens/shop/daily/DailyChallengePopup.h"
 #include "screens/shop/daily/Slidein_DailyChallenge.h"
+#include "screens/shop/rewards/MysteryBoxItem.h"
 #include "service/model/DailyChallenge.h"
 #include "service/rewards/RewardBranch.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -61,7 +62,13 @@ TEST_F(DailyChallengePopupTest, ItsRewardsShowOnceTheBackgroundHasFadedIn) {
                                             title(challenge.rewards[2]));
     EXPECT_THAT(popup->_rewardName->text, testing::HasSubstr("150"));
     const auto& slots = popup->transform()->FindDescendant("Three");
-    for (const char* slot : {"A", "B", "C"}) EXPECT_EQ(slots->Find(slot)->childCount(), 1) << slot;
+    // Each slot holds the reward's 3D item, idling.
+    for (const char* slot : {"A", "B", "C"}) {
+        ASSERT_EQ(slots->Find(slot)->childCount(), 1) << slot;
+        const auto item = slots->Find(slot)->GetChild(0)->GetComponent<MysteryBoxItem>();
+        ASSERT_TRUE(item) << slot;
+        EXPECT_TRUE(item->isTracking() || (item->_obj && item->_obj->isTracking())) << slot;
+    }
     // No video is ready, so the claim stands alone.
     EXPECT_TRUE(popup->_claimButton->activeSelf());
     EXPECT_FALSE(popup->_doubleUpButton->activeSelf());
