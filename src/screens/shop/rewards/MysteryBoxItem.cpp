@@ -153,7 +153,10 @@ void MysteryBoxItem::SpawnInstance(std::string_view resourceName,
                                    Action<MysteryBoxItem*> callback) {
     const Ref<MysteryBoxItem>* found = nullptr;
     for (const Ref<MysteryBoxItem>& prefab : prefabs) {
-        if (prefab && prefab->name() == resourceName) found = &prefab;
+        if (prefab && prefab->name() == resourceName) {
+            found = &prefab;
+            break;
+        }
     }
     // The nested item is kept only when it is that very template: names that merely begin alike
     // are different items.
