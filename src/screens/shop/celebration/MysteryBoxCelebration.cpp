@@ -82,7 +82,8 @@ void MysteryBoxCelebration::MysteryBoxCelebrationObjects::Create(const RewardIte
         [&](VAssetManager& assets) {
             for (const auto& reward : items) {
                 // Tournament placings and ratings have no page: their own popups show them. Nor
-                // has a grant of nothing, but for an island, whose amount only picks its title.
+                // has a grant of nothing, whose page would hail a win of 0, but for an island,
+                // whose amount only picks its title.
                 const bool empty = reward && reward->Amount <= 0 &&
                                    !dynamic_cast<const IslandUnlockRewardItem*>(reward.get());
                 const MysteryBoxCelebrationObject* kind = reward && !empty ? For(*reward) : nullptr;
