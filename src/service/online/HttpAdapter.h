@@ -34,8 +34,13 @@ public:
     explicit HttpAdapter(std::shared_ptr<VexloAuth> auth) : Auth(std::move(auth)) {}
 
     /// Runs on with the device's clock from the last reply; before the first, it is the device's.
-    DateTime ServerTime() const { return DateTime::Now() + clockOffset; }
-    void SetServerTime(DateTime time) { clockOffset = time - DateTime::Now(); }
+    DateTime ServerTime() const {
+        return _serverTime + (DateTime::Now() - DeviceTimeWhenServerTime);
+    }
+    void SetServerTime(DateTime time) {
+        _serverTime = time;
+        DeviceTimeWhenServerTime = DateTime::Now();
+    }
 
     void Authenticate(AuthenticateCompleteHandler handler) {
         Auth->AuthenticateAsync(std::move(handler));
@@ -150,8 +155,12 @@ private:
     /// The result that a finished request has before its body is read.
     DownloadResult Examine(const Request& request, RequestFlags flags);
 
-    std::string gameSettingsHash;
-    TimeSpan clockOffset;
+    void DelayCouroutine(float duration, Action<> onComplete);
+
+    std::string _gameSettingsHash;
+    /// The last service time received, and the device's time when it came.
+    DateTime _serverTime = DateTime::MinValue;
+    DateTime DeviceTimeWhenServerTime = DateTime::MinValue;
     std::map<std::string, ActionQueue> queues;
 };
 
