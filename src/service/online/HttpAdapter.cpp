@@ -58,10 +58,12 @@ DownloadResult ResultOfSilence(const Request& request) {
                                                      : DownloadResult::CouldNotConnectServer;
 }
 
-/// From a body of the form {"Error":{"Code":6025}}.
 int ErrorCodeIn(const std::string& body) {
     try {
-        return FromJson<int>(Json::Parse(body).At("Error").At("Code"));
+        using ErrorBody = std::map<std::string, HttpAdapter::ErrorCode>;
+        const ErrorBody error = GorathJsonSerializer::DeserializeObject<ErrorBody>(body);
+        const auto found = error.find("Error");
+        return found == error.end() ? DownloadResult::DEFAULT_ERROR : found->second.Code;
     } catch (const std::exception&) {
         return DownloadResult::DEFAULT_ERROR;
     }
@@ -83,6 +85,10 @@ DownloadResult ResultOfRefusal(const Request& request, const Response& response)
 }
 
 }  // namespace
+
+void HttpAdapter::ErrorCode::Describe(Fields<ErrorCode>& fields) {
+    fields.Add("Code", &ErrorCode::Code);
+}
 
 void HttpAdapter::DetatchFacebook(Action<> callback) {
     CoroutineUtil::StartCoroutine(

@@ -27,6 +27,14 @@ public:
     enum class RequestFlags { None, RegisterStaticDataHash, IgnoreStaticDataHash };
     enum class RequestType { GET, POST, PUT, DELETE };
 
+    /// What the service says when it refuses a request: {"Error":{"Code":6025}}.
+    struct ErrorCode {
+        static void Describe(Fields<ErrorCode>& fields);
+
+        // A refusal that names no code is the plain failure, not a failure with code 0.
+        int Code = DownloadResult::DEFAULT_ERROR;
+    };
+
     /// Runs exactly once. The record is null unless the result is `Success`.
     template <class T>
     using Callback = Action<const DownloadResult&, const T*>;
