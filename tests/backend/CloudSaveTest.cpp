@@ -123,6 +123,27 @@ TEST_F(CloudSave, ASaveWhileAConflictIsOpenIsNotOverwritten) {
     EXPECT_EQ(phone.Text("notes"), "tablet");
 }
 
+TEST_F(CloudSave, ACommitLeavesAPlaceholderForWhatOnlyTheStoreHolds) {
+    phone->SaveItem("save", AsBytes("phone"));
+    ASSERT_TRUE(Sync(phone));
+    tablet->SaveItem("notes", AsBytes("tablet"));
+    Finish(tablet->Commit({}));
+
+    const auto placeholder = tablet->GetItem("save");
+    ASSERT_TRUE(placeholder);
+    EXPECT_TRUE(placeholder->isOutOfDate && !placeholder->isModified);
+    EXPECT_FALSE(placeholder->revision || placeholder->sourceInstallationId ||
+                 placeholder->sourceDescription);
+    EXPECT_EQ(placeholder->timestamp, DateTime::MinValue);
+    EXPECT_FALSE(tablet->GetItem("notes")->isModified);
+
+    ExpectError("out of date. Update first.");
+    ExpectError("Commit failed");
+    Finish(tablet->Commit({}));
+    EXPECT_TRUE(Sync(tablet));
+    EXPECT_EQ(tablet.Text("save"), "phone");
+}
+
 TEST_F(CloudSave, UntrackedFilesAreCommittedAndNoNameHarmsAnother) {
     for (const char* name : {"save", "save.tmp"})
         FileUtil::Save(phone.folder / name, AsBytes(name), "secret");

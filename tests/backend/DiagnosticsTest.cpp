@@ -75,7 +75,7 @@ TEST_F(Diagnostics, TheErrorLogStartsAfreshOnlyBeyondItsLimit) {
 
 TEST_F(Diagnostics, TrafficIsExportedAsDifferencesWithoutTheFirst) {
     const auto stats = Spawn<NetworkStats>();
-    for (const int total : {500, 530, 531}) stats->outgoing.Sample(total);
+    for (const int total : {500, 530, 531}) stats->Sample(total, 0);
     stats->ExportPacketData();
     EXPECT_EQ(DataFile("OutgoingPacketData.csv"), "30,1,");
 }

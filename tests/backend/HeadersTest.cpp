@@ -5,6 +5,7 @@
 #include "backend/http/Response.h"
 #include "backend/http/VexloWebClient.h"
 #include "backend/json/JsonFormatter.h"
+#include "backend/json/JsonSettings.h"
 #include "base/FormatError.h"
 #include "base/codec/Hex.h"
 #include "support/ExpectedErrors.h"
@@ -68,6 +69,29 @@ TEST(VexloWebClient, SendsTheTimeZoneAndRefusesAnImpossibleOne) {
 TEST(JsonFormatter, IndentsWithoutLookingIntoTexts) {
     EXPECT_EQ(JsonFormatter::IndentJson(R"({"a":"x\",[", "b":[1,{}]})"),
               "{\n  \"a\" : \"x\\\",[\",\n  \"b\" : [\n    1,\n    {\n    }\n  ]\n}");
+}
+
+TEST(JsonSettings, DatesAreUtcTextAndNothingElse) {
+    const DateTime noon(2017, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(JsonSettings::Serialize(noon), "\"2017-03-01T12:00:00.0000000Z\"");
+    EXPECT_EQ(JsonSettings::Deserialize<DateTime>("\"2017-03-01 12:00:00\""), noon);
+    EXPECT_FALSE(JsonSettings::Deserialize<std::optional<DateTime>>("\"\""));
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"5", "Unexpected token parsing date. Expected String, got Integer."},
+        {"[]", "Unexpected token parsing date. Expected String, got Array."},
+        {"null", "Cannot convert null value to DateTime."},
+    };
+    for (const auto& [json, message] : refused) {
+        try {
+            JsonSettings::Deserialize<std::vector<DateTime>>(Format("[{0}]", json));
+            ADD_FAILURE() << json;
+        } catch (const JsonError& error) {
+            EXPECT_NE(std::string_view(error.what()).find(message), std::string_view::npos)
+                << error.what();
+        }
+    }
+    EXPECT_THROW(JsonSettings::Deserialize<DateTime>("\"\""), JsonError);
 }
 
 }  // namespace

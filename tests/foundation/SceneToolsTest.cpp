@@ -63,12 +63,18 @@ TEST_F(SceneToolsTest, MeasuresOnlyDragsThatBeginOnTheObject) {
     host.MovePointer(middle + Vector2{30, -10});
     EXPECT_NEAR(drag->deltaX, 3, 0.001);
     EXPECT_NEAR(drag->deltaY, -1, 0.001);
-    host.Release(middle + Vector2{30, -10});
+    host.MovePointer(middle + Vector2{30, -10});
+    EXPECT_EQ(drag->deltaX, 0) << "a frame without movement measures none";
+    host.MovePointer(middle + Vector2{50, -10});
+    host.Release(middle + Vector2{50, -10});
+    host.Step();
+    EXPECT_EQ(drag->deltaX, 0) << "the last movement is not repeated once the finger is up";
+    EXPECT_TRUE(drag->didStartTouchOnThis);
 
     host.Press(middle + Vector2{100, 0});
     host.MovePointer(middle);
     EXPECT_FALSE(drag->didStartTouchOnThis);
-    EXPECT_NEAR(drag->deltaX, 3, 0.001);
+    EXPECT_EQ(drag->deltaX, 0);
 }
 
 TEST_F(SceneToolsTest, AnAnchorFollowsUntilItIsToRunOnlyOnce) {

@@ -18,6 +18,8 @@ namespace {
 class TutorialOffersTest : public ProfileTest {
 protected:
     TutorialOffersTest() {
+        // The change log reads what an earlier run left in the preferences.
+        Preferences::DeleteAll();
         tutorial().SetGameData(profile().GameData());
         Completed(true);
     }

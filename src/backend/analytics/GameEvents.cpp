@@ -21,13 +21,17 @@ namespace {
 
 constexpr const char* roomDisconnectEvent = "RoomDisconnect";
 
-constexpr std::array incomeSources{RewardsListType::Battle,
-                                   RewardsListType::DailyChallengeRewards,
-                                   RewardsListType::LevelUp,
-                                   RewardsListType::OneTimeClaimables,
-                                   RewardsListType::TournamentRewards,
-                                   RewardsListType::Store,
-                                   RewardsListType::VideoAd};
+constexpr std::array _rewardListTypes{RewardsListType::Battle,
+                                      RewardsListType::DailyChallengeRewards,
+                                      RewardsListType::LevelUp,
+                                      RewardsListType::OneTimeClaimables,
+                                      RewardsListType::TournamentRewards,
+                                      RewardsListType::Store,
+                                      RewardsListType::VideoAd};
+
+constexpr std::array _consumableConstants{
+    ConsumableConstants::BattlePointBoost, ConsumableConstants::ExperienceBoost,
+    ConsumableConstants::ManaCharge, ConsumableConstants::PowerCharge};
 
 bool IsReporting() {
     const Globals::ServerState environment = Globals::serverState();
@@ -125,12 +129,15 @@ EventParameters Income(const RewardItem& item) {
         return {{"Currency", ToText(currency->type)}, {"Amount", amount}};
     }
     if (const auto* consumable = dynamic_cast<const ConsumableRewardItem*>(&item)) {
+        if (std::ranges::count(_consumableConstants, consumable->type) == 0) return {};
         return {{"Currency", ToText(consumable->type)}, {"Amount", amount}};
     }
     return {};
 }
 
 void SendStatistics(const std::string& name, const EventParameters& parameters) {
+    // Without a started session the statistics would raise at the caller, which is a screen or
+    // the profile in the middle of its work; the event is dropped instead.
     if (!IsReporting() || !Statistics::isStarted()) return;
     Json values;
     for (const auto& [key, value] : GetDefaultHeaders() + parameters) values[key] = value;
@@ -231,7 +238,7 @@ void LogWatchVideoForRewardEvent(const std::string& productName, const std::stri
 }
 
 void LogIncomeEvent(const Rewards& rewards) {
-    for (const RewardsListType source : incomeSources) {
+    for (const RewardsListType source : _rewardListTypes) {
         const EventParameters origin{{"Source", ToText(source)}};
         for (const auto& item : rewards[source].RewardList) {
             const EventParameters income = Income(*item);

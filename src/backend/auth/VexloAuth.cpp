@@ -17,6 +17,8 @@ using Platforms = VexloAuthPlatforms;
 
 /// Seconds taken off a token's life, so that it does not run out on the way.
 constexpr double TIME_TOLERANCE = 60;
+/// The library's requests have no time-out of their own, and a login that a silent server never
+/// answers would hold every signed request behind it for good.
 constexpr float requestTimeout = 10;
 constexpr std::string_view API_LOGIN = "api/v2/user/login";
 constexpr std::string_view API_DETACH_FACEBOOK = "api/v2/user/detachfacebook";
@@ -164,10 +166,13 @@ std::optional<Error> VexloAuth::TakeReply(const Request& request, const AuthRequ
     const auto response = request.response();
     const auto reply = JsonHTTPExtensions::TryParseJson<AuthResponse>(response.get());
     if (!request.isSuccessful() && reply && reply->Error) return reply->Error;
+    // A reply without a token would leave the login authorised with nothing to sign with.
     if (!request.isSuccessful() || !reply || reply->AccessToken.empty()) {
         return Error(ErrorCategory::HTTP, response ? response->status : 0,
                      "Authenticate request failed: " + request.statusMessage());
     }
+    // A reply without an id keeps the one we have: dropping it would make the next login a new
+    // user, and lose the player's account.
     const bool bringsId = HasPlatform(Platforms::Anonymous) && !reply->VexloId.empty();
     data = {
         .loginToken = reply->AccessToken,

@@ -199,6 +199,8 @@ void CloudWorkingCopy::TakeCommitAnswer(const CloudItems& sent, const CloudItems
             Adopt(std::move(committed));
         } else {
             MarkOutOfDate(theirs);
+            // Only a placeholder for what the store holds: nothing of it was written here.
+            if (!mine) items.at(theirs.name).sourceInstallationId.reset();
         }
     }
 }

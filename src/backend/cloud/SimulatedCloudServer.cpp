@@ -40,10 +40,14 @@ SimulatedCloudServer& SimulatedCloudServer::instance() {
 
 SimulatedCloudServer::SimulatedCloudServer()
     : folder(std::filesystem::path(DeviceUtility::GetUserDataPath()) / REPOSITORY_DIR) {
-    Reload();
+    LoadRepository();
 }
 
 void SimulatedCloudServer::Reload() {
+    LoadRepository();
+}
+
+void SimulatedCloudServer::LoadRepository() {
     items.clear();
     folder.ReadMetaData(logPrefix, [this](const std::string& name, std::string_view json) {
         MetaData item = JsonSettings::Deserialize<MetaData>(json);

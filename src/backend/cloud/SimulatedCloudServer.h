@@ -45,6 +45,7 @@ public:
     bool simulateError = false;
 
 private:
+    void LoadRepository();
     Task Answer(CloudServerCompleteHandler handler, Action<const CloudServerCompleteHandler&> work);
     CloudServerResult Commit(const CloudItems& given);
     CloudItems StatusList() const;

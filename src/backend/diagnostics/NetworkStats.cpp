@@ -28,9 +28,17 @@ void Export(const std::vector<int>& samples, const std::string& file) {
 
 GORATH_REGISTER(NetworkStats);
 
-void NetworkStats::Direction::Sample(std::uint64_t total) {
-    packetSizes.push_back(static_cast<int>(total - std::exchange(lastByteCount, total)));
-    biggestByteCount = std::max(biggestByteCount, packetSizes.back());
+void NetworkStats::Sample(int totalOut, int totalIn) {
+    newByteCountOut = totalOut;
+    newByteCountIn = totalIn;
+    deltaByteCountOut = newByteCountOut - lastByteCountOut;
+    deltaByteCountIn = newByteCountIn - lastByteCountIn;
+    packetSizesOut.push_back(deltaByteCountOut);
+    packetSizesIn.push_back(deltaByteCountIn);
+    biggestByteCountOut = std::max(biggestByteCountOut, deltaByteCountOut);
+    biggestByteCountIn = std::max(biggestByteCountIn, deltaByteCountIn);
+    lastByteCountOut = newByteCountOut;
+    lastByteCountIn = newByteCountIn;
 }
 
 void NetworkStats::Awake() {
@@ -41,18 +49,18 @@ void NetworkStats::SampleNetworkData() {
     const RoomClient& room = RoomClient::instance();
     if (!room.isConnected() || TimeManager::networkTime() - gameStartTime <= settlingSeconds)
         return;
-    outgoing.Sample(room.traffic().bytesSent);
-    incoming.Sample(room.traffic().bytesReceived);
+    Sample(static_cast<int>(room.traffic().bytesSent),
+           static_cast<int>(room.traffic().bytesReceived));
 }
 
 void NetworkStats::InGameEvents_OnGameOver(const GameResults&) {
     InGameEvents::OnGameOver().DisconnectAll(this);
-    if (!outgoing.packetSizes.empty()) ExportPacketData();
+    if (!packetSizesOut.empty()) ExportPacketData();
 }
 
 void NetworkStats::ExportPacketData() const {
-    Export(outgoing.packetSizes, BuildSettings::current().outgoingPacketDataFile);
-    Export(incoming.packetSizes, BuildSettings::current().incomingPacketDataFile);
+    Export(packetSizesOut, BuildSettings::current().outgoingPacketDataFile);
+    Export(packetSizesIn, BuildSettings::current().incomingPacketDataFile);
 }
 
 }  // namespace gorath

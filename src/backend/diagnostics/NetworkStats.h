@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -13,23 +12,28 @@ struct GameResults;
 /// files that the settings name.
 class NetworkStats : public Component {
 public:
-    /// One direction of the traffic, in bytes.
-    struct Direction {
-        void Sample(std::uint64_t total);
-
-        std::uint64_t lastByteCount = 0;
-        int biggestByteCount = 0;
-        std::vector<int> packetSizes;
-    };
-
     /// Notes what has passed since the last call, except in the first three seconds of the match.
     void SampleNetworkData();
+    /// Takes the room's totals in bytes as they stand now.
+    void Sample(int totalOut, int totalIn);
     void ExportPacketData() const;
 
+    // In bytes: the totals now and at the last sample, the largest and the latest difference.
+    int newByteCountOut = 0;
+    int newByteCountIn = 0;
+    int lastByteCountOut = 0;
+    int lastByteCountIn = 0;
+    int biggestByteCountOut = 0;
+    int biggestByteCountIn = 0;
+    int deltaByteCountOut = 0;
+    int deltaByteCountIn = 0;
     /// On the match clock.
     double gameStartTime = 0;
-    Direction outgoing;
-    Direction incoming;
+    std::vector<int> packetSizesOut;
+    std::vector<int> packetSizesIn;
+    // Kept for whoever would time the sampling; the sampler is called, it does not call itself.
+    int samplesPerSecond = 4;
+    float sampleRate = 0;
 
 private:
     void Awake() override;

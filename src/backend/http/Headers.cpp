@@ -74,6 +74,8 @@ bool Headers::IgnoringCase::operator()(std::string_view a, std::string_view b) c
     return order != 0 ? order < 0 : a.size() < b.size();
 }
 
+// Parsed on every call rather than kept from the last one: the cache would be written by readers,
+// and a response's headers may be read on two threads at once.
 Headers::ContentType Headers::contentType() const {
     const std::vector<std::string> pieces = Str::Split(Get("Content-Type"), ";");
     ContentType parsed;

@@ -53,6 +53,9 @@ public:
         headers[NicifyName(name)].push_back(ConvertValue(value));
         return *this;
     }
+    Headers& Add(const std::pair<std::string, std::string>& pair) {
+        return Add(pair.first, pair.second);
+    }
     Headers& AddAll(const Pairs& list);
     Headers& SetAll(const Pairs& list);
     Headers& SetAll(const Dictionary& map);

@@ -24,6 +24,8 @@ void Request::FetchResponseAsync() {
     } catch (const std::system_error&) {
         SetException(std::make_exception_ptr(
             HTTPException("Could not queue asynchronous request worker thread")));
+    } catch (const std::exception&) {
+        SetException(std::current_exception());
     }
 }
 

@@ -86,6 +86,7 @@ Request& Request::WithContent(Bytes content, std::string_view contentType) {
     return contentType.empty() ? *this : WithHeader("Content-Type", contentType);
 }
 
+// Text always goes as UTF-8, the one encoding that this library's servers are sent.
 Request& Request::WithContent(std::string_view text, std::string_view contentType) {
     return WithContent(ToBytes(text), contentType);
 }

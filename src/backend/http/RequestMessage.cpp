@@ -12,12 +12,12 @@ RequestMessage::RequestMessage(std::string_view method, Uri uri) : verb(Str::ToU
 }
 
 void RequestMessage::SetUri(Uri value) {
-    address = std::move(value);
-    headers.Set("Host", address.host());
+    _uri = std::move(value);
+    headers.Set("Host", _uri.host());
 }
 
 void RequestMessage::SetBytes(std::optional<Bytes> value) {
-    body = std::move(value);
+    _bytes = std::move(value);
     headers.Set("Date", DateTime::UtcNow());
 }
 
@@ -30,7 +30,7 @@ void RequestMessage::SetAcceptGzip(bool accept) {
 }
 
 void RequestMessage::SetKeepAlive(float seconds) {
-    keepAliveSeconds = seconds;
+    _keepAlive = seconds;
     if (seconds <= 0.001f) {
         headers.Set("Connection", "close");
     } else {
@@ -39,25 +39,25 @@ void RequestMessage::SetKeepAlive(float seconds) {
 }
 
 void RequestMessage::CheckBackOff() const {
-    const double seconds = http::Hosts::GetBackOffSeconds(address.host());
+    const double seconds = http::Hosts::GetBackOffSeconds(_uri.host());
     if (seconds <= 0) return;
     throw HTTPBackOffException(
         Format("{0} is busy, cannot make request at this time (waiting {1} more seconds)",
-               address.host(), seconds));
+               _uri.host(), seconds));
 }
 
 void RequestMessage::UpdateBackOff(const Response& response) const {
     if (response.status != HTTPStatus::INTERNAL_SERVER_ERROR &&
         response.status != HTTPStatus::SERVICE_UNAVAILABLE) {
-        return http::Hosts::DontBackOff(address.host());
+        return http::Hosts::DontBackOff(_uri.host());
     }
     const DateTime until = response.headers.Get("Retry-After", DateTime::MinValue, true);
-    if (until > DateTime::UtcNow()) return http::Hosts::BackOff(address.host(), until);
+    if (until > DateTime::UtcNow()) return http::Hosts::BackOff(_uri.host(), until);
     UpdateBackOffError();
 }
 
 void RequestMessage::UpdateBackOffError() const {
-    if (maxBackOffTime > 0) http::Hosts::BackOff(address.host(), minBackOffTime, maxBackOffTime);
+    if (maxBackOffTime > 0) http::Hosts::BackOff(_uri.host(), minBackOffTime, maxBackOffTime);
 }
 
 }  // namespace gorath

@@ -30,21 +30,23 @@ public:
     static constexpr std::string_view protocol = "HTTP/1.1";
 
     /// After a fetch, where its redirects have led.
-    const Uri& uri() const { return address; }
+    const Uri& uri() const { return _uri; }
     /// Also sets "Host", which never has the port.
     void SetUri(Uri value);
 
-    const std::optional<Bytes>& bytes() const { return body; }
+    const std::optional<Bytes>& bytes() const { return _bytes; }
     /// Also sets "Date".
     void SetBytes(std::optional<Bytes> value);
     /// The body as text.
-    std::string ToString() const { return body ? Response::ContentAsString(*body, headers) : ""; }
+    std::string ToString() const {
+        return _bytes ? Response::ContentAsString(*_bytes, headers) : "";
+    }
 
     bool acceptGzip() const { return headers["Accept-Encoding"] == "gzip"; }
     void SetAcceptGzip(bool accept);
 
     /// For how many seconds the connection may wait for another request.
-    float keepAlive() const { return keepAliveSeconds; }
+    float keepAlive() const { return _keepAlive; }
     void SetKeepAlive(float seconds);
 
     /// Raises `HTTPBackOffException` while the host is being left alone.
@@ -67,9 +69,9 @@ public:
 
 private:
     std::string verb;
-    Uri address;
-    std::optional<Bytes> body;
-    float keepAliveSeconds = 5;
+    Uri _uri;
+    std::optional<Bytes> _bytes;
+    float _keepAlive = 5;
 };
 
 }  // namespace gorath

@@ -61,4 +61,13 @@ std::shared_ptr<Texture> Response::AsTexture() const {
     return bytes.empty() ? nullptr : Texture::Decode(bytes);
 }
 
+std::optional<Bytes> Response::TakeChunk() const {
+    if (!chunks) return std::nullopt;
+    const std::scoped_lock lock(chunks->_chunksLock);
+    if (!chunks->isReading || chunks->_chunks.empty()) return std::nullopt;
+    Bytes oldest = std::move(chunks->_chunks.front());
+    chunks->_chunks.pop_front();
+    return oldest;
+}
+
 }  // namespace gorath

@@ -19,6 +19,9 @@ namespace {
 std::mutex mutex;
 Headers::Pairs clientInfoHeaders;
 
+// Hours and minutes both come from the rounded whole offset, with the sign of the offset itself:
+// taking the hours by truncation would write half an hour west of UTC as "+00:30", and an offset
+// a hair under a whole hour as ":60".
 std::string TimeZoneText(float hours) {
     const long minutes = std::lround(std::abs(hours) * 60);
     return Format("{0}{1:00}:{2:00}", hours < 0 ? '-' : '+', minutes / 60, minutes % 60);
@@ -33,6 +36,8 @@ void InitAutomatically(std::string appId) {
         .appId = std::move(appId),
         .appVersion = version.empty() ? "0.0" : version,
         .platformId = GetPlatformIdentifier(),
+        // A machine that does not tell its model would otherwise fail the whole set-up, and every
+        // request would go out without the client headers.
         .deviceModel = model.empty() ? "Unknown" : model,
         .osId = GetOSIdentifier(),
         .osVersion = GetOSVersion(),

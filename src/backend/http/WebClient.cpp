@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "backend/http/internal/CacheEntry.h"
+#include "backend/http/internal/CacheInfo.h"
 #include "backend/http/internal/Connection.h"
 #include "base/text/Str.h"
 #include "engine/scene/Time.h"
@@ -14,12 +14,12 @@ namespace gorath::WebClient {
 namespace {
 
 namespace fs = std::filesystem;
-using http::CacheEntry;
+using http::CacheInfo;
 
-std::optional<CacheEntry> HandleCacheBeforeRequest(Request& request, bool enableCache) {
+std::optional<CacheInfo> HandleCacheBeforeRequest(Request& request, bool enableCache) {
     if (!enableCache || request.method() != "GET") return std::nullopt;
     try {
-        return CacheEntry(cachePath(), request);
+        return CacheInfo(cachePath(), request);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -27,7 +27,7 @@ std::optional<CacheEntry> HandleCacheBeforeRequest(Request& request, bool enable
 
 bool ShouldClear(const fs::path& metaFile, int flags, double olderThanSeconds) {
     try {
-        const auto data = http::CacheMetaData::Load(metaFile);
+        const auto data = http::LoadCacheMetaData(metaFile);
         const DateTime now = DateTime::UtcNow();
         const bool isOld = (now - data.timestamp).totalSeconds() > olderThanSeconds;
         const bool isExpired =
@@ -49,7 +49,7 @@ TaskHandle SendRequestAsync(RequestPtr request, RequestCompleteHandler onComplet
 
 Task SendRequestCoroutine(RequestPtr request, RequestCompleteHandler onComplete, bool enableCache,
                           bool useCacheOnError) {
-    std::optional<CacheEntry> cache = HandleCacheBeforeRequest(*request, enableCache);
+    std::optional<CacheInfo> cache = HandleCacheBeforeRequest(*request, enableCache);
     bool isFromCache = cache && cache->AnswerIfFresh(*request);
     if (!isFromCache) {
         if (request->timeout <= 0) request->timeout = timeout;
@@ -68,7 +68,7 @@ Task SendRequestCoroutine(RequestPtr request, RequestCompleteHandler onComplete,
 }
 
 Request& SendRequest(Request& request, bool enableCache, bool useCacheOnError) {
-    std::optional<CacheEntry> cache = HandleCacheBeforeRequest(request, enableCache);
+    std::optional<CacheInfo> cache = HandleCacheBeforeRequest(request, enableCache);
     if (cache && cache->AnswerIfFresh(request)) return request;
     if (request.timeout <= 0) request.timeout = timeout;
     request.FetchResponse();
@@ -109,7 +109,7 @@ void ClearCache(int flags, double olderThanSeconds) {
         for (fs::path file : files) {
             if (flags & ClearCacheFlags::All) {
                 fs::remove(file, skipped);
-            } else if (file.extension() == CacheEntry::META_DATA_SUFFIX &&
+            } else if (file.extension() == CacheInfo::META_DATA_SUFFIX &&
                        ShouldClear(file, flags, olderThanSeconds)) {
                 fs::remove(file, skipped);
                 fs::remove(file.replace_extension(), skipped);

@@ -18,6 +18,11 @@ using RequestCompleteHandler = Action<const RequestPtr&, bool>;
 /// In seconds, for requests without a time-out of their own; 0 for none.
 inline std::atomic<float> timeout = 0;
 
+/// Defaults for the simulation settings of requests that have none. Like those settings, they are
+/// carried for whoever sets them: no send applies them, and every request asks the server.
+inline float simulatedRequestLatency = 0;
+inline std::vector<SimulatedRequestResult> simulatedRequestResults;
+
 /// Fetches on a worker, and watches the time-out from the main thread. `onComplete` runs exactly
 /// once on the main thread; for a fresh entry, before this returns.
 TaskHandle SendRequestAsync(RequestPtr request, RequestCompleteHandler onComplete = {},

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view controls = "{}[],:";
 
+// A backslash escapes the character after it, whatever that is, so a text that ends in an escaped
+// backslash still ends at its quote.
 std::size_t EndOfQuoted(std::string_view src, std::size_t start) {
     for (std::size_t at = start + 1; at < src.size(); ++at) {
         if (src[at] == src[start]) return at + 1;

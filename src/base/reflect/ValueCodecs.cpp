@@ -152,6 +152,14 @@ void ReadValue(Gradient& value, const Json& json, const ReadContext& context) {
 }
 
 void ReadValue(DateTime& value, const Json& json, const ReadContext& context) {
+    if (context.universalDates && !json.isText()) {
+        // The backend's dates are only ever text; say what came instead.
+        if (json.isNull()) throw JsonError("Cannot convert null value to DateTime.");
+        constexpr std::string_view kinds[] = {"Null", "Bool",  "Integer", "Real",
+                                              "Text", "Array", "Object"};
+        throw JsonError(Format("Unexpected token parsing date. Expected String, got {0}.",
+                               kinds[static_cast<int>(json.kind())]));
+    }
     const auto parse = context.universalDates ? DateTime::TryParseUtc : DateTime::TryParse;
     value = Parsed(parse(json.AsText()), json, "a date");
 }

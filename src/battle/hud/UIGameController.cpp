@@ -110,13 +110,16 @@ Task UIGameController::CoGameInit(double gameStartTime) {
 }
 
 void UIGameController::InitParts() {
+    textAttemptToReconnectToPlayer->text = fontCacheString;
     UICoreGameTutorialController::instance()->OnGameInit();
     UIPizzaHPController::instance()->Init();
+    const bool isStaged = !Globals::devMode();
+    if (isStaged) {
+        manaPotionButton->OnGameInit();
+        gorathPowerButton->OnGameInit();
+    }
     textAttemptToReconnectToPlayer->text = Strings::Get(StringID::INGAME_ATTEMPT_RECONNECT);
-    if (Globals::devMode()) return;
-    manaPotionButton->OnGameInit();
-    gorathPowerButton->OnGameInit();
-    UIManaBarController::instance()->Init();
+    if (isStaged) UIManaBarController::instance()->Init();
 }
 
 void UIGameController::ShowPlayers() {
@@ -157,6 +160,7 @@ Task UIGameController::CoGameEnd() {
     gorathPowerButton->AnimateOut();
     co_await Seconds(5);
     UIPizzaHPController::instance()->AnimateOut();
+    co_await Seconds(1);
 }
 
 void UIGameController::Update() {

@@ -50,6 +50,11 @@ public:
     Ref<GameObject> attemptToReconnectToPlayerScreen;
     bool isInited = false;
 
+    /// Every printable character, written once so that the font has all its glyphs before play.
+    static constexpr const char* fontCacheString =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+        "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ ";
+
 private:
     void Update() override;
 

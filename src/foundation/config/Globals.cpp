@@ -1,5 +1,6 @@
 #include "foundation/config/Globals.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/scene/World.h"
@@ -28,6 +29,8 @@ struct Environments {
         Add(STAGING, "staging", "/STAGING/", service.staging, build.statistics);
         Add(TEST_CHEATS, "test", "/TEST/", service.development, build.testStatistics);
         Add(TEST_NO_CHEATS, "test", "/TEST/", service.externalTest, build.testStatistics);
+        // The internal test environment reaches push and login over the same encrypted endpoints
+        // as every other: a plain connection would carry the login's tokens in the clear.
         Add(TEST_INTERNAL, "test_internal", "/TEST_INTERNAL/", service.internalTest,
             build.testStatistics);
         Add(DEV, "dev", "/DEV/", service.development, build.statistics);
@@ -55,10 +58,19 @@ struct Environments {
     std::map<ServerState, ServerSettings> table;
 };
 
-constexpr AdPlacements rewarded{{"rewarded-tier-0", "rewarded-tier-1", "rewarded-tier-2"},
-                                "rewarded-underage"};
-constexpr AdPlacements interstitial{
-    {"interstitial-tier-0", "interstitial-tier-1", "interstitial-tier-2"}, "interstitial-underage"};
+// By country tier, 0 to 2.
+constexpr std::array<const char*, 3> AdMediationPlacementIDRewarded = {
+    "rewarded-tier-0", "rewarded-tier-1", "rewarded-tier-2"};
+constexpr std::array<const char*, 3> AdMediationPlacementIDInterstitial = {
+    "interstitial-tier-0", "interstitial-tier-1", "interstitial-tier-2"};
+// For underage players, whatever their tier.
+constexpr const char* AdMediationPlacementIDCoppaRewarded = "rewarded-underage";
+constexpr const char* AdMediationPlacementIDCoppaInterstitial = "interstitial-underage";
+
+constexpr AdPlacements rewarded{AdMediationPlacementIDRewarded,
+                                AdMediationPlacementIDCoppaRewarded};
+constexpr AdPlacements interstitial{AdMediationPlacementIDInterstitial,
+                                    AdMediationPlacementIDCoppaInterstitial};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/Event.h"
 #include "engine/scene/Component.h"
 
@@ -21,6 +23,10 @@ public:
     static bool isPaused();
     static bool hasFocus();
     static bool isQuitting() { return !instance(); }
+
+    // These write nothing: the notifications are too common to be worth a line.
+    static void Log(std::string_view /*msg*/) {}
+    static void LogWarning(std::string_view /*msg*/) {}
 
 private:
     void OnApplicationPause(bool pause) override;

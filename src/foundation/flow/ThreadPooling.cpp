@@ -40,7 +40,9 @@ void ThreadPooling::For(int start, int end, Action<int, ProgressDelegate> iterat
     const int processors = static_cast<int>(std::thread::hardware_concurrency());
     const int idle = std::max(processors - World::Get<ThreadPooling>().workers.jobCount() - 1, 1);
     ActionQueue queue;
-    for (int i = 0; i < std::min(idle, end - start); ++i) {
+    // The upper bound caps the workers rather than the length of the range; a worker that finds no
+    // index left finishes at once.
+    for (int i = 0; i < std::min(idle, std::max(start, end)); ++i) {
         queue.AddAction([work](Action<> done) { QueueUserWorkItemWithProgress(work, done); });
     }
     queue.RunParallel(std::move(callback));

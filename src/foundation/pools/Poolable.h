@@ -24,7 +24,9 @@ public:
 
     void SetGameObjectPool(GameObjectPoolController* pool);
 
-    Event<Poolable*> OnReturnedToPool;
+    using PoolableEventHandler = Event<Poolable*>;
+    /// Raised once the object is back in its pool.
+    PoolableEventHandler OnReturnedToPool;
 
     /// Null when the object has none.
     Ref<Rigidbody> rigidbody;

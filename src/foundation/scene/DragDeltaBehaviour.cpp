@@ -29,7 +29,9 @@ void DragDeltaBehaviour::Update() {
     if (!uiCam) return;
     if (Input::pointerDown()) {
         BeginDrag();
-    } else if (didStartTouchOnThis && Input::pointerHeld()) {
+    } else if (didStartTouchOnThis) {
+        // Also once the finger is up: a frame without movement measures nothing, so the deltas
+        // settle instead of repeating the last movement until the next press.
         FollowDrag();
     }
 }

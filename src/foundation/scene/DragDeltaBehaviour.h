@@ -9,7 +9,7 @@ namespace gorath {
 class Camera;
 
 /// Measures how far a drag that began on this object's box moves in each frame, in the world units
-/// of the camera that shows it. The results keep their last values after the pointer comes up.
+/// of the camera that shows it. A press elsewhere leaves the results as they were.
 class DragDeltaBehaviour : public Component {
 public:
     static void Describe(Fields<DragDeltaBehaviour>& fields);

@@ -44,6 +44,7 @@ Task Fetch(std::string path, Resources::Handle<T>* resource) {
 GORATH_REGISTER(GorathAudioManager);
 
 void GorathAudioManager::Awake() {
+    // No listener is added beside it: the mixer plays every source as it is, panned and not placed.
     player = gameObject()->AddComponent<GorathAudioPlayer>();
 }
 
@@ -51,6 +52,8 @@ void GorathAudioManager::Load() {
     if (!isLoading && !hasFinished) StartTask(LoadAndReport());
 }
 
+/// A resource that is missing ends the load too, with its name in `error`: were the load to wait on
+/// for ever instead, the start-up that waits for `isDone` would never go on.
 Task GorathAudioManager::LoadAndReport() {
     isLoading = true;
     try {

@@ -34,6 +34,8 @@ public:
     Ref<GorathAudioPlayer> player;
     bool isLoading = false;
     StaticGameAudioData audioData;
+    /// Nothing reads it.
+    int sourcesPlaying = 0;
 
 private:
     void Awake() override;

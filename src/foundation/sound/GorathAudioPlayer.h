@@ -37,6 +37,11 @@ public:
     int currentlyPlayingSources() const;
 
     std::vector<Ref<AudioSourceData>> audioSourceList;
+    // Nothing reads these: the switches that count are the device settings'.
+    bool isSoundEffectsMuted = false;
+    bool isMusicMuted = false;
+    int numAudioSources = 0;
+    int maxNumAudioSources = 0;
     /// Mostly a template, which this keeps loaded.
     TemplatePin<GorathAudioLibrary> library;
 

@@ -29,6 +29,8 @@ public:
     static void StopSustainLoop(int unitID, float fadeTime, float delay);
 
     static void PlayAudio(const AudioClipData& audioClipData, float delay);
+    /// Does nothing: a loop is stopped through `StopSustainLoop`.
+    static void StopLoopingAudio(const AudioClipData& /*audioClipData*/) {}
     /// Silences every loop and forgets what is still queued. For the end of a battle: the manager
     /// outlives it, and the next one's clock would reach those times again.
     static void StopAll();

@@ -18,10 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
 
-void LogError(const std::string& message) {
-    Log::Error("[FileUtil] " + message);
-}
-
 ByteView RangeOf(ByteView data, const SaveOptions& options) {
     if (options.offset < 0) throw std::out_of_range("offset");
     const std::ptrdiff_t available = std::ssize(data) - options.offset;
@@ -124,6 +120,9 @@ std::vector<Path> GetFilesForPath(const Path& path, bool slotsOnly) {
         throw IOError("Cannot list the folder " + folder.string() + ": " + missing.message());
     for (const fs::directory_entry& entry : entries) {
         const Path found = entry.path().filename();
+        // Names are compared whole and with their case: on a disk that tells cases apart another
+        // file's name, or one that merely begins the same ("Settings2.1" beside "Settings"), would
+        // otherwise have its data loaded as this one's.
         const bool isCopy = found.stem() == name && GetSlotForPath(found) >= 0;
         const bool isPlain = !slotsOnly && found == name;
         // What the system will not even describe may be a file, and is not taken for none.
@@ -195,6 +194,18 @@ DateTime GetLastWriteTimeUtc(const Path& file) {
     const auto time = std::chrono::file_clock::to_sys(fs::last_write_time(file));
     return DateTime::UnixEpoch +
            TimeSpan(std::chrono::floor<Ticks>(time.time_since_epoch()).count());
+}
+
+void LogError(std::string_view msg) {
+    gorath::Log::Error("[FileUtil] " + std::string(msg));
+}
+
+void LogWarning(std::string_view msg) {
+    gorath::Log::Warning("[FileUtil] " + std::string(msg));
+}
+
+void Log(std::string_view msg) {
+    gorath::Log::Info("[FileUtil] " + std::string(msg));
 }
 
 void SetLastWriteTimeUtc(const Path& file, DateTime utcTime) {

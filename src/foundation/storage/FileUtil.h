@@ -127,4 +127,9 @@ OrderedMap<E, std::string> ReadEnumStringDictionary(ByteView& reader) {
 DateTime GetLastWriteTimeUtc(const Path& file);
 void SetLastWriteTimeUtc(const Path& file, DateTime utcTime);
 
+// Lines marked as coming from this layer.
+void LogError(std::string_view msg);
+void LogWarning(std::string_view msg);
+void Log(std::string_view msg);
+
 }  // namespace gorath::FileUtil

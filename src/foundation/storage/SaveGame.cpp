@@ -8,7 +8,9 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/config/BuildSettings.h"
 #include "foundation/flow/ActionQueue.h"
@@ -85,7 +87,7 @@ void Queue(Action<> work, std::string failure, Action<> callback, std::string mi
             // is worth telling once.
             Log::InfoOnce("[SaveGame] " + (missing.empty() ? failure : missing) + '.');
         } catch (const std::exception& error) {
-            Log::Error("[SaveGame] " + failure + ".\n" + error.what() + " context: ");
+            SaveGame::LogError(failure + ".\n" + error.what());
         }
     };
     storage().readWriteQueue.AddAndRunSequentially([guarded, callback](Action<> done) {
@@ -118,6 +120,19 @@ GameSettings& SaveGame::LocalSettings() {
 
 const std::string& SaveGame::SECRET() {
     return BuildSettings::current().saveSecret;
+}
+
+void SaveGame::LogError(std::string_view msg, const Component* context) {
+    const std::string where = context ? context->gameObject()->path() : "";
+    gorath::Log::Error("[SaveGame] " + std::string(msg) + " context: " + where);
+}
+
+void SaveGame::LogWarning(std::string_view msg, const Component* context) {
+    ExtensionMethods::LogWarning("[SaveGame] " + std::string(msg), context);
+}
+
+void SaveGame::Log(std::string_view msg, const Component* context) {
+    ExtensionMethods::Log("[SaveGame] " + std::string(msg), context);
 }
 
 void SaveGame::QueueWrite(const std::type_info& type, std::string json, Action<> callback) const {

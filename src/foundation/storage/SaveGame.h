@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "foundation/storage/GameSettings.h"
 
 namespace gorath {
+
+class Component;
 
 /// The device's store of records: one sealed JSON file for each class of record, named after it.
 ///
@@ -49,6 +52,11 @@ public:
             if (loadCallback) loadCallback(std::move(*record));
         });
     }
+
+    // Lines marked as coming from the store. An error names its context, if any, at its end.
+    static void LogError(std::string_view msg, const Component* context = nullptr);
+    static void LogWarning(std::string_view msg, const Component* context = nullptr);
+    static void Log(std::string_view msg, const Component* context = nullptr);
 
 private:
     void QueueWrite(const std::type_info& type, std::string json, Action<> callback) const;

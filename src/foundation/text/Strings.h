@@ -11,6 +11,10 @@
 /// texts in content/text/, named for its prefix as in "us_locale". Main thread only.
 namespace gorath::Strings {
 
+/// The keys of the localisation library itself, of which there are none. The game's are in
+/// `StringID`.
+struct TextKeys {};
+
 struct StringsLanguage {
     std::string prefix;
     std::string path;
@@ -43,16 +47,17 @@ Bytes Zip(std::string_view str);
 Json ParseDocument(std::string_view text);
 std::string WriteDocument(const Json& document, bool compress);
 
+/// With `typeNameHandling`, objects carry their class under "$type".
 template <class T>
-T DeserializeObject(std::string_view s, bool typeNames = false) {
+T DeserializeObject(std::string_view s, bool typeNameHandling = false) {
     ReadContext context;
-    context.typeNames = typeNames;
+    context.typeNames = typeNameHandling;
     return FromJson<T>(ParseDocument(s), context);
 }
 
 template <class T>
-std::string SerializeObject(const T& data, bool compress = false, bool typeNames = false) {
-    return WriteDocument(ToJson(data, {.typeNames = typeNames}), compress);
+std::string SerializeObject(const T& data, bool compress = false, bool typeNameHandling = false) {
+    return WriteDocument(ToJson(data, {.typeNames = typeNameHandling}), compress);
 }
 
 }  // namespace gorath::Strings

@@ -31,6 +31,8 @@ public:
         serverTimeOffset = serverUtcNow - DateTime::UtcNow();
     }
     DateTime GetCurrentTime() const override { return DateTime::UtcNow() + serverTimeOffset; }
+    /// Does nothing: the offset comes with `ReceiveSync`.
+    void Sync() {}
 
 private:
     TimeSpan serverTimeOffset;

@@ -109,8 +109,10 @@ ContainerPtr AncientUnitsScreen::UnitsListAdapter::GetContainer(ContainerPtr con
 }
 
 void AncientUnitsScreen::Init() {
-    _backButton->onClick.Connect(this, [this] { Back(); });
-    _selectButton->onClick.Connect(this, [this] { Select(); });
+    for (const Ref<Button>& button : {_backButton, _selectButton}) {
+        button->onClick.Connect(
+            this, [this, sender = button->gameObject().get()] { ButtonClicked(sender); });
+    }
     _unitUpgradeBadge->gameObject()->SetActive(false);
     _ancientUnitListCell->gameObject()->SetActive(false);
     _titleLabel->text = Strings::Get("ANCIENT_UNIT_SCREEN_TITLE");
@@ -131,7 +133,7 @@ void AncientUnitsScreen::Show(Action<> callback) {
 }
 
 void AncientUnitsScreen::OnBackPressed(bool) {
-    Back();
+    ButtonClicked(_backButton->gameObject().get());
 }
 
 void AncientUnitsScreen::SetListContent(Action<> callback) {
@@ -231,15 +233,17 @@ void AncientUnitsScreen::SkinChangeParticlesAndAnimation() {
     if (_switchEffectParticles) _switchEffectParticles->Play();
 }
 
-void AncientUnitsScreen::Back() {
+void AncientUnitsScreen::ButtonClicked(const GameObject* sender) {
+    // One way out at a time: a second tap during the fade would push a second screen.
     if (isLeaving) return;
-    isLeaving = true;
-    PlayClick();
-    FadeTo<FrontScreen>();
-}
-
-void AncientUnitsScreen::Select() {
-    if (isLeaving || _selectedUnit.UpgradeLevel < 1) return;
+    if (sender == _backButton->gameObject().get()) {
+        isLeaving = true;
+        PlayClick();
+        FadeTo<FrontScreen>();
+        return;
+    }
+    // A locked unit cannot be taken, whatever asks (its button takes no taps either).
+    if (sender != _selectButton->gameObject().get() || _selectedUnit.UpgradeLevel < 1) return;
     Continue(_selectedUnit);
     GorathAudioManager::GetUnitAudio(_selectedUnit.unit->unitData->ID).attack.Play();
 }
@@ -253,6 +257,8 @@ void AncientUnitsScreen::Continue(const AncientUnitSelection& ancientUnitSelecti
     }
     const AncientUnit* key = ancientUnitSelection.unit.get();
     ExtensionMethods::Delay(this, attackSeconds, [key] {
+        // The fade takes over the blocking from here, and the match loading screen that follows
+        // shows no spinner of its own.
         Popups().ActivateBlocker(false);
         FadeTo<LobbyScreen>([key](LobbyScreen* lobby) {
             const auto& selections = Player().AncientUnitSelections;

@@ -51,14 +51,14 @@ public:
     void SetListContent(Action<> callback);
     void SetUnitUI(const AncientUnitUiData& selectedUnit, Action<> callback, bool playEffect);
     void SkinChangeParticlesAndAnimation();
+    /// The back and select buttons' clicks, told apart by the button's object.
+    void ButtonClicked(const GameObject* sender);
     void Continue(const AncientUnitSelection& ancientUnitSelection);
 
     const AncientUnitSelection& selectedUnit() const { return _selectedUnit; }
 
 private:
     void OnDestroy() override;
-    void Back();
-    void Select();
     void ShowModel(const UnitData& unit, const AncientUnitSelection& selection, Action<> callback);
 
     Ref<Label> _titleLabel;

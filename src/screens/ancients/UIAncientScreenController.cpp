@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/TouchArea.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/text/Strings.h"
@@ -119,6 +120,11 @@ void UIAncientScreenController::WaitForDoors(Action<> then) {
 }
 
 void UIAncientScreenController::CoInit(Action<> callback) {
+    StartTask(CoInitAfterAFrame(std::move(callback)));
+}
+
+Task UIAncientScreenController::CoInitAfterAFrame(Action<> callback) {
+    co_await NextFrame();
     _totalLoadingTime = _timeLeftGameStart = countdownSeconds;
     for (int i = 0; i < std::ssize(doors); ++i) InitDoor(i, true, true);
     SpawnButtonsRegular(buttonSpawnInterval, std::move(callback));
@@ -185,9 +191,11 @@ void UIAncientScreenController::SpawnButtonsForTutorial(float interval, int unit
                         SafeInvoke(close);
                     });
             }
-            // Only the focus door gets a button; the spacing stays that of the regular flow.
-            if (unitInFocus < std::ssize(buttonContainers)) SpawnButton(unitInFocus, unitInFocus);
-            (void)interval;
+            // Only the focus door gets a button, at its turn among the containers: each container,
+            // with a button or without, takes one interval.
+            if (unitInFocus >= std::ssize(buttonContainers)) return;
+            ExtensionMethods::Delay(this, static_cast<float>(unitInFocus) * interval,
+                                    [this, unitInFocus] { SpawnButton(unitInFocus, unitInFocus); });
         });
     });
 }
@@ -252,6 +260,8 @@ void UIAncientScreenController::BuyButtonClicked(UIAncientScreenBuyButtonControl
 }
 
 void UIAncientScreenController::PurchaseButtonClicked(UIAncientScreenBuyButtonController* btn) {
+    // Once the countdown has run out the screen is already on its way to the match with the choice
+    // it had; a late click must not start a second selection under the fade.
     if (!btn || isLeaving) return;
     Sounds().uiButtonSelect.Play();
     if (spawning) {
@@ -276,6 +286,9 @@ void UIAncientScreenController::PurchaseButtonClicked(UIAncientScreenBuyButtonCo
     }
     for (const Ref<UIAncientScreenBuyButtonController>& button : buttons) {
         button->OnPurchaseComplete(false);
+        if (const Ref<TouchArea> collider =
+                button->gameObject()->GetComponentInChildren<TouchArea>())
+            collider->SetEnabled(false);
     }
     if (continueButton) continueButton->gameObject()->SetActive(false);
     const std::shared_ptr<AncientUnit> chosen = btn->ancientUnit;
@@ -297,6 +310,10 @@ void UIAncientScreenController::PurchaseButtonClicked(UIAncientScreenBuyButtonCo
 
 void UIAncientScreenController::ContinueClickedWithAnimatedSelection(
     std::shared_ptr<AncientUnit> chosen) {
+    SelectionAnimationAndContinue(std::move(chosen));
+}
+
+void UIAncientScreenController::SelectionAnimationAndContinue(std::shared_ptr<AncientUnit> chosen) {
     GorathAudioManager::GetUnitAudio(ancientAudio).enterBattleField.Play();
     _shouldUpdateProgressBar = false;
     for (const Ref<UIAncientDoorController>& door : doors) {

@@ -66,6 +66,9 @@ public:
 
 private:
     void Update() override;
+    Task CoInitAfterAFrame(Action<> callback);
+    /// The chosen door's glow, then the match after a pause.
+    void SelectionAnimationAndContinue(std::shared_ptr<AncientUnit> chosen);
     void InitDoor(int index, bool open, bool wait);
     /// Calls `then` once every door in `doorsLoading` has its model in place.
     void WaitForDoors(Action<> then);

@@ -5,6 +5,7 @@
 
 #include "app/GameManager.h"
 #include "base/reflect/Fields.h"
+#include "base/text/Format.h"
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Material.h"
@@ -300,8 +301,8 @@ void UIAncientScreenBuyButtonController::SetLabels() {
     if (showStats) {
         if (lblIngameCost) lblIngameCost->text = std::to_string(unit.orbCost());
         if (lblIngameHP) {
-            lblIngameHP->text = std::to_string(
-                static_cast<int>(unit.GetStatValueBasedOnLevel(0, DestructibleStatType::Health)));
+            lblIngameHP->text =
+                ToText(unit.GetStatValueBasedOnLevel(0, DestructibleStatType::Health));
         }
         return;
     }

@@ -159,6 +159,8 @@ void UpgradeAncientPopup::Fade(const std::vector<Ref<Widget>>& widgets, bool in)
 }
 
 void UpgradeAncientPopup::RunAnimation(Action<> /*done*/) {
+    // The burst, the unit and the buttons start together and none reports back, so they are
+    // started one after another in this frame rather than through a parallel queue.
     if (!_ancientUnitSelection) return;
     const int next = _ancientUnitSelection->UpgradeLevel + 1;
     if (_unitEffect) {

@@ -31,7 +31,6 @@ void GorathSelectorController::Describe(Fields<GorathSelectorController>& fields
     fields.Add("slotDistance", &G::slotDistance);
     fields.Add("damping", &G::damping);
     fields.Add("easeType", &G::easeType);
-    fields.Add("velocityScale", &G::velocityScale);
     fields.Add("slotParent", &G::slotParent);
     fields.Add("cameraStartTransform", &G::cameraStartTransform);
     fields.Add("cameraCloseUpTransform", &G::cameraCloseUpTransform);
@@ -101,7 +100,8 @@ void GorathSelectorController::CentreSelectedGorath() {
 void GorathSelectorController::Move(Vector3 worldDelta) {
     Tween::KillAll(slotParent.get());
     isMoving = true;
-    // The glide works in the row's own units, which the template may scale up for the feel.
+    // The row is drawn among the widgets under a scaled frame, so the glide works in the row's
+    // own units: a world step is turned into the row's local x before it is stored.
     const Ref<Transform> frame = slotParent->parent();
     const float rowDelta = frame
                                ? (frame->InverseTransformPoint(slotParent->position() +
@@ -109,7 +109,7 @@ void GorathSelectorController::Move(Vector3 worldDelta) {
                                   slotParent->localPosition())
                                      .x
                                : worldDelta.x;
-    velocityQueue[velocityQueueIndex] = rowDelta * velocityScale;
+    velocityQueue[velocityQueueIndex] = rowDelta;
     velocityQueueIndex = (velocityQueueIndex + 1) % static_cast<int>(velocityQueue.size());
     if (worldDelta.x > 0) isVelocityPositive = true;
     if (worldDelta.x < 0) isVelocityPositive = false;
@@ -200,6 +200,8 @@ bool GorathSelectorController::IsSkinsLoaded() const {
 }
 
 void GorathSelectorController::ManualUpdate() {
+    // Without slots there is no active hero to follow; asking for one every frame would only log
+    // the missing hero again and again.
     if (!slotControllers.empty()) {
         const Ref<GorathSelectorSlotController> active = GetActiveGorathSlotController();
         if (active != prevActiveGorathSlotController) {

@@ -63,8 +63,6 @@ public:
     float slotDistance = 10;
     float damping = 1.5f;
     Ease easeType = Ease::QuadOut;
-    /// Drag steps count this many times over in the glide.
-    float velocityScale = 1;
     Ref<Transform> slotParent;
     Ref<Transform> cameraStartTransform;
     Ref<Transform> cameraCloseUpTransform;

@@ -16,18 +16,33 @@
 #include "screens/heroes/GorathSelectorSlotController.h"
 #include "ui/framework/assets/UIOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/buttons/AbstractUIButtonStateHandler.h"
 #include "ui/framework/buttons/UITabGroup.h"
 
 namespace gorath {
+
+namespace {
+
+/// The button a tab's state handler stands beside.
+Ref<Button> TabButton(const Ref<AbstractUIButtonStateHandler>& handler) {
+    return handler ? handler->gameObject()->GetComponent<Button>() : nullptr;
+}
+
+/// The label a tab carries.
+Ref<Label> TabLabel(const Ref<AbstractUIButtonStateHandler>& handler) {
+    if (!handler) return nullptr;
+    const Ref<Transform> label = handler->transform()->FindDescendant("Label");
+    return label ? label->gameObject()->GetComponent<Label>() : nullptr;
+}
+
+}  // namespace
 
 void UIGSInfoPanelController::Describe(Fields<UIGSInfoPanelController>& fields) {
     using I = UIGSInfoPanelController;
     fields.Base<Component>();
     fields.Add("offset", &I::offset);
-    fields.Add("_infoTabButton", &I::_infoTabButton);
-    fields.Add("_infoTabLabel", &I::_infoTabLabel);
-    fields.Add("_masteryTabButton", &I::_masteryTabButton);
-    fields.Add("_masteryTabLabel", &I::_masteryTabLabel);
+    fields.Add("_btnStateHandlerInfo", &I::_btnStateHandlerInfo);
+    fields.Add("_btnStateHandlerMastery", &I::_btnStateHandlerMastery);
     fields.Add("_infoContainer", &I::_infoContainer);
     fields.Add("_masteryContainer", &I::_masteryContainer);
     fields.Add("_notAvailableHolder", &I::_notAvailableHolder);
@@ -68,16 +83,16 @@ void UIGSInfoPanelController::Awake() {
         };
     };
     _tabGroup = std::make_unique<UITabGroup>(std::vector<UITabGroup::TabViewData>{
-        {_infoTabButton, showing(_infoContainer)},
-        {_masteryTabButton, showing(_masteryContainer)},
+        {TabButton(_btnStateHandlerInfo), showing(_infoContainer)},
+        {TabButton(_btnStateHandlerMastery), showing(_masteryContainer)},
     });
     _tabGroup->OnButtonPressed.Connect(
         this, [](Button*) { GorathAudioManager::GetMainMenuAudio().uiButtonTab.Play(); });
     const auto write = [](const Ref<Label>& label, const char* key) {
         if (label) label->text = Strings::Get(key);
     };
-    write(_infoTabLabel, "ISLAND_OUTFIT_INFO");
-    write(_masteryTabLabel, "ISLAND_OUTFIT_MASTERY");
+    write(TabLabel(_btnStateHandlerInfo), "ISLAND_OUTFIT_INFO");
+    write(TabLabel(_btnStateHandlerMastery), "ISLAND_OUTFIT_MASTERY");
     write(_labelNotAvailableTitle, "ISLAND_OUTFIT_NOT_AVAILABLE");
     write(_labelNotAvailableInfo, "ISLAND_OUTFIT_NOT_AVAILABLE_INFO");
     write(_buttonUnlockLabel, "ISLAND_OUTFIT_UNLOCK_BUTTON");

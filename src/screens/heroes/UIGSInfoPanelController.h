@@ -12,6 +12,7 @@
 
 namespace gorath {
 
+class AbstractUIButtonStateHandler;
 class Button;
 class GorathSelectorSlotController;
 class Label;
@@ -49,10 +50,9 @@ public:
     bool isShown = false;
     Vector3 offset{0, -400, 0};
 
-    Ref<Button> _infoTabButton;
-    Ref<Label> _infoTabLabel;
-    Ref<Button> _masteryTabButton;
-    Ref<Label> _masteryTabLabel;
+    /// Each tab: its button, and the label it carries.
+    Ref<AbstractUIButtonStateHandler> _btnStateHandlerInfo;
+    Ref<AbstractUIButtonStateHandler> _btnStateHandlerMastery;
     Ref<GameObject> _infoContainer;
     Ref<GameObject> _masteryContainer;
     Ref<GameObject> _notAvailableHolder;

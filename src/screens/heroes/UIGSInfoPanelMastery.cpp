@@ -85,10 +85,7 @@ void UIGSInfoPanelController::SetSkinMasteryUI(const std::shared_ptr<GorathSkinD
             });
         }
     }
-    // The caption goes with the price buttons.
-    const bool priced = !unlocked && !earned && !info->UnlockPrice.empty();
-    if (_buttonUnlockLabel) _buttonUnlockLabel->gameObject()->SetActive(priced);
-    if (!priced) {
+    if (unlocked || earned) {
         _buttonListUnlock.Populate({}, {});
         return;
     }

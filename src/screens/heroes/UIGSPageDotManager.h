@@ -29,6 +29,8 @@ public:
     Event<const GorathData&> OnClickPageDot;
     Ref<UIGSPageDotController> pageDotPrefab;
     std::vector<Ref<UIGSPageDotController>> pageDotControllers;
+    /// 200 down by default; the selection's template stands the dots along the top edge, where
+    /// going down would bring them into the picture, so there they leave upwards instead.
     Vector3 hideOffset{0, -200, 0};
 
 private:

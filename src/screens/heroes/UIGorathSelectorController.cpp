@@ -122,6 +122,9 @@ void UIGorathSelectorController::Show(Action<> callback) {
         if (self->vignetteTexture) self->vignetteTexture->color.a = 0.6f;
         self->gorathSelectorController =
             UIScreen::CreateModule<GorathSelectorController>(self->gameObject().get());
+        // The carousel's template gives the row its own scale among the widgets, where the
+        // tenfold scale of a row seen through its own camera would throw it off the screen; the
+        // completion has nothing left to do.
         self->gorathSelectorController->Show({}, [self] {
             if (self && self->_OnCelebrate) self->_OnCelebrate(false);
         });

@@ -82,6 +82,8 @@ private:
     void OnEndOfFrame() override;
     void Update() override;
     void HidePanels();
+    /// Sends the hero's selection; on success the skins follow. Also the Retry of its failures.
+    void SelectGorathStep(const GorathData& hero);
     void ActivateSkinSelection();
     /// The slot the row rests on or heads for; null without slots.
     Ref<GorathSelectorSlotController> ActiveSlot() const;

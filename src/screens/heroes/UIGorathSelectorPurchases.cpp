@@ -31,10 +31,9 @@ OtherPopUpManager& Popups() {
     return *UIController::instance()->otherPopupManager;
 }
 
-/// A price stands beside the icon of its currency, gold as well as tokens, as the shop's prices do.
+/// A price in tokens stands beside the token icon; a price in gold stands alone.
 void ShowPrice(UIPurchaseButtonController& button, GameCurrencyConstants currency, int price) {
-    button.SetCurrency(currency);
-    button.Show(std::to_string(price), price >= 0, "btn_play");
+    button.Show(std::to_string(price), currency == GameCurrencyConstants::Token, "btn_play");
 }
 
 }  // namespace
@@ -70,6 +69,8 @@ void UIGorathSelectorController::UpdateConfirmButton() {
 }
 
 void UIGorathSelectorController::SelectButtonClicked() {
+    // Not before the models are in (the shown skins are not known yet), nor in the celebration,
+    // whose release already leaves: a second purchase or a save could start under it.
     if (!isInteractable || gorathSelectorController->slotControllers.empty()) return;
     const auto slot = gorathSelectorController->GetActiveGorathSlotController();
     const GorathData& hero = *slot->gorathData;
@@ -151,11 +152,16 @@ void UIGorathSelectorController::SaveAndExitGorathSelection() {
     if (gorathSelectorController->slotControllers.empty()) return;
     const GorathData* hero = gorathSelectorController->GetActiveGorathSlotController()->gorathData;
     if (!hero) return;
+    SelectGorathStep(*hero);
+}
+
+void UIGorathSelectorController::SelectGorathStep(const GorathData& hero) {
     Popups().ActivateBlocker(true);
     const Ref<UIGorathSelectorController> self = this;
-    Profile().SelectGorath(*hero, [self](const DownloadResult& result, const auto&) {
-        const Action<> retry = [self] {
-            if (self) self->SaveAndExitGorathSelection();
+    Profile().SelectGorath(hero, [self, &hero](const DownloadResult& result, const auto&) {
+        // Retry repeats this step alone, for the hero it was sent for, without the sound again.
+        const Action<> retry = [self, &hero] {
+            if (self) self->SelectGorathStep(hero);
         };
         Popups().ActivateBlocker(false);
         result

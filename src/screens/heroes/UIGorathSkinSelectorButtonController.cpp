@@ -45,7 +45,10 @@ void UIGorathSkinSelectorButtonController::Init(int index, const GorathData& her
     skinData = std::move(skin);
     ToggleSelection(selected, false);
     UpdateAvailabilityState();
-    if (const Ref<Widget> widget = root()) widget->SetAlpha(0);
+    if (const Ref<Widget> widget = root()) {
+        widget->depth = 1;
+        widget->SetAlpha(0);
+    }
     const Ref<UIGorathSkinSelectorButtonController> self = this;
     VAssetManager::GetAssets([self, &hero](VAssetManager& assets) {
         assets.GetGorathIconAsync(hero, [self](UIOrbIconController* icons) {
@@ -113,10 +116,14 @@ void UIGorathSkinSelectorButtonController::FadeOut(float delay, bool destroy) {
     Tween::KillAll(widget.get());
     auto fade = Tween::On(widget, 0.05f).Alpha(0).Delay(delay);
     if (!destroy) return;
-    const Ref<GameObject> object = gameObject();
-    fade.OnComplete([object] {
-        if (object) Destroy(object.get());
+    const Ref<UIGorathSkinSelectorButtonController> self = this;
+    fade.OnComplete([self] {
+        if (self) self->OnFadeOutComplete();
     });
+}
+
+void UIGorathSkinSelectorButtonController::OnFadeOutComplete() {
+    Destroy(gameObject().get());
 }
 
 void UIGorathSkinSelectorButtonController::OnClick() {

@@ -30,6 +30,8 @@ public:
     /// `destroy` first takes the button out of its row, so that the row closes up at once.
     void FadeOut(float delay, bool destroy);
     void OnClick();
+    /// The end of a fade that takes the button away.
+    void OnFadeOutComplete();
 
     Clicked OnButtonClicked;
     Ref<Transform> frameParentTransform;

@@ -7,8 +7,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "foundation/sound/GorathAudioManager.h"
-#include "gamedata/GorathExtensions.h"
-#include "gamedata/meta/EnumProperties.h"
 
 namespace gorath {
 
@@ -16,8 +14,8 @@ void UIPurchaseButtonController::Describe(Fields<UIPurchaseButtonController>& fi
     using P = UIPurchaseButtonController;
     fields.Base<Component>();
     fields.Add("label", &P::label);
-    fields.Add("tokenIcon", &P::tokenIcon);
-    fields.Add("face", &P::face);
+    fields.Add("spriteButtonBackground", &P::spriteButtonBackground);
+    fields.Add("spriteCurrency", &P::spriteCurrency);
     fields.Add("selectSprite", &P::selectSprite);
     fields.Add("buySprite", &P::buySprite);
     fields.Add("offset", &P::offset);
@@ -41,10 +39,12 @@ void UIPurchaseButtonController::Show(const std::string& text, bool showToken,
         const float share = showToken ? 0.2f : 0.07f;
         label->transform()->SetLocalPosition({-static_cast<float>(label->width()) * share, 0, 0});
     }
-    if (tokenIcon) tokenIcon->SetActive(showToken);
-    if (face) {
-        face->SetSpriteName(buttonSprite == "blue_base" ? selectSprite : buySprite);
-        face->color = tint;
+    if (spriteCurrency) spriteCurrency->gameObject()->SetActive(showToken);
+    if (spriteButtonBackground) {
+        // The two faces the screen names are drawn by the interface kit's own button sprites.
+        spriteButtonBackground->SetSpriteName(buttonSprite == "blue_base" ? selectSprite
+                                                                          : buySprite);
+        spriteButtonBackground->color = tint;
     }
     if (!isShown) {
         Tween::KillAll(transform().get());
@@ -58,13 +58,6 @@ void UIPurchaseButtonController::Hide() {
     Tween::KillAll(transform().get());
     Tween::On(transform(), 0.3f).LocalPosition(defaultPosition + offset).Eased(Ease::SineIn);
     isShown = false;
-}
-
-void UIPurchaseButtonController::SetCurrency(GameCurrencyConstants currency) {
-    if (!tokenIcon) return;
-    if (const Ref<SpriteWidget> icon = tokenIcon->GetComponent<SpriteWidget>()) {
-        icon->SetSpriteName(GorathExtensions::Properties(currency).IconName);
-    }
 }
 
 void UIPurchaseButtonController::OnClick() {

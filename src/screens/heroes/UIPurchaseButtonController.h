@@ -5,15 +5,14 @@
 #include "base/math/Color.h"
 #include "base/math/Vector3.h"
 #include "engine/scene/Component.h"
-#include "gamedata/meta/MetaConstants.h"
 
 namespace gorath {
 
 class Label;
 class SpriteWidget;
 
-/// The hero selection's confirm button: "select", a price with its currency's icon, or why the skin
-/// cannot be bought yet.
+/// The hero selection's confirm button: "select", a price (with the token icon when it is in
+/// tokens), or why the skin cannot be bought yet.
 /// It slides in from `offset` below its place and back out again.
 class UIPurchaseButtonController : public Component {
 public:
@@ -24,14 +23,12 @@ public:
               Color tint = Color::white);
     void Hide();
     void OnClick();
-    /// Puts the icon of `currency` on the token icon, so that a price in any currency shows its
-    /// coin.
-    void SetCurrency(GameCurrencyConstants currency);
 
     Ref<Label> label;
-    Ref<GameObject> tokenIcon;
-    Ref<SpriteWidget> face;
-    /// The faces, named as the screen asks for them.
+    Ref<SpriteWidget> spriteButtonBackground;
+    /// The token icon beside a price in tokens.
+    Ref<SpriteWidget> spriteCurrency;
+    /// The kit's faces for the two the screen asks for: "blue_base" (select) and "btn_play" (buy).
     std::string selectSprite = "kit/button_secondary";
     std::string buySprite = "kit/button";
     Vector3 offset{0, -200, 0};

@@ -8,6 +8,7 @@
 #include "battle/match/session/InGameEvents.h"
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "battle/presentation/scenery/heroes/GorathSkinController.h"
+#include "battle/presentation/scenery/heroes/Gorath_Normalized.h"
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Screen.h"
@@ -101,6 +102,9 @@ void LobbyScreen::Prepare(Action<> callback) {
 
     if (player.TutorialMatches != 0) {
         _island->SetActive(true);
+        // The tip's unit is drawn by the screen's own mesh widget, in the interface's layout, so
+        // its holder stands where the template puts it: there is no separate 3D camera to line it
+        // up with.
         GetTipOrbData([self = Ref(this), callback](TipOrbData tip) {
             if (self) self->SetTip(tip, callback);
         });
@@ -135,33 +139,27 @@ void LobbyScreen::ShowHero(Action<> callback) {
     const int skin = SkinIndex(hero);
     // Active first, so that the model wakes as it arrives.
     _gorathModelHolder->SetActive(true);
-    const bool hasSkins = !hero.Gorath->skins.empty();
-    const auto start = [self = Ref(this), &hero, skin, hasSkins, callback](
-                           VAssetManager& assets, const std::shared_ptr<bool>& arrived) {
-        assets.GetGorathPrefabAsync(
-            *hero.Gorath->gorathData, [self, id = hero.Gorath->gorathData->ID, skin, hasSkins,
-                                       callback, arrived](GorathSkinController* found) {
-                if (!self || !found) return;
-                *arrived = true;
-                const Ref<GameObject> model =
-                    Instantiate(found->gameObject().get(), self->_gorathModelHolder->transform());
-                ExtensionMethods::SetLayerRecursively(model, self->_gorathModelHolder->layer());
-                const Ref<GorathAnimationController> animation =
-                    model->GetComponentInChildren<GorathAnimationController>();
-                animation->Init(id);
-                // Grown in once the skin is on, so that no other skin shows meanwhile.
-                const Vector3 scale = model->transform()->localScale();
-                model->transform()->SetLocalScale(Vector3::zero);
-                const Action<> grow = [model, animation, scale, callback] {
-                    if (model) model->transform()->SetLocalScale(scale);
-                    if (animation) animation->TriggerAnimationState(GorathState::Idle);
-                    SafeInvoke(callback);
-                };
-                if (!hasSkins) return grow();
-                animation->skinController->ActivateSkin(skin, grow);
-            });
-    };
-    lobby::GetAssetsOr(start, callback);
+    Gorath_Normalized::CreateNormalizedGorath(
+        *hero.Gorath->gorathData, _gorathModelHolder.get(),
+        [self = Ref(this), skin, callback](Gorath_Normalized* normalized) {
+            if (!self) return;
+            // A hero without a model leaves the holder empty, and the screen shows all the same.
+            if (!normalized || !normalized->SkinController) return SafeInvoke(callback);
+            const Ref<GameObject> model = normalized->gameObject();
+            ExtensionMethods::SetLayerRecursively(model, self->_gorathModelHolder->layer());
+            // Grown in once the skin is on, so that no other skin shows meanwhile.
+            const Vector3 scale = model->transform()->localScale();
+            model->transform()->SetLocalScale(Vector3::zero);
+            const Ref<GorathAnimationController> animation = normalized->AnimationController;
+            const Action<> grow = [model, animation, scale, callback] {
+                if (model) model->transform()->SetLocalScale(scale);
+                if (animation) animation->TriggerAnimationState(GorathState::Idle);
+                SafeInvoke(callback);
+            };
+            const Ref<GorathSkinController> skins = normalized->SkinController;
+            if (!skins->HasSkin(skin)) return grow();
+            skins->ActivateSkin(skin, grow, SkinChangeVFXIntensity::None);
+        });
 }
 
 void LobbyScreen::GetTipOrbData(Action<TipOrbData> callback) {
@@ -210,6 +208,8 @@ void LobbyScreen::ShowUnitTip(const UnitData& unit, Action<> callback) {
                 holder->SetLocalPosition(unit.loadingPositionUI);
                 holder->SetLocalEulerAngles(unit.loadingRotationUI);
                 holder->SetLocalScale(unit.loadingScaleUI);
+                // The mesh widget picks up whatever hangs below it at each frame, nested widgets
+                // included, so the new model needs no collecting of its renderers.
                 SafeInvoke(callback);
             });
     };

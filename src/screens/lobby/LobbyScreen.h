@@ -85,7 +85,6 @@ private:
 
     void Prepare(Action<> callback);
     void SubscribeBattleEvents();
-    void PlaceUnitHolder();
     void ShowHero(Action<> callback);
     void ShowUnitTip(const UnitData& unit, Action<> callback);
     void ShowSpellTip(const SpellData& spell, Action<> callback);

@@ -25,6 +25,7 @@
 #include "screens/popups/ProfilePopup.h"
 #include "screens/tutorial/StoryframeScreen.h"
 #include "service/LocalPlayerManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/assets/UIOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
@@ -138,7 +139,7 @@ void FrontScreen::Show(Action<> callback) {
         profile.FireOnNameChanged();
         profile.FireOnAncientPropertiesChanged();
         StartCelebrationSequence(profile.Model->Rewards, [this] { CheckForEndDateEvents(); });
-        // Social pictures come with the social login, which this build does not have.
+        UpdateFacebookPicture();
         _regular->unitsButtonBadge->gameObject()->SetActive(
             player.TutorialCompleted && Preferences::HasKey("unitsButtonNotifcationsShow"));
         if (callback) callback();
@@ -190,7 +191,7 @@ void FrontScreen::ButtonClicked(const GameObject* sender) {
     }
     if (sender == _profileButton.get()) return OpenProfile();
     if (sender == r.tournamentButton.get()) {
-        Profile().AddSeenTip("TournamentUnlocked");
+        GameManager::TutorialManager().MarkTutorialElementAsSeen("TournamentUnlocked");
         r.tournamentButtonNotification->SetActive(false);
         return Popups().CreateTournamentPopup([](Action<> close) {
             Sounds().uiButtonBack.Play();
@@ -257,6 +258,7 @@ void FrontScreen::RefreshViewBasedOnNewSkillsAvailable(int /*amount*/) {
 }
 
 void FrontScreen::CheckIfPlayerUpgradesAvailable() {
+    // As the tutorial manager's rule, over the profile's own design data.
     const LocalPlayer& player = *Profile().Model;
     _upgradesPurchaseAvailable = false;
     for (const auto& [kind, properties] : Design().UpgradablesEnumProperties) {

@@ -56,7 +56,8 @@ void FrontScreen::SetGorathSelector(Action<> callback) {
             [this](GameCurrencyConstants currency, int price) {
                 PurchasePowerCharges(currency, price);
             },
-            [this] { OpenGorathSelection(); }, !Profile().Model->TutorialCompleted);
+            [this] { OpenGorathSelection(); },
+            GameManager::TutorialManager().IsInFirstTutorialMatch());
         if (callback) callback();
     });
 }

@@ -12,6 +12,7 @@
 #include "screens/skills/SkillTreePopup.h"
 #include "screens/tournament/TournamentPopup.h"
 #include "service/DownloadResult.h"
+#include "tutorial/TutorialManager.h"
 
 namespace gorath {
 using namespace menu;
@@ -34,7 +35,7 @@ void FrontScreen::OpenDeck() {
     const RegularFrontScreenUI& r = *_regular;
     r.unitsButtonNotification->SetActive(false);
     r.unitsButtonBadge->gameObject()->SetActive(false);
-    Profile().AddSeenTip("UnitsAndSpellsUnlocked");
+    GameManager::TutorialManager().MarkTutorialElementAsSeen("UnitsAndSpellsUnlocked");
     const Ref<FrontScreen> self = this;
     Popups().CreateUnitOrSpellSelectPopup(
         [](Action<> close) {
@@ -66,9 +67,7 @@ void FrontScreen::OpenShop() {
 
 void FrontScreen::OpenProfile() {
     _profileButtonNotification->SetActive(false);
-    if (!Profile().Model->TipsSeen.contains("ProfilePopupSeenAfterUnlock")) {
-        Profile().AddSeenTip("ProfilePopupSeenAfterUnlock");
-    }
+    GameManager::TutorialManager().MarkTutorialElementAsSeen("ProfilePopupSeenAfterUnlock");
     const Ref<FrontScreen> self = this;
     Popups().CreateProfilePopup(
         [self] {
@@ -86,24 +85,22 @@ void FrontScreen::OpenProfile() {
 
 void FrontScreen::ShowRenamePopup(const std::string& oldName, Action<> finished) {
     const Vector2 limits = Design().MinMaxRenameCharacters;
-    const Ref<FrontScreen> self = this;
     Popups().CreateNamePopup(
         oldName, limits,
-        [self, finished](Action<> close, std::string name) {
+        [finished](Action<> close, std::string name) {
             Sounds().uiButtonBack.Play();
             Popups().ActivateBlocker(true);
             // Without an answer the popup stays open, so a failure of either call is only shown.
             const auto failed = TellFailure;
             Profile().UpdateName(
-                name, [self, close, finished, failed](const DownloadResult& renamed, const auto&) {
+                name, [close, finished, failed](const DownloadResult& renamed, const auto&) {
                     if (renamed != DownloadResult::Success) return failed(renamed);
                     Profile().AddSeenTip(
                         "RenamePopupChanged",
-                        [self, close, finished, failed](const DownloadResult& seen, const auto&) {
+                        [close, finished, failed](const DownloadResult& seen, const auto&) {
                             if (seen != DownloadResult::Success) return failed(seen);
                             Popups().ActivateBlocker(false);
                             close();
-                            if (self) self->_renameHolder->SetActive(true);
                             if (finished) finished();
                         });
                 });
@@ -133,7 +130,6 @@ void FrontScreen::OnClose(Popup* popup) {
     if (!closed) return;
     lastPopUp = nullptr;
     if (const Ref<PositionTween> tween = SideButtonTweenOf(*closed)) tween->PlayReverse();
-    ProfileNotificationCheck();
     if (dynamic_cast<SkillTreePopup*>(popup)) RefreshViewBasedOnNewSkillsAvailable();
 }
 

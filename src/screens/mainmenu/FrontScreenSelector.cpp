@@ -6,6 +6,7 @@
 #include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "service/model/LocalPlayer.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/root/UIScreen.h"
 
 namespace gorath {
@@ -15,9 +16,7 @@ using namespace menu;
 void FrontScreen::OpenGorathSelection() {
     Sounds().uiButtonSub.Play();
     CloseHint();
-    if (!Profile().Model->TipsSeen.contains("GorathSelectUnlocked")) {
-        Profile().AddSeenTip("GorathSelectUnlocked");
-    }
+    GameManager::TutorialManager().MarkTutorialElementAsSeen("GorathSelectUnlocked");
     _regular->gorathButtonNotification->SetActive(false);
     SetTweenContainers(false, tweenDurations);
     _regular->SetTweenContainers(false, tweenDurations, {});

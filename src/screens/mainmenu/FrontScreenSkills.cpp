@@ -13,7 +13,8 @@ using namespace menu;
 
 void FrontScreen::OpenSkillTree() {
     GameManager::TutorialManager().MarkTutorialElementAsSeen(TutorialManager::SKILL_TREE_UNLOCKED);
-    // What the service holds, to go back to when it does not take the new choices.
+    // What the service holds, to go back to when it does not take the new choices: left in the
+    // profile, refused choices would show as taken while the service holds others.
     const std::vector<int> saved = Profile().Model->SelectedGorath->SkillSelections;
     const Ref<FrontScreen> self = this;
     Popups().CreateSkillTreePopup([self, saved](Action<> close) {

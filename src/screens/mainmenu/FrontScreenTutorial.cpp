@@ -75,7 +75,7 @@ void FrontScreen::ShowChargeUnlock(ConsumableConstants kind, Action<> next) {
     const Ref<SpriteWidget> glow =
         isMana ? r.manaChargeGlowSpriteIcon : r.gorathPowerGlowSpriteIcon;
     const char* tip = isMana ? "ManaChargesUnlocked" : "GorathPowerChargesUnlocked";
-    const int stock = RegularFrontScreenUI::ChargesShown(kind);
+    const int stock = Profile().Model->Consumables.at(kind);
     const std::string message =
         Format(Strings::Get(isMana ? "MANA_TUTORIAL_BODY1" : "GORATH_POWER_TUTORIAL_BODY1"), stock);
     const AudioClipData& tick = isMana ? Sounds().CountUpManaCharges : Sounds().CountUpPowerCharges;

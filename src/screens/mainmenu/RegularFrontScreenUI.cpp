@@ -153,6 +153,7 @@ void RegularFrontScreenUI::CreateGorath(const GorathSelection& gorathSelection, 
             if (model->AnimationController) {
                 model->AnimationController->TriggerAnimationState(GorathState::MenuIdle);
             }
+            // A skin the model lacks would never answer, and the menu would never finish showing.
             if (!model->SkinController->HasSkin(skinID)) {
                 Log::Error(Format("{0} has no skin {1}; it keeps the one it wears",
                                   hero->referenceName, skinID));

@@ -115,6 +115,10 @@ void GameOverScreen::AfterCount(const PlayerLevels& levels) {
         [this] { AddClick(ClickHandler::Continue, [this] { ContinueClick(); }); });
 }
 
+// The reward models are made for the celebration: they show their number or amount only once they
+// have burst open. Standing still beside the bar they would show neither the level nor what the
+// next one brings, so the badge and the next level's rewards are drawn flat here, and the flash at
+// a level change is a light over the badge instead of a tint of the models.
 void GameOverScreen::UpdateLevel(const PlayerLevels& levels) {
     const GameData& design = Design();
     if (!design.HasReachedMaxNormalLevels(levels) ||

@@ -8,6 +8,8 @@
 #include "base/reflect/Fields.h"
 #include "battle/match/connection/GorathConnector.h"
 #include "battle/match/session/InGameEvents.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -71,6 +73,7 @@ void GameOverScreen::Describe(Fields<GameOverScreen>& fields) {
     fields.Add("_tipIcon", &GameOverScreen::_tipIcon);
     fields.Add("_doubleUpButton", &GameOverScreen::_doubleUpButton);
     fields.Add("_doubleUpButtonLabel", &GameOverScreen::_doubleUpButtonLabel);
+    fields.Add("_animation", &GameOverScreen::_animation);
     fields.Add("_gameOverIntro", &GameOverScreen::_gameOverIntro);
     fields.Add("_gameOverBounce", &GameOverScreen::_gameOverBounce);
     fields.Add("_fancyBg", &GameOverScreen::_fancyBg);
@@ -93,6 +96,9 @@ void GameOverScreen::Init() {
     PointerListener::Of(*_closeScreenButton)->SetClick([this] { RunClickAction(); });
     _lblTapToContinue->text = Strings::Get("GAMEOVER_TAP_TO_CONTINUE");
     _lblGoldEarned->text = Strings::Get("GAME_OVER_SCREEN_GOLD_EARNED");
+    for (const std::shared_ptr<AnimationClip>& clip : {_gameOverIntro, _gameOverBounce}) {
+        if (clip && !_animation->FindState(clip->name)) _animation->AddClip(clip);
+    }
 
     const MainMenuAudio& sounds = Sounds();
     bpClipDatas = {sounds.OnCountStar1, sounds.OnCountStar2, sounds.OnCountStar3};
@@ -153,7 +159,7 @@ void GameOverScreen::SetUp(GameOverData gameOverData) {
     _showDaily = won;
     _defeatShade->SetActive(!won);
 
-    _gameOverIntro->Sample(0);
+    _animation->gameObject()->transform()->SetLocalScale(Vector3::zero);
     GenerateStarsBasedOnRewards(currentRewards[RewardsListType::Battle]);
     _coinIcon->SetActive(false);
     _tokenIcon->SetActive(false);
@@ -172,10 +178,10 @@ void GameOverScreen::StartIntro() {
     } else {
         InGameEvents::TriggerOnGameOverScreenShown();
     }
+    _animation->Play();
     Sounds().OnGameOverScaleUp.Play();
     // The intro cannot be skipped: a tap during it finds no stop function.
-    _gameOverIntro->ResetToBeginning();
-    ExtensionMethods::Delay(this, _gameOverIntro.get(), true, [this] {
+    ExtensionMethods::Delay(this, _animation.get(), _gameOverIntro.get(), [this] {
         if (gameState == PlayerResult::GameStateType::Win) {
             TriggerBPStarsAnimation(currentRewards[RewardsListType::Battle]);
         } else {

@@ -16,7 +16,9 @@
 namespace gorath {
 
 class AlphaTween;
+class AnimationClip;
 class AnimatedNumberLabel;
+class ClipPlayer;
 class DownloadResult;
 class FancySpinningBackground;
 class GameOverBanner;
@@ -96,9 +98,10 @@ public:
     Ref<SpriteWidget> _tipIcon;
     Ref<GameObject> _doubleUpButton;
     Ref<Label> _doubleUpButtonLabel;
-    /// The frame that scales in, and bounces after each star.
-    Ref<ScaleTween> _gameOverIntro;
-    Ref<ScaleTween> _gameOverBounce;
+    /// Plays the results frame's clips: the intro, and the bounce after each star.
+    Ref<ClipPlayer> _animation;
+    std::shared_ptr<AnimationClip> _gameOverIntro;
+    std::shared_ptr<AnimationClip> _gameOverBounce;
     Ref<FancySpinningBackground> _fancyBg;
     Ref<PositionTween> containerTween;
     Ref<PositionTween> frameResultTween;

@@ -5,6 +5,7 @@
 
 namespace gorath {
 
+class ClipPlayer;
 class Label;
 class ScaleTween;
 class SpriteWidget;
@@ -17,8 +18,8 @@ public:
 
     /// Hidden until the star appears, and between its flights.
     Ref<SpriteWidget> sprite;
-    /// Brings the star in.
-    Ref<ScaleTween> appear;
+    /// Its default clip brings the star in.
+    Ref<ClipPlayer> gameOverAnimation;
     /// The flight, whose end is set to where the star goes.
     Ref<TransformTween> tween;
     AudioClipData audioData;

@@ -7,6 +7,8 @@
 
 #include "app/GameManager.h"
 #include "base/text/Format.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Transform.h"
@@ -46,6 +48,13 @@ int Multiplier(const RewardBranch& rewards) {
     return (rewards.BattlePointRewardItem.Bonus + amount) / amount;
 }
 
+/// The clip that brings a star in: the default one of its player.
+const AnimationClip* AppearClip(GameOverScreenStars& star) {
+    const ClipState* state =
+        star.gameOverAnimation ? star.gameOverAnimation->defaultState() : nullptr;
+    return state ? state->clip.get() : nullptr;
+}
+
 }  // namespace
 
 void GameOverScreen::GenerateStarsBasedOnRewards(const RewardBranch& rewards) {
@@ -64,7 +73,7 @@ void GameOverScreen::GenerateDefeatTip() {
     const GameData& design = *GameManager::PlayerProfile().GameData();
     const auto afterTap = [this] {
         RemoveClick(ClickHandler::DefeatTip);
-        CoroutineStopper = PlayTween(coinTweenScale, false, coinTweenAlpha, [this] {
+        CoroutineStopper = ExtensionMethods::Delay(this, coinTweenAlpha.get(), false, [this] {
             _tipHolder->SetActive(false);
             ClearThenNextFrame(
                 [this] { TriggerBPStarsAnimation(currentRewards[RewardsListType::Battle]); });
@@ -141,11 +150,11 @@ void GameOverScreen::StarStep(std::size_t index, int amount, Action<> done) {
     star->sprite->SetEnabled(true);
     const bool last = static_cast<int>(index) >= amount - 1 || index + 1 >= activeBpIcons.size();
     if (last) {
-        CoroutineStopper =
-            ExtensionMethods::Delay(this, star->appear.get(), true, [this, star, done] {
+        CoroutineStopper = ExtensionMethods::Delay(
+            this, star->gameOverAnimation.get(), AppearClip(*star), [this, star, done] {
                 star->audioData.Play();
-                _gameOverBounce->Sample(0);
-                CoroutineStopper = ExtensionMethods::Delay(this, _gameOverBounce.get(), true, done);
+                CoroutineStopper =
+                    ExtensionMethods::Delay(this, _animation.get(), _gameOverBounce.get(), done);
             });
         return;
     }
@@ -153,16 +162,17 @@ void GameOverScreen::StarStep(std::size_t index, int amount, Action<> done) {
     // stop function owns the chain's own, so that a screen destroyed midway leaves no cycle.
     const auto chain = std::make_shared<StopFunction>();
     const std::weak_ptr<StopFunction> weak = chain;
-    *chain = ExtensionMethods::Delay(this, star->appear.get(), true, [this, star, weak] {
-        star->audioData.Play();
-        _gameOverBounce->Sample(0);
-        StopFunction bounce = ExtensionMethods::Delay(this, _gameOverBounce.get(), true, [weak] {
-            if (const auto chain = weak.lock()) *chain = {};
+    *chain = ExtensionMethods::Delay(
+        this, star->gameOverAnimation.get(), AppearClip(*star), [this, star, weak] {
+            star->audioData.Play();
+            StopFunction bounce =
+                ExtensionMethods::Delay(this, _animation.get(), _gameOverBounce.get(), [weak] {
+                    if (const auto chain = weak.lock()) *chain = {};
+                });
+            if (const auto chain = weak.lock()) *chain = std::move(bounce);
         });
-        if (const auto chain = weak.lock()) *chain = std::move(bounce);
-    });
-    const StopFunction timer =
-        ExtensionMethods::Delay(this, _gameOverBounce->duration + overlapSeconds, done);
+    const float bounceSeconds = _gameOverBounce ? _gameOverBounce->length : 0;
+    const StopFunction timer = ExtensionMethods::Delay(this, bounceSeconds + overlapSeconds, done);
     CoroutineStopper = [this, chain, timer](bool complete) {
         CoroutineStopper = {};
         while (*chain) std::exchange(*chain, {})(complete);

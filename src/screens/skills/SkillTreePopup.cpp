@@ -110,8 +110,11 @@ void SkillTreePopup::Init() {
 }
 
 void SkillTreePopup::Show(Action<> callback) {
+    // Each opening decides the blocker and the first choice's notice here, as the popup is shown.
     UIModule::Show({});
     _tutorialBlocker->SetActive(Profile().Model->SkillUnlockedSoFar == 0);
+    // The rows' cells hold the list still as they become active, but a cell made while the popup
+    // is already showing becomes active before it has a row to look at; the popup holds it here.
     if (!Profile().Model->TipsSeen.contains(FIRST_SELECTION_TIP)) SetScrolling(false);
     ShowFirstSelectionNotice();
     SafeInvoke(callback);

@@ -5,6 +5,7 @@
 #include "battle/hud/drag/UIOrbDragController.h"
 #include "battle/hud/hand/UIOrbPanelController.h"
 #include "battle/hud/hand/UIOrbSlotController.h"
+#include "battle/hud/mana/UISpendManaTrailEffectController.h"
 #include "battle/hud/specials/UIChargeTokenController.h"
 #include "battle/hud/specials/UIChargeTokenManager.h"
 #include "battle/hud/specials/UISpecialOrbController.h"
@@ -17,6 +18,7 @@
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/input/Key.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -163,6 +165,23 @@ TEST_F(HandTest, PotionsAreTappedOrDroppedUntilNoneIsLeft) {
     StepSeconds(3);
     EXPECT_TRUE(IsHome(card)) << "no cooldown follows the last potion, and yet its card goes home";
     EXPECT_FALSE(card.isDraggable);
+}
+
+TEST_F(HandTest, AUsedPotionSendsOutThreeOfItsTrailsAtOnce) {
+    StartWithHud();
+    const Ref<UISpendManaTrailEffectController> trails =
+        hud().manaPotionButton->GetComponentInChildren<UISpendManaTrailEffectController>(true);
+    ASSERT_TRUE(trails);
+    const auto lit = [&] {
+        int count = 0;
+        for (const auto& trail : trails->GetComponentsInChildren<RawImage>(true))
+            count += trail->enabled() ? 1 : 0;
+        return count;
+    };
+    trails->Activate();
+    EXPECT_EQ(lit(), 3) << "the later ones wait to scroll, not to be seen";
+    StepSeconds(1);
+    EXPECT_EQ(lit(), 0);
 }
 
 TEST_F(HandTest, ARingThatIsPutAwayBurstsTheStarsOfItsTokens) {

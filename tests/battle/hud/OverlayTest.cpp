@@ -225,6 +225,18 @@ TEST_F(ChromeTest, TheEmotePanelIgnoresAQuickSecondToggleAndClosesByItself) {
     EXPECT_FALSE(emotes.isShowing);
 }
 
+TEST_F(ChromeTest, APanelThatClosedByItselfOpensAgainAtOnce) {
+    StartWithHud();
+    const UIEmotesPanelController& emotes = *hud().emotesPanel;
+    host.Tap(At("EmoteToggle"));
+    StepSeconds(0.5);
+    host.Tap(OnLane(2));
+    ASSERT_FALSE(emotes.isShowing);
+    StepSeconds(0.25);
+    host.Tap(At("EmoteToggle"));
+    EXPECT_TRUE(emotes.isShowing) << "only a click on the toggle makes the next one wait";
+}
+
 TEST_F(ChromeTest, AnEmoteOfNobodyIsIgnoredAndAnUnknownOneIsLogged) {
     StartWithHud();
     hud().emotesPanel->DisplayEmote(77, 0);
@@ -355,8 +367,13 @@ TEST_F(ChromeTest, ATutorialNamesTheLocalPlayerAndShowsNoFlagRatingOrEmotes) {
     EXPECT_EQ(GameObject::Find("LocalName/Name")->GetComponent<Text>()->text, "You");
     EXPECT_FALSE(GameObject::Find("LocalName/Frame"));
     EXPECT_FALSE(GameObject::Find("RemoteName/Frame")) << "the computer has no country";
-    EXPECT_FALSE(GameObject::Find("LocalRating"));
-    EXPECT_FALSE(GameObject::Find("RemoteRating"));
+    for (const char* rating : {"LocalRating", "RemoteRating"}) {
+        const Ref<GameObject> chip = GameObject::Find(rating);
+        ASSERT_TRUE(chip) << rating;
+        const LayoutRect& rect = *chip->GetComponent<LayoutRect>();
+        EXPECT_GT(rect.anchoredPosition().y - rect.rect().height / 2, 0)
+            << rating << " waits above the top edge";
+    }
     EXPECT_NE(GameObject::Find("EmoteToggle")->GetComponent<LayoutRect>()->anchoredPosition().x, 0);
 
     EXPECT_FALSE(UIPizzaHPController::instance()->isShown);

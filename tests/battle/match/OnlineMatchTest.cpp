@@ -183,6 +183,20 @@ TEST_F(OnlineMatchTest, AGameOverThatEndsASilenceLiftsThePause) {
     EXPECT_FALSE(UIGameController::instance()->attemptToReconnectToPlayerScreen->activeSelf());
 }
 
+TEST_F(OnlineMatchTest, WhenBothVillagesFallTheMasterLeavesTheEndToTheGuestsReport) {
+    StartOnlineBattle(true);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    remote().stats->SetStatValue(0, Health, -1, true);
+    local().stats->SetStatValue(0, Health, -1, true);
+    Step(3);
+    EXPECT_FALSE(session().isGameEnded);
+
+    service->ReportCall(opponent, calls::HandleGameOver, remoteID, 2);
+    Step(2);
+    EXPECT_TRUE(session().isGameEnded);
+    EXPECT_EQ(PlayerManager::GetWinnerID(), localID);
+}
+
 TEST_F(OnlineMatchTest, ANewMasterDoesNotRepeatTheFirstDeal) {
     const int grunt = UnitKind("Grunt").ID;
     const int ancient = InterfaceStaticData::GetAncientUnits(false).at(0)->ID;

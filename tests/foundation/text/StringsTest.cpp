@@ -23,7 +23,9 @@ protected:
 TEST_F(StringsTest, EveryKeyHasAWellFormedEnglishText) {
     Select("an unknown language");
     EXPECT_EQ(Strings::Language().prefix, "us");
-    EXPECT_GE(std::size(StringID::entries), 650u) << "the table of keys was cut short";
+    ASSERT_EQ(std::size(StringID::entries), 650u);
+    EXPECT_STREQ(StringID::entries[0], "ANCIENT_INFO_CELL_BUTTON_MAX_LEVEL");
+    EXPECT_STREQ(std::end(StringID::entries)[-1], "XP_VIDEO_BOOSTER_SHOP_TITLE");
     for (const char* key : StringID::entries) {
         EXPECT_NE(Format(Strings::Get(key), 1, 2, 3), "") << key;
     }

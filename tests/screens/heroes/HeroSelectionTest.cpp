@@ -44,11 +44,9 @@ TEST_F(HeroSelectionTest, ThePriceButtonFollowsTheCentredHeroAndSkin) {
     int price = 0;
     UIGorathSelectorController::GetPrice(slot->gorathData->prices, currency, price);
     EXPECT_EQ(PriceText(screen), std::to_string(price));
-    // The price stands beside its own currency's icon, gold as well as tokens.
-    const auto& icon = screen.purchaseButtonController->tokenIcon;
-    EXPECT_TRUE(icon->activeSelf());
-    EXPECT_EQ(icon->GetComponent<SpriteWidget>()->spriteName(),
-              currency == token ? "token" : "gold");
+    // Only a price in tokens stands beside the token icon; a price in gold stands alone.
+    EXPECT_EQ(screen.purchaseButtonController->spriteCurrency->gameObject()->activeSelf(),
+              currency == token);
     if (slot->gorathData->skins.size() > 1) {
         ASSERT_TRUE(StepUntil([&] { return Carousel(screen).IsSkinsLoaded(); }));
         ASSERT_TRUE(screen.SkinButtonClicked(*slot->gorathData, slot->gorathData->skins[1]));

@@ -8,6 +8,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "screens/heroes/UIGSInfoPanelController.h"
 #include "tests/screens/heroes/HeroSelectionFixture.h"
+#include "ui/framework/buttons/AbstractUIButtonStateHandler.h"
 
 namespace gorath {
 namespace {
@@ -40,7 +41,7 @@ protected:
     static bool IsOn(const Component& part) { return part.gameObject()->activeInHierarchy(); }
     /// Shows the Mastery tab, as a tap on it would.
     void OpenTab() {
-        Panel()._masteryTabButton->onClick();
+        Panel()._btnStateHandlerMastery->GetComponent<Button>()->onClick();
         Step(1);
     }
 
@@ -90,6 +91,8 @@ TEST_F(MasteryTabTest, TheTabShowsEachStateOfTheIsland) {
         EXPECT_EQ(IsOn(panel._buttonUnlocked), c.mark);
         const ButtonInfo& buy = panel._buttonListUnlock.List[0][0];
         EXPECT_EQ(IsOn(*buy.button), c.priced);
+        // The caption of the paid unlock stands and goes with its price button.
+        EXPECT_EQ(IsOn(*panel._buttonUnlockLabel), c.priced);
         if (c.priced) EXPECT_EQ(buy.priceLabel->text, "7");
         EXPECT_EQ(panel._availableText->text, Format(Strings::Get(c.text), c.required));
     }

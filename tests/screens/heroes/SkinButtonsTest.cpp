@@ -269,13 +269,13 @@ TEST_F(SkinButtonsTest, ThePriceButtonSlidesOutWhileDraggingAndBackWithTheNewCon
     price.Show("12", true, "btn_play");
     StepSeconds(0.4);
     EXPECT_EQ(price.transform()->localPosition(), shown);
-    EXPECT_TRUE(price.tokenIcon->activeSelf());
+    EXPECT_TRUE(price.spriteCurrency->gameObject()->activeSelf());
     // Shown again, it only takes the new content.
     price.Show("Go", false, "blue_base");
     EXPECT_EQ(price.transform()->localPosition(), shown);
     EXPECT_FALSE(Tween::IsTweening(price.transform().get()));
     EXPECT_EQ(price.label->text, "Go");
-    EXPECT_FALSE(price.tokenIcon->activeSelf());
+    EXPECT_FALSE(price.spriteCurrency->gameObject()->activeSelf());
 }
 
 }  // namespace

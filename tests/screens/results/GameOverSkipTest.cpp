@@ -1,4 +1,6 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "screens/results/GameOverScreenStars.h"
@@ -20,11 +22,13 @@ TEST_F(GameOverSkipTest, ATapDuringTheIntroChangesNothing) {
     Open(Outcome::Win);
     Step(3);
     TapScreen();
-    EXPECT_LT(screen->_gameOverIntro->factor(), 1);
+    EXPECT_LT(screen->_animation->transform()->localScale().x, 1);
     // Nor does it start the debounce: the next skip acts at once.
     AwaitStars();
     screen->SkipSequence();
-    EXPECT_EQ(screen->activeBpIcons.front()->appear->factor(), 1);
+    // The clip shows its end from the next frame on.
+    Step();
+    EXPECT_FLOAT_EQ(screen->activeBpIcons.front()->transform()->localScale().x, 1);
 }
 
 TEST_F(GameOverSkipTest, TappingThroughEndsWhereRunningDoes) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "screens/results/GameOverScreenStars.h"
@@ -64,6 +65,21 @@ TEST_F(GameOverStarsTest, TheWinStreakShowsForTwoPointsOrMore) {
         EXPECT_EQ(shown, amount >= 2) << amount;
         ui().ClearStack(true);
     }
+}
+
+TEST_F(GameOverStarsTest, TheFrameGrowsInAndBouncesOnceForEachStar) {
+    OpenWithPoints(3, 0);
+    EXPECT_EQ(screen->_animation->transform()->localScale().x, 0);
+    int bounces = 0;
+    bool bouncing = false;
+    for (double left = 6; left > 0; left -= frameSeconds) {
+        Step();
+        const bool now = screen->_animation->IsPlaying(screen->_gameOverBounce->name);
+        bounces += now && !bouncing;
+        bouncing = now;
+    }
+    EXPECT_EQ(bounces, 3);
+    EXPECT_FLOAT_EQ(screen->_animation->transform()->localScale().x, 1);
 }
 
 }  // namespace

@@ -67,6 +67,12 @@ public:
             isAgreed = players.front().At("winner") == players.back().At("winner");
             agreed += isAgreed;
         }
+        if (!isAgreed && mishap != Mishap::KillRelay) {
+            // What each side reported is what a failure of this command is read from.
+            for (const Json& player : players)
+                Log::Warning(
+                    Format("Match {0} did not end as it should: {1}", matches, player.ToString()));
+        }
         for (const Json& player : players) {
             for (const auto& [key, value] : player.AsObject()) {
                 if (!value.isNull())

@@ -32,7 +32,7 @@ std::unique_ptr<Connection> Connection::Open(const Settings& settings,
         connection->settings = settings;
     }
     connection->interrupter.emplace(stop, Interrupter{connection->interruption});
-    if (!connection->stream) connection->Connect();
+    if (!connection->_stream) connection->Connect();
     return connection;
 }
 
@@ -54,12 +54,12 @@ std::unique_ptr<Connection> Connection::TakeIdle(const Settings& settings) {
 void Connection::Connect() {
     const std::chrono::milliseconds send(settings.sendTimeout);
     const std::chrono::milliseconds receive(settings.receiveTimeout);
-    stream = std::make_unique<TcpStream>(settings.host, settings.port,
-                                         TcpOptions{send, send, receive, interruption.get_token()});
+    _stream = std::make_unique<TcpStream>(
+        settings.host, settings.port, TcpOptions{send, send, receive, interruption.get_token()});
     if (!settings.useSsl) return;
     try {
         const TlsOptions options{TrustedRoots::certificates(), settings.ignoreCertificateErrors};
-        stream = std::make_unique<TlsStream>(std::move(stream), settings.host, options);
+        _stream = std::make_unique<TlsStream>(std::move(_stream), settings.host, options);
     } catch (const TlsError& error) {
         throw HTTPSecurityException(error.what());
     }
@@ -67,7 +67,7 @@ void Connection::Connect() {
 
 void Connection::KeepAlive(std::unique_ptr<Connection> connection, int milliseconds) {
     connection->interrupter.reset();
-    connection->expires = DateTime::UtcNow().AddMilliseconds(milliseconds);
+    connection->_expires = DateTime::UtcNow().AddMilliseconds(milliseconds);
     if (!connection->interruption.stop_requested()) {
         const std::scoped_lock lock(poolMutex);
         _idleConnections.push_back(std::move(connection));
@@ -77,7 +77,7 @@ void Connection::KeepAlive(std::unique_ptr<Connection> connection, int milliseco
 
 void Connection::CloseExpiredIdleConnections() {
     const DateTime now = DateTime::UtcNow();
-    CloseIdle([&](const Connection& idle) { return *idle.expires <= now; });
+    CloseIdle([&](const Connection& idle) { return *idle._expires <= now; });
 }
 
 void Connection::CloseIdleConnectionsToHost(const std::string& host) {

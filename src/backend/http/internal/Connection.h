@@ -40,9 +40,9 @@ public:
     static void CloseIdleConnectionsToHost(const std::string& host);
     static void CloseIdleConnections();
 
-    Stream& GetStream() { return *stream; }
+    Stream& GetStream() { return *_stream; }
     /// Whether it has been idle, and so may have been closed by the server meanwhile.
-    bool reused() const { return expires.has_value(); }
+    bool reused() const { return _expires.has_value(); }
 
 private:
     struct Interrupter {
@@ -57,8 +57,8 @@ private:
     Settings settings;
     std::stop_source interruption;
     std::optional<std::stop_callback<Interrupter>> interrupter;
-    std::unique_ptr<Stream> stream;
-    std::optional<DateTime> expires;
+    std::unique_ptr<Stream> _stream;
+    std::optional<DateTime> _expires;
 };
 
 }  // namespace gorath::http

@@ -127,7 +127,7 @@ bool Exchange::FollowRedirect(const Response& response) {
 }
 
 void Exchange::Checkpoint(int step) const {
-    const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - startTime;
+    const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - _startTime;
     if (stop.stop_requested()) {
         throw HTTPRequestCanceledException(Format("Request was canceled (at step {0})", step));
     }

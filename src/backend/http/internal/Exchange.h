@@ -30,7 +30,7 @@ private:
     RequestMessage& message;
     std::stop_token stop;
     Action<> onReading;
-    std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _startTime = std::chrono::steady_clock::now();
 };
 
 }  // namespace gorath::http

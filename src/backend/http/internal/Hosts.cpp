@@ -46,7 +46,8 @@ void BackOff(const std::string& host, double seconds) {
 
 void DontBackOff(const std::string& host) {
     const std::scoped_lock lock(mutex);
-    hostData.erase(host);
+    const auto found = hostData.find(host);
+    if (found != hostData.end()) found->second = {DateTime::MinValue, 0};
 }
 
 }  // namespace gorath::http::Hosts

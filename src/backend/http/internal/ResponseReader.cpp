@@ -35,11 +35,16 @@ std::uint64_t ParseChunkSize(const std::string& line) {
 
 Response ResponseReader::ReadFromStream() {
     Response response;
+    ReadFromStream(response);
+    return response;
+}
+
+void ResponseReader::ReadFromStream(Response& response) {
     ReadStatusLine(response);
     ReadHeaderLines(response.headers);
     // After an interim response the real one is still to come.
     isOpenEnded = response.category() == ResponseCategory::Informational;
-    if (!HasBody(response)) return response;
+    if (!HasBody(response)) return;
 
     const bool isGzipped = IsGzipped(response);
     if (response.headers["Transfer-Encoding"] == "chunked") {
@@ -47,9 +52,9 @@ Response ResponseReader::ReadFromStream() {
     } else {
         ReadWholeBody(response);
     }
-    // Streams in a row are joined, so each chunk may be a gzip stream or a piece of one.
+    // Unpacked once whole rather than chunk by chunk: streams in a row are joined, so each chunk
+    // may be a gzip stream of its own or, as most servers send it, a piece of one stream.
     if (isGzipped && !response.bytes.empty()) response.bytes = Gzip::Decompress(response.bytes);
-    return response;
 }
 
 void ResponseReader::ReadStatusLine(Response& response) {
@@ -78,12 +83,48 @@ bool ResponseReader::HasBody(const Response& response) const {
 }
 
 void ResponseReader::ReadChunks(Response& response) {
-    while (const std::uint64_t size = ParseChunkSize(ReadLine())) {
-        ReadFully(size, response.bytes);
-        Bytes lineEnd;
-        ReadFully(2, lineEnd);
+    ResponseChunks& list = *response.chunks;
+    {
+        const std::scoped_lock lock(list._chunksLock);
+        list._chunks.clear();
+        list.isReading = true;
     }
-    ReadHeaderLines(response.headers);
+    const auto stop = [&] {
+        const std::scoped_lock lock(list._chunksLock);
+        list._chunks.clear();
+        list.isReading = false;
+    };
+    try {
+        std::uint64_t received = 0;
+        while (const std::uint64_t size = ParseChunkSize(ReadLine())) {
+            // The bound is on the whole body, taken chunks included.
+            if (size > largestBody - received) throw HTTPException("The response is too large");
+            received += size;
+            Bytes chunk;
+            ReadFully(size, chunk);
+            {
+                const std::scoped_lock lock(list._chunksLock);
+                list._chunks.push_back(std::move(chunk));
+            }
+            Bytes lineEnd;
+            ReadFully(2, lineEnd);
+        }
+        {
+            // The last chunk, which is empty.
+            const std::scoped_lock lock(list._chunksLock);
+            list._chunks.emplace_back();
+        }
+        ReadHeaderLines(response.headers);
+    } catch (...) {
+        stop();
+        throw;
+    }
+    const std::scoped_lock lock(list._chunksLock);
+    for (const Bytes& chunk : list._chunks) {
+        response.bytes.insert(response.bytes.end(), chunk.begin(), chunk.end());
+    }
+    list._chunks.clear();
+    list.isReading = false;
 }
 
 void ResponseReader::ReadWholeBody(Response& response) {

@@ -23,6 +23,8 @@ public:
 
     /// Raises `HTTPException`, `FormatError` or `NetError` unless a whole response arrives.
     Response ReadFromStream();
+    /// The same into a response that others may already hold, to drain its chunks meanwhile.
+    void ReadFromStream(Response& response);
 
     bool hasBegun() const { return hasReceived; }
     /// Whether more has come, or may yet come, than the response accounts for. It would be taken

@@ -20,7 +20,10 @@ void UIMatchMakingRatingController::Init(const PlayerGameSettings& settings) {
     textMatchMakingRating->text =
         std::to_string(settings.isAI ? settings.aiMatchmakingRating
                                      : Math::RoundToInt(settings.matchmakingRating));
-    gameObject()->SetActive(!CoreGameTutorialController::instance()->isTutorial());
+}
+
+void UIMatchMakingRatingController::AnimateIn() {
+    if (!CoreGameTutorialController::instance()->isTutorial()) UIPlayerPlate::AnimateIn();
 }
 
 }  // namespace gorath

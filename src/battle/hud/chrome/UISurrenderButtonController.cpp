@@ -44,8 +44,6 @@ void UISurrenderButtonController::AnimateIn() {
 void UISurrenderButtonController::AnimateOut() {
     Tween::On(GetComponent<LayoutRect>(), 0.4f).AnchoredPosition(offScreen).Eased(Ease::CircIn);
     isActive = false;
-    // The question has answered itself.
-    if (isClicked) UIGameController::instance()->dialogBoxController->Close();
 }
 
 void UISurrenderButtonController::Update() {

@@ -21,6 +21,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/sound/CoreGameAudio.h"
 #include "foundation/sound/CoreGameAudioManager.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/tuning/CoreGameSettingsData.h"
 
 namespace gorath {
 
@@ -33,7 +35,12 @@ void UILaneHotSpotController::Describe(Fields<UILaneHotSpotController>& fields) 
 GORATH_REGISTER(UILaneHotSpotController);
 
 void UILaneHotSpotController::Start() {
+    if (InterfaceStaticData::isReady()) {
+        const float fadeUp = InterfaceStaticData::gameSettings()->hotspotFadeUpDuration;
+        laneFadeUpDuration = fadeUp < 0.001f ? 0.01f : fadeUp;
+    }
     Toggle(false, PlayerTargetType::None, false);
+    Toggle(false, PlayerTargetType::None, true);
 }
 
 Vector3 UILaneHotSpotController::WorldToRect(Vector3 worldPostion, const Camera& mainCamera) {

@@ -35,6 +35,8 @@ private:
 
     Curve alphaCurve = Curve::Linear(0, 0, 1, 1);
     bool wasLastFrame = true;
+    /// How long the light takes to come up, from the battle's tuning.
+    float laneFadeUpDuration = 0.2f;
 };
 
 }  // namespace gorath

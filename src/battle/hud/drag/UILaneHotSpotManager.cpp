@@ -24,8 +24,10 @@ void UILaneHotSpotManager::Describe(Fields<UILaneHotSpotManager>& fields) {
 GORATH_REGISTER(UILaneHotSpotManager);
 
 void UILaneHotSpotManager::Start() {
-    InGameEvents::OnGameOver().Connect(
-        this, [this](const auto&) { ToggleAll(false, PlayerTargetType::None); });
+    InGameEvents::OnGameOver().Connect(this, [this](const auto&) {
+        ToggleAll(false, PlayerTargetType::None);
+        InGameEvents::OnGameOver().DisconnectAll(this);
+    });
 }
 
 void UILaneHotSpotManager::MatchUILaneHotSpotWithGameCamera() {

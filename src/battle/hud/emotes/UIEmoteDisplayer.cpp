@@ -35,6 +35,7 @@ void UIEmoteDisplayer::Reset() {
     Tween::KillAll(this);
     Tween::KillAll(transform());
     transform()->SetLocalScale({});
+    // A bounce cut short would leave the next bubble swollen.
     bounceTarget->SetLocalScale(Vector3::one);
     gameObject()->SetActive(false);
 }

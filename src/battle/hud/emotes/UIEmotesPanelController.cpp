@@ -90,7 +90,9 @@ bool UIEmotesPanelController::IsUnderPointer(const LayoutRect& rect) const {
 }
 
 void UIEmotesPanelController::OnToggleButtonClicked() {
-    if (canClick && internalCD < 0) Slide(!isShowing);
+    if (!canClick || internalCD >= 0) return;
+    Slide(!isShowing);
+    canClick = false;
 }
 
 void UIEmotesPanelController::Slide(bool isOpening) {
@@ -104,7 +106,6 @@ void UIEmotesPanelController::Slide(bool isOpening) {
             .AnchoredPosition(inPosition + closedOffset)
             .Eased(easeOut);
     }
-    canClick = false;
     CancelCalls();
     CallLater("AllowClick", easeDuration, [this] { canClick = true; });
 }
@@ -118,7 +119,8 @@ void UIEmotesPanelController::SetCooldown() {
 }
 
 void UIEmotesPanelController::OnEmoteButtonClick(const UIEmoteTextButton& button) {
-    // A button can still be hit while the panel slides away.
+    // A button can still be hit while the panel slides away, and a second emote sent then would
+    // pass the cooldown by.
     if (!isShowing) return;
     PlayerNetworkController::instance()->SendEmote(button.id,
                                                    PlayerManager::GetLocalPlayer()->playerID());

@@ -68,13 +68,19 @@ Task UIOrbPanelController::LoadOrbIcons() {
     const auto heroIcons = assets->GetAsset(Str::ToLower(hero) + "pack", hero + "_Icons");
     if (!heroIcons) co_return Log::Error("Cannot find the orb icons of hero: " + hero);
 
-    const auto ancients = Resources::LoadAsync<UIOrbIconController>("Core/UI/Orbs/Units/Ancients");
-    const auto spells = Resources::LoadAsync<UIOrbIconController>("Core/UI/Orbs/Spell/Standard");
-    while (!ancients->isDone || !spells->isDone) co_await NextFrame();
+    const std::string ancientsPath = "Core/UI/Orbs/Units/Ancients";
+    const std::string spellsPath = "Core/UI/Orbs/Spell/Standard";
+    const auto ancients = Resources::LoadAsync<UIOrbIconController>(ancientsPath);
+    const auto spells = Resources::LoadAsync<UIOrbIconController>(spellsPath);
+    while (!ancients->isDone && !spells->isDone) co_await NextFrame();
 
+    // A load that is still running is finished on the spot.
+    const auto finished = [](const auto& request, const std::string& path) {
+        return request->isDone ? request->asset : Resources::Load<UIOrbIconController>(path);
+    };
     unitOrbIconController = heroIcons.PinOf(heroIcons->GetComponent<UIOrbIconController>());
-    ancientOrbIconController = ancients->asset;
-    spellOrbIconController = spells->asset;
+    ancientOrbIconController = finished(ancients, ancientsPath);
+    spellOrbIconController = finished(spells, spellsPath);
 }
 
 std::shared_ptr<Sprite> UIOrbPanelController::GetOrbIcon(const Orb& orb) const {
@@ -93,6 +99,8 @@ void UIOrbPanelController::ApplyTextParams(const TextParams& tp) {
 }
 
 void UIOrbPanelController::SpawnOrb(std::shared_ptr<Orb> orb, int index, double readyTime) {
+    // A hidden hand (the developers' mode, a computer playing for the local player) shows nothing,
+    // and its slots could not run their arrival.
     if (!gameObject()->activeInHierarchy()) return;
     for (const auto& slot : uiOrbs) {
         if (slot->orbType == orb->orbType() && slot->handIndex == index)

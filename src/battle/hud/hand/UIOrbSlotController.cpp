@@ -12,6 +12,8 @@
 #include "battle/hud/hand/UIOrbPanelController.h"
 #include "battle/hud/hand/UIOrbSlotEffectController.h"
 #include "battle/hud/hand/UIOrbSpendEffectController.h"
+#include "battle/hud/widgets/BendText.h"
+#include "battle/hud/widgets/MeshUIComponent.h"
 #include "battle/match/orbs/Orb.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
@@ -114,7 +116,11 @@ void UIOrbSlotController::Init(OrbType type, int index) {
     handIndex = index;
     const bool isSpell = type == OrbType::Spell;
     imageGlass->sprite = isSpell ? spriteSpellGlass : spriteUnitGlass;
-    rawImageGlow->SetTexture(isSpell ? textureSpellGlow : textureUnitGlow);
+    // A glow drawn as a mesh that a weak device has flattened keeps its flat picture; a plain glow
+    // always takes its type's texture.
+    const Ref<MeshUIComponent> mesh = rawImageGlow->GetComponent<MeshUIComponent>();
+    if (!mesh || mesh->enabled())
+        rawImageGlow->SetTexture(isSpell ? textureSpellGlow : textureUnitGlow);
 }
 
 void UIOrbSlotController::ApplyTextSizeParams(const TextParams& tp) {
@@ -124,6 +130,7 @@ void UIOrbSlotController::ApplyTextSizeParams(const TextParams& tp) {
 void UIOrbSlotController::SpawnOrb(std::shared_ptr<Orb> orb, double readyAt) {
     currentOrb = std::move(orb);
     readyTime = readyAt;
+    // One arrival at a time: an earlier one still waiting would reveal the new orb as well.
     arrival.Stop();
     arrival = StartTask(CoSpawn());
 }
@@ -156,6 +163,7 @@ Task UIOrbSlotController::UntilBeforeReady(float seconds) {
 void UIOrbSlotController::WriteLabels() {
     const auto* unit = dynamic_cast<const UnitData*>(currentOrb->data);
     // The analyser takes a failed cast from the orb's data to a unit for a null data.
+    if (const Ref<BendText> bend = textName->GetComponent<BendText>()) bend->PrepareForRefresh();
     // NOLINTBEGIN(clang-analyzer-core.CallAndMessage)
     textName->text =
         unit && unit->devUnit ? unit->referenceName : currentOrb->data->localizedName();

@@ -25,6 +25,8 @@ void UIOrbSlotEffectController::ManualUpdate() {
 
 void UIOrbSlotEffectController::PlayTwirlEffect(float scale) {
     transformTwirls->SetLocalEulerAngles({0, 0, float(Random::Range(45, 135))});
+    // Depth keeps a scale of 1: a zero there would make the transform singular, and no point could
+    // be taken into the twirls' space any more.
     transformTwirls->SetLocalScale({scale, scale, 1});
     for (const auto& twirl : twirls) twirl->Play();
 }

@@ -66,8 +66,10 @@ GORATH_REGISTER(UIManaBarController);
 void UIManaBarController::Awake() {
     // Known from now on, even once the hand that it lies in is hidden.
     instance();
-    imageOverexposedCrystal->color = unseen;
-    imageCrystalShine->SetEnabled(false);
+    if (imageOverexposedCrystal && imageCrystalShine) {
+        imageOverexposedCrystal->color = unseen;
+        imageCrystalShine->SetEnabled(false);
+    }
     gsc = GetComponentInParent<GameSceneController>();
 }
 
@@ -103,6 +105,7 @@ void UIManaBarController::CreateManaBar() {
 }
 
 void UIManaBarController::Update() {
+    if (!rectGlassOverlay) return;
     if (gsc->isInSession && !gsc->isPaused) FollowMana();
     FollowFill();
 }

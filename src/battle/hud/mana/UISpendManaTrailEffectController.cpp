@@ -1,5 +1,10 @@
 #include "battle/hud/mana/UISpendManaTrailEffectController.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "base/reflect/Fields.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Material.h"
@@ -30,23 +35,26 @@ void UISpendManaTrailEffectController::Awake() {
 }
 
 void UISpendManaTrailEffectController::Activate() {
-    StopAllTasks();
-    for (const auto& trail : rawImages) trail->SetEnabled(false);
-    StartTask(CoActivate());
-}
-
-Task UISpendManaTrailEffectController::CoActivate() {
     std::vector<Ref<RawImage>> idle = rawImages;
+    std::vector<Ref<RawImage>> picked;
     for (int i = 0; i < trailsAtOnce && !idle.empty(); ++i) {
         const int pick = Random::Range(0, int(idle.size()));
-        StartTask(Scroll(idle[pick]));
+        picked.push_back(idle[pick]);
         idle.erase(idle.begin() + pick);
-        co_await Seconds(Random::Range(0.03f, 0.08f));
+    }
+    for (const auto& trail : rawImages)
+        trail->SetEnabled(std::ranges::find(picked, trail) != picked.end());
+    StartTask(CoActivate(std::move(picked)));
+}
+
+Task UISpendManaTrailEffectController::CoActivate(std::vector<Ref<RawImage>> picked) {
+    for (std::size_t i = 0; i < picked.size(); ++i) {
+        if (i > 0) co_await Seconds(Random::Range(0.03f, 0.08f));
+        StartTask(Scroll(picked[i]));
     }
 }
 
 Task UISpendManaTrailEffectController::Scroll(Ref<RawImage> trail) {
-    trail->SetEnabled(true);
     for (float t = 0; t < 1; t += Time::deltaTime() / animationDuration) {
         trail->material->SetMainTextureOffset({0, scrollCurve.Evaluate(t)});
         co_await NextFrame();

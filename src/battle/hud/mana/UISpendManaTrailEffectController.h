@@ -18,7 +18,7 @@ public:
 
 private:
     void Awake() override;
-    Task CoActivate();
+    Task CoActivate(std::vector<Ref<RawImage>> picked);
     Task Scroll(Ref<RawImage> trail);
 
     /// The texture's offset along the trail, over the time.

@@ -17,6 +17,7 @@ public:
     void AnimateIn();
     void AnimateOut();
     void UpdateChargeCount(int count);
+    void SetChargeCount(int count) { UpdateChargeCount(count); }
 
     /// Where tokens fly from and to.
     Ref<Transform> tokenIconTransform;

@@ -15,20 +15,21 @@ constexpr float flightSeconds = 0.4f;
 
 }  // namespace
 
-void ChargeTokenLook::Describe(Fields<ChargeTokenLook>& fields) {
-    fields.Add("plain", &ChargeTokenLook::plain);
-    fields.Add("glowing", &ChargeTokenLook::glowing);
-    fields.Add("star", &ChargeTokenLook::star);
-    fields.Add("trail", &ChargeTokenLook::trail);
-}
-
 void UIChargeTokenController::Describe(Fields<UIChargeTokenController>& fields) {
     fields.Base<Component>();
     fields.Add("imageChargeIcon", &UIChargeTokenController::imageChargeIcon);
     fields.Add("imageStarEffect", &UIChargeTokenController::imageStarEffect);
+    fields.Add("spriteManaBoost", &UIChargeTokenController::spriteManaBoost);
+    fields.Add("spriteGorathPower", &UIChargeTokenController::spriteGorathPower);
+    fields.Add("spriteManaBoostGlow", &UIChargeTokenController::spriteManaBoostGlow);
+    fields.Add("spriteGorathPowerGlow", &UIChargeTokenController::spriteGorathPowerGlow);
+    fields.Add("spriteManaBoostStarEffect", &UIChargeTokenController::spriteManaBoostStarEffect);
+    fields.Add("spriteGorathPowerStarEffect",
+               &UIChargeTokenController::spriteGorathPowerStarEffect);
+    fields.Add("mpTrail", &UIChargeTokenController::mpTrail);
+    fields.Add("gpTrail", &UIChargeTokenController::gpTrail);
+    fields.Add("starEffectTransform", &UIChargeTokenController::starEffectTransform);
     fields.Add("trail", &UIChargeTokenController::trail);
-    fields.Add("manaPotion", &UIChargeTokenController::manaPotion);
-    fields.Add("gorathPower", &UIChargeTokenController::gorathPower);
 }
 GORATH_REGISTER(UIChargeTokenController);
 
@@ -36,16 +37,20 @@ void UIChargeTokenController::Init(SpecialOrbType type) {
     specialOrbType = type;
     SetOrbIcon(false);
     imageChargeIcon->SetEnabled(false);
-    imageStarEffect->transform()->SetLocalScale({});
+    starEffectTransform->SetLocalScale({});
     trail->SetEnabled(false);
 }
 
 void UIChargeTokenController::SetOrbIcon(bool glow) {
-    const ChargeTokenLook& look =
-        specialOrbType == SpecialOrbType::GorathPower ? gorathPower : manaPotion;
-    imageChargeIcon->sprite = glow ? look.glowing : look.plain;
-    imageStarEffect->sprite = look.star;
-    trail->colorOverLength = look.trail;
+    if (specialOrbType == SpecialOrbType::GorathPower) {
+        imageChargeIcon->sprite = glow ? spriteGorathPowerGlow : spriteGorathPower;
+        imageStarEffect->sprite = spriteGorathPowerStarEffect;
+        trail->colorOverLength = gpTrail;
+    } else {
+        imageChargeIcon->sprite = glow ? spriteManaBoostGlow : spriteManaBoost;
+        imageStarEffect->sprite = spriteManaBoostStarEffect;
+        trail->colorOverLength = mpTrail;
+    }
 }
 
 void UIChargeTokenController::Toggle(bool toggleBool, ChargeTokenAnimationType chargeTokenAnimation,
@@ -93,7 +98,7 @@ void UIChargeTokenController::FlyTo(Vector3 stash) {
 }
 
 void UIChargeTokenController::ShowStarEffect() {
-    const Ref<Transform> star = imageStarEffect->transform();
+    const Ref<Transform> star = starEffectTransform;
     Tween::KillAll(star);
     star->SetLocalScale(Vector3::one * 1.7f);
     Tween::On(star, 0.3f).LocalScale({}).Eased(Ease::BackIn);

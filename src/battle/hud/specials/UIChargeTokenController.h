@@ -14,16 +14,6 @@ class Sprite;
 class TrailRenderer;
 class Transform;
 
-/// How the tokens of one kind look.
-struct ChargeTokenLook {
-    static void Describe(Fields<ChargeTokenLook>& fields);
-
-    std::shared_ptr<Sprite> plain;
-    std::shared_ptr<Sprite> glowing;
-    std::shared_ptr<Sprite> star;
-    Gradient trail;
-};
-
 /// One socket in the arc round a special orb, and the charge that may sit in it.
 class UIChargeTokenController : public Component {
 public:
@@ -42,9 +32,18 @@ private:
 
     Ref<Image> imageChargeIcon;
     Ref<Image> imageStarEffect;
+    std::shared_ptr<Sprite> spriteManaBoost;
+    std::shared_ptr<Sprite> spriteGorathPower;
+    std::shared_ptr<Sprite> spriteManaBoostGlow;
+    std::shared_ptr<Sprite> spriteGorathPowerGlow;
+    std::shared_ptr<Sprite> spriteManaBoostStarEffect;
+    std::shared_ptr<Sprite> spriteGorathPowerStarEffect;
+    // The trails of the two kinds. A trail here is drawn in the colours along its length, so a kind
+    // gives those rather than a material of its own.
+    Gradient mpTrail;
+    Gradient gpTrail;
+    Ref<Transform> starEffectTransform;
     Ref<TrailRenderer> trail;
-    ChargeTokenLook manaPotion;
-    ChargeTokenLook gorathPower;
 
     SpecialOrbType specialOrbType = SpecialOrbType::None;
     bool isAnimatingOut = false;

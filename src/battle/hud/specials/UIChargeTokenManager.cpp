@@ -71,13 +71,14 @@ void UIChargeTokenManager::AnimateIn(bool showChargeAnimation) {
 Task UIChargeTokenManager::CoFillIn() {
     // The potions go first.
     const bool isPower = orbType == SpecialOrbType::GorathPower;
+    const int charges = LocalCharges::Of(orbType).left;
     if (isPower) co_await Seconds(1.1f);
     co_await Seconds(0.1f);
     chargeTokenStash->AnimateIn();
     co_await Seconds(0.7f);
 
-    if (LocalCharges::Of(orbType).left == 0) co_await Seconds(0.6f);
-    for (int count = 1; count <= LocalCharges::Of(orbType).left; ++count) {
+    if (charges == 0) co_await Seconds(0.6f);
+    for (int count = 1; count <= charges; ++count) {
         SetNumberOfChargeTokens(count, ChargeTokenAnimationType::AnimateIn);
         StartTask(UpdateStash(-count, 0));
         (isPower ? BattleSounds().chargesGorathPowerAdd : BattleSounds().chargesManaPotionAdd)

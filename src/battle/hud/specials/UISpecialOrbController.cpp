@@ -10,6 +10,7 @@
 #include "battle/hud/hand/UIOrbPanelController.h"
 #include "battle/hud/mana/UISpendManaTrailEffectController.h"
 #include "battle/hud/specials/UIChargeTokenManager.h"
+#include "battle/hud/widgets/BendText.h"
 #include "battle/hud/widgets/UISpriteAnimationController.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
@@ -81,6 +82,7 @@ void UISpecialOrbController::Awake() {
     defaultSpendTokenPosition = spendTokenCanvas->transform()->localPosition();
     textBannerDefaultColor = textName->color;
     imageIcon->fillAmount = 0;
+    imageIcon->takesPointer = false;
     ShowReady(false);
 }
 
@@ -100,9 +102,12 @@ Vector2 UISpecialOrbController::OffScreen() const {
 
 void UISpecialOrbController::OnGameInit() {
     chargeTokenManager->Init(orbType);
+    if (const Ref<BendText> bend = textName->GetComponent<BendText>()) bend->PrepareForRefresh();
     textName->text = isPotion() ? Strings::Get(StringID::MANA_BUNDLE)
                                 : InterfaceIngame::GetLocalGorathPower()->localizedName();
+    imageIcon->fillAmount = 0;
     ShowFilling(false);
+    imageBanner->sprite = spriteBannerOff;
 }
 
 void UISpecialOrbController::ApplyTextSizeParams(const TextParams& tp) {
@@ -127,6 +132,8 @@ void UISpecialOrbController::AnimateIn(bool showChargeAnimation) {
 
 void UISpecialOrbController::AnimateOut() {
     coolDownCoroutine.Stop();
+    // A drag that is still going on ends here, so that the card does not hang at the finger while
+    // the orb slides away, and a late release sends nothing after the match.
     orbDragController->ResetPosition();
     if (imageIcon->fillAmount > 0) Burst();
     imageIcon->fillAmount = 0;
@@ -150,6 +157,8 @@ void UISpecialOrbController::CoolDown(double readyAt, int count, bool updateChar
         coolDownCoroutine = StartTask(CoCoolDown());
         return;
     }
+    // No cooldown follows the last charge to bring the card home, so it comes back here; else it
+    // would stay where it was dropped for the rest of the match.
     orbDragController->ResetPosition();
     imageIcon->fillAmount = 0;
     ShowFilling(false);

@@ -41,7 +41,10 @@ GORATH_REGISTER(UIUnitController);
 void UIUnitController::Awake() {
     unitHPManager = GetComponentInChildren<UIUnitHPManager>();
     followGameObject = GetComponent<UIFollowWorldObject>();
-    InGameEvents::OnGameOver().Connect(this, [this](const auto&) { ToggleCrosshairs(false); });
+    InGameEvents::OnGameOver().Connect(this, [this](const auto&) {
+        ToggleCrosshairs(false);
+        InGameEvents::OnGameOver().DisconnectAll(this);
+    });
 }
 
 void UIUnitController::Init(UnitController& unit) {

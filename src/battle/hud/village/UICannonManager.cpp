@@ -17,6 +17,7 @@ void UICannonManager::Awake() {
 void UICannonManager::Init() {
     InGameEvents::OnGameOver().Connect(this, [this](const auto&) {
         for (const auto& overlay : uiCannons) overlay->ToggleCrosshairs(false);
+        InGameEvents::OnGameOver().DisconnectAll(this);
     });
 }
 

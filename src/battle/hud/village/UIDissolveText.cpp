@@ -36,6 +36,9 @@ void UIDissolveText::Awake() {
 
 void UIDissolveText::DoDissolveEffect(int damage) {
     if (!enabled() || settings.empty()) return;
+    // The copy is made at the first use rather than at start, since a pooled number is shown in the
+    // frame that activates it, before it has started. The canvas orders its own drawing, so the
+    // copy keeps the queue of the text's material.
     if (!renderMat) text->material = renderMat = text->material->Clone();
     const auto tier = std::ranges::find_if(
         settings, [&](const DissolveSettings& it) { return it.limit <= std::abs(damage); });

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/math/Color.h"
 #include "base/reflect/Fields.h"
 #include "battle/hud/village/UIPizzaHPSliceController.h"
 #include "engine/canvas/Image.h"
@@ -33,7 +34,7 @@ void UIPizzaHPSliceManager::Init(int health) {
         slices[i]->top = float(i + 1) * float(health) / count;
     }
     Redraw();
-    if (backgroundGlow) backgroundGlow->SetAlpha(0);
+    if (backgroundGlow) backgroundGlow->color = Color::white.WithAlpha(0);
 }
 
 bool UIPizzaHPSliceManager::SetHP(int hp) {
@@ -48,8 +49,8 @@ bool UIPizzaHPSliceManager::SetHP(int hp) {
 
 void UIPizzaHPSliceManager::Flash(int loss) {
     Tween::KillAll(backgroundGlow);
-    backgroundGlow->SetAlpha(float(loss) * 0.4f);
-    Tween::On(backgroundGlow, float(loss) * 0.1f + 0.2f).Alpha(0);
+    backgroundGlow->color = Color::white.WithAlpha(float(loss) * 0.4f);
+    Tween::On(backgroundGlow, float(loss) * 0.1f + 0.2f).Tint(Color::white.WithAlpha(0));
 }
 
 void UIPizzaHPSliceManager::StartCriticalPulse() {

@@ -92,6 +92,7 @@ void UIVillageDamageEffectController::Animate(const UIDamageMarkerBehaviuor& tie
                          .Relative());
     }
     chain.OnComplete([this] {
+        Tween::KillAll(text);
         Hide();
         ReturnToPool();
     });

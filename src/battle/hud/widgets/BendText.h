@@ -11,6 +11,8 @@ public:
     static void Describe(Fields<BendText>& fields);
 
     void Modify(VertexList& vertices) override;
+    /// Called before the text changes. The bend is redone with every rebuild, so nothing is kept.
+    void PrepareForRefresh() {}
 
     float radius = 1;
 };

@@ -36,8 +36,10 @@ void MeshUIComponent::Modify(VertexList& vertices) {
     vertices.clear();
     for (const std::uint32_t index : mesh->indices().subspan(first, count)) {
         const Vertex& vertex = mesh->vertices()[index];
+        // The canvas's vertices carry no normals, so the mesh's are left behind.
         vertices.push_back({.position = vertex.position, .uv = vertex.uv, .uv1 = vertex.uv1});
     }
+    alreadySet = true;
 }
 
 }  // namespace gorath

@@ -20,6 +20,8 @@ public:
     /// The mesh that was set, or else the arc. Null when there is neither.
     const std::shared_ptr<Mesh>& GetSourceMesh();
     void Modify(VertexList& vertices) override;
+    /// Marks the geometry as to be set again by the next rebuild.
+    void PrepareForRefresh() { alreadySet = false; }
 
     /// What a weak device shows flat instead.
     std::shared_ptr<Texture> lowEndTexture;
@@ -29,6 +31,8 @@ public:
 private:
     std::shared_ptr<Mesh> sourceMesh;
     ArcMesh arc;
+    /// A rebuild has set the geometry since the last `PrepareForRefresh`.
+    bool alreadySet = false;
 };
 
 }  // namespace gorath

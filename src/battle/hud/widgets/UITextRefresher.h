@@ -8,7 +8,8 @@ namespace gorath {
 
 class Text;
 
-/// Has the texts below it look their letters up again when the atlas of letters starts over.
+/// Has the texts below it look their letters up again when the atlas of letters starts over. Every
+/// font shares the one atlas, so it is that which is watched, not a list of fonts.
 class UITextRefresher : public Component {
 public:
     void Init();

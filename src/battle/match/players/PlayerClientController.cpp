@@ -6,6 +6,7 @@
 #include "battle/hud/InterfaceIngameUI.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/players/PlayerController.h"
+#include "battle/match/players/PlayerManager.h"
 #include "battle/match/players/PlayerNetworkController.h"
 #include "battle/match/session/GameNetworkController.h"
 #include "battle/match/session/GameSceneController.h"
@@ -109,6 +110,14 @@ void PlayerClientController::ReportDefeat() {
     if (gsc->isGameEnded || playerController->stats->GetStatValue(PlayerStatType::Health) > 0)
         return;
     if (Globals::devMode() && !allowGameOverInDevMode) return;
+    // Both villages can fall within one exchange of messages. The master decides the health of
+    // both, so when the guest's village has already fallen here the guest's report of its own
+    // defeat is on its way; reporting the master's as well would have each peer handle its own
+    // report first and believe that it lost. The guest always reports, so one of the two ends it.
+    const Ref<PlayerController> opponent = playerController->opponent();
+    if (PlayerManager::isServer() && opponent && !opponent->isOwnerSide() &&
+        opponent->stats->GetStatValue(PlayerStatType::Health) <= 0)
+        return;
     GameNetworkController::instance()->HandleGameOver(playerController->playerID(),
                                                       PlayerResult::GameStateType::Lose);
 }

@@ -32,12 +32,15 @@ void ArcherAnimationController::Draw() {
     SetTime("attack", 0);
     if (std::exchange(firstAttack, false)) {
         anim->Play("firstattack");
-        StartTask(
-            WaitAndPlayAnimation("attackout", LengthOf("firstattack"), UnitState::Attack, 0.1f));
+        StartTask(FinishAttack());
     } else {
         FadeTo("attack", remaining);
         ScheduleAttack(remaining);
     }
+}
+
+Task ArcherAnimationController::FinishAttack() {
+    return WaitAndPlayAnimation("attackout", LengthOf("firstattack"), UnitState::Attack, 0.1f);
 }
 
 void ArcherAnimationController::ContinueAttackAnimation() {

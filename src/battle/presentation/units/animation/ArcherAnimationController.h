@@ -16,6 +16,8 @@ private:
     void OnFreezeRemoved() override;
     void OnStatRestored(DestructibleStatType statType) override;
     void Draw();
+    /// Lets the bow down, unless the archer has stopped shooting by then.
+    Task FinishAttack();
 
     bool firstAttack = true;
 };

@@ -9,9 +9,18 @@ namespace gorath {
 GORATH_REGISTER(CommanderAnimationController);
 
 void CommanderAnimationController::SetNextAnimationState(UnitState newState) {
-    UnitAnimationController::SetNextAnimationState(newState);
-    if (state != UnitState::Capturing || unitController->isFrozen()) return;
-    StartTask(WaitAndPlayAnimation("capturepose", LengthOf("capture"), state, slowFade));
+    state = newState;
+    TriggerNextAnimation(newState);
+}
+
+void CommanderAnimationController::TriggerNextAnimation(UnitState newState) {
+    UnitAnimationController::TriggerNextAnimation();
+    if (newState != UnitState::Capturing || unitController->isFrozen()) return;
+    StartTask(SetCaptureLoopPose(LengthOf("capture")));
+}
+
+Task CommanderAnimationController::SetCaptureLoopPose(float length) {
+    return WaitAndPlayAnimation("capturepose", length, UnitState::Capturing, slowFade);
 }
 
 }  // namespace gorath

@@ -8,6 +8,12 @@ namespace gorath {
 class CommanderAnimationController : public UnitAnimationController {
 public:
     void SetNextAnimationState(UnitState newState) override;
+
+private:
+    using UnitAnimationController::TriggerNextAnimation;
+    /// As any unit, except that a capture ends in a pose that it holds.
+    void TriggerNextAnimation(UnitState newState);
+    Task SetCaptureLoopPose(float length);
 };
 
 }  // namespace gorath

@@ -26,7 +26,12 @@ void DefenderAnimationController::OnSpawn() {
 }
 
 void DefenderAnimationController::OnRemove() {
+    // The holder belongs to the pooled object, whose next unit would otherwise stand off its place.
     transform()->SetLocalPosition(holderPosition);
+}
+
+Task DefenderAnimationController::SetFortifyFalse(float delay) {
+    co_await Seconds(delay);
 }
 
 void DefenderAnimationController::TriggerNextAnimation() {

@@ -11,6 +11,8 @@ namespace gorath {
 class DefenderAnimationController : public UnitAnimationController {
 public:
     void OnConverted() override;
+    /// Only waits.
+    Task SetFortifyFalse(float delay);
 
 private:
     void OnSpawn() override;

@@ -1,5 +1,6 @@
 #include "battle/presentation/units/animation/GargoyleAnimationController.h"
 
+#include <string>
 #include <utility>
 
 #include "base/reflect/Fields.h"
@@ -20,20 +21,22 @@ void GargoyleAnimationController::TriggerNextAnimation() {
     switch (state) {
         case UnitState::Idle: return Rest();
         case UnitState::Move: return Resume("run");
-        case UnitState::Attack: return SynchroniseAttack();
+        case UnitState::Attack: attackName = "attackMelee"; return SynchroniseAttack();
         default: return;
     }
 }
 
 void GargoyleAnimationController::Rest() {
-    if (!isFortified()) return FadeFromStart("idle", quickFade);
-    if (std::exchange(hasPlayedFortified, true)) return Resume("idle_fortified");
+    idleName = isFortified() ? "idle_fortified" : "idle";
+    if (!isFortified()) return FadeFromStart(idleName, quickFade);
+    if (std::exchange(hasPlayedFortified, true)) return Resume(idleName);
     FadeFromStart("fortify", quickFade);
-    StartTask(WaitAndPlayAnimation("idle_fortified", LengthOf("fortify") - settleSeconds,
+    StartTask(WaitAndPlayAnimation(std::string(idleName), LengthOf("fortify") - settleSeconds,
                                    UnitState::Idle, settleSeconds));
 }
 
 void GargoyleAnimationController::PlayAttackAnimation() {
+    // A frozen gargoyle does not strike, and so makes no sound of striking either.
     if (unitController->isFrozen()) return;
     UnitAnimationController::PlayAttackAnimation();
     UnitAudioManager::PlayGargoyleRangedAttack(unitController->id, 0);

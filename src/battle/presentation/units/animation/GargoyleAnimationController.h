@@ -11,10 +11,12 @@ class GargoyleAnimationController : public UnitAnimationController {
 private:
     void TriggerNextAnimation() override;
     void PlayAttackAnimation() override;
-    std::string_view attackClip() const override { return "attackMelee"; }
+    std::string_view attackClip() const override { return attackName; }
     void Rest();
 
     bool hasPlayedFortified = false;
+    std::string_view idleName = "idle";
+    std::string_view attackName = "attackMelee";
 };
 
 }  // namespace gorath

@@ -16,6 +16,7 @@ void MinotaurAnimationController::TriggerNextAnimation() {
         case UnitState::Idle: return Resume("idle");
         case UnitState::Move: return Resume(firstAttack ? "charge" : "run");
         case UnitState::Capturing: return Resume("capture", slowFade);
+        // At its own speed too: after a freeze nothing else would set the clip going again.
         case UnitState::Attack: firstAttack = false; return FadeFromStart("attack", quickFade);
         default: return;
     }

@@ -33,6 +33,7 @@ void SandwormAnimationController::Describe(Fields<SandwormAnimationController>& 
 }
 
 void SandwormAnimationController::OnSpawn() {
+    particleVisuals = model().genericUnitVisual;
     SetSpeed({"attackout", "captureout"}, customSpeed);
     unitController->OnLaneChange.Connect(this, &SandwormAnimationController::OnChangeLane);
     StartTask(WatchMeals());
@@ -45,6 +46,7 @@ void SandwormAnimationController::OnRemove() {
 
 void SandwormAnimationController::OnChangeLane() {
     justSpawned = true;
+    // Left set, they would close a capture or a meal from the old lane at the next march but one.
     wasJustCapturing = wasJustEating = false;
     // The meal ends with the lane change, and the victim is whole again at once.
     if (unitTarget && !unitTarget->isInPool) unitTarget->modelController->activeModel->ResetScale();
@@ -67,6 +69,8 @@ void SandwormAnimationController::Burrow() {
         anim->Play("attackout");
         StartTask(CoPlayAnimationAfterDelay("run", LengthOf("attackout") / customSpeed, chainFade));
     }
+    // In every march, not only after a capture or a meal: a swallow that found nothing to surface
+    // for would otherwise leave the worm burrowing without its trail for the rest of its life.
     ShowTrail(!hasMeal);
 }
 
@@ -75,6 +79,7 @@ void SandwormAnimationController::SurfaceToCapture() {
     ShowTrail(false);
     Resume("capturein");
     ShowCraterFX();
+    // Only while it still captures: a worm that went under meanwhile must not rise into the pose.
     StartTask(WaitAndPlayAnimation("captureidle", LengthOf("capturein"), state, chainFade));
 }
 
@@ -127,6 +132,12 @@ Task SandwormAnimationController::SurfaceToEat() {
     if (HasPrey()) anim->Play("attackidle");
 }
 
+void SandwormAnimationController::Die() {
+    UnitAnimationController::Die();
+    if (unitTarget && !unitTarget->isInPool)
+        unitTarget->modelController->activeModel->ResetScaleWithEasing();
+}
+
 void SandwormAnimationController::ForceStopDigestAnimation() {
     anim->Play("attackout");
 }
@@ -152,9 +163,8 @@ void SandwormAnimationController::ShowCraterFX() {
 }
 
 void SandwormAnimationController::ShowTrail(bool on) {
-    const Ref<GenericUnitVisual> trail = model().genericUnitVisual;
-    if (!trail) return;
-    on ? trail->Play() : trail->Stop();
+    if (!particleVisuals) return;
+    on ? particleVisuals->Play() : particleVisuals->Stop();
 }
 
 bool SandwormAnimationController::HasPrey() const {

@@ -6,6 +6,8 @@
 
 namespace gorath {
 
+class GenericUnitVisual;
+
 /// A unit that travels underground, and surfaces to swallow an enemy or to take a tower.
 class SandwormAnimationController : public UnitAnimationController {
 public:
@@ -13,6 +15,9 @@ public:
 
     /// Swallows the enemies in reach, whatever the name.
     double TriggerSpecificAnimation(const std::string& clipName) override;
+    void OnTargetUnitKilled() override { unitTarget = nullptr; }
+    /// A victim that outlives the worm grows back.
+    void Die() override;
 
     void ForceStopDigestAnimation();
     Task WaitAndCheckForTargetDead(Ref<UnitController> target);
@@ -41,6 +46,8 @@ private:
     TaskHandle surfacing;
     /// The last enemy that began to shrink.
     Ref<UnitController> unitTarget;
+    /// The model's trail.
+    Ref<GenericUnitVisual> particleVisuals;
     bool hasMeal = false;
     bool justSpawned = true;
     bool wasJustCapturing = false;

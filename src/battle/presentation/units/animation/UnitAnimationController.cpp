@@ -87,6 +87,8 @@ void UnitAnimationController::Bind(UnitController& unit) {
     unitController = &unit;
     anim = unit.modelController->GetAnimationComponent();
     state = UnitState::None;
+    // The active model's own, for every kind: the first one under the holder may belong to a model
+    // that is hidden, with another kind's flash colour.
     flashController = model().GetFlashController();
     if (flashController) flashController->Init(unit);
     // The model's last life may have ended frozen.
@@ -165,6 +167,10 @@ void UnitAnimationController::PlayAttackAnimation() {
     SetSpeed({attackClip()}, LengthOf(attackClip()) * attacksPerSecond);
     SetTime(attackClip(), 0);
     anim->Play(attackClip());
+    DoAttackVFX();
+}
+
+void UnitAnimationController::DoAttackVFX() {
     if (attackVisual) attackVisual->Init(*unitController);
 }
 
@@ -254,6 +260,9 @@ void UnitAnimationController::DoGetEatenAnimation(float delay) {
     StartTask(GetEaten(delay));
 }
 
+// Only a unit that the eater really holds vanishes, and it comes back when it is let go: a worm
+// reaches for every enemy in its colliders but swallows one, and a victim whose eater dies or
+// changes lane is not eaten at all. Shrinking them all for good would leave units fighting unseen.
 Task UnitAnimationController::GetEaten(float delay) {
     const auto isHeld = [this] { return unitController->behaviourController->battleDisabled; };
     co_await Seconds(delay);
@@ -277,6 +286,8 @@ void UnitAnimationController::FadeFromStart(std::string_view clip, float seconds
 }
 
 void UnitAnimationController::Resume(std::string_view clip, float seconds) {
+    // Every clip that a state starts gets its speed back: a freeze stops them all, and its end
+    // restores only a few, so a unit would otherwise stand or capture stock-still ever after.
     SetSpeed({clip}, unitController->isFrozen() ? 0 : 1);
     FadeTo(clip, seconds);
 }

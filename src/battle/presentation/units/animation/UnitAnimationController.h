@@ -43,6 +43,8 @@ public:
     /// Shrinks the model to nothing.
     void DoStopBeingEatenAnimaton();
     Ref<ClipPlayer> GetAnimationComponent() const { return anim; }
+    /// The models come with the unit's template; there is nothing to prepare.
+    void PrePareVisuals() {}
 
     UnitState state = UnitState::None;
     Ref<UnitImpactFlashController> flashController;
@@ -57,6 +59,8 @@ protected:
     virtual void TriggerNextAnimation();
     /// One attack cycle, which lasts the unit's attack interval.
     virtual void PlayAttackAnimation();
+    /// Shows the attack's own effect anew, for the kinds that have one.
+    virtual void DoAttackVFX();
     virtual std::string_view attackClip() const { return "attack"; }
     /// A freeze has been removed, though another may remain.
     virtual void OnFreezeRemoved();

@@ -29,12 +29,18 @@ void ChargingStaff::Activate(UnitController& unit) {
     StartTask(FollowCharge());
 }
 
+// It keeps listening while its object is switched off: a staff that stopped then would stay lit,
+// and never learn that its unit had left.
 void ChargingStaff::OnUnitRemove() {
-    unitController->OnRemove.Disconnect(this, &ChargingStaff::OnUnitRemove);
+    UnSubscribe();
     unitController = nullptr;
     StopAllTasks();
     CancelCalls();
     ToggleAnimator(false);
+}
+
+void ChargingStaff::UnSubscribe() {
+    if (unitController) unitController->OnRemove.Disconnect(this, &ChargingStaff::OnUnitRemove);
 }
 
 Task ChargingStaff::FollowCharge() {
@@ -45,7 +51,8 @@ Task ChargingStaff::FollowCharge() {
 }
 
 void ChargingStaff::ShowCharge(float charge) {
-    if (!isReleasePlaying()) anim->Play("charge", charge >= 1 ? 0 : charge);
+    glowT = charge >= 1 ? 0 : charge;
+    if (!isReleasePlaying()) anim->Play("charge", glowT);
 }
 
 void ChargingStaff::Release(AnimatorId state, float seconds) {

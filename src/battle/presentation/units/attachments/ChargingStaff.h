@@ -23,11 +23,19 @@ protected:
     virtual void ToggleAnimator(bool toggle);
     /// Plays a state, and leaves off following the charge for that long.
     void Release(AnimatorId state, float seconds);
+    /// Read from the pending end of the release rather than kept as a flag that each release flips
+    /// back later: two releases close together would flip it twice, and leave the staff deaf to its
+    /// charge until the next one.
     bool isReleasePlaying() const { return HasPendingCall(); }
+
+    /// The last charge that it showed, from 0 to 1.
+    float glowT = 0;
 
 private:
     void Awake() override;
     void OnUnitRemove();
+    /// Stops listening for its unit's removal.
+    void UnSubscribe();
     Task FollowCharge();
 
     Ref<Animator> anim;

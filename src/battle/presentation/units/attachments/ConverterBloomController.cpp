@@ -23,6 +23,7 @@ void ConverterBloomController::Awake() {
 }
 
 void ConverterBloomController::Activate(UnitController& unit) {
+    unitController = &unit;
     transform()->SetLocalEulerAngles({unit.isLocalPlayer() ? 60.0f : -60.0f, -90, 0});
     particles->Play();
 }

@@ -15,6 +15,7 @@ public:
 private:
     void Awake() override;
 
+    Ref<UnitController> unitController;
     Ref<Renderer> bloomRenderer;
     Ref<ParticleSystem> particles;
 };

@@ -25,4 +25,10 @@ Task FXConverterAbilityController::Show(UnitList targetList, const UnitAbility*)
     co_await ReturnAfter(4);
 }
 
+void FXConverterAbilityController::ResetPoolable() {
+    particles->Stop();
+    particles->Clear();
+    AbilityVFXController::ResetPoolable();
+}
+
 }  // namespace gorath

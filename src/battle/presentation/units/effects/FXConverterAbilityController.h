@@ -10,6 +10,7 @@ class ParticleSystem;
 class FXConverterAbilityController : public AbilityVFXController {
 public:
     static void Describe(Fields<FXConverterAbilityController>& fields);
+    void ResetPoolable() override;
 
 private:
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;

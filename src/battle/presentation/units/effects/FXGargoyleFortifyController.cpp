@@ -4,6 +4,7 @@
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitList.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Transform.h"
 
 namespace gorath {
@@ -18,9 +19,15 @@ void FXGargoyleFortifyController::Describe(Fields<FXGargoyleFortifyController>& 
 Task FXGargoyleFortifyController::Show(UnitList, const UnitAbility*) {
     AttachTo(owner->transform());
     MirrorForSide();
-    owner->OnRemove.Connect(this, &FXGargoyleFortifyController::ReturnToPool);
+    owner->OnRemove.Connect(this, &FXGargoyleFortifyController::OnOwnerRemove);
     co_await Seconds(startDelay);
     Play("fortify");
+}
+
+void FXGargoyleFortifyController::OnOwnerRemove() {
+    if (anim) anim->Play("idle");
+    ToggleAnimator(false);
+    ReturnToPool();
 }
 
 void FXGargoyleFortifyController::ResetPoolable() {

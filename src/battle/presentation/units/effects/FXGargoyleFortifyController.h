@@ -13,6 +13,7 @@ public:
 
 private:
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
+    void OnOwnerRemove();
 
     float startDelay = 0.15f;
 };

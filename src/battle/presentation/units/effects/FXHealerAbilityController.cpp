@@ -8,6 +8,8 @@
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitList.h"
 #include "battle/simulation/units/UnitManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/pools/PoolManager.h"
 #include "gamedata/spells/TargetTypes.h"
@@ -15,6 +17,19 @@
 namespace gorath {
 
 GORATH_REGISTER(FXHealerAbilityController);
+
+void FXHealerAbilityController::Describe(Fields<FXHealerAbilityController>& fields) {
+    fields.Base<AbilityVFXController>();
+    fields.Add("anims", &FXHealerAbilityController::anims);
+}
+
+void FXHealerAbilityController::ResetPoolable() {
+    AbilityVFXController::ResetPoolable();
+    for (const Ref<Animator>& each : anims) {
+        each->gameObject()->SetActive(false);
+        each->SetEnabled(false);
+    }
+}
 
 Task FXHealerAbilityController::Show(UnitList, const UnitAbility* unitAbility) {
     AttachTo(owner->transform());

@@ -10,6 +10,7 @@
 #include "battle/simulation/units/UnitList.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "engine/scene/Random.h"
+#include "engine/scene/Transform.h"
 #include "foundation/sound/AudioClipData.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/sound/UnitAudio.h"
@@ -31,6 +32,7 @@ void FXLaserBotAbilityController::Describe(Fields<FXLaserBotAbilityController>& 
 
 Task FXLaserBotAbilityController::Show(UnitList, const UnitAbility*) {
     PlaceAtOwner();
+    transform()->SetLocalRotation(owner->transform()->rotation());
     MirrorForSide();
     Play();
     PlaySound();

@@ -17,6 +17,7 @@ Task FXMinotaurAbilityBurstController::Show(UnitList, const UnitAbility*) {
     if (const auto glow = model->GetComponentInChildren<FXMinotaurAbilityGlowController>())
         glow->Remove();
     PlaceAtOwner();
+    // The crash is drawn ahead of the horns, so it must face the way that the remote side charges.
     MirrorForSide();
     Play();
     co_await ReturnAfter(2);

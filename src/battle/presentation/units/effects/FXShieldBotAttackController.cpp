@@ -21,6 +21,8 @@ Task FXShieldBotAttackController::Show(UnitList, const UnitAbility*) {
     AttachTo(owner->transform());
     transform()->SetRotation(owner->modelController->transform()->rotation());
     MirrorForSide();
+    // The swipe has no wind-up of its own, and the blow lands this far into the cycle, which
+    // shortens with the attack speed; shown at the cycle's start it would sweep through thin air.
     co_await Seconds(owner->GetImpactDelay());
 
     // A quickened unit may strike again before the last swipe is over.

@@ -47,12 +47,14 @@ void FXUIManaPopUpController::Describe(Fields<FXUIManaPopUpController>& fields) 
 }
 
 Task FXUIManaPopUpController::Show(UnitList, const UnitAbility* unitAbility) {
+    amountString.clear();
     const auto entries = FindEffects<AbilityManaChange>(unitAbility);
     if (entries.empty()) {
         co_await ReturnAfter(0);
         co_return;
     }
-    txtAmount->text = DescribeAmount(entries.back()->amount);
+    amountString = DescribeAmount(entries.back()->amount);
+    txtAmount->text = amountString;
     AttachTo(UIGameController::instance()->transform());
     if (const auto overlay = owner->uiUnitController)
         transform()->SetPosition(overlay->transform()->position());

@@ -29,6 +29,8 @@ private:
     float upTravelTime = 0.8f;
     float alphaFadeInTime = 0.1f;
     float alphaFadeOutTime = 0.6f;
+    /// The text of the present showing.
+    std::string amountString;
 };
 
 }  // namespace gorath

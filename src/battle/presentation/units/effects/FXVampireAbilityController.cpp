@@ -1,5 +1,6 @@
 #include "battle/presentation/units/effects/FXVampireAbilityController.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "base/reflect/Fields.h"
@@ -19,15 +20,23 @@ void FXVampireAbilityController::Awake() {
     trails = GetComponentsInChildren<SkinnedTrailController>(true);
 }
 
+void FXVampireAbilityController::ToggleTrails(bool on) {
+    for (const Ref<SkinnedTrailController>& trail : trails) trail->Toggle(on);
+}
+
 Task FXVampireAbilityController::Show(UnitList, const UnitAbility* unitAbility) {
     AttachTo(owner->transform());
-    Play();
-    const auto entries = FindEffects<AbilityStatChange>(unitAbility);
-    const UnitList drained =
-        entries.empty() ? UnitList() : UnitsReachedBy(*entries.back(), *owner, true);
-    for (std::size_t i = 0; i < trails.size(); ++i) {
-        trails[i]->Toggle(i < drained.size());
-        if (i < drained.size()) trails[i]->AlignWithTarget(*drained[i]->transform());
+    ToggleAnimator(true);
+    UnitList drained;
+    // Each entry plays the burst anew, and the beams go to the units of the last.
+    for (const AbilityStatChange* entry : FindEffects<AbilityStatChange>(unitAbility)) {
+        drained = UnitsReachedBy(*entry, *owner, true);
+        Play();
+    }
+    ToggleTrails(false);
+    for (std::size_t i = 0; i < std::min(trails.size(), drained.size()); ++i) {
+        trails[i]->Toggle(true);
+        trails[i]->AlignWithTarget(*drained[i]->transform());
     }
     co_await ReturnAfter(4);
 }

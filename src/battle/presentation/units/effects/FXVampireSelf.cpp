@@ -40,8 +40,17 @@ Task FXVampireSelf::Show(UnitList, const UnitAbility* unitAbility) {
     co_await ReturnAfter(2);
 }
 
+void FXVampireSelf::ResetPoolable() {
+    FXVampireTarget::ResetPoolable();
+    ToggleTrails(false);
+}
+
+void FXVampireSelf::ToggleTrails(bool on) {
+    for (const Ref<VampireTrailController>& trail : trails) trail->gameObject()->SetActive(on);
+}
+
 void FXVampireSelf::DispatchTargetEffects(const UnitAbility* unitAbility) {
-    for (const Ref<VampireTrailController>& trail : trails) trail->gameObject()->SetActive(false);
+    ToggleTrails(false);
     for (const AbilityStatChange* entry : FindEffects<AbilityStatChange>(unitAbility)) {
         const UnitList drained = UnitsReachedBy(*entry, *owner, false);
         for (std::size_t i = 0; i < std::min(drained.size(), trails.size()); ++i) {

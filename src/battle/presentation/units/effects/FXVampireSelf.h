@@ -13,11 +13,14 @@ class VampireTrailController;
 class FXVampireSelf : public FXVampireTarget {
 public:
     static void Describe(Fields<FXVampireSelf>& fields);
+    void ResetPoolable() override;
 
 private:
     void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
     void DispatchTargetEffects(const UnitAbility* unitAbility);
+    /// Switches every beam's object.
+    void ToggleTrails(bool on);
 
     float delay = 0.1f;
     /// In the world.

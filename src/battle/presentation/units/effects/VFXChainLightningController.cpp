@@ -48,6 +48,13 @@ void VFXChainLightningController::Awake() {
 }
 
 Task VFXChainLightningController::Show(UnitList targetList, const UnitAbility*) {
+    BecomeLightningSpell(*owner, std::move(targetList));
+    co_return;
+}
+
+void VFXChainLightningController::BecomeLightningSpell(UnitController& caster,
+                                                       UnitList targetList) {
+    owner = &caster;
     // The unit that takes the blow itself needs no beam.
     if (!owner->currentTargets.empty()) Blank(targetList, owner->currentTargets.front());
     targetList.resize(trails.size());
@@ -57,7 +64,7 @@ Task VFXChainLightningController::Show(UnitList targetList, const UnitAbility*) 
             targetEffectColor, flashSeconds, colorationCurve);
     }
     TurnForSide();
-    return ShowBeams(std::move(targetList), lightningMat);
+    StartTask(ShowBeams(std::move(targetList), lightningMat));
 }
 
 void VFXChainLightningController::BecomeNecroSpell(UnitController& caster,
@@ -70,8 +77,9 @@ void VFXChainLightningController::BecomeHealerSpell(UnitController& caster,
                                                     const UnitAbility* unitAbility) {
     owner = &caster;
     UnitList mended = FindReached(unitAbility);
+    const bool hasBurst = !mended.empty();
     Blank(mended, owner);
-    StartTask(ShowBeams(std::move(mended), healerMat));
+    StartTask(ShowBeams(std::move(mended), healerMat, hasBurst));
 }
 
 void VFXChainLightningController::BecomeVampireSpell(UnitController& caster,
@@ -81,9 +89,10 @@ void VFXChainLightningController::BecomeVampireSpell(UnitController& caster,
               [this, unitAbility] { StartTask(ShowBeams(FindReached(unitAbility), vampireMat)); });
 }
 
-Task VFXChainLightningController::ShowBeams(UnitList units, std::shared_ptr<Material> material) {
+Task VFXChainLightningController::ShowBeams(UnitList units, std::shared_ptr<Material> material,
+                                            bool hasBurst) {
     transform()->SetPosition(ownerAnchor()->position());
-    Play();
+    if (hasBurst) Play();
     units.resize(trails.size());
     for (std::size_t i = 0; i < trails.size(); ++i) {
         trails[i]->Toggle(units[i] != nullptr);

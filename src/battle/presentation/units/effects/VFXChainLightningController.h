@@ -17,6 +17,8 @@ class VFXChainLightningController : public AbilityVFXController {
 public:
     static void Describe(Fields<VFXChainLightningController>& fields);
 
+    /// Beams to the struck units but the one that the caster fights, and a flash on each.
+    void BecomeLightningSpell(UnitController& caster, UnitList targetList);
     // The same beams in other colours. The last two find their units from the ability.
     void BecomeNecroSpell(UnitController& caster, const UnitList& targets);
     void BecomeHealerSpell(UnitController& caster, const UnitAbility* unitAbility);
@@ -27,7 +29,7 @@ private:
     void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
     /// Each beam goes to the unit of its own index; an empty entry leaves it off.
-    Task ShowBeams(UnitList units, std::shared_ptr<Material> material);
+    Task ShowBeams(UnitList units, std::shared_ptr<Material> material, bool hasBurst = true);
     UnitList FindReached(const UnitAbility* unitAbility) const;
 
     Color targetEffectColor = Color::white;

@@ -52,8 +52,10 @@ void ModelInfo::Awake() {
         each->castShadows = false;
     }
     if (!animation) return;
-    animation->cullWhenUnseen = true;
     if (playIdleOnAwake) animation->Play("idle");
+    // Posed once, so that a model that is not yet seen does not stand in its rest pose.
+    animation->Sample();
+    animation->cullWhenUnseen = true;
 }
 
 void ModelInfo::ResetScale() {

@@ -39,10 +39,14 @@ std::string UnitModelController::GetModelPath(const UnitData& kind) {
 }
 
 void UnitModelController::Init(UnitController& unit, float leadInDuration) {
+    unitVisual = nullptr;
     unitController = &unit;
     activeModel = FindModel(unit.data());
+    // Only the model that it keeps is shown: the removal hides that one alone, and a second model
+    // of the same kind would stay standing on the spot after the unit had gone.
     activeModel->ToggleMeshes(true);
     activeModel->ResetScale();
+    // Green for ours and orange for theirs, on the marks that the models carry for it.
     activeModel->SetSideColor(unit.isLocalPlayer() ? Globals::playerColorLocal
                                                    : Globals::playerColorRemote);
     if (leadInDuration > shortestGrowIn) GrowIn(leadInDuration);
@@ -56,7 +60,8 @@ Ref<ModelInfo> UnitModelController::FindModel(const UnitData& kind) {
     for (auto model = models.rbegin(); model != models.rend(); ++model) {
         if ((*model)->modelID == kind.ID) return *model;
     }
-    // A kind that the hero's pack lacks costs a late load, rather than showing as another kind.
+    // A kind that the hero's pack lacks costs a late load, rather than showing as another kind (or,
+    // in the first life of the object, as nothing at all).
     const auto original = Resources::Load<ModelInfo>(GetModelPath(kind));
     return original ? AddModel(*original, kind.ID) : activeModel;
 }

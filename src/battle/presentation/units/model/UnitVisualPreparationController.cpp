@@ -25,6 +25,7 @@ GORATH_REGISTER(UnitVisualPreparationController);
 
 Task UnitVisualPreparationController::PrepareVisuals(Ref<PlayerController> player,
                                                      Ref<UnitController> unit) {
+    unitController = unit;
     gorathID = player->gorathData()->ID;
     const auto kinds = InterfaceStaticData::units();
     for (const std::shared_ptr<UnitData>& kind : kinds) {

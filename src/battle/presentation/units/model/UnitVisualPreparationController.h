@@ -16,6 +16,7 @@ class UnitVisualPreparationController : public Component {
 public:
     Task PrepareVisuals(Ref<PlayerController> player, Ref<UnitController> unit);
 
+    Ref<UnitController> unitController;
     int gorathID = 0;
 
 private:

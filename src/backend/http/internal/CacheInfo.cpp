@@ -1,4 +1,4 @@
-#include "backend/http/internal/CacheEntry.h"
+#include "backend/http/internal/CacheInfo.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ void TryToWrite(Function write) {
 
 }  // namespace
 
-CacheMetaData CacheMetaData::Load(const std::filesystem::path& file) {
+CacheMetaData LoadCacheMetaData(const std::filesystem::path& file) {
     const Bytes bytes = FileUtil::ReadAllBytes(file);
     ByteView input = bytes;
     CacheMetaData data{TimeUtility::FromUnixTime(TakeInteger<std::int64_t>(input))};
@@ -51,17 +51,17 @@ CacheMetaData CacheMetaData::Load(const std::filesystem::path& file) {
     return data;
 }
 
-void CacheMetaData::Save(const std::filesystem::path& file) const {
-    Headers withoutSecrets = requestHeaders;
+void SaveCacheMetaData(const std::filesystem::path& file, const CacheMetaData& data) {
+    Headers withoutSecrets = data.requestHeaders;
     withoutSecrets.Remove("Authorization");
     Bytes bytes;
-    PutInteger(bytes, TimeUtility::ToUnixTime(timestamp));
-    responseHeaders.WriteTo(bytes);
+    PutInteger(bytes, TimeUtility::ToUnixTime(data.timestamp));
+    data.responseHeaders.WriteTo(bytes);
     withoutSecrets.WriteTo(bytes);
     Files::Replace(file, AsText(bytes));
 }
 
-CacheEntry::CacheEntry(const std::filesystem::path& folder, Request& request)
+CacheInfo::CacheInfo(const std::filesystem::path& folder, Request& request)
     : filename(folder /
                StringUtility::ToHexString(Checksum::ComputeSHA1(request.uri().ToString()))),
       metaFilename(filename.string().append(META_DATA_SUFFIX)) {
@@ -73,12 +73,12 @@ CacheEntry::CacheEntry(const std::filesystem::path& folder, Request& request)
     if (!modified.empty()) request.headers.Set("If-Modified-Since", modified);
 }
 
-void CacheEntry::Load(const Request& request) {
+void CacheInfo::Load(const Request& request) {
     try {
         if (!std::filesystem::is_regular_file(filename)) return;
-        CacheMetaData cached = CacheMetaData::Load(metaFilename);
+        CacheMetaData cached = LoadCacheMetaData(metaFilename);
         if (Varies(cached, request.headers)) return;
-        contents = FileUtil::ReadAllBytes(filename);
+        contents = LoadCacheContents();
         expired = !IsFresh(cached.responseHeaders);
         metadata = std::move(cached);
     } catch (const std::exception&) {
@@ -86,12 +86,12 @@ void CacheEntry::Load(const Request& request) {
     }
 }
 
-bool CacheEntry::AnswerIfFresh(Request& request) const {
+bool CacheInfo::AnswerIfFresh(Request& request) const {
     if (!expired) Answer(request);
     return !expired;
 }
 
-bool CacheEntry::HandleCacheAfterRequest(Request& request, bool useCacheOnError) {
+bool CacheInfo::HandleCacheAfterRequest(Request& request, bool useCacheOnError) {
     const auto response = request.response();
     const int status = response ? response->status : 0;
     if (status == HTTPStatus::OK) {
@@ -104,18 +104,18 @@ bool CacheEntry::HandleCacheAfterRequest(Request& request, bool useCacheOnError)
     return true;
 }
 
-void CacheEntry::Store(const Request& request, const Response& response) const {
+void CacheInfo::Store(const Request& request, const Response& response) const {
     const Headers& headers = response.headers;
     if (headers["ETag"].empty() && headers["Last-Modified"].empty() && !IsFresh(headers)) return;
     TryToWrite([&] {
         // In this order, no failure leaves validators beside contents that they do not describe.
         std::filesystem::remove(metaFilename);
-        Files::Replace(filename, AsText(response.bytes));
-        CacheMetaData{DateTime::UtcNow(), headers, request.headers}.Save(metaFilename);
+        SaveCacheContents(response.bytes);
+        SaveCacheMetaData(metaFilename, {DateTime::UtcNow(), headers, request.headers});
     });
 }
 
-void CacheEntry::UpdateCachedHeaders(const Request& request, const Response& notModified) {
+void CacheInfo::UpdateCachedHeaders(const Request& request, const Response& notModified) {
     metadata->timestamp = DateTime::UtcNow();
     metadata->requestHeaders = request.headers;
     for (const std::string_view name : CACHED_HEADERS_TO_UPDATE) {
@@ -123,10 +123,18 @@ void CacheEntry::UpdateCachedHeaders(const Request& request, const Response& not
         metadata->responseHeaders.Remove(name);
         metadata->responseHeaders.SetAll(name, notModified.headers.GetAll(name));
     }
-    TryToWrite([&] { metadata->Save(metaFilename); });
+    TryToWrite([&] { SaveCacheMetaData(metaFilename, *metadata); });
 }
 
-void CacheEntry::Answer(Request& request) const {
+void CacheInfo::SaveCacheContents(ByteView bytes) const {
+    Files::Replace(filename, AsText(bytes));
+}
+
+Bytes CacheInfo::LoadCacheContents() const {
+    return FileUtil::ReadAllBytes(filename);
+}
+
+void CacheInfo::Answer(Request& request) const {
     request.SetResponse(HTTPFactory::CreateResponse(metadata->responseHeaders, contents));
 }
 

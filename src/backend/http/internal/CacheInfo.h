@@ -8,23 +8,24 @@
 namespace gorath::http {
 
 struct CacheMetaData {
-    /// Raises when the file cannot be read.
-    static CacheMetaData Load(const std::filesystem::path& file);
-    void Save(const std::filesystem::path& file) const;
-
     DateTime timestamp;
     Headers responseHeaders;
     Headers requestHeaders;
 };
 
+/// Raises when the file cannot be read.
+CacheMetaData LoadCacheMetaData(const std::filesystem::path& file);
+/// Never stores the access token.
+void SaveCacheMetaData(const std::filesystem::path& file, const CacheMetaData& data);
+
 /// What the disk cache holds for one GET, from before its sending until after its answer. Trouble
 /// with the files never fails a request that the server has answered in full.
-class CacheEntry {
+class CacheInfo {
 public:
     static constexpr std::string_view META_DATA_SUFFIX = ".metadata";
 
     /// Looks the request up, and gives it the validators of an entry that has expired.
-    CacheEntry(const std::filesystem::path& folder, Request& request);
+    CacheInfo(const std::filesystem::path& folder, Request& request);
 
     /// Answers the request if the entry has not expired.
     bool AnswerIfFresh(Request& request) const;
@@ -33,6 +34,8 @@ public:
 
 private:
     void Load(const Request& request);
+    void SaveCacheContents(ByteView bytes) const;
+    Bytes LoadCacheContents() const;
     void Store(const Request& request, const Response& response) const;
     /// Takes the new validators and the headers a 304 may change, and rewrites the metadata.
     void UpdateCachedHeaders(const Request& request, const Response& notModified);
