@@ -85,7 +85,7 @@ protected:
 TEST_F(AgeGateTest, ListsEveryAgeWithBothEnds) {
     Open();
     ASSERT_EQ(popup->rows().size(), 47u);
-    EXPECT_EQ(popup->rows().front().AgeText, "Under 5 years");
+    EXPECT_EQ(popup->rows().front().AgeText, "5 years or under") << "a 5-year-old has a row";
     EXPECT_EQ(popup->rows().front()._age, 5);
     EXPECT_EQ(popup->rows()[1].AgeText, "6 years");
     EXPECT_EQ(popup->rows().back().AgeText, "Over 50 years");
@@ -95,7 +95,7 @@ TEST_F(AgeGateTest, ListsEveryAgeWithBothEnds) {
 TEST_F(AgeGateTest, AnAdultGoesOnThroughTheConsent) {
     Open();
     Tap("Choice/Welcome");
-    ChooseAge("Under 5 years");
+    ChooseAge("5 years or under");
     EXPECT_EQ(popup->currentState(), AgeGatePopup::State::Entry);
     EXPECT_EQ(SaveGame::LocalSettings().userAge, 5);
     // Reopening keeps the choice until another age is tapped.

@@ -76,7 +76,8 @@ public:
 
     static constexpr int START_AGE = 6;
     static constexpr int END_AGE = 50;
-    static constexpr const char* BEFORE_START_AGE_TEXT = "Under 5 years";
+    // The first row stands for a 5-year-old and every younger child, so its text takes 5 in.
+    static constexpr const char* BEFORE_START_AGE_TEXT = "5 years or under";
     static constexpr const char* AFTER_END_AGE_TEXT = "Over 50 years";
     static constexpr const char* AGE_GATE_CELL_FORMAT_TEXT = "{0} years";
 

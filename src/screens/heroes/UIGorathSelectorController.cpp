@@ -53,6 +53,7 @@ void UIGorathSelectorController::Describe(Fields<UIGorathSelectorController>& fi
     fields.Add("buttonContainerTranform", &U::buttonContainerTranform);
     fields.Add("unlockedHeaderLabel", &U::unlockedHeaderLabel);
     fields.Add("unlockedNameLabel", &U::unlockedNameLabel);
+    fields.Add("unlockedTapHintLabel", &U::unlockedTapHintLabel);
     fields.Add("vignetteTexture", &U::vignetteTexture);
     fields.Add("backButton", &U::backButton);
     fields.Add("selectButton", &U::selectButton);
@@ -150,7 +151,8 @@ void UIGorathSelectorController::Show(Action<> callback) {
         }
         self->UpdateConfirmButton();
         if (self->buttonContainerTranform) self->buttonContainerTranform->SetLocalPosition({});
-        for (const auto& label : {self->unlockedHeaderLabel, self->unlockedNameLabel}) {
+        for (const auto& label :
+             {self->unlockedHeaderLabel, self->unlockedNameLabel, self->unlockedTapHintLabel}) {
             if (label) UITweenController::Reset(*label);
         }
         SafeInvoke(callback);

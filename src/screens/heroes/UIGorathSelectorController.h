@@ -68,6 +68,8 @@ public:
     Ref<Transform> buttonContainerTranform;
     Ref<Label> unlockedHeaderLabel;
     Ref<Label> unlockedNameLabel;
+    /// Tells that a tap leaves the celebration, which nothing else on it does.
+    Ref<Label> unlockedTapHintLabel;
     Ref<Widget> vignetteTexture;
     Ref<Button> backButton;
     Ref<Button> selectButton;

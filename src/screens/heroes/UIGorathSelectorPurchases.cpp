@@ -221,6 +221,8 @@ void UIGorathSelectorController::ZoomInForCelebration(const std::string& unlockt
         unlockedNameLabel->text = unlocktext;
         UITweenController::Show(*unlockedNameLabel, 0.4f);
     }
+    // Once the camera has come close, since a tap before then would leave just as well.
+    if (unlockedTapHintLabel) UITweenController::Show(*unlockedTapHintLabel, 1.2f);
     gorathSelectorController->ShowCelebration();
     gorathSelectorController->CameraZoomIn(3);
     if (vignetteTexture) Tween::On(vignetteTexture, 2).Alpha(0.8f);

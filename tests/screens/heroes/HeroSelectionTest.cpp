@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Screen.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "screens/heroes/UIGSInfoPanelController.h"
 #include "screens/heroes/UIGSPageDotController.h"
@@ -76,11 +77,15 @@ TEST_F(HeroSelectionTest, BuyingAHeroCelebratesAndTheTapAfterLeaves) {
         5));
     EXPECT_TRUE(UIGorathSelectorController::IsPurchased(*slot->gorathData));
     EXPECT_FALSE(screen.isInteractable);
+    EXPECT_FALSE(IsShown("Tap to continue")) << "not before the camera has come close";
+    StepSeconds(2);
+    EXPECT_TRUE(IsShown("Tap to continue")) << "the celebration tells how to leave it";
     for (const auto& dot : screen.pageDotManager->pageDotControllers) {
         if (dot->slotController == slot)
             EXPECT_TRUE(dot->checkmarkSprite->gameObject()->activeSelf());
     }
-    Tap("Leave");
+    // The buttons have slid away by now: a tap anywhere leaves.
+    host.Tap(Screen::size() * 0.5f);
     EXPECT_TRUE(StepUntil([] { return !FindComponent<UIGorathSelectorController>(); }, 5));
 }
 

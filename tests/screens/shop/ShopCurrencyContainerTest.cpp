@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/ScreenElement.h"
 #include "gamedata/GorathExtensions.h"
 #include "gamedata/meta/EnumProperties.h"
 #include "screens/shop/ShopTest.h"
@@ -65,6 +70,25 @@ TEST_F(ShopCurrencyContainerTest, PacksAreGroupedByWhatTheyPay) {
         OpenShop();
         EXPECT_EQ(Outline(*treasure()), c.rows);
     }
+}
+
+TEST_F(ShopCurrencyContainerTest, APackPayingOneCurrencySaysHowMuchOfItThePackHolds) {
+    OpenShop();
+    Tap("CurrencyButton");
+    Step(2);
+    const std::vector<std::string> shown = VisibleTexts();
+    int told = 0;
+    for (const Treasure::Row& row : treasure()->rows()) {
+        const auto* pack = dynamic_cast<const Treasure::CurrencyCellObject*>(row.get());
+        if (pack == nullptr || pack->product->currencyRewards.size() != 1) continue;
+        const auto& [currency, reward] = *pack->product->currencyRewards.begin();
+        const std::string amount = std::to_string(reward->Amount) + " " +
+                                   GorathExtensions::Properties(currency).localizedName();
+        told += static_cast<int>(std::ranges::count_if(
+            shown, [&](const std::string& text) { return text.starts_with(amount + " "); }));
+    }
+    // Two packs bear the same name, so only what they hold tells them apart.
+    EXPECT_GE(told, 2) << "the rows in view say what their packs pay";
 }
 
 TEST_F(ShopCurrencyContainerTest, AStoreListWithoutPacksOffersToTryAgain) {

@@ -82,7 +82,7 @@ TEST_F(PurchaseGuardTest, TheFirstPackThatCoversTheShortfallIsOffered) {
     popups().OfferTopUp(products, 40, gold, Note("topped up"), Note("cancelled"));
     Step();
     EXPECT_TRUE(IsShown("You need 40 more Gold."));
-    EXPECT_TRUE(IsShown("Get 500 for $5?"));
+    EXPECT_TRUE(IsShown("Get 500 Gold for $5?"));
     PressBack();
     EXPECT_EQ(events, Texts{"cancelled"});
 }
@@ -100,7 +100,7 @@ TEST_F(PurchaseGuardTest, AfterATopUpThePurchaseMustBeConfirmed) {
 TEST_F(PurchaseGuardTest, AShortfallIsBoughtInTheStoreAndAFailedCreditIsPaidLater) {
     player().currency[gold] = 0;
     Buy(900);
-    EXPECT_TRUE(IsShown("Get 1000 for 0,79 €?"));
+    EXPECT_TRUE(IsShown("Get 1000 Gold for 0,79 €?"));
     Tap("Frame/Yes");
     Settle();
     EXPECT_TRUE(IsShown("Buy Hat for 900 Gold?"));

@@ -29,8 +29,9 @@ void NotEnoughCurrencyPopup::Show(int amountOfCoinsNeeded, GameCurrencyConstants
                                   PopupAction noAction) {
     const std::string currencyName = GorathExtensions::Properties(currency).localizedName();
     const std::string& price = pack.LocalizedPriceWithCurrency();
+    // The offer names its currency too: a bare amount beside a price in money reads as money.
     message2->text = Format(Strings::Get("NOT_ENOUGH_CURRENCY_POPUP_BODY_BUY"),
-                            pack.currencyRewards.at(currency)->Amount, price);
+                            pack.currencyRewards.at(currency)->Amount, price, currencyName);
     ConfirmationPopup::Show(Format(Strings::Get("NOT_ENOUGH_CURRENCY_POPUP_TITLE"), currencyName),
                             Format(Strings::Get("NOT_ENOUGH_CURRENCY_POPUP_BODY_YOU_NEED"),
                                    amountOfCoinsNeeded, currencyName),

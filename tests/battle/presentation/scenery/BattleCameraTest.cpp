@@ -1,9 +1,12 @@
+#include "battle/hud/drag/UILaneHotSpotManager.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/presentation/scenery/camera/InGameCameraController.h"
+#include "battle/presentation/scenery/heroes/GorathModelController.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/lanes/LaneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
 #include "support/game/BattleTest.h"
 
 namespace gorath {
@@ -43,6 +46,34 @@ TEST_F(BattleCameraTest, TheLanesFitEveryScreen) {
         EXPECT_GT(x, 0.12f) << width;
         EXPECT_LT(x, 0.26f) << width;
     }
+}
+
+TEST_F(BattleCameraTest, AWindowThatChangesItsShapeMidMatchRefitsTheViewTheLanesAndTheHeroes) {
+    Screen::SetSize(1280, 720);
+    StartBattle();
+    StepSeconds(6);
+    const auto rig = InGameCameraController::instance();
+    const float wideView = rig->GetComponent<Camera>()->fieldOfView;
+    const Vector3 wideLane = UILaneHotSpotManager::instance()->GetLanePosition(0);
+    const auto heroes = FindComponents<GorathModelController>();
+    ASSERT_FALSE(heroes.empty());
+    const Vector3 wideHero = heroes.front()->transform()->localScale();
+
+    // As full screen on a 4:3 display would make it, and back.
+    Screen::SetSize(1024, 768);
+    Step(2);
+    EXPECT_NE(rig->GetComponent<Camera>()->fieldOfView, wideView);
+    EXPECT_NE(UILaneHotSpotManager::instance()->GetLanePosition(0), wideLane);
+    for (const auto& hero : heroes)
+        EXPECT_GT(hero->transform()->localScale().x, wideHero.x)
+            << "a 4:3 screen has larger heroes";
+
+    Screen::SetSize(1280, 720);
+    Step(2);
+    EXPECT_EQ(rig->GetComponent<Camera>()->fieldOfView, wideView);
+    EXPECT_LT(Vector3::Distance(UILaneHotSpotManager::instance()->GetLanePosition(0), wideLane),
+              0.001f);
+    EXPECT_EQ(heroes.front()->transform()->localScale(), wideHero);
 }
 
 }  // namespace

@@ -55,7 +55,15 @@ void InGameCameraController::OnDisable() {
 
 void InGameCameraController::SetFovForAspectRatio() {
     const auto aspect = static_cast<float>(Math::Round(Screen::aspect(), 2));
+    fittedAspect = aspect;
     for (Camera* camera : cams) camera->fieldOfView = FOVLookupCurve.Evaluate(aspect - 1) * 10;
+}
+
+void InGameCameraController::LateUpdate() {
+    if (static_cast<float>(Math::Round(Screen::aspect(), 2)) == fittedAspect) return;
+    SetFovForAspectRatio();
+    // Before the fly-in ends the lanes are matched at its end anyway.
+    if (flownIn) UILaneHotSpotManager::instance()->MatchUILaneHotSpotWithGameCamera();
 }
 
 void InGameCameraController::OnGameInit() {
@@ -82,6 +90,7 @@ void InGameCameraController::OnGameInit() {
 }
 
 void InGameCameraController::OnTweenEnded() {
+    flownIn = true;
     UILaneHotSpotManager::instance()->MatchUILaneHotSpotWithGameCamera();
 }
 

@@ -34,6 +34,9 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// A window can change its shape during a match (full screen and back): the view and the
+    /// lanes under the finger follow it.
+    void LateUpdate() override;
 
     void OnTweenEnded();
     void OnGameOverScreenShown();
@@ -46,6 +49,8 @@ private:
     std::vector<Ref<Camera>> cams;
     Vector3 defaultPosition;
     Quaternion defaultRotation;
+    float fittedAspect = 0;
+    bool flownIn = false;
 };
 
 }  // namespace gorath

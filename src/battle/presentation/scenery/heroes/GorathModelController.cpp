@@ -51,13 +51,25 @@ void GorathModelController::SetModelOrientation() {
         part->transform()->SetLocalEulerAngles(angles);
         part->transform()->SetLocalScale(scale);
     }
-    if (Math::Approximately(Screen::aspect(), tabletAspect)) {
-        transform()->SetLocalScale(Vector3::one * tabletScale);
-    }
+    FitToScreenShape();
     if (!isLocal && moveManaPotionFX && manaPotionFX) {
         const Vector3 at = manaPotionFX->transform()->localPosition();
         manaPotionFX->transform()->SetLocalPosition({std::abs(at.x), at.y, at.z});
     }
+}
+
+void GorathModelController::FitToScreenShape() {
+    if (!placed) {
+        scaleOffTablet = transform()->localScale();
+        placed = true;
+    }
+    fittedForTablet = Math::Approximately(Screen::aspect(), tabletAspect);
+    transform()->SetLocalScale(fittedForTablet ? Vector3::one * tabletScale : scaleOffTablet);
+}
+
+void GorathModelController::LateUpdate() {
+    if (placed && Math::Approximately(Screen::aspect(), tabletAspect) != fittedForTablet)
+        FitToScreenShape();
 }
 
 }  // namespace gorath

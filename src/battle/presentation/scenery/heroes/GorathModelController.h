@@ -26,12 +26,20 @@ public:
     void SetModelOrientation() override;
 
 private:
+    /// A window can change its shape during a match (full screen and back), so the 4:3 size is
+    /// checked again whenever the screen's shape may have changed.
+    void LateUpdate() override;
+    void FitToScreenShape();
+
     std::vector<Ref<GameObject>> models;
     GorathPlacementInfo placementInfo;
     Ref<GameObject> manaPotionFX;
     bool moveManaPotionFX = true;
     /// Kept for the template; a 4:3 screen always takes the fixed factor of the placement.
     float iPadScaleFactor = 1;
+    bool placed = false;
+    bool fittedForTablet = false;
+    Vector3 scaleOffTablet = Vector3::one;
 };
 
 }  // namespace gorath
