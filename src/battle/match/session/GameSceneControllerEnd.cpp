@@ -75,7 +75,7 @@ void FadeToMainMenu() {
 }  // namespace
 
 void GameSceneController::Update() {
-    if (!isInSession || isGameEnded || isQuitting) return;
+    if (!isInSession || isGameEnded || isQuitting || applicationQuit) return;
     if (GorathConnector::instance()->state != GorathConnector::GorathConnectorState::PlayingGame)
         return;
 
@@ -104,11 +104,11 @@ void GameSceneController::OnApplicationPause(bool paused) {
 
 void GameSceneController::OnApplicationQuit() {
     Monoton::OnApplicationQuit();
-    isQuitting = true;
+    applicationQuit = true;
 }
 
 void GameSceneController::OnDisconnect() {
-    if (isQuitting || isGameEnded || !isInitialized) return;
+    if (applicationQuit || isQuitting || isGameEnded || !isInitialized) return;
     StopStartTasks();
     UIGameController::instance()->StopInitCoroutines();
     if (!isIntroStarted) {
