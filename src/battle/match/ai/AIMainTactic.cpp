@@ -182,10 +182,10 @@ int GetTotalHP(Units units) {
     return total;
 }
 
-int NumberOfAncients(const PlayerController& aiPlayer) {
+int NumberOfAncients(const PlayerController& aiPlayerController) {
     return static_cast<int>(std::ranges::count_if(
         UnitManager::instance()->allActiveUnits, [&](const Ref<UnitController>& unit) {
-            return IsAncient(unit) && unit->playerID() != aiPlayer.playerID();
+            return IsAncient(unit) && unit->playerID() != aiPlayerController.playerID();
         }));
 }
 

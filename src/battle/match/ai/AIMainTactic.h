@@ -33,7 +33,7 @@ void UpdateMistakePool();
 
 int GetTotalHP(Units units);
 /// How many ancients the player's opponent has in play.
-int NumberOfAncients(const PlayerController& aiPlayer);
+int NumberOfAncients(const PlayerController& aiPlayerController);
 int NumberOfCapturedTowers(const PlayerController& player);
 Ref<UnitController> GetFrontUnit(Units units);
 bool IsUnitsOnLanePosition(Units units, LanePositionState lanePositionState);

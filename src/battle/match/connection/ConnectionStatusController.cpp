@@ -124,6 +124,8 @@ void ConnectionStatusController::SendHeartbeat() {
     const bool isAlone = PlayerManager::GetRemotePlayer()->isAI();
     RPC(calls::ImAlive.name, isAlone ? CallTargets::All : calls::ImAlive.targets,
         calls::ImAlive.Pack(RoomClient::instance().ping()));
+    // No push of the room's traffic while paused: the room client sends and delivers every frame
+    // whatever the time scale, so a paused session's heartbeats already leave on time.
     lastTimeStatusSend = now;
 }
 

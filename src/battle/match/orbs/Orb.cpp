@@ -76,7 +76,7 @@ void Orb::ActivateOrb(int laneID, double activationTime) {
         TimeManager::networkTime(), player);
     if (isUnit && data->orbIsAncient()) player->playerResult->usedAncientUnit = true;
 
-    if (player->isOwnerSide()) OrbClient(*this).ActivateOrb(laneID, activationTime);
+    if (player->isOwnerSide()) orbClient.ActivateOrb(laneID, activationTime);
     InGameEvents::OrbActivated(player->isLocalPlayer(), orbType(), orbID());
 }
 

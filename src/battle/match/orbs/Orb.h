@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "battle/match/orbs/OrbClient.h"
 #include "gamedata/orbs/OrbType.h"
 
 namespace gorath {
@@ -14,6 +15,9 @@ public:
     static constexpr int notInHand = -1;
 
     Orb(const IOrbData* orbData, PlayerController* owner);
+    /// Its owner-side half refers back to it, so an orb stays where it was made.
+    Orb(const Orb&) = delete;
+    Orb& operator=(const Orb&) = delete;
 
     OrbType orbType() const;
     int orbID() const;
@@ -33,6 +37,7 @@ public:
     Ref<PlayerController> player;
     int handIndex = notInHand;
     double readyTime = 0;
+    const OrbClient orbClient{*this};
 };
 
 }  // namespace gorath

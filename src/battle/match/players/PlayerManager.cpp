@@ -100,6 +100,8 @@ int PlayerManager::GetWinnerID() {
 
 void PlayerManager::AddPlayer(const PlayerGameSettings& playerGameSettings) {
     const int playerID = playerGameSettings.playerID;
+    // A repeated or a third settings message from a peer would leave two players under one id or
+    // three in the match, and every opponent lookup would then find nobody for the rest of it.
     if (FindPlayer(playerID)) {
         return Log::Error(fmt::format("Cannot add player {}: that id is taken.", playerID));
     }

@@ -104,24 +104,17 @@ void DataLogger::LogEvent(QVEventType eventName, double timeStamp, PlayerControl
     if (!Globals::loggingEnabled()) return;
     using enum QVEventType;
     if (eventName == GameStart) {
-        dataPoints.clear();
-        unitDataPoints.clear();
+        _dataPoints.clear();
+        _unitDataPoints.clear();
         localPlayerEmotes.clear();
         remotePlayerEmotes.clear();
-        matchSpecificEvents = {GameEnd,
-                               GameStart,
-                               MaxUnitCount,
-                               VictorySize,
-                               OpponentDisconnected,
-                               PowerBalanceChanged,
-                               UnitSpecificSiegeDamage,
-                               UnitSpecificUnitDamage};
+        _matchSpecificEvents.assign(_matchSpecificEventsArr.begin(), _matchSpecificEventsArr.end());
     }
-    dataPoints.push_back({eventName, timeStamp, player});
+    _dataPoints.push_back({eventName, timeStamp, player});
 }
 
 void DataLogger::LogUnitEvent(const UnitDataPoint& unitDataPoint) {
-    unitDataPoints.push_back(unitDataPoint);
+    _unitDataPoints.push_back(unitDataPoint);
 }
 
 void DataLogger::LogEmoteEvent(int emoteID, int playerID) {
@@ -129,13 +122,14 @@ void DataLogger::LogEmoteEvent(int emoteID, int playerID) {
     (player && player->isLocalPlayer() ? localPlayerEmotes : remotePlayerEmotes).push_back(emoteID);
 }
 
-void DataLogger::GameEnded(const PlayerController& winner) {
-    winnerID = winner.playerID();
-    loserID = winner.opponent()->playerID();
+// The report takes the kind of ending from the results it is asked for, so the type is not kept.
+void DataLogger::GameEnded(const PlayerController& winner, PlayerResult::GameStateType) {
+    _winnerID = winner.playerID();
+    _loserID = winner.opponent()->playerID();
 }
 
 int DataLogger::CountEvent(QVEventType eventName, int playerID) const {
-    return static_cast<int>(std::ranges::count_if(dataPoints, [&](const DataPoint& point) {
+    return static_cast<int>(std::ranges::count_if(_dataPoints, [&](const DataPoint& point) {
         return point.eventName == eventName && point.player && point.player->playerID() == playerID;
     }));
 }
@@ -147,31 +141,31 @@ std::map<int, int> DataLogger::SortAndCountEmoteData(bool local) const {
 }
 
 double DataLogger::LastTimeOf(QVEventType eventName) const {
-    const auto last =
-        std::ranges::find(dataPoints.rbegin(), dataPoints.rend(), eventName, &DataPoint::eventName);
-    return last == dataPoints.rend() ? 0 : last->timeStamp;
+    const auto last = std::ranges::find(_dataPoints.rbegin(), _dataPoints.rend(), eventName,
+                                        &DataPoint::eventName);
+    return last == _dataPoints.rend() ? 0 : last->timeStamp;
 }
 
 BattleReport DataLogger::GetBattleReport(PlayerResult::GameStateType gameStateType) const {
     std::vector<BattleEvent> events;
     const auto addCounts = [&](const char* suffix, int playerID) {
         for (const QVEventType type : EnumValues<QVEventType>()) {
-            if (std::ranges::count(matchSpecificEvents, type) > 0) continue;
+            if (std::ranges::count(_matchSpecificEvents, type) > 0) continue;
             events.push_back({EnumName(type) + suffix, ToText(CountEvent(type, playerID))});
         }
     };
 
     const double length = LastTimeOf(QVEventType::GameEnd) - LastTimeOf(QVEventType::GameStart);
     events.push_back({"BattleLenght", ToText(Math::ToInt(length))});
-    addCounts("_Winner", winnerID);
-    addCounts("_Loser", loserID);
+    addCounts("_Winner", _winnerID);
+    addCounts("_Loser", _loserID);
     events.push_back({"BattleID", GameSceneController::instance()->gameID.ToString()});
     events.push_back(
-        {"NumberOfLeaderChanges", ToText(CountEvent(QVEventType::PowerBalanceChanged, winnerID))});
+        {"NumberOfLeaderChanges", ToText(CountEvent(QVEventType::PowerBalanceChanged, _winnerID))});
     events.push_back({"MaxUnitsAlive", ToText(UnitManager::instance()->GetMaxUnitCount())});
 
     const bool wasSurrender = gameStateType == PlayerResult::GameStateType::Surrender;
-    std::ranges::move(DescribePlayers(*PlayerManager::GetPlayer(winnerID), wasSurrender),
+    std::ranges::move(DescribePlayers(*PlayerManager::GetPlayer(_winnerID), wasSurrender),
                       std::back_inserter(events));
     return {std::move(events)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     void LogEvent(QVEventType eventName, double timeStamp, PlayerController* player);
     void LogUnitEvent(const UnitDataPoint& unitDataPoint);
     void LogEmoteEvent(int emoteID, int playerID);
-    void GameEnded(const PlayerController& winner);
+    void GameEnded(const PlayerController& winner, PlayerResult::GameStateType gameStateType);
 
     int CountEvent(QVEventType eventName, int playerID) const;
     /// How often the local or the remote player showed each emote.
@@ -28,14 +29,25 @@ public:
 private:
     double LastTimeOf(QVEventType eventName) const;
 
-    std::vector<DataPoint> dataPoints;
-    std::vector<UnitDataPoint> unitDataPoints;
+    /// The event types that the report does not count per player once a match has started.
+    static constexpr std::array _matchSpecificEventsArr{
+        QVEventType::GameEnd,
+        QVEventType::GameStart,
+        QVEventType::MaxUnitCount,
+        QVEventType::VictorySize,
+        QVEventType::OpponentDisconnected,
+        QVEventType::PowerBalanceChanged,
+        QVEventType::UnitSpecificSiegeDamage,
+        QVEventType::UnitSpecificUnitDamage,
+    };
+
+    std::vector<DataPoint> _dataPoints;
+    std::vector<UnitDataPoint> _unitDataPoints;
     std::vector<int> localPlayerEmotes;
     std::vector<int> remotePlayerEmotes;
-    /// The event types that the report does not count per player.
-    std::vector<QVEventType> matchSpecificEvents;
-    int winnerID = 0;
-    int loserID = 0;
+    std::vector<QVEventType> _matchSpecificEvents;
+    int _winnerID = 0;
+    int _loserID = 0;
 };
 
 }  // namespace gorath

@@ -173,7 +173,7 @@ void GameNetworkController::EndBattle(PlayerController& winner, GameStateType ou
     const Ref<DataLogger> logger = DataLogger::instance();
     logger->LogEvent(QVEventType::GameEnd, TimeManager::networkTime(),
                      PlayerManager::GetLocalPlayer());
-    logger->GameEnded(winner);
+    logger->GameEnded(winner, outcome);
 
     gsc->EndGame(false);
     CannonManager::instance()->GameEnded();

@@ -77,6 +77,7 @@ void GameSceneController::Describe(Fields<GameSceneController>& fields) {
 }
 
 void GameSceneController::Awake() {
+    // The battle scene has no input router of its own to switch off: its HUD takes input directly.
     const Ref<GorathConnector> connector = GorathConnector::instance();
     connector->OnOpponentDisconected.Connect(this, &GameSceneController::OnOpponentDisconnected);
     connector->OnDisconnect.Connect(this, &GameSceneController::OnDisconnect);
@@ -130,6 +131,8 @@ Task GameSceneController::CoLoadGame() {
 Task GameSceneController::CoAwaitOpponent() {
     while (PlayerManager::instance()->playerList.size() < PlayerManager::playersPerMatch) {
         const Ref<PlayerController> local = PlayerManager::GetLocalPlayer();
+        // Alone in the room, not out of it: a room that is gone ends the session instead, and a
+        // stand-in made then would start a battle with nothing under it.
         if (local && RoomClient::instance().peerCount() == 1) {
             PlayerGameSettings standIn = PlayerGameSettings::CreateAI(local->settings);
             standIn.SetPlayerID(standInPlayerID);

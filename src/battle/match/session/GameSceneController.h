@@ -69,7 +69,9 @@ private:
     void OnOpponentDisconnected();
 
     Ref<UITextRefresher> textRefresher;
-    /// The session or the application is going down, so a lost room is no news.
+    bool applicationQuit = false;
+    /// The quit task runs: the room it leaves is no news either, and no dialog is raised over a
+    /// battle that is being taken down.
     bool isQuitting = false;
     TaskHandle loadTask;
     TaskHandle startTask;

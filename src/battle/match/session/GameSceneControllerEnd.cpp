@@ -58,6 +58,7 @@ void OnDisconnectDialogClick() {
 
 /// Outlasts the session, so its delay runs on the application root.
 void FadeToMainMenu() {
+    // A developer start has no main menu behind it: its lobby takes the player back.
     if (DevStartUpData::isDeveloperStart()) return InGameEvents::TriggerReturnToMainMenu();
     const Ref<UIController> ui = UIController::instance();
     ui->gameObject()->SetActive(true);
@@ -74,7 +75,7 @@ void FadeToMainMenu() {
 }  // namespace
 
 void GameSceneController::Update() {
-    if (!isInSession || isGameEnded || isQuitting) return;
+    if (!isInSession || isGameEnded || isQuitting || applicationQuit) return;
     if (GorathConnector::instance()->state != GorathConnector::GorathConnectorState::PlayingGame)
         return;
 
@@ -103,11 +104,11 @@ void GameSceneController::OnApplicationPause(bool paused) {
 
 void GameSceneController::OnApplicationQuit() {
     Monoton::OnApplicationQuit();
-    isQuitting = true;
+    applicationQuit = true;
 }
 
 void GameSceneController::OnDisconnect() {
-    if (isQuitting || isGameEnded || !isInitialized) return;
+    if (applicationQuit || isQuitting || isGameEnded || !isInitialized) return;
     StopStartTasks();
     UIGameController::instance()->StopInitCoroutines();
     if (!isIntroStarted) {
@@ -134,6 +135,8 @@ void GameSceneController::OnOpponentDisconnected() {
 
 void GameSceneController::AITakeOver() {
     const Ref<PlayerController> remote = PlayerManager::GetRemotePlayer();
+    // The opponent can be reported gone both at the start and by the room: a second hand-over
+    // would put a second computer opponent on the same player.
     if (remote->isAI()) return;
     const int health = remote->stats->GetStatValue(PlayerStatType::Health);
     remote->ActivateAI();
@@ -187,11 +190,13 @@ Task GameSceneController::CoQuit(bool restart, Action<> callback) {
     isQuitting = true;
     StopStartTasks();
     Tween::KillEverything();
+    // Unit sounds are not the battle's children and would go on playing over the menus.
     UnitAudioManager::StopAll();
     connector->LeaveGame();
     for (const Ref<Transform>& child : transform()->children()) Destroy(child->gameObject());
 
-    // One frame for the battle to go and one for the room's report to arrive.
+    // One frame for the battle to go and one for the room's report to arrive. Assets need no
+    // unloading of their own: the cache lets go of them once the next scene has replaced this one.
     co_await NextFrame();
     co_await NextFrame();
     while (connector->isConnected()) co_await NextFrame();

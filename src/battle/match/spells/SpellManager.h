@@ -21,6 +21,7 @@ class UnitController;
 ///
 /// A cast takes three steps: it is queued, the caster's owner side picks its targets
 /// (SpellClientManager), and the operations here carry out what was picked.
+// The spell visuals play their animation states by name, so no hashes of those names are kept.
 class SpellManager : public Monoton<SpellManager> {
 public:
     /// Does nothing except on the caster's owner side.
