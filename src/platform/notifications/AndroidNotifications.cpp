@@ -22,7 +22,8 @@ IJavaBridge& Java() {
     return *java;
 }
 
-/// Waits for the plugin's answer, or gives up after the time-out with what it has.
+/// Waits for the plugin's answer, or gives up after the time-out with what it has: a plugin that
+/// never answers would otherwise keep the notifications busy, and the settings with them.
 Task AwaitAnswer(std::shared_ptr<AndroidNotifications::Pending> pending, float timeout,
                  Action<const std::string&> finish) {
     for (float waited = 0; pending->isWorking && waited < timeout;
