@@ -160,7 +160,9 @@ void FacebookFriendManager::OnFriendList(const FacebookSession::GraphReply& repl
     if (fetchPortraitsAutomatically) RefreshPortraits(std::nullopt);
 }
 
-void FacebookFriendManager::OnFacebookAccessTokenChanged(bool didChangeUserId) {
+void FacebookFriendManager::OnFacebookAccessTokenChanged(bool didChangeUserId,
+                                                         const std::string& /*oldToken*/,
+                                                         const std::string& /*newToken*/) {
     if (!refreshAutomatically || !didChangeUserId) return;
     baseFriendsList.reset();
     Refresh();

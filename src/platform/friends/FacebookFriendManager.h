@@ -87,7 +87,9 @@ public:
     void Dispose() override;
 
     void UpdateLocalUser();
-    void OnFacebookAccessTokenChanged(bool didChangeUserId);
+    /// The tokens are not looked at: only whether the account changed.
+    void OnFacebookAccessTokenChanged(bool didChangeUserId, const std::string& oldToken = {},
+                                      const std::string& newToken = {});
     void OnFacebookProfileChanged() { UpdateLocalUser(); }
     void Clear();
     static Gender ParseGender(const std::optional<std::string>& text);

@@ -112,7 +112,7 @@ void WP8PurchaseProvider::HandlePurchaseEnded(const PurchasableProduct& product,
         return SafeInvoke(_itemRefundedDelegate, id, std::string(), std::string());
     if (internalResult == InternalPurchaseResult::Restored)
         return SafeInvoke(_itemRestoredDelegate, id, std::string(), std::string());
-    const PurchaseResult result = ToPurchaseResult(internalResult);
+    const PurchaseResult result = PurchaseResultExtension::ToPurchaseResult(internalResult);
     SafeInvoke(_purchaseDelegate, id, std::string(), std::string(), std::string(), result);
     if (result == PurchaseResult::Completed && _inAppManager &&
         _inAppManager->IsProductConsumable(id) == IsIAPConsumableValue::Consumable) {
