@@ -2,6 +2,7 @@
 #include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/presentation/scenery/islands/VillageImpactFX.h"
 #include "battle/presentation/scenery/towers/CannonAnimationController.h"
+#include "battle/presentation/scenery/towers/CannonTrailController.h"
 #include "battle/presentation/scenery/towers/OverchargeFXController.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
@@ -96,6 +97,21 @@ TEST_F(TowerTest, AShotBurstsAtTheEnemysVillageAndItsEffectComesBack) {
     EXPECT_TRUE(impact->GetComponentInChildren<ParticleSystem>());
     StepSeconds(3.1);
     EXPECT_TRUE(impact->isInPool);
+}
+
+TEST_F(TowerTest, AShotsTrailShowsForItsWholeRunAndThenHides) {
+    const Ref<CannonTrailController> trails = FindComponent<CannonTrailController>();
+    const Ref<Renderer> trail =
+        trails->transform()->FindDescendant("Lane1")->GetComponentInChildren<Renderer>();
+    trails->Test(1);
+    StepSeconds(0.1);
+    EXPECT_TRUE(trail->enabled());
+    // The template's run lasts 1 s; it has faded out well before, but is not hidden until then.
+    StepSeconds(0.8);
+    EXPECT_TRUE(trail->enabled());
+    EXPECT_EQ(trail->transform()->localScale().x, 1);
+    StepSeconds(0.2);
+    EXPECT_FALSE(trail->enabled());
 }
 
 TEST_F(TowerTest, AnOverchargeThatIsCutShortNeverStrikes) {

@@ -21,6 +21,8 @@ void SpellFXStunConditionController::Activate(UnitController& unit) {
 }
 
 void SpellFXStunConditionController::Deactivate() {
+    // An added colour is undone by black, not white: white added would leave the unit glowing
+    // white once the stun is over.
     if (shaded) shaded->SetCustomColor(isAdditive ? Color::black : Color::white, isAdditive);
     ReturnToPool();
 }

@@ -40,6 +40,8 @@ void GorathSkinController::Awake() {
 void GorathSkinController::Init(GorathController& controller, Action<> callback) {
     if (isInited()) return;
     gorathController = &controller;
+    // A skin id this model lacks would be ignored without a callback, and the match would wait
+    // for this hero for ever; the first skin stands in for it.
     const int wanted = controller.mySettings.gorathSkinID;
     ActivateSkin(wanted < std::ssize(skins) ? wanted : 0, std::move(callback));
 }
@@ -86,7 +88,11 @@ std::string GorathSkinController::PackOwner() const {
 
 void GorathSkinController::SkinChangeTintColoring() {
     SetOnTintable("_FlashColor", Color::white);
-    StartTask(Flash(Color::white, Color::black, 0.5f, skinChangeFlashCurve));
+    StartTask(DoGorathSelectorFlash(Color::black, 0.5f, skinChangeFlashCurve));
+}
+
+Task GorathSkinController::DoGorathSelectorFlash(Color color, float duration, Curve curve) {
+    return Flash(Color::white, color, duration, std::move(curve));
 }
 
 void GorathSkinController::DoManaTintColor() {

@@ -48,8 +48,9 @@ private:
     Task DoAnimatedFlash(float duration, Color color, Curve curve, bool startsBlack);
     /// The flash of a newly worn skin: from white to black.
     void SkinChangeTintColoring();
-    /// Blends "_FlashColor" of the tintable parts by the curve, and leaves it black. The selector
-    /// flash runs it from white; it leaves `isDoingVFXFlash` alone.
+    /// From white to `color`; it leaves `isDoingVFXFlash` alone.
+    Task DoGorathSelectorFlash(Color color, float duration, Curve curve);
+    /// Blends "_FlashColor" of the tintable parts by the curve, and leaves it black.
     Task Flash(Color from, Color to, float duration, Curve curve);
     void SetOnTintable(const char* property, Color color);
 

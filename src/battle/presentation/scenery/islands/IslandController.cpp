@@ -90,11 +90,13 @@ void IslandController::OnTweenComplete() {
 }
 
 void IslandController::PlayerTookDamage(bool isLocalPlayer, int delta, int laneID) {
+    // A village may be hit before its island's model has arrived; there is nothing to show on
+    // yet, and the next event shows every stage that has been reached by then.
     if (!isDone) return;
+    const bool isOwn = isLocalPlayer == settings.isLocalPlayer();
+    if (isOwn) skinController->DamageFlash();
     ShowDamageStages();
-    if (isLocalPlayer != settings.isLocalPlayer()) return;
-    skinController->DamageFlash();
-    if (delta <= -heavyLoss) TriggerImpactAnimation(laneID);
+    if (isOwn && delta <= -heavyLoss) TriggerImpactAnimation(laneID);
 }
 
 void IslandController::ShowDamageStages() {

@@ -36,6 +36,8 @@ Task IslandSkinController::CoInit(Ref<IslandController> island) {
 
 Task IslandSkinController::CoActivateSkin(int skinID) {
     islandFlashRenderers = {mainSet.renderer};
+    // The others are hidden before the chosen skin is worn, so that a part it shares with another
+    // skin is not hidden again after it.
     for (const IslandSkin& skin : skins) {
         if (skin.skinID != skinID) Hide(skin);
     }

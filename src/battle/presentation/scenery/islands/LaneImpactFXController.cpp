@@ -21,6 +21,8 @@ void LaneImpactFXController::Describe(Fields<LaneImpactFXController>& fields) {
 }
 
 void LaneImpactFXController::Start() {
+    // Off in the first frame rather than a little later: nothing here needs a frame to settle, and
+    // a wait would show all four blasts for that moment.
     for (Animator* blast : {smallAnim, normalAnim, largeAnim, specialAnim})
         SwitchAnimator(blast, false);
 }
@@ -32,6 +34,7 @@ void LaneImpactFXController::Activate(UnitController* requester) {
     SwitchAnimator(blast, false);
     SwitchAnimator(blast, true);
     blast->Play("medium");
+    // The earlier blast's switch-off would cut this one short.
     CancelCalls(blast->name());
     CallLater(blast->name(), animDuration, [blast] { SwitchAnimator(blast, false); });
 }

@@ -33,10 +33,9 @@ void CannonTrailController::Test(int id) {
 Task CannonTrailController::CoShow(Ref<Renderer> trail, bool isLocal) {
     trail->transform()->SetLocalScale({isLocal ? -1.0f : 1.0f, 1, 1});
     const std::shared_ptr<Material> material = trail->material();
+    trail->SetEnabled(true);
     for (float t = 0; t < effectDuration; t += Time::deltaTime() / effectDuration) {
-        const float alpha = alphaCurve.Evaluate(t);
-        trail->SetEnabled(alpha > 0);
-        material->SetFloat("_Alpha", alpha);
+        material->SetFloat("_Alpha", alphaCurve.Evaluate(t));
         material->SetMainTextureOffset({0, uvScroll.Evaluate(t)});
         co_await NextFrame();
     }

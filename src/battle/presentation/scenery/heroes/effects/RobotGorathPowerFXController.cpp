@@ -92,10 +92,15 @@ void RobotGorathPowerFXController::AimAt(const LaneLaserController& laser) {
     const Vector3 spot = laser.transform()->position();
     const float laneScale = laser.lane->GetLogicalScaleFactor();
     mainParent->SetPosition(boneTarget->position());
+    mainParent->SetRotation(boneTarget->rotation());
     laserBody->SetPosition(0, boneTarget->position());
     laserBody->SetPosition(1, spot + Vector3::up * 0.4f);
+    // The flare is a sprite that faces the camera and spins about its own roll, so it is neither
+    // laid flat nor taken from its parent: it is put where the beam ends in every frame, and a
+    // turn onto its side would lock its spin.
     flareTarget->transform()->SetPosition(spot + Vector3::up * 0.1f);
     flareTarget->transform()->SetLocalScale(flareScale * (laneScale * 0.3f));
+    // Its cone already throws upwards, as every emitter's does, so it keeps its own turn.
     debrisParticles->transform()->SetPosition(flareTarget->transform()->position());
     debrisParticles->startSize = debrisStartScale * laneScale;
     InGameCameraController::instance()->ManualShake(0.05f);
