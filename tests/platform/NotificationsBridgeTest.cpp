@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/storage/Preferences.h"
+#include "base/Log.h"
 #include "platform/FakeJava.h"
 #include "platform/device/PluginUtil.h"
 #include "platform/notifications/AndroidNotifications.h"
@@ -58,44 +58,39 @@ TEST_F(NotificationsBridgeTest, SetsUpThePluginOnceAndOnlyOnAndroid) {
     EXPECT_THROW(Notifications::Init(true), std::logic_error);
 }
 
-TEST_F(NotificationsBridgeTest, OffAndroidALocalIdIsGrantedAndLocalNotificationsAreKept) {
+TEST_F(NotificationsBridgeTest, OffAndroidNothingRegistersAndLocalNotificationsAreOnlyLogged) {
     Platform::Set(RuntimePlatform::Linux);
-    Preferences::DeleteAll();
     auto& plugin = dynamic_cast<DummyNotifications&>(Notifications::Init(true));
     EXPECT_EQ(plugin.registrationId(), "");
+    EXPECT_EQ(plugin.oldRegistrationId(), "");
     EXPECT_EQ(plugin.errorMessage(), "Remote notifications not supported on this platform");
 
-    DummyNotifications::script().refusesRegistration = true;
-    std::optional<std::string> id;
-    plugin.RegisterForRemoteNotifications([&](const std::string& answer) { id = answer; });
-    EXPECT_EQ(id, "") << "refused";
-    DummyNotifications::script().refusesRegistration = false;
-    plugin.RegisterForRemoteNotifications([&](const std::string& answer) { id = answer; });
-    ASSERT_TRUE(id);
-    EXPECT_TRUE(id->starts_with("local-")) << *id;
-    EXPECT_EQ(plugin.registrationId(), *id);
-    EXPECT_EQ(plugin.errorMessage(), "");
-    std::optional<std::string> again;
-    plugin.RegisterForRemoteNotifications([&](const std::string& answer) { again = answer; });
-    EXPECT_EQ(again, id) << "the same device, the same id";
-    EXPECT_EQ(Preferences::GetString(DummyNotifications::REGISTRATION_KEY), *id)
-        << "kept for the next run";
-
+    std::vector<std::string> ids;
     std::vector<bool> unregistered;
     for (int i = 0; i < 2; ++i) {
+        plugin.RegisterForRemoteNotifications([&](const std::string& id) { ids.push_back(id); });
         plugin.UnregisterForRemoteNotifications(
             [&](bool answer) { unregistered.push_back(answer); });
     }
-    EXPECT_THAT(unregistered, ElementsAre(true, false));
+    EXPECT_THAT(ids, ElementsAre("", "")) << "answered at once, and never with an id";
+    EXPECT_THAT(unregistered, ElementsAre(false, false));
     EXPECT_EQ(plugin.registrationId(), "");
+    EXPECT_EQ(plugin.count(), 0);
     EXPECT_THROW(plugin[0], std::out_of_range);
 
-    plugin.ScheduleLocalNotification(DateTime(2030, 1, 1, 20), "Title", "Text", 1, "ding.wav");
-    ASSERT_EQ(plugin.scheduled.size(), 1u);
-    EXPECT_EQ(plugin.scheduled[0].message, "Text");
+    std::vector<std::string> lines;
+    const int listener =
+        Log::AddListener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const DateTime date(2030, 1, 1, 20);
+    plugin.ScheduleLocalNotification(date, "Title", "Quiet", 1, "ding.wav");
     plugin.ClearAllLocalNotifications();
-    EXPECT_TRUE(plugin.scheduled.empty());
-    EXPECT_EQ(plugin.cancellations, 1);
+    plugin.EnableLocalNotificationLogs();
+    plugin.ScheduleLocalNotification(date, "Title", "Text", 1, "ding.wav");
+    plugin.ClearAllLocalNotifications();
+    Log::RemoveListener(listener);
+    EXPECT_THAT(lines, ElementsAre("Local notification was scheduled for " + date.ToString() +
+                                       " with message: Text",
+                                   "Cancelled all local notifications"));
 }
 
 TEST_F(NotificationsBridgeTest, RegistrationEndsWithThePluginsAnswerOrItsSilence) {

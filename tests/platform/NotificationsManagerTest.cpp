@@ -6,7 +6,6 @@
 #include "foundation/storage/SaveGame.h"
 #include "platform/FakeJava.h"
 #include "platform/ScriptedSubscriptionServer.h"
-#include "platform/notifications/DummyNotifications.h"
 #include "platform/notifications/NotificationSubscription.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/sdk/Platform.h"
@@ -30,15 +29,7 @@ struct SubscribingServer : DefaultServer {
 };
 
 /// How the plugin answers a registration.
-enum class Plugin {
-    HasId,
-    Registers,
-    AnswersEmpty,
-    Refuses,
-    Missing,
-    NotAndroid,
-    NotAndroidRefuses
-};
+enum class Plugin { HasId, Registers, AnswersEmpty, Refuses, Missing, NotAndroid };
 
 class NotificationsManagerTest : public WorldTest {
 public:
@@ -64,10 +55,6 @@ public:
             case Plugin::Refuses: java->answers["registerForRemoteNotifications"] = false; break;
             case Plugin::Missing: java->answers["init"] = false; break;
             case Plugin::NotAndroid: Platform::Set(RuntimePlatform::Linux); break;
-            case Plugin::NotAndroidRefuses:
-                Platform::Set(RuntimePlatform::Linux);
-                DummyNotifications::script().refusesRegistration = true;
-                break;
         }
     }
 
@@ -111,12 +98,7 @@ TEST_P(Enabling, RegistersAndSubscribesOrStaysOff) {
     EXPECT_THAT(enabledStates, ElementsAre(enabled));
     EXPECT_EQ(NotificationsManager::NotificationsEnabled(), enabled);
     EXPECT_EQ(workingStates, working);
-    std::vector<std::string> requests = backend->Take();
-    // The stand-in's id is new on each device: only its form is known.
-    for (std::string& request : requests) {
-        if (request.starts_with("local-")) request = "local" + request.substr(request.find(' '));
-    }
-    EXPECT_EQ(requests, sent);
+    EXPECT_EQ(backend->Take(), sent);
     EXPECT_FALSE(manager.IsCommitting());
 }
 
@@ -129,11 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         EnablingCase{Plugin::AnswersEmpty, false, {true, false}, {}},
         EnablingCase{Plugin::Refuses, false, {true, false}, {}},
         EnablingCase{Plugin::Missing, false, {}, {}},
-        EnablingCase{Plugin::NotAndroid,
-                     true,
-                     {true, false, true, false},
-                     {"local Announcements, Personal"}},
-        EnablingCase{Plugin::NotAndroidRefuses, false, {true, false}, {}}));
+        // Without the plugin there is no push service to register with, so it stays off.
+        EnablingCase{Plugin::NotAndroid, false, {true, false}, {}}));
 
 TEST_F(NotificationsManagerTest, TurningOffUnsubscribesAndClearsReminders) {
     Init();

@@ -298,8 +298,8 @@ struct FixedProvider : VideoAdProvider {
 
     /// What a network would report over a video's life, in this order.
     void ReportEverything() {
-        for (const auto* list : {&onVideoAvailable, &onVideoUnavailable, &onTakeoverBegan,
-                                 &onTakeoverEnded, &onVideoWatched, &onCachingTimedOut}) {
+        for (const auto* list : {&_onVideoAvailable, &_onVideoUnavailable, &_onTakeoverBegan,
+                                 &_onTakeoverEnded, &_onVideoWatched, &_onCachingTimedOut}) {
             (*list)(*this);
         }
     }

@@ -29,6 +29,10 @@ public:
     std::string VideoNetworkZoneId() const override;
     std::string InmobiAppIdInterstitial() const override;
     std::string InmobiAppIdRewardedVideo() const override;
+
+private:
+    /// Platform constants to answer from instead; none are set, so nothing reads it.
+    [[maybe_unused]] IAdConstants* _constants = nullptr;
 };
 
 /// The interstitial providers that the rotation knew.

@@ -13,7 +13,7 @@ namespace gorath {
 namespace {
 
 struct CoroutineHost {
-    Ref<Component> behavior;
+    Ref<Component> _coroutineBehavior;
 };
 
 int ReadPart(const std::string& part, int fallback, const char* error) {
@@ -35,12 +35,12 @@ int ReadPart(const std::string& part, int fallback, const char* error) {
     void VideoAdProvider::Remove##Name##Handler(Connection handler) { \
         list.Disconnect(handler);                                     \
     }
-GORATH_HANDLER_PAIR(VideoAvailable, onVideoAvailable)
-GORATH_HANDLER_PAIR(VideoUnavailable, onVideoUnavailable)
-GORATH_HANDLER_PAIR(TakeoverBegan, onTakeoverBegan)
-GORATH_HANDLER_PAIR(TakeoverEnded, onTakeoverEnded)
-GORATH_HANDLER_PAIR(VideoWatched, onVideoWatched)
-GORATH_HANDLER_PAIR(CachingTimedOut, onCachingTimedOut)
+GORATH_HANDLER_PAIR(VideoAvailable, _onVideoAvailable)
+GORATH_HANDLER_PAIR(VideoUnavailable, _onVideoUnavailable)
+GORATH_HANDLER_PAIR(TakeoverBegan, _onTakeoverBegan)
+GORATH_HANDLER_PAIR(TakeoverEnded, _onTakeoverEnded)
+GORATH_HANDLER_PAIR(VideoWatched, _onVideoWatched)
+GORATH_HANDLER_PAIR(CachingTimedOut, _onCachingTimedOut)
 #undef GORATH_HANDLER_PAIR
 
 void VideoAdProvider::SetVideoProviderData(const std::string& priorityString, int defaultPriority,
@@ -55,7 +55,7 @@ void VideoAdProvider::SetVideoProviderData(const std::string& priorityString, in
 }
 
 Ref<Component> VideoAdProvider::coroutineBehavior() {
-    Ref<Component>& behavior = World::Get<CoroutineHost>().behavior;
+    Ref<Component>& behavior = World::Get<CoroutineHost>()._coroutineBehavior;
     if (!behavior) {
         const Ref<GameObject> holder = GameObject::Create("VideoAdProviderCoroutineBehavior");
         holder->KeepAcrossLoads();

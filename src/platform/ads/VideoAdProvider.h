@@ -71,12 +71,12 @@ protected:
         if (handler) handler(values...);
     }
 
-    Event<VideoAdProvider&> onVideoAvailable;
-    Event<VideoAdProvider&> onVideoUnavailable;
-    Event<VideoAdProvider&> onTakeoverBegan;
-    Event<VideoAdProvider&> onTakeoverEnded;
-    Event<VideoAdProvider&> onVideoWatched;
-    Event<VideoAdProvider&> onCachingTimedOut;
+    Event<VideoAdProvider&> _onVideoAvailable;
+    Event<VideoAdProvider&> _onVideoUnavailable;
+    Event<VideoAdProvider&> _onTakeoverBegan;
+    Event<VideoAdProvider&> _onTakeoverEnded;
+    Event<VideoAdProvider&> _onVideoWatched;
+    Event<VideoAdProvider&> _onCachingTimedOut;
 };
 
 /// A provider's id with its place in the rotation.

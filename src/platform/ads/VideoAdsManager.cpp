@@ -11,6 +11,7 @@
 #include "platform/ads/AdEvents.h"
 #include "platform/ads/VideoAdProvider.h"
 #include "platform/ads/VideoAdsListeners.h"
+#include "platform/consent/ConsentManager.h"
 #include "platform/country/Utils.h"
 #include "platform/device/DeviceUtility.h"
 
@@ -51,7 +52,7 @@ void VideoAdsManager::Create() {
 
     AdMediationSdk& sdk = AdMediationSdk::instance();
     if (Globals::DEBUG) sdk.SetDebugLogging(true);
-    const bool consent = SaveGame::LocalSettings().behavioralAdsAllowed;
+    const bool consent = ConsentManager::behavioralAdsAllowed();
     sdk.SetConsent(consent, consent ? "1YNN" : "1YYN");
     sdk.Start(Globals::AdMediationAppId);
     currentState = State::Initialized;
@@ -61,6 +62,8 @@ void VideoAdsManager::Create() {
     interstitialAdListener = std::make_unique<InterstitialAdListener>(*this);
     sdk.SetInterstitialListener(interstitialAdListener.get());
 
+    // The locale helper writes the region in lower case; the tier lists hold it in upper case, as
+    // the platform's region service reports it.
     const std::string region =
         Str::ToUpper(Utils::GetContryCodeFromLocale(DeviceUtility::GetLocale()));
     tier = TierOfRegion(region);

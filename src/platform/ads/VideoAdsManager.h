@@ -75,6 +75,7 @@ public:
     /// one of this run says nothing new, and is left out.
     static void LogOnce(const std::string& msg);
 
+    using OnVideoCacherDelegate = Action<>;
     /// Raised when a rewarded video has become ready.
     Event<> OnVideoCached;
     /// The receiver of the outcome of the rewarded video being shown. One at a time; the caller
@@ -115,16 +116,16 @@ public:
     TaskHandle FakeOnProviderVideoWatched();
 
     Connection AddOnVideoStateChangedHandler(Action<> handler) {
-        return onVideoStateChanged.Connect(std::move(handler));
+        return _onVideoStateChangedHandler.Connect(std::move(handler));
     }
     void RemoveOnVideoStateChangedHandler(Connection handler) {
-        onVideoStateChanged.Disconnect(handler);
+        _onVideoStateChangedHandler.Disconnect(handler);
     }
     Connection AddOnVideoProviderChangedHandler(Action<> handler) {
-        return onVideoProviderChanged.Connect(std::move(handler));
+        return _onVideoProviderChangedHandler.Connect(std::move(handler));
     }
     void RemoveOnVideoProviderChangedHandler(Connection handler) {
-        onVideoProviderChanged.Disconnect(handler);
+        _onVideoProviderChangedHandler.Disconnect(handler);
     }
 
     Event<VideoAdProvider&> OnTakeoverBegan;
@@ -150,12 +151,12 @@ private:
     std::shared_ptr<VideoAdProvider> lastShownProvider;
     std::vector<std::shared_ptr<VideoAdProvider>> currentListOfProviders;
     int currentProviderIndex = -1;
-    std::shared_ptr<VideoAdProvider> videoNetworkProvider;
-    std::shared_ptr<VideoAdProvider> analyticsVideoProvider;
-    std::shared_ptr<VideoAdProvider> inmobiVideoAdsProvider;
-    bool isVideoPlaying = false;
-    Event<> onVideoStateChanged;
-    Event<> onVideoProviderChanged;
+    std::shared_ptr<VideoAdProvider> _videoNetworkProvider;
+    std::shared_ptr<VideoAdProvider> _analyticsVideoProvider;
+    std::shared_ptr<VideoAdProvider> _inmobiVideoAdsProvider;
+    bool _isVideoPlaying = false;
+    Event<> _onVideoStateChangedHandler;
+    Event<> _onVideoProviderChangedHandler;
 };
 
 GORATH_ENUM(VideoAdsManager::RewardType, None, DoubleUp, Chest);

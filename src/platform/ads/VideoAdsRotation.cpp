@@ -65,9 +65,9 @@ std::shared_ptr<VideoAdProvider> VideoAdsManager::GetNextProvider() {
 }
 
 std::string VideoAdsManager::GetProviderId(const VideoAdProvider* provider) const {
-    if (provider && provider == videoNetworkProvider.get()) return PROVIDER_VIDEO_NETWORK;
-    if (provider && provider == analyticsVideoProvider.get()) return PROVIDER_ANALYTICS_VIDEO;
-    if (provider && provider == inmobiVideoAdsProvider.get()) return PROVIDER_INMOBIVIDEOADS;
+    if (provider && provider == _videoNetworkProvider.get()) return PROVIDER_VIDEO_NETWORK;
+    if (provider && provider == _analyticsVideoProvider.get()) return PROVIDER_ANALYTICS_VIDEO;
+    if (provider && provider == _inmobiVideoAdsProvider.get()) return PROVIDER_INMOBIVIDEOADS;
     LogError("VideoAdsManager GetProviderId() ERROR: Unknown provider");
     return {};
 }
@@ -121,7 +121,7 @@ void VideoAdsManager::OnProviderTakeoverEnded(VideoAdProvider& provider) {
     AdEvents::LowerBlocker();
     Log("VideoAdsManager.RestoreSound()");
     AdEvents::RestoreSound();
-    isVideoPlaying = false;
+    _isVideoPlaying = false;
     StartCachingVideo();
 }
 
@@ -138,7 +138,7 @@ TaskHandle VideoAdsManager::FakeOnProviderVideoWatched() {
 
 void VideoAdsManager::VideoWatched() {
     Log("VideoWatched");
-    isVideoPlaying = false;
+    _isVideoPlaying = false;
     AdEvents::LowerBlocker();
 }
 

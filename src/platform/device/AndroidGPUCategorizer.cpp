@@ -12,7 +12,7 @@ namespace gorath::AndroidGPUCategorizer {
 namespace {
 
 struct Rating {
-    int score = 0;
+    int _gpuScore = 0;
     GPUCategory category = GPUCategory::Unknown;
 };
 
@@ -36,7 +36,7 @@ void SetGpuCategory(GPUCategory category) {
 
 std::string gpuInfo() {
     return Format("{0} Category: {1} Score: {2}", ChipName(), EnumName(gpuCategory()),
-                  World::Get<Rating>().score);
+                  World::Get<Rating>()._gpuScore);
 }
 
 Scores LoadGPUScores() {
@@ -59,9 +59,9 @@ GPUCategory GetCategory(const Scores& gpuToScore, CategoryThresholds thresholds,
     for (const auto& [key, score] : gpuToScore) {
         if (key.size() <= longest || !Str::Contains(name, key)) continue;
         longest = key.size();
-        World::Get<Rating>().score = score;
+        World::Get<Rating>()._gpuScore = score;
     }
-    if (longest > 0) return GetCategoryFromScore(World::Get<Rating>().score, thresholds);
+    if (longest > 0) return GetCategoryFromScore(World::Get<Rating>()._gpuScore, thresholds);
     SafeInvoke(unknownGPUHandler, ChipName());
     return GPUCategory::Unknown;
 }

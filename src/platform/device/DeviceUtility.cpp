@@ -20,6 +20,7 @@ Ref<Bridge>& Current() {
 Ref<Bridge> CreateBridge() {
     switch (Platform::current()) {
         case RuntimePlatform::Android: return DeviceUtilityAndroid::CreatePlugin();
+        // A Linux desktop runs the game as the other desktops do, so it answers from the host too.
         case RuntimePlatform::Linux:
         case RuntimePlatform::Windows:
         case RuntimePlatform::MacOS: return DeviceUtilitySimulated::CreatePlugin();
@@ -62,6 +63,7 @@ void Init() {
     bridge->SetDeviceUtilityDebugEnabled(false);
 }
 
+// True on Linux as well, since a Linux desktop has its bridge.
 bool IsSupportedOnPlatform() {
     return Platform::current() != RuntimePlatform::Other;
 }

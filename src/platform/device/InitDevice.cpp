@@ -8,7 +8,7 @@ namespace gorath {
 namespace {
 
 struct Rating {
-    bool isHighEnd = false;
+    bool _isHighEnd = false;
 };
 
 }  // namespace
@@ -22,11 +22,11 @@ void InitDevice::Describe(Fields<InitDevice>& fields) {
 GORATH_REGISTER(InitDevice);
 
 bool InitDevice::isHighEnd() {
-    return World::Get<Rating>().isHighEnd;
+    return World::Get<Rating>()._isHighEnd;
 }
 
 void InitDevice::Awake() {
-    World::Get<Rating>().isHighEnd = DeviceClassifier::Categorize(yearFlags) >= androidHighendYear;
+    World::Get<Rating>()._isHighEnd = DeviceClassifier::Categorize(yearFlags) >= androidHighendYear;
     Screen::SetTargetFrameRate(isHighEnd() ? 60 : 30);
 }
 

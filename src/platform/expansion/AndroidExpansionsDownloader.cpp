@@ -11,13 +11,15 @@
 namespace gorath::AndroidExpansionsDownloader {
 namespace {
 
+/// The Java class that tells where the shared storage is. Named on each use, so that the folder
+/// can be asked for before `Init` too.
 constexpr const char* environmentClass = "android.os.Environment";
 constexpr int noHistoryFlag = 0x10000;
 
 struct State {
-    int mainExpansionVersionCode = DONT_USE;
-    int patchExpansionVersionCode = DONT_USE;
-    std::string package;
+    int _mainExpansionVersionCode = DONT_USE;
+    int _patchExpansionVersionCode = DONT_USE;
+    std::string _package;
 };
 
 State& state() {
@@ -32,10 +34,9 @@ std::unique_ptr<IJavaObject> CurrentActivity() {
     return Java().GetStaticObject(ENGINE_PLAYER_CLASS, "currentActivity");
 }
 
-bool MustDownload(const std::optional<std::string>& folder, const char* kind, int versionCode) {
+bool MustDownload(const std::optional<std::string>& folder, const char* fileName, int versionCode) {
     if (!folder || versionCode <= 0) return false;
-    const std::string file =
-        Format("{0}/{1}.{2}.{3}.obb", *folder, kind, versionCode, state().package);
+    const std::string file = Format(fileName, *folder, versionCode, state()._package);
     return !std::filesystem::exists(file);
 }
 
@@ -43,20 +44,20 @@ bool MustDownload(const std::optional<std::string>& folder, const char* kind, in
 
 void Init(int mainExpansionVersionCode, int patchExpansionVersionCode) {
     State& current = state();
-    current.mainExpansionVersionCode = mainExpansionVersionCode;
-    current.patchExpansionVersionCode = patchExpansionVersionCode;
+    current._mainExpansionVersionCode = mainExpansionVersionCode;
+    current._patchExpansionVersionCode = patchExpansionVersionCode;
     if (!RunningOnAndroid()) return;
 
     const std::unique_ptr<IJavaObject> activity = CurrentActivity();
-    current.package = JavaCast<std::string>(activity->Call("getPackageName"));
+    current._package = JavaCast<std::string>(activity->Call("getPackageName"));
     if (mainExpansionVersionCode != AUTOMATIC_VERSION_CODE &&
         patchExpansionVersionCode != AUTOMATIC_VERSION_CODE) {
         return;
     }
     const auto info = activity->CallObject("getPackageManager")
-                          ->CallObject("getPackageInfo", {current.package, 0});
+                          ->CallObject("getPackageInfo", {current._package, 0});
     const int versionCode = JavaCast<int>(info->GetField("versionCode"));
-    for (int* code : {&current.mainExpansionVersionCode, &current.patchExpansionVersionCode}) {
+    for (int* code : {&current._mainExpansionVersionCode, &current._patchExpansionVersionCode}) {
         if (*code == AUTOMATIC_VERSION_CODE) *code = versionCode;
     }
 }
@@ -83,15 +84,17 @@ std::optional<std::string> GetExpansionFilePath() {
     }
     const auto directory = java.CallStatic(environmentClass, "getExternalStorageDirectory");
     const std::string path = JavaCast<std::string>(directory->Call("getPath"));
-    return Format("{0}/{1}/{2}", path, "Android/obb", state().package);
+    return Format("{0}/{1}/{2}", path, "Android/obb", state()._package);
 }
 
 bool MustDownloadMainOBB(const std::optional<std::string>& expansionFilePath) {
-    return MustDownload(expansionFilePath, "main", state().mainExpansionVersionCode);
+    return MustDownload(expansionFilePath, "{0}/main.{1}.{2}.obb",
+                        state()._mainExpansionVersionCode);
 }
 
 bool MustDownloadPatchOBB(const std::optional<std::string>& expansionFilePath) {
-    return MustDownload(expansionFilePath, "patch", state().patchExpansionVersionCode);
+    return MustDownload(expansionFilePath, "{0}/patch.{1}.{2}.obb",
+                        state()._patchExpansionVersionCode);
 }
 
 void Download() {

@@ -15,12 +15,12 @@ namespace {
 
 constexpr const char* logPrefix = "[FacebookFriendManager] ";
 
-/// What the web loader makes of an image that failed.
 /// Exactly the manager's own class of user, not a class derived from it.
 bool IsOwnUser(const IUser* user) {
     return user && typeid(*user) == typeid(FacebookFriendManagerUser);
 }
 
+/// What the web loader makes of an image that failed.
 bool IsFailedImage(const std::shared_ptr<Texture>& texture) {
     return !texture || (texture->width() == 8 && texture->height() == 8);
 }
@@ -31,6 +31,22 @@ std::optional<std::string> TextOf(const Json& record, std::string_view key) {
 }
 
 }  // namespace
+
+FacebookFriendManager::GraphUserList FacebookFriendManager::GraphUserList::Parse(
+    const std::string& rawText) {
+    GraphUserList reply;
+    const Json parsed = Json::Parse(rawText);
+    const Json* data = parsed.isObject() ? parsed.Find("data") : nullptr;
+    for (const Json& entry : data && data->isArray() ? data->AsArray() : Json::Array()) {
+        const std::optional<std::string> id = entry.isObject() ? TextOf(entry, "id") : std::nullopt;
+        if (!id) continue;
+        reply.data.push_back({.id = *id,
+                              .name = TextOf(entry, "name").value_or(""),
+                              .first_name = TextOf(entry, "first_name").value_or(""),
+                              .gender = TextOf(entry, "gender")});
+    }
+    return reply;
+}
 
 bool FacebookFriendManagerUser::operator==(const FacebookFriendManagerUser& other) const {
     if (this == &other) return true;
@@ -67,17 +83,17 @@ void FacebookFriendManager::Init() {
 }
 
 TaskHandle FacebookFriendManager::Refresh() {
-    if (isRefreshPending) return {};
+    if (_isRefreshPending) return {};
     return CoroutineUtil::StartCoroutine(RefreshCoroutine(Self(this)));
 }
 
 Task FacebookFriendManager::RefreshCoroutine(Self self) {
-    if (self->isRefreshing) {
-        if (self->isRefreshPending) co_return;
-        self->isRefreshPending = true;
-        while (self && self->isRefreshing) co_await NextFrame();
+    if (self->_isRefreshing) {
+        if (self->_isRefreshPending) co_return;
+        self->_isRefreshPending = true;
+        while (self && self->_isRefreshing) co_await NextFrame();
         if (!self) co_return;
-        self->isRefreshPending = false;
+        self->_isRefreshPending = false;
     }
     self->SetState(FriendManagerState::Refreshing, std::nullopt);
     while (self && self->session->isLoggingIn()) co_await NextFrame();
@@ -88,7 +104,7 @@ Task FacebookFriendManager::RefreshCoroutine(Self self) {
         self->SetState(FriendManagerState::NotConnected, std::nullopt);
         co_return;
     }
-    self->isRefreshing = true;
+    self->_isRefreshing = true;
     self->UpdateLocalUser();
     self->session->GraphRequest(FRIENDS_QUERY, [self](const FacebookSession::GraphReply& reply) {
         if (self) self->OnFriendList(reply);
@@ -116,7 +132,7 @@ void FacebookFriendManager::UpdateLocalUser() {
 
 void FacebookFriendManager::OnFriendList(const FacebookSession::GraphReply& reply) {
     if (state() != FriendManagerState::Refreshing) return;
-    isRefreshing = false;
+    _isRefreshing = false;
     if (!reply.rawText) {
         std::optional<FriendManagerError> failure;
         if (reply.error)
@@ -127,16 +143,11 @@ void FacebookFriendManager::OnFriendList(const FacebookSession::GraphReply& repl
     Log("Friends: " + std::to_string(reply.rawText->size()) + " bytes");
     UserList list;
     try {
-        const Json parsed = Json::Parse(*reply.rawText);
-        const Json* data = parsed.isObject() ? parsed.Find("data") : nullptr;
-        for (const Json& entry : data && data->isArray() ? data->AsArray() : Json::Array()) {
-            const std::optional<std::string> id =
-                entry.isObject() ? TextOf(entry, "id") : std::nullopt;
-            if (!id) continue;
-            auto user = std::make_shared<User>(*id);
-            user->fullName = TextOf(entry, "name").value_or("");
-            user->userName = TextOf(entry, "first_name").value_or(user->fullName);
-            user->userGender = ParseGender(TextOf(entry, "gender"));
+        for (const GraphUser& entry : GraphUserList::Parse(*reply.rawText).data) {
+            auto user = std::make_shared<User>(entry.id);
+            user->fullName = entry.name;
+            user->userName = entry.first_name.empty() ? entry.name : entry.first_name;
+            user->userGender = ParseGender(entry.gender);
             // The network lists only the friends who play.
             user->hasInstalled = true;
             list.push_back(std::move(user));
@@ -149,7 +160,9 @@ void FacebookFriendManager::OnFriendList(const FacebookSession::GraphReply& repl
     if (fetchPortraitsAutomatically) RefreshPortraits(std::nullopt);
 }
 
-void FacebookFriendManager::OnFacebookAccessTokenChanged(bool didChangeUserId) {
+void FacebookFriendManager::OnFacebookAccessTokenChanged(bool didChangeUserId,
+                                                         const std::string& /*oldToken*/,
+                                                         const std::string& /*newToken*/) {
     if (!refreshAutomatically || !didChangeUserId) return;
     baseFriendsList.reset();
     Refresh();
@@ -232,7 +245,7 @@ Task FacebookFriendManager::RefreshPortraitsCoroutine(Self self, std::optional<U
 }
 
 Task FacebookFriendManager::DownloadFriendPortraitsCoroutine(Self self, UserList users) {
-    const int generation = ++self->downloadFriendPortraitsContext;
+    const int generation = ++self->_downloadFriendPortraitsContext;
     self->SetDownloadingPortraits(true);
     UserList selected;
     for (const auto& user : users) {
@@ -248,10 +261,10 @@ Task FacebookFriendManager::DownloadFriendPortraitsCoroutine(Self self, UserList
         });
         if (!self) co_return;
         while (self && self->downloadingPaused() &&
-               self->downloadFriendPortraitsContext == generation) {
+               self->_downloadFriendPortraitsContext == generation) {
             co_await NextFrame();
         }
-        if (!self || self->downloadFriendPortraitsContext != generation) co_return;
+        if (!self || self->_downloadFriendPortraitsContext != generation) co_return;
     }
     self->SetDownloadingPortraits(false);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "platform/friends/BaseFriendManager.h"
@@ -49,6 +50,21 @@ public:
     static constexpr float DEFAULT_REFRESH_TIMEOUT = 10;
     static constexpr const char* FRIENDS_QUERY = "me/friends?fields=id,name,first_name,gender";
 
+    /// One friend of the friend-list reply.
+    struct GraphUser {
+        std::string id;
+        std::string name;
+        std::string first_name;
+        std::optional<std::string> gender;
+    };
+    /// The friend-list reply: its "data" array. Entries without an id are left out.
+    struct GraphUserList {
+        std::vector<GraphUser> data;
+
+        /// Raises `JsonError` on a reply that is no JSON.
+        static GraphUserList Parse(const std::string& rawText);
+    };
+
     explicit FacebookFriendManager(std::shared_ptr<FacebookSession> session);
     ~FacebookFriendManager() override;
 
@@ -71,7 +87,9 @@ public:
     void Dispose() override;
 
     void UpdateLocalUser();
-    void OnFacebookAccessTokenChanged(bool didChangeUserId);
+    /// The tokens are not looked at: only whether the account changed.
+    void OnFacebookAccessTokenChanged(bool didChangeUserId, const std::string& oldToken = {},
+                                      const std::string& newToken = {});
     void OnFacebookProfileChanged() { UpdateLocalUser(); }
     void Clear();
     static Gender ParseGender(const std::optional<std::string>& text);
@@ -83,6 +101,8 @@ public:
     /// Where portraits come from: "/{id}/picture?width=..&height=.." is appended.
     std::string graphHost = "https://graph.social.invalid";
     float refreshTimeout = DEFAULT_REFRESH_TIMEOUT;
+    /// The login asks for the permissions of the build configuration; these are the same.
+    const std::vector<std::string> requiredPermissions{"public_profile", "user_friends"};
 
 private:
     using Self = Ref<FacebookFriendManager>;
@@ -100,9 +120,9 @@ private:
     std::shared_ptr<FacebookSession> session;
     bool initialized = false;
     Event<IFriendManager&, const FriendManagerUserChangedEventArgs&> userChangedEvent;
-    int downloadFriendPortraitsContext = 0;
-    bool isRefreshing = false;
-    bool isRefreshPending = false;
+    int _downloadFriendPortraitsContext = 0;
+    bool _isRefreshing = false;
+    bool _isRefreshPending = false;
 };
 
 }  // namespace gorath

@@ -22,7 +22,8 @@ IJavaBridge& Java() {
     return *java;
 }
 
-/// Waits for the plugin's answer, or gives up after the time-out with what it has.
+/// Waits for the plugin's answer, or gives up after the time-out with what it has: a plugin that
+/// never answers would otherwise keep the notifications busy, and the settings with them.
 Task AwaitAnswer(std::shared_ptr<AndroidNotifications::Pending> pending, float timeout,
                  Action<const std::string&> finish) {
     for (float waited = 0; pending->isWorking && waited < timeout;
@@ -45,63 +46,64 @@ std::unique_ptr<AndroidNotifications> AndroidNotifications::Create(bool receiveN
 }
 
 AndroidNotifications::~AndroidNotifications() {
-    if (messageHelper) {
-        messageHelper->notificationReceived.Clear();
-        messageHelper->registerForRemoteNotificationsCompleted.Clear();
-        messageHelper->unregisterForRemoteNotificationsCompleted.Clear();
-        Destroy(messageHelper->gameObject().get());
+    if (_messageHelper) {
+        _messageHelper->notificationReceived.Clear();
+        _messageHelper->registerForRemoteNotificationsCompleted.Clear();
+        _messageHelper->unregisterForRemoteNotificationsCompleted.Clear();
+        Destroy(_messageHelper->gameObject().get());
     }
-    if (notificationsJavaObject) notificationsJavaObject->Call("dispose");
+    if (_notificationsJavaObject) _notificationsJavaObject->Call("dispose");
 }
 
 void AndroidNotifications::Init(bool receiveNotifications) {
-    if (notificationsJavaObject) return;
-    if (!messageHelper) {
-        messageHelper = PluginUtil::CreateBridgeObject<NotificationsMessageHelper>("", true);
-        messageHelper->registerForRemoteNotificationsCompleted.Connect(
+    if (_notificationsJavaObject) return;
+    if (!_messageHelper) {
+        _messageHelper = PluginUtil::CreateBridgeObject<NotificationsMessageHelper>("", true);
+        _messageHelper->registerForRemoteNotificationsCompleted.Connect(
             [this](const std::string& id) { OnRegisterForRemoteNotificationsCompleted(id); });
-        messageHelper->unregisterForRemoteNotificationsCompleted.Connect(
+        _messageHelper->unregisterForRemoteNotificationsCompleted.Connect(
             [this](const std::string& success) {
                 OnUnregisterForRemoteNotificationsCompleted(success);
             });
         if (receiveNotifications) {
-            messageHelper->notificationReceived.Connect(
+            _messageHelper->notificationReceived.Connect(
                 [this](const std::string& payload) { OnNotificationReceived(payload); });
         }
     }
     std::unique_ptr<IJavaObject> plugin = Java().New(PLUGIN_CLASS);
     const JavaValue isReady =
-        plugin->Call("init", {messageHelper->gameObject()->name(), receiveNotifications});
-    notificationsJavaObject = std::move(plugin);
+        plugin->Call("init", {_messageHelper->gameObject()->name(), receiveNotifications});
+    _notificationsJavaObject = std::move(plugin);
     if (!JavaCast<bool>(isReady)) {
         throw PluginException("Current activity is not a HostPluginActivity (java)");
     }
 }
 
 const INotification& AndroidNotifications::operator[](int index) const {
-    return *notifications.at(static_cast<std::size_t>(index));
+    return *_notifications.at(static_cast<std::size_t>(index));
 }
 
 bool AndroidNotifications::isErrorUserRecoverable() const {
-    return JavaCast<bool>(notificationsJavaObject->Call("isErrorUserRecoverable"));
+    return JavaCast<bool>(_notificationsJavaObject->Call("isErrorUserRecoverable"));
 }
 
 void AndroidNotifications::HandleUserRecoverableError() {
-    notificationsJavaObject->Call("handleUserRecoverableError");
+    _notificationsJavaObject->Call("handleUserRecoverableError");
 }
 
 std::string AndroidNotifications::Ask(std::string_view method) const {
-    return JavaCast<std::string>(notificationsJavaObject->Call(method));
+    return JavaCast<std::string>(_notificationsJavaObject->Call(method));
 }
 
 TaskHandle AndroidNotifications::Start(const char* method, std::shared_ptr<Pending>& slot,
                                        Action<const std::string&> finish) {
-    if (registering || unregistering) {
+    if (_onRegisterForRemoteNotificationsCompleted ||
+        _onUnregisterForRemoteNotificationsCompleted) {
         throw std::logic_error("Registration process already running.");
     }
     slot = std::make_shared<Pending>();
     const std::shared_ptr<Pending> pending = slot;
-    if (!JavaCast<bool>(notificationsJavaObject->Call(method))) pending->isWorking = false;
+    if (!JavaCast<bool>(_notificationsJavaObject->Call(method))) pending->isWorking = false;
     return CoroutineUtil::StartCoroutine(
         AwaitAnswer(pending, REGISTRATION_TIMEOUT,
                     [&slot, finish = std::move(finish)](const std::string& answer) {
@@ -112,13 +114,14 @@ TaskHandle AndroidNotifications::Start(const char* method, std::shared_ptr<Pendi
 
 TaskHandle AndroidNotifications::RegisterForRemoteNotifications(
     RegisterForRemoteNotificationsCompletedHandler onComplete) {
-    return Start("registerForRemoteNotifications", registering, std::move(onComplete));
+    return Start("registerForRemoteNotifications", _onRegisterForRemoteNotificationsCompleted,
+                 std::move(onComplete));
 }
 
 TaskHandle AndroidNotifications::UnregisterForRemoteNotifications(
     UnregisterForRemoteNotificationsCompletedHandler onComplete) {
     // No answer, or a time-out, leaves it failed.
-    return Start("unregisterForRemoteNotifications", unregistering,
+    return Start("unregisterForRemoteNotifications", _onUnregisterForRemoteNotificationsCompleted,
                  [onComplete](const std::string& answer) {
                      if (onComplete) onComplete(!answer.empty() && answer != "0");
                  });
@@ -126,19 +129,23 @@ TaskHandle AndroidNotifications::UnregisterForRemoteNotifications(
 
 void AndroidNotifications::OnRegisterForRemoteNotificationsCompleted(
     const std::string& registrationId) {
-    if (!registering || !registering->isWorking) return LogUnexpected("register");
-    registering->answer = registrationId;
-    registering->isWorking = false;
+    if (!_onRegisterForRemoteNotificationsCompleted ||
+        !_onRegisterForRemoteNotificationsCompleted->isWorking)
+        return LogUnexpected("register");
+    _onRegisterForRemoteNotificationsCompleted->answer = registrationId;
+    _onRegisterForRemoteNotificationsCompleted->isWorking = false;
 }
 
 void AndroidNotifications::OnUnregisterForRemoteNotificationsCompleted(const std::string& success) {
-    if (!unregistering || !unregistering->isWorking) return LogUnexpected("unregister");
-    unregistering->answer = success.empty() ? "1" : success;
-    unregistering->isWorking = false;
+    if (!_onUnregisterForRemoteNotificationsCompleted ||
+        !_onUnregisterForRemoteNotificationsCompleted->isWorking)
+        return LogUnexpected("unregister");
+    _onUnregisterForRemoteNotificationsCompleted->answer = success.empty() ? "1" : success;
+    _onUnregisterForRemoteNotificationsCompleted->isWorking = false;
 }
 
 void AndroidNotifications::OnNotificationReceived(const std::string& payload) {
-    notifications.push_back(std::make_unique<AndroidNotification>(payload));
+    _notifications.push_back(std::make_unique<AndroidNotification>(payload));
     notificationReceived();
 }
 
@@ -149,11 +156,11 @@ std::int64_t AndroidNotifications::ToJavaTime(DateTime localTime) {
 }
 
 IJavaObject& AndroidNotifications::localNotificationManager() {
-    if (!localNotifications) {
-        localNotifications = Java().CallStatic(LOCAL_NOTIFICATIONS_CLASS, "GetInstance");
-        if (!localNotifications) throw PluginException("No local notifications manager");
+    if (!_localNotificationManager) {
+        _localNotificationManager = Java().CallStatic(LOCAL_NOTIFICATIONS_CLASS, "GetInstance");
+        if (!_localNotificationManager) throw PluginException("No local notifications manager");
     }
-    return *localNotifications;
+    return *_localNotificationManager;
 }
 
 void AndroidNotifications::ScheduleLocalNotification(DateTime date, const std::string& title,

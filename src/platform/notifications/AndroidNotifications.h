@@ -33,7 +33,7 @@ public:
 
     void Init(bool receiveNotifications);
 
-    int count() const override { return static_cast<int>(notifications.size()); }
+    int count() const override { return static_cast<int>(_notifications.size()); }
     const INotification& operator[](int index) const override;
 
     std::string registrationId() const override { return Ask("getRegistrationId"); }
@@ -47,7 +47,7 @@ public:
     TaskHandle UnregisterForRemoteNotifications(
         UnregisterForRemoteNotificationsCompletedHandler onComplete) override;
     void HandleUserRecoverableError() override;
-    void ClearNotifications() override { notifications.clear(); }
+    void ClearNotifications() override { _notifications.clear(); }
 
     void ScheduleLocalNotification(DateTime date, const std::string& title,
                                    const std::string& message, int notificationID,
@@ -74,12 +74,12 @@ private:
     std::string Ask(std::string_view method) const;
     IJavaObject& localNotificationManager();
 
-    std::vector<std::unique_ptr<AndroidNotification>> notifications;
-    std::shared_ptr<Pending> registering;
-    std::shared_ptr<Pending> unregistering;
-    Ref<NotificationsMessageHelper> messageHelper;
-    std::unique_ptr<IJavaObject> notificationsJavaObject;
-    std::unique_ptr<IJavaObject> localNotifications;
+    std::vector<std::unique_ptr<AndroidNotification>> _notifications;
+    std::shared_ptr<Pending> _onRegisterForRemoteNotificationsCompleted;
+    std::shared_ptr<Pending> _onUnregisterForRemoteNotificationsCompleted;
+    Ref<NotificationsMessageHelper> _messageHelper;
+    std::unique_ptr<IJavaObject> _notificationsJavaObject;
+    std::unique_ptr<IJavaObject> _localNotificationManager;
 };
 
 }  // namespace gorath

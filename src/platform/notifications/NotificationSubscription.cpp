@@ -18,10 +18,10 @@ constexpr NotificationTypes allTypes =
     NotificationTypes::Announcements | NotificationTypes::Personal;
 
 struct State {
-    bool subscribeRequestInProcess = false;
+    bool _subscribeRequestInProcess = false;
     int minimumResendInterval = 86400;
     float timeout = 30;
-    std::shared_ptr<INotificationSubscriptionServer> server;
+    std::shared_ptr<INotificationSubscriptionServer> _server;
 };
 
 State& state() {
@@ -70,7 +70,7 @@ bool ShouldUpdateSubscriptionInBackend() {
 }
 
 void RefuseDuringCommit(const char* message) {
-    if (state().subscribeRequestInProcess) throw std::logic_error(message);
+    if (state()._subscribeRequestInProcess) throw std::logic_error(message);
 }
 
 /// The answer to one request, shared with its handler, which may come after a time-out.
@@ -80,9 +80,11 @@ struct Exchange {
     std::optional<std::string> failure;
 };
 
-/// Sends one request and waits for its answer, or for the time-out, which counts as a failure.
+/// Sends one request and waits for its answer, or for the time-out, which counts as a failure:
+/// an endpoint that never answers would otherwise keep the commit in process for the rest of the
+/// run, and the settings busy with it.
 Task Send(std::string token, NotificationTypes types, std::shared_ptr<Exchange> exchange) {
-    const TaskHandle request = state().server->SetSubscription(
+    const TaskHandle request = state()._server->SetSubscription(
         token, types, [exchange](bool success, const std::optional<std::string>& message) {
             if (exchange->isAbandoned) return;
             exchange->isAnswered = true;
@@ -104,7 +106,7 @@ Task Send(std::string token, NotificationTypes types, std::shared_ptr<Exchange> 
 
 Task CommitRoutine() {
     State& current = state();
-    current.subscribeRequestInProcess = true;
+    current._subscribeRequestInProcess = true;
 
     const std::string token = Stored(CURRENT_TOKEN_KEY);
     std::string unsubscribeToken = Stored(UNSUBSCRIBE_TOKEN_KEY);
@@ -135,7 +137,7 @@ Task CommitRoutine() {
             SaveAll();
         }
     }
-    current.subscribeRequestInProcess = false;
+    current._subscribeRequestInProcess = false;
 }
 
 Task ChangeAndCommit(NotificationTypes types, std::string registrationId) {
@@ -148,7 +150,7 @@ Task ChangeAndCommit(NotificationTypes types, std::string registrationId) {
 }  // namespace
 
 void Init(std::shared_ptr<INotificationSubscriptionServer> notificationSubscriptionServer) {
-    state().server = std::move(notificationSubscriptionServer);
+    state()._server = std::move(notificationSubscriptionServer);
 }
 
 int minimumResendInterval() {
@@ -168,7 +170,7 @@ void SetTimeout(float seconds) {
 }
 
 bool commitInProcess() {
-    return state().subscribeRequestInProcess;
+    return state()._subscribeRequestInProcess;
 }
 
 NotificationTypes subscription() {
@@ -215,7 +217,7 @@ bool needsCommit() {
 }
 
 TaskHandle Commit() {
-    if (!state().server) throw std::logic_error("NotificationSubscription not initialized");
+    if (!state()._server) throw std::logic_error("NotificationSubscription not initialized");
     if (commitInProcess()) {
         Log::Error("[NotificationSubscription] Commit already in process");
         return {};

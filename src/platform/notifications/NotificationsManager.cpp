@@ -49,7 +49,7 @@ TaskHandle NotificationsManager::DummyNotificationSubscriptionServer::SetSubscri
 }
 
 void NotificationsManager::Init(const std::shared_ptr<IServerAdapter>& adapter) {
-    if (initCalled) return;
+    if (_initCalled) return;
     std::shared_ptr<INotificationSubscriptionServer> endpoint;
     try {
         endpoint = adapter->GetNotificationSubscriptionServer();
@@ -58,8 +58,8 @@ void NotificationsManager::Init(const std::shared_ptr<IServerAdapter>& adapter) 
         Log::Warning(std::string("No notification endpoint yet: ") + error.what());
         return;
     }
-    initCalled = true;
-    serverAdapter = adapter;
+    _initCalled = true;
+    _serverAdapter = adapter;
     NotificationSubscription::Init(std::move(endpoint));
     NotificationSubscription::SetMinimumResendInterval(MIN_RESEND_INTERVAL);
     if (NotificationsEnabled()) {
@@ -74,7 +74,7 @@ bool NotificationsManager::NotificationsEnabled() {
 }
 
 void NotificationsManager::SetNotificationsEnabled(bool enabled) {
-    if (!initCalled || IsCommitting() || enabled == NotificationsEnabled()) {
+    if (!_initCalled || IsCommitting() || enabled == NotificationsEnabled()) {
         return OnNotificationEnabledStateChanged(NotificationsEnabled());
     }
     const Ref<NotificationsManager> self(this);
@@ -96,7 +96,7 @@ void NotificationsManager::SettleChoice(bool enabled) {
 }
 
 bool NotificationsManager::IsCommitting() const {
-    return isWorkingOnRegistration || NotificationSubscription::commitInProcess();
+    return _isWorkingOnRegistration || NotificationSubscription::commitInProcess();
 }
 
 bool NotificationsManager::IsRegistered() {
@@ -125,6 +125,7 @@ void NotificationsManager::ClearLocalNotifications() {
 
 void NotificationsManager::RegisterForRemoteNotifications(Action<bool> done) {
     if (!Notifications::instance()) {
+        // A plugin that cannot be set up leaves notifications off instead of ending the game.
         try {
             Notifications::Init(true).notificationReceived.Connect(
                 this, &NotificationsManager::OnNotificationReceived);
@@ -136,19 +137,20 @@ void NotificationsManager::RegisterForRemoteNotifications(Action<bool> done) {
     if (!plugin) return done(false);
     if (!plugin->registrationId().empty()) return done(true);
 
-    isWorkingOnRegistration = true;
+    _isWorkingOnRegistration = true;
     ReportWorkingState();
+    // A refused registration must still end the working state, or the settings stay busy.
     try {
         plugin->RegisterForRemoteNotifications(
             [self = Ref(this), done](const std::string& registrationId) {
                 if (!self) return;
-                self->isWorkingOnRegistration = false;
+                self->_isWorkingOnRegistration = false;
                 self->ReportWorkingState();
                 done(!registrationId.empty());
             });
     } catch (const std::exception& error) {
         Log::Warning(std::string("Notifications registration refused: ") + error.what());
-        isWorkingOnRegistration = false;
+        _isWorkingOnRegistration = false;
         ReportWorkingState();
         done(false);
     }
@@ -196,7 +198,7 @@ void NotificationsManager::OnNotificationReceived() {
     INotifications* plugin = Notifications::instance();
     if (!plugin) return;
     for (const INotification* notification : plugin->received()) {
-        received.push_back(notification->alert().value_or(""));
+        _notifications.push_back(notification->alert().value_or(""));
     }
     plugin->ClearNotifications();
 }

@@ -48,7 +48,7 @@ public:
     /// Empty without a plugin.
     static std::string RegistrationId();
     /// The alerts of the push notifications received, oldest first.
-    const std::vector<std::string>& notifications() const { return received; }
+    const std::vector<std::string>& notifications() const { return _notifications; }
 
     /// Only once the device has a push id and the player wants notifications. `time` is local.
     static void ScheduleLocalNotification(DateTime time, const std::string& title,
@@ -69,10 +69,10 @@ private:
     void SettleChoice(bool enabled);
     void OnNotificationReceived();
 
-    bool isWorkingOnRegistration = false;
-    bool initCalled = false;
-    std::vector<std::string> received;
-    std::shared_ptr<IServerAdapter> serverAdapter;
+    bool _isWorkingOnRegistration = false;
+    bool _initCalled = false;
+    std::vector<std::string> _notifications;
+    std::shared_ptr<IServerAdapter> _serverAdapter;
 };
 
 }  // namespace gorath

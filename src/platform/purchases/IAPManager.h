@@ -27,7 +27,8 @@ class SaveGame;
 /// The unfinished purchases are kept on the device as an `UnfinishedPurchaseTable`, written whole
 /// whenever one is added or finished, and read back when the manager is built or its provider set
 /// up. A purchase is finished, and the store told so, only once the service has credited it or has
-/// refused it for good; until then each resolution tries it again.
+/// refused it for good; until then each resolution tries it again. Kept in memory alone, a purchase
+/// that the player has paid for would be lost when the game closes before the credit succeeds.
 class IAPManager final : public IInAppManager, public Tracked {
 public:
     using Completion = PlayerCallback;
@@ -90,7 +91,8 @@ public:
     ShopProducts Products;
 
 private:
-    /// Refuses for good, so that the purchase is finished without being credited.
+    /// Refuses for good, so that the purchase is finished without being credited: kept, it would
+    /// turn every later purchase into a resolution that can never succeed.
     static bool IsRefusal(const DownloadResult& result);
 
     void ClearPurchaseHandlers();

@@ -70,7 +70,7 @@ void IAPManager::PurchaseRequestCallback(const std::string& productId,
         AddUnfinishedPurchase(productId, "", transactionId, transactionIdBase64);
     if (result != PurchaseResult::Completed) FinishPurchase(purchase);
     // A report of another product is not the answer to the request under way; a paid one stays
-    // unfinished, to be credited as itself.
+    // unfinished, to be credited as itself rather than as the product that was asked for.
     if (!OnPurchaseAction || productId != requestedProductId) return;
     const PurchaseDelegate action = OnPurchaseAction;
     ClearPurchaseHandlers();
@@ -95,7 +95,8 @@ void IAPManager::PayoutPurchase(gorath::Purchase purchase, Completion purchaseCo
         purchase = AddUnfinishedPurchase(purchase.ProductId, product->Token(),
                                          purchase.transactionIdentifier, purchase.receipt);
     }
-    // Whatever the shop lists now, only the service can tell whether the purchase is good.
+    // Whatever the shop lists now, only the service can tell whether the purchase is good: one that
+    // is paid for is not dropped because its product is missing from today's list.
     const auto credited = [self = Ref(this), purchase, product, purchaseCompleted](
                               const DownloadResult& result,
                               const std::shared_ptr<LocalPlayer>& player) {

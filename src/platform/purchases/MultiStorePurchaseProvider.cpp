@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "foundation/SafeInvoke.h"
-#include "foundation/storage/SaveGame.h"
+#include "platform/consent/ConsentManager.h"
 #include "platform/sdk/EventSdk.h"
 #include "platform/sdk/TargetedOffersSdk.h"
 
@@ -14,7 +14,7 @@ namespace {
 using namespace StoreService;
 
 bool TargetedOffersAllowed() {
-    return SaveGame::LocalSettings().targetedOffersAllowed;
+    return ConsentManager::targetedOffersAllowed();
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void MultiStorePurchaseProvider::RequestProductInfo(const std::vector<std::strin
     service().Initialize(store, std::move(configuration));
     if (!TargetedOffersAllowed()) return;
     TargetedOffersSdk& offers = TargetedOffersSdk::instance();
-    offers.Initialize(offers.StoreName(), !SaveGame::LocalSettings().crossPromotionAllowed);
+    offers.Initialize(offers.StoreName(), !ConsentManager::idfaOrCrossPromotionAllowed());
 }
 
 bool MultiStorePurchaseProvider::StartPurchase(const std::string& productId) {
@@ -82,7 +82,8 @@ PurchaseProcessingResult MultiStorePurchaseProvider::Store::ProcessPurchase(
     }
     SafeInvoke(purchaseDelegate, product.id, product.transactionID, product.receipt, std::string(),
                PurchaseResult::Completed);
-    // Completed only when the manager finishes it, after the service has credited it.
+    // Completed only when the manager finishes it, after the service has credited it: completed at
+    // once, a purchase whose credit fails would be consumed at the store and paid for in vain.
     return PurchaseProcessingResult::Pending;
 }
 

@@ -187,7 +187,7 @@ void AndroidPurchaseProvider::HandlePurchaseEnded(const std::string& message,
         return FinishPurchase(productId, transactionId);
     }
     SafeInvoke(_purchaseDelegate, productId, transactionId, receipt, cookie,
-               ToPurchaseResult(internalResult));
+               PurchaseResultExtension::ToPurchaseResult(internalResult));
 }
 
 void AndroidPurchaseProvider::HandlePurchaseFailed(const std::string& message) {

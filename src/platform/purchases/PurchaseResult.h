@@ -27,15 +27,17 @@ enum class IsIAPConsumableValue { Consumable, NotConsumable, IAPUnknown };
 
 enum class IAPPluginInitializationState { NotInitialized, Initializing, InitializedSuccessfully };
 
-/// What has no counterpart counts as a failure.
-constexpr PurchaseResult ToPurchaseResult(InternalPurchaseResult result) {
-    switch (result) {
-        case InternalPurchaseResult::Completed: return PurchaseResult::Completed;
-        case InternalPurchaseResult::Canceled: return PurchaseResult::Canceled;
-        case InternalPurchaseResult::AlreadyOwned: return PurchaseResult::AlreadyOwned;
-        case InternalPurchaseResult::ItemUnavailable: return PurchaseResult::ItemUnavailable;
-        default: return PurchaseResult::Failed;
+struct PurchaseResultExtension {
+    /// What has no counterpart counts as a failure.
+    static constexpr PurchaseResult ToPurchaseResult(InternalPurchaseResult result) {
+        switch (result) {
+            case InternalPurchaseResult::Completed: return PurchaseResult::Completed;
+            case InternalPurchaseResult::Canceled: return PurchaseResult::Canceled;
+            case InternalPurchaseResult::AlreadyOwned: return PurchaseResult::AlreadyOwned;
+            case InternalPurchaseResult::ItemUnavailable: return PurchaseResult::ItemUnavailable;
+            default: return PurchaseResult::Failed;
+        }
     }
-}
+};
 
 }  // namespace gorath

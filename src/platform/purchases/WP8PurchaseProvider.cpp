@@ -32,7 +32,12 @@ GORATH_REGISTER(WP8PurchaseProvider);
 
 void WP8PurchaseProvider::Init(IInAppManager& inAppManager) {
     _inAppManager = &inAppManager;
-    _delegates = InAppDelegates::BoundTo(inAppManager);
+    const InAppDelegates bound = InAppDelegates::BoundTo(inAppManager);
+    _purchaseDelegate = bound.purchase;
+    _itemRestoredDelegate = bound.itemRestored;
+    _itemRefundedDelegate = bound.itemRefunded;
+    _productRequestDelegate = bound.productRequest;
+    _restorePurchaseFinishedDelegate = bound.restorePurchaseFinished;
     if (!_callbackGameObject) {
         _callbackGameObject = GameObject::Create(CALLBACK_RECEIVER_NAME);
         _callbackGameObject->KeepAcrossLoads();
@@ -95,7 +100,7 @@ void WP8PurchaseProvider::RestoreLicenses() {
     const Ref<WP8PurchaseProvider> self = this;
     InappPurchaseManagerWP8::Instance().RestoreProductLicenses([self](bool success) {
         if (!self) return;
-        SafeInvoke(self->_delegates.restorePurchaseFinished,
+        SafeInvoke(self->_restorePurchaseFinishedDelegate,
                    success ? RestoreFinishedResult::Completed : RestoreFinishedResult::Failed);
     });
 }
@@ -104,11 +109,11 @@ void WP8PurchaseProvider::HandlePurchaseEnded(const PurchasableProduct& product,
                                               InternalPurchaseResult internalResult) {
     const std::string& id = product.ProductId();
     if (internalResult == InternalPurchaseResult::Refunded)
-        return SafeInvoke(_delegates.itemRefunded, id, std::string(), std::string());
+        return SafeInvoke(_itemRefundedDelegate, id, std::string(), std::string());
     if (internalResult == InternalPurchaseResult::Restored)
-        return SafeInvoke(_delegates.itemRestored, id, std::string(), std::string());
-    const PurchaseResult result = ToPurchaseResult(internalResult);
-    SafeInvoke(_delegates.purchase, id, std::string(), std::string(), std::string(), result);
+        return SafeInvoke(_itemRestoredDelegate, id, std::string(), std::string());
+    const PurchaseResult result = PurchaseResultExtension::ToPurchaseResult(internalResult);
+    SafeInvoke(_purchaseDelegate, id, std::string(), std::string(), std::string(), result);
     if (result == PurchaseResult::Completed && _inAppManager &&
         _inAppManager->IsProductConsumable(id) == IsIAPConsumableValue::Consumable) {
         InappPurchaseManagerWP8::Instance().ReportProductFulfillment(product);
@@ -152,11 +157,11 @@ void WP8PurchaseProvider::callback_onWP8QuerySuccessful(
                          .description = product.Description(),
                          .localizedPriceWithCurrency = product.FormattedPrice()});
     }
-    SafeInvoke(_delegates.productRequest, true, infos);
+    SafeInvoke(_productRequestDelegate, true, infos);
 }
 
 void WP8PurchaseProvider::callback_onWP8QueryFailed(const std::string&) {
-    SafeInvoke(_delegates.productRequest, false, std::vector<ProductRequestResultInfo>());
+    SafeInvoke(_productRequestDelegate, false, std::vector<ProductRequestResultInfo>());
 }
 
 }  // namespace gorath

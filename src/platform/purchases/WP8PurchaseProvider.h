@@ -43,7 +43,11 @@ private:
     void Unsubscribe();
 
     IInAppManager* _inAppManager = nullptr;
-    InAppDelegates _delegates;
+    PurchaseDelegate _purchaseDelegate;
+    ItemRestoredDelegate _itemRestoredDelegate;
+    ItemRefundedDelegate _itemRefundedDelegate;
+    ProductInfoRequestDelegate _productRequestDelegate;
+    RestorePurchaseFinishedDelegate _restorePurchaseFinishedDelegate;
     Ref<GameObject> _callbackGameObject;
     /// What to leave each of the plugin's events with.
     std::vector<Action<>> subscriptions;

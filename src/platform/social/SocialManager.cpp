@@ -95,7 +95,7 @@ void SocialManager::ManageFacebookSession(Action<bool> callback) {
     currentCallback = std::move(callback);
     if (Sdk().isInitialized()) return FBAfterInit();
     // Answered now so that the caller need not wait for the SDK; once it has started, the session
-    // is still handled, but without a second answer.
+    // is still handled, but without a second answer, which would run the caller's flow again.
     isWaitingForInit = true;
     SafeInvoke(std::exchange(currentCallback, nullptr), true);
 }

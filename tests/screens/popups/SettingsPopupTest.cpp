@@ -12,9 +12,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/storage/SaveGame.h"
+#include "platform/FakeJava.h"
 #include "platform/consent/ConsentPopup.h"
 #include "platform/device/DeviceUtility.h"
-#include "platform/notifications/DummyNotifications.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "platform/sdk/JavaBridge.h"
 #include "platform/sdk/Platform.h"
@@ -153,23 +153,28 @@ TEST_F(SettingsPopupTest, MusicAndSoundActAtOnceAndReachTheDiskWhenThePopupClose
 
 TEST_F(SettingsPopupTest, TheNotificationSwitchShowsWhatTheManagerSettledOn) {
     SaveGame::LocalSettings().notificationsEnabled = false;
+    const auto java = std::make_shared<FakeJava>();
+    java->answers["init"] = true;
     const struct {
         bool setUp;
-        bool refused;
+        RuntimePlatform platform;
+        const char* registrationId;
         bool on;
     } cases[] = {
         // Before the manager is set up nothing can change.
-        {false, false, false},
-        // This device refuses to register.
-        {true, true, false},
-        // It registers, and the offline service takes the subscription.
-        {true, false, true},
+        {false, RuntimePlatform::Linux, "", false},
+        // The device's plugin refuses to register.
+        {true, RuntimePlatform::Android, "", false},
+        // It has an id, and the offline service takes the subscription.
+        {true, RuntimePlatform::Android, "id-1", true},
     };
     bool connected = false;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.setUp << c.refused);
+        SCOPED_TRACE(testing::Message() << c.setUp << " " << c.registrationId);
         if (c.setUp && !std::exchange(connected, true)) ConnectOfflineService();
-        DummyNotifications::script().refusesRegistration = c.refused;
+        Platform::Set(c.platform, c.platform == RuntimePlatform::Android ? java : nullptr);
+        java->answers["getRegistrationId"] = std::string(c.registrationId);
+        java->answers["registerForRemoteNotifications"] = false;
         Open();
         const Ref<ToggleSliderModule> notifications = Switch("Notifications");
         EXPECT_FALSE(notifications->IsOn());
@@ -192,6 +197,20 @@ TEST_F(SettingsPopupTest, TheNotificationSwitchShowsWhatTheManagerSettledOn) {
     EXPECT_FALSE(Switch("Notifications")->IsOn());
     EXPECT_FALSE(NotificationsManager::NotificationsEnabled());
     EXPECT_FALSE(NotificationsManager::IsSubscribed());
+    Close();
+}
+
+TEST_F(SettingsPopupTest, WithoutAPushServiceTheNotificationSwitchGoesBackOff) {
+    SaveGame::LocalSettings().notificationsEnabled = false;
+    ConnectOfflineService();
+    Open();
+    const Ref<ToggleSliderModule> notifications = Switch("Notifications");
+    Tap("Notifications/Switch");
+    Settle();
+    StepSeconds(1);
+    EXPECT_FALSE(notifications->IsOn());
+    EXPECT_FALSE(NotificationsManager::NotificationsEnabled());
+    EXPECT_FALSE(popup->transform()->FindDescendant("Busy")->gameObject()->activeSelf());
     Close();
 }
 
