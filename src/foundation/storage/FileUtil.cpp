@@ -155,6 +155,12 @@ void ReadFully(std::istream& stream, std::span<std::uint8_t> buffer) {
     }
 }
 
+void ReadFully(std::istream& stream, std::span<std::uint8_t> buffer, std::size_t offset,
+               std::size_t count) {
+    if (offset > buffer.size() || count > buffer.size() - offset) throw std::out_of_range("count");
+    ReadFully(stream, buffer.subspan(offset, count));
+}
+
 Bytes ReadAllBytes(const Path& filename) {
     std::error_code missing;
     const std::uintmax_t size = fs::file_size(filename, missing);

@@ -64,8 +64,18 @@ int GetSlotForPath(const Path& path);
 /// With `fixTimestamps`, copies dated in the future are moved into the past, in their order.
 int GetMostRecentSlot(const Path& path, bool fixTimestamps);
 
+/// Null stands for a missing array: two missing ones are equal, and a missing one equals no other.
+template <class T>
+bool ArraysAreEqual(const std::vector<T>* a, const std::vector<T>* b) {
+    if (!a || !b) return a == b;
+    return *a == *b;
+}
+
 // Plain files, without the hash. All throw `IOError`.
 void ReadFully(std::istream& stream, std::span<std::uint8_t> buffer);
+/// Fills `count` bytes of `buffer` from `offset` on.
+void ReadFully(std::istream& stream, std::span<std::uint8_t> buffer, std::size_t offset,
+               std::size_t count);
 Bytes ReadAllBytes(const Path& filename);
 void WriteAllBytes(const Path& filename, ByteView bytes);
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <sstream>
 
 #include "base/FormatError.h"
 #include "base/Log.h"
@@ -166,6 +167,28 @@ TEST_F(FileUtilTest, TheAlternatePathServesWhenTheFirstFails) {
     Save(lost, AsBytes("kept"), "", {.alternatePath = path});
     EXPECT_EQ(AsText(Load(lost, "", path)), "kept");
     EXPECT_EQ(AsText(Load(lost, "", path, true)), "kept");
+}
+
+TEST(FileUtilArrays, MissingArraysEqualOnlyEachOther) {
+    const std::vector<int> ab{1, 2}, ab2{1, 2}, ac{1, 3}, a{1};
+    const struct {
+        const std::vector<int>* left;
+        const std::vector<int>* right;
+        bool isEqual;
+    } cases[] = {{nullptr, nullptr, true}, {&ab, nullptr, false}, {nullptr, &ab, false},
+                 {&ab, &a, false},         {&ab, &ac, false},     {&ab, &ab2, true}};
+    for (const auto& [left, right, isEqual] : cases) {
+        EXPECT_EQ(ArraysAreEqual(left, right), isEqual) << left << " " << right;
+    }
+}
+
+TEST(FileUtilStreams, ReadFullyFillsTheRangeOrReportsTheEnd) {
+    std::istringstream stream("abcd");
+    Bytes buffer(5, '.');
+    ReadFully(stream, buffer, 1, 3);
+    EXPECT_EQ(AsText(buffer), ".abc.");
+    EXPECT_THROW(ReadFully(stream, buffer, 0, 2), IOError) << "one byte is left";
+    EXPECT_THROW(ReadFully(stream, buffer, 4, 2), std::out_of_range);
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ void Digestion::Seize() {
 
     owner->OnRemove.Connect(this, &Digestion::OnOwnerRemoved);
     owner->OnSetPlayer.Connect(this, &Digestion::ForceStopDigesting);
-    owner->OnLaneChange.Connect(this, &Digestion::ForceStopDigesting);
+    // Only a meal under way listens to the eater's lane. Before it there is nothing to give back,
+    // and a reset would only burrow the eater and hand it the manners kept from an earlier meal.
+    owner->OnLaneChange.Connect(this, &Digestion::OnUnitChangedLane);
 }
 
 bool Digestion::IsApproaching() const {
@@ -143,6 +145,11 @@ void Digestion::ForceStopDigesting() {
     watchTask.Stop();
     ResetOwner();
     ResetTarget();
+}
+
+// Ending the meal lets go of every event of the eater, this one among them.
+void Digestion::OnUnitChangedLane() {
+    ForceStopDigesting();
 }
 
 // The eater's tasks end as it returns to its pool.

@@ -45,6 +45,7 @@ private:
     float GetBiteInterval() const;
 
     void ForceStopDigesting();
+    void OnUnitChangedLane();
     void OnOwnerRemoved();
     void ResetOwner();
     void ResetTarget() const;

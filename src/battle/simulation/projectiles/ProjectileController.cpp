@@ -40,6 +40,8 @@ void ProjectileController::Init(UnitController& shooter, UnitController& victim)
     target = &victim;
     senderActivationCount = shooter.activationCount;
     targetActivationCount = victim.activationCount;
+    // Taken at once, since the pooled projectile would otherwise still carry the damage of its
+    // last flight should the sender fall before the first step.
     cachedDamage = Math::ToInt(shooter.GetStat(DestructibleStatType::Damage));
 
     transform()->SetPosition(GetAimPoint(shooter));
@@ -75,6 +77,9 @@ bool ProjectileController::ManualUpdate() {
     return true;
 }
 
+// A unit that went back to its pool may already have come out again as another unit, whose
+// object the reference still finds active: the count of its activations tells the two apart, so
+// that a shot never hurts, or is credited to, a unit that was not in play when it was fired.
 void ProjectileController::ForgetLostUnits() {
     if (sender && (!sender->isActive() || sender->activationCount != senderActivationCount)) {
         sender = nullptr;

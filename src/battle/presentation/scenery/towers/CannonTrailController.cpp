@@ -23,14 +23,15 @@ void CannonTrailController::Describe(Fields<CannonTrailController>& fields) {
 }
 
 void CannonTrailController::Activate(const CannonController& owner) {
-    StartTask(CoShow(rends.at(owner.laneID()), owner.cannonOwner->isLocalPlayer()));
+    StartTask(CoShow(owner.laneID(), owner.cannonOwner->isLocalPlayer()));
 }
 
 void CannonTrailController::Test(int id) {
-    StartTask(CoShow(rends.at(id), false));
+    StartTask(CoShow(id, false));
 }
 
-Task CannonTrailController::CoShow(Ref<Renderer> trail, bool isLocal) {
+Task CannonTrailController::CoShow(int id, bool isLocal) {
+    const Ref<Renderer> trail = rends.at(id);
     trail->transform()->SetLocalScale({isLocal ? -1.0f : 1.0f, 1, 1});
     const std::shared_ptr<Material> material = trail->material();
     trail->SetEnabled(true);
@@ -39,7 +40,11 @@ Task CannonTrailController::CoShow(Ref<Renderer> trail, bool isLocal) {
         material->SetMainTextureOffset({0, uvScroll.Evaluate(t)});
         co_await NextFrame();
     }
-    trail->SetEnabled(false);
+    OnDone(id);
+}
+
+void CannonTrailController::OnDone(int id) {
+    rends.at(id)->SetEnabled(false);
 }
 
 void CannonTrailController::ToggleAll(bool on) {

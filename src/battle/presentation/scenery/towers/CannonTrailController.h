@@ -19,10 +19,12 @@ public:
     /// Shows a trail as for the remote side.
     void Test(int id);
     void ToggleAll(bool on);
+    /// Hides the trail of lane `id`.
+    void OnDone(int id);
 
 private:
     void Start() override { ToggleAll(false); }
-    Task CoShow(Ref<Renderer> trail, bool isLocal);
+    Task CoShow(int id, bool isLocal);
 
     /// By lane.
     std::vector<Ref<Renderer>> rends;

@@ -43,12 +43,20 @@ Task OverchargeImpactFX::CoStrike() {
 }
 
 void OverchargeImpactFX::Show() {
-    const Ref<LaneController> lane = LaneManager::instance()->GetLane(laneID);
     const bool isLocal = owner->isLocalPlayer();
-    const float scale = lane->GetLogicalScaleFactor();
-    transform()->SetLocalScale({isLocal ? -scale : scale, scale, scale});
+    ScaleToLane();
+    if (isLocal) {
+        const Vector3 scale = transform()->localScale();
+        transform()->SetLocalScale({-scale.x, scale.y, scale.z});
+    }
+    const Ref<LaneController> lane = LaneManager::instance()->GetLane(laneID);
     transform()->SetPosition(lane->GetVillageEntrancePosition(!isLocal) + Vector3::up * 3.5f);
     Toggle(true);
+}
+
+void OverchargeImpactFX::ScaleToLane() {
+    const float scale = LaneManager::instance()->GetLane(laneID)->GetLogicalScaleFactor();
+    transform()->SetLocalScale(Vector3::one * scale);
 }
 
 void OverchargeImpactFX::Hide() {

@@ -17,6 +17,8 @@ public:
 
     void Init(int lane, PlayerController& attacker);
     void ResetPoolable() override;
+    /// Sizes the strike to its lane.
+    void ScaleToLane();
 
 private:
     void Awake() override;
