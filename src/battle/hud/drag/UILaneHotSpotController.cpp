@@ -13,6 +13,7 @@
 #include "battle/match/session/GameSceneController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -30,6 +31,8 @@ void UILaneHotSpotController::Describe(Fields<UILaneHotSpotController>& fields) 
     fields.Base<Component>();
     fields.Add("laneID", &UILaneHotSpotController::laneID);
     fields.Add("target", &UILaneHotSpotController::target);
+    fields.Add("color", &UILaneHotSpotController::color);
+    fields.Add("image", &UILaneHotSpotController::image);
     fields.Add("alphaCurve", &UILaneHotSpotController::alphaCurve);
 }
 GORATH_REGISTER(UILaneHotSpotController);

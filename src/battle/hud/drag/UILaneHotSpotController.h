@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Color.h"
 #include "base/math/Curve.h"
 #include "base/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -8,6 +9,7 @@
 namespace gorath {
 
 class Camera;
+class Image;
 class Renderer;
 class Transform;
 
@@ -28,6 +30,9 @@ public:
     int laneID = 0;
     /// The light on the lane, in the battle scene.
     Ref<Renderer> target;
+    /// Authored with the zone; nothing reads them.
+    Color color;
+    Ref<Image> image;
 
 private:
     void Start() override;

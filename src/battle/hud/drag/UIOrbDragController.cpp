@@ -44,7 +44,7 @@ void UIOrbDragController::OnPointerDown(const PointerEvent&) {
 }
 
 void UIOrbDragController::OnPointerClick(const PointerEvent& event) {
-    if (CanDragOrb() && !isDragging) Click(event);
+    if (CanDragOrb() && !_isDragStarted) Click(event);
 }
 
 void UIOrbDragController::OnBeginDrag(const PointerEvent& event) {
@@ -57,7 +57,7 @@ void UIOrbDragController::OnBeginDrag(const PointerEvent& event) {
 }
 
 void UIOrbDragController::OnDrag(const PointerEvent& event) {
-    if (!isDragging) return;
+    if (!_isDragStarted) return;
     if (const auto point =
             ScreenPointToWorldOnPlane(*transform(), event.position, event.pressCamera)) {
         transform()->SetPosition(*point + abovePointer);
@@ -69,7 +69,7 @@ void UIOrbDragController::OnDrag(const PointerEvent& event) {
 }
 
 void UIOrbDragController::OnEndDrag(const PointerEvent& event) {
-    if (!isDragging) return;
+    if (!_isDragStarted) return;
     FindLaneUnder(event.position);
     EndDrag(event);
     SetDragging(false);
@@ -79,8 +79,8 @@ void UIOrbDragController::OnEndDrag(const PointerEvent& event) {
 }
 
 void UIOrbDragController::SetDragging(bool value) {
-    if (value == isDragging) return;
-    isDragging = value;
+    if (value == _isDragStarted) return;
+    _isDragStarted = value;
     // A card in the air passes over its neighbours.
     if (const Ref<Canvas> layer = GetComponent<Canvas>()) layer->overrideSorting = value;
 }

@@ -17,7 +17,7 @@ class UIOrbDragController : public Component, public PressHandler, public DragHa
 public:
     bool CanDragOrb() const;
     void SetIsDraggable(bool value) { isDraggable = value; }
-    bool isDragStarted() const { return isDragging; }
+    bool isDragStarted() const { return _isDragStarted; }
     /// Lights or unlights the lane under the card, or all lanes. Does nothing off the lanes.
     void SetActivateLaneEffect(bool activateLaneEffect, bool allLanes,
                                PlayerTargetType playerTargetType, bool isCannonSpell);
@@ -47,7 +47,7 @@ private:
     void FindLaneUnder(Vector2 screenPoint);
     Task UnlightLanesNextFrame();
 
-    bool isDragging = false;
+    bool _isDragStarted = false;
     Ref<GameSceneController> gsc;
 };
 

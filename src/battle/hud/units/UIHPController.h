@@ -17,6 +17,9 @@ public:
     void ToggleArmorSprite(bool on);
     void SetColor(Color color);
     void SetPosition(Vector3 position, bool isTween);
+    /// The dot has no bounce nor shake: both are kept for the overlays that call them.
+    void BounchEffect(float /*delay*/, Color /*color*/) {}
+    void ShakeEffect() {}
     /// Lets the dot drop and fade.
     void RemoveEffect(float delay);
 

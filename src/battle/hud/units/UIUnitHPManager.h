@@ -20,6 +20,8 @@ public:
     void SetHP(int hp, int max, bool isLocal, bool isActive);
     /// Removes every dot without a burst.
     void Clear();
+    /// The same as `Clear`.
+    void Init() { Clear(); }
 
     std::vector<Ref<UIHPDotController>> dotsList;
 

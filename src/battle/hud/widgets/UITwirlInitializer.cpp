@@ -50,6 +50,7 @@ void UITwirlInitializer::GiveSpeed(MeshUIComponent& swirl) const {
     std::vector<Vertex> vertices(mesh->vertices().begin(), mesh->vertices().end());
     for (Vertex& vertex : vertices) vertex.uv1 = {speed, 0};
     mesh->SetVertices(std::move(vertices));
+    mesh->name = "RuntimeMesh";
     swirl.PrepareForRefresh();
     swirl.SetSourceMesh(mesh);
 }

@@ -24,19 +24,23 @@ void LaneImpactFXController::Start() {
     // Off in the first frame rather than a little later: nothing here needs a frame to settle, and
     // a wait would show all four blasts for that moment.
     for (Animator* blast : {smallAnim, normalAnim, largeAnim, specialAnim})
-        SwitchAnimator(blast, false);
+        ToggleAnimator(blast, false);
 }
 
 void LaneImpactFXController::Activate(UnitController* requester) {
     const Ref<Animator> blast = ChooseAnimator(requester);
     if (!blast) return;
     // Off first, so that a blast on the heels of another throws its particles anew.
-    SwitchAnimator(blast, false);
-    SwitchAnimator(blast, true);
+    ToggleAnimator(blast, false);
+    ToggleAnimator(blast, true);
     blast->Play("medium");
     // The earlier blast's switch-off would cut this one short.
     CancelCalls(blast->name());
-    CallLater(blast->name(), animDuration, [blast] { SwitchAnimator(blast, false); });
+    CallLater(blast->name(), animDuration, [blast] { ToggleAnimator(blast, false); });
+}
+
+void LaneImpactFXController::ToggleAnimator(Animator* target, bool on) {
+    SwitchAnimator(target, on);
 }
 
 Ref<Animator> LaneImpactFXController::ChooseAnimator(const UnitController* requester) const {

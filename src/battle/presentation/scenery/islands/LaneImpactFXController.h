@@ -17,6 +17,8 @@ public:
 
 private:
     void Start() override;
+    /// Null is ignored.
+    static void ToggleAnimator(Animator* target, bool on);
 
     /// Null for a damage that has no blast.
     Ref<Animator> ChooseAnimator(const UnitController* requester) const;
