@@ -4,6 +4,8 @@
 
 #include "app/GameManager.h"
 #include "base/reflect/Fields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/sound/GorathAudioManager.h"
@@ -11,17 +13,29 @@
 #include "screens/popups/OverviewContainer.h"
 #include "screens/popups/OverviewLevelUpContainer.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/framework/buttons/AbstractUIButtonStateHandler.h"
 #include "ui/framework/buttons/UITabGroup.h"
 
 namespace gorath {
 
+namespace {
+
+Ref<Button> TabButton(const Component& handler) {
+    return handler.gameObject()->GetComponent<Button>();
+}
+
+void SetTabLabel(const Component& handler, const char* key) {
+    handler.transform()->FindDescendant("Label")->gameObject()->GetComponent<Label>()->text =
+        Strings::Get(key);
+}
+
+}  // namespace
+
 void ProfilePopup::Describe(Fields<ProfilePopup>& fields) {
     fields.Base<FrontScreenPopup>();
     fields.Add("_notificationBadgeUpgrades", &ProfilePopup::_notificationBadgeUpgrades);
-    fields.Add("_btnUpgradesTab", &ProfilePopup::_btnUpgradesTab);
-    fields.Add("_lblUpgradesTab", &ProfilePopup::_lblUpgradesTab);
-    fields.Add("_btnLevelUpTab", &ProfilePopup::_btnLevelUpTab);
-    fields.Add("_lblLevelUpTab", &ProfilePopup::_lblLevelUpTab);
+    fields.Add("_btnStateHandlerUpgrades", &ProfilePopup::_btnStateHandlerUpgrades);
+    fields.Add("_btnStateHandlerLevelUp", &ProfilePopup::_btnStateHandlerLevelUp);
     fields.Add("_upgradesContainer", &ProfilePopup::_upgradesContainer);
     fields.Add("_levelUpRewardsContainer", &ProfilePopup::_levelUpRewardsContainer);
     fields.Add("_levelUpView", &ProfilePopup::_levelUpView);
@@ -38,6 +52,8 @@ void ProfilePopup::Init() {
     FrontScreenPopup::Init();
     _upgradesContainer->Init();
     _levelUpView->Init();
+    _btnUpgradesTab = TabButton(*_btnStateHandlerUpgrades);
+    _btnLevelUpTab = TabButton(*_btnStateHandlerLevelUp);
     _uiTabGroup = std::make_unique<UITabGroup>(std::vector<UITabGroup::TabViewData>{
         {_btnUpgradesTab, [this](bool on) { _upgradesContainer->Show(on); }},
         {_btnLevelUpTab,
@@ -49,8 +65,8 @@ void ProfilePopup::Init() {
          }},
     });
     _uiTabGroup->OnButtonPressed.Connect(this, [this](Button* sender) { ButtonClicked(sender); });
-    _lblUpgradesTab->text = Strings::Get("PROFILE_POPUP_UPGRADES_TAB");
-    _lblLevelUpTab->text = Strings::Get("PROFILE_POPUP_LEVEL_UP_REWARDS_TAB");
+    SetTabLabel(*_btnStateHandlerUpgrades, "PROFILE_POPUP_UPGRADES_TAB");
+    SetTabLabel(*_btnStateHandlerLevelUp, "PROFILE_POPUP_LEVEL_UP_REWARDS_TAB");
     _upgradesContainer->gameObject()->SetActive(true);
     _levelUpRewardsContainer->SetActive(true);
 }

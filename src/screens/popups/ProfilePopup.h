@@ -6,6 +6,7 @@
 
 namespace gorath {
 
+class AbstractUIButtonStateHandler;
 class Button;
 class Label;
 class OverviewContainer;
@@ -31,11 +32,9 @@ public:
 
 private:
     Ref<GameObject> _notificationBadgeUpgrades;
-    /// The two tabs' buttons and captions.
-    Ref<Button> _btnUpgradesTab;
-    Ref<Label> _lblUpgradesTab;
-    Ref<Button> _btnLevelUpTab;
-    Ref<Label> _lblLevelUpTab;
+    /// The two tabs: each stands beside its button, and carries its caption.
+    Ref<AbstractUIButtonStateHandler> _btnStateHandlerUpgrades;
+    Ref<AbstractUIButtonStateHandler> _btnStateHandlerLevelUp;
     Ref<OverviewContainer> _upgradesContainer;
     Ref<GameObject> _levelUpRewardsContainer;
     Ref<OverviewLevelUpContainer> _levelUpView;
@@ -43,6 +42,9 @@ private:
     Ref<Label> _lockedOverlayTitle;
     Ref<Label> _lockedOverlayText;
     std::unique_ptr<UITabGroup> _uiTabGroup;
+    /// The tabs' own buttons, found beside their state handlers.
+    Ref<Button> _btnUpgradesTab;
+    Ref<Button> _btnLevelUpTab;
 };
 
 }  // namespace gorath

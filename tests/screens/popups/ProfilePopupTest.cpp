@@ -105,6 +105,9 @@ TEST_F(ProfilePopupTest, BeforeTheEndOfTheTutorialALockCoversEachTab) {
     profile().Model->TutorialCompleted = false;
     Open();
     StepSeconds(1);
+    // Each tab's caption is written through the tab's own state handler.
+    EXPECT_EQ(Text("Tabs/Upgrades/Label"), Strings::Get("PROFILE_POPUP_UPGRADES_TAB"));
+    EXPECT_EQ(Text("Tabs/LevelUp/Label"), Strings::Get("PROFILE_POPUP_LEVEL_UP_REWARDS_TAB"));
     EXPECT_TRUE(IsShown("Upgrades locked"));
     EXPECT_FALSE(IsShown("Great!"));
 
