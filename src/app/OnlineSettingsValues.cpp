@@ -9,66 +9,77 @@
 
 namespace gorath {
 
-OnlineSettingsValues::Settings::Settings() {
-    const BuildSettings& build = BuildSettings::current();
-    serverURL = build.gameService.production;
-    massPushNotificationsUrl = build.pushNotifications;
-    itemManagerUrl = build.itemManager;
-    statisticsUrl = build.statistics;
-    vexloAuthUrl = build.login;
+std::string OnlineSettingsValues::SERVER_URL_DEFAULT() {
+    return BuildSettings::current().gameService.production;
+}
+
+std::string OnlineSettingsValues::MASS_PUSH_NOTIFICATIONS_URL_DEFAULT() {
+    return BuildSettings::current().pushNotifications;
+}
+
+std::string OnlineSettingsValues::ITEMMANAGER_URL_DEFAULT() {
+    return BuildSettings::current().itemManager;
+}
+
+std::string OnlineSettingsValues::STATISTICS_URL_DEFAULT() {
+    return BuildSettings::current().statistics;
+}
+
+std::string OnlineSettingsValues::VEXLO_AUTH_URL_DEFAULT() {
+    return BuildSettings::current().login;
 }
 
 void OnlineSettingsValues::Settings::Describe(Fields<Settings>& fields) {
-    fields.Add("interstitials_delay_seconds", &Settings::intestitialDelaySeconds);
-    fields.Add("number_of_fails_for_interstitial", &Settings::interstitialNumberOfFails);
-    fields.Add("interstitials_limit_per_hour", &Settings::interstitialLimitPerHour);
-    fields.Add("interstitials_limit_per_day", &Settings::interstitialLimitPerDay);
-    fields.Add("interstitial_providers_list_version", &Settings::interstitialProvidersListVersion);
-    fields.Add("interstitial_provider_lock_on_time_limit",
+    fields.Add(INTERSTITIALS_DELAY_SECONDS, &Settings::intestitialDelaySeconds);
+    fields.Add(NUMBER_OF_FAILS_FOR_INTERSTITIAL, &Settings::interstitialNumberOfFails);
+    fields.Add(INTERSTITIALS_LIMIT_PER_HOUR, &Settings::interstitialLimitPerHour);
+    fields.Add(INTERSTITIALS_LIMIT_PER_DAY, &Settings::interstitialLimitPerDay);
+    fields.Add(INTERSTITIAL_PROVIDERS_LIST_VERSION, &Settings::interstitialProvidersListVersion);
+    fields.Add(INTERSTITIAL_PROVIDER_LOCK_ON_TIME_LIMIT,
                &Settings::interstitialProviderLockTimeLimit);
-    fields.Add("interstitial_inmobi_priority", &Settings::interstitialInmobiPriority);
-    fields.Add("interstitial_inmobi_weight", &Settings::interstitialInmobiWeight);
-    fields.Add("videoads_providerlist", &Settings::videoProvidersList);
-    fields.Add("inmobi_video_priority", &Settings::videoInmobiPriority);
-    fields.Add("analytics_video_priority", &Settings::videoAnalyticsPriority);
-    fields.Add("network_video_priority", &Settings::videoNetworkPriority);
-    fields.Add("server_url", &Settings::serverURL);
-    fields.Add("mass_push_notifications_url", &Settings::massPushNotificationsUrl);
-    fields.Add("itemmanager_url", &Settings::itemManagerUrl);
-    fields.Add("statistics_url", &Settings::statisticsUrl);
-    fields.Add("vexlo_auth_url", &Settings::vexloAuthUrl);
-    fields.Add("privacy_url", &Settings::privacyURL);
-    fields.Add("support_url", &Settings::supportURL);
-    fields.Add("update_app_url_ios", &Settings::updateAppUrlIos);
-    fields.Add("rate_app_url_ios", &Settings::rateAppUrlIos);
-    fields.Add("update_app_url_android", &Settings::updateAppUrlAndroid);
-    fields.Add("rate_app_url_android", &Settings::rateAppUrlAndroid);
-    fields.Add("morvendel_facebook_page", &Settings::morvendelFacebookPage);
-    fields.Add("cdn_base_url", &Settings::cdnBaseUrl);
-    fields.Add("cdn_cinematic_url", &Settings::cdnCinematicUrl);
-    fields.Add("time_out_delay", &Settings::timeOutDelay);
-    fields.Add("iap_manager_time_until_next_refresh", &Settings::iapManagerTimeUntilNextRefresh);
-    fields.Add("time_out_asset_bundle_manager", &Settings::timeOutAssetBundleManager);
-    fields.Add("statistics_maximum_send_time", &Settings::statisticsMaximumSendTime);
-    fields.Add("statistics_request_time_window", &Settings::statisticsRequestTimeWindow);
-    fields.Add("game_over_double_up", &Settings::gameOverDoubleUp);
-    fields.Add("number_of_matches_to_display_fb_login", &Settings::numberOfMatchesToDisplayFBLogin);
-    fields.Add("number_of_matches_to_display_fb_like", &Settings::numberOfMatchesToDisplayFBLike);
-    fields.Add("number_of_matches_to_display_rate_app", &Settings::numberOfMatchesToDisplayRateApp);
-    fields.Add("win_streak_to_display_rate_app", &Settings::winStreakToDisplayRateApp);
-    fields.Add("number_of_matches_to_display_gorath_unlock",
+    fields.Add(INTERSTITIAL_INMOBI_PRIORITY, &Settings::interstitialInmobiPriority);
+    fields.Add(INTERSTITIAL_INMOBI_WEIGHT, &Settings::interstitialInmobiWeight);
+    fields.Add(VIDEOADS_PROVIDERLIST, &Settings::videoProvidersList);
+    fields.Add(INMOBI_VIDEO_PRIORITY, &Settings::videoInmobiPriority);
+    fields.Add(ANALYTICS_VIDEO_PRIORITY, &Settings::videoAnalyticsPriority);
+    fields.Add(NETWORK_VIDEO_PRIORITY, &Settings::videoNetworkPriority);
+    fields.Add(SERVER_URL, &Settings::serverURL);
+    fields.Add(PRIVACY_URL, &Settings::privacyURL);
+    fields.Add(SUPPORT_URL, &Settings::supportURL);
+    fields.Add(TIME_OUT_DELAY, &Settings::timeOutDelay);
+    fields.Add(UPDATE_APP_URL_IOS, &Settings::updateAppUrlIos);
+    fields.Add(RATE_APP_URL_IOS, &Settings::rateAppUrlIos);
+    fields.Add(UPDATE_APP_URL_ANDROID, &Settings::updateAppUrlAndroid);
+    fields.Add(RATE_APP_URL_ANDROID, &Settings::rateAppUrlAndroid);
+    fields.Add(IAP_MANAGER_TIME_UNTIL_NEXT_REFRESH, &Settings::iapManagerTimeUntilNextRefresh);
+    fields.Add(TIME_OUT_ASSET_BUNDLE_MANAGER, &Settings::timeOutAssetBundleManager);
+    fields.Add(CDN_BASE_URL, &Settings::cdnBaseUrl);
+    fields.Add(CDN_CINEMATIC_URL, &Settings::cdnCinematicUrl);
+    fields.Add(GAME_OVER_DOUBLE_UP, &Settings::gameOverDoubleUp);
+    fields.Add(MORVENDEL_FACEBOOK_PAGE, &Settings::morvendelFacebookPage);
+    fields.Add(NUMBER_OF_MATCHES_TO_DISPLAY_FB_LOGIN, &Settings::numberOfMatchesToDisplayFBLogin);
+    fields.Add(NUMBER_OF_MATCHES_TO_DISPLAY_FB_LIKE, &Settings::numberOfMatchesToDisplayFBLike);
+    fields.Add(NUMBER_OF_MATCHES_TO_DISPLAY_RATE_APP, &Settings::numberOfMatchesToDisplayRateApp);
+    fields.Add(STATISTICS_MAXIMUM_SEND_TIME, &Settings::statisticsMaximumSendTime);
+    fields.Add(STATISTICS_REQUEST_TIME_WINDOW, &Settings::statisticsRequestTimeWindow);
+    fields.Add(LOW_PING_THRESHOLD, &Settings::lowPingThreshold);
+    fields.Add(MAX_ALLOWED_LOW_PING_TIME, &Settings::maxAllowedLowPingTime);
+    fields.Add(PING_CHECK_URL, &Settings::pingCheckUrl);
+    fields.Add(MASS_PUSH_NOTIFICATIONS_URL, &Settings::massPushNotificationsUrl);
+    fields.Add(ITEMMANAGER_URL, &Settings::itemManagerUrl);
+    fields.Add(STATISTICS_URL, &Settings::statisticsUrl);
+    fields.Add(VEXLO_AUTH_URL, &Settings::vexloAuthUrl);
+    fields.Add(WIN_STREAK_TO_DISPLAY_RATE_APP, &Settings::winStreakToDisplayRateApp);
+    fields.Add(NUMBER_OF_MATCHES_TO_DISPLAY_GORATH_UNLOCK,
                &Settings::numberOfMatchesToDisplayGorathUnlock);
-    fields.Add("low_ping_threshold", &Settings::lowPingThreshold);
-    fields.Add("max_allowed_low_ping_time", &Settings::maxAllowedLowPingTime);
-    fields.Add("ping_check_url", &Settings::pingCheckUrl);
-    fields.Add("offline_ping_interval", &Settings::offlinePingInterval);
-    fields.Add("online_ping_interval", &Settings::onlinePingInterval);
-    fields.Add("time_tolerance_offline", &Settings::timeToleranceOffline);
-    fields.Add("time_tolerance_online", &Settings::timeToleranceOnline);
-    fields.Add("ab_skip_tutorial", &Settings::abSkipTutorial);
-    fields.Add("ab_purchase_removes_ads", &Settings::abPurchaseRemovesAds);
-    fields.Add("ab_display_shopicon", &Settings::abDisplayShopIcons);
-    fields.Add("ab_break_losing_streak", &Settings::abBreakLosingStreak);
+    fields.Add(OFFLINE_PING_INTERVAL, &Settings::offlinePingInterval);
+    fields.Add(ONLINE_PING_INTERVAL, &Settings::onlinePingInterval);
+    fields.Add(TIME_TOLERANCE_OFFLINE, &Settings::timeToleranceOffline);
+    fields.Add(TIME_TOLERANCE_ONLINE, &Settings::timeToleranceOnline);
+    fields.Add(AB_SKIP_TUTORIAL, &Settings::abSkipTutorial);
+    fields.Add(AB_PURCHASE_REMOVES_ADS, &Settings::abPurchaseRemovesAds);
+    fields.Add(AB_DISPLAY_SHOPICON, &Settings::abDisplayShopIcons);
+    fields.Add(AB_BREAK_LOSING_STREAK, &Settings::abBreakLosingStreak);
 }
 
 GORATH_REGISTER(OnlineSettingsValues);

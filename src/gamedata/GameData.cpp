@@ -7,6 +7,7 @@
 #include "tutorial/records/TutorialRuleData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <utility>
@@ -144,8 +145,10 @@ void GameData::TakeMetaSettings(const MetaGameData& meta) {
     DESELECTED_UNIT_LIMIT = general.DeselectUnitLimit;
     DESELECTED_SPELL_LIMIT = general.DeselectSpellLimit;
 
+    // Truncated toward zero, and limited to the largest int: the default 2^31 becomes 2^31 - 1.
+    using Limits = std::numeric_limits<int>;
     const double longestName =
-        std::clamp<double>(MinMaxRenameCharacters.y, 0, std::numeric_limits<int>::max());
+        std::clamp<double>(std::trunc(MinMaxRenameCharacters.y), Limits::min(), Limits::max());
     Profanity.List =
         ProfanityList::GetOptimizedList(meta.ProfanityList.List, static_cast<int>(longestName));
 }

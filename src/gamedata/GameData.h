@@ -60,8 +60,11 @@ struct Tournament;
 /// Heroes, orbs, skills, bundles and reward items are the design data's own objects.
 class GameData {
 public:
-    /// Builds the model, and completes the design data's reward items with the records they name.
-    /// Touches nothing else, so a worker may run it. Null gives an empty model.
+    /// Builds the model, and completes the design data's reward items with the records they name:
+    /// the documents name boxes and ancient units by id alone, and a box reward of the level
+    /// track or a gift would otherwise be shown without its kind. Touches nothing else, so a
+    /// worker may run it; for the same reason the model keeps its own reduced profanity list
+    /// rather than reducing the design data's. Null gives an empty model.
     static std::shared_ptr<GameData> Convert(const StaticGameData* staticGameData,
                                              const AbPercentages& abTests = {});
 

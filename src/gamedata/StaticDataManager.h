@@ -58,6 +58,9 @@ public:
 
     std::string GetSaveString() const { return ""; }
 
+    /// A slot for the design data as a text asset; nothing reads it, as the text is read by path.
+    std::string staticDataAsset;
+
 private:
     std::shared_ptr<StaticGameData> installed = std::make_shared<StaticGameData>();
 };

@@ -20,17 +20,32 @@
 namespace gorath {
 namespace {
 
-void Report(LogLevel level, const std::string& message) {
-    Log::Write(level, "[OnlineSettings] " + message);
-}
-
-/// The member keeps its default, and the rest is still read.
-bool HandleDeserializationError(const JsonError& error) {
-    Report(LogLevel::Error, Format("Invalid value for {0}: {1}", error.path(), error.reason()));
-    return true;
+/// The exception's own words, or nothing.
+std::string TextOf(const std::exception_ptr& exception) {
+    if (!exception) return "";
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown";
+    }
 }
 
 }  // namespace
+
+void OnlineSettingsSource::LogError(const std::string& msg) {
+    Log::Error("[OnlineSettings] " + msg);
+}
+
+void OnlineSettingsSource::Log(const std::string& msg) {
+    gorath::Log::Info("[OnlineSettings] " + msg);
+}
+
+bool OnlineSettingsSource::HandleDeserializationError(const JsonError& error) {
+    LogError(Format("Invalid value for {0}: {1}", error.path(), error.reason()));
+    return true;
+}
 
 OnlineSettingsSource::OnlineSettingsSource(Uri baseUri, std::string groupName)
     : baseUri(std::move(baseUri)), groupName(std::move(groupName)) {}
@@ -46,8 +61,7 @@ void OnlineSettingsSource::Load() {
     } catch (const FileNotFoundError&) {
         // Nothing was ever downloaded.
     } catch (const std::exception& error) {
-        Report(LogLevel::Error,
-               Format("Load: Error loading cached onlinesettings: {0}", error.what()));
+        LogError(Format("Load: Error loading cached onlinesettings: {0}", error.what()));
     }
 }
 
@@ -80,6 +94,8 @@ void OnlineSettingsSource::Download(Callback downloadResult) {
     if (!groupName.empty())
         uri = WebClient::AddQueryParametersToUri(uri, {{"GroupName", groupName}});
     const RequestPtr request = VexloWebClient::CreateGet(uri);
+    // The backend client sets no time limit of its own, so a host that never answers would hold
+    // the start-up on this step for ever, without the retry that a failure brings.
     request->WithTimeout(float(timeOutSeconds()));
 
     WebClient::SendRequestAsync(
@@ -98,20 +114,22 @@ bool OnlineSettingsSource::HandleReply(const Request& request) {
     if (!request.isSuccessful()) {
         // No error: it is how every start without a network goes. Each later try fails alike,
         // so the same failure is told once a run.
-        Log::InfoOnce("[OnlineSettings] Download: Request failed: " + request.statusMessage());
+        gorath::Log::InfoOnce(
+            "[OnlineSettings] Download: Request failed: " + request.statusMessage() +
+            "\nException: " + TextOf(request.exception()));
         return false;
     }
     const std::shared_ptr<IResponse> response = request.response();
     const std::string type = response->headers["Content-Type"];
     if (type.find("json") == type.npos && type.find("javascript") == type.npos) {
-        Report(LogLevel::Warning, "Download: Response is not JSON");
+        gorath::Log::Warning("[OnlineSettings] Download: Response is not JSON");
         return false;
     }
     if (Hash::Sha1(response->bytes) == hash) return true;
     try {
         Parse(response->bytes);
     } catch (const JsonError&) {
-        Report(LogLevel::Warning, "Download: Downloaded data is not a JSON object.");
+        gorath::Log::Warning("[OnlineSettings] Download: Downloaded data is not a JSON object.");
         return false;
     }
     expires = response->headers.Get("Expires", DateTime::UtcNow(), false);
@@ -126,7 +144,7 @@ void OnlineSettingsSource::Store(ByteView json) const {
         Preferences::SetString(ONLINESETTINGS_HASH, Hex::Upper(hash));
         Preferences::Save();
     } catch (const std::exception&) {
-        Report(LogLevel::Error, "Download: Could not save OnlineSettings");
+        LogError("Download: Could not save OnlineSettings");
     }
 }
 

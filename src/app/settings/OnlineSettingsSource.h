@@ -14,6 +14,7 @@
 namespace gorath {
 
 class DownloadResult;
+class JsonError;
 class Request;
 
 /// The part of `OnlineSettingsMorvendel` that does not depend on the record: the download, the
@@ -37,6 +38,11 @@ public:
 
     /// Throws when the device has no folder for user data.
     static std::filesystem::path localFile();
+    /// With the prefix "[OnlineSettings] ", as an error or as information.
+    static void LogError(const std::string& msg);
+    static void Log(const std::string& msg);
+    /// Logs the member that could not be read, which keeps its default while the rest is read.
+    static bool HandleDeserializationError(const JsonError& error);
 
 protected:
     OnlineSettingsSource(Uri baseUri, std::string groupName);

@@ -3,6 +3,7 @@
 #include "foundation/text/Strings.h"
 
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace gorath {
 
@@ -11,6 +12,10 @@ void SkillPointData::Describe(Fields<SkillPointData>& fields) {
     fields.Add("spriteIndex", &SkillPointData::spriteIndex);
     fields.Add("LocalizedNameId", &SkillPointData::LocalizedNameId).Names("text");
     fields.Add("LocalizedDescriptionId", &SkillPointData::LocalizedDescriptionId).Names("text");
+}
+
+void SkillPointData::InitStrings() {
+    throw std::logic_error("A skill builds its text keys from its row and its place in the row");
 }
 
 void SkillPointData::InitStrings(int index, int skillIndex) {

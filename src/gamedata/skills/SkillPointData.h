@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/reflect/Fields.h"
+#include "gamedata/ILocalizedDataObject.h"
 #include "gamedata/IconTypes.h"
 
 #include <string>
@@ -8,11 +9,12 @@
 namespace gorath {
 
 /// One skill of the skill tree. The kinds in SkillKinds.h say what it changes.
-struct SkillPointData {
+struct SkillPointData : ILocalizedDataObject {
     static void Describe(Fields<SkillPointData>& fields);
 
-    virtual ~SkillPointData() = default;
-
+    /// Throws `std::logic_error`: a skill's default keys name its row and its place in the row,
+    /// which only the row knows (`SkillPointGroupData::Index`).
+    void InitStrings() override;
     /// Builds the keys that are still empty from the skill's row and its place in the row.
     void InitStrings(int index, int skillIndex);
     virtual std::string localizedName() const;

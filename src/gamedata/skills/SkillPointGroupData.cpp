@@ -7,9 +7,9 @@ void SkillPointGroupData::Describe(Fields<SkillPointGroupData>& fields) {
     fields.Add("skillPoints", &SkillPointGroupData::skillPoints);
 }
 
-void SkillPointGroupData::SetIndex(int index) {
+void SkillPointGroupData::Index(int value) {
     int skillIndex = 0;
-    for (const auto& skill : skillPoints) skill->InitStrings(index, skillIndex++);
+    for (const auto& skill : skillPoints) skill->InitStrings(value, skillIndex++);
 }
 
 }  // namespace gorath

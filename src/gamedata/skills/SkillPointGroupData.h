@@ -14,7 +14,7 @@ struct SkillPointGroupData {
     static void Describe(Fields<SkillPointGroupData>& fields);
 
     /// Gives the skills the default text keys of row `index`.
-    void SetIndex(int index);
+    void Index(int value);
 
     /// The player level that opens the row.
     int level = 0;

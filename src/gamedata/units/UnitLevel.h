@@ -30,7 +30,8 @@ struct UnitLevel {
     const UnitLevelData* GetLevelData(DestructibleStatType statType) const;
 
     int levelIndex = 0;
-    /// The menus present the second entry as the level's speciality.
+    /// The menus present the second entry as the level's speciality. It starts empty, where a
+    /// slot without a record would change no lookup either.
     std::vector<UnitLevelData> statData;
     std::string name;
 };

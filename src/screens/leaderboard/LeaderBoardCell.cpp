@@ -13,13 +13,6 @@
 
 namespace gorath {
 
-namespace {
-
-/// Shown where a country's own flag cannot be found, so that no row has an empty frame.
-constexpr std::string_view neutralFlag = "CountriesTextures/Neutral";
-
-}  // namespace
-
 void LeaderBoardCell::Describe(Fields<LeaderBoardCell>& fields) {
     fields.Base<LeaderBoardCellBase>();
     fields.Add("_positionLbl", &LeaderBoardCell::_positionLbl);
@@ -61,7 +54,6 @@ Task LeaderBoardCell::LoadFlag(std::string countryID) {
         _flag->sprite = request->asset;
     } else {
         ExtensionMethods::LogError("Cannot find flag with flag ID:" + flagName, this);
-        _flag->sprite = Resources::Load<Sprite>(std::string(neutralFlag));
     }
     _flag->MarkChanged();
 }

@@ -45,6 +45,8 @@ void LeaderBoardCellBase::ShowLevel(const LevelUpData& level, Label& label, Game
 }
 
 Ref<Splash> LeaderBoardCellBase::MakeSkyBackdrop(GameObject& holder) {
+    // The menu's own sky is laid out for the whole screen, its islets at fixed places; in a head
+    // row they would fall outside the strip, so the rows take the sky made for strips.
     const Ref<Splash> splash = UIScreen::CreateModule<Splash>(&holder, "SkyStrip");
     if (const auto resize = splash->gameObject()->GetComponent<ResizeToParrent>())
         resize->SetEnabled(false);

@@ -141,7 +141,7 @@ void LevelUpRewardsContainer::RequestPictures(VAssetManager& assets,
 std::string LevelUpRewardsContainer::GetRewardName(const LevelUpData& level) {
     std::string names;
     for (const std::shared_ptr<RewardItem>& reward : level.rewards) {
-        if (!names.empty()) names += ", ";
+        if (!names.empty()) names += ",";
         names += Format(reward->RewardTitle(), reward->GetAmountAsString());
     }
     return names;

@@ -17,6 +17,8 @@
 #include "gamedata/GameData.h"
 #include "platform/social/SocialManager.h"
 #include "service/LocalPlayerManager.h"
+#include "ui/framework/labels/LabelStyles.h"
+#include "ui/framework/labels/UILabelStylesData.h"
 #include "ui/framework/list/ScrollView.h"
 
 namespace gorath {
@@ -47,6 +49,12 @@ public:
     }
 };
 
+Color TintOf(const UILabelStylesData* styles, std::string_view name) {
+    const UILabelStyleColorAndEffects* style =
+        styles ? styles->GetColorAndEffectsStyle(name) : nullptr;
+    return style ? style->ColorTint : Color::white;
+}
+
 }  // namespace
 
 void TournamentCellSmall::Describe(Fields<TournamentCellSmall>& fields) {
@@ -60,15 +68,16 @@ void TournamentCellSmall::Describe(Fields<TournamentCellSmall>& fields) {
     fields.Add("_bpIcon", &TournamentCellSmall::_bpIcon);
     fields.Add("_container", &TournamentCellSmall::_container);
     fields.Add("_backgrounSprite", &TournamentCellSmall::_backgrounSprite);
-    fields.Add("_whiteColor", &TournamentCellSmall::_whiteColor);
-    fields.Add("_yellowColor", &TournamentCellSmall::_yellowColor);
-    fields.Add("_backgroundColor", &TournamentCellSmall::_backgroundColor);
+    fields.Add("labelStylesData", &TournamentCellSmall::labelStylesData);
 }
 GORATH_REGISTER(TournamentCellSmall);
 
 void TournamentCellSmall::Init(ScrollView* /*scrollView*/) {
-    // Drags reach the list's scroll view by themselves.
+    _whiteColor = TintOf(labelStylesData.get(), "White");
+    _yellowColor = TintOf(labelStylesData.get(), "Yellow");
+    _backgroundColor = TintOf(labelStylesData.get(), "BackgroundColor");
     _originalHeight = _baseWidget->height();
+    // Drags reach the list's scroll view by themselves.
 }
 
 Ref<Transform> TournamentCellSmall::BpIconTransform() const {
@@ -96,7 +105,7 @@ void TournamentCellSmall::SetUpCellData(const TournamentCellObject& item) {
         _lblName->color = isYou ? _yellowColor : _whiteColor;
         _bpLabel->text = std::to_string(player->BattlePoints);
         _backgrounSprite->SetSpriteName(isYou ? BACKGROUND_LOCAL_PLAYER : BACKGROUND_PLAYER);
-        _backgrounSprite->color = isYou ? _whiteColor : _backgroundColor;
+        _backgrounSprite->color = isYou ? Color::white : _backgroundColor;
         const bool podium = item.TournamentPlacement >= 1 && item.TournamentPlacement <= 3;
         _lblTrophie->SetEnabled(!podium);
         _lblTrophie->text = std::to_string(item.TournamentPlacement);
@@ -126,6 +135,7 @@ void TournamentContainerSmall::Awake() {
     GameManager::PlayerProfile().OnTournamentChanged.Connect(
         this, &TournamentContainerSmall::UpdateScrollData);
     _listEmptyLabel->text = Strings::Get("TOURNAMENT_MIN_1_MATCH_WON_TO_ENTER");
+    if (const Ref<Panel> root = _listView->rootPanel()) root->UpdateAnchors();
     _adapter = std::make_unique<TournamentListAdapter>(_contentList, _tournamentCellPrefab.get(),
                                                        _listView.get());
     _listView->SetAdapter(_adapter.get());
@@ -133,6 +143,7 @@ void TournamentContainerSmall::Awake() {
 
 void TournamentContainerSmall::UpdateScrollData(const Tournament& tournament) {
     if (_listCollider) _listCollider->SetEnabled(false);
+    _scrollPanel->UpdateAnchors();
     _adapter->Clear();
     _adapter->AddItem({.OverrideHeight = TOP_MARGIN});
     int placement = 0;

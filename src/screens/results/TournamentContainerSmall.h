@@ -12,6 +12,7 @@
 namespace gorath {
 
 class TouchArea;
+class UILabelStylesData;
 class Label;
 class Panel;
 class ScrollView;
@@ -62,9 +63,11 @@ public:
     Ref<SpriteWidget> _bpIcon;
     Ref<GameObject> _container;
     Ref<SpriteWidget> _backgrounSprite;
+    std::shared_ptr<UILabelStylesData> labelStylesData;
+    /// Read from the label styles when the row is made.
     Color _whiteColor = Color::white;
-    Color _yellowColor{1, 0.9f, 0.54f};
-    Color _backgroundColor{0.6f, 0.55f, 0.8f};
+    Color _yellowColor = Color::white;
+    Color _backgroundColor = Color::white;
 
 private:
     TournamentCellObject _tournamentContainer;

@@ -24,6 +24,8 @@ GORATH_REGISTER(TournamentStartPopup);
 
 void TournamentStartPopup::Init() {
     OkPopup::Init();
+    // The menu's own sky is laid out for the whole screen, its islets at fixed places; behind a
+    // notice's window they would fall outside it, so the notice takes the sky made for strips.
     UIScreen::CreateModule<Splash>(_cloudsHolder.get(), "SkyStrip");
 }
 
@@ -41,7 +43,6 @@ void TournamentEndPopup::Describe(Fields<TournamentEndPopup>& fields) {
     fields.Add("_meshRenderer", &TournamentEndPopup::_meshRenderer);
     fields.Add("_cupHolder", &TournamentEndPopup::_cupHolder);
     fields.Add("_bgHolder", &TournamentEndPopup::_bgHolder);
-    fields.Add("_placementLabel", &TournamentEndPopup::_placementLabel);
 }
 GORATH_REGISTER(TournamentEndPopup);
 
@@ -57,7 +58,6 @@ void TournamentEndPopup::Show(const std::string& title, const std::string& messa
     OkPopup::Show(title, message, closeBtnMessage, std::move(hideAction), false,
                   ModalState::ModalBlock);
     GorathAudioManager::GetMainMenuAudio().OnTournamentEnd.Play();
-    _placementLabel->text = rewardItem ? rewardItem->GetAmountAsString() : "";
     if (rewardItem) ShowCup(rewardItem);
 }
 
@@ -75,7 +75,8 @@ void TournamentEndPopup::ShowCup(const std::shared_ptr<TournamentRewardItem>& re
         },
         [self, rewardItem] {
             if (!self || !self->item) return;
-            // The cup of the new placing drops in, then bobs while the notice is up.
+            // The reward models rest out of sight until their move-in clip has brought them in:
+            // shown alone, the cup would never appear. So it moves in, then idles.
             self->item->Show(UIMappings::GetRewardItemWrapper(rewardItem), [self] {
                 if (!self || !self->item) return;
                 self->item->PlayAnimateIn([self] {

@@ -52,7 +52,6 @@ private:
     Ref<GameObject> _cupHolder;
     Ref<GameObject> _bgHolder;
     Ref<MysteryBoxItem> item;
-    Ref<Label> _placementLabel;
 };
 
 }  // namespace gorath

@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "base/reflect/Fields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/sound/GorathAudioManager.h"
@@ -15,6 +16,7 @@
 #include "screens/tournament/TournamentRewards.h"
 #include "service/LocalPlayerManager.h"
 #include "service/model/LocalPlayer.h"
+#include "ui/framework/buttons/AbstractUIButtonStateHandler.h"
 #include "ui/framework/buttons/UITabGroup.h"
 
 namespace gorath {
@@ -35,16 +37,22 @@ Action<LeaderBoardContainer::BoardReply> Fetcher(Fetch fetch, LeaderBoard LocalP
     };
 }
 
+Ref<Button> TabButton(const Component& handler) {
+    return handler.gameObject()->GetComponent<Button>();
+}
+
+void SetTabLabel(const Component& handler, const char* key) {
+    handler.transform()->FindDescendant("Label")->gameObject()->GetComponent<Label>()->text =
+        Strings::Get(key);
+}
+
 }  // namespace
 
 void TournamentPopup::Describe(Fields<TournamentPopup>& fields) {
     fields.Base<FrontScreenPopup>();
-    fields.Add("_tournamentBtn", &TournamentPopup::_tournamentBtn);
-    fields.Add("_tournamentBtnLabel", &TournamentPopup::_tournamentBtnLabel);
-    fields.Add("_countryBtn", &TournamentPopup::_countryBtn);
-    fields.Add("_countryBtnLabel", &TournamentPopup::_countryBtnLabel);
-    fields.Add("_globalBtn", &TournamentPopup::_globalBtn);
-    fields.Add("_globalBtnLabel", &TournamentPopup::_globalBtnLabel);
+    fields.Add("_tournamentBtnStateHandler", &TournamentPopup::_tournamentBtnStateHandler);
+    fields.Add("_countryBtnStateHandler", &TournamentPopup::_countryBtnStateHandler);
+    fields.Add("_globalBtnStateHandler", &TournamentPopup::_globalBtnStateHandler);
     fields.Add("_tournamentContainer", &TournamentPopup::_tournamentContainer);
     fields.Add("_tournamentRewards", &TournamentPopup::_tournamentRewards);
     fields.Add("_countryContainer", &TournamentPopup::_countryContainer);
@@ -57,9 +65,9 @@ TournamentPopup::~TournamentPopup() = default;
 
 void TournamentPopup::Init() {
     FrontScreenPopup::Init();
-    _tournamentBtnLabel->text = Strings::Get("LEADERBOARD_TAB_BUTTON_WEEKLY");
-    _countryBtnLabel->text = Strings::Get("LEADERBOARD_TAB_BUTTON_COUNTRY");
-    _globalBtnLabel->text = Strings::Get("LEADERBOARD_TAB_BUTTON_WORLD");
+    SetTabLabel(*_tournamentBtnStateHandler, "LEADERBOARD_TAB_BUTTON_WEEKLY");
+    SetTabLabel(*_countryBtnStateHandler, "LEADERBOARD_TAB_BUTTON_COUNTRY");
+    SetTabLabel(*_globalBtnStateHandler, "LEADERBOARD_TAB_BUTTON_WORLD");
 
     const Country* country =
         CountryData::GetCountryForID(profile().Model->LocalLeaderBoard.you->Country);
@@ -73,9 +81,11 @@ void TournamentPopup::Init() {
         Strings::Get("LEADERBOARD_TOP_CELL_WORLD_DESCRIPTION"));
 
     _tabGroup = std::make_unique<UITabGroup>(std::vector<UITabGroup::TabViewData>{
-        {_tournamentBtn, [this](bool on) { _tournamentContainer->gameObject()->SetActive(on); }},
-        {_countryBtn, [this](bool on) { _countryContainer->SetActive(on); }},
-        {_globalBtn, [this](bool on) { _globalContainer->SetActive(on); }},
+        {TabButton(*_tournamentBtnStateHandler),
+         [this](bool on) { _tournamentContainer->gameObject()->SetActive(on); }},
+        {TabButton(*_countryBtnStateHandler),
+         [this](bool on) { _countryContainer->SetActive(on); }},
+        {TabButton(*_globalBtnStateHandler), [this](bool on) { _globalContainer->SetActive(on); }},
     });
     _tabGroup->OnButtonPressed.Connect(this, [this](Button* sender) { TabButtonClicked(sender); });
     _tournamentContainer->OnRewardButtonPressed.Connect(this, [this] { RewardsButtonClicked(); });

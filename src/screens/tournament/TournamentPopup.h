@@ -6,8 +6,8 @@
 
 namespace gorath {
 
+class AbstractUIButtonStateHandler;
 class Button;
-class Label;
 class LeaderBoardContainer;
 class TournamentContainer;
 class TournamentRewards;
@@ -34,12 +34,9 @@ public:
     Ref<TournamentRewards> rewards() const { return _tournamentRewards; }
 
 private:
-    Ref<Button> _tournamentBtn;
-    Ref<Label> _tournamentBtnLabel;
-    Ref<Button> _countryBtn;
-    Ref<Label> _countryBtnLabel;
-    Ref<Button> _globalBtn;
-    Ref<Label> _globalBtnLabel;
+    Ref<AbstractUIButtonStateHandler> _tournamentBtnStateHandler;
+    Ref<AbstractUIButtonStateHandler> _countryBtnStateHandler;
+    Ref<AbstractUIButtonStateHandler> _globalBtnStateHandler;
     Ref<TournamentContainer> _tournamentContainer;
     Ref<TournamentRewards> _tournamentRewards;
     Ref<LeaderBoardContainer> _countryContainer;

@@ -102,6 +102,7 @@ std::shared_ptr<Container> TournamentRewards::TournamentRewardsListAdapter::GetC
 }
 
 void TournamentRewards::Awake() {
+    // The list view takes its own drags and presses, so no cover over it has to pass them on.
     _okButton->GetComponent<Button>()->onClick.Connect(this,
                                                        [this] { gameObject()->SetActive(false); });
     _tournamentRewardsListAdapter = std::make_unique<TournamentRewardsListAdapter>(
@@ -116,6 +117,7 @@ void TournamentRewards::Show() {
     _dataList.clear();
     const std::vector<TournamentRank>& ranks = GameData::current()->TournamentRanks;
     for (auto rank = ranks.rbegin(); rank != ranks.rend(); ++rank) _dataList.push_back({*rank});
+    // The rows hold copies of the tiers, so the player's tier is found by its number.
     const int own = GameManager::PlayerProfile().Model->Tournament.you->Rank.Tier;
     int selected = -1;
     for (int i = 0; i < static_cast<int>(_dataList.size()); ++i) {

@@ -177,8 +177,8 @@ void GameOverScreen_Tutorial::SetExpandedUI(const GameOverData& gameOverData) {
     const bool won = gameOverData.GameState == PlayerResult::GameStateType::Win;
     plan = TutorialTokens::PlanResults(Player(), won, TutorialTokens::TutorialMatches());
     if (_gorathTokenCell.root) Destroy(_gorathTokenCell.root.get());
-    _gorathTokenCell = TokenCellView::Create(*_cellTemplate, *_cellHolder, plan.gorathID,
-                                             static_cast<int>(plan.hearts.size()));
+    _gorathTokenCell = GorathTokenCell::Create(*_cellTemplate, *_cellHolder, plan.gorathID,
+                                               static_cast<int>(plan.hearts.size()));
     _gorathTokenCell.crossedTint = DisabledTint();
     _gorathTokenCell.SetHearts(plan.hearts);
     _gorathTokenCell.SetCross(0);
@@ -192,7 +192,7 @@ void GameOverScreen_Tutorial::SetExpandedUI(const GameOverData& gameOverData) {
 Color GameOverScreen_Tutorial::DisabledTint() const {
     const UILabelStyleColorAndEffects* style =
         labelStylesData ? labelStylesData->GetColorAndEffectsStyle("Disabled") : nullptr;
-    return style ? style->ColorTint : TokenCellView::disabledTint;
+    return style ? style->ColorTint : GorathTokenCell::disabledTint;
 }
 
 void GameOverScreen_Tutorial::PlayCoinTweens(Action<> callback) {
@@ -242,7 +242,7 @@ void GameOverScreen_Tutorial::AfterFrameExpanded() {
 }
 
 void GameOverScreen_Tutorial::BreakToken() {
-    if (_gorathTokenCell.glow) _gorathTokenCell.glow->SetActive(false);
+    if (_gorathTokenCell.glowSprite) _gorathTokenCell.glowSprite->SetActive(false);
     Sounds().OnGameOverTutorialTokenBreak.Play();
     const Ref<ClipPlayer> clips = _gorathTokenAnimationObject
                                       ? _gorathTokenAnimationObject->GetComponent<ClipPlayer>()
@@ -269,22 +269,22 @@ void GameOverScreen_Tutorial::FinishSequence() {
 }
 
 void GameOverScreen_Tutorial::AnimateHeartCross(int heart, float delay, Action<> callback) {
-    const TokenCellView::HeartView& view =
-        _gorathTokenCell.hearts.at(static_cast<std::size_t>(heart));
-    const Ref<ScaleTween> tween = view.crossTween;
+    const GorathTokenCell::HeartGorathTokenCell& view =
+        _gorathTokenCell.tokenHearts.at(static_cast<std::size_t>(heart));
+    const Ref<ScaleTween> tween = view.crossTweenScale;
     tween->duration = SCALE_DURATION;
     tween->from = TWEEN_SCALE_FROM;
     tween->to = TWEEN_SCALE_TO;
-    view.leftStroke->fillAmount = 0;
-    view.rightStroke->fillAmount = 0;
-    view.cross->SetActive(true);
-    view.cross->transform()->SetLocalScale(TWEEN_SCALE_FROM);
+    view.leftCrosSprite->fillAmount = 0;
+    view.rightCrossSprite->fillAmount = 0;
+    view.crossUIWidget->SetActive(true);
+    view.crossUIWidget->transform()->SetLocalScale(TWEEN_SCALE_FROM);
     Sounds().StoryframeGorathTokenCrossed.Play();
     const Color target = DisabledTint();
 
-    const Ref<SpriteWidget> left = view.leftStroke;
-    const Ref<SpriteWidget> right = view.rightStroke;
-    const Ref<SpriteWidget> icon = view.icon;
+    const Ref<SpriteWidget> left = view.leftCrosSprite;
+    const Ref<SpriteWidget> right = view.rightCrossSprite;
+    const Ref<SpriteWidget> icon = view.heartIcon;
     const auto fadeIcon = [this, icon, target, callback] {
         ExtensionMethods::Delay(
             this, DELAY_HEART_BEING_DISABLED,

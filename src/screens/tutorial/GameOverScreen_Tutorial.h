@@ -5,7 +5,7 @@
 #include "base/math/Color.h"
 #include "base/math/Vector3.h"
 #include "battle/match/results/GameOverData.h"
-#include "screens/tutorial/TokenCellView.h"
+#include "screens/tutorial/GorathTokenCell.h"
 #include "service/rewards/Rewards.h"
 #include "tutorial/TutorialTokens.h"
 #include "ui/framework/root/UIScreen.h"
@@ -55,7 +55,7 @@ public:
     void Hide() override;
 
     const TutorialTokens::Results& results() const { return plan; }
-    const TokenCellView& cell() const { return _gorathTokenCell; }
+    const GorathTokenCell& cell() const { return _gorathTokenCell; }
     /// Whether a tap is taken now.
     bool acceptsTap() const { return static_cast<bool>(ClickAction); }
     /// Whether the frame has yet to collapse.
@@ -106,7 +106,7 @@ private:
     Rewards currentRewards;
     Ref<GameOverBanner> banner;
     TutorialTokens::Results plan;
-    TokenCellView _gorathTokenCell;
+    GorathTokenCell _gorathTokenCell;
     /// -1 for none.
     int _heartToAnimateOut = -1;
     Ref<GameObject> _gorathTokenAnimationObject;

@@ -6,6 +6,8 @@
 #include "base/reflect/Fields.h"
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "battle/presentation/scenery/heroes/GorathSkinController.h"
+#include "battle/presentation/scenery/heroes/Gorath_Normalized.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -18,11 +20,11 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
-#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/GameData.h"
 #include "screens/tutorial/TutorialExits.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
-#include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/labels/UILabelStylesData.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/splashes/Splash.h"
 
@@ -63,6 +65,7 @@ void StoryframeScreen::Describe(Fields<StoryframeScreen>& fields) {
     fields.Add("_tournamentCellTitleEnabled", &StoryframeScreen::_tournamentCellTitleEnabled);
     fields.Add("_tournamentCellDescriptionEnabled",
                &StoryframeScreen::_tournamentCellDescriptionEnabled);
+    fields.Add("labelStyleData", &StoryframeScreen::labelStyleData);
 }
 GORATH_REGISTER(StoryframeScreen);
 
@@ -95,7 +98,8 @@ void StoryframeScreen::Show(Action<> callback) {
 void StoryframeScreen::SetTournamentCellEnabled(bool enabled) {
     _tournamentCellEnabled->SetActive(enabled);
     _tournamentCellDisabled->SetActive(!enabled);
-    // The lock only opens in the animation; a locked cell always shows it whole.
+    // The lock only opens in its clip, which leaves it broken; a locked cell shows it whole.
+    if (const Ref<ClipPlayer> clips = _locker->GetComponent<ClipPlayer>()) clips->Stop();
     _locker->SetActive(!enabled);
     _locker->transform()->SetLocalScale(Vector3::one);
     _locker->GetComponent<Widget>()->SetAlpha(1);
@@ -122,13 +126,13 @@ void StoryframeScreen::SetUiForTutorial() {
                                               : current.localizedDescriptionLost();
     }
     _meshRenderer->color = Color::white;
-    if (const GorathData* rival = InterfaceStaticData::GetGorathData(plan.currentGorath)) {
-        CreateGorath(*rival, current.rules.aiSkinID);
-    }
+    const std::shared_ptr<GameData>& heroes = GameManager::instance()->GameData;
+    if (const auto rival = heroes ? heroes->FindGorath(plan.currentGorath) : nullptr)
+        CreateGorath(*rival->gorathData, current.rules.aiSkinID);
     BuildCells();
 
     for (std::size_t i = 0; i < _gorathTokenCells.size(); ++i) {
-        const TokenCellView& cell = _gorathTokenCells[i];
+        const GorathTokenCell& cell = _gorathTokenCells[i];
         cell.SetHearts(plan.hearts[i]);
         cell.SetCross(plan.crossed[i] ? 2 : 0);
         if (plan.disabled[i]) {
@@ -169,91 +173,94 @@ void StoryframeScreen::SetUiForTutorial() {
 void StoryframeScreen::CreateGorath(const GorathData& gorathData, int skinID) {
     if (rivalModel) Destroy(rivalModel.get());
     rivalModel = nullptr;
+    Transform& holder = *_modelHolder->transform();
+    holder.SetLocalPosition(gorathData.statisticsUiPosition + Vector3{0, 0, 100});
+    holder.SetLocalEulerAngles(gorathData.statisticsUiRotation);
+    holder.SetLocalScale(gorathData.statisticsUiScale);
     const Ref<StoryframeScreen> self(this);
     const int run = showing;
-    VAssetManager::GetAssets([&](VAssetManager& assets) {
-        assets.GetGorathPrefabAsync(gorathData, [self, run, id = gorathData.ID,
-                                                 skinID](GorathSkinController* found) {
-            if (!self || !found || run != self->showing) return;
-            const Ref<GameObject> model =
-                Instantiate(found->gameObject().get(), self->_modelHolder->transform());
-            ExtensionMethods::SetLayerRecursively(model, self->_modelHolder->layer());
-            self->rivalModel = model;
-            const Ref<GorathAnimationController> animation =
-                model->GetComponentInChildren<GorathAnimationController>();
-            if (animation) animation->Init(id);
+    Gorath_Normalized::CreateNormalizedGorath(
+        gorathData, _modelHolder.get(), [self, run, skinID](Gorath_Normalized* model) {
+            if (!self || !model) return;
+            if (run != self->showing) return Destroy(model->gameObject().get());
+            self->rivalModel = model->gameObject();
+            const Ref<GorathAnimationController> animation = model->AnimationController;
+            const Ref<GorathSkinController> skins = model->SkinController;
+            if (!skins) return;
             // Grown in once the skin is on, so that no other skin shows meanwhile.
-            const Vector3 scale = model->transform()->localScale();
-            model->transform()->SetLocalScale(Vector3::zero);
-            const Action<> grow = [model, animation, scale] {
-                if (model) model->transform()->SetLocalScale(scale);
+            const Ref<Transform> shown = model->transform();
+            shown->SetLocalScale(Vector3::zero);
+            const Action<> grow = [shown, animation] {
+                if (shown) shown->SetLocalScale(Vector3::one);
                 if (animation) animation->TriggerAnimationState(GorathState::MenuIdle);
             };
-            const Ref<GorathSkinController> skins = animation ? animation->skinController : nullptr;
-            if (!skins || !skins->HasSkin(skinID)) return grow();
+            if (!skins->HasSkin(skinID)) return grow();
             skins->ActivateSkin(skinID, grow, SkinChangeVFXIntensity::None);
         });
-    });
 }
 
 void StoryframeScreen::BuildCells() {
-    for (const TokenCellView& cell : _gorathTokenCells) Destroy(cell.root.get());
+    for (const GorathTokenCell& cell : _gorathTokenCells) Destroy(cell.root.get());
     _gorathTokenCells.clear();
     const std::vector<TutorialTokens::Rival> rivals =
         TutorialTokens::Rivals(TutorialTokens::TutorialMatches());
     const float first = -(static_cast<float>(rivals.size()) - 1) / 2 * cellSpacing;
     for (std::size_t i = 0; i < rivals.size(); ++i) {
-        TokenCellView cell =
-            TokenCellView::Create(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
-                                  static_cast<int>(rivals[i].matches.size()));
+        GorathTokenCell cell =
+            GorathTokenCell::Create(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
+                                    static_cast<int>(rivals[i].matches.size()));
+        cell.crossedTint = StyleTint("Disabled", GorathTokenCell::disabledTint);
         cell.root->transform()->SetLocalPosition(
             {first + static_cast<float>(i) * cellSpacing, 0, 0});
         _gorathTokenCells.push_back(std::move(cell));
     }
 }
 
-TokenCellView* StoryframeScreen::CellOf(int gorathID) {
-    for (TokenCellView& cell : _gorathTokenCells)
+GorathTokenCell* StoryframeScreen::CellOf(int gorathID) {
+    for (GorathTokenCell& cell : _gorathTokenCells)
         if (cell.gorathID == gorathID) return &cell;
     return &_gorathTokenCells.front();
 }
 
-void StoryframeScreen::DisableGorathCell(const TokenCellView& cell) {
+void StoryframeScreen::DisableGorathCell(const GorathTokenCell& cell) {
     cell.SetEnabled(false);
     const bool crossed = Player().TipsSeen.contains(TutorialTokens::GORATH_TOKEN_ANIMATED +
                                                     std::to_string(cell.gorathID));
     cell.SetCross(crossed ? 2 : 0);
-    for (int i = 0; i < static_cast<int>(cell.hearts.size()); ++i)
+    for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i)
         cell.SetHeart(i, crossed ? Heart::Crossed : Heart::Hidden);
 }
 
-void StoryframeScreen::EnableGorathCell(const TokenCellView& cell) {
+void StoryframeScreen::EnableGorathCell(const GorathTokenCell& cell) {
     cell.SetEnabled(true);
+    cell.token->color = StyleTint("White", Color::white);
     cell.SetCross(0);
-    cell.glow->GetComponent<Widget>()->SetAlpha(0);
+    // The token is a sprite, which has no shader intensity to lower: its glow comes up instead.
+    cell.glowSprite->GetComponent<Widget>()->SetAlpha(0);
     ExtensionMethods::Delay(
         this, DELAY_TO_ENABLE_CELL, [] {},
-        [glow = cell.glow](float progress) {
+        [glow = cell.glowSprite](float progress) {
             if (glow) glow->GetComponent<Widget>()->SetAlpha(progress);
         });
 }
 
-void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> callback,
+void StoryframeScreen::AnimateGorathCross(const GorathTokenCell& cell, Action<> callback,
                                           bool lastGorathCross) {
     const MainMenuAudio& audio = GorathAudioManager::GetMainMenuAudio();
-    for (int i = 0; i < static_cast<int>(cell.hearts.size()); ++i) cell.SetHeart(i, Heart::Crossed);
+    for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i)
+        cell.SetHeart(i, Heart::Crossed);
     cell.SetCross(0);
-    cell.cross->SetActive(true);
-    cell.cross->transform()->SetLocalScale({2, 2, 2});
+    cell.crossUIWidget->SetActive(true);
+    cell.crossUIWidget->transform()->SetLocalScale(TWEEN_SCALE_FROM);
     // The coming rival stays a silhouette until the beaten one is crossed out.
     if (!lastGorathCross) _meshRenderer->color = Color::black;
     audio.StoryframeGorathTokenCrossed.Play();
-    const TokenCellView* target = &cell;
+    const GorathTokenCell* target = &cell;
     const auto scale = [this, target, callback, lastGorathCross] {
         ExtensionMethods::Delay(
             this, SCALE_DURATION,
             [this, target, callback, lastGorathCross] {
-                target->cross->transform()->SetLocalScale(Vector3::one);
+                target->crossUIWidget->transform()->SetLocalScale(TWEEN_SCALE_TO);
                 GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenDisabled.Play();
                 target->SetEnabled(false);
                 if (lastGorathCross) return SafeInvoke(callback);
@@ -268,8 +275,8 @@ void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> ca
                     });
             },
             [target](float progress) {
-                const float size = 2 - progress;
-                target->cross->transform()->SetLocalScale({size, size, size});
+                target->crossUIWidget->transform()->SetLocalScale(
+                    Vector3::Lerp(TWEEN_SCALE_FROM, TWEEN_SCALE_TO, progress));
             });
     };
     ExtensionMethods::Delay(
@@ -282,21 +289,22 @@ void StoryframeScreen::AnimateGorathCross(const TokenCellView& cell, Action<> ca
         [target](float progress) { target->SetCross(progress); });
 }
 
-void StoryframeScreen::AnimateInGorathTokenHearts(const TokenCellView& cell, int heart,
+void StoryframeScreen::AnimateInGorathTokenHearts(const GorathTokenCell& cell, int heart,
                                                   Action<> callback) {
     if (heart == 0) {
-        for (int i = 0; i < static_cast<int>(cell.hearts.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i) {
             cell.SetHeart(i, Heart::Open);
-            cell.hearts[static_cast<std::size_t>(i)].icon->transform()->SetLocalScale(
+            cell.tokenHearts[static_cast<std::size_t>(i)].heartIcon->transform()->SetLocalScale(
                 Vector3::zero);
         }
     }
-    if (heart >= static_cast<int>(cell.hearts.size())) return SafeInvoke(callback);
+    if (heart >= static_cast<int>(cell.tokenHearts.size())) return SafeInvoke(callback);
     const float wait = heart == 0 ? START_DELAY : 0;
-    const TokenCellView* target = &cell;
+    const GorathTokenCell* target = &cell;
     ExtensionMethods::Delay(this, wait, [this, target, heart, callback] {
         if (heart == 0) GorathAudioManager::GetMainMenuAudio().StoryframeGorathHeartsEnable.Play();
-        const Ref<SpriteWidget> icon = target->hearts[static_cast<std::size_t>(heart)].icon;
+        const Ref<SpriteWidget> icon =
+            target->tokenHearts[static_cast<std::size_t>(heart)].heartIcon;
         ExtensionMethods::Delay(
             this, HEART_TWEEN_SCALE_DURATION_IN,
             [this, target, heart, callback, icon] {
@@ -314,24 +322,28 @@ void StoryframeScreen::OpenLock() {
     const int run = showing;
     GorathAudioManager::GetMainMenuAudio().StoryframeTournamentLockBreaks.Play();
     ExtensionMethods::Delay(this, LOCK_OPENING_DELAY, [this, run] {
-        ExtensionMethods::Delay(
-            this, LOCK_OPENING_DURATION,
+        if (run != showing) return;
+        const Ref<ClipPlayer> clips = _locker->GetComponent<ClipPlayer>();
+        if (clips) clips->Play(LOCK_ANIMATION_NAME);
+        ExtensionMethods::DelayUntilCondition(
+            this, [clips] { return !clips || !clips->IsPlaying(LOCK_ANIMATION_NAME); },
             [this, run] {
                 if (run != showing) return;
-                _locker->transform()->SetLocalScale(Vector3::one);
                 SetTournamentCellEnabled(true);
                 _continueButton->SetActive(true);
-            },
-            [this](float progress) {
-                const float size = 1 + progress * 0.6f;
-                _locker->transform()->SetLocalScale({size, size, 1});
-                _locker->GetComponent<Widget>()->SetAlpha(1 - progress);
             });
     });
 }
 
+Color StoryframeScreen::StyleTint(const char* style, Color fallback) const {
+    const UILabelStyleColorAndEffects* found =
+        labelStyleData ? labelStyleData->GetColorAndEffectsStyle(style) : nullptr;
+    return found ? found->ColorTint : fallback;
+}
+
 void StoryframeScreen::ButtonClicked(GameObject* sender) {
     if (sender == _continueButton.get()) {
+        // A second tap during the fade would push the next screen twice.
         _continueButton->SetActive(false);
         UIController::instance()->otherPopupManager->FadeUI(
             0.5f, [self = Ref(this)](Action<> uncover) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "screens/tutorial/TokenCellView.h"
+#include "base/math/Color.h"
+#include "base/math/Vector3.h"
+#include "screens/tutorial/GorathTokenCell.h"
 #include "tutorial/TutorialTokens.h"
 #include "ui/framework/root/UIScreen.h"
 
@@ -10,6 +13,7 @@ namespace gorath {
 
 class Label;
 class ScaleTween;
+class UILabelStylesData;
 class UiMeshRenderer;
 struct GorathData;
 
@@ -30,7 +34,12 @@ public:
     static constexpr float HEART_TWEEN_SCALE_DURATION_IN = 0.3f;
     static constexpr float DELAY_TO_ENABLE_CELL = 0.5f;
     static constexpr float LOCK_OPENING_DELAY = 0.5f;
-    static constexpr float LOCK_OPENING_DURATION = 0.6f;
+    /// The clip of `_locker` that breaks the tournament's lock open.
+    static constexpr const char* LOCK_ANIMATION_NAME = "LockOpening02";
+    static constexpr const char* GORATH_TOKEN_ANIMATED = TutorialTokens::GORATH_TOKEN_ANIMATED;
+    /// The start and end scale of a token's cross.
+    static constexpr Vector3 TWEEN_SCALE_FROM{2, 2, 2};
+    static constexpr Vector3 TWEEN_SCALE_TO{1, 1, 1};
 
     void Init() override;
     using UIModule::Show;
@@ -40,19 +49,21 @@ public:
 
     /// What the frame showed last.
     const TutorialTokens::StoryFrame& frame() const { return plan; }
-    const std::vector<TokenCellView>& cells() const { return _gorathTokenCells; }
+    const std::vector<GorathTokenCell>& cells() const { return _gorathTokenCells; }
 
 private:
     void SetUiForTutorial();
     /// The coming rival's hero, in the skin it wears in its match.
     void CreateGorath(const GorathData& gorathData, int skinID);
     void BuildCells();
-    TokenCellView* CellOf(int gorathID);
-    void DisableGorathCell(const TokenCellView& cell);
-    void EnableGorathCell(const TokenCellView& cell);
-    void AnimateGorathCross(const TokenCellView& cell, Action<> callback, bool lastGorathCross);
-    void AnimateInGorathTokenHearts(const TokenCellView& cell, int heart, Action<> callback);
+    GorathTokenCell* CellOf(int gorathID);
+    void DisableGorathCell(const GorathTokenCell& cell);
+    void EnableGorathCell(const GorathTokenCell& cell);
+    void AnimateGorathCross(const GorathTokenCell& cell, Action<> callback, bool lastGorathCross);
+    void AnimateInGorathTokenHearts(const GorathTokenCell& cell, int heart, Action<> callback);
     void OpenLock();
+    /// The tint of a colour style of `labelStyleData`, or `fallback` without it.
+    Color StyleTint(const char* style, Color fallback) const;
     void Continue(Action<> uncover);
     void SkipTutorial();
 
@@ -76,7 +87,9 @@ private:
     Ref<Label> _tournamentCellDescriptionDisabled;
     Ref<Label> _tournamentCellTitleEnabled;
     Ref<Label> _tournamentCellDescriptionEnabled;
-    std::vector<TokenCellView> _gorathTokenCells;
+    std::vector<GorathTokenCell> _gorathTokenCells;
+    /// "Disabled" tints crossed hearts, "White" a lit cell.
+    std::shared_ptr<UILabelStylesData> labelStyleData;
     TutorialTokens::StoryFrame plan;
     /// Counts the showings, so that a chain of an earlier showing stops.
     int showing = 0;

@@ -85,10 +85,13 @@ void UpgradesListCell::Init(ScrollView* scrollView) {
     if (_widget && scrollView && scrollView->rootPanel()) {
         _widget->SetWidth(static_cast<int>(scrollView->rootPanel()->clipSize.x));
     }
+    if (_fillBackground) _fillBackground->UpdateAnchors();
+    if (const Ref<Panel> bar = _gridbarScrollView->rootPanel()) bar->UpdateAnchors();
 }
 
 void UpgradesListCell::SetCell(const OverviewCellObject& overviewContainer) {
     _container = overviewContainer;
+    if (_fillBackground) _fillBackground->UpdateAnchors();
     const OverviewCellObject::Content& content = _container.content;
     const UpgradeablesConstants kind = content.upgradeType;
     const UpgradeablesConstantsProperties& properties = GorathExtensions::Properties(kind);
@@ -142,6 +145,7 @@ void UpgradesListCell::ShowValues(bool complete, int now, int next) {
 
 void UpgradesListCell::FillTierBar(int tiers) {
     const OverviewCellObject::Content& content = _container.content;
+    if (const Ref<Panel> bar = _gridbarScrollView->rootPanel()) bar->UpdateAnchors();
     // The first segment stands for what the upgrade gives before any tier.
     _gridAdapter = std::make_unique<GridBarCellAdapter>(
         _gridBarCell.get(), _gridWidget.get(),

@@ -7,6 +7,8 @@
 #include "foundation/lists/Container.h"
 #include "screens/results/ResultsTest.h"
 #include "screens/results/TournamentContainerSmall.h"
+#include "ui/framework/labels/LabelStyles.h"
+#include "ui/framework/labels/UILabelStylesData.h"
 #include "ui/framework/list/ScrollView.h"
 
 namespace gorath {
@@ -68,7 +70,17 @@ TEST_F(TournamentStripTest, ThePodiumShowsTrophiesAndTheRestTheirPlace) {
         EXPECT_EQ(row->_lblTrophie->text, std::to_string(c.place));
     }
     EXPECT_EQ(strip->GetVisiblePlayerCell(), Row(4));
-    EXPECT_EQ(Row(4)->_lblName->color, Row(4)->_yellowColor);
+    // The colours are those of the label styles: the own row's name in "Yellow" on a white-tinted
+    // backdrop, the others' in "White" on the "BackgroundColor" tint.
+    const auto tint = [&](const char* style) {
+        return Row(4)->labelStylesData->GetColorAndEffectsStyle(style)->ColorTint;
+    };
+    ASSERT_TRUE(Row(4)->labelStylesData);
+    EXPECT_EQ(Row(4)->_lblName->color, tint("Yellow"));
+    EXPECT_EQ(Row(4)->_backgrounSprite->color, Color::white);
+    EXPECT_EQ(Row(5)->_lblName->color, tint("White"));
+    EXPECT_EQ(Row(5)->_backgrounSprite->color, tint("BackgroundColor"));
+    EXPECT_NE(tint("BackgroundColor"), Color::white);
     EXPECT_FALSE(strip->_listEmptyLabel->gameObject()->activeSelf());
 }
 

@@ -1,5 +1,8 @@
 #include <memory>
 
+#include "base/text/Format.h"
+#include "foundation/text/Strings.h"
+
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "screens/tournament/TournamentNotices.h"
@@ -42,7 +45,7 @@ TEST_F(FrontScreenTournamentTest, AnEndedTournamentShowsItsPlaceThenTheNextOne) 
     Ref<FrontScreen> screen;
     ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
     ASSERT_TRUE(StepUntil([] { return IsUp(FindComponent<TournamentEndPopup>().get()); }, 15));
-    EXPECT_TRUE(IsShown("3"));
+    EXPECT_TRUE(IsShown(Format(Strings::Get("TOURNAMENT_END_POPUP_BODY1"), "3")));
     Tap("TournamentEndPopup/Body/Frame/Ok");
     ASSERT_TRUE(StepUntil([] { return IsUp(FindComponent<TournamentStartPopup>().get()); }, 15));
     EXPECT_FALSE(IsUp(FindComponent<TournamentEndPopup>().get()));

@@ -73,7 +73,9 @@ TEST_F(TournamentNoticesTest, AnEndedTournamentPaysItsPlaceThenTheNextOneStarts)
     const Ref<TournamentEndPopup> end = FindComponent<TournamentEndPopup>();
     ASSERT_TRUE(end && end->gameObject()->activeInHierarchy());
     EXPECT_TRUE(IsShown(Strings::Get("TOURNAMENT_END_POPUP_TITLE")));
-    EXPECT_TRUE(IsShown(placement->GetAmountAsString()));
+    // The place is told by the message alone.
+    EXPECT_TRUE(IsShown(
+        Format(Strings::Get("TOURNAMENT_END_POPUP_BODY1"), placement->GetAmountAsString())));
     ExpectCup(*end, placement->Amount);
     Close();
     EXPECT_FALSE(end->gameObject()->activeInHierarchy());
@@ -95,7 +97,7 @@ TEST_F(TournamentNoticesTest, AnEndShownAgainShowsTheNewPlace) {
     EXPECT_EQ(FindComponent<TournamentEndPopup>(), end);
     EXPECT_EQ(end->reward(), first);
     ExpectCup(*end, 4);
-    EXPECT_TRUE(IsShown("5"));
+    EXPECT_TRUE(IsShown(Format(Strings::Get("TOURNAMENT_END_POPUP_BODY1"), "5")));
     Close();
 }
 

@@ -84,7 +84,7 @@ TEST_F(GameOverScreenTutorialTest, AWinCrossesTheNextHeartAfterTheGoldAndATapGoe
 
     // The steps come in order: the gold is counted before the frame expands, and the heart is
     // crossed once it has.
-    const SpriteWidget& heart = *screen.cell().hearts.at(1).icon;
+    const SpriteWidget& heart = *screen.cell().tokenHearts.at(1).heartIcon;
     std::string goldWhenExpanding;
     float expansionWhenCrossing = -1;
     for (int frame = 0; frame < 600 && !screen.acceptsTap(); ++frame) {
@@ -92,7 +92,8 @@ TEST_F(GameOverScreenTutorialTest, AWinCrossesTheNextHeartAfterTheGoldAndATapGoe
             goldWhenExpanding = Gold();
             PictureIfAsked("tutorial-results-gold");
         }
-        if (expansionWhenCrossing < 0 && screen.cell().hearts.at(1).cross->activeSelf())
+        if (expansionWhenCrossing < 0 &&
+            screen.cell().tokenHearts.at(1).crossUIWidget->activeSelf())
             expansionWhenCrossing = Expansion();
         Play("wait 0.02");
     }
@@ -106,7 +107,8 @@ TEST_F(GameOverScreenTutorialTest, AWinCrossesTheNextHeartAfterTheGoldAndATapGoe
     EXPECT_EQ(Gold(), "25");
     EXPECT_EQ(HeartsOf(screen.cell()), (std::vector{Crossed, Crossed, Open}));
     EXPECT_EQ(heart.color, DisabledTint()) << "the crossed heart takes the disabled style";
-    EXPECT_EQ(screen.cell().hearts.at(1).cross->transform()->localScale(), Vector3::one);
+    EXPECT_EQ(screen.cell().tokenHearts.at(1).crossUIWidget->transform()->localScale(),
+              Vector3::one);
     EXPECT_FALSE(Seen("Gorath_Token_Animation_1")) << "no token breaks in a rival's middle match";
     EXPECT_TRUE(screen.framePending());
 

@@ -2,11 +2,15 @@
 // after a defeat, and at the end of the tutorial, tapped through to what follows.
 
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "screens/tutorial/StoryframeScreen.h"
 #include "screens/tutorial/TutorialScreenTest.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/framework/labels/UILabelStylesData.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
 
 namespace gorath {
@@ -17,6 +21,11 @@ using TutorialTokens::Heart;
 
 class StoryframeScreenTest : public TutorialScreenTest {
 protected:
+    static Color StyleTint(const char* style) {
+        const auto styles = Resources::Load<UILabelStylesData>("ui/label_styles");
+        return styles->GetColorAndEffectsStyle(style)->ColorTint;
+    }
+
     StoryframeScreen& ShowFrame(int step, bool wonLast, const std::vector<std::string>& tips) {
         PutPlayerAt(step, wonLast, tips);
         return Push<StoryframeScreen>();
@@ -35,14 +44,21 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
     Play("wait 0.5");
     EXPECT_EQ(rival()->color, Color::black) << "the coming rival waits as a silhouette";
     EXPECT_EQ(rival()->GetComponentsInChildren<GorathAnimationController>().size(), 1u);
+    // The rival stands as its design record poses it for the story frames.
+    const GorathData& hero = *InterfaceStaticData::GetGorathData(match.rules.aiGorath.gorathID);
+    const Transform& holder = *GameObject::Find("Rival/Turn")->transform();
+    EXPECT_EQ(holder.localPosition(), (hero.statisticsUiPosition + Vector3{0, 0, 100}));
+    EXPECT_EQ(holder.localScale(), hero.statisticsUiScale);
+    EXPECT_TRUE(GameObject::Find("Rival/Turn/" + hero.referenceName + "_Normalized"));
 
     Play("wait 2.0");
     EXPECT_TRUE(Seen("Gorath_Token_1")) << "recorded once the cross is drawn";
     Play("wait-for Continue 5\nwait 0.6");
     EXPECT_EQ(rival()->color, Color::white);
     EXPECT_EQ(HeartsOf(screen.cells()[0]), std::vector(3, Heart::Crossed));
+    EXPECT_EQ(screen.cells()[0].tokenHearts[0].heartIcon->color, StyleTint("Disabled"));
     EXPECT_EQ(HeartsOf(screen.cells()[1]), std::vector(3, Heart::Open)) << "the new rival";
-    EXPECT_TRUE(screen.cells()[1].glow->activeSelf());
+    EXPECT_TRUE(screen.cells()[1].glowSprite->activeSelf());
 
     Play("tap Continue\nwait-for _LobbyScreen 5");
 
@@ -69,10 +85,16 @@ TEST_F(StoryframeScreenTest, TheEndOfTheTutorialOpensTheTournamentsLockAndGoesOn
         ShowFrame(12, true, {"Gorath_Token_1", "Gorath_Token_4", "Gorath_Token_3"});
     EXPECT_EQ(screen.frame().branch, Branch::Final);
     EXPECT_TRUE(Shown("Tournament/Locked"));
+    const auto lock = [] {
+        return GameObject::Find("Tournament/Lock")->GetComponent<ClipPlayer>();
+    };
+    Play("wait 2.0");
+    EXPECT_TRUE(lock()->IsPlaying(StoryframeScreen::LOCK_ANIMATION_NAME)) << "the lock breaks";
+    EXPECT_FALSE(Shown("Tournament/Open")) << "until its clip has ended";
     Play("wait-for Continue 6\nwait 0.3");
     EXPECT_TRUE(Shown("Tournament/Open"));
     EXPECT_TRUE(Seen("Gorath_Token_0"));
-    for (const TokenCellView& cell : screen.cells())
+    for (const GorathTokenCell& cell : screen.cells())
         EXPECT_EQ(HeartsOf(cell), std::vector(3, Heart::Crossed)) << cell.gorathID;
 
     // The tournament's celebration, and a tap once its tablets are shown, lead to the main menu.

@@ -10,7 +10,7 @@
 #include "engine/storage/UserFolders.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "foundation/flow/ThreadPooling.h"
-#include "screens/tutorial/TokenCellView.h"
+#include "screens/tutorial/GorathTokenCell.h"
 #include "service/offline/DummyServerAdapter.h"
 #include "service/offline/OfflineRules.h"
 #include "service/records/PlayerResponse.h"
@@ -69,13 +69,13 @@ protected:
         return object && object->activeInHierarchy();
     }
 
-    static std::vector<TutorialTokens::Heart> HeartsOf(const TokenCellView& cell) {
+    static std::vector<TutorialTokens::Heart> HeartsOf(const GorathTokenCell& cell) {
         using enum TutorialTokens::Heart;
         std::vector<TutorialTokens::Heart> hearts;
-        for (const auto& heart : cell.hearts) {
-            hearts.push_back(!heart.icon->gameObject()->activeSelf() ? Hidden
-                             : heart.cross->activeSelf()             ? Crossed
-                                                                     : Open);
+        for (const auto& heart : cell.tokenHearts) {
+            hearts.push_back(!heart.heartIcon->gameObject()->activeSelf() ? Hidden
+                             : heart.crossUIWidget->activeSelf()          ? Crossed
+                                                                          : Open);
         }
         return hearts;
     }

@@ -17,6 +17,7 @@
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "gamedata/StaticDataManager.h"
+#include "service/model/DailyChallenge.h"
 #include "service/rewards/RewardBranch.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/splashes/FancySpinningBackground.h"
@@ -84,6 +85,14 @@ const Action<> openers[] = {
         GameManager::PlayerProfile().FireOnLevelChanged();
     },
     [] { popups().CreateUpgradesClaimPopup("Great!", longMessage, "Claim", {}); },
+    [] {
+        DailyChallenge challenge;
+        challenge.rewards = {
+            std::make_shared<CurrencyRewardItem>(gold, 150),
+            std::make_shared<CurrencyRewardItem>(GameCurrencyConstants::Token, 10),
+            std::make_shared<ConsumableRewardItem>(ConsumableConstants::ManaCharge, 2)};
+        popups().CreateDailyChallengePopup(challenge, {}, {});
+    },
     [] { popups().CreateWelcomePopup({}); },
     [] {
         const DateTime now = GameManager::instance()->Server->ServerTime();

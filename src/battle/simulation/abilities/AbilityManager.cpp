@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "base/Log.h"
 #include "base/reflect/Fields.h"
+#include "base/reflect/TypeInfo.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
@@ -35,6 +37,15 @@ void AbilityManager::RemoveAbilitiesForUnit(std::uint8_t unitNetworkID) {
         const UnitController* owner = use.owner.UnlessReused();
         return owner && owner->networkID() == unitNetworkID;
     });
+}
+
+const UnitAbility& AbilityManager::GetAbilityByIndex(const UnitController& owner, int idx) {
+    return owner.abilityController->GetAbility(idx);
+}
+
+int AbilityManager::GetAbilityIndex(const std::type_info& abilityType) {
+    Log::Error("Cannot find ability index for ability type: " + TypeName(abilityType));
+    return -1;
 }
 
 }  // namespace gorath

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/simulation/abilities/QueuedAbility.h"
+#include "battle/simulation/abilities/UnitAbility.h"
 #include "foundation/singletons/Monoton.h"
 
 namespace gorath {
@@ -19,6 +21,12 @@ public:
     void ResolveAbilities();
 
     void RemoveAbilitiesForUnit(std::uint8_t unitNetworkID);
+
+    /// The ability at `idx` of the owner's kind.
+    static const UnitAbility& GetAbilityByIndex(const UnitController& owner, int idx);
+    /// Abilities are found through the unit's own controller; asked here, it logs the error and
+    /// answers -1.
+    static int GetAbilityIndex(const std::type_info& abilityType);
 
 private:
     std::vector<QueuedAbility> queuedAbilityList;

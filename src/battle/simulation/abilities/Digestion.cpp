@@ -78,6 +78,8 @@ Task Digestion::Digest(std::shared_ptr<Digestion> meal) {
     }
     while (!meal->hasEnded) {
         const UnitController* victim = meal->target.IfInPlay();
+        // A converted victim is finished off: its hit points, not its full-health stat, say when
+        // it is done, or the bites would never end.
         if (!victim || (meal->forceStopDigesting && victim->health <= 0)) {
             meal->ForceStopDigesting();
             co_return;

@@ -45,6 +45,12 @@ public:
     int abilityCount() const { return static_cast<int>(unitAbilities.size()); }
     const UnitAbility& GetAbility(int index) const { return *states.at(index).ability; }
     int GetTimesUsed(int index) const { return states.at(index).timesUsed; }
+    /// The uses of the first ability with an effect of exactly kind T; 0 without one.
+    template <class T>
+    int GetTimesUsed() const {
+        int abilityIndex = -1;
+        return GetAbilityEffect<T>(abilityIndex) ? GetTimesUsed(abilityIndex) : 0;
+    }
     /// This unit's own limit of uses, which starts as the record's.
     int GetMaxCount(int index) const { return states.at(index).maxCount; }
     void SetMaxCount(int index, int maxCount) { states.at(index).maxCount = maxCount; }

@@ -100,6 +100,7 @@ Task CannonController::CoSetOwner(Ref<PlayerController> player, bool isSpell) {
     animationController->SetOwner(isLocal, false);
     if (isSpell) {
         co_await Seconds(spellTakeoverDelay);
+        // Game over neutralises every tower; a takeover still turning would hand one out again.
         if (GameSceneController::instance()->isGameEnded) co_return;
     }
     cannonOwner = player;

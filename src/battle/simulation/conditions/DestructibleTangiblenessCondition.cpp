@@ -22,6 +22,8 @@ void DestructibleTangiblenessCondition::OnExpired() {
     receiver->behaviourController->SetIntangibleness(cachedTangibleness);
 }
 
+// A replaced condition is taken off without running out, so it never restores anything: the
+// newcomer must hand back what the unit was before the first of them, not the older's setting.
 void DestructibleTangiblenessCondition::OnReplace(const DestructibleCondition& older) {
     cachedTangibleness = older.As<DestructibleTangiblenessCondition>()->cachedTangibleness;
 }

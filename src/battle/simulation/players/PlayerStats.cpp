@@ -77,6 +77,7 @@ void PlayerStats::SetStatValue(int value, PlayerStatType statType, int laneID,
     stat->SetValue(value, resetLastUpdateTime);
     const int change = Math::ToInt(stat->CurrentValue - before);
     OnStatChanged(*player, statType, change);
+    UpdateUI(statType, false);
     ShowChange(statType, change, laneID);
 }
 
@@ -84,7 +85,6 @@ void PlayerStats::ShowChange(PlayerStatType statType, int change, int laneID) co
     const bool isLocal = player->isLocalPlayer();
     switch (statType) {
         case PlayerStatType::Health:
-            UpdateUI(false);
             InGameEvents::HealthChange(isLocal, change, laneID);
             if (change != 0) InterfaceIngameUI::ShowVillageHitMarker(isLocal, laneID, change);
             break;
@@ -106,6 +106,11 @@ void PlayerStats::OnGameStart() {
 }
 
 void PlayerStats::UpdateUI(bool isInit) const {
+    for (const PlayerStatsEntity& stat : statsEntities) UpdateUI(stat.statType, isInit);
+}
+
+void PlayerStats::UpdateUI(PlayerStatType statType, bool isInit) const {
+    if (statType != PlayerStatType::Health) return;
     const PlayerStatsEntity& health = *GetStat(PlayerStatType::Health);
     InterfaceIngameUI::SetVillageHealthBar(health.CurrentValue, health.InitialValue,
                                            player->isLocalPlayer(), isInit);

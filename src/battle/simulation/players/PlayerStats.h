@@ -29,8 +29,10 @@ public:
     void SetStatValue(int value, PlayerStatType statType, int laneID, bool resetLastUpdateTime);
 
     void OnGameStart();
-    /// Shows the village's health; `isInit` skips the animation.
+    /// Shows every resource that the HUD shows here; `isInit` skips the animation.
     void UpdateUI(bool isInit) const;
+    /// Only the village's health is shown from here; the other resources have views of their own.
+    void UpdateUI(PlayerStatType statType, bool isInit) const;
 
     /// The player, the resource and the change, which may be 0.
     Event<PlayerController&, PlayerStatType, int> OnStatChanged;

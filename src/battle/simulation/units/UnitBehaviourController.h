@@ -34,6 +34,8 @@ public:
     bool isFortified = false;
     /// Cannot be attacked, is hidden from the enemy's queries and shows no hit points.
     bool isUnderground = false;
+    /// Carried with the other manners; the capture rules do not ask it, and a reset keeps it.
+    bool canCapture = false;
     bool movementDisabled = false;
     /// Cannot be attacked, but may still attack.
     bool battleDisabled = false;

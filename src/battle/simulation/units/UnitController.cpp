@@ -185,11 +185,11 @@ void UnitController::UpdateShelter() {
 
 void UnitController::Remove(bool hasDied) {
     OnRemove();
+    // An attack task left running would strike for whatever unit this object stands for next.
     serverController->StopAttack();
     conditionController->ClearAllConditions();
     ReleaseViews(hasDied);
-    PlayRemovalSounds(hasDied);
-    if (hasDied) InGameEvents::TriggerUnitKilled(isOwnerLocal, id);
+    AnnounceRemoval(hasDied);
 
     UIUnitManager::instance()->Unsubscribe(*this);
     UIUnitManager::instance()->HideName(uiNameText);
@@ -212,9 +212,10 @@ void UnitController::ReleaseViews(bool hasDied) {
     }
 }
 
-void UnitController::PlayRemovalSounds(bool hasDied) const {
+void UnitController::AnnounceRemoval(bool hasDied) const {
     if (hasDied) {
         GorathAudioManager::GetCoreGameAudio().unitDeath.Play();
+        InGameEvents::TriggerUnitKilled(isOwnerLocal, id);
     } else if (state == UnitState::EnteringVillage) {
         UnitAudioManager::PlayReachVillage(id, 0);
     }

@@ -161,6 +161,8 @@ public:
     UnitState previousState = UnitState::None;
     float laneT = 0;
     bool hasPassedCapturePoint = false;
+    /// Kept for the lane-change rules to come; nothing sets it yet.
+    bool switchedLane = false;
     /// The units in this one's colliders, in the order in which the master announced them.
     std::vector<UnitTarget> targets;
     /// The units named by the last attack start.
@@ -172,6 +174,8 @@ public:
     bool isAttackEnded = false;
     /// How many units this object has stood for.
     int activationCount = 0;
+    /// Kept for attack counting to come; nothing counts yet.
+    int attackCount = 0;
 
     // On the match clock.
     double attackStartTime = 0;
@@ -187,7 +191,8 @@ private:
     int GetStartingHealth() const;
     void EnterWorld();
     void ReleaseViews(bool hasDied);
-    void PlayRemovalSounds(bool hasDied) const;
+    /// The death or arrival sound with the kill event, then the end of the walking loop.
+    void AnnounceRemoval(bool hasDied) const;
     bool HasSpawned() const;
 
     void BindPlayer(PlayerController& newPlayer);

@@ -82,7 +82,8 @@ void MysteryBoxCelebration::MysteryBoxCelebrationObjects::Create(const RewardIte
         [&](VAssetManager& assets) {
             for (const auto& reward : items) {
                 // Tournament placings and ratings have no page: their own popups show them. Nor
-                // has a grant of nothing, but for an island, whose amount only picks its title.
+                // has a grant of nothing, whose page would hail a win of 0, but for an island,
+                // whose amount only picks its title.
                 const bool empty = reward && reward->Amount <= 0 &&
                                    !dynamic_cast<const IslandUnlockRewardItem*>(reward.get());
                 const MysteryBoxCelebrationObject* kind = reward && !empty ? For(*reward) : nullptr;
@@ -145,11 +146,11 @@ void MysteryBoxCelebration::LetUsCelebrate(Action<> callback, Pages celebrationI
     sequence->background->Show([self, sequence] {
         if (!self || !sequence->background) return;
         sequence->background->Background->SetFactor(0);
-        self->Step(sequence);
+        self->recursiveAction(sequence);
     });
 }
 
-void MysteryBoxCelebration::Step(const std::shared_ptr<Sequence>& sequence) {
+void MysteryBoxCelebration::recursiveAction(const std::shared_ptr<Sequence>& sequence) {
     const auto index = static_cast<std::size_t>(++sequence->index);
     const Ref<MysteryBoxCelebration> self = this;
     if (index == 0) {
@@ -189,7 +190,7 @@ void MysteryBoxCelebration::CreateAndAnimateObject(const std::shared_ptr<Sequenc
     const Ref<FancySpinningBackground>& background = sequence->background;
     // Off the page that goes, so that it is not hidden with it.
     if (currentLayout && background) PlaceUnder(*gameObject(), *background->gameObject());
-    if (i >= sequence->pages.size()) return Step(sequence);
+    if (i >= sequence->pages.size()) return recursiveAction(sequence);
 
     const MysteryBoxCelebrationObject& page = sequence->pages[i];
     Ref<MysteryBoxCelebrationLayout>& instance = prefabInsance[page.layoutPrefab.get()];
@@ -208,7 +209,7 @@ void MysteryBoxCelebration::CreateAndAnimateObject(const std::shared_ptr<Sequenc
     layout->Init(page, [self, layout, sequence] {
         if (!self || !layout) return;
         layout->AnimateIn([self, sequence] {
-            if (self) self->Step(sequence);
+            if (self) self->recursiveAction(sequence);
         });
     });
     if (background && layout->bgHolder) PlaceUnder(*layout->bgHolder, *background->gameObject());

@@ -76,7 +76,7 @@ public:
 private:
     struct Sequence;
 
-    void Step(const std::shared_ptr<Sequence>& sequence);
+    void recursiveAction(const std::shared_ptr<Sequence>& sequence);
     void CreateAndAnimateObject(const std::shared_ptr<Sequence>& sequence, std::size_t i);
     void Close(const std::shared_ptr<Sequence>& sequence);
     void RunBlockerClick();

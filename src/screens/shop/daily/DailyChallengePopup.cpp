@@ -4,17 +4,17 @@
 
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerListener.h"
-#include "engine/widgets/SpriteWidget.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/text/Strings.h"
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "screens/results/RewardedVideo.h"
+#include "screens/shop/rewards/MysteryBoxItem.h"
 #include "service/model/DailyChallenge.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/root/UIScreen.h"
 #include "ui/framework/splashes/Splash.h"
@@ -34,7 +34,7 @@ void DailyChallengePopup::Describe(Fields<DailyChallengePopup>& fields) {
     fields.Add("_doubleUpButton", &DailyChallengePopup::_doubleUpButton);
     fields.Add("_doubleUpLabel", &DailyChallengePopup::_doubleUpLabel);
     fields.Add("_bgHolder", &DailyChallengePopup::_bgHolder);
-    fields.Add("_rewardModel", &DailyChallengePopup::_rewardModel);
+    fields.Add("_renderer", &DailyChallengePopup::_renderer);
 }
 GORATH_REGISTER(DailyChallengePopup);
 
@@ -83,18 +83,16 @@ void DailyChallengePopup::Show(const DailyChallenge& dailyChallenge, PopupAction
 }
 
 void DailyChallengePopup::SetContainerUI(const DailyChallenge& dailyChallenge) {
-    for (const Ref<GameObject>& placed : placedRewards) {
-        if (placed) Destroy(placed);
-    }
-    placedRewards.clear();
-    for (const auto& reward : dailyChallenge.rewards) {
-        const Ref<GameObject> copy = Instantiate(_rewardModel.get(), _mainContainer->transform());
-        copy->GetComponentInChildren<SpriteWidget>()->SetSpriteName(reward->SpriteName());
-        copy->GetComponentInChildren<Label>()->text = reward->GetAmountAsString();
-        placedRewards.push_back(copy);
-    }
-    rewardHolders.Populate(placedRewards);
-    _rewardName->text = GetRewardName(dailyChallenge.rewards);
+    const Ref<DailyChallengePopup> self = this;
+    rewardHolders.PopulateRewards(
+        dailyChallenge.rewards,
+        [self, rewards = dailyChallenge.rewards](const std::vector<Ref<MysteryBoxItem>>& items) {
+            if (!self) return;
+            for (const Ref<MysteryBoxItem>& item : items) {
+                if (item) item->PlayIdle();
+            }
+            self->_rewardName->text = GetRewardName(rewards);
+        });
 }
 
 std::string DailyChallengePopup::GetRewardName(const RewardItems& rewards) {
@@ -102,7 +100,7 @@ std::string DailyChallengePopup::GetRewardName(const RewardItems& rewards) {
     const bool loggedIn = SocialNetworkSdk::instance().isLoggedIn();
     std::string name;
     for (const auto& reward : rewards) {
-        if (!name.empty()) name += ", ";
+        if (!name.empty()) name += ",";
         const std::string amount =
             loggedIn ? std::to_string(reward->Amount + 1) : reward->GetAmountAsString();
         name += Format(reward->RewardTitle(), amount);

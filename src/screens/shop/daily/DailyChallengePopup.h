@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "foundation/flow/Delay.h"
 #include "service/rewards/RewardItem.h"
@@ -12,7 +11,6 @@ namespace gorath {
 
 class Label;
 class Splash;
-class SpriteWidget;
 class Widget;
 class UiMeshRenderer;
 struct DailyChallenge;
@@ -47,8 +45,8 @@ public:
     Ref<GameObject> _doubleUpButton;
     Ref<Label> _doubleUpLabel;
     Ref<GameObject> _bgHolder;
-    /// A hidden reward picture with its amount, copied for each reward.
-    Ref<GameObject> _rewardModel;
+    /// Draws the reward items among the popup's widgets.
+    Ref<UiMeshRenderer> _renderer;
 
 private:
     void Claim(const PopupAction& action);
@@ -56,7 +54,6 @@ private:
     PopupAction _claimAction;
     PopupAction _claimDoubleAction;
     Ref<Splash> glow;
-    std::vector<Ref<GameObject>> placedRewards;
     StopFunction fadeIn;
 };
 

@@ -110,7 +110,7 @@ void MysteryBoxItem::PlayAnimation(Action<> callback, const Clips& animationClip
     if (!state) return SafeInvoke(callback);
     state->time = 0;
     mAnimation->CrossFade(clip->name, CROSS_FADEDURATION);
-    trackers.push_back({.clip = clip->name, .callback = std::move(callback)});
+    updateAction.push_back({.clip = clip->name, .callback = std::move(callback)});
     SetEnabled(true);
 }
 
@@ -135,25 +135,28 @@ bool MysteryBoxItem::Follow(Tracker& tracker) {
 }
 
 void MysteryBoxItem::LateUpdate() {
-    if (trackers.empty()) return SetEnabled(false);
+    if (updateAction.empty()) return SetEnabled(false);
     // A callback may start clips of its own, which are followed from the next frame.
-    std::vector<Tracker> running = std::exchange(trackers, {});
+    std::vector<Tracker> running = std::exchange(updateAction, {});
     std::vector<Tracker> kept;
     const Ref<MysteryBoxItem> self = this;
     for (Tracker& tracker : running) {
         if (Follow(tracker)) kept.push_back(std::move(tracker));
         if (!self) return;
     }
-    for (Tracker& tracker : trackers) kept.push_back(std::move(tracker));
-    trackers = std::move(kept);
-    if (trackers.empty()) SetEnabled(false);
+    for (Tracker& tracker : updateAction) kept.push_back(std::move(tracker));
+    updateAction = std::move(kept);
+    if (updateAction.empty()) SetEnabled(false);
 }
 
 void MysteryBoxItem::SpawnInstance(std::string_view resourceName,
                                    Action<MysteryBoxItem*> callback) {
     const Ref<MysteryBoxItem>* found = nullptr;
     for (const Ref<MysteryBoxItem>& prefab : prefabs) {
-        if (prefab && prefab->name() == resourceName) found = &prefab;
+        if (prefab && prefab->name() == resourceName) {
+            found = &prefab;
+            break;
+        }
     }
     // The nested item is kept only when it is that very template: names that merely begin alike
     // are different items.

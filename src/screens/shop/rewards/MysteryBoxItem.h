@@ -61,7 +61,7 @@ public:
     Wrapper item;
 
     /// Whether some clip is still being followed to its end.
-    bool isTracking() const { return !trackers.empty(); }
+    bool isTracking() const { return !updateAction.empty(); }
 
 protected:
     void Awake() override;
@@ -81,7 +81,8 @@ private:
     /// False once the tracker is done with.
     bool Follow(Tracker& tracker);
 
-    std::vector<Tracker> trackers;
+    /// The clips being followed to their end, stepped once a frame.
+    std::vector<Tracker> updateAction;
 };
 
 }  // namespace gorath

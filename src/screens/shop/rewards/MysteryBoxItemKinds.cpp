@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/reflect/Fields.h"
+#include "engine/widgets/SpriteWidget.h"
 #include "foundation/SafeInvoke.h"
 #include "gamedata/GorathExtensions.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -11,6 +12,7 @@ namespace gorath {
 
 GORATH_REGISTER(CurrencyMysteryBoxItem);
 GORATH_REGISTER(ConsumableMysteryBoxItem);
+GORATH_REGISTER(BoostersMysteryBoxItem);
 GORATH_REGISTER(AncientBoxMysteryBoxItem);
 GORATH_REGISTER(TournamentMysteryBoxItem);
 
@@ -43,6 +45,20 @@ void ConsumableMysteryBoxItem::OnShow(const Wrapper& wrapper, Action<> callback)
                       if (!nested) return SafeInvoke(callback);
                       nested->Show(wrapper, callback);
                   });
+}
+
+void BoostersMysteryBoxItem::Describe(Fields<BoostersMysteryBoxItem>& fields) {
+    fields.Base<MysteryBoxItem>();
+    fields.Add("sprite", &BoostersMysteryBoxItem::sprite);
+}
+
+void BoostersMysteryBoxItem::OnShow(const Wrapper& wrapper, Action<> callback) {
+    const auto* reward = RewardOf<ConsumableRewardItem>(wrapper);
+    if (reward && sprite) {
+        sprite->SetSpriteName(reward->SpriteName());
+        sprite->MakePixelPerfect();
+    }
+    SafeInvoke(callback);
 }
 
 void AncientBoxMysteryBoxItem::OnShow(const Wrapper& wrapper, Action<> callback) {

@@ -4,6 +4,8 @@
 
 namespace gorath {
 
+class SpriteWidget;
+
 /// Gold or tokens: the pouch of the currency, nested by the currency's model name.
 class CurrencyMysteryBoxItem : public MysteryBoxItem {
 public:
@@ -14,6 +16,16 @@ public:
 class ConsumableMysteryBoxItem : public MysteryBoxItem {
 public:
     void OnShow(const Wrapper& wrapper, Action<> callback) override;
+};
+
+/// A consumable drawn flat: the sprite of its kind, at the sprite's own size.
+class BoostersMysteryBoxItem : public MysteryBoxItem {
+public:
+    static void Describe(Fields<BoostersMysteryBoxItem>& fields);
+
+    void OnShow(const Wrapper& wrapper, Action<> callback) override;
+
+    Ref<SpriteWidget> sprite;
 };
 
 /// A box: the nested box of its kind.

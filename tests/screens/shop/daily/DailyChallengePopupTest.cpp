@@ -9,6 +9,7 @@
 #include "gamedata/StaticDataManager.h"
 #include "screens/shop/daily/DailyChallengePopup.h"
 #include "screens/shop/daily/Slidein_DailyChallenge.h"
+#include "screens/shop/rewards/MysteryBoxItem.h"
 #include "service/model/DailyChallenge.h"
 #include "service/rewards/RewardBranch.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -52,16 +53,22 @@ TEST_F(DailyChallengePopupTest, ItsRewardsShowOnceTheBackgroundHasFadedIn) {
     StepSeconds(0.5);
     ASSERT_TRUE(popup->_mainContainer->activeSelf());
 
-    // A list that reads as one: a comma and a space between the names.
+    // The names are joined by a bare comma.
     const auto title = [](const std::shared_ptr<RewardItem>& reward) {
         return Format(reward->RewardTitle(), reward->GetAmountAsString());
     };
-    EXPECT_EQ(popup->_rewardName->text, title(challenge.rewards[0]) + ", " +
-                                            title(challenge.rewards[1]) + ", " +
+    EXPECT_EQ(popup->_rewardName->text, title(challenge.rewards[0]) + "," +
+                                            title(challenge.rewards[1]) + "," +
                                             title(challenge.rewards[2]));
     EXPECT_THAT(popup->_rewardName->text, testing::HasSubstr("150"));
     const auto& slots = popup->transform()->FindDescendant("Three");
-    for (const char* slot : {"A", "B", "C"}) EXPECT_EQ(slots->Find(slot)->childCount(), 1) << slot;
+    // Each slot holds the reward's 3D item, idling.
+    for (const char* slot : {"A", "B", "C"}) {
+        ASSERT_EQ(slots->Find(slot)->childCount(), 1) << slot;
+        const auto item = slots->Find(slot)->GetChild(0)->GetComponent<MysteryBoxItem>();
+        ASSERT_TRUE(item) << slot;
+        EXPECT_TRUE(item->isTracking() || (item->_obj && item->_obj->isTracking())) << slot;
+    }
     // No video is ready, so the claim stands alone.
     EXPECT_TRUE(popup->_claimButton->activeSelf());
     EXPECT_FALSE(popup->_doubleUpButton->activeSelf());

@@ -5,6 +5,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/widgets/SpriteWidget.h"
 #include "screens/shop/rewards/LevelUpMysteryBoxItem.h"
 #include "screens/shop/rewards/MysteryBoxItemKinds.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -38,6 +39,9 @@ protected:
                                        "prefabs": ["@kinds/GoldenBox", "@kinds/Gold",
                                                    "@kinds/Token"]},
             "children": {"Holder": {}}})");
+        AddDocument("boosters", R"({
+            "BoostersMysteryBoxItem": {"sprite": "Icon"},
+            "children": {"Icon": {"SpriteWidget": {"sprite": "rewards/gold", "size": [4, 4]}}}})");
         AddDocument("looping", R"({
             "ClipPlayer": {"playAutomatically": false},
             "MysteryBoxItem": {"mAnimation": ".",
@@ -102,6 +106,27 @@ TEST_F(MysteryBoxItemTest, TheNestedItemIsKeptForItsOwnNameAndReplacedForAnother
     item->Show({.rewardItem = std::make_shared<XPRewardItem>()}, [&] { ready = true; });
     EXPECT_TRUE(ready);
     EXPECT_EQ(item->_obj, token);
+}
+
+TEST_F(MysteryBoxItemTest, TheBoosterShowsTheSpriteOfItsChargeAtItsOwnSize) {
+    const Ref<BoostersMysteryBoxItem> item = Make<BoostersMysteryBoxItem>("boosters");
+    const auto mana = std::make_shared<ConsumableRewardItem>(ConsumableConstants::ManaCharge, 3);
+    ASSERT_FALSE(mana->SpriteName().empty());
+    bool ready = false;
+    item->Show({.rewardItem = mana}, [&] { ready = true; });
+    EXPECT_TRUE(ready);
+    const std::string shown = item->sprite->spriteName();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_TRUE(mana->SpriteName().ends_with(shown)) << shown;
+    ASSERT_TRUE(item->sprite->sprite);
+    EXPECT_NE(item->sprite->width(), 4) << "sized to the sprite, not the template";
+
+    // Another kind of reward leaves the sprite as it was, and is ready at once.
+    ready = false;
+    item->Show({.rewardItem = std::make_shared<CurrencyRewardItem>(GameCurrencyConstants::Gold, 5)},
+               [&] { ready = true; });
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(item->sprite->spriteName(), shown);
 }
 
 TEST_F(MysteryBoxItemTest, ClipsCallBackOnceAndOnlyFollowedClipsCostFrames) {

@@ -31,6 +31,8 @@ void AbilityEatTarget::Describe(Fields<AbilityEatTarget>& fields) {
 void AbilityEatTarget::ActivateServer(UnitController& owner, const UnitList& targetList) const {
     // An eater has no attack for as long as a meal lasts.
     if (owner.isInPool || owner.behaviourController->attackType == UnitAttackType::None) return;
+    // One victim at a time: the seizure takes the eater's attack away at once, and a second meal
+    // begun in the same breath would remember that empty attack as the one to give back.
     const auto victim = std::ranges::find_if(
         targetList, [&](const UnitController* unit) { return IsEdible(owner, *unit); });
     if (victim != targetList.end()) {

@@ -16,24 +16,26 @@ class Widget;
 /// A rival's token with its cross and hearts, as the tutorial screens draw it. The parts are found
 /// by name in a copy of the cell template: Glow, Token, Cross/Left, Cross/Right and Hearts, whose
 /// first child is the template of a heart (Slot, Icon, Cross, and the optional Cross/Left and
-/// Cross/Right strokes with a scale tween on Cross).
-struct TokenCellView {
+/// Cross/Right strokes with a scale tween on Cross). The token is the template's own picture, the
+/// same for every rival, and its tint dims it; there is no model per hero to draw or shade.
+struct GorathTokenCell {
     /// The look of a crossed heart and of a dimmed token, unless a screen gives its own.
     static constexpr Color disabledTint{122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1};
 
-    struct HeartView {
+    struct HeartGorathTokenCell {
         Ref<GameObject> root;
-        Ref<SpriteWidget> slot;
-        Ref<SpriteWidget> icon;
-        Ref<GameObject> cross;
-        Ref<SpriteWidget> leftStroke;
-        Ref<SpriteWidget> rightStroke;
-        Ref<ScaleTween> crossTween;
+        Ref<SpriteWidget> heartSlot;
+        Ref<SpriteWidget> heartIcon;
+        /// Showing it shows the heart's cross.
+        Ref<GameObject> crossUIWidget;
+        Ref<SpriteWidget> leftCrosSprite;
+        Ref<SpriteWidget> rightCrossSprite;
+        Ref<ScaleTween> crossTweenScale;
     };
 
     /// Copies the cell template under `parent` with one heart per match against the rival.
-    static TokenCellView Create(const GameObject& cellTemplate, GameObject& parent, int gorathID,
-                                int hearts);
+    static GorathTokenCell Create(const GameObject& cellTemplate, GameObject& parent, int gorathID,
+                                  int hearts);
 
     void SetHeart(int index, TutorialTokens::Heart state) const;
     void SetHearts(const std::vector<TutorialTokens::Heart>& states) const;
@@ -46,12 +48,13 @@ struct TokenCellView {
     /// The tint of a crossed heart's icon.
     Color crossedTint = disabledTint;
     Ref<GameObject> root;
-    Ref<GameObject> glow;
+    Ref<GameObject> glowSprite;
     Ref<Widget> token;
-    Ref<GameObject> cross;
-    Ref<SpriteWidget> leftStroke;
-    Ref<SpriteWidget> rightStroke;
-    std::vector<HeartView> hearts;
+    /// The cross over the whole token.
+    Ref<GameObject> crossUIWidget;
+    Ref<SpriteWidget> leftCrosSprite;
+    Ref<SpriteWidget> rightCrossSprite;
+    std::vector<HeartGorathTokenCell> tokenHearts;
 };
 
 }  // namespace gorath
