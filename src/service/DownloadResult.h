@@ -35,6 +35,7 @@ public:
     std::string ToString() const { return std::string(name); }
     /// By name alone.
     constexpr bool operator==(const DownloadResult& other) const { return name == other.name; }
+    constexpr bool Equals(const DownloadResult& other) const { return *this == other; }
 
     const DownloadResult& ValidateSuccess(const Action<>& success) const;
     /// The error code chooses the popup. Most codes reload the game's data after `fail`.

@@ -141,7 +141,8 @@ void LevelUpRewardsContainer::RequestPictures(VAssetManager& assets,
 std::string LevelUpRewardsContainer::GetRewardName(const LevelUpData& level) {
     std::string names;
     for (const std::shared_ptr<RewardItem>& reward : level.rewards) {
-        if (!names.empty()) names += ",";
+        // A list on screen reads with a space after each comma; nothing stores or sends this text.
+        if (!names.empty()) names += ", ";
         names += Format(reward->RewardTitle(), reward->GetAmountAsString());
     }
     return names;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float forcedResultSeconds = 0.5f;
 
-Task AfterSeconds(float seconds, Action<> action) {
+Task AfterGameSeconds(float seconds, Action<> action) {
     co_await Seconds(seconds);
     action();
 }
@@ -34,6 +34,9 @@ std::string Summary(const Request& request) {
     return text;
 }
 
+// The account conflict is told by the login's own error code, not by finding the digits 1009
+// anywhere in the failure's text: that text holds the address and the body, where the same digits
+// can stand for an amount or an id, and a plain failure would then log the player out.
 bool IsAccountConflict(const std::exception_ptr& error) {
     try {
         if (error) std::rethrow_exception(error);
@@ -55,10 +58,12 @@ DownloadResult ResultOfSilence(const Request& request) {
                                                      : DownloadResult::CouldNotConnectServer;
 }
 
-/// From a body of the form {"Error":{"Code":6025}}.
 int ErrorCodeIn(const std::string& body) {
     try {
-        return FromJson<int>(Json::Parse(body).At("Error").At("Code"));
+        using ErrorBody = std::map<std::string, HttpAdapter::ErrorCode>;
+        const ErrorBody error = GorathJsonSerializer::DeserializeObject<ErrorBody>(body);
+        const auto found = error.find("Error");
+        return found == error.end() ? DownloadResult::DEFAULT_ERROR : found->second.Code;
     } catch (const std::exception&) {
         return DownloadResult::DEFAULT_ERROR;
     }
@@ -66,7 +71,7 @@ int ErrorCodeIn(const std::string& body) {
 
 DownloadResult ResultOfRefusal(const Request& request, const Response& response) {
     const std::string body = response.ToString();
-    Log::Error(Format("HttpAdapter {0}{1}\nHttp Status: {2}", Summary(request),
+    Log::Error(Format("HttpAdapter{0}{1}\nHttp Status: {2}", Summary(request),
                       body.empty() ? "" : "\nReply: " + body, response.status));
     if (response.status == HTTPStatus::FORBIDDEN) return DownloadResult::ServerRunningOldVersion;
     if (response.status != HTTPStatus::BAD_REQUEST) return DownloadResult::Failure;
@@ -80,6 +85,10 @@ DownloadResult ResultOfRefusal(const Request& request, const Response& response)
 }
 
 }  // namespace
+
+void HttpAdapter::ErrorCode::Describe(Fields<ErrorCode>& fields) {
+    fields.Add("Code", &ErrorCode::Code);
+}
 
 void HttpAdapter::DetatchFacebook(Action<> callback) {
     CoroutineUtil::StartCoroutine(
@@ -110,9 +119,13 @@ void HttpAdapter::Queue(Call call) {
                 next();
             };
             if (self->TestDownloadResult == DownloadResult::Success) return self->Send(call, done);
-            CoroutineUtil::StartCoroutine(AfterSeconds(
-                forcedResultSeconds, [done, forced = self->TestDownloadResult] { done(forced); }));
+            self->DelayCouroutine(forcedResultSeconds,
+                                  [done, forced = self->TestDownloadResult] { done(forced); });
         });
+}
+
+void HttpAdapter::DelayCouroutine(float duration, Action<> onComplete) {
+    CoroutineUtil::StartCoroutine(AfterGameSeconds(duration, std::move(onComplete)));
 }
 
 void HttpAdapter::Send(const Call& call, Action<const DownloadResult&> done) {
@@ -154,8 +167,8 @@ DownloadResult HttpAdapter::Examine(const Request& request, RequestFlags flags) 
 
     if (!response->headers.Contains(GAME_SETTINGS_KEY)) return DownloadResult::Failure;
     const std::string identity = response->headers[GAME_SETTINGS_KEY];
-    if (flags == RequestFlags::RegisterStaticDataHash) gameSettingsHash = identity;
-    if (identity == gameSettingsHash) return DownloadResult::Success;
+    if (flags == RequestFlags::RegisterStaticDataHash) _gameSettingsHash = identity;
+    if (identity == _gameSettingsHash) return DownloadResult::Success;
     return DownloadResult::Failure.WithCode(DownloadResult::SETTINGS_UPDATED);
 }
 

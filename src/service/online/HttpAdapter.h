@@ -27,6 +27,14 @@ public:
     enum class RequestFlags { None, RegisterStaticDataHash, IgnoreStaticDataHash };
     enum class RequestType { GET, POST, PUT, DELETE };
 
+    /// What the service says when it refuses a request: {"Error":{"Code":6025}}.
+    struct ErrorCode {
+        static void Describe(Fields<ErrorCode>& fields);
+
+        // A refusal that names no code is the plain failure, not a failure with code 0.
+        int Code = DownloadResult::DEFAULT_ERROR;
+    };
+
     /// Runs exactly once. The record is null unless the result is `Success`.
     template <class T>
     using Callback = Action<const DownloadResult&, const T*>;
@@ -34,8 +42,13 @@ public:
     explicit HttpAdapter(std::shared_ptr<VexloAuth> auth) : Auth(std::move(auth)) {}
 
     /// Runs on with the device's clock from the last reply; before the first, it is the device's.
-    DateTime ServerTime() const { return DateTime::Now() + clockOffset; }
-    void SetServerTime(DateTime time) { clockOffset = time - DateTime::Now(); }
+    DateTime ServerTime() const {
+        return _serverTime + (DateTime::Now() - DeviceTimeWhenServerTime);
+    }
+    void SetServerTime(DateTime time) {
+        _serverTime = time;
+        DeviceTimeWhenServerTime = DateTime::Now();
+    }
 
     void Authenticate(AuthenticateCompleteHandler handler) {
         Auth->AuthenticateAsync(std::move(handler));
@@ -150,8 +163,12 @@ private:
     /// The result that a finished request has before its body is read.
     DownloadResult Examine(const Request& request, RequestFlags flags);
 
-    std::string gameSettingsHash;
-    TimeSpan clockOffset;
+    void DelayCouroutine(float duration, Action<> onComplete);
+
+    std::string _gameSettingsHash;
+    /// The last service time received, and the device's time when it came.
+    DateTime _serverTime = DateTime::MinValue;
+    DateTime DeviceTimeWhenServerTime = DateTime::MinValue;
     std::map<std::string, ActionQueue> queues;
 };
 

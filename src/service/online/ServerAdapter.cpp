@@ -76,7 +76,7 @@ void ServerAdapter::PostNamed(const char* path, const Body& body, PlayerHandler 
 ServerAdapter::PlayerHandler ServerAdapter::PlayerReply(PlayerCallback callback) {
     return [self = shared_from_this(), callback](const DownloadResult& result,
                                                  const dto::PlayerResponse* record) {
-        self->lastPlayer = record ? std::optional(*record) : std::nullopt;
+        self->_player = record ? std::optional(*record) : std::nullopt;
         SafeInvoke(callback, result, self->Gamedata()->Convert(record));
     };
 }
@@ -184,8 +184,8 @@ void ServerAdapter::FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerRe
                                    answer = PlayerReply(std::move(callback))](
                                       const DownloadResult& result,
                                       const dto::PlayerResponse* record) {
-        if (record && self->lastPlayer)
-            AttributeMatchProgress(*self->lastPlayer, *record, outcome, *self->Gamedata());
+        if (record && self->_player)
+            AttributeMatchProgress(*self->_player, *record, outcome, *self->Gamedata());
         answer(result, record);
     };
     PostNamed("api/game/finish", dto::FinishCoreGameRequest{MatchId, local, remote}, onReply);

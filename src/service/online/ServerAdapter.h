@@ -94,7 +94,7 @@ private:
 
     std::shared_ptr<HttpAdapter> adapter;
     /// The last reply, against which a match's progress is measured. Empty after a failed one.
-    std::optional<dto::PlayerResponse> lastPlayer = dto::PlayerResponse{};
+    std::optional<dto::PlayerResponse> _player = dto::PlayerResponse{};
 };
 
 }  // namespace gorath

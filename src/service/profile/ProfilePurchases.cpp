@@ -79,6 +79,8 @@ PlayerCallback LocalPlayerManager::ChargesReply(ConsumableConstants kind, int am
         EventSdk::attribution().LogEvent(isMana ? "Bought Blue Gem Conversion"
                                                 : "Bought Green Gem Conversion");
     };
+    // Both kinds of charge tell the screens of the new count and balance, so that the power
+    // charges' panel redraws as the mana charges' does.
     const auto followUp = [this, kind, amount, currency] {
         FireOnConsumableAmountChanged();
         FireOnCurrencyChanged();
@@ -171,12 +173,14 @@ void LocalPlayerManager::PurchaseUpgrades(UpgradeablesConstants upgrade, Currenc
 void LocalPlayerManager::PurchaseBundle(const PurchasebleBundlePack& bundle, Currency currencyType,
                                         PlayerCallback callback) {
     const auto followUp = [this, bundle, currencyType] {
-        BookPurchase("BundlePack", bundle.LocalizedNameId, currencyType,
-                     PriceIn(bundle.Cost, currencyType));
+        const int price = PriceIn(bundle.Cost, currencyType);
+        HoldBack(std::make_shared<CurrencyRewardItem>(currencyType, -price));
         for (const auto& [kind, amount] : bundle.Consumables)
             HoldBack(std::make_shared<ConsumableRewardItem>(kind, amount));
         if (!bundle.Consumables.empty()) FireOnConsumableAmountChanged();
         FireOnCurrencyChanged();
+        GameEvents::LogSpentEvent("BundlePack", bundle.LocalizedNameId, ToText(currencyType), "1",
+                                  ToText(price));
     };
     Server()->PurchaseBundle(bundle.BundleId, currencyType, Reply(std::move(callback), followUp));
 }

@@ -163,7 +163,7 @@ TEST_F(LevelUpRewardsContainerTest, TheFirstRewardChoosesThePicture) {
     EXPECT_FALSE(skillPictures.certerSprite);
 
     EXPECT_EQ(track->rows()[1].rewardName,
-              Format(Coins(200)->RewardTitle(), Coins(200)->GetAmountAsString()) + "," +
+              Format(Coins(200)->RewardTitle(), Coins(200)->GetAmountAsString()) + ", " +
                   Format(upgrade->RewardTitle(), upgrade->GetAmountAsString()));
     EXPECT_FALSE(track->rows()[1].spriteHolder->certerSprite) << "the gold comes first";
     EXPECT_EQ(track->rows()[2].spriteHolder->certerSprite, upgradeIcon);

@@ -165,6 +165,9 @@ TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlon
     expect({400, R"({"Error":{"Code":7001}})"}, Result::Failure.WithCode(7001), "SERVER_ERROR",
            "7001");
     expect({400, "<html>"}, Result::Failure, "SERVER_ERROR", "6001");
+    // A refusal without the service's error, or whose error names no code, is the plain failure.
+    expect({400, R"({"Other":{"Code":6025}})"}, Result::Failure, "SERVER_ERROR", "6001");
+    expect({400, R"({"Error":{}})"}, Result::Failure, "SERVER_ERROR", "6001");
 
     // A refusal of the login's token is tried once more with a new one.
     TakeRequests();
