@@ -5,8 +5,10 @@
 
 namespace gorath {
 
-void OtherPopUpManager::CreateUnitOrSpellSelectPopup(PopupAction hideAction, Action<> celebrate) {
-    Get<UnitOrSpellSelectPopup>()->Show(ActionWrapper(std::move(hideAction)), std::move(celebrate));
+void OtherPopUpManager::CreateUnitOrSpellSelectPopup(Action<> onCelebration,
+                                                     PopupAction hideAction) {
+    Get<UnitOrSpellSelectPopup>()->Show(ActionWrapper(std::move(hideAction)),
+                                        std::move(onCelebration));
 }
 
 void OtherPopUpManager::CreateUpgradeAncientPopup(const AncientUnitSelection& selection,

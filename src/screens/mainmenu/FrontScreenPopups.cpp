@@ -38,6 +38,9 @@ void FrontScreen::OpenDeck() {
     GameManager::TutorialManager().MarkTutorialElementAsSeen("UnitsAndSpellsUnlocked");
     const Ref<FrontScreen> self = this;
     Popups().CreateUnitOrSpellSelectPopup(
+        [self] {
+            if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
+        },
         [](Action<> close) {
             Sounds().uiButtonBack.Play();
             close();
@@ -47,9 +50,6 @@ void FrontScreen::OpenDeck() {
             Profile().SaveDeselectedUnitsAndSpells(
                 *Profile().Model->SelectedGorath,
                 [](const DownloadResult& result, const auto&) { TellFailure(result); });
-        },
-        [self] {
-            if (self) self->StartCelebrationSequence(Profile().Model->Rewards);
         });
 }
 

@@ -91,6 +91,8 @@ void UIController::ClearStack(bool setActive) {
     otherPopupManager->ClearStack(!setActive);
     globalModuleManager->ClearStack();
     stackBackPressing.clear();
+    // The asset lookup keeps nothing between batches (each batch drops its own sources and
+    // copies), so there is no lookup state to drop here.
     if (!setActive) gameObject()->SetActive(false);
 }
 

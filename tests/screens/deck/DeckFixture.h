@@ -60,12 +60,11 @@ protected:
 
     /// Opens the popup and lets the profile announce itself, as the main menu does when shown.
     UnitOrSpellSelectPopup& Open() {
-        popups().CreateUnitOrSpellSelectPopup(
-            [this](const Action<>& close) {
-                ++hides;
-                close();
-            },
-            [this] { ++celebrations; });
+        popups().CreateUnitOrSpellSelectPopup([this] { ++celebrations; },
+                                              [this](const Action<>& close) {
+                                                  ++hides;
+                                                  close();
+                                              });
         profile().FireOnGorathSelectionChanged();
         profile().FireOnAncientPropertiesChanged();
         Step(3);

@@ -27,12 +27,10 @@ protected:
     }
 
     Task Walk() {
-        popups().CreateUnitOrSpellSelectPopup(
-            [this](const Action<>& close) {
-                ++hides;
-                close();
-            },
-            {});
+        popups().CreateUnitOrSpellSelectPopup({}, [this](const Action<>& close) {
+            ++hides;
+            close();
+        });
         profile().FireOnGorathSelectionChanged();
         profile().FireOnAncientPropertiesChanged();
         co_await AwaitThat([this] {

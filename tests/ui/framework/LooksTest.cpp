@@ -58,6 +58,25 @@ TEST_F(MenuLooksTest, AWarpArchesTheTextUntilItIsDestroyed) {
     EXPECT_EQ(label->Geometry(1).back().position, straight.back().position);
 }
 
+TEST_F(MenuLooksTest, AWarpCanMoveOnToALabelThatReplacedItsOwn) {
+    const Ref<Label> label = Spawn<Label>();
+    label->text = "HHHHHH";
+    label->pivot = Alignment::Left;
+    const auto warp = label->gameObject()->AddComponent<UILabelTextWarp>();
+    warp->CurveStartAt = CurveStartPosition::Top_Centered;
+    warp->FrequencyMultiplier = 0.02f;
+    warp->Size = 30;
+
+    GameObject& holder = *label->gameObject();
+    DestroyImmediate(label);
+    const Ref<Label> replacement = holder.AddComponent<Label>();
+    replacement->text = "HHHHHH";
+    replacement->pivot = Alignment::Left;
+    const VertexList straight = replacement->Geometry(1);
+    warp->RefreshLabelOnPostFillCallback();
+    EXPECT_LT(replacement->Geometry(1).back().position.y, straight.back().position.y - 10);
+}
+
 TEST_F(MenuLooksTest, PerspectiveWorksFromTheMiddleWhateverThePivot) {
     const Ref<Widget> block = Spawn<Widget>();
     block->solid = true;

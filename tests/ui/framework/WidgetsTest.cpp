@@ -195,6 +195,26 @@ TEST_F(MenuWidgetsTest, OnlyATallScreenChangesTheMenusHeight) {
     }
 }
 
+TEST_F(MenuWidgetsTest, TheOtherScalingRuleFollowsTheScreensHeight) {
+    struct Case {
+        int height;
+        int units;
+        float unitsPerPixel;
+    };
+    // 1080 is the first height to be halved and 639 the first to be doubled; 1081 / 2 rounds to
+    // the even 540.
+    for (const Case c :
+         {Case{1079, 1079, 1}, {1080, 540, 2}, {1081, 540, 2}, {640, 640, 1}, {639, 1278, 0.5f}}) {
+        SCOPED_TRACE(c.height);
+        Screen::SetSize(1920, c.height);
+        const Ref<WidgetRoot> root = Spawn<WidgetRoot>();
+        const Ref<UIRootScaler> scaler = root->gameObject()->AddComponent<UIRootScaler>();
+        scaler->NewUpdateRootScaling();
+        EXPECT_EQ(root->manualHeight(), c.units);
+        EXPECT_EQ(UIRootScaler::scaleFactor(), c.unitsPerPixel);
+    }
+}
+
 }  // namespace
 
 }  // namespace gorath

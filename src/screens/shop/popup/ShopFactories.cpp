@@ -18,7 +18,7 @@ void OtherPopUpManager::CreateMysteryBoxRewardsPopup(const MysteryBoxShopBundle&
                                               .NameId = "MYSTERYBOX_REWARDS_POPUP_ITEM_RANDOM"};
     Get<MysteryBoxRewardsPopup>("MysteryBoxRewardPopup")
         ->Show(name, boxIcon, Format(Strings::Get("MYSTERYBOX_REWARDS_POPUP_DESCRIPTION"), name),
-               {random}, bundle.GuaranteedRewards, ActionWrapper(std::move(okAction)));
+               {random}, bundle.GuaranteedRewards, std::move(okAction));
 }
 
 }  // namespace gorath

@@ -1,7 +1,10 @@
 #include "ui/framework/fitting/UIRootScaler.h"
 
+#include <cmath>
+
 #include "base/reflect/Fields.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/WidgetRoot.h"
 
 namespace gorath {
@@ -13,9 +16,25 @@ constexpr int usualHeight = 640;
 constexpr float tallRatio = 1.5f;
 constexpr float tallWidth = 960;
 
+struct RootScale {
+    float scaleFactor = 1;
+};
+
 }  // namespace
 
 GORATH_REGISTER(UIRootScaler);
+
+float& UIRootScaler::scaleFactor() {
+    return World::Get<RootScale>().scaleFactor;
+}
+
+void UIRootScaler::NewUpdateRootScaling() {
+    const float height = Screen::size().y;
+    float& factor = scaleFactor();
+    factor = height > 1079 ? 0.5f : height < 640 ? 2.0f : 1.0f;
+    GetComponent<WidgetRoot>()->SetManualHeight(static_cast<int>(std::nearbyint(height * factor)));
+    factor = 1 / factor;
+}
 
 void UIRootScaler::Awake() {
     OldUpdateRootScaling();

@@ -24,6 +24,8 @@ public:
     /// Leans the letters with the wave, instead of wrapping them round a cylinder.
     bool Is2D = false;
 
+    void RefreshLabelOnPostFillCallback() { RefreshWidgetOnPostFillCallback(); }
+
 private:
     void Warp(VertexList& vertices, const Widget& widget) const override;
 };

@@ -2,11 +2,15 @@
 
 namespace gorath {
 
-void WidgetWarp::Awake() {
-    Widget& widget = *GetComponent<Widget>();
-    widget.onPostFill.Connect(this,
-                              [this, &widget](VertexList& vertices) { Warp(vertices, widget); });
-    widget.MarkChanged();
+void WidgetWarp::RefreshWidgetOnPostFillCallback() {
+    if (bent) {
+        bent->onPostFill.DisconnectAll(this);
+        bent->MarkChanged();
+    }
+    bent = GetComponent<Widget>();
+    if (!bent) return;
+    bent->onPostFill.Connect(this, [this](VertexList& vertices) { Warp(vertices, *bent); });
+    bent->MarkChanged();
 }
 
 void WidgetWarp::RefreshWidget() {

@@ -9,14 +9,19 @@ namespace gorath {
 class WidgetWarp : public Component {
 public:
     void RefreshWidget();
+    /// Leaves the widget it bends, and takes up the one beside it now: for when that widget has
+    /// been replaced.
+    void RefreshWidgetOnPostFillCallback();
     void OnFieldsChanged() override { RefreshWidget(); }
 
 protected:
     virtual void Warp(VertexList& vertices, const Widget& widget) const = 0;
 
 private:
-    void Awake() override;
+    void Awake() override { RefreshWidgetOnPostFillCallback(); }
     void OnDestroy() override { RefreshWidget(); }
+
+    Ref<Widget> bent;
 };
 
 }  // namespace gorath

@@ -160,7 +160,7 @@ public:
     /// them.
     void CreateSkillTreePopup(PopupAction hideAction);
     /// The deck. `celebrate` runs the main menu's celebration of pending rewards.
-    void CreateUnitOrSpellSelectPopup(PopupAction hideAction, Action<> celebrate);
+    void CreateUnitOrSpellSelectPopup(Action<> onCelebration, PopupAction hideAction);
     /// `upgradeAction` gets the celebration, to play once the upgrade is bought.
     void CreateUpgradeAncientPopup(const AncientUnitSelection& selection, PopupAction upgradeAction,
                                    PopupAction hideAction);

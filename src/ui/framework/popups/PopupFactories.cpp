@@ -62,6 +62,8 @@ void OtherPopUpManager::CreateConsentPopup(PopupAction hideAction,
 }
 
 void OtherPopUpManager::CreateNotificationsPopup(PopupAction yesAction, PopupAction noAction) {
+    // Each button carries its own answer: with the labels the other way round, "Not now" would
+    // switch notifications on and "Yes, please" would leave them off.
     Get<NotificationsPopup>()->Show(
         Strings::Get("NOTIFICATION_POPUP_TITLE"), Strings::Get("NOTIFICATION_POPUP_MESSAGE"),
         Strings::Get("NOTIFICATION_POPUP_YES_BUTTON"), Strings::Get("NOTIFICATION_POPUP_NO_BUTTON"),

@@ -15,6 +15,8 @@ GORATH_REGISTER(UISlideIn);
 
 void UISlideIn::StartSlide(Action<> finished) {
     Show([this, finished] {
+        // A task cannot run on an object under a switched-off anchor; ending the turn at once keeps
+        // the queue from waiting for ever behind it.
         if (!gameObject()->activeInHierarchy()) return SafeInvoke(finished);
         StartTask(Slide(finished));
     });
@@ -27,15 +29,17 @@ void UISlideIn::PlayStartSound() {
 Task UISlideIn::Slide(Action<> finished) {
     tween->ResetToBeginning();
     tween->duration = tweenDuration;
+    tween->Play(true);
     PlayStartSound();
-    co_await Play(true);
+    co_await PlayEnd();
     co_await Seconds(delayUntilClose);
-    co_await Play(false);
+    tween->Play(false);
+    co_await PlayEnd();
+    tween->ResetToBeginning();
     SafeInvoke(finished);
 }
 
-Task UISlideIn::Play(bool forward) {
-    tween->Play(forward);
+Task UISlideIn::PlayEnd() {
     while (tween->enabled()) co_await NextFrame();
 }
 

@@ -21,7 +21,8 @@ protected:
 
 private:
     Task Slide(Action<> finished);
-    Task Play(bool forward);
+    /// Waits for the tween's play to end.
+    Task PlayEnd();
 
     Ref<WidgetTween> tween;
 };

@@ -40,6 +40,8 @@ private:
     void FitToArea(WidgetRect* area);
 
     ActionQueue queue;
+    /// Every step still running: a parallel play has several, and a new play must stop them all,
+    /// not just the last one started, or the others would keep driving their tweens under it.
     std::vector<StopFunction> runningSteps;
 };
 

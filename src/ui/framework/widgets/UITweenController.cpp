@@ -44,6 +44,7 @@ void UITweenController::Hide() {
 }
 
 void UITweenController::Reset() {
+    // A slide still under way would carry the panel off the place it has just been put.
     Tween::KillAll(transform().get());
     isShown = !startHidden;
     transform()->SetLocalPosition(restingPlace());
