@@ -153,7 +153,9 @@ TEST_F(SettingsPopupTest, MusicAndSoundActAtOnceAndReachTheDiskWhenThePopupClose
 
 TEST_F(SettingsPopupTest, TheNotificationSwitchShowsWhatTheManagerSettledOn) {
     SaveGame::LocalSettings().notificationsEnabled = false;
-    const auto java = std::make_shared<FakeJava>();
+    // The device's plugin, which the world keeps until the fixture is gone, speaks to this Java
+    // to its end, as a plugin's object would keep its virtual machine.
+    static const auto java = std::make_shared<FakeJava>();
     java->answers["init"] = true;
     const struct {
         bool setUp;
