@@ -77,6 +77,7 @@ TEST_F(OnlineSettingsTest, ADownloadServesUntilItsExpiryIsInDoubt) {
     Preferences::SetString(OnlineSettingsSource::ONLINESETTINGS_HASH, "00");
     EXPECT_EQ(InitErrorCode(), 0);
     EXPECT_EQ(requests, 2);
+    EXPECT_EQ(OnlineSettingsValues::instance()->gameObject()->name(), "OnlineSettingsValues");
 }
 
 TEST_F(OnlineSettingsTest, ABadValueKeepsItsDefault) {

@@ -48,7 +48,7 @@ bool OnlineSettingsSource::HandleDeserializationError(const JsonError& error) {
 }
 
 OnlineSettingsSource::OnlineSettingsSource(Uri baseUri, std::string groupName)
-    : baseUri(std::move(baseUri)), groupName(std::move(groupName)) {}
+    : _baseUri(std::move(baseUri)), _groupName(std::move(groupName)) {}
 
 std::filesystem::path OnlineSettingsSource::localFile() {
     return std::filesystem::path(DeviceUtility::GetUserDataPath()) / FILENAME;
@@ -90,9 +90,9 @@ void OnlineSettingsSource::DownloadIfExpired(Callback downloadResult) {
 
 void OnlineSettingsSource::Download(Callback downloadResult) {
     isAwaitingReply = true;
-    Uri uri = baseUri.Resolve(API_GET_SETTINGS);
-    if (!groupName.empty())
-        uri = WebClient::AddQueryParametersToUri(uri, {{"GroupName", groupName}});
+    Uri uri = _baseUri.Resolve(API_GET_SETTINGS);
+    if (!_groupName.empty())
+        uri = WebClient::AddQueryParametersToUri(uri, {{"GroupName", _groupName}});
     const RequestPtr request = VexloWebClient::CreateGet(uri);
     // The backend client sets no time limit of its own, so a host that never answers would hold
     // the start-up on this step for ever, without the retry that a failure brings.

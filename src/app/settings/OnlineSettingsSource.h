@@ -18,7 +18,9 @@ class JsonError;
 class Request;
 
 /// The part of `OnlineSettingsMorvendel` that does not depend on the record: the download, the
-/// cache file and the expiry. Held by `shared_ptr`, so that a download can keep it alive.
+/// cache file and the expiry. Held by `shared_ptr`, so that a download can keep it alive. The
+/// current record's expiry and hash live here and the record itself in the template, so the three
+/// are not bundled in one record of their own.
 class OnlineSettingsSource : public std::enable_shared_from_this<OnlineSettingsSource> {
 public:
     using Callback = Action<const DownloadResult&>;
@@ -61,8 +63,8 @@ private:
     bool HandleReply(const Request& request);
     void Store(ByteView json) const;
 
-    Uri baseUri;
-    std::string groupName;
+    Uri _baseUri;
+    std::string _groupName;
     DateTime expires = DateTime::MinValue;
     /// Of the bytes that the record came from; empty for the defaults.
     Bytes hash;
