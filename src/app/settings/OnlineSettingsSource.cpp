@@ -83,12 +83,13 @@ DateTime OnlineSettingsSource::StoredExpiry() const {
         .value_or(DateTime::MinValue);
 }
 
-void OnlineSettingsSource::DownloadIfExpired(Callback downloadResult) {
+TaskHandle OnlineSettingsSource::DownloadIfExpired(Callback downloadResult) {
     if (expires <= DateTime::UtcNow()) return Download(std::move(downloadResult));
     SafeInvoke(downloadResult, DownloadResult::Success);
+    return {};
 }
 
-void OnlineSettingsSource::Download(Callback downloadResult) {
+TaskHandle OnlineSettingsSource::Download(Callback downloadResult) {
     isAwaitingReply = true;
     Uri uri = _baseUri.Resolve(API_GET_SETTINGS);
     if (!_groupName.empty())
@@ -98,7 +99,7 @@ void OnlineSettingsSource::Download(Callback downloadResult) {
     // the start-up on this step for ever, without the retry that a failure brings.
     request->WithTimeout(float(timeOutSeconds()));
 
-    WebClient::SendRequestAsync(
+    return WebClient::SendRequestAsync(
         request, [self = shared_from_this(), downloadResult](const RequestPtr& sent, bool) {
             const DownloadResult result =
                 self->HandleReply(*sent)

@@ -10,6 +10,7 @@
 #include "base/json/Json.h"
 #include "base/reflect/Contexts.h"
 #include "base/time/DateTime.h"
+#include "engine/scene/Task.h"
 
 namespace gorath {
 
@@ -32,10 +33,10 @@ public:
 
     virtual ~OnlineSettingsSource() = default;
 
-    /// Answers `Success` inside the call while the record is fresh.
-    void DownloadIfExpired(Callback downloadResult);
-    /// After any failure the present record stays in use.
-    void Download(Callback downloadResult);
+    /// Answers `Success` inside the call while the record is fresh, and then runs no task.
+    TaskHandle DownloadIfExpired(Callback downloadResult);
+    /// The running request's task. After any failure the present record stays in use.
+    TaskHandle Download(Callback downloadResult);
     bool isDownloading() const { return isAwaitingReply; }
 
     /// Throws when the device has no folder for user data.
