@@ -95,8 +95,8 @@ TEST_F(ListView, FlingingReachesBothEndsOnAFewRows) {
 TEST_F(ListView, AnEndlessListWrapsBothWaysAndEitherAxis) {
     for (const bool isVertical : {true, false}) {
         ScrollView& view = Show(5, [&](ScrollView& endless) {
-            endless.infinite = ScrollView::Infinite::BothWays;
-            if (!isVertical) endless.arrangement = ScrollView::Arrangement::Horizontal;
+            endless._infinite = ScrollView::Infinite::BothWays;
+            if (!isVertical) endless._arrangement = ScrollView::Arrangement::Horizontal;
         });
         for (const auto& [items, first] : {std::pair(12.5f, 2), {-16.0f, 1}}) {
             view.rootPanel()->ScrollBy(isVertical ? Vector2{0, items * NumberedList::stride}

@@ -1,10 +1,12 @@
 #include "ui/framework/list/RecycleBin.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/WidgetTools.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/SafeInvoke.h"
 
 namespace gorath {
@@ -18,6 +20,10 @@ ContainerPtr TakeAt(Containers& rows, int position) {
 }
 
 }  // namespace
+
+void RecycleBin::DebugLog(std::string_view message) {
+    ExtensionMethods::Log("[SyncManager] " + std::string(message));
+}
 
 ContainerPtr RecycleBin::GetScrapContainer(int modelType) {
     return TakeAt(scrapViews[modelType], 0);

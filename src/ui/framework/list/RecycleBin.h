@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "foundation/lists/Container.h"
@@ -25,6 +26,9 @@ public:
 
     /// Destroys every row.
     void Clear();
+
+    /// A line for a developer following the rows; nothing calls it.
+    static void DebugLog(std::string_view message);
 
     /// In list order.
     Containers activeContainers;
