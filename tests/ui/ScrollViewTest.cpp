@@ -92,6 +92,17 @@ TEST_F(ListView, FlingingReachesBothEndsOnAFewRows) {
     }
 }
 
+TEST_F(ListView, AnUnknownWayOfBoundingTheContentIsRefused) {
+    ScrollView& view = Show(5);
+    view.boundsCalculationMode = static_cast<ScrollView::BoundsCalculationMode>(7);
+    try {
+        view.SetSelection(2);
+        ADD_FAILURE() << "laid out";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "mode");
+    }
+}
+
 TEST_F(ListView, AnEndlessListWrapsBothWaysAndEitherAxis) {
     for (const bool isVertical : {true, false}) {
         ScrollView& view = Show(5, [&](ScrollView& endless) {

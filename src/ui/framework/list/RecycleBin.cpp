@@ -26,12 +26,13 @@ void RecycleBin::DebugLog(std::string_view message) {
 }
 
 ContainerPtr RecycleBin::GetScrapContainer(int modelType) {
-    return TakeAt(scrapViews[modelType], 0);
+    if (_scrapViews.empty()) return nullptr;
+    return TakeAt(_scrapViews[modelType], 0);
 }
 
 void RecycleBin::AddScrapContainer(ContainerPtr container) {
     container->modelTransform()->SetLocalPosition(InPlane(Screen::size() * 2));
-    scrapViews[container->modelType].push_back(std::move(container));
+    _scrapViews[container->modelType].push_back(std::move(container));
 }
 
 void RecycleBin::AddToActiveContainers(ContainerPtr container, bool endOfList) {
@@ -49,7 +50,7 @@ void RecycleBin::ScrapActiveContainers() {
 
 void RecycleBin::Clear() {
     ScrapActiveContainers();
-    for (const auto& [modelType, rows] : std::exchange(scrapViews, {})) {
+    for (const auto& [modelType, rows] : std::exchange(_scrapViews, {})) {
         for (const ContainerPtr& row : rows) {
             SafeInvoke(row->onRecycleContainer);
             Destroy(row->model);

@@ -34,7 +34,7 @@ public:
     Containers activeContainers;
 
 private:
-    std::map<int, Containers> scrapViews;
+    std::map<int, Containers> _scrapViews;
 };
 
 }  // namespace gorath
