@@ -103,6 +103,27 @@ TEST_F(ListView, AnUnknownWayOfBoundingTheContentIsRefused) {
     }
 }
 
+TEST_F(ListView, TheClipMovingWhileALayoutFillsTheViewAddsNoRows) {
+    /// Nudges the list from inside the layout, as a row that settles its own size might.
+    class Nudging : public NumberedList {
+    public:
+        using NumberedList::NumberedList;
+        ContainerPtr GetContainer(ContainerPtr row, int dataIndex, bool isMeasurePass) override {
+            if (!isMeasurePass && view) view->rootPanel()->ScrollBy({0, 1});
+            return NumberedList::GetContainer(std::move(row), dataIndex, isMeasurePass);
+        }
+    };
+    Nudging nudging(30);
+    const Ref<ScrollView> view = nudging.view;
+    view->SetAdapter(&nudging);
+    view->SetSelection(10, ContainerPivot::Center);
+    std::vector<int> shown;
+    for (const ContainerPtr& row : view->GetActiveContainers()) shown.push_back(row->dataIndex);
+    EXPECT_THAT(shown, testing::ElementsAre(8, 9, 10, 11, 12));
+    nudging.view = nullptr;
+    DestroyImmediate(view->transform()->root());
+}
+
 TEST_F(ListView, AnEndlessListWrapsBothWaysAndEitherAxis) {
     for (const bool isVertical : {true, false}) {
         ScrollView& view = Show(5, [&](ScrollView& endless) {
