@@ -268,12 +268,7 @@ void LoadSceneController::LoadGameData(Action<> done, Print print) {
             if (const std::optional<std::string> problem = DesignDataProblem())
                 return self->StopStart(*problem);
         }
-        result.ValidateSuccess(done)
-            .ValidateFailure()
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion()
-            .ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry);
+        result.Validate({.success = done, .retry = retry});
         if (result == DownloadResult::Failure) print("Failed to retrieve GameData");
     });
 }

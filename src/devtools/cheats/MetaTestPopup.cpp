@@ -280,15 +280,9 @@ void MetaTestPopup::SendTutorialStep(Action<> close) {
     GameManager::PlayerProfile().SetCheatTutorialStep(
         tutorialStep, [](const DownloadResult& result, const auto&) {
             UIController::instance()->otherPopupManager->ActivateBlocker(false);
-            result
-                .ValidateSuccess([] {
-                    if (const Ref<LoadSceneController> start = StartUp()) start->ResetData();
-                })
-                .ValidateFailure()
-                .ValidateTimeOut()
-                .ValidateCouldNotConnect()
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion();
+            result.Validate({.success = [] {
+                if (const Ref<LoadSceneController> start = StartUp()) start->ResetData();
+            }});
         });
 }
 
