@@ -18,6 +18,7 @@
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "service/DownloadResult.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

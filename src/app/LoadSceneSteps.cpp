@@ -42,6 +42,7 @@
 #include "service/online/HttpAdapter.h"
 #include "service/online/ServerAdapter.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

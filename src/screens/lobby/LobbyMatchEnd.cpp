@@ -25,6 +25,7 @@
 #include "screens/tutorial/GameOverScreen_Tutorial.h"
 #include "service/DownloadResult.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -25,6 +25,7 @@
 #include "ui/framework/assets/UiMappingsUpgradeIcons.h"
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/list/ScrollView.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

@@ -23,6 +23,7 @@
 #include "service/LocalPlayerManager.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

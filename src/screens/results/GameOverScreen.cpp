@@ -29,6 +29,7 @@
 #include "screens/results/XpBarScript.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/splashes/FancySpinningBackground.h"
 #include "ui/framework/splashes/UiSplash.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"

@@ -12,6 +12,7 @@
 #include "screens/unlock/UITournamentUnlockScreenController.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath::TutorialExits {
 namespace {

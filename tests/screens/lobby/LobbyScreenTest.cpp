@@ -11,6 +11,7 @@
 #include "screens/lobby/LobbyTest.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "ui/framework/popups/OkPopup.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {
