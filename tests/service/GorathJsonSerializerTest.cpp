@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "foundation/flow/ThreadPooling.h"
 #include "service/records/CoreGameRequests.h"
 #include "service/records/PlayerRequests.h"
@@ -44,6 +46,44 @@ TEST_F(GorathJsonSerializerTest, APackedReplyReadsBackWithItsTimesInUtc) {
          {packed.substr(0, 40), std::string("H4sI!"), std::string("[1]")}) {
         EXPECT_THROW(Serializer::DeserializeObject<dto::PlayerResponse>(bad), std::exception);
     }
+}
+
+TEST_F(GorathJsonSerializerTest, TheResolverDecidesMembersAndConverters) {
+    using Resolver = Serializer::StaticDataContractResolver;
+    using Converter = Resolver::Converter;
+    const Resolver& resolver = Resolver::Instance;
+    EXPECT_THAT(resolver.CreateProperties<Vector3>(), testing::ElementsAre("x", "y", "z"));
+    EXPECT_THAT(resolver.CreateProperties<Vector4>(), testing::ElementsAre("x", "y", "z", "w"));
+    EXPECT_EQ(Json::Parse(Serializer::SerializeObject(Vector3{1, 2, 3})).ToString(),
+              R"({"x":1.0,"y":2.0,"z":3.0})");
+    EXPECT_THAT(resolver.CreateProperties<dto::VideoAdSeenRequest>(),
+                testing::ElementsAre("VideoId"));
+
+    EXPECT_EQ(resolver.CreateContract<DateTime>().converter, Converter::UniversalDateTime);
+    EXPECT_EQ(resolver.CreateContract<dto::CurrencyType>().converter, Converter::EnumByName);
+    EXPECT_EQ(resolver.CreateContract<int>().converter, Converter::Default);
+    EXPECT_EQ(Serializer::SerializeObject(dto::CurrencyType::Token), R"("Token")");
+    EXPECT_EQ(Serializer::DeserializeObject<dto::CurrencyType>(R"("Token")"),
+              dto::CurrencyType::Token);
+}
+
+TEST_F(GorathJsonSerializerTest, APackedTextUnpacksAsAStreamInBlocks) {
+    // Large enough to need many blocks, so that reading never holds it whole.
+    std::string text;
+    for (int i = 0; i < 2'000; ++i) text += "line " + std::to_string(i) + "\n";
+    auto unpacked = Serializer::UnzipWithStream(Serializer::Zip(text));
+    struct Collect {
+        void Write(ByteView bytes) {
+            sizes.push_back(bytes.size());
+            copied += AsText(bytes);
+        }
+        std::vector<std::size_t> sizes;
+        std::string copied;
+    } sink;
+    Serializer::CopyTo(unpacked, sink);
+    EXPECT_EQ(sink.copied, text);
+    EXPECT_GT(sink.sizes.size(), 10u);
+    EXPECT_TRUE(std::ranges::all_of(sink.sizes, [](std::size_t size) { return size <= 1024; }));
 }
 
 TEST_F(GorathJsonSerializerTest, ABackgroundReadAlwaysAnswers) {
