@@ -24,27 +24,28 @@ std::string Wire(const T& record) {
 }
 
 TEST_F(GorathJsonSerializerTest, WritesRequestsAsTheServiceReadsThem) {
-    using enum dto::SelectedSkill;
-    EXPECT_EQ(Wire(dto::StartCoreGameRequest{}), "{}");
-    EXPECT_EQ(Wire(dto::GorathRequest{2}), R"({"GorathType":2,"Currency":0})");
-    EXPECT_EQ(Wire(dto::SkillsRequest{2, {{0, Second}, {1, None}}}),
+    using enum dto::Player::SelectedSkill;
+    EXPECT_EQ(Wire(dto::CoreGame::StartCoreGameRequest{}), "{}");
+    EXPECT_EQ(Wire(dto::Purchase::GorathRequest{2}), R"({"GorathType":2,"Currency":0})");
+    EXPECT_EQ(Wire(dto::Player::SkillsRequest{2, {{0, Second}, {1, None}}}),
               R"({"GorathType":2,"SkillTree":{"0":"Second","1":"None"}})");
 }
 
 TEST_F(GorathJsonSerializerTest, APackedReplyReadsBackWithItsTimesInUtc) {
-    const auto player = Serializer::DeserializeObject<dto::PlayerResponse>(
+    const auto player = Serializer::DeserializeObject<dto::Common::PlayerResponse>(
         R"( {"Name": "Zoë", "DailyChallengeEnd": "2026-03-04T12:00:00+02:00", "TipsSeen": null})");
     const std::string packed = Serializer::SerializeObject(player, true);
     EXPECT_THAT(packed, testing::StartsWith("H4sI"));
 
-    const auto unpacked = Serializer::DeserializeObject<dto::PlayerResponse>(packed);
+    const auto unpacked = Serializer::DeserializeObject<dto::Common::PlayerResponse>(packed);
     EXPECT_EQ(Wire(unpacked), Wire(player));
     EXPECT_EQ(unpacked.DailyChallengeEnd, DateTime(2026, 3, 4, 10));
     EXPECT_EQ(unpacked.DailyChallengeEnd.kind(), DateTimeKind::Utc);
 
     for (const std::string& bad :
          {packed.substr(0, 40), std::string("H4sI!"), std::string("[1]")}) {
-        EXPECT_THROW(Serializer::DeserializeObject<dto::PlayerResponse>(bad), std::exception);
+        EXPECT_THROW(Serializer::DeserializeObject<dto::Common::PlayerResponse>(bad),
+                     std::exception);
     }
 }
 
@@ -56,15 +57,16 @@ TEST_F(GorathJsonSerializerTest, TheResolverDecidesMembersAndConverters) {
     EXPECT_THAT(resolver.CreateProperties<Vector4>(), testing::ElementsAre("x", "y", "z", "w"));
     EXPECT_EQ(Json::Parse(Serializer::SerializeObject(Vector3{1, 2, 3})).ToString(),
               R"({"x":1.0,"y":2.0,"z":3.0})");
-    EXPECT_THAT(resolver.CreateProperties<dto::VideoAdSeenRequest>(),
+    EXPECT_THAT(resolver.CreateProperties<dto::Player::VideoAdSeenRequest>(),
                 testing::ElementsAre("VideoId"));
 
     EXPECT_EQ(resolver.CreateContract<DateTime>().converter, Converter::UniversalDateTime);
-    EXPECT_EQ(resolver.CreateContract<dto::CurrencyType>().converter, Converter::EnumByName);
+    EXPECT_EQ(resolver.CreateContract<dto::Common::CurrencyType>().converter,
+              Converter::EnumByName);
     EXPECT_EQ(resolver.CreateContract<int>().converter, Converter::Default);
-    EXPECT_EQ(Serializer::SerializeObject(dto::CurrencyType::Token), R"("Token")");
-    EXPECT_EQ(Serializer::DeserializeObject<dto::CurrencyType>(R"("Token")"),
-              dto::CurrencyType::Token);
+    EXPECT_EQ(Serializer::SerializeObject(dto::Common::CurrencyType::Token), R"("Token")");
+    EXPECT_EQ(Serializer::DeserializeObject<dto::Common::CurrencyType>(R"("Token")"),
+              dto::Common::CurrencyType::Token);
 }
 
 TEST_F(GorathJsonSerializerTest, APackedTextUnpacksAsAStreamInBlocks) {
@@ -90,7 +92,7 @@ TEST_F(GorathJsonSerializerTest, ABackgroundReadAlwaysAnswers) {
     ExpectError("[GorathJsonSerializer]");
     std::vector<int> answers;
     for (const char* text : {R"({"VideoId": 7})", "{"}) {
-        Serializer::DeserializeObjectAsync<dto::VideoAdSeenRequest>(
+        Serializer::DeserializeObjectAsync<dto::Player::VideoAdSeenRequest>(
             text, [&](const auto& request) { answers.push_back(request ? request->VideoId : -1); });
     }
     ThreadPooling::WaitForWorkers();

@@ -11,9 +11,9 @@
 namespace gorath {
 namespace {
 
-using ChallengeState = dto::DailyChallengeRewardStateType;
-using Participant = dto::TournamentParticipant;
-using ParticipantType = dto::TournamentParticipantType;
+using ChallengeState = dto::Common::DailyChallengeRewardStateType;
+using Participant = dto::Common::TournamentParticipant;
+using ParticipantType = dto::Common::TournamentParticipantType;
 
 constexpr int leaderBoardRivals = 200;
 constexpr int tournamentRivals = 14;
@@ -24,7 +24,7 @@ bool IsThePlayer(const Participant& participant) {
     return participant.TournamentParticipantType == ParticipantType::ActivePlayer;
 }
 
-Participant& OwnEntry(dto::Tournament& tournament) {
+Participant& OwnEntry(dto::Common::Tournament& tournament) {
     return *std::ranges::find_if(tournament.Participants, IsThePlayer);
 }
 
@@ -39,9 +39,9 @@ std::string OfflineRules::DrawName() {
     return "Player " + std::to_string(random.Range(0, 10000));
 }
 
-dto::LeaderboardPlayerResponse OfflineRules::DrawPlayer() {
+dto::Player::LeaderboardPlayerResponse OfflineRules::DrawPlayer() {
     const int startingRating = general().StartingRatingPoint;
-    dto::LeaderboardPlayerResponse rival{
+    dto::Player::LeaderboardPlayerResponse rival{
         .Name = DrawName(), .RatingPoints = random.Range(startingRating / 2, startingRating * 2)};
 
     // About half of them are past the last level.
@@ -91,9 +91,9 @@ void OfflineRules::GenerateTournament() {
 }
 
 void OfflineRules::CreateTournament() {
-    dto::Tournament tournament{.Finish = Now().AddHours(tournamentHours)};
+    dto::Common::Tournament tournament{.Finish = Now().AddHours(tournamentHours)};
     for (int i = 0; i < tournamentRivals; ++i) {
-        const dto::LeaderboardPlayerResponse rival = DrawPlayer();
+        const dto::Player::LeaderboardPlayerResponse rival = DrawPlayer();
         tournament.Participants.push_back({.TournamentParticipantType = ParticipantType::Random,
                                            .BattlePoints = random.Range(0, 10),
                                            .Rating = rival.RatingPoints,
@@ -136,7 +136,7 @@ void OfflineRules::VailidateIfTournamentFinished() {
         auto prizes = GameData::ConvertRewardsToServerSettings(ranks[rank % ranks.size()].rewards);
         if (!prizes.empty())
             prizes.insert(prizes.begin(),
-                          {.type = dto::RewardType::TournamentRank, .amount = rank});
+                          {.type = dto::Common::RewardType::TournamentRank, .amount = rank});
         AddRewards(player.Rewards.Tournament, prizes);
     }
     player.BattlePoints = 0;

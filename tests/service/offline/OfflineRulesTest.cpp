@@ -10,8 +10,8 @@
 namespace gorath {
 namespace {
 
-using dto::GameStateType;
-using dto::RewardType;
+using dto::Common::RewardType;
+using dto::CoreGame::GameStateType;
 using testing::ElementsAre;
 constexpr auto gold = GameCurrencyConstants::Gold;
 constexpr auto token = GameCurrencyConstants::Token;
@@ -23,9 +23,9 @@ std::shared_ptr<RewardItem> Gold(int amount) {
 /// Each container as "box: type amount+bonus, ...".
 std::vector<std::string> Texts(const OfflineRules::Containers& containers) {
     std::vector<std::string> texts;
-    for (const dto::RewardContainer& container : containers) {
+    for (const dto::Common::RewardContainer& container : containers) {
         std::string& text = texts.emplace_back(container.MysteryBoxId + ":");
-        for (const dto::Reward& reward : container.Rewards) {
+        for (const dto::Common::Reward& reward : container.Rewards) {
             text += Format(" {0} {1}", reward.RewardType, reward.RewardAmount);
             if (reward.BonusRewardAmount != 0) text += Format("+{0}", reward.BonusRewardAmount);
         }
@@ -71,7 +71,7 @@ protected:
     std::shared_ptr<StaticGameData> design = std::make_shared<StaticGameData>();
     MetaGameData& meta = design->metaGameSettings;
     OfflineRules rules{1};
-    dto::PlayerResponse& player = rules.player;
+    dto::Common::PlayerResponse& player = rules.player;
 };
 
 TEST_F(OfflineRulesTest, ExperienceClimbsTheTrackAndSpillsIntoParagonLevels) {
@@ -131,10 +131,10 @@ TEST_F(OfflineRulesTest, BoxesNestAndDrawBelowTheirMaximum) {
 }
 
 TEST_F(OfflineRulesTest, MatchRewardsGoIntoContainersThatEachBoxStarts) {
-    using Rewards = std::vector<dto::Reward>;
-    const dto::Reward box{.RewardType = RewardType::MysteryBox, .MysteryBoxId = "Chest"};
-    const dto::Reward xp{.RewardType = RewardType::Experience, .RewardAmount = 10};
-    const dto::Reward coins{.RewardType = RewardType::Gold, .RewardAmount = 4};
+    using Rewards = std::vector<dto::Common::Reward>;
+    const dto::Common::Reward box{.RewardType = RewardType::MysteryBox, .MysteryBoxId = "Chest"};
+    const dto::Common::Reward xp{.RewardType = RewardType::Experience, .RewardAmount = 10};
+    const dto::Common::Reward coins{.RewardType = RewardType::Gold, .RewardAmount = 4};
     struct Case {
         Rewards rewards;
         std::vector<std::string> containers;
@@ -193,7 +193,7 @@ TEST_F(OfflineRulesTest, AnUpgradeMustBeUnlockedAndCostsThePriceOfTheTierHeld) {
                                                                        {1, {{gold, 100}}}};
     Grant({.type = RewardType::ManaUpgradeUnlock, .amount = 3});
     for (int i = 0; i < 2; ++i) rules.Upgrade(UpgradeablesConstants::Mana, gold);
-    EXPECT_EQ(player.CurrentUpgradeLevels[dto::UpgradeType::Mana], 1);
+    EXPECT_EQ(player.CurrentUpgradeLevels[dto::Common::UpgradeType::Mana], 1);
     EXPECT_EQ(rules.Balance(gold), -7);
 }
 
@@ -220,7 +220,7 @@ TEST_F(OfflineRulesTest, FriendsTakeTheMadeUpPlacesOfATournamentOnceEach) {
         rules.UpdateName("Ada");
         std::vector<std::string> ids;
         for (const auto& entry : player.Tournament->Participants) {
-            if (entry.TournamentParticipantType == dto::TournamentParticipantType::Friend)
+            if (entry.TournamentParticipantType == dto::Common::TournamentParticipantType::Friend)
                 ids.push_back(entry.FacebookId);
             else
                 EXPECT_EQ(entry.FacebookId, "");
@@ -236,9 +236,9 @@ TEST_F(OfflineRulesTest, LeaderBoardsAreRankedOnceThePlayersRatingMoves) {
     EXPECT_EQ(rules.localLeaderBoard.ToResponse().Player.Rank, -1);
     Finish(GameStateType::Win);
     Finish(GameStateType::Lose);
-    const dto::LeaderboardResponse board = rules.localLeaderBoard.ToResponse();
+    const dto::Player::LeaderboardResponse board = rules.localLeaderBoard.ToResponse();
     EXPECT_TRUE(std::ranges::is_sorted(board.Leaderboard, std::greater(),
-                                       &dto::LeaderboardPlayerResponse::RatingPoints));
+                                       &dto::Player::LeaderboardPlayerResponse::RatingPoints));
     EXPECT_EQ(board.Leaderboard.at(board.Player.Rank).Name, player.Name);
     EXPECT_EQ(board.Player.RatingPoints, 1008);
 }
