@@ -244,11 +244,11 @@ TEST_F(ProfilePopupTest, BuyingATierSpendsTheGoldAndRefreshesTheRow) {
     MakeRich();
     Open();
     const int before = Tier(HitPoints);
-    const int gold = DummyServerAdapter::rules().player.Wallet.at(dto::CurrencyType::Gold);
+    const int gold = DummyServerAdapter::rules().player.Wallet.at(dto::Common::CurrencyType::Gold);
     TapBuy(HitPoints);
     Await([&] { return Tier(HitPoints) == before + 1; });
     Step(3);
-    EXPECT_LT(DummyServerAdapter::rules().player.Wallet.at(dto::CurrencyType::Gold), gold);
+    EXPECT_LT(DummyServerAdapter::rules().player.Wallet.at(dto::Common::CurrencyType::Gold), gold);
     EXPECT_EQ(upgrades().rows()[0].content.current, before + 1);
     EXPECT_EQ(upgrades().rows().size(), 4u);
     EXPECT_FALSE(popups().isBlocking());
