@@ -57,6 +57,7 @@ void StoryframeScreen::Describe(Fields<StoryframeScreen>& fields) {
     fields.Add("_meshRenderer", &StoryframeScreen::_meshRenderer);
     fields.Add("_cellsHolder", &StoryframeScreen::_cellsHolder);
     fields.Add("_cellTemplate", &StoryframeScreen::_cellTemplate);
+    fields.Add("gorathTokenModels", &StoryframeScreen::gorathTokenModels);
     fields.Add("_tournamentCellDisabled", &StoryframeScreen::_tournamentCellDisabled);
     fields.Add("_tournamentCellEnabled", &StoryframeScreen::_tournamentCellEnabled);
     fields.Add("_tournamentCellTitleDisabled", &StoryframeScreen::_tournamentCellTitleDisabled);
@@ -208,7 +209,7 @@ void StoryframeScreen::BuildCells() {
     for (std::size_t i = 0; i < rivals.size(); ++i) {
         GorathTokenCell cell =
             GorathTokenCell::Create(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
-                                    static_cast<int>(rivals[i].matches.size()));
+                                    static_cast<int>(rivals[i].matches.size()), gorathTokenModels);
         cell.crossedTint = StyleTint("Disabled", GorathTokenCell::disabledTint);
         cell.root->transform()->SetLocalPosition(
             {first + static_cast<float>(i) * cellSpacing, 0, 0});
@@ -232,16 +233,19 @@ void StoryframeScreen::DisableGorathCell(const GorathTokenCell& cell) {
 }
 
 void StoryframeScreen::EnableGorathCell(const GorathTokenCell& cell) {
-    cell.SetEnabled(true);
+    cell.glowSprite->SetActive(true);
     cell.token->color = StyleTint("White", Color::white);
     cell.SetCross(0);
-    // The token is a sprite, which has no shader intensity to lower: its glow comes up instead.
-    cell.glowSprite->GetComponent<Widget>()->SetAlpha(0);
+    // The token's colour comes back as its drain goes.
+    cell.SetIntensity(1);
+    // By the token's own widget, which goes with its cell when the frame is built again.
+    const Ref<UiMeshRenderer> token = cell.uiMeshRenderer;
+    const auto drain = [token](float intensity) {
+        if (token) token->SetFloat(ShaderProperty("_Intensity"), intensity, true);
+    };
     ExtensionMethods::Delay(
-        this, DELAY_TO_ENABLE_CELL, [] {},
-        [glow = cell.glowSprite](float progress) {
-            if (glow) glow->GetComponent<Widget>()->SetAlpha(progress);
-        });
+        this, DELAY_TO_ENABLE_CELL, [drain] { drain(0); },
+        [drain](float progress) { drain(1 - progress); });
 }
 
 void StoryframeScreen::AnimateGorathCross(const GorathTokenCell& cell, Action<> callback,

@@ -1,8 +1,11 @@
 // The story frame between tutorial matches, as a player meets it: after a win that beats a rival,
 // after a defeat, and at the end of the tutorial, tapped through to what follows.
 
+#include "base/text/Str.h"
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
@@ -59,6 +62,21 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
     EXPECT_EQ(screen.cells()[0].tokenHearts[0].heartIcon->color, StyleTint("Disabled"));
     EXPECT_EQ(HeartsOf(screen.cells()[1]), std::vector(3, Heart::Open)) << "the new rival";
     EXPECT_TRUE(screen.cells()[1].glowSprite->activeSelf());
+    // Each rival's own token; the beaten one's colour drained and dimmed, the new one's back.
+    const auto drained = [](const GorathTokenCell& cell) {
+        const Ref<Renderer> renderer = cell.modelHolder->GetComponentInChildren<Renderer>();
+        return renderer ? renderer->material()->GetFloat(ShaderProperty("_Intensity")) : -1.f;
+    };
+    for (const GorathTokenCell& cell : screen.cells()) {
+        const std::string hero = InterfaceStaticData::GetGorathData(cell.gorathID)->referenceName;
+        ASSERT_EQ(cell.modelHolder->transform()->childCount(), 1);
+        EXPECT_EQ(cell.modelHolder->transform()->GetChild(0)->gameObject()->name(),
+                  "gorathtoken_" + Str::ToLower(hero));
+    }
+    EXPECT_EQ(drained(screen.cells()[0]), 1);
+    EXPECT_EQ(screen.cells()[0].token->color, GorathTokenCell::disabledTint);
+    EXPECT_EQ(drained(screen.cells()[1]), 0);
+    EXPECT_EQ(drained(screen.cells()[2]), 1) << "a rival still to come";
 
     Play("tap Continue\nwait-for _LobbyScreen 5");
 
