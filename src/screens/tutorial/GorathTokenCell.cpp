@@ -53,6 +53,7 @@ GorathTokenCell GorathTokenCell::Create(const GameObject& cellTemplate, GameObje
         cell.SetIntensity(0);
     }
     cell.crossUIWidget = Part(*cell.root, "Cross");
+    cell.crossTweenScale = PartOf<ScaleTween>(*cell.root, "Cross");
     cell.leftCrosSprite = PartOf<SpriteWidget>(*cell.root, "Cross/Left");
     cell.rightCrossSprite = PartOf<SpriteWidget>(*cell.root, "Cross/Right");
     if (const Ref<Label> name = PartOf<Label>(*cell.root, "Name")) {
@@ -75,6 +76,7 @@ GorathTokenCell GorathTokenCell::Create(const GameObject& cellTemplate, GameObje
         heart.leftCrosSprite = PartOf<SpriteWidget>(*heart.root, "Cross/Left");
         heart.rightCrossSprite = PartOf<SpriteWidget>(*heart.root, "Cross/Right");
         heart.crossTweenScale = PartOf<ScaleTween>(*heart.root, "Cross");
+        heart.heartTweenScale = PartOf<ScaleTween>(*heart.root, "Icon");
         cell.tokenHearts.push_back(heart);
     }
     return cell;

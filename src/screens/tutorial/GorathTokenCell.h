@@ -33,6 +33,8 @@ struct GorathTokenCell {
         Ref<SpriteWidget> leftCrosSprite;
         Ref<SpriteWidget> rightCrossSprite;
         Ref<ScaleTween> crossTweenScale;
+        /// Grows the icon in, when the template gives the icon a scale tween.
+        Ref<ScaleTween> heartTweenScale;
     };
 
     /// Copies the cell template under `parent` with one heart per match against the rival, and the
@@ -60,8 +62,9 @@ struct GorathTokenCell {
     Ref<GameObject> modelHolder;
     /// The token models by hero id, as the cell was made with them.
     std::vector<Ref<GameObject>> gorathTokenModels;
-    /// The cross over the whole token.
+    /// The cross over the whole token, and the tween that scales it down onto the token.
     Ref<GameObject> crossUIWidget;
+    Ref<ScaleTween> crossTweenScale;
     Ref<SpriteWidget> leftCrosSprite;
     Ref<SpriteWidget> rightCrossSprite;
     std::vector<HeartGorathTokenCell> tokenHearts;

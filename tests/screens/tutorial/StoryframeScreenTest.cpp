@@ -9,6 +9,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "screens/tutorial/StoryframeScreen.h"
 #include "screens/tutorial/TutorialScreenTest.h"
@@ -77,6 +78,13 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
     EXPECT_EQ(screen.cells()[0].token->color, GorathTokenCell::disabledTint);
     EXPECT_EQ(drained(screen.cells()[1]), 0);
     EXPECT_EQ(drained(screen.cells()[2]), 1) << "a rival still to come";
+    // The cross came down onto the token, and the hearts grew in, by their own tweens.
+    EXPECT_EQ(screen.cells()[0].crossTweenScale->factor(), 1);
+    EXPECT_EQ(screen.cells()[0].crossUIWidget->transform()->localScale(), Vector3::one);
+    for (const auto& heart : screen.cells()[1].tokenHearts) {
+        EXPECT_EQ(heart.heartTweenScale->factor(), 1);
+        EXPECT_EQ(heart.heartIcon->transform()->localScale(), Vector3::one);
+    }
 
     Play("tap Continue\nwait-for _LobbyScreen 5");
 
