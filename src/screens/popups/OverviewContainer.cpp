@@ -85,6 +85,7 @@ std::shared_ptr<Container> OverviewContainer::OverviewListAdapter::GetContainer(
         const Ref<UpgradesListCell> cell = container->model->GetComponent<UpgradesListCell>();
         cell->Init(overviewScroll.get());
         container->tag = cell;
+        // The list view measures each row as it lays it out, with what the row then shows.
     }
     container->tag.As<UpgradesListCell>()->SetCell(GetItem(dataIndex));
     return container;
