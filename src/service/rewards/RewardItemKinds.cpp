@@ -137,12 +137,12 @@ std::string IslandUnlockRewardItem::RewardTitle() const {
 
 namespace {
 
-using dto::RewardType;
+using dto::Common::RewardType;
 using Audio = MainMenuAudio;
 
 /// `kind`, where given, is the item's own `type`.
 template <class Item, auto... kind>
-RewardWireKind Tie(RewardType type, void (*credit)(dto::PlayerResponse&, int) = nullptr) {
+RewardWireKind Tie(RewardType type, void (*credit)(dto::Common::PlayerResponse&, int) = nullptr) {
     return {type, []() -> std::shared_ptr<RewardItem> { return std::make_shared<Item>(kind...); },
             [](const RewardItem& item) {
                 const auto* typed = dynamic_cast<const Item*>(&item);
@@ -166,26 +166,26 @@ std::string (*Named())(const RewardItem&) {
     };
 }
 
-template <int dto::PlayerResponse::* counter>
-void Count(dto::PlayerResponse& player, int amount) {
+template <int dto::Common::PlayerResponse::* counter>
+void Count(dto::Common::PlayerResponse& player, int amount) {
     player.*counter += amount;
 }
 
-template <dto::CurrencyType currency>
-void Pay(dto::PlayerResponse& player, int amount) {
+template <dto::Common::CurrencyType currency>
+void Pay(dto::Common::PlayerResponse& player, int amount) {
     player.Wallet[currency] += amount;
 }
 
 /// A tier a time, whatever the amount.
-template <dto::UpgradeType upgrade>
-void RaiseTier(dto::PlayerResponse& player, int /*amount*/) {
+template <dto::Common::UpgradeType upgrade>
+void RaiseTier(dto::Common::PlayerResponse& player, int /*amount*/) {
     ++player.MaximumUpgradeLevels[upgrade];
 }
 
-void Nothing(dto::PlayerResponse& /*player*/, int /*amount*/) {}
+void Nothing(dto::Common::PlayerResponse& /*player*/, int /*amount*/) {}
 
 const std::vector<RewardKind>& Rows() {
-    using P = dto::PlayerResponse;
+    using P = dto::Common::PlayerResponse;
     static const std::vector<RewardKind> rows{
         {
             .item = typeid(XPRewardItem),
@@ -202,9 +202,9 @@ const std::vector<RewardKind>& Rows() {
         {
             .item = typeid(CurrencyRewardItem),
             .wire = {Tie<CurrencyRewardItem, GameCurrencyConstants::Gold>(
-                         RewardType::Gold, &Pay<dto::CurrencyType::Gold>),
+                         RewardType::Gold, &Pay<dto::Common::CurrencyType::Gold>),
                      Tie<CurrencyRewardItem, GameCurrencyConstants::Token>(
-                         RewardType::Token, &Pay<dto::CurrencyType::Token>)},
+                         RewardType::Token, &Pay<dto::Common::CurrencyType::Token>)},
             .addTo = Totals<CurrencyRewardItem,
                             [](RewardBranch& branch, const CurrencyRewardItem& currency) {
                                 branch.CurrencyRewardItems[currency.type] += currency.Amount;
@@ -268,15 +268,15 @@ const std::vector<RewardKind>& Rows() {
             .item = typeid(UpgradeRewardItem),
             .wire = {Tie<UpgradeRewardItem, UpgradeablesConstants::HitPoints>(
                          RewardType::HitPointUpgradeUnlock,
-                         &RaiseTier<dto::UpgradeType::HitPoints>),
+                         &RaiseTier<dto::Common::UpgradeType::HitPoints>),
                      Tie<UpgradeRewardItem, UpgradeablesConstants::Mana>(
-                         RewardType::ManaUpgradeUnlock, &RaiseTier<dto::UpgradeType::Mana>),
+                         RewardType::ManaUpgradeUnlock, &RaiseTier<dto::Common::UpgradeType::Mana>),
                      Tie<UpgradeRewardItem, UpgradeablesConstants::PowerChargeCapacity>(
                          RewardType::GorathPowerCapacityUpgradeUnlock,
-                         &RaiseTier<dto::UpgradeType::PowerChargeCapacity>),
+                         &RaiseTier<dto::Common::UpgradeType::PowerChargeCapacity>),
                      Tie<UpgradeRewardItem, UpgradeablesConstants::ManaChargeCapacity>(
                          RewardType::ManaChargeCapacityUpgradeUnlock,
-                         &RaiseTier<dto::UpgradeType::ManaChargeCapacity>)},
+                         &RaiseTier<dto::Common::UpgradeType::ManaChargeCapacity>)},
             .addTo = Totals<UpgradeRewardItem,
                             [](RewardBranch& branch, const UpgradeRewardItem& upgrade) {
                                 branch.UpgradeRewardItems[upgrade.type] += upgrade;
@@ -381,7 +381,7 @@ const RewardKind* RewardKindOf(const RewardItem& item) {
     return nullptr;
 }
 
-const RewardWireKind* RewardWireKindOf(dto::RewardType type) {
+const RewardWireKind* RewardWireKindOf(dto::Common::RewardType type) {
     for (const RewardKind& kind : Rows()) {
         const auto found = std::ranges::find(kind.wire, type, &RewardWireKind::type);
         if (found != kind.wire.end()) return &*found;

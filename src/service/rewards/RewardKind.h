@@ -16,20 +16,20 @@ struct MainMenuAudio;
 struct RewardBranch;
 struct RewardItem;
 
-namespace dto {
+namespace dto::Common {
 struct PlayerResponse;
 }
 
 /// One of the service's kinds of reward as an item of the client's kind.
 struct RewardWireKind {
-    dto::RewardType type;
+    dto::Common::RewardType type;
     /// A fresh item of the kind, its `type` set where the class has one.
     std::shared_ptr<RewardItem> (*make)();
     /// Whether `item` is what `make` gives, `type` included.
     bool (*matches)(const RewardItem& item);
     /// What the offline service adds to the player for an amount of it; null where its own rules
     /// say (experience, battle points, ancient tokens and boxes), or where it credits nothing.
-    void (*credit)(dto::PlayerResponse& player, int amount) = nullptr;
+    void (*credit)(dto::Common::PlayerResponse& player, int amount) = nullptr;
 };
 
 /// Everything that the game does by a reward's kind, in one row per class of reward item. The
@@ -76,6 +76,6 @@ std::span<const RewardKind> RewardKinds();
 /// The row of the item's own class; null for a class without one.
 const RewardKind* RewardKindOf(const RewardItem& item);
 /// The row and wire kind of one of the service's kinds; null for a value that names none.
-const RewardWireKind* RewardWireKindOf(dto::RewardType type);
+const RewardWireKind* RewardWireKindOf(dto::Common::RewardType type);
 
 }  // namespace gorath

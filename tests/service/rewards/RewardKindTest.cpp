@@ -49,7 +49,7 @@ TEST(RewardKindTest, EveryKindOfItemHasOneRowAndEveryRowAKindOfItem) {
 
 // The service's kinds arrive by name; one that no row takes would be dropped on the way in.
 TEST(RewardKindTest, EveryKindOfTheServiceIsTakenByOneRowAndComesBackAsItself) {
-    for (const dto::RewardType type : EnumValues<dto::RewardType>()) {
+    for (const dto::Common::RewardType type : EnumValues<dto::Common::RewardType>()) {
         SCOPED_TRACE(EnumName(type));
         int taken = 0;
         for (const RewardKind& kind : RewardKinds()) {
