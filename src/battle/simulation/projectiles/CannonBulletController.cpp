@@ -37,6 +37,11 @@ void CannonBulletController::Describe(Fields<CannonBulletController>& fields) {
     fields.Add("easeCurve", &CannonBulletController::easeCurve);
 }
 
+void CannonBulletController::Awake() {
+    serverController = GetComponent<CannonBulletServerController>();
+    if (serverController) serverController->cannonBulletController = this;
+}
+
 void CannonBulletController::Init(CannonController& cannon, int playerID, Vector3 startPosition,
                                   Vector3 endPosition, double impactTime, bool overcharged) {
     const PlayerController& shooter = *PlayerManager::GetPlayer(playerID);
@@ -63,7 +68,7 @@ Task CannonBulletController::CoFly(SiegeArc arc, float duration) {
 
 void CannonBulletController::OnBulletImpact() {
     if (PlayerManager::isServer()) {
-        GetComponent<CannonBulletServerController>()->DealDamageToVillage();
+        serverController->DealDamageToVillage();
     }
     if (isOvercharged) {
         InGameCameraController::instance()->Shake(shakeAmount, shakeTime, 0);
@@ -78,7 +83,7 @@ void CannonBulletController::OnBulletImpact() {
 }
 
 void CannonBulletServerController::DealDamageToVillage() const {
-    const CannonBulletController& bullet = *GetComponent<CannonBulletController>();
+    const CannonBulletController& bullet = *cannonBulletController;
     const int damage = bullet.isOvercharged
                            ? CannonManager::GetOverchargeDamage(*bullet.targetPlayer->opponent())
                            : Math::ToInt(bullet.cannonSender->GetDamage());
