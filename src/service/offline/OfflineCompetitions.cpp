@@ -39,20 +39,20 @@ std::string OfflineRules::DrawName() {
     return "Player " + std::to_string(random.Range(0, 10000));
 }
 
-dto::LeaderboardPlayerResponse OfflineRules::DrawPlayer() {
-    const int startingRating = general().StartingRatingPoint;
-    dto::LeaderboardPlayerResponse rival{
-        .Name = DrawName(), .RatingPoints = random.Range(startingRating / 2, startingRating * 2)};
-
+OfflineRules::GeneratedLevels OfflineRules::DrawLevels() {
     // About half of them are past the last level.
     const auto& track = meta().LevelsContent.levelUps;
     const auto& paragons = meta().LevelsContent.paragons;
-    if (track.empty()) return rival;
+    if (track.empty()) return {};
     const int lastRow = static_cast<int>(track.size()) - 1;
     const int level = random.Range(0, 2 * lastRow);
-    rival.Experience = track[std::min(level, lastRow)].experienceNeeded;
-    rival.ParagonExperience = std::max(level - lastRow, 0) * paragons.experienceNeeded;
-    return rival;
+    return {.Experience = track[std::min(level, lastRow)].experienceNeeded,
+            .ParagonExperience = std::max(level - lastRow, 0) * paragons.experienceNeeded};
+}
+
+int OfflineRules::DrawRating() {
+    const int startingRating = general().StartingRatingPoint;
+    return random.Range(startingRating / 2, startingRating * 2);
 }
 
 void OfflineRules::RefreshLeaderBoards() {
@@ -64,10 +64,15 @@ void OfflineRules::GenerateLeaderBoard(OfflineLeaderBoard& leaderboard,
                                        const std::optional<std::string>& country) {
     if (!leaderboard.exists()) {
         std::vector<OfflineLeaderBoard::Entry> rivals(leaderBoardRivals);
+        // Each rival's draws come in this order: levels, name, country, rating.
         for (OfflineLeaderBoard::Entry& rival : rivals) {
-            rival = DrawPlayer();
+            const GeneratedLevels levels = DrawLevels();
+            rival.Name = DrawName();
             rival.Country =
                 country ? *country : Draw(CountryData::getListOfCountries()).countryCode;
+            rival.RatingPoints = DrawRating();
+            rival.Experience = levels.Experience;
+            rival.ParagonExperience = levels.ParagonExperience;
         }
         leaderboard = {player.Country, std::move(rivals)};
     }
@@ -92,14 +97,16 @@ void OfflineRules::GenerateTournament() {
 
 void OfflineRules::CreateTournament() {
     dto::Tournament tournament{.Finish = Now().AddHours(tournamentHours)};
+    // Each rival's draws come in this order: levels, battle points, name, rating.
     for (int i = 0; i < tournamentRivals; ++i) {
-        const dto::LeaderboardPlayerResponse rival = DrawPlayer();
-        tournament.Participants.push_back({.TournamentParticipantType = ParticipantType::Random,
-                                           .BattlePoints = random.Range(0, 10),
-                                           .Rating = rival.RatingPoints,
-                                           .Name = rival.Name,
-                                           .Experience = rival.Experience,
-                                           .ParagonExperience = rival.ParagonExperience});
+        Participant& rival = tournament.Participants.emplace_back();
+        const GeneratedLevels levels = DrawLevels();
+        rival.BattlePoints = random.Range(0, 10);
+        rival.TournamentParticipantType = ParticipantType::Random;
+        rival.Name = DrawName();
+        rival.Rating = DrawRating();
+        rival.Experience = levels.Experience;
+        rival.ParagonExperience = levels.ParagonExperience;
     }
     tournament.Participants.push_back({.TournamentParticipantType = ParticipantType::ActivePlayer,
                                        .Experience = player.Experience,

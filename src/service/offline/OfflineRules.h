@@ -116,6 +116,9 @@ public:
     OfflineLeaderBoard localLeaderBoard;
     /// Added to each reward of the daily challenge.
     int facebookBonus = 0;
+    /// Every draw of the service. Each made-up player takes its draws in a fixed order, so that a
+    /// seed gives the same rivals.
+    RandomGenerator random;
 
     /// Credits a match's rewards, which carry bonuses, into the pending rewards of matches. A box
     /// starts a container of its own.
@@ -153,9 +156,14 @@ private:
     void AdvanceIslandMastery();
     std::vector<dto::Reward> MatchPay(dto::GameStateType outcome, int gold) const;
 
+    struct GeneratedLevels {
+        int Experience = 0;
+        int ParagonExperience = 0;
+    };
     std::string DrawName();
-    /// A made-up player, without a country or a rank.
-    dto::LeaderboardPlayerResponse DrawPlayer();
+    /// A made-up player's experience: a normal level, or the last one with paragon levels.
+    GeneratedLevels DrawLevels();
+    int DrawRating();
     void RefreshLeaderBoards();
     void GenerateLeaderBoard(OfflineLeaderBoard& leaderboard,
                              const std::optional<std::string>& country);
@@ -166,7 +174,6 @@ private:
     /// Pays out and removes a tournament that has ended.
     void VailidateIfTournamentFinished();
 
-    RandomGenerator random;
     std::vector<std::string> FacebookfriendIds;
     /// The player's own social-network id in the tournament; nothing signs in offline.
     std::string yourFbId;

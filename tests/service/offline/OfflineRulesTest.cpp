@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/text/Format.h"
+#include "platform/country/CountryData.h"
 #include "service/rewards/RewardItemKinds.h"
 
 namespace gorath {
@@ -230,6 +231,61 @@ TEST_F(OfflineRulesTest, FriendsTakeTheMadeUpPlacesOfATournamentOnceEach) {
         used.insert(ids.begin(), ids.end());
     }
     EXPECT_THAT(used, ElementsAre("a", "b", "c"));
+}
+
+// A seed gives the same rivals only while each draws in the same order.
+TEST_F(OfflineRulesTest, MadeUpPlayersDrawLevelsFirstThenTheirOtherFigures) {
+    // Three rows of levels: a level is drawn below 4, and 3 is the last row with one paragon.
+    const auto experienceOf = [](int level) { return std::array{0, 100, 300, 300}[level]; };
+    const auto paragonsOf = [](int level) { return level == 3 ? 1000 : 0; };
+
+    RandomGenerator replay = rules.random;
+    player.Tournament.reset();
+    rules.UpdateName("Ada");
+    std::vector<std::string> expected, made;
+    for (int i = 0; i < 14; ++i) {
+        const int level = replay.Range(0, 4);
+        const int points = replay.Range(0, 10);
+        const std::string name = "Player " + std::to_string(replay.Range(0, 10000));
+        const int rating = replay.Range(500, 2000);
+        expected.push_back(Format("{0} {1} {2} {3} {4}", name, points, rating, experienceOf(level),
+                                  paragonsOf(level)));
+    }
+    for (const dto::TournamentParticipant& entry : player.Tournament->Participants) {
+        if (entry.TournamentParticipantType == dto::TournamentParticipantType::ActivePlayer)
+            continue;
+        made.push_back(Format("{0} {1} {2} {3} {4}", entry.Name, entry.BattlePoints, entry.Rating,
+                              entry.Experience, entry.ParagonExperience));
+    }
+    EXPECT_THAT(made, testing::UnorderedElementsAreArray(expected));
+
+    // The worldwide board draws each rival's country too.
+    const auto& countries = CountryData::getListOfCountries();
+    replay = rules.random;
+    rules.globalLeaderBoard = {};
+    rules.UpdateName("Ada");
+    expected.clear();
+    made.clear();
+    for (int i = 0; i < 200; ++i) {
+        const int level = replay.Range(0, 4);
+        const std::string name = "Player " + std::to_string(replay.Range(0, 10000));
+        const std::string& country =
+            countries[replay.Range(0, static_cast<int>(countries.size()))].countryCode;
+        const int rating = replay.Range(500, 2000);
+        expected.push_back(Format("{0} {1} {2} {3} {4}", name, country, rating, experienceOf(level),
+                                  paragonsOf(level)));
+    }
+    for (const dto::LeaderboardPlayerResponse& entry :
+         rules.globalLeaderBoard.ToResponse().Leaderboard) {
+        made.push_back(Format("{0} {1} {2} {3} {4}", entry.Name, entry.Country, entry.RatingPoints,
+                              entry.Experience, entry.ParagonExperience));
+    }
+    // The answer leaves out the last place; the player is among the rest.
+    EXPECT_EQ(made.size(), 200u);
+    for (const std::string& entry : made) {
+        if (entry.starts_with("Ada ")) continue;
+        EXPECT_THAT(expected, testing::Contains(entry));
+    }
 }
 
 TEST_F(OfflineRulesTest, LeaderBoardsAreRankedOnceThePlayersRatingMoves) {
