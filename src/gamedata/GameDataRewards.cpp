@@ -11,6 +11,7 @@
 #include "service/rewards/RewardBranch.h"
 #include "service/rewards/RewardItem.h"
 #include "service/rewards/RewardItemKinds.h"
+#include "service/rewards/RewardKind.h"
 #include "service/rewards/Rewards.h"
 
 #include <algorithm>
@@ -24,66 +25,25 @@ namespace gorath {
 
 namespace {
 
-using dto::RewardType;
-
-/// Ties one of the service's kinds of reward to the client's item for it.
-struct RewardKind {
-    RewardType type;
-    std::shared_ptr<RewardItem> (*make)();
-    bool (*matches)(const RewardItem& item);
-};
-
-/// `kind`, where given, is the item's own `type`.
-template <class Item, auto... kind>
-constexpr RewardKind Tie(RewardType type) {
-    return {type, []() -> std::shared_ptr<RewardItem> { return std::make_shared<Item>(kind...); },
-            [](const RewardItem& item) {
-                const auto* typed = dynamic_cast<const Item*>(&item);
-                return typed && ((typed->type == kind) && ...);
-            }};
-}
-
-constexpr RewardKind rewardKinds[] = {
-    Tie<XPRewardItem, ExperienceType::Normal>(RewardType::Experience),
-    Tie<XPRewardItem, ExperienceType::Paragon>(RewardType::ParagonExperience),
-    Tie<CurrencyRewardItem, GameCurrencyConstants::Gold>(RewardType::Gold),
-    Tie<CurrencyRewardItem, GameCurrencyConstants::Token>(RewardType::Token),
-    Tie<BattlePointRewardItem>(RewardType::BattlePoint),
-    Tie<MMRRewardItem>(RewardType::RatingPoints),
-    Tie<ConsumableRewardItem, ConsumableConstants::ManaCharge>(RewardType::ManaCharge),
-    Tie<ConsumableRewardItem, ConsumableConstants::PowerCharge>(RewardType::PowerCharge),
-    Tie<ConsumableRewardItem, ConsumableConstants::ExperienceBoost>(RewardType::ExperienceBooster),
-    Tie<ConsumableRewardItem, ConsumableConstants::BattlePointBoost>(
-        RewardType::BattlePointBooster),
-    Tie<UpgradeRewardItem, UpgradeablesConstants::HitPoints>(RewardType::HitPointUpgradeUnlock),
-    Tie<UpgradeRewardItem, UpgradeablesConstants::Mana>(RewardType::ManaUpgradeUnlock),
-    Tie<UpgradeRewardItem, UpgradeablesConstants::PowerChargeCapacity>(
-        RewardType::GorathPowerCapacityUpgradeUnlock),
-    Tie<UpgradeRewardItem, UpgradeablesConstants::ManaChargeCapacity>(
-        RewardType::ManaChargeCapacityUpgradeUnlock),
-    Tie<SkillRewardItem>(RewardType::SkillUnlock),
-    Tie<TournamentRewardItem>(RewardType::TournamentRank),
-    Tie<AncientBoxRewardItem>(RewardType::MysteryBox),
-    Tie<AncientTokenRewardItem>(RewardType::AncientUnitToken),
-};
+using dto::Common::RewardType;
 
 /// Null for a value that names no kind.
 std::shared_ptr<RewardItem> MakeItem(RewardType type) {
-    const auto* kind = std::ranges::find(rewardKinds, type, &RewardKind::type);
-    return kind == std::end(rewardKinds) ? nullptr : kind->make();
+    const RewardWireKind* kind = RewardWireKindOf(type);
+    return kind ? kind->make() : nullptr;
 }
 
 /// Turns the rewards of one reply into items.
 class Decorator {
 public:
-    Decorator(const GameData& gameData, const dto::PlayerResponse& reply)
+    Decorator(const GameData& gameData, const dto::Common::PlayerResponse& reply)
         : model(gameData), player(reply) {}
 
-    RewardBranch Branch(const std::vector<dto::RewardContainer>& containers) const {
+    RewardBranch Branch(const std::vector<dto::Common::RewardContainer>& containers) const {
         RewardBranch branch;
-        for (const dto::RewardContainer& container : containers) {
+        for (const dto::Common::RewardContainer& container : containers) {
             if (!container.MysteryBoxId.empty()) branch.Add(Box(container.MysteryBoxId));
-            for (const dto::Reward& reward : container.Rewards) {
+            for (const dto::Common::Reward& reward : container.Rewards) {
                 // A box is shown through the container of its contents.
                 if (reward.RewardType == RewardType::MysteryBox) continue;
                 const std::shared_ptr<RewardItem> item = MakeItem(reward.RewardType);
@@ -103,7 +63,7 @@ private:
         return box;
     }
 
-    void Fill(RewardItem& item, const dto::Reward& reward) const {
+    void Fill(RewardItem& item, const dto::Common::Reward& reward) const {
         item.Amount = reward.RewardAmount;
         if (auto* experience = dynamic_cast<XPRewardItem*>(&item)) {
             experience->Amount += reward.BonusRewardAmount;
@@ -123,7 +83,7 @@ private:
 
     void FillTokens(AncientTokenRewardItem& tokens, int unitID) const {
         const auto owned = player.AncientUnits.contains(unitID) ? player.AncientUnits.at(unitID)
-                                                                : dto::AncientUnitData{};
+                                                                : dto::Common::AncientUnitData{};
         if (auto unit = model.FindAncientUnit(unitID)) tokens.ancientUnit = std::move(unit);
         const auto* nextStep =
             NearestEntry(tokens.ancientUnit->metaData.upgrades, owned.UpgradeLevel);
@@ -133,14 +93,14 @@ private:
     }
 
     const GameData& model;
-    const dto::PlayerResponse& player;
+    const dto::Common::PlayerResponse& player;
 };
 
 }  // namespace
 
-Rewards GameData::DecorateRewards(const dto::PlayerResponse& player) const {
+Rewards GameData::DecorateRewards(const dto::Common::PlayerResponse& player) const {
     const Decorator decorator(*this, player);
-    const dto::Rewards& granted = player.Rewards;
+    const dto::Common::Rewards& granted = player.Rewards;
     Rewards rewards;
     rewards[RewardsListType::Battle] = decorator.Branch(granted.CoreGame);
     rewards[RewardsListType::LevelUp] = decorator.Branch(granted.LevelUp);
@@ -168,8 +128,10 @@ std::shared_ptr<RewardItem> GameData::ConvertRewardFromServerSettings(const Rewa
 RewardData GameData::ConvertRewardToServerSettings(const RewardItem& item) {
     RewardData reward;
     reward.amount = item.Amount;
-    for (const RewardKind& kind : rewardKinds) {
-        if (kind.matches(item)) reward.type = kind.type;
+    if (const RewardKind* kind = RewardKindOf(item)) {
+        for (const RewardWireKind& wire : kind->wire) {
+            if (wire.matches(item)) reward.type = wire.type;
+        }
     }
     if (const auto* box = dynamic_cast<const AncientBoxRewardItem*>(&item)) {
         reward.AncientBoxId = box->AncientBoxId;

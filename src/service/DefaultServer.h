@@ -17,8 +17,8 @@ namespace gorath {
     CALL(void, StartMatch, (int, PlayerCallback))                                                 \
     CALL(void, ConsumableUsed, (ConsumableConstants, PlayerCallback))                             \
     CALL(void, FinishMatch,                                                                       \
-         (const Guid&, const dto::CoreGamePlayerReport&, const dto::CoreGamePlayerReport&,        \
-          PlayerCallback))                                                                        \
+         (const Guid&, const dto::CoreGame::CoreGamePlayerReport&,                                \
+          const dto::CoreGame::CoreGamePlayerReport&, PlayerCallback))                            \
     CALL(void, DoubleUpGameOver, (const Guid&, PlayerCallback))                                   \
     CALL(void, PurchaseGorath, (int, GameCurrencyConstants, PlayerCallback))                      \
     CALL(void, PurchaseOutfit, (int, int, GameCurrencyConstants, PlayerCallback))                 \

@@ -11,9 +11,9 @@
 namespace gorath {
 namespace {
 
-using ChallengeState = dto::DailyChallengeRewardStateType;
-using Participant = dto::TournamentParticipant;
-using ParticipantType = dto::TournamentParticipantType;
+using ChallengeState = dto::Common::DailyChallengeRewardStateType;
+using Participant = dto::Common::TournamentParticipant;
+using ParticipantType = dto::Common::TournamentParticipantType;
 
 constexpr int leaderBoardRivals = 200;
 constexpr int tournamentRivals = 14;
@@ -24,7 +24,7 @@ bool IsThePlayer(const Participant& participant) {
     return participant.TournamentParticipantType == ParticipantType::ActivePlayer;
 }
 
-Participant& OwnEntry(dto::Tournament& tournament) {
+Participant& OwnEntry(dto::Common::Tournament& tournament) {
     return *std::ranges::find_if(tournament.Participants, IsThePlayer);
 }
 
@@ -96,7 +96,7 @@ void OfflineRules::GenerateTournament() {
 }
 
 void OfflineRules::CreateTournament() {
-    dto::Tournament tournament{.Finish = Now().AddHours(tournamentHours)};
+    dto::Common::Tournament tournament{.Finish = Now().AddHours(tournamentHours)};
     // Each rival's draws come in this order: levels, battle points, name, rating.
     for (int i = 0; i < tournamentRivals; ++i) {
         Participant& rival = tournament.Participants.emplace_back();
@@ -143,7 +143,7 @@ void OfflineRules::VailidateIfTournamentFinished() {
         auto prizes = GameData::ConvertRewardsToServerSettings(ranks[rank % ranks.size()].rewards);
         if (!prizes.empty())
             prizes.insert(prizes.begin(),
-                          {.type = dto::RewardType::TournamentRank, .amount = rank});
+                          {.type = dto::Common::RewardType::TournamentRank, .amount = rank});
         AddRewards(player.Rewards.Tournament, prizes);
     }
     player.BattlePoints = 0;

@@ -29,7 +29,7 @@ namespace gorath {
 class OfflineRules {
 public:
     using Currency = GameCurrencyConstants;
-    using Containers = std::vector<dto::RewardContainer>;
+    using Containers = std::vector<dto::Common::RewardContainer>;
 
     /// A row of the level track, and the experience total at which it is reached.
     struct LevelUp {
@@ -70,8 +70,8 @@ public:
     bool isMatchUnderWay() const;
     void StartMatch(int ancientUnitId);
     void UseConsumable(ConsumableConstants consumable);
-    void FinishMatch(const dto::CoreGamePlayerReport& local,
-                     const dto::CoreGamePlayerReport& remote);
+    void FinishMatch(const dto::CoreGame::CoreGamePlayerReport& local,
+                     const dto::CoreGame::CoreGamePlayerReport& remote);
     void DoubleUp();
 
     // Purchases
@@ -104,7 +104,7 @@ public:
     /// The service's time: the machine's, moved on by `clockAhead`.
     DateTime Now() const { return DateTime::Now() + clockAhead; }
 
-    dto::PlayerResponse player;
+    dto::Common::PlayerResponse player;
     /// How far the service's clock runs ahead of the machine's, so that a developer can see a
     /// tournament or a daily challenge end without waiting for it.
     TimeSpan clockAhead{};
@@ -122,7 +122,7 @@ public:
 
     /// Credits a match's rewards, which carry bonuses, into the pending rewards of matches. A box
     /// starts a container of its own.
-    void AddRewardsCore(const std::vector<dto::Reward>& rewards);
+    void AddRewardsCore(const std::vector<dto::Common::Reward>& rewards);
 
 private:
     const MetaGameData& meta() const { return staticGameData->metaGameSettings; }
@@ -145,16 +145,16 @@ private:
     /// The row of the level track that this much experience reaches.
     LevelUp GetLevelFromXp(int xp) const;
     /// Credits the level-ups on the way, and tells how much went onto each of the two tracks.
-    std::vector<dto::Reward> AddExperience(int amount);
-    void Assemble(std::list<dto::RewardContainer>& containers, const std::string& boxId,
+    std::vector<dto::Common::Reward> AddExperience(int amount);
+    void Assemble(std::list<dto::Common::RewardContainer>& containers, const std::string& boxId,
                   const std::vector<RewardData>& rewards);
-    std::vector<dto::Reward> Credit(const RewardData& reward);
+    std::vector<dto::Common::Reward> Credit(const RewardData& reward);
     const AncientBoxes::AncientBoxSettings& FindOrDrawBox(const std::string& boxId);
     std::vector<RewardData> DrawContents(const AncientBoxes::AncientBoxSettings& box);
 
     void RecordWin();
     void AdvanceIslandMastery();
-    std::vector<dto::Reward> MatchPay(dto::GameStateType outcome, int gold) const;
+    std::vector<dto::Common::Reward> MatchPay(dto::CoreGame::GameStateType outcome, int gold) const;
 
     struct GeneratedLevels {
         int Experience = 0;
@@ -182,7 +182,7 @@ private:
     int winstreak = 0;
     std::set<std::string> creditedStoreTransactions;
     /// The latest requests applied, by name, with what each granted.
-    std::deque<std::pair<std::string, dto::Rewards>> appliedRequests;
+    std::deque<std::pair<std::string, dto::Common::Rewards>> appliedRequests;
     /// Taken during the match under way, and so not to be taken again when it is reported.
     OrderedMap<ConsumableConstants, int> chargesTaken;
 };

@@ -11,8 +11,8 @@
 namespace gorath {
 namespace {
 
-using dto::GameStateType;
-using dto::RewardType;
+using dto::Common::RewardType;
+using dto::CoreGame::GameStateType;
 using testing::ElementsAre;
 constexpr auto gold = GameCurrencyConstants::Gold;
 constexpr auto token = GameCurrencyConstants::Token;
@@ -24,9 +24,9 @@ std::shared_ptr<RewardItem> Gold(int amount) {
 /// Each container as "box: type amount+bonus, ...".
 std::vector<std::string> Texts(const OfflineRules::Containers& containers) {
     std::vector<std::string> texts;
-    for (const dto::RewardContainer& container : containers) {
+    for (const dto::Common::RewardContainer& container : containers) {
         std::string& text = texts.emplace_back(container.MysteryBoxId + ":");
-        for (const dto::Reward& reward : container.Rewards) {
+        for (const dto::Common::Reward& reward : container.Rewards) {
             text += Format(" {0} {1}", reward.RewardType, reward.RewardAmount);
             if (reward.BonusRewardAmount != 0) text += Format("+{0}", reward.BonusRewardAmount);
         }
@@ -72,7 +72,7 @@ protected:
     std::shared_ptr<StaticGameData> design = std::make_shared<StaticGameData>();
     MetaGameData& meta = design->metaGameSettings;
     OfflineRules rules{1};
-    dto::PlayerResponse& player = rules.player;
+    dto::Common::PlayerResponse& player = rules.player;
 };
 
 TEST_F(OfflineRulesTest, ExperienceClimbsTheTrackAndSpillsIntoParagonLevels) {
@@ -132,10 +132,10 @@ TEST_F(OfflineRulesTest, BoxesNestAndDrawBelowTheirMaximum) {
 }
 
 TEST_F(OfflineRulesTest, MatchRewardsGoIntoContainersThatEachBoxStarts) {
-    using Rewards = std::vector<dto::Reward>;
-    const dto::Reward box{.RewardType = RewardType::MysteryBox, .MysteryBoxId = "Chest"};
-    const dto::Reward xp{.RewardType = RewardType::Experience, .RewardAmount = 10};
-    const dto::Reward coins{.RewardType = RewardType::Gold, .RewardAmount = 4};
+    using Rewards = std::vector<dto::Common::Reward>;
+    const dto::Common::Reward box{.RewardType = RewardType::MysteryBox, .MysteryBoxId = "Chest"};
+    const dto::Common::Reward xp{.RewardType = RewardType::Experience, .RewardAmount = 10};
+    const dto::Common::Reward coins{.RewardType = RewardType::Gold, .RewardAmount = 4};
     struct Case {
         Rewards rewards;
         std::vector<std::string> containers;
@@ -194,7 +194,7 @@ TEST_F(OfflineRulesTest, AnUpgradeMustBeUnlockedAndCostsThePriceOfTheTierHeld) {
                                                                        {1, {{gold, 100}}}};
     Grant({.type = RewardType::ManaUpgradeUnlock, .amount = 3});
     for (int i = 0; i < 2; ++i) rules.Upgrade(UpgradeablesConstants::Mana, gold);
-    EXPECT_EQ(player.CurrentUpgradeLevels[dto::UpgradeType::Mana], 1);
+    EXPECT_EQ(player.CurrentUpgradeLevels[dto::Common::UpgradeType::Mana], 1);
     EXPECT_EQ(rules.Balance(gold), -7);
 }
 
@@ -221,7 +221,7 @@ TEST_F(OfflineRulesTest, FriendsTakeTheMadeUpPlacesOfATournamentOnceEach) {
         rules.UpdateName("Ada");
         std::vector<std::string> ids;
         for (const auto& entry : player.Tournament->Participants) {
-            if (entry.TournamentParticipantType == dto::TournamentParticipantType::Friend)
+            if (entry.TournamentParticipantType == dto::Common::TournamentParticipantType::Friend)
                 ids.push_back(entry.FacebookId);
             else
                 EXPECT_EQ(entry.FacebookId, "");
@@ -251,8 +251,8 @@ TEST_F(OfflineRulesTest, MadeUpPlayersDrawLevelsFirstThenTheirOtherFigures) {
         expected.push_back(Format("{0} {1} {2} {3} {4}", name, points, rating, experienceOf(level),
                                   paragonsOf(level)));
     }
-    for (const dto::TournamentParticipant& entry : player.Tournament->Participants) {
-        if (entry.TournamentParticipantType == dto::TournamentParticipantType::ActivePlayer)
+    for (const dto::Common::TournamentParticipant& entry : player.Tournament->Participants) {
+        if (entry.TournamentParticipantType == dto::Common::TournamentParticipantType::ActivePlayer)
             continue;
         made.push_back(Format("{0} {1} {2} {3} {4}", entry.Name, entry.BattlePoints, entry.Rating,
                               entry.Experience, entry.ParagonExperience));
@@ -275,7 +275,7 @@ TEST_F(OfflineRulesTest, MadeUpPlayersDrawLevelsFirstThenTheirOtherFigures) {
         expected.push_back(Format("{0} {1} {2} {3} {4}", name, country, rating, experienceOf(level),
                                   paragonsOf(level)));
     }
-    for (const dto::LeaderboardPlayerResponse& entry :
+    for (const dto::Player::LeaderboardPlayerResponse& entry :
          rules.globalLeaderBoard.ToResponse().Leaderboard) {
         made.push_back(Format("{0} {1} {2} {3} {4}", entry.Name, entry.Country, entry.RatingPoints,
                               entry.Experience, entry.ParagonExperience));
@@ -292,9 +292,9 @@ TEST_F(OfflineRulesTest, LeaderBoardsAreRankedOnceThePlayersRatingMoves) {
     EXPECT_EQ(rules.localLeaderBoard.ToResponse().Player.Rank, -1);
     Finish(GameStateType::Win);
     Finish(GameStateType::Lose);
-    const dto::LeaderboardResponse board = rules.localLeaderBoard.ToResponse();
+    const dto::Player::LeaderboardResponse board = rules.localLeaderBoard.ToResponse();
     EXPECT_TRUE(std::ranges::is_sorted(board.Leaderboard, std::greater(),
-                                       &dto::LeaderboardPlayerResponse::RatingPoints));
+                                       &dto::Player::LeaderboardPlayerResponse::RatingPoints));
     EXPECT_EQ(board.Leaderboard.at(board.Player.Rank).Name, player.Name);
     EXPECT_EQ(board.Player.RatingPoints, 1008);
 }
