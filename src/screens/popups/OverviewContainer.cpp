@@ -110,6 +110,8 @@ void OverviewContainer::Init() {
 
 void OverviewContainer::SetUp(Action<> CelebrationFlowCheck) {
     OnCelebrationFlowCheck = std::move(CelebrationFlowCheck);
+    // Rebuilt on opening as well: the popup is made with the interface's preload, after the
+    // profile's first events, and would otherwise open on an empty list until the next change.
     UpdateScrollData();
 }
 
