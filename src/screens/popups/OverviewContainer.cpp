@@ -139,6 +139,9 @@ void OverviewContainer::UpdateScrollDataCurrent(const UpgradeValues& current) {
 void OverviewContainer::UpdateScrollData(const UpgradeValues& maximum, const UpgradeValues& current,
                                          const GorathSelection& hero) {
     if (_scrollPanel) _scrollPanel->UpdateAnchors();
+    // The rows take the new tiers in this frame, keeping the icons they have, and take the icons
+    // when they arrive: a row lifted under the highlight right after a claim, or bought from
+    // again, never shows the tier from before.
     Fill(maximum, current, nullptr);
     const std::shared_ptr<const GorathData> heroData =
         hero.Gorath ? hero.Gorath->gorathData : nullptr;
