@@ -7,25 +7,37 @@
 namespace gorath {
 
 bool AssetBundleLoadOperation::Update() {
-    if (hasBegun || !DownloadingError.empty()) return false;
+    if (hasBegun) return false;
     const AssetBundle* bundle =
-        ContentBundleManager::instance()->GetLoadedAssetBundle(bundleName, DownloadingError);
+        ContentBundleManager::instance()->GetLoadedAssetBundle(m_AssetBundleName, DownloadingError);
     if (bundle) {
         hasBegun = true;
         Begin(*bundle);
-    } else if (!DownloadingError.empty()) {
-        Log::Error(DownloadingError);
     }
+    // A load whose bundle failed to download will never find it, so it stops being stepped
+    // rather than staying in the manager's list for the rest of the run.
     return !bundle && DownloadingError.empty();
 }
 
-void AssetBundleLoadAssetOperation::Begin(const AssetBundle& bundle) {
-    path = bundle.PathOf(assetName);
+bool AssetBundleLoadOperation::IsDone() const {
+    if (hasBegun) return isLoaded();
+    if (DownloadingError.empty()) return false;
+    Log::Error(DownloadingError);
+    return true;
 }
 
-void AssetBundleLoadManifestOperation::Begin(const AssetBundle& bundle) {
-    AssetBundleLoadAssetOperation::Begin(bundle);
+void AssetBundleLoadAssetOperation::Begin(const AssetBundle& bundle) {
+    path = bundle.PathOf(m_AssetName);
+    m_Request = std::make_shared<bool>(false);
+    Resources::Defer([request = m_Request] { *request = true; });
+}
+
+bool AssetBundleLoadManifestOperation::Update() {
+    if (AssetBundleLoadAssetOperation::Update()) return true;
+    if (!DownloadingError.empty()) return false;
+    if (!isLoaded()) return true;
     ContentBundleManager::instance()->AssetBundleManifestObject = GetAsset<AssetBundleManifest>();
+    return false;
 }
 
 }  // namespace gorath

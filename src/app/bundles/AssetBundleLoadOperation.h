@@ -2,26 +2,29 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
+#include "app/bundles/AssetBundle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 
 namespace gorath {
-
-class AssetBundle;
 
 /// A load from a bundle, which first waits for the bundle and those it needs.
 ///
 ///     while (!operation->IsDone()) co_await NextFrame();
 class AssetBundleLoadOperation {
 public:
-    explicit AssetBundleLoadOperation(std::string bundleName) : bundleName(std::move(bundleName)) {}
+    explicit AssetBundleLoadOperation(std::string bundleName)
+        : m_AssetBundleName(std::move(bundleName)) {}
     virtual ~AssetBundleLoadOperation() = default;
 
     /// Called by the manager every frame, for as long as it answers true.
-    bool Update();
-    bool IsDone() const { return hasBegun ? isLoaded() : !DownloadingError.empty(); }
+    virtual bool Update();
+    /// Once begun, whether the load has finished; before that, whether a download failed, which
+    /// is then logged.
+    bool IsDone() const;
 
     /// Empty unless a download failed.
     std::string DownloadingError;
@@ -30,7 +33,7 @@ private:
     virtual void Begin(const AssetBundle& bundle) = 0;
     virtual bool isLoaded() const { return true; }
 
-    std::string bundleName;
+    std::string m_AssetBundleName;
     bool hasBegun = false;
 };
 
@@ -39,47 +42,61 @@ private:
 /// kind is split off beside it.
 class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {
 public:
-    AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName)
-        : AssetBundleLoadOperation(std::move(bundleName)), assetName(std::move(assetName)) {}
+    /// `type` is what the asset is loaded as, such as `typeid(GameObject)` for a template.
+    AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName,
+                                  const std::type_info& type)
+        : AssetBundleLoadOperation(std::move(bundleName)),
+          m_AssetName(std::move(assetName)),
+          m_Type(type) {}
 
-    /// Null until done, and when the bundle has no such `T`.
+    /// Null until done, when `T` is not the type it was loaded as, and when the bundle has no such
+    /// asset.
     template <class T>
     Resources::Handle<T> GetAsset() const {
-        return path.empty() ? nullptr : Resources::Load<T>(path);
+        if (!isLoaded() || path.empty() || typeid(T) != m_Type) return nullptr;
+        return Resources::Load<T>(path);
     }
 
 protected:
     void Begin(const AssetBundle& bundle) override;
+    /// Finished a frame after it began, as the engine's own loads are.
+    bool isLoaded() const override { return m_Request && *m_Request; }
 
 private:
-    std::string assetName;
+    std::string m_AssetName;
+    const std::type_info& m_Type;
     std::string path;
+    std::shared_ptr<bool> m_Request;
 };
 
 /// Installs what it loads as the manager's manifest.
 class AssetBundleLoadManifestOperation : public AssetBundleLoadAssetOperation {
 public:
     explicit AssetBundleLoadManifestOperation(std::string bundleName)
-        : AssetBundleLoadAssetOperation(std::move(bundleName), "AssetBundleManifest") {}
+        : AssetBundleLoadAssetOperation(std::move(bundleName), "AssetBundleManifest",
+                                        typeid(AssetBundleManifest)) {}
 
-private:
-    void Begin(const AssetBundle& bundle) override;
+    /// Goes on until the manifest has loaded, and installs it.
+    bool Update() override;
 };
 
 class AssetBundleLoadLevelOperation : public AssetBundleLoadOperation {
 public:
-    AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, SceneMode mode)
+    AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive)
         : AssetBundleLoadOperation(std::move(bundleName)),
-          levelName(std::move(levelName)),
-          mode(mode) {}
+          m_LevelName(std::move(levelName)),
+          m_IsAdditive(isAdditive) {}
 
 private:
-    void Begin(const AssetBundle&) override { load = Scenes::LoadInBackground(levelName, mode); }
-    bool isLoaded() const override { return load->isDone; }
+    void Begin(const AssetBundle&) override {
+        m_Request = Scenes::LoadInBackground(
+            m_LevelName, m_IsAdditive ? SceneMode::Additive : SceneMode::Replace);
+    }
+    bool isLoaded() const override { return m_Request->isDone; }
 
-    std::string levelName;
-    SceneMode mode;
-    std::shared_ptr<SceneLoad> load;
+    std::string m_LevelName;
+    bool m_IsAdditive;
+    std::shared_ptr<SceneLoad> m_Request;
 };
 
 }  // namespace gorath
