@@ -156,6 +156,7 @@ Task ContentBundleManager::Prewarm(Callback onComplete) {
 
     Preferences::SetString(versionKey, newestBundleVersion);
     Preferences::SetString(prewarmKey, "true");
+    ToggleContinuousChecking(true);
     finish(DownloadResult::Success);
 }
 
