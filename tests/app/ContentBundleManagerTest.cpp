@@ -85,6 +85,15 @@ TEST_F(ContentBundleManagerTest, ABundleBringsTheWantedVariantsAndStaysWhileItIs
     EXPECT_TRUE(GameObject::Find("Oak"));
 }
 
+TEST_F(ContentBundleManagerTest, AnAssetAtHandIsGivenAsItsOwnTypeOnly) {
+    AssetBundleLoadAssetOperationSimulation atHand("vexlo/prefabs/modules/gorathselectorcontroller",
+                                                   typeid(GameObject));
+    EXPECT_FALSE(atHand.Update());
+    EXPECT_TRUE(atHand.IsDone());
+    EXPECT_TRUE(atHand.GetAsset<GameObject>());
+    EXPECT_FALSE(atHand.GetAsset<AssetBundleManifest>());
+}
+
 TEST_F(ContentBundleManagerTest, NothingArrivesWhileCheckingIsOff) {
     manager->ToggleContinuousChecking(false);
     const auto manifest = manager->Initialize("all");
@@ -145,7 +154,9 @@ TEST_F(ContentBundleManagerTest, OfTwoFailedPacksThePrewarmReportsTheLaterHerosP
 TEST_F(ContentBundleManagerTest, AFailedDownloadIsLoggedWhenTheLoadIsAskedWhetherItIsDone) {
     Finish(manager->Initialize("all"));
     const auto missing = manager->LoadAssetAsync("nopack", "None_prefab", typeid(GameObject));
-    ASSERT_TRUE(Await([&] { return !missing->DownloadingError.empty(); }));
+    std::string error;
+    ASSERT_TRUE(
+        Await([&] { return !manager->GetLoadedAssetBundle("nopack", error) && !error.empty(); }));
     Step(1, 0);
 
     ExpectError("Failed downloading bundle nopack");

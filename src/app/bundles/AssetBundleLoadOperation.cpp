@@ -5,39 +5,62 @@
 #include "base/reflect/Fields.h"
 
 namespace gorath {
+namespace {
 
-bool AssetBundleLoadOperation::Update() {
-    if (hasBegun) return false;
-    const AssetBundle* bundle =
-        ContentBundleManager::instance()->GetLoadedAssetBundle(m_AssetBundleName, DownloadingError);
-    if (bundle) {
-        hasBegun = true;
-        Begin(*bundle);
-    }
-    // A load whose bundle failed to download will never find it, so it stops being stepped
-    // rather than staying in the manager's list for the rest of the run.
-    return !bundle && DownloadingError.empty();
+/// The bundle once it is there with all it needs; null until then, and after a failed download,
+/// whose text is then in `error`.
+const AssetBundle* FindBundle(const std::string& bundleName, std::string& error) {
+    return ContentBundleManager::instance()->GetLoadedAssetBundle(bundleName, error);
 }
 
-bool AssetBundleLoadOperation::IsDone() const {
-    if (hasBegun) return isLoaded();
-    if (DownloadingError.empty()) return false;
-    Log::Error(DownloadingError);
+bool IsDoneWithError(const std::string& error) {
+    if (error.empty()) return false;
+    Log::Error(error);
     return true;
 }
 
-void AssetBundleLoadAssetOperation::Begin(const AssetBundle& bundle) {
-    path = bundle.PathOf(m_AssetName);
+}  // namespace
+
+bool AssetBundleLoadAssetOperationFull::Update() {
+    if (m_Request) return false;
+    const AssetBundle* bundle = FindBundle(m_AssetBundleName, DownloadingError);
+    if (!bundle) {
+        // A load whose bundle failed to download will never find it, so it stops being stepped
+        // rather than staying in the manager's list for the rest of the run.
+        return DownloadingError.empty();
+    }
+    path = bundle->PathOf(m_AssetName);
     m_Request = std::make_shared<bool>(false);
     Resources::Defer([request = m_Request] { *request = true; });
+    return false;
+}
+
+bool AssetBundleLoadAssetOperationFull::IsDone() const {
+    return m_Request ? *m_Request : IsDoneWithError(DownloadingError);
+}
+
+std::string AssetBundleLoadAssetOperationFull::AssetPath(const std::type_info& type) const {
+    return IsLoaded() && type == m_Type ? path : std::string();
 }
 
 bool AssetBundleLoadManifestOperation::Update() {
-    if (AssetBundleLoadAssetOperation::Update()) return true;
+    if (AssetBundleLoadAssetOperationFull::Update()) return true;
     if (!DownloadingError.empty()) return false;
-    if (!isLoaded()) return true;
+    if (!IsLoaded()) return true;
     ContentBundleManager::instance()->AssetBundleManifestObject = GetAsset<AssetBundleManifest>();
     return false;
+}
+
+bool AssetBundleLoadLevelOperation::Update() {
+    if (m_Request) return false;
+    if (!FindBundle(m_AssetBundleName, m_DownloadingError)) return m_DownloadingError.empty();
+    m_Request = Scenes::LoadInBackground(m_LevelName,
+                                         m_IsAdditive ? SceneMode::Additive : SceneMode::Replace);
+    return false;
+}
+
+bool AssetBundleLoadLevelOperation::IsDone() const {
+    return m_Request ? m_Request->isDone : IsDoneWithError(m_DownloadingError);
 }
 
 }  // namespace gorath

@@ -11,58 +11,77 @@
 
 namespace gorath {
 
-/// A load from a bundle, which first waits for the bundle and those it needs.
+/// A load that the manager steps each frame, and that a task waits for:
 ///
 ///     while (!operation->IsDone()) co_await NextFrame();
 class AssetBundleLoadOperation {
 public:
-    explicit AssetBundleLoadOperation(std::string bundleName)
-        : m_AssetBundleName(std::move(bundleName)) {}
     virtual ~AssetBundleLoadOperation() = default;
 
     /// Called by the manager every frame, for as long as it answers true.
-    virtual bool Update();
-    /// Once begun, whether the load has finished; before that, whether a download failed, which
-    /// is then logged.
-    bool IsDone() const;
+    virtual bool Update() = 0;
+    virtual bool IsDone() const = 0;
+};
+
+/// One asset.
+class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {
+public:
+    /// Null until done, when `T` is not the type it was loaded as, and when there is no such asset.
+    template <class T>
+    Resources::Handle<T> GetAsset() const {
+        const std::string path = AssetPath(typeid(T));
+        return path.empty() ? nullptr : Resources::Load<T>(path);
+    }
+
+private:
+    /// Where the asset can be had as `type`; empty when it cannot (yet).
+    virtual std::string AssetPath(const std::type_info& type) const = 0;
+};
+
+/// An asset already at hand in the game's own content, so there is nothing to wait for.
+class AssetBundleLoadAssetOperationSimulation : public AssetBundleLoadAssetOperation {
+public:
+    AssetBundleLoadAssetOperationSimulation(std::string path, const std::type_info& type)
+        : path(std::move(path)), m_Type(type) {}
+
+    bool Update() override { return false; }
+    bool IsDone() const override { return true; }
+
+private:
+    std::string AssetPath(const std::type_info& type) const override {
+        return type == m_Type ? path : std::string();
+    }
+
+    std::string path;
+    const std::type_info& m_Type;
+};
+
+/// One asset from one bundle, which first waits for the bundle and those it needs.
+class AssetBundleLoadAssetOperationFull : public AssetBundleLoadAssetOperation {
+public:
+    /// `type` is what the asset is loaded as, such as `typeid(GameObject)` for a template.
+    AssetBundleLoadAssetOperationFull(std::string bundleName, std::string assetName,
+                                      const std::type_info& type)
+        : m_AssetBundleName(std::move(bundleName)),
+          m_AssetName(std::move(assetName)),
+          m_Type(type) {}
+
+    bool Update() override;
+    /// With the load begun, whether it has finished; before that, whether a download failed,
+    /// which is then logged.
+    bool IsDone() const override;
 
     /// Empty unless a download failed.
     std::string DownloadingError;
 
+protected:
+    /// The load, which finishes a frame after it began, as the engine's own loads do.
+    bool IsLoaded() const { return m_Request && *m_Request; }
+
 private:
-    virtual void Begin(const AssetBundle& bundle) = 0;
-    virtual bool isLoaded() const { return true; }
+    std::string AssetPath(const std::type_info& type) const override;
 
     std::string m_AssetBundleName;
-    bool hasBegun = false;
-};
-
-/// One asset from one bundle. It is the only kind of asset load: every asset comes from a
-/// downloaded bundle, as there is no mode that serves them from the content at hand, so no second
-/// kind is split off beside it.
-class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {
-public:
-    /// `type` is what the asset is loaded as, such as `typeid(GameObject)` for a template.
-    AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName,
-                                  const std::type_info& type)
-        : AssetBundleLoadOperation(std::move(bundleName)),
-          m_AssetName(std::move(assetName)),
-          m_Type(type) {}
-
-    /// Null until done, when `T` is not the type it was loaded as, and when the bundle has no such
-    /// asset.
-    template <class T>
-    Resources::Handle<T> GetAsset() const {
-        if (!isLoaded() || path.empty() || typeid(T) != m_Type) return nullptr;
-        return Resources::Load<T>(path);
-    }
-
-protected:
-    void Begin(const AssetBundle& bundle) override;
-    /// Finished a frame after it began, as the engine's own loads are.
-    bool isLoaded() const override { return m_Request && *m_Request; }
-
-private:
     std::string m_AssetName;
     const std::type_info& m_Type;
     std::string path;
@@ -70,32 +89,32 @@ private:
 };
 
 /// Installs what it loads as the manager's manifest.
-class AssetBundleLoadManifestOperation : public AssetBundleLoadAssetOperation {
+class AssetBundleLoadManifestOperation : public AssetBundleLoadAssetOperationFull {
 public:
     explicit AssetBundleLoadManifestOperation(std::string bundleName)
-        : AssetBundleLoadAssetOperation(std::move(bundleName), "AssetBundleManifest",
-                                        typeid(AssetBundleManifest)) {}
+        : AssetBundleLoadAssetOperationFull(std::move(bundleName), "AssetBundleManifest",
+                                            typeid(AssetBundleManifest)) {}
 
     /// Goes on until the manifest has loaded, and installs it.
     bool Update() override;
 };
 
+/// A scene from a bundle, which first waits for the bundle and those it needs.
 class AssetBundleLoadLevelOperation : public AssetBundleLoadOperation {
 public:
     AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive)
-        : AssetBundleLoadOperation(std::move(bundleName)),
+        : m_AssetBundleName(std::move(bundleName)),
           m_LevelName(std::move(levelName)),
           m_IsAdditive(isAdditive) {}
 
-private:
-    void Begin(const AssetBundle&) override {
-        m_Request = Scenes::LoadInBackground(
-            m_LevelName, m_IsAdditive ? SceneMode::Additive : SceneMode::Replace);
-    }
-    bool isLoaded() const override { return m_Request->isDone; }
+    bool Update() override;
+    bool IsDone() const override;
 
+private:
+    std::string m_AssetBundleName;
     std::string m_LevelName;
     bool m_IsAdditive;
+    std::string m_DownloadingError;
     std::shared_ptr<SceneLoad> m_Request;
 };
 

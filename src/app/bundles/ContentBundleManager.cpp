@@ -32,8 +32,13 @@ std::shared_ptr<AssetBundleLoadManifestOperation> ContentBundleManager::Initiali
 
 std::shared_ptr<AssetBundleLoadAssetOperation> ContentBundleManager::LoadAssetAsync(
     const std::string& assetBundleName, const std::string& assetName, const std::type_info& type) {
+    return BeginAssetLoad(assetBundleName, assetName, type);
+}
+
+std::shared_ptr<AssetBundleLoadAssetOperationFull> ContentBundleManager::BeginAssetLoad(
+    const std::string& assetBundleName, const std::string& assetName, const std::type_info& type) {
     LoadAssetBundle(assetBundleName);
-    return Begin<AssetBundleLoadAssetOperation>(assetBundleName, assetName, type);
+    return Begin<AssetBundleLoadAssetOperationFull>(assetBundleName, assetName, type);
 }
 
 std::shared_ptr<AssetBundleLoadOperation> ContentBundleManager::LoadLevelAsync(

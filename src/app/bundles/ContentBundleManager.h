@@ -112,6 +112,9 @@ private:
     template <class Operation, class... Arguments>
     std::shared_ptr<Operation> Begin(Arguments&&... arguments);
 
+    std::shared_ptr<AssetBundleLoadAssetOperationFull> BeginAssetLoad(
+        const std::string& assetBundleName, const std::string& assetName,
+        const std::type_info& type);
     Task SetUpSource(Callback callBack);
     Task Prewarm(Callback onComplete);
 

@@ -27,7 +27,7 @@ namespace {
 constexpr const char* versionKey = "assetbundleversion";
 constexpr const char* prewarmKey = "prewarmdone";
 
-using Loads = std::vector<std::shared_ptr<AssetBundleLoadAssetOperation>>;
+using Loads = std::vector<std::shared_ptr<AssetBundleLoadAssetOperationFull>>;
 
 std::string PackOf(const GorathData& hero) {
     return Str::ToLower(hero.referenceName) + "pack";
@@ -118,7 +118,7 @@ Task ContentBundleManager::Prewarm(Callback onComplete) {
     Loads loads;
     for (const GorathData* hero : heroes) {
         loads.push_back(
-            LoadAssetAsync(PackOf(*hero), hero->referenceName + "_prefab", typeid(GameObject)));
+            BeginAssetLoad(PackOf(*hero), hero->referenceName + "_prefab", typeid(GameObject)));
     }
     // The packs are let go however the prewarm ends, not only after a success: otherwise the packs
     // that had loaded before another failed or the time ran out would stay in memory for the rest
