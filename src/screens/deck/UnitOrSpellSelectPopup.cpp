@@ -16,15 +16,6 @@ namespace {
 
 constexpr const char* unitsBadgeKey = "unitsButtonNotifcationsShow";
 
-Ref<Button> ButtonOf(const Component& handler) {
-    return handler.gameObject()->GetComponent<Button>();
-}
-
-void SetTabLabel(const Component& handler, const char* key) {
-    handler.transform()->FindDescendant("Label")->gameObject()->GetComponent<Label>()->text =
-        Strings::Get(key);
-}
-
 }  // namespace
 
 void UnitOrSpellSelectPopup::Describe(Fields<UnitOrSpellSelectPopup>& fields) {
@@ -44,9 +35,9 @@ GORATH_REGISTER(UnitOrSpellSelectPopup);
 
 void UnitOrSpellSelectPopup::Init() {
     FrontScreenPopup::Init();
-    _unitTab = ButtonOf(*_btnStateHandlerUnit);
-    _spellTab = ButtonOf(*_btnStateHandlerSpell);
-    _ancientTab = ButtonOf(*_btnStateHandlerAncient);
+    _unitTab = TabButton(*_btnStateHandlerUnit);
+    _spellTab = TabButton(*_btnStateHandlerSpell);
+    _ancientTab = TabButton(*_btnStateHandlerAncient);
     _unitContainer->Setup();
     _spellContainer->Setup();
     _ancientsContainer->Setup();

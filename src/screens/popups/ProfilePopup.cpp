@@ -18,19 +18,6 @@
 
 namespace gorath {
 
-namespace {
-
-Ref<Button> TabButton(const Component& handler) {
-    return handler.gameObject()->GetComponent<Button>();
-}
-
-void SetTabLabel(const Component& handler, const char* key) {
-    handler.transform()->FindDescendant("Label")->gameObject()->GetComponent<Label>()->text =
-        Strings::Get(key);
-}
-
-}  // namespace
-
 void ProfilePopup::Describe(Fields<ProfilePopup>& fields) {
     fields.Base<FrontScreenPopup>();
     fields.Add("_notificationBadgeUpgrades", &ProfilePopup::_notificationBadgeUpgrades);

@@ -37,15 +37,6 @@ Action<LeaderBoardContainer::BoardReply> Fetcher(Fetch fetch, LeaderBoard LocalP
     };
 }
 
-Ref<Button> TabButton(const Component& handler) {
-    return handler.gameObject()->GetComponent<Button>();
-}
-
-void SetTabLabel(const Component& handler, const char* key) {
-    handler.transform()->FindDescendant("Label")->gameObject()->GetComponent<Label>()->text =
-        Strings::Get(key);
-}
-
 }  // namespace
 
 void TournamentPopup::Describe(Fields<TournamentPopup>& fields) {

@@ -8,6 +8,7 @@
 #include "battle/match/orbs/Orb.h"
 #include "battle/match/orbs/OrbManager.h"
 #include "battle/match/orbs/OrbPool.h"
+#include "battle/match/players/PlayerClientController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/spells/SpellNetworkController.h"
@@ -195,6 +196,40 @@ TEST_F(OnlineMatchTest, WhenBothVillagesFallTheMasterLeavesTheEndToTheGuestsRepo
     Step(2);
     EXPECT_TRUE(session().isGameEnded);
     EXPECT_EQ(PlayerManager::GetWinnerID(), localID);
+}
+
+TEST_F(OnlineMatchTest, AGuestThatWithholdsItsDefeatLosesOnceItsReportIsOverdue) {
+    StartOnlineBattle(true);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    remote().stats->SetStatValue(0, Health, -1, true);
+    StepSeconds(PlayerClientController::opponentReportGrace - 1);
+    EXPECT_FALSE(session().isGameEnded);
+
+    StepSeconds(2);
+    EXPECT_TRUE(session().isGameEnded);
+    EXPECT_EQ(PlayerManager::GetWinnerID(), localID);
+    const std::vector<RoomCall> sent = service->SentCalls(calls::HandleGameOver);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto number = [](const auto& value) -> int {
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+            return static_cast<int>(value);
+        }
+        return -1;
+    };
+    EXPECT_EQ(std::visit(number, sent[0].arguments.at(0)), remoteID) << "the guest's loss";
+}
+
+TEST_F(OnlineMatchTest, AGuestTakesTheMastersWordForItsLossOnlyOnceItsVillageHasFallen) {
+    StartOnlineBattle(false);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    EXPECT_FALSE(Passes(calls::HandleGameOver, localID, 2));
+    EXPECT_FALSE(session().isGameEnded);
+
+    local().stats->SetStatValue(0, Health, -1, true);
+    EXPECT_FALSE(Passes(calls::HandleGameOver, localID, 4)) << "a surrender is the guest's own";
+    EXPECT_TRUE(Passes(calls::HandleGameOver, localID, 2));
+    EXPECT_TRUE(session().isGameEnded);
+    EXPECT_EQ(PlayerManager::GetWinnerID(), remoteID);
 }
 
 TEST_F(OnlineMatchTest, ANewMasterDoesNotRepeatTheFirstDeal) {

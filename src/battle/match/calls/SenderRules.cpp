@@ -6,6 +6,7 @@
 #include "battle/match/results/PlayerResult.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/players/PlayerStatType.h"
+#include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "gamedata/units/UnitData.h"
@@ -50,7 +51,13 @@ bool senders::Owner(const CallSender& sender, const CallArguments& arguments) {
 
 bool senders::Loser(const CallSender& sender, const CallArguments& arguments) {
     const auto outcome = static_cast<PlayerResult::GameStateType>(Integer(arguments.at(1)));
-    return Owner(sender, arguments) && outcome != PlayerResult::GameStateType::Win;
+    if (outcome == PlayerResult::GameStateType::Win) return false;
+    if (Owner(sender, arguments)) return true;
+    // The master decides both villages' health, and reports the loss of a guest whose village it
+    // has brought down when the guest does not.
+    if (!sender.isMaster || outcome != PlayerResult::GameStateType::Lose) return false;
+    const Ref<PlayerController> player = PlayerManager::FindPlayer(Integer(arguments.at(0)));
+    return player && player->stats->GetStatValue(PlayerStatType::Health) <= 0;
 }
 
 bool senders::StatKeeper(const CallSender& sender, const CallArguments& arguments) {

@@ -10,7 +10,8 @@ bool Master(const CallSender& sender, const CallArguments& arguments);
 /// The first argument names the sender's own player.
 bool Owner(const CallSender& sender, const CallArguments& arguments);
 
-/// The owner, who can lose or give up but not declare itself the winner.
+/// The owner, who can lose or give up but not declare itself the winner; or the master, for a
+/// player whose village has fallen.
 bool Loser(const CallSender& sender, const CallArguments& arguments);
 /// The master for health and mana; otherwise the owner, within what its plays and spells allow.
 bool StatKeeper(const CallSender& sender, const CallArguments& arguments);

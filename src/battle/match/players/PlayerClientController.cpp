@@ -107,8 +107,7 @@ float PlayerClientController::ManaInterval() const {
 }
 
 void PlayerClientController::ReportDefeat() {
-    if (gsc->isGameEnded || playerController->stats->GetStatValue(PlayerStatType::Health) > 0)
-        return;
+    if (gsc->isGameEnded || hasReportedOpponentsDefeat) return;
     if (Globals::devMode() && !allowGameOverInDevMode) return;
     // Both villages can fall within one exchange of messages. The master decides the health of
     // both, so when the guest's village has already fallen here the guest's report of its own
@@ -116,9 +115,26 @@ void PlayerClientController::ReportDefeat() {
     // report first and believe that it lost. The guest always reports, so one of the two ends it.
     const Ref<PlayerController> opponent = playerController->opponent();
     if (PlayerManager::isServer() && opponent && !opponent->isOwnerSide() &&
-        opponent->stats->GetStatValue(PlayerStatType::Health) <= 0)
+        opponent->stats->GetStatValue(PlayerStatType::Health) <= 0) {
+        AwaitOpponentsReport(*opponent);
         return;
+    }
+    opponentFellAt.reset();
+    if (playerController->stats->GetStatValue(PlayerStatType::Health) > 0) return;
     GameNetworkController::instance()->HandleGameOver(playerController->playerID(),
+                                                      PlayerResult::GameStateType::Lose);
+}
+
+void PlayerClientController::AwaitOpponentsReport(const PlayerController& opponent) {
+    // A guest that never owns up to its defeat would keep the match going for ever, so once its
+    // report is overdue the master, which brought the village down, reports the loss for it. An
+    // honest guest's report names the same winner, and whichever comes second is ignored. The
+    // battle's clock stands still while the link is silent, so a pause does not count.
+    const double now = TimeManager::networkTime();
+    if (!opponentFellAt) opponentFellAt = now;
+    if (now - *opponentFellAt < opponentReportGrace) return;
+    hasReportedOpponentsDefeat = true;
+    GameNetworkController::instance()->HandleGameOver(opponent.playerID(),
                                                       PlayerResult::GameStateType::Lose);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -8,10 +10,14 @@ class GameSceneController;
 class PlayerController;
 
 /// What a player's owner side decides for it: mana regeneration, potions, the hero power and its
-/// own defeat. Each decision takes effect through a remote call.
+/// own defeat (and, on the master, a fallen guest's that is overdue). Each decision takes effect
+/// through a remote call.
 class PlayerClientController : public Component {
 public:
     static void Describe(Fields<PlayerClientController>& fields);
+
+    /// Seconds of battle time for which the master waits for a fallen guest's own report.
+    static constexpr double opponentReportGrace = 5;
 
     /// Starts the first cooldowns.
     void ClientStart();
@@ -26,10 +32,14 @@ private:
     void RegenerateMana();
     float ManaInterval() const;
     void ReportDefeat();
+    void AwaitOpponentsReport(const PlayerController& opponent);
 
     Ref<PlayerController> playerController;
     Ref<GameSceneController> gsc;
     bool allowGameOverInDevMode = false;
+
+    std::optional<double> opponentFellAt;
+    bool hasReportedOpponentsDefeat = false;
 };
 
 }  // namespace gorath

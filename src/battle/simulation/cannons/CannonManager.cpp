@@ -11,12 +11,10 @@
 #include "battle/match/players/PlayerNetworkController.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
-#include "battle/presentation/scenery/camera/InGameCameraController.h"
-#include "battle/presentation/scenery/heroes/GorathController.h"
-#include "battle/presentation/scenery/heroes/GorathManager.h"
 #include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/presentation/scenery/towers/CannonModelController.h"
 #include "battle/presentation/scenery/towers/OverchargeFXController.h"
+#include "battle/simulation/BattleLooks.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonServerManager.h"
 #include "battle/simulation/lanes/LaneManager.h"
@@ -135,11 +133,9 @@ void CannonManager::ActivateOvercharge(int playerID) {
 }
 
 void CannonManager::ShowOvercharge(const PlayerController& player) {
-    InGameCameraController::instance()->Shake(overchargeShakeAmount, overchargeShakeTime, 0);
-    GorathManager::instance()->GetGorath(player)->TriggerAnimation(GorathState::ReactionPositive);
-    GorathManager::instance()
-        ->GetGorath(*player.opponent())
-        ->TriggerAnimation(GorathState::ReactionNegative);
+    BattleLooks::ShakeCamera(overchargeShakeAmount, overchargeShakeTime);
+    BattleLooks::AnimateGorath(player, GorathState::ReactionPositive);
+    BattleLooks::AnimateGorath(*player.opponent(), GorathState::ReactionNegative);
     GorathAudioManager::GetCoreGameAudio().overcharge.Play();
 }
 

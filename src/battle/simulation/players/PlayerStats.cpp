@@ -9,8 +9,7 @@
 #include "battle/match/players/PlayerGameSettings.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
-#include "battle/presentation/scenery/heroes/GorathController.h"
-#include "battle/presentation/scenery/heroes/GorathManager.h"
+#include "battle/simulation/BattleLooks.h"
 #include "battle/simulation/players/SkillPointManager.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "tutorial/CoreGameTutorialController.h"
@@ -90,11 +89,10 @@ void PlayerStats::ShowChange(PlayerStatType statType, int change, int laneID) co
             break;
         case PlayerStatType::Mana: InGameEvents::ManaTick(isLocal); break;
         case PlayerStatType::ManaPotion:
-            GorathManager::instance()->GetGorath(*player)->TriggerAnimation(
-                GorathState::ManaPotion);
+            BattleLooks::AnimateGorath(*player, GorathState::ManaPotion);
             break;
         case PlayerStatType::GorathPower:
-            GorathManager::instance()->GetGorath(*player)->TriggerAnimation(GorathState::SpellCast);
+            BattleLooks::AnimateGorath(*player, GorathState::SpellCast);
             break;
         case PlayerStatType::None: break;
     }

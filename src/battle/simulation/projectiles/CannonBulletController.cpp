@@ -6,9 +6,7 @@
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/players/PlayerNetworkController.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/scenery/camera/InGameCameraController.h"
-#include "battle/presentation/scenery/heroes/GorathController.h"
-#include "battle/presentation/scenery/heroes/GorathManager.h"
+#include "battle/simulation/BattleLooks.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/players/PlayerStatType.h"
@@ -66,13 +64,9 @@ void CannonBulletController::OnBulletImpact() {
         GetComponent<CannonBulletServerController>()->DealDamageToVillage();
     }
     if (isOvercharged) {
-        InGameCameraController::instance()->Shake(shakeAmount, shakeTime, 0);
-        GorathManager::instance()
-            ->GetGorath(*targetPlayer)
-            ->TriggerAnimation(GorathState::ReactionNegative);
-        GorathManager::instance()
-            ->GetGorath(*targetPlayer->opponent())
-            ->TriggerAnimation(GorathState::ReactionPositive);
+        BattleLooks::ShakeCamera(shakeAmount, shakeTime);
+        BattleLooks::AnimateGorath(*targetPlayer, GorathState::ReactionNegative);
+        BattleLooks::AnimateGorath(*targetPlayer->opponent(), GorathState::ReactionPositive);
     }
     ReturnToPool();
 }

@@ -19,15 +19,10 @@ namespace gorath {
 namespace {
 
 UITabGroup::TabViewData TabOf(const Component& handler, GameObject* page) {
-    return {.button = handler.gameObject()->GetComponent<Button>(),
+    return {.button = TabButton(handler),
             .onSelectedStateChanged = [page = Ref<GameObject>(page)](bool selected) {
                 if (page) page->SetActive(selected);
             }};
-}
-
-void SetTabLabel(const Component& handler, const char* key) {
-    handler.transform()->FindDescendant("Label")->gameObject()->GetComponent<Label>()->text =
-        Strings::Get(key);
 }
 
 }  // namespace

@@ -24,4 +24,10 @@ protected:
     ButtonState State = ButtonState::Normal;
 };
 
+/// The button that a tab's state handler sits beside.
+Ref<Button> TabButton(const Component& handler);
+
+/// Writes the text of `key` into the "Label" below a tab's state handler.
+void SetTabLabel(const Component& handler, const char* key);
+
 }  // namespace gorath

@@ -1,7 +1,6 @@
 #include "ui/framework/slideins/SlideInManager.h"
 
 #include "engine/scene/Transform.h"
-#include "screens/shop/daily/Slidein_DailyChallenge.h"
 
 namespace gorath {
 
@@ -16,10 +15,6 @@ Ref<UISlideIn> SlideInManager::CreateAndQueue(const TypeInfo& type) {
         });
     });
     return slideIn;
-}
-
-void SlideInManager::CreateDailyChallengeSlideIn(const RewardBranch& reward) {
-    CreateAndQueue<Slidein_DailyChallenge>()->Show(reward);
 }
 
 }  // namespace gorath

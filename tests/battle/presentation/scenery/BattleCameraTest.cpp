@@ -1,7 +1,11 @@
 #include "battle/hud/drag/UILaneHotSpotManager.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/presentation/scenery/camera/InGameCameraController.h"
+#include "battle/presentation/scenery/heroes/GorathAnimationController.h"
+#include "battle/presentation/scenery/heroes/GorathController.h"
+#include "battle/presentation/scenery/heroes/GorathManager.h"
 #include "battle/presentation/scenery/heroes/GorathModelController.h"
+#include "battle/simulation/BattleLooks.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/lanes/LaneManager.h"
 #include "engine/render/Camera.h"
@@ -31,6 +35,22 @@ TEST_F(BattleCameraTest, AShakeDuringTheFlyInStillEndsAtRest) {
 
     InGameEvents::TriggerOnGameOverScreenShown();
     EXPECT_FALSE(rig->GetComponent<Camera>()->enabled());
+}
+
+// The simulation sets these off through hooks that the views fill in; an empty hook would do
+// nothing.
+TEST_F(BattleCameraTest, TheSimulationsShakeAndReactionsReachTheViews) {
+    StartBattle();
+    StepSeconds(6);
+    const auto rig = InGameCameraController::instance();
+    const Vector3 rest = rig->transform()->localPosition();
+    BattleLooks::ShakeCamera(1, 0.5f);
+    Step(3);
+    EXPECT_NE(rig->transform()->localPosition(), rest);
+
+    BattleLooks::AnimateGorath(remote(), GorathState::ReactionNegative);
+    EXPECT_EQ(GorathManager::instance()->remoteGorath->animationController->state,
+              GorathState::ReactionNegative);
 }
 
 TEST_F(BattleCameraTest, TheLanesFitEveryScreen) {
