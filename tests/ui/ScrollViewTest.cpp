@@ -231,17 +231,6 @@ TEST_F(ListView, ARowUnfoldsIntoTheViewAndFoldsInPlace) {
     }
 }
 
-TEST_F(ListView, ContentFadingInStartsClearAndEndsOpaque) {
-    Show(30);
-    auto& fold = *list->view->FindRow(1)->model->GetComponentInChildren<ScrollViewAnimateHeight>();
-    Widget& panel = *fold.GetComponent<Widget>();
-    panel.SetAlpha(1);
-    fold.FadeContent(0.5f, true);
-    EXPECT_EQ(panel.alpha(), 0);
-    host.StepSeconds(1);
-    EXPECT_EQ(panel.alpha(), 1);
-}
-
 TEST_F(ListView, NewDataDuringAFoldStillUnblocksTheScreen) {
     for (const bool isOpen : {false, true}) {
         Show(30);

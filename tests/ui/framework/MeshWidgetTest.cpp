@@ -75,6 +75,17 @@ TEST_F(MeshWidgetTest, ItTintsAndHidesItsContentWithTheWidget) {
     The<Panel>("Inner").SetEnabled(false);
     Step();
     EXPECT_FALSE(ball->enabled());
+
+    // What the content switches off itself stays off when the widget shows again.
+    The<Panel>("Inner").SetEnabled(true);
+    Step();
+    EXPECT_TRUE(ball->enabled());
+    ball->SetEnabled(false);
+    widget->SetAlpha(0);
+    Step();
+    widget->SetAlpha(1);
+    Step();
+    EXPECT_FALSE(ball->enabled());
 }
 
 TEST_F(MeshWidgetTest, ANestedWidgetKeepsItsOwnContentAndGivesItBackWhenDestroyed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 
 #include "base/reflect/Fields.h"
 #include "base/text/Str.h"
@@ -129,11 +130,11 @@ void UiMeshRenderer::RefreshRenderers(bool includeChildren) {
             if (nested) nested->RefreshRenderers(true);
         }
     }
+    // Switched-off renderers too: our skins and effects switch their own on and off, and one that
+    // comes on later must still draw in the widget's place.
     for (const Ref<Renderer>& renderer : found) {
-        if (renderer->enabled()) {
-            originalSettings.push_back(
-                {.renderer = renderer, .layer = renderer->gameObject()->layer()});
-        }
+        originalSettings.push_back(
+            {.renderer = renderer, .layer = renderer->gameObject()->layer()});
     }
 
     for (MeshMaterialRenderers& record : originalSettings) {
@@ -155,10 +156,15 @@ void UiMeshRenderer::RefreshRenderers(bool includeChildren) {
             if (!slot) continue;
             std::shared_ptr<Material>& copy = sharedMaterialsAndInstances[slot];
             // Our copies carry no marker or suffix: a copy keeps its source's name.
-            if (!copy) copy = slot->Clone();
+            if (!copy) {
+                copy = slot->Clone();
+                copy->path.clear();
+            }
             slot = copy;
         }
-        renderer.SetMaterials(copies);
+        // Set as shared, so that a renderer asked for a material of its own still gets one: a
+        // copy of the widget's, which the widget then looks after as well (see `ForEachCopy`).
+        renderer.SetSharedMaterials(copies);
     }
     UpdateState();
 }
@@ -167,7 +173,7 @@ void UiMeshRenderer::ResetMaterials() {
     for (const MeshMaterialRenderers& record : originalSettings) {
         Renderer* renderer = record.renderer.get();
         if (!renderer) continue;
-        renderer->SetEnabled(true);
+        if (record.hiddenByWidget) renderer->SetEnabled(true);
         renderer->SetSharedMaterials(record.sharedmaterials);
         renderer->gameObject()->SetLayer(record.layer);
         renderer->tint = record.tint;
@@ -178,11 +184,11 @@ void UiMeshRenderer::ResetMaterials() {
 }
 
 void UiMeshRenderer::OnDrawn(const DrawCall& call) {
-    for (const auto& [shared, copy] : sharedMaterialsAndInstances) {
+    ForEachCopy([&](Material& copy) {
         const bool additive =
-            Str::ToLower(copy->shader()->name).find("additive") != std::string::npos;
-        copy->SetRenderQueue(call.renderQueue + (additive ? 1 : 0));
-    }
+            Str::ToLower(copy.shader()->name).find("additive") != std::string::npos;
+        copy.SetRenderQueue(call.renderQueue + (additive ? 1 : 0));
+    });
     UpdateState();
 }
 
@@ -198,9 +204,8 @@ void UiMeshRenderer::UpdateState() {
     // models keep there, and would not fade them.
     if (tint != finalColor) {
         const bool shown = above && isVisible();
+        ShowRenderers(shown);
         for (const MeshMaterialRenderers& record : originalSettings) {
-            if (record.sharedmaterials.empty()) continue;
-            record.renderer->SetEnabled(shown);
             if (shown && dynamic_cast<SkinnedMeshRenderer*>(record.renderer.get()))
                 record.renderer->tint = tint;
         }
@@ -217,12 +222,12 @@ void UiMeshRenderer::UpdateState() {
 
     if (above) {
         const bool clipped = ClipCount(*above) > 0;
-        for (const auto& [shared, copy] : sharedMaterialsAndInstances) {
-            const std::string& current = copy->shader()->name;
+        ForEachCopy([&](Material& copy) {
+            const std::string& current = copy.shader()->name;
             const std::string wanted = VariantName(current, clipped);
-            if (wanted == current) continue;
-            if (std::shared_ptr<Shader> variant = Shader::Find(wanted)) copy->SetShader(variant);
-        }
+            if (wanted == current) return;
+            if (std::shared_ptr<Shader> variant = Shader::Find(wanted)) copy.SetShader(variant);
+        });
         const int layer = EffectiveLayer(*above->gameObject());
         for (const MeshMaterialRenderers& record : originalSettings) {
             record.renderer->gameObject()->SetLayer(layer);
@@ -260,18 +265,26 @@ void UiMeshRenderer::UpdateState() {
             const Vector4 rect{x0, y0, std::max(0.0001f, x1 - x0), std::max(0.0001f, y1 - y0)};
             const Vector4 sharpness{softness.x > 0 ? size.x / softness.x : unbounded,
                                     softness.y > 0 ? size.y / softness.y : unbounded, 0, 0};
-            for (const auto& [shared, copy] : sharedMaterialsAndInstances) {
-                copy->SetVector(_panelRectProperty, rect);
-                copy->SetVector(_panelSharpnessProperty, sharpness);
-            }
+            ForEachCopy([&](Material& copy) {
+                copy.SetVector(_panelRectProperty, rect);
+                copy.SetVector(_panelSharpnessProperty, sharpness);
+            });
         }
     }
     finalColor = tint;
 }
 
-void UiMeshRenderer::ShowRenderers(bool shown) {
-    for (const MeshMaterialRenderers& record : originalSettings) {
-        if (record.renderer && !record.sharedmaterials.empty()) record.renderer->SetEnabled(shown);
+void UiMeshRenderer::ShowRenderers(bool shown, bool all) {
+    for (MeshMaterialRenderers& record : originalSettings) {
+        Renderer* renderer = record.renderer.get();
+        if (!renderer || (!all && record.sharedmaterials.empty())) continue;
+        if (shown && record.hiddenByWidget) {
+            renderer->SetEnabled(true);
+            record.hiddenByWidget = false;
+        } else if (!shown && renderer->enabled()) {
+            renderer->SetEnabled(false);
+            record.hiddenByWidget = true;
+        }
     }
 }
 
@@ -280,17 +293,12 @@ bool UiMeshRenderer::HasUnclaimedContent() {
     const std::vector<Ref<UiMeshRenderer>> nested = nestedUiMeshrenderers;
     Collect(*gameObject(), found);
     nestedUiMeshrenderers = nested;
-    const auto isCopy = [&](const std::shared_ptr<Material>& material) {
-        return std::ranges::any_of(sharedMaterialsAndInstances,
-                                   [&](const auto& entry) { return entry.second == material; });
-    };
     for (const Ref<Renderer>& renderer : found) {
         const auto recorded = std::ranges::find(originalSettings, renderer,
                                                 [](const auto& record) { return record.renderer; });
-        if (recorded == originalSettings.end()) {
-            if (renderer->enabled()) return true;
-        } else if (!std::ranges::all_of(renderer->sharedMaterials(), isCopy)) {
-            return true;
+        if (recorded == originalSettings.end()) return true;
+        for (const std::shared_ptr<Material>& material : renderer->sharedMaterials()) {
+            if (IsSource(*material)) return true;
         }
     }
     return false;
@@ -303,10 +311,7 @@ void UiMeshRenderer::LateUpdate() {
     // (an opaque model behind the whole screen), so it takes over such content itself.
     if (HasUnclaimedContent()) RefreshRenderers(false);
     const Ref<Panel> above = panel();
-    const bool shown = above && above->enabled() && isVisible();
-    for (const MeshMaterialRenderers& record : originalSettings) {
-        if (record.renderer) record.renderer->SetEnabled(shown);
-    }
+    ShowRenderers(above && above->enabled() && isVisible(), true);
 }
 
 // Our widgets have no invalidation step of their own: switching the component on or off is where
@@ -321,11 +326,39 @@ void UiMeshRenderer::OnDisable() {
     ShowRenderers(isVisible());
 }
 
+bool UiMeshRenderer::IsSource(const Material& material) const {
+    const auto isThis = [&](const std::shared_ptr<Material>& source) {
+        return source.get() == &material;
+    };
+    if (!material.path.empty()) return true;
+    if (std::ranges::any_of(sharedMaterialsAndInstances,
+                            [&](const auto& entry) { return isThis(entry.first); }))
+        return true;
+    return std::ranges::any_of(originalSettings, [&](const MeshMaterialRenderers& record) {
+        return std::ranges::any_of(record.sharedmaterials, isThis);
+    });
+}
+
+void UiMeshRenderer::ForEachCopy(const Action<Material&>& change) {
+    std::set<Material*> done;
+    for (const auto& [shared, copy] : sharedMaterialsAndInstances) {
+        if (done.insert(copy.get()).second) change(*copy);
+    }
+    for (const MeshMaterialRenderers& record : originalSettings) {
+        if (!record.renderer) continue;
+        for (const std::shared_ptr<Material>& material : record.renderer->sharedMaterials()) {
+            if (done.contains(material.get()) || IsSource(*material)) continue;
+            done.insert(material.get());
+            change(*material);
+        }
+    }
+}
+
 void UiMeshRenderer::ChangeCopies(std::optional<ShaderProperty> property,
                                   const Action<Material&>& change) {
-    for (const auto& [shared, copy] : sharedMaterialsAndInstances) {
-        if (!property || copy->HasProperty(*property)) change(*copy);
-    }
+    ForEachCopy([&](Material& copy) {
+        if (!property || copy.HasProperty(*property)) change(copy);
+    });
 }
 
 void UiMeshRenderer::ForNested(const Action<UiMeshRenderer&>& call) {

@@ -37,6 +37,9 @@ public:
         int layer = 0;
         /// The widget tints through the renderer, so this goes back too.
         Color tint = Color::white;
+        /// Switched off by the widget while it is hidden, and only then switched on by it again:
+        /// our skins and effects switch renderers off themselves, and those stay off.
+        bool hiddenByWidget = false;
     };
 
     static void Describe(Fields<UiMeshRenderer>& fields);
@@ -86,8 +89,14 @@ private:
     /// Whether something below has come or has been given other materials since the last refresh.
     bool HasUnclaimedContent();
     void Collect(GameObject& node, std::vector<Ref<Renderer>>& found);
-    /// Every renderer that has a material is shown exactly when `shown` says so.
-    void ShowRenderers(bool shown);
+    /// Hides the content, or shows again what it hid; with `all`, also renderers with no material.
+    void ShowRenderers(bool shown, bool all = false);
+    /// A shared material that the widget must never change: the content's own, from before it
+    /// took the content over, or one loaded as an asset.
+    bool IsSource(const Material& material) const;
+    /// Every private copy, each once: the widget's own, and those that its renderers have made of
+    /// them or been given since.
+    void ForEachCopy(const Action<Material&>& change);
     /// Changes every private copy that has the property; without one, every copy.
     void ChangeCopies(std::optional<ShaderProperty> property, const Action<Material&>& change);
     /// For `includeNested`: the nested mesh widgets that still exist.
