@@ -61,7 +61,9 @@ void UiMeshRenderer::Awake() {
     _panelSharpnessProperty = Shader::PropertyToID("_PanelSharpness");
     onRender.Connect(this, &UiMeshRenderer::OnDrawn);
 
-    // The widget's own material, which it never draws with: it has no triangles of its own.
+    // The widget's own material, which it never draws with: it has no triangles of its own. Our
+    // panels gather their widgets at each frame, so a widget given another material needs no
+    // stand-in geometry and no new panel.
     material = std::make_shared<Material>(Shader::Require("Unlit/Transparent Colored"));
     material->name = gameObject()->name();
     roooot = GetComponentInParent<WidgetRoot>();

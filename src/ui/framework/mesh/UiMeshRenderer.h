@@ -22,7 +22,8 @@ class WidgetRoot;
 /// Shows the 3D content below it among the widgets of its panel: drawn in the widget's place in the
 /// panel's order, clipped by the clipping panels above, tinted and faded with the widget, and
 /// hidden with it. It takes the content over when it is made and whenever `RefreshRenderers` is
-/// called: whoever loads or swaps a model below it calls that afterwards.
+/// called: whoever loads or swaps a model below it calls that afterwards. Content that arrives
+/// without a refresh is taken over at the widget's next frame.
 ///
 /// Everything that changes the content's look works on private copies of its materials, one per
 /// shared material and widget; the shared materials themselves are never touched.
