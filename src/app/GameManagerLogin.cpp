@@ -44,17 +44,23 @@ void LogOutIfLoggedIn() {
     if (SocialNetworkSdk::instance().isLoggedIn()) GameManager::SocialManager().FBLogOut();
 }
 
+/// After a refused backend login the player did not ask to log out, so the attribution service
+/// hears nothing of it.
+void DropSocialSession() {
+    if (SocialNetworkSdk::instance().isLoggedIn()) SocialNetworkSdk::instance().LogOut();
+}
+
 void ShowLoginFailure(VexloAuthError error, const Action<>& failedExecute) {
     if (error == VexloAuthError::FacebookIdMismatch) {
         ShowError(StringID::AUTHENTICATION_ERROR_TITLE, StringID::AUTHENTICATION_ERROR_MISSMATCH,
-                  StringID::AUTHENTICATION_ERROR_MISSMATCH_BUTTON, LogOutIfLoggedIn);
+                  StringID::AUTHENTICATION_ERROR_MISSMATCH_BUTTON, DropSocialSession);
         // Without it, a caller that waits for the login would be left with nothing to press.
         SafeInvoke(failedExecute);
     } else if (error == VexloAuthError::FacebookIdAlreadyTaken) {
         DownloadResult::FacebookAccountAttachedToDifferendVexloID.ValidateUnusedNewUser(
             failedExecute);
     } else {
-        DownloadResult::Failure.ValidateFailure(LogOutIfLoggedIn);
+        DownloadResult::Failure.ValidateFailure(DropSocialSession);
     }
 }
 

@@ -15,6 +15,8 @@ class OnlineSettingsMorvendel;
 /// The remote configuration: what can be changed for every player without an update.
 class OnlineSettingsValues : public Monoton<OnlineSettingsValues> {
 public:
+    static constexpr const char* singletonObjectName = "OnlineSettingsValues";
+
     // The JSON key of each setting, then its default.
     static constexpr const char* INTERSTITIALS_DELAY_SECONDS = "interstitials_delay_seconds";
     static constexpr const char* NUMBER_OF_FAILS_FOR_INTERSTITIAL =

@@ -46,13 +46,17 @@ struct Rewards;
 struct ShopProducts;
 struct Tournament;
 
-namespace dto {
-struct CoreGamePlayerReport;
-struct FakePlayerResponse;
-struct LeaderboardResponse;
+namespace dto::Common {
 struct PlayerResponse;
 struct Tournament;
-}  // namespace dto
+}  // namespace dto::Common
+namespace dto::CoreGame {
+struct CoreGamePlayerReport;
+}  // namespace dto::CoreGame
+namespace dto::Player {
+struct FakePlayerResponse;
+struct LeaderboardResponse;
+}  // namespace dto::Player
 
 /// The menus' view of the design data, with the level arithmetic and the conversions between the
 /// service's records and the client's models.
@@ -112,12 +116,12 @@ public:
     // The service's records. A missing record gives a default model.
 
     /// Also shows the level track's upgrade rewards in the colours of the selected hero.
-    std::shared_ptr<LocalPlayer> Convert(const dto::PlayerResponse* player) const;
-    LeaderBoard Convert(const dto::LeaderboardResponse* response) const;
-    Tournament Convert(const dto::Tournament* tournament,
-                       const dto::PlayerResponse& yourPlayer) const;
-    static AI ConvertAi(const dto::FakePlayerResponse* ai);
-    static dto::CoreGamePlayerReport ConvertBack(const PlayerResult& playerResult);
+    std::shared_ptr<LocalPlayer> Convert(const dto::Common::PlayerResponse* player) const;
+    LeaderBoard Convert(const dto::Player::LeaderboardResponse* response) const;
+    Tournament Convert(const dto::Common::Tournament* tournament,
+                       const dto::Common::PlayerResponse& yourPlayer) const;
+    static AI ConvertAi(const dto::Player::FakePlayerResponse* ai);
+    static dto::CoreGame::CoreGamePlayerReport ConvertBack(const PlayerResult& playerResult);
     /// Pairs the two lists by position.
     ShopProducts ConvertShopProducts(
         const std::vector<Product>& products,
@@ -126,7 +130,7 @@ public:
     // Rewards
 
     /// The rewards of a reply, as items that know the design records they refer to.
-    Rewards DecorateRewards(const dto::PlayerResponse& player) const;
+    Rewards DecorateRewards(const dto::Common::PlayerResponse& player) const;
     static std::shared_ptr<RewardItem> ConvertRewardFromServerSettings(const RewardData& reward);
     static RewardData ConvertRewardToServerSettings(const RewardItem& item);
     static std::vector<RewardData> ConvertRewardsToServerSettings(const RewardItems& items);

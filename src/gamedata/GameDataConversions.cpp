@@ -30,7 +30,7 @@ namespace gorath {
 
 namespace {
 
-std::shared_ptr<LeaderBoardPlayer> BoardEntry(const dto::LeaderboardPlayerResponse& record,
+std::shared_ptr<LeaderBoardPlayer> BoardEntry(const dto::Player::LeaderboardPlayerResponse& record,
                                               const GameData& model) {
     const PlayerLevels levels = model.GetLevelsFromXp(record.Experience, record.ParagonExperience);
     return std::make_shared<LeaderBoardPlayer>(LeaderBoardPlayer{record.Name, record.RatingPoints,
@@ -38,7 +38,7 @@ std::shared_ptr<LeaderBoardPlayer> BoardEntry(const dto::LeaderboardPlayerRespon
                                                                  model.GetCurrentLevel(levels)});
 }
 
-std::shared_ptr<TournamenPlayer> TournamentEntry(const dto::TournamentParticipant& record,
+std::shared_ptr<TournamenPlayer> TournamentEntry(const dto::Common::TournamentParticipant& record,
                                                  const GameData& model) {
     auto entry = std::make_shared<TournamenPlayer>();
     entry->name = record.Name;
@@ -64,7 +64,7 @@ auto ShelfOrder(const std::shared_ptr<ShopProducts::CurrencyPack>& pack) {
 
 }  // namespace
 
-LeaderBoard GameData::Convert(const dto::LeaderboardResponse* response) const {
+LeaderBoard GameData::Convert(const dto::Player::LeaderboardResponse* response) const {
     LeaderBoard board;
     if (!response) return board;
     board.you = BoardEntry(response->Player, *this);
@@ -75,8 +75,8 @@ LeaderBoard GameData::Convert(const dto::LeaderboardResponse* response) const {
     return board;
 }
 
-Tournament GameData::Convert(const dto::Tournament* tournament,
-                             const dto::PlayerResponse& yourPlayer) const {
+Tournament GameData::Convert(const dto::Common::Tournament* tournament,
+                             const dto::Common::PlayerResponse& yourPlayer) const {
     constexpr auto activePlayer = TournamenPlayer::PlayerType::ActivePlayer;
     Tournament result;
     result.you->playerType = activePlayer;
@@ -94,11 +94,11 @@ Tournament GameData::Convert(const dto::Tournament* tournament,
     return result;
 }
 
-AI GameData::ConvertAi(const dto::FakePlayerResponse* ai) {
+AI GameData::ConvertAi(const dto::Player::FakePlayerResponse* ai) {
     return ai ? AI{ai->Name, ai->Country, ai->Rating} : AI{};
 }
 
-dto::CoreGamePlayerReport GameData::ConvertBack(const PlayerResult& playerResult) {
+dto::CoreGame::CoreGamePlayerReport GameData::ConvertBack(const PlayerResult& playerResult) {
     using Limits = std::numeric_limits<int>;
     // The opponent's rating is whatever their device sent.
     const double rating =
@@ -106,7 +106,7 @@ dto::CoreGamePlayerReport GameData::ConvertBack(const PlayerResult& playerResult
     return {
         .ArtificialIntelligence = playerResult.isAI,
         .Rating = static_cast<int>(rating),
-        .GameState = static_cast<dto::GameStateType>(playerResult.gameStateType),
+        .GameState = static_cast<dto::CoreGame::GameStateType>(playerResult.gameStateType),
         .ManaChargesUsed = playerResult.manaChargeUsed,
         .PowerChargesUsed = playerResult.gorathPowerUsed,
         .OrbsPlayed = playerResult.orbsUsedCount,

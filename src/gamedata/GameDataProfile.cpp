@@ -26,7 +26,7 @@ using SkinInfo = GorathSelection::GorathSkinInfo;
 /// More rows than any skill tree has; bounds what a reply can make us allocate.
 constexpr int maxSkillRows = 1000;
 
-std::vector<int> SkillSelections(const dto::Gorath& record, int rowsUnlocked) {
+std::vector<int> SkillSelections(const dto::Common::Gorath& record, int rowsUnlocked) {
     std::vector<int> selections;
     for (int row = 0; row < std::min(rowsUnlocked, maxSkillRows); ++row) {
         const auto choice = record.SkillTree.find(row);
@@ -36,7 +36,8 @@ std::vector<int> SkillSelections(const dto::Gorath& record, int rowsUnlocked) {
     return selections;
 }
 
-std::shared_ptr<SkinInfo> OwnedSkin(const Gorath& hero, int combinedId, const dto::Skin& record) {
+std::shared_ptr<SkinInfo> OwnedSkin(const Gorath& hero, int combinedId,
+                                    const dto::Common::Skin& record) {
     auto info = std::make_shared<SkinInfo>();
     const auto position = static_cast<std::size_t>(combinedId % GorathExtensions::skinsPerGorath);
     if (position < hero.skins.size()) info->skin = hero.skins[position];
@@ -47,7 +48,7 @@ std::shared_ptr<SkinInfo> OwnedSkin(const Gorath& hero, int combinedId, const dt
 }
 
 std::shared_ptr<GorathSelection> OwnedHero(const std::shared_ptr<Gorath>& hero,
-                                           const dto::Gorath& record, int rowsUnlocked) {
+                                           const dto::Common::Gorath& record, int rowsUnlocked) {
     auto selection = std::make_shared<GorathSelection>();
     selection->Gorath = hero;
     selection->DeselectedUnits = {record.DeselectedUnits.begin(), record.DeselectedUnits.end()};
@@ -63,7 +64,8 @@ std::shared_ptr<GorathSelection> OwnedHero(const std::shared_ptr<Gorath>& hero,
     return selection;
 }
 
-void TakeHeroes(LocalPlayer& player, const dto::PlayerResponse& reply, const GameData& model) {
+void TakeHeroes(LocalPlayer& player, const dto::Common::PlayerResponse& reply,
+                const GameData& model) {
     for (const auto& [id, record] : reply.Goraths) {
         const std::shared_ptr<Gorath> hero = model.FindGorath(record.GorathType);
         if (!hero) continue;
@@ -73,18 +75,19 @@ void TakeHeroes(LocalPlayer& player, const dto::PlayerResponse& reply, const Gam
     }
 }
 
-void TakeAncients(LocalPlayer& player, const dto::PlayerResponse& reply, const GameData& model) {
+void TakeAncients(LocalPlayer& player, const dto::Common::PlayerResponse& reply,
+                  const GameData& model) {
     for (const auto& ancient : model.AncientsUnits) {
         const int id = ancient->unitData->ID;
-        const auto record =
-            reply.AncientUnits.contains(id) ? reply.AncientUnits.at(id) : dto::AncientUnitData{};
+        const auto record = reply.AncientUnits.contains(id) ? reply.AncientUnits.at(id)
+                                                            : dto::Common::AncientUnitData{};
         player.AncientUnitSelections.emplace(
             ancient.get(),
             AncientUnitSelection{ancient, record.UpgradeLevel, record.AncientTokens});
     }
 }
 
-void TakeHoldings(LocalPlayer& player, const dto::PlayerResponse& reply) {
+void TakeHoldings(LocalPlayer& player, const dto::Common::PlayerResponse& reply) {
     using enum ConsumableConstants;
     using GorathExtensions::Convert;
     player.Consumables[ManaCharge] = reply.ManaCharges;
@@ -104,7 +107,7 @@ void TakeHoldings(LocalPlayer& player, const dto::PlayerResponse& reply) {
         player.MaximumUpgradeValues[Convert(kind)] = tier;
 }
 
-void TakePlainFields(LocalPlayer& player, const dto::PlayerResponse& reply) {
+void TakePlainFields(LocalPlayer& player, const dto::Common::PlayerResponse& reply) {
     player.Name = reply.Name;
     player.Country = reply.Country;
     player.MatchmakingRating = reply.Rating;
@@ -135,10 +138,10 @@ void ShowUpgradesAs(const std::shared_ptr<Gorath>& hero, const std::vector<Level
 
 }  // namespace
 
-std::shared_ptr<LocalPlayer> GameData::Convert(const dto::PlayerResponse* player) const {
+std::shared_ptr<LocalPlayer> GameData::Convert(const dto::Common::PlayerResponse* player) const {
     auto model = std::make_shared<LocalPlayer>();
     if (!player) return model;
-    const dto::PlayerResponse& reply = *player;
+    const dto::Common::PlayerResponse& reply = *player;
 
     ShowUpgradesAs(FindGorath(reply.GorathSelected), Levels);
     TakePlainFields(*model, reply);

@@ -24,7 +24,7 @@ namespace gorath {
 
 namespace {
 
-using dto::RewardType;
+using dto::Common::RewardType;
 
 /// Ties one of the service's kinds of reward to the client's item for it.
 struct RewardKind {
@@ -76,14 +76,14 @@ std::shared_ptr<RewardItem> MakeItem(RewardType type) {
 /// Turns the rewards of one reply into items.
 class Decorator {
 public:
-    Decorator(const GameData& gameData, const dto::PlayerResponse& reply)
+    Decorator(const GameData& gameData, const dto::Common::PlayerResponse& reply)
         : model(gameData), player(reply) {}
 
-    RewardBranch Branch(const std::vector<dto::RewardContainer>& containers) const {
+    RewardBranch Branch(const std::vector<dto::Common::RewardContainer>& containers) const {
         RewardBranch branch;
-        for (const dto::RewardContainer& container : containers) {
+        for (const dto::Common::RewardContainer& container : containers) {
             if (!container.MysteryBoxId.empty()) branch.Add(Box(container.MysteryBoxId));
-            for (const dto::Reward& reward : container.Rewards) {
+            for (const dto::Common::Reward& reward : container.Rewards) {
                 // A box is shown through the container of its contents.
                 if (reward.RewardType == RewardType::MysteryBox) continue;
                 const std::shared_ptr<RewardItem> item = MakeItem(reward.RewardType);
@@ -103,7 +103,7 @@ private:
         return box;
     }
 
-    void Fill(RewardItem& item, const dto::Reward& reward) const {
+    void Fill(RewardItem& item, const dto::Common::Reward& reward) const {
         item.Amount = reward.RewardAmount;
         if (auto* experience = dynamic_cast<XPRewardItem*>(&item)) {
             experience->Amount += reward.BonusRewardAmount;
@@ -123,7 +123,7 @@ private:
 
     void FillTokens(AncientTokenRewardItem& tokens, int unitID) const {
         const auto owned = player.AncientUnits.contains(unitID) ? player.AncientUnits.at(unitID)
-                                                                : dto::AncientUnitData{};
+                                                                : dto::Common::AncientUnitData{};
         if (auto unit = model.FindAncientUnit(unitID)) tokens.ancientUnit = std::move(unit);
         const auto* nextStep =
             NearestEntry(tokens.ancientUnit->metaData.upgrades, owned.UpgradeLevel);
@@ -133,14 +133,14 @@ private:
     }
 
     const GameData& model;
-    const dto::PlayerResponse& player;
+    const dto::Common::PlayerResponse& player;
 };
 
 }  // namespace
 
-Rewards GameData::DecorateRewards(const dto::PlayerResponse& player) const {
+Rewards GameData::DecorateRewards(const dto::Common::PlayerResponse& player) const {
     const Decorator decorator(*this, player);
-    const dto::Rewards& granted = player.Rewards;
+    const dto::Common::Rewards& granted = player.Rewards;
     Rewards rewards;
     rewards[RewardsListType::Battle] = decorator.Branch(granted.CoreGame);
     rewards[RewardsListType::LevelUp] = decorator.Branch(granted.LevelUp);

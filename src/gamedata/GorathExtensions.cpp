@@ -4,12 +4,14 @@
 
 namespace gorath {
 
-dto::RewardType GorathExtensions::ConvertToRewardType(ConsumableConstants kind) {
+dto::Common::RewardType GorathExtensions::ConvertToRewardType(ConsumableConstants kind) {
     switch (kind) {
-        case ConsumableConstants::ManaCharge: return dto::RewardType::ManaCharge;
-        case ConsumableConstants::PowerCharge: return dto::RewardType::PowerCharge;
-        case ConsumableConstants::ExperienceBoost: return dto::RewardType::ExperienceBooster;
-        case ConsumableConstants::BattlePointBoost: return dto::RewardType::BattlePointBooster;
+        case ConsumableConstants::ManaCharge: return dto::Common::RewardType::ManaCharge;
+        case ConsumableConstants::PowerCharge: return dto::Common::RewardType::PowerCharge;
+        case ConsumableConstants::ExperienceBoost:
+            return dto::Common::RewardType::ExperienceBooster;
+        case ConsumableConstants::BattlePointBoost:
+            return dto::Common::RewardType::BattlePointBooster;
     }
     return {};
 }

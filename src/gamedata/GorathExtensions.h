@@ -12,24 +12,24 @@ namespace gorath {
 /// a kind to how it is shown. The conversions do not check their range.
 namespace GorathExtensions {
 
-constexpr GameCurrencyConstants Convert(dto::CurrencyType kind) {
+constexpr GameCurrencyConstants Convert(dto::Common::CurrencyType kind) {
     return GameCurrencyConstants{static_cast<int>(kind) - 1};
 }
-constexpr dto::CurrencyType Convert(GameCurrencyConstants kind) {
-    return dto::CurrencyType{static_cast<int>(kind) + 1};
+constexpr dto::Common::CurrencyType Convert(GameCurrencyConstants kind) {
+    return dto::Common::CurrencyType{static_cast<int>(kind) + 1};
 }
-constexpr dto::ConsumableType Convert(ConsumableConstants kind) {
-    return dto::ConsumableType{static_cast<int>(kind) + 1};
+constexpr dto::Common::ConsumableType Convert(ConsumableConstants kind) {
+    return dto::Common::ConsumableType{static_cast<int>(kind) + 1};
 }
-constexpr UpgradeablesConstants Convert(dto::UpgradeType kind) {
+constexpr UpgradeablesConstants Convert(dto::Common::UpgradeType kind) {
     return UpgradeablesConstants{static_cast<int>(kind) - 1};
 }
-constexpr dto::UpgradeType Convert(UpgradeablesConstants kind) {
-    return dto::UpgradeType{static_cast<int>(kind) + 1};
+constexpr dto::Common::UpgradeType Convert(UpgradeablesConstants kind) {
+    return dto::Common::UpgradeType{static_cast<int>(kind) + 1};
 }
 
 /// The reward that grants a consumable; 0, which names none, for any other value.
-dto::RewardType ConvertToRewardType(ConsumableConstants kind);
+dto::Common::RewardType ConvertToRewardType(ConsumableConstants kind);
 
 inline constexpr int skinsPerGorath = 100;
 

@@ -24,8 +24,8 @@ public:
     void GetAiInfo(AiCallback) override { Refuse(); }
     void StartMatch(int, PlayerCallback) override { Refuse(); }
     void ConsumableUsed(ConsumableConstants, PlayerCallback) override { Refuse(); }
-    void FinishMatch(const Guid&, const dto::CoreGamePlayerReport&,
-                     const dto::CoreGamePlayerReport&, PlayerCallback) override {
+    void FinishMatch(const Guid&, const dto::CoreGame::CoreGamePlayerReport&,
+                     const dto::CoreGame::CoreGamePlayerReport&, PlayerCallback) override {
         Refuse();
     }
     void DoubleUpGameOver(const Guid&, PlayerCallback) override { Refuse(); }

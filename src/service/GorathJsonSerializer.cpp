@@ -1,7 +1,9 @@
 #include "service/GorathJsonSerializer.h"
 
 #include "base/Log.h"
+#include "base/codec/Base64.h"
 #include "base/codec/Gzip.h"
+#include "base/json/JsonStream.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "foundation/text/Strings.h"
 
@@ -23,7 +25,47 @@ void DropNullMembers(Json& json) {
     }
 }
 
+/// Hands what it is given to a streaming reader as text.
+struct JsonSink {
+    void Write(ByteView bytes) { stream.Write(AsText(bytes)); }
+
+    JsonStream& stream;
+};
+
 }  // namespace
+
+using Resolver = GorathJsonSerializer::StaticDataContractResolver;
+
+const Resolver Resolver::Instance;
+
+ReadContext Resolver::ReadSettings(TypeNameHandling typeNames) const {
+    ReadContext context;
+    context.typeNames = typeNames == TypeNameHandling::Objects;
+    context.universalDates = CreateContract<DateTime>().converter == Converter::UniversalDateTime;
+    return context;
+}
+
+WriteContext Resolver::WriteSettings(TypeNameHandling typeNames) const {
+    // Null members are left out: `nullMembers` stays off.
+    return {.typeNames = typeNames == TypeNameHandling::Objects,
+            .universalDates = CreateContract<DateTime>().converter == Converter::UniversalDateTime};
+}
+
+std::vector<std::string_view> Resolver::FieldNames(const TypeInfo& type,
+                                                   MemberSerialization /*memberSerialization*/) {
+    std::vector<std::string_view> names;
+    for (const TypeInfo* level = &type; level; level = level->base) {
+        for (const FieldInfo& field : level->fields) names.push_back(field.name);
+    }
+    return names;
+}
+
+std::vector<std::string_view> Resolver::VectorComponents(const std::type_info& type) {
+    if (type == Vector2Type) return {"x", "y"};
+    if (type == Vector3Type) return {"x", "y", "z"};
+    if (type == Vector4Type) return {"x", "y", "z", "w"};
+    return {};
+}
 
 Bytes GorathJsonSerializer::Zip(std::string_view text) {
     return Strings::Zip(text);
@@ -37,8 +79,22 @@ std::string GorathJsonSerializer::ToText(const Json& json, bool compress) {
     return Strings::WriteDocument(json, compress);
 }
 
+Gzip::Reader GorathJsonSerializer::UnzipWithStream(Bytes bytes) {
+    return Gzip::Reader(std::move(bytes));
+}
+
 Json GorathJsonSerializer::Parse(std::string_view text) {
-    Json json = Strings::ParseDocument(text);
+    Json json;
+    if (text.starts_with("H4sI")) {
+        // Read as it unpacks: design data and whole players are large.
+        Gzip::Reader unpacked = UnzipWithStream(Base64::Decode(text));
+        JsonStream stream;
+        JsonSink sink{stream};
+        CopyTo(unpacked, sink);
+        json = stream.Finish();
+    } else {
+        json = Strings::ParseDocument(text);
+    }
     DropNullMembers(json);
     return json;
 }

@@ -22,7 +22,7 @@ struct LocalPlayer;
 struct Product;
 struct Purchase;
 enum class VexloAuthError;
-namespace dto {
+namespace dto::CoreGame {
 struct CoreGamePlayerReport;
 }
 
@@ -66,8 +66,9 @@ public:
     /// A negative id stands for no ancient unit.
     virtual void StartMatch(int AncientUnitId, PlayerCallback callback) = 0;
     virtual void ConsumableUsed(ConsumableConstants consumable, PlayerCallback callback) = 0;
-    virtual void FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local,
-                             const dto::CoreGamePlayerReport& remote, PlayerCallback callback) = 0;
+    virtual void FinishMatch(const Guid& MatchId, const dto::CoreGame::CoreGamePlayerReport& local,
+                             const dto::CoreGame::CoreGamePlayerReport& remote,
+                             PlayerCallback callback) = 0;
     virtual void DoubleUpGameOver(const Guid& gameID, PlayerCallback callback) = 0;
 
     // Purchases with game currency

@@ -45,7 +45,7 @@ void LocalPlayerManager::SetServer(std::shared_ptr<IServerAdapter> adapter) {
 }
 
 void LocalPlayerManager::SetModel(std::shared_ptr<LocalPlayer> model) {
-    *model += *Model;
+    *model + *Model;
     *model -= model->Rewards.TotalRewards();
     RecomputeLevels(*model);
 

@@ -16,6 +16,8 @@
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
+#include "platform/sdk/EventSdk.h"
+#include "platform/sdk/SocialNetworkSdk.h"
 #include "service/DefaultServer.h"
 #include "service/offline/DummyServerAdapter.h"
 #include "support/game/LaunchedGameTest.h"
@@ -100,6 +102,10 @@ TEST_F(GameManagerTest, ARefusedLoginSaysWhyAndItsPopupCanBeAnswered) {
     for (const auto& refusal : cases) {
         SCOPED_TRACE(refusal.message);
         server->error = refusal.error;
+        SocialNetworkSdk& sdk = SocialNetworkSdk::instance();
+        sdk.nextLogin = SocialNetworkSdk::LoginAnswer::Success;
+        sdk.LogInWithReadPermissions({}, {});
+        EventSdk::attribution().recentEvents.clear();
         bool hasFailed = false;
         root.Authenticate([] { ADD_FAILURE() << "logged in"; }, true, [&] { hasFailed = true; });
         EXPECT_EQ(hasFailed, refusal.isFailureReported);
@@ -109,6 +115,11 @@ TEST_F(GameManagerTest, ARefusedLoginSaysWhyAndItsPopupCanBeAnswered) {
         EXPECT_THAT(VisibleTexts(), showsWhy);
         Play("tap-text \"" + Strings::Get(refusal.button) + "\"\nwait 1");
         EXPECT_THAT(VisibleTexts(), testing::Not(showsWhy));
+        // The social session goes with the refused login, but the player did not log out.
+        EXPECT_FALSE(sdk.isLoggedIn());
+        EXPECT_THAT(EventSdk::attribution().recentEvents,
+                    testing::Not(testing::Contains(
+                        testing::Field(&EventSdk::Entry::name, "Logged out of Facebook"))));
     }
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/OnlineSettingsValues.h"
-#include "app/settings/OnlineSettingsSource.h"
+#include "app/settings/OnlineSettingsMorvendel.h"
 #include "backend/http/VexloWebClient.h"
 #include "backend/http/WebClient.h"
 #include "engine/storage/Preferences.h"
@@ -74,9 +74,15 @@ TEST_F(OnlineSettingsTest, ADownloadServesUntilItsExpiryIsInDoubt) {
         EXPECT_EQ(OnlineSettingsValues::current().lowPingThreshold, 99);
         EXPECT_EQ(requests, 1);
     }
+    // The cache holds the record with the reply's expiry.
+    const auto cached = OnlineSettingsValues::instance()->onlineSettings->Load();
+    EXPECT_EQ(cached.data.lowPingThreshold, 99);
+    EXPECT_EQ(cached.expires.year(), 2100);
+    EXPECT_EQ(cached.hash.size(), 20u);
     Preferences::SetString(OnlineSettingsSource::ONLINESETTINGS_HASH, "00");
     EXPECT_EQ(InitErrorCode(), 0);
     EXPECT_EQ(requests, 2);
+    EXPECT_EQ(OnlineSettingsValues::instance()->gameObject()->name(), "OnlineSettingsValues");
 }
 
 TEST_F(OnlineSettingsTest, ABadValueKeepsItsDefault) {

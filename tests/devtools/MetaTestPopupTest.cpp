@@ -84,9 +84,9 @@ TEST_F(MetaTestPopupTest, SendsEveryQueuedAmountOnCloseAndThenCelebrates) {
 
     EXPECT_EQ(celebrations, 1);
     // The two new levels pay gold of their own.
-    EXPECT_GE(record().Wallet.at(dto::CurrencyType::Gold), wallet.at(gold) + 2000);
-    EXPECT_EQ(record().Wallet.at(dto::CurrencyType::Token), wallet.at(tokens) + 50);
-    EXPECT_EQ(model().currency.at(gold), record().Wallet.at(dto::CurrencyType::Gold));
+    EXPECT_GE(record().Wallet.at(dto::Common::CurrencyType::Gold), wallet.at(gold) + 2000);
+    EXPECT_EQ(record().Wallet.at(dto::Common::CurrencyType::Token), wallet.at(tokens) + 50);
+    EXPECT_EQ(model().currency.at(gold), record().Wallet.at(dto::Common::CurrencyType::Gold));
     EXPECT_EQ(model().levels.at(ExperienceType::Normal).level, level + 2);
     EXPECT_EQ(model().BattlePoints, points + 4);
     EXPECT_EQ(model().Consumables.at(ConsumableConstants::ExperienceBoost), 1);

@@ -113,7 +113,10 @@ TEST_F(TestScriptsTest, TheSkinsBelowAFigureBecomeOneWithOneAtlas) {
             vertices[1].position = {1, 0, 0};
             vertices[2].position = {0, 1, 0};
             auto mesh = std::make_shared<Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2});
-            mesh->SetSkin(std::vector<BoneWeights>(3), {Matrix4::identity});
+            // The first vertex leans on three influences, of which the merged skin keeps two.
+            std::vector<BoneWeights> weights(3);
+            weights[0] = {.bones = {0, 0, 0, 0}, .weights = {40, 100, 115, 0}};
+            mesh->SetSkin(weights, {Matrix4::identity});
             skin->mesh = mesh;
             skin->bones = {object->transform()};
             auto material = std::make_shared<Material>();
@@ -128,6 +131,8 @@ TEST_F(TestScriptsTest, TheSkinsBelowAFigureBecomeOneWithOneAtlas) {
         EXPECT_EQ(merged->mesh->vertices().size(), 6u);
         EXPECT_EQ(merged->bones.size(), 2u);
         EXPECT_EQ(merged->mesh->boneWeights()[3].bones[0], 1);
+        const BoneWeights& twoBones = merged->mesh->boneWeights()[0];
+        EXPECT_THAT(twoBones.weights, testing::ElementsAre(136, 119, 0, 0));
         EXPECT_EQ(merged->material()->mainTexture()->width(), 32);
         for (const int part : {0, 1}) {
             const Ref<Transform> source = holder->transform()->Find("Part" + std::to_string(part));

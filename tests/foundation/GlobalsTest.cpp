@@ -6,6 +6,7 @@
 
 #include "engine/storage/UserFolders.h"
 #include "foundation/config/AdPlacements.h"
+#include "foundation/config/BuildSettings.h"
 #include "foundation/storage/SaveGame.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
@@ -46,6 +47,9 @@ TEST_F(GlobalsTest, TheKeysAreShippedSettingsWithTheirFixedForms) {
     EXPECT_THAT(Globals::AttributionDevKey(), testing::MatchesRegex("[A-Za-z0-9]{22}"));
     EXPECT_THAT(Globals::AnalyticsApiKey(), testing::MatchesRegex("[A-Z0-9]{20}"));
     EXPECT_EQ(Globals::AnalyticsAdSpace(), Globals::AnalyticsApiKey());
+    // The balancing tool's service has a bare address and no host name.
+    EXPECT_THAT(BuildSettings::current().balancingToolUrl,
+                testing::MatchesRegex("https://[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+/"));
 }
 
 TEST_F(GlobalsTest, TheUsersFileOverridesOnlyWhatItNames) {

@@ -54,7 +54,9 @@ protected:
         const auto reply = GorathJsonSerializer::DeserializeObject<Reply>(json);
         return model->Convert(&reply);
     }
-    auto Player(std::string_view json) const { return ConvertReply<dto::PlayerResponse>(json); }
+    auto Player(std::string_view json) const {
+        return ConvertReply<dto::Common::PlayerResponse>(json);
+    }
 
     StaticGameData design = GorathJsonSerializer::DeserializeObject<StaticGameData>(
         smallDesign, TypeNameHandling::Objects);
@@ -153,14 +155,14 @@ TEST_F(GameDataTest, DecoratesTheRewardsOfAReply) {
 }
 
 TEST(RewardConversionTest, EveryKindSurvivesTheWayThereAndBack) {
-    for (const dto::RewardType type : EnumValues<dto::RewardType>()) {
+    for (const dto::Common::RewardType type : EnumValues<dto::Common::RewardType>()) {
         const auto item = GameData::ConvertRewardFromServerSettings({type, 23, 7, "Silver"});
         const RewardData back = GameData::ConvertRewardToServerSettings(*item);
-        const bool isBox = type == dto::RewardType::MysteryBox;
+        const bool isBox = type == dto::Common::RewardType::MysteryBox;
         EXPECT_EQ(back.type, type);
         EXPECT_EQ(back.amount, isBox ? 0 : 7);
         EXPECT_EQ(back.AncientBoxId == "Silver", isBox);
-        EXPECT_EQ(back.AncientId == 23, type == dto::RewardType::AncientUnitToken);
+        EXPECT_EQ(back.AncientId == 23, type == dto::Common::RewardType::AncientUnitToken);
     }
 }
 
@@ -174,7 +176,7 @@ TEST_F(GameDataTest, StandingsShareThePlayersOwnEntry) {
     EXPECT_EQ(tournament.you->Rank.Tier, 11);
     EXPECT_EQ(tournament.Players[0]->Rank.Tier, 10);
 
-    const LeaderBoard board = ConvertReply<dto::LeaderboardResponse>(R"({
+    const LeaderBoard board = ConvertReply<dto::Player::LeaderboardResponse>(R"({
         "Player": {"Rank": 1, "Experience": 300}, "Leaderboard": [{"Rank": 0}, {"Rank": 1}]})");
     EXPECT_EQ(board.you, board.Players.at(1));
     EXPECT_EQ(board.you->levelData.level, LevelUpData::paragonLevel);
@@ -211,10 +213,10 @@ TEST(MatchReportTest, TruncatesTheRatingAndReportsNoNegativeHealth) {
     result.matchmakingRating = 1234.9f;
     result.currentHP = -40;
     result.gameStateType = PlayerResult::GameStateType::Lose;
-    const dto::CoreGamePlayerReport report = GameData::ConvertBack(result);
+    const dto::CoreGame::CoreGamePlayerReport report = GameData::ConvertBack(result);
     EXPECT_EQ(report.Rating, 1234);
     EXPECT_EQ(report.RemainingHealthPoints, 0);
-    EXPECT_EQ(report.GameState, dto::GameStateType::Lose);
+    EXPECT_EQ(report.GameState, dto::CoreGame::GameStateType::Lose);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
         return *hasAnswered;
     }
 
-    static int serviceGold() { return record().Wallet[dto::CurrencyType::Gold]; }
+    static int serviceGold() { return record().Wallet[dto::Common::CurrencyType::Gold]; }
 };
 
 TEST_F(LocalPlayerManagerTest, HoldsRewardsBackAcrossRepliesAndAnnouncesThemOnce) {
@@ -109,7 +109,7 @@ TEST_F(LocalPlayerManagerTest, APriceLeavesTheWalletOnlyWhenItIsCelebrated) {
 TEST_F(LocalPlayerManagerTest, BuysChargesByTheTapAndSendsThemInOneBatch) {
     const int price = design().ConsumablesEnumProperties.at(potion).PricesPerUnit.at(gold);
     const int potions = record().ManaCharges;
-    record().Wallet[dto::CurrencyType::Gold] = 2 * price + 5;
+    record().Wallet[dto::Common::CurrencyType::Gold] = 2 * price + 5;
     Call(&Profile::LoadUser);
 
     for (int tap = 0; tap < 3; ++tap) profile().IncrementManaChargeLocaly(gold);

@@ -65,8 +65,9 @@ TEST(RewardsTest, ANewModelTakesOverOnlyWhatTheServiceDoesNotKnow) {
     fresh.Rewards[Battle].Add(make_shared<CurrencyRewardItem>(gold, 2));
     fresh.TipsSeen = {"b"};
 
-    fresh += old;
+    EXPECT_EQ(&(fresh + old), &fresh);
     EXPECT_EQ(fresh.Rewards[Battle].CurrencyRewardItems.at(gold), 7);
+    EXPECT_EQ(old.Rewards[Battle].CurrencyRewardItems.at(gold), 5) << "the second is left alone";
     EXPECT_THAT(fresh.TipsSeen, ElementsAre("a", "b"));
     EXPECT_EQ(fresh.LostStreak, 3);
     EXPECT_EQ(fresh.currency.at(gold), 0);

@@ -92,11 +92,43 @@ TEST_F(ListView, FlingingReachesBothEndsOnAFewRows) {
     }
 }
 
+TEST_F(ListView, AnUnknownWayOfBoundingTheContentIsRefused) {
+    ScrollView& view = Show(5);
+    view.boundsCalculationMode = static_cast<ScrollView::BoundsCalculationMode>(7);
+    try {
+        view.SetSelection(2);
+        ADD_FAILURE() << "laid out";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "mode");
+    }
+}
+
+TEST_F(ListView, TheClipMovingWhileALayoutFillsTheViewAddsNoRows) {
+    /// Nudges the list from inside the layout, as a row that settles its own size might.
+    class Nudging : public NumberedList {
+    public:
+        using NumberedList::NumberedList;
+        ContainerPtr GetContainer(ContainerPtr row, int dataIndex, bool isMeasurePass) override {
+            if (!isMeasurePass && view) view->rootPanel()->ScrollBy({0, 1});
+            return NumberedList::GetContainer(std::move(row), dataIndex, isMeasurePass);
+        }
+    };
+    Nudging nudging(30);
+    const Ref<ScrollView> view = nudging.view;
+    view->SetAdapter(&nudging);
+    view->SetSelection(10, ContainerPivot::Center);
+    std::vector<int> shown;
+    for (const ContainerPtr& row : view->GetActiveContainers()) shown.push_back(row->dataIndex);
+    EXPECT_THAT(shown, testing::ElementsAre(8, 9, 10, 11, 12));
+    nudging.view = nullptr;
+    DestroyImmediate(view->transform()->root());
+}
+
 TEST_F(ListView, AnEndlessListWrapsBothWaysAndEitherAxis) {
     for (const bool isVertical : {true, false}) {
         ScrollView& view = Show(5, [&](ScrollView& endless) {
-            endless.infinite = ScrollView::Infinite::BothWays;
-            if (!isVertical) endless.arrangement = ScrollView::Arrangement::Horizontal;
+            endless._infinite = ScrollView::Infinite::BothWays;
+            if (!isVertical) endless._arrangement = ScrollView::Arrangement::Horizontal;
         });
         for (const auto& [items, first] : {std::pair(12.5f, 2), {-16.0f, 1}}) {
             view.rootPanel()->ScrollBy(isVertical ? Vector2{0, items * NumberedList::stride}

@@ -85,6 +85,9 @@ public:
     bool shouldCheckForBundles = true;
     /// The version that the packs were last fetched for, as the last version check found it.
     std::string currentBundleVersion;
+    /// Kept for a progress display of the downloads; nothing fills or reads them yet.
+    float totalDownloadProgress = 0;
+    std::vector<float> progs;
 
 private:
     /// A bundle in use: downloading, loaded or failed. One entry per bundle holds what would

@@ -48,57 +48,60 @@ bool OnlineSettingsSource::HandleDeserializationError(const JsonError& error) {
 }
 
 OnlineSettingsSource::OnlineSettingsSource(Uri baseUri, std::string groupName)
-    : baseUri(std::move(baseUri)), groupName(std::move(groupName)) {}
+    : _baseUri(std::move(baseUri)), _groupName(std::move(groupName)) {}
 
 std::filesystem::path OnlineSettingsSource::localFile() {
     return std::filesystem::path(DeviceUtility::GetUserDataPath()) / FILENAME;
 }
 
-void OnlineSettingsSource::Load() {
+bool OnlineSettingsSource::ReadCache(const Adopter& adopt, DateTime& expires, Bytes& hash) {
     try {
-        Parse(FileUtil::Load(localFile()));
-        expires = StoredExpiry();
+        Bytes read = Parse(FileUtil::Load(localFile()), adopt);
+        expires = StoredExpiry(read);
+        hash = std::move(read);
+        return true;
     } catch (const FileNotFoundError&) {
         // Nothing was ever downloaded.
     } catch (const std::exception& error) {
         LogError(Format("Load: Error loading cached onlinesettings: {0}", error.what()));
     }
+    return false;
 }
 
-void OnlineSettingsSource::Parse(ByteView json) {
+Bytes OnlineSettingsSource::Parse(ByteView json, const Adopter& adopt) {
     const Json document = Json::Parse(Utf8::WithoutByteOrderMark(AsText(json)));
     if (!document.isObject()) throw JsonError("not an object");
     ReadContext context;
     context.universalDates = true;
     context.onMemberError = HandleDeserializationError;
-    Adopt(document, context);
-    hash = Hash::Sha1(json);
+    adopt(document, context);
+    return Hash::Sha1(json);
 }
 
-DateTime OnlineSettingsSource::StoredExpiry() const {
+DateTime OnlineSettingsSource::StoredExpiry(const Bytes& hash) {
     // The file and the preferences are written apart, so the expiry may be another file's.
-    if (Hex::TryDecode(Preferences::GetString(ONLINESETTINGS_HASH)) != hash)
-        return DateTime::MinValue;
-    return DateTime::TryParseUtc(Preferences::GetString(ONLINESETTINGS_EXPIRES))
-        .value_or(DateTime::MinValue);
+    const DateTime now = DateTime::UtcNow();
+    if (Hex::TryDecode(Preferences::GetString(ONLINESETTINGS_HASH)) != hash) return now;
+    return DateTime::TryParseUtc(Preferences::GetString(ONLINESETTINGS_EXPIRES)).value_or(now);
 }
 
-void OnlineSettingsSource::DownloadIfExpired(Callback downloadResult) {
-    if (expires <= DateTime::UtcNow()) return Download(std::move(downloadResult));
+TaskHandle OnlineSettingsSource::DownloadIfExpired(Callback downloadResult) {
+    if (currentExpiry() <= DateTime::UtcNow()) return Download(std::move(downloadResult));
     SafeInvoke(downloadResult, DownloadResult::Success);
+    return {};
 }
 
-void OnlineSettingsSource::Download(Callback downloadResult) {
+TaskHandle OnlineSettingsSource::Download(Callback downloadResult) {
     isAwaitingReply = true;
-    Uri uri = baseUri.Resolve(API_GET_SETTINGS);
-    if (!groupName.empty())
-        uri = WebClient::AddQueryParametersToUri(uri, {{"GroupName", groupName}});
+    Uri uri = _baseUri.Resolve(API_GET_SETTINGS);
+    if (!_groupName.empty())
+        uri = WebClient::AddQueryParametersToUri(uri, {{"GroupName", _groupName}});
     const RequestPtr request = VexloWebClient::CreateGet(uri);
     // The backend client sets no time limit of its own, so a host that never answers would hold
     // the start-up on this step for ever, without the retry that a failure brings.
     request->WithTimeout(float(timeOutSeconds()));
 
-    WebClient::SendRequestAsync(
+    return WebClient::SendRequestAsync(
         request, [self = shared_from_this(), downloadResult](const RequestPtr& sent, bool) {
             const DownloadResult result =
                 self->HandleReply(*sent)
@@ -125,14 +128,13 @@ bool OnlineSettingsSource::HandleReply(const Request& request) {
         gorath::Log::Warning("[OnlineSettings] Download: Response is not JSON");
         return false;
     }
-    if (Hash::Sha1(response->bytes) == hash) return true;
+    if (Hash::Sha1(response->bytes) == currentHash()) return true;
     try {
-        Parse(response->bytes);
+        Replace(response->bytes, response->headers.Get("Expires", DateTime::UtcNow(), false));
     } catch (const JsonError&) {
         gorath::Log::Warning("[OnlineSettings] Download: Downloaded data is not a JSON object.");
         return false;
     }
-    expires = response->headers.Get("Expires", DateTime::UtcNow(), false);
     Store(response->bytes);
     return true;
 }
@@ -140,8 +142,8 @@ bool OnlineSettingsSource::HandleReply(const Request& request) {
 void OnlineSettingsSource::Store(ByteView json) const {
     try {
         FileUtil::Save(localFile(), json);
-        Preferences::SetString(ONLINESETTINGS_EXPIRES, expires.ToString("O"));
-        Preferences::SetString(ONLINESETTINGS_HASH, Hex::Upper(hash));
+        Preferences::SetString(ONLINESETTINGS_EXPIRES, currentExpiry().ToString("O"));
+        Preferences::SetString(ONLINESETTINGS_HASH, Hex::Upper(currentHash()));
         Preferences::Save();
     } catch (const std::exception&) {
         LogError("Download: Could not save OnlineSettings");

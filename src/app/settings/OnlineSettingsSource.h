@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "base/json/Json.h"
 #include "base/reflect/Contexts.h"
 #include "base/time/DateTime.h"
+#include "engine/scene/Task.h"
 
 namespace gorath {
 
@@ -30,10 +32,10 @@ public:
 
     virtual ~OnlineSettingsSource() = default;
 
-    /// Answers `Success` inside the call while the record is fresh.
-    void DownloadIfExpired(Callback downloadResult);
-    /// After any failure the present record stays in use.
-    void Download(Callback downloadResult);
+    /// Answers `Success` inside the call while the record is fresh, and then runs no task.
+    TaskHandle DownloadIfExpired(Callback downloadResult);
+    /// The running request's task. After any failure the present record stays in use.
+    TaskHandle Download(Callback downloadResult);
     bool isDownloading() const { return isAwaitingReply; }
 
     /// Throws when the device has no folder for user data.
@@ -45,27 +47,32 @@ public:
     static bool HandleDeserializationError(const JsonError& error);
 
 protected:
+    using Adopter = std::function<void(const Json& document, ReadContext& context)>;
+
     OnlineSettingsSource(Uri baseUri, std::string groupName);
 
-    /// Adopts the cached record, if there is a readable one.
-    void Load();
+    /// Hands the JSON object to `adopt` and gives the hash of the bytes. Throws, and adopts
+    /// nothing, unless the bytes are a JSON object.
+    static Bytes Parse(ByteView json, const Adopter& adopt);
+    /// Reads the cache file through `adopt`, with its hash and its stored expiry. False, with
+    /// nothing adopted, when there is no readable file.
+    static bool ReadCache(const Adopter& adopt, DateTime& expires, Bytes& hash);
 
 private:
-    /// Replaces the record.
-    virtual void Adopt(const Json& document, ReadContext& context) = 0;
+    virtual const DateTime& currentExpiry() const = 0;
+    /// Of the bytes that the current record came from; empty for the defaults.
+    virtual const Bytes& currentHash() const = 0;
+    /// Makes the downloaded bytes the current record. Throws, and changes nothing, unless they
+    /// are a JSON object.
+    virtual void Replace(ByteView json, DateTime expires) = 0;
     virtual int timeOutSeconds() const = 0;
 
-    /// Throws, and changes nothing, unless the bytes are a JSON object.
-    void Parse(ByteView json);
-    DateTime StoredExpiry() const;
+    static DateTime StoredExpiry(const Bytes& hash);
     bool HandleReply(const Request& request);
     void Store(ByteView json) const;
 
-    Uri baseUri;
-    std::string groupName;
-    DateTime expires = DateTime::MinValue;
-    /// Of the bytes that the record came from; empty for the defaults.
-    Bytes hash;
+    Uri _baseUri;
+    std::string _groupName;
     bool isAwaitingReply = false;
 };
 

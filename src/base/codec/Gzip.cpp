@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace gorath::Gzip {
 namespace {
@@ -72,6 +73,56 @@ void DecompressInto(ByteView packed, const std::function<void(ByteView)>& sink, 
         if (stream.avail_in == 0) return;
         inflateReset(&stream);
     }
+}
+
+struct Reader::State {
+    explicit State(Bytes bytes, std::size_t limit) : packed(std::move(bytes)), limit(limit) {
+        stream = StreamOver(packed);
+        if (inflateInit2(&stream, gzipWindowBits) != Z_OK) throw std::bad_alloc();
+    }
+    ~State() { inflateEnd(&stream); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    Bytes packed;
+    std::size_t limit;
+    std::size_t unpacked = 0;
+    bool finished = false;
+    z_stream stream{};
+};
+
+Reader::Reader(Bytes packed, std::size_t limit)
+    : state(std::make_unique<State>(std::move(packed), limit)) {}
+Reader::~Reader() = default;
+Reader::Reader(Reader&&) noexcept = default;
+Reader& Reader::operator=(Reader&&) noexcept = default;
+
+std::size_t Reader::Read(std::span<std::uint8_t> buffer) {
+    State& s = *state;
+    if (buffer.size() > std::numeric_limits<uInt>::max())
+        buffer = buffer.first(std::numeric_limits<uInt>::max());
+    // A call may end a stream without giving anything; go on until there is output or no input.
+    while (!s.finished && !buffer.empty()) {
+        s.stream.next_out = buffer.data();
+        s.stream.avail_out = static_cast<uInt>(buffer.size());
+        const int status = inflate(&s.stream, Z_NO_FLUSH);
+        const auto made = static_cast<std::size_t>(s.stream.next_out - buffer.data());
+        s.unpacked += made;
+        if (s.unpacked > s.limit) throw FormatError("The gzip data unpacks to too much");
+        if (status == Z_STREAM_END) {
+            if (s.stream.avail_in == 0) {
+                s.finished = true;
+            } else {
+                inflateReset(&s.stream);
+            }
+        } else if (status != Z_OK) {
+            throw FormatError("The gzip data is damaged or cut short");
+        } else if (made == 0 && s.stream.avail_in == 0) {
+            throw FormatError("The gzip data is damaged or cut short");
+        }
+        if (made > 0) return made;
+    }
+    return 0;
 }
 
 }  // namespace gorath::Gzip

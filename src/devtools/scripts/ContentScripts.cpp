@@ -1,5 +1,10 @@
 #include "devtools/scripts/ContentScripts.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
 #include "base/reflect/Fields.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Camera.h"
@@ -14,6 +19,32 @@
 #include "engine/scene/Transform.h"
 
 namespace gorath {
+namespace {
+
+/// The merged figure draws with two-bone skinning. A renderer of this engine has no setting for
+/// how many influences it blends, it always blends all that a vertex carries, so the mesh keeps
+/// only the two strongest of each vertex, scaled back to a whole.
+void UseTwoBones(Mesh& mesh) {
+    std::vector<BoneWeights> weights(mesh.boneWeights().begin(), mesh.boneWeights().end());
+    if (weights.empty()) return;
+    for (BoneWeights& vertex : weights) {
+        std::array<int, 4> order{0, 1, 2, 3};
+        std::ranges::stable_sort(order, std::greater(),
+                                 [&vertex](int i) { return vertex.weights[i]; });
+        const int total = vertex.weights[order[0]] + vertex.weights[order[1]];
+        if (total == 0) continue;
+        BoneWeights kept;
+        kept.bones[0] = vertex.bones[order[0]];
+        kept.bones[1] = vertex.bones[order[1]];
+        kept.weights[0] =
+            static_cast<std::uint8_t>(std::lround(255.0 * vertex.weights[order[0]] / total));
+        kept.weights[1] = static_cast<std::uint8_t>(255 - kept.weights[0]);
+        vertex = kept;
+    }
+    mesh.SetSkin(std::move(weights), {mesh.bindPoses().begin(), mesh.bindPoses().end()});
+}
+
+}  // namespace
 
 void CombineAndAtlas::Describe(Fields<CombineAndAtlas>& fields) {
     fields.Base<Component>();
@@ -47,6 +78,7 @@ void CombineAndAtlas::CombineMeshes() {
     for (std::size_t i = 0; i < parts.size(); ++i) parts[i].uvRect = atlas.rects[i];
 
     const std::shared_ptr<Mesh> mesh = CombineSkins(parts, inverseNormals);
+    UseTwoBones(*mesh);
     mesh->name = gameObject()->name();
     auto material = std::make_shared<Material>(Shader::Find(shaderPath));
     material->SetMainTexture(atlas.texture);

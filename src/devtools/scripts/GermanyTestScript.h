@@ -8,7 +8,9 @@
 namespace gorath {
 
 /// Tries the balancing tool's test service: a fetch when the scene starts, and a post on request.
-/// The service's address is the setting `balancingToolUrl`; while it is empty nothing is sent.
+/// The service sits at a fixed bare network address, which is the setting `balancingToolUrl` rather
+/// than a value in the code, so that no build is needed to change it; while it is empty nothing
+/// is sent.
 class GermanyTestScript : public Component {
 public:
     static void Describe(Fields<GermanyTestScript>& fields);

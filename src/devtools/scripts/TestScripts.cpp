@@ -68,7 +68,8 @@ void AnimationTester::Describe(Fields<AnimationTester>& fields) {
 GORATH_REGISTER(AnimationTester);
 
 void AnimationTester::Update() {
-    // Letters arrive as typed text.
+    // This engine has no editor build to limit it to: the developers' scene that carries it is
+    // the only place it runs. Letters arrive as typed text.
     const std::string& typed = Input::typedText();
     if (typed.find_first_of("Pp") == std::string::npos) return;
     if (_animation) TestAnimation("attackCharge");

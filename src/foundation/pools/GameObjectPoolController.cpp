@@ -34,16 +34,18 @@ void GameObjectPoolController::Start() {
     if (initOption == InitOption::OnStart) Init(prefab, false);
 }
 
-void GameObjectPoolController::Init(Poolable* original, bool useCoroutine) {
+void GameObjectPoolController::Init(Poolable* prefab, bool useCoroutine) {
     if (isInitialized) {
         return Log::Error("Cannot initialize pool for " + name() + ". Already initialized");
     }
-    prefab = original;
+    this->prefab = prefab;
     if (!prefab) {
         return Log::Error("Cannot initialize pool for " + name() + ". No poolable prefab is set.");
     }
     prefab->rigidbody = prefab->GetComponent<Rigidbody>();
     useRigidbody = prefab->rigidbody != nullptr;
+    pool.reserve(static_cast<std::size_t>(std::max(numInPool, 0)));
+    inUse.reserve(static_cast<std::size_t>(std::max(numInPool, 0)));
     if (useCoroutine) {
         StartTask(CreatePoolOverFrames());
     } else {
@@ -99,6 +101,8 @@ Ref<Poolable> GameObjectPoolController::GetPoolable() {
     // A copy can be destroyed behind the pool's back, with whatever it was attached to.
     std::erase(pool, nullptr);
     std::erase(inUse, nullptr);
+    // One refill, not a loop until something rests: a pool without a template, or a lent object
+    // whose own way home keeps it out, would otherwise hold the frame for ever.
     if (pool.empty()) Refill();
     if (pool.empty()) return nullptr;
 

@@ -23,7 +23,7 @@ public:
     static void Describe(Fields<GameObjectPoolController>& fields);
 
     /// With `useCoroutine` one copy is made each frame, and the template is destroyed at the end.
-    void Init(Poolable* original, bool useCoroutine);
+    void Init(Poolable* prefab, bool useCoroutine);
     void CreatePool();
     Ref<Poolable> InstantiatePoolable(int poolID);
 

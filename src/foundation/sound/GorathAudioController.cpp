@@ -29,27 +29,28 @@ constexpr std::pair<GorathState, AudioClipData GorathAudio::*> voices[] = {
 GORATH_REGISTER(GorathAudioController);
 
 void GorathAudioController::Init(int gorathID) {
-    heroID = gorathID;
+    gorathAudio = &GorathAudioManager::GetGorathAudio(gorathID);
     const GorathData* hero = InterfaceStaticData::GetGorathData(gorathID);
-    isInitialized =
-        hero && !hero->isDevGorath && GorathAudioManager::GetGorathAudio(gorathID).enter;
+    isInitialized = hero && !hero->isDevGorath && gorathAudio->enter;
 }
 
-void GorathAudioController::Init(const PlayerGameSettings& settings) {
-    isLocalPlayer = settings.isLocalPlayer();
-    Init(settings.gorathID);
+void GorathAudioController::Init(const PlayerGameSettings& playerSettings) {
+    settings = std::make_shared<const PlayerGameSettings>(playerSettings);
+    // Asked now, while the match's room can tell, the copy keeps its side for the results too.
+    settings->isLocalPlayer();
+    Init(playerSettings.gorathID);
 }
 
 void GorathAudioController::TriggerAudio(GorathState newState) const {
     if (!isInitialized) return;
     for (const auto& [state, voice] : voices) {
-        if (state == newState) (GorathAudioManager::GetGorathAudio(heroID).*voice).Play(GetPan());
+        if (state == newState) (gorathAudio->*voice).Play(GetPan());
     }
 }
 
 float GorathAudioController::GetPan() const {
-    if (!isLocalPlayer) return menuPan;
-    return *isLocalPlayer ? -battlePan : battlePan;
+    if (!settings) return menuPan;
+    return settings->isLocalPlayer() ? -battlePan : battlePan;
 }
 
 }  // namespace gorath

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "battle/presentation/scenery/heroes/GorathState.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
 
+struct GorathAudio;
 struct PlayerGameSettings;
 
 /// Gives a hero's model its voice, from the side of the screen on which it stands.
@@ -20,12 +21,11 @@ public:
     void TriggerAudio(GorathState newState) const;
     float GetPan() const;
 
+    /// The hero's set, once `Init` has found it.
+    const GorathAudio* gorathAudio = nullptr;
     bool isInitialized = false;
-
-private:
-    int heroID = 0;
-    /// Unset in the menus.
-    std::optional<bool> isLocalPlayer;
+    /// The owning player's, in battle; none in the menus.
+    std::shared_ptr<const PlayerGameSettings> settings;
 };
 
 }  // namespace gorath

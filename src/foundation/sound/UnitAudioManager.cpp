@@ -13,6 +13,9 @@ const UnitAudio& SoundsOf(int unitID) {
 
 }  // namespace
 
+TimedUnitAudio::TimedUnitAudio(const AudioClipData& audioClipData, double delay)
+    : audioClipData(&audioClipData), playTime(TimeManager::networkTime() + delay) {}
+
 GORATH_REGISTER(UnitAudioManager);
 
 void UnitAudioManager::PlaySpawn(int unitID, float delay) {
@@ -62,7 +65,7 @@ void UnitAudioManager::StopSustainLoop(int unitID, float fadeTime, float delay) 
 
 void UnitAudioManager::PlayAudio(const AudioClipData& audioClipData, float delay) {
     if (!audioClipData || !instance()) return;
-    instance()->timedUnitAudios.push_back({&audioClipData, TimeManager::networkTime() + delay});
+    instance()->timedUnitAudios.emplace_back(audioClipData, delay);
 }
 
 void UnitAudioManager::StopAll() {

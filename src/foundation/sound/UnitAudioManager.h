@@ -10,6 +10,9 @@ namespace gorath {
 
 /// A sound that waits for its moment on the match clock.
 struct TimedUnitAudio {
+    /// Due `delay` seconds of match time from now.
+    TimedUnitAudio(const AudioClipData& audioClipData, double delay);
+
     Ref<const AudioClipData> audioClipData;
     double playTime = 0;
 };

@@ -12,7 +12,7 @@ namespace gorath {
 struct RewardData {
     static void Describe(Fields<RewardData>& fields);
 
-    dto::RewardType type = dto::RewardType::Gold;
+    dto::Common::RewardType type = dto::Common::RewardType::Gold;
     std::optional<int> AncientId;
     int amount = 1;
     std::string AncientBoxId;

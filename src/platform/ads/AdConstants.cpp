@@ -13,10 +13,6 @@ struct Holder {
     std::vector<std::string> debugProviderIDs;
 };
 
-// Off in shipped builds.
-constexpr bool DEBUG_INTERSTITIAL_PROVIDERS = false;
-constexpr bool DEBUG_INTERSTITIAL_PROVIDER_INMOBI = false;
-
 }  // namespace
 
 AdConstants& AdConstants::instance() {
@@ -40,11 +36,11 @@ std::string AdConstants::VideoNetworkZoneId() const {
 }
 
 std::string AdConstants::InmobiAppIdInterstitial() const {
-    return Globals::InterstitialNetworkAppId;
+    return Globals::InmobiAppIdInterstitial;
 }
 
 std::string AdConstants::InmobiAppIdRewardedVideo() const {
-    return Globals::InterstitialNetworkRewardedAppId;
+    return Globals::InmobiAppIdRewardedVideo;
 }
 
 const std::vector<std::string> InterstitialProviderIDs::allValidProviderIDs{INMOBI};
@@ -52,7 +48,7 @@ const std::vector<std::string> InterstitialProviderIDs::allValidProviderIDs{INMO
 const std::vector<std::string>& InterstitialProviderIDs::GetDebugProviderIDs() {
     std::vector<std::string>& ids = World::Get<Holder>().debugProviderIDs;
     ids.clear();
-    if (DEBUG_INTERSTITIAL_PROVIDERS && DEBUG_INTERSTITIAL_PROVIDER_INMOBI &&
+    if (Globals::DEBUG_INTERSTITIAL_PROVIDERS && Globals::DEBUG_INTERSTITIAL_PROVIDER_INMOBI &&
         std::ranges::count(ids, INMOBI) == 0) {
         ids.emplace_back(INMOBI);
     }

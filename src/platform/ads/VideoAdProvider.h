@@ -83,16 +83,16 @@ protected:
 class ProviderSettings {
 public:
     ProviderSettings(std::string id, int priority, int weight)
-        : providerId(std::move(id)), providerWeight(weight), providerPriority(priority) {}
+        : _id(std::move(id)), _weight(weight), _priority(priority) {}
 
-    const std::string& id() const { return providerId; }
-    int weight() const { return providerWeight; }
-    int priority() const { return providerPriority; }
+    const std::string& id() const { return _id; }
+    int weight() const { return _weight; }
+    int priority() const { return _priority; }
 
 private:
-    std::string providerId;
-    int providerWeight;
-    int providerPriority;
+    std::string _id;
+    int _weight;
+    int _priority;
 };
 
 }  // namespace gorath

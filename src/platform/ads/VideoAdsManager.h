@@ -138,6 +138,10 @@ private:
     std::string RewardedPlacement() const;
     std::string InterstitialPlacement() const;
     void VideoWatched();
+    /// While a provider's video covers the game: music and effects off.
+    static void MuteSound();
+    /// Afterwards, as the device's settings say, without a button's sound.
+    static void RestoreSound();
     static Task FakeWatch(Ref<VideoAdsManager> self);
 
     int tier = 0;

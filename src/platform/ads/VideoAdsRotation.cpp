@@ -107,8 +107,7 @@ void VideoAdsManager::OnProviderTakeoverBegan(VideoAdProvider& provider) {
                    EnumName(currentState) + ")");
     }
     currentState = State::TakeoverActive;
-    Log("VideoAdsManager.MuteSound()");
-    MuteSoundAndMusic();
+    MuteSound();
 }
 
 void VideoAdsManager::OnProviderTakeoverEnded(VideoAdProvider& provider) {
@@ -119,8 +118,7 @@ void VideoAdsManager::OnProviderTakeoverEnded(VideoAdProvider& provider) {
     }
     currentState = State::Initialized;
     AdEvents::LowerBlocker();
-    Log("VideoAdsManager.RestoreSound()");
-    AdEvents::RestoreSound();
+    RestoreSound();
     _isVideoPlaying = false;
     StartCachingVideo();
 }
@@ -134,6 +132,16 @@ void VideoAdsManager::OnProviderVideoWatched(VideoAdProvider& provider) {
 
 TaskHandle VideoAdsManager::FakeOnProviderVideoWatched() {
     return CoroutineUtil::StartCoroutine(FakeWatch(Ref(this)));
+}
+
+void VideoAdsManager::MuteSound() {
+    Log("VideoAdsManager.MuteSound()");
+    MuteSoundAndMusic();
+}
+
+void VideoAdsManager::RestoreSound() {
+    Log("VideoAdsManager.RestoreSound()");
+    AdEvents::RestoreSound();
 }
 
 void VideoAdsManager::VideoWatched() {

@@ -19,6 +19,10 @@ struct Installed {
 INotifications& Init(bool receiveNotifications) {
     std::unique_ptr<INotifications>& plugin = World::Get<Installed>().plugin;
     if (plugin) throw std::logic_error("Notifications already initialized");
+    // Only an Android device carries the Java plugin. Anywhere else setting it up fails for want
+    // of the Java side, so there would be no instance at all: every registration would try and
+    // fail anew, and local notifications would have nothing to go to. There the stand-in is the
+    // instance: it answers each registration at once without an id and only logs local ones.
     if (Platform::current() == RuntimePlatform::Android) {
         plugin = AndroidNotifications::Create(receiveNotifications);
     } else {

@@ -76,6 +76,18 @@ void UIGorathSelectorController::Awake() {
         Scenes::LoadInBackground("DevLoadScene", SceneMode::Additive);
 }
 
+void UIGorathSelectorController::Start() {
+    StartTask(InitWhenDesignDataLoaded());
+}
+
+Task UIGorathSelectorController::InitWhenDesignDataLoaded() {
+    // The manager that made the screen has run `Init` already, before any design data could be
+    // there when opened from the developers' tools. This screen keeps the base `Init`, which holds
+    // nothing that a second run would repeat.
+    while (!StaticDataManager::isLoaded()) co_await NextFrame();
+    Init();
+}
+
 const GorathSelection* UIGorathSelectorController::OwnedSelection(const GorathData& gorathData) {
     // Design records are matched by id: the profile may hold its own copy of the record.
     for (const auto& [data, selection] : Profile().Model->OwnedGoraths) {

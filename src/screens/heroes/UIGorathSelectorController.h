@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Action.h"
+#include "engine/scene/Task.h"
 #include "gamedata/meta/MetaConstants.h"
 #include "service/IServerAdapter.h"
 #include "ui/framework/root/UIModule.h"
@@ -81,6 +82,9 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
+    /// Runs `Init` once the design data are there.
+    Task InitWhenDesignDataLoaded();
     void OnEndOfFrame() override;
     void Update() override;
     void HidePanels();

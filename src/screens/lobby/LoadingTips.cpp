@@ -118,15 +118,16 @@ TipOrbData ChooseTip(const TipChoiceInputs& inputs, RandomGenerator& random,
         return tip;
     }
 
+    // The first start after the tutorial belongs to the ancient unit that its last match brought:
+    // it is introduced, and marked so, even when the design data no longer lists that unit; the
+    // tip then stays empty rather than becoming some other unit's.
     if (!inputs.ancientIntroduced) {
+        introduceAncient = true;
         const auto found = std::ranges::find_if(inputs.ancients, [&](const auto& ancient) {
             return ancient->unitData->ID == inputs.lastTutorialAncientId;
         });
-        if (found != inputs.ancients.end()) {
-            introduceAncient = true;
-            tip.UnitData = (*found)->unitData.get();
-            return tip;
-        }
+        if (found != inputs.ancients.end()) tip.UnitData = (*found)->unitData.get();
+        return tip;
     }
     if (random.Range(0, 2) == 1) {
         if (const auto* spell = Pick(inputs.heroSpells, random)) tip.SpellData = spell->get();

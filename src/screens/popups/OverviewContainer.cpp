@@ -7,6 +7,7 @@
 #include "base/reflect/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/TouchArea.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/flow/Delay.h"
@@ -72,6 +73,7 @@ const AudioClipData& UpgradeSound(UpgradeablesConstants kind) {
 void OverviewContainer::Describe(Fields<OverviewContainer>& fields) {
     fields.Base<Component>();
     fields.Add("_listView", &OverviewContainer::_listView);
+    fields.Add("_scrollPanel", &OverviewContainer::_scrollPanel);
     fields.Add("_upgradesListCell", &OverviewContainer::_upgradesListCell);
 }
 GORATH_REGISTER(OverviewContainer);
@@ -83,6 +85,7 @@ std::shared_ptr<Container> OverviewContainer::OverviewListAdapter::GetContainer(
         const Ref<UpgradesListCell> cell = container->model->GetComponent<UpgradesListCell>();
         cell->Init(overviewScroll.get());
         container->tag = cell;
+        // The list view measures each row as it lays it out, with what the row then shows.
     }
     container->tag.As<UpgradesListCell>()->SetCell(GetItem(dataIndex));
     return container;
@@ -90,11 +93,16 @@ std::shared_ptr<Container> OverviewContainer::OverviewListAdapter::GetContainer(
 
 void OverviewContainer::Init() {
     LocalPlayerManager& player = profile();
-    const auto rebuild = [this](const auto&) { UpdateScrollData(); };
-    player.OnCurrencyChanged.Connect(this, rebuild);
-    player.OnGorathSelectionChanged.Connect(this, rebuild);
-    player.OnMaximumUpgradeChanged.Connect(this, rebuild);
-    player.OnCurrentUpgradeChanged.Connect(this, rebuild);
+    player.OnCurrencyChanged.Connect(this, [this](const auto&) { UpdateScrollData(); });
+    player.OnGorathSelectionChanged.Connect(this,
+                                            [this](const std::shared_ptr<GorathSelection>& hero) {
+                                                if (hero) UpdateScrollData(*hero);
+                                            });
+    player.OnMaximumUpgradeChanged.Connect(
+        this, [this](const UpgradeValues& maximum) { UpdateScrollData(maximum); });
+    player.OnCurrentUpgradeChanged.Connect(
+        this, [this](const UpgradeValues& current) { UpdateScrollDataCurrent(current); });
+    if (_scrollPanel) _scrollPanel->UpdateAnchors();
     _adapter = std::make_unique<OverviewListAdapter>(_contentList, _upgradesListCell.get(),
                                                      _listView.get());
     _listView->SetAdapter(_adapter.get());
@@ -106,21 +114,44 @@ void OverviewContainer::SetUp(Action<> CelebrationFlowCheck) {
 }
 
 void OverviewContainer::UpdateScrollData() {
-    Fill(nullptr);
-    const std::shared_ptr<const GorathData> hero =
-        profile().Model->SelectedGorath->Gorath
-            ? profile().Model->SelectedGorath->Gorath->gorathData
-            : nullptr;
-    VAssetManager::GetAssets([self = Ref(this), hero](VAssetManager& assets) {
-        assets.GetUpgradeIconsAsync([self, hero](UiMappingsUpgradeIcons* icons) {
-            if (!self || !icons) return;
-            icons->Selectedgorath = hero;
-            self->Fill(icons);
-        });
+    const LocalPlayer& player = *profile().Model;
+    UpdateScrollData(player.MaximumUpgradeValues, player.CurrentUpgradeValues,
+                     *player.SelectedGorath);
+}
+
+void OverviewContainer::UpdateScrollData(const GorathSelection& hero) {
+    const LocalPlayer& player = *profile().Model;
+    UpdateScrollData(player.MaximumUpgradeValues, player.CurrentUpgradeValues, hero);
+}
+
+void OverviewContainer::UpdateScrollData(const UpgradeValues& maximum) {
+    const LocalPlayer& player = *profile().Model;
+    UpdateScrollData(maximum, player.CurrentUpgradeValues, *player.SelectedGorath);
+}
+
+void OverviewContainer::UpdateScrollDataCurrent(const UpgradeValues& current) {
+    const LocalPlayer& player = *profile().Model;
+    UpdateScrollData(player.MaximumUpgradeValues, current, *player.SelectedGorath);
+}
+
+void OverviewContainer::UpdateScrollData(const UpgradeValues& maximum, const UpgradeValues& current,
+                                         const GorathSelection& hero) {
+    if (_scrollPanel) _scrollPanel->UpdateAnchors();
+    Fill(maximum, current, nullptr);
+    const std::shared_ptr<const GorathData> heroData =
+        hero.Gorath ? hero.Gorath->gorathData : nullptr;
+    VAssetManager::GetAssets([self = Ref(this), heroData, maximum, current](VAssetManager& assets) {
+        assets.GetUpgradeIconsAsync(
+            [self, heroData, maximum, current](UiMappingsUpgradeIcons* icons) {
+                if (!self || !icons) return;
+                icons->Selectedgorath = heroData;
+                self->Fill(maximum, current, icons);
+            });
     });
 }
 
-void OverviewContainer::Fill(const UiMappingsUpgradeIcons* icons) {
+void OverviewContainer::Fill(const UpgradeValues& maximum, const UpgradeValues& current,
+                             const UiMappingsUpgradeIcons* icons) {
     // The row goes back into the list before the list lays its rows out again, and stands out
     // again afterwards, if its tier can still be bought.
     const std::optional<UpgradeablesConstants> lifted = highlighted;
@@ -132,8 +163,8 @@ void OverviewContainer::Fill(const UiMappingsUpgradeIcons* icons) {
     for (const UpgradeablesConstants kind : LocalPlayer::UpgradeablesTypes) {
         OverviewCellObject::Content content{
             .upgradeType = kind,
-            .MaxUnlockable = player.MaximumUpgradeValues.at(kind),
-            .current = player.CurrentUpgradeValues.at(kind),
+            .MaxUnlockable = maximum.at(kind),
+            .current = current.at(kind),
             .levelUntilNextUpgrade = LevelUntilNextUpgrade(design, level, kind),
             .upgradeIcon = icons ? icons->GetSprite(static_cast<int>(kind)) : nullptr,
         };

@@ -13,7 +13,9 @@
 
 namespace gorath {
 
+class Panel;
 class UiMappingsUpgradeIcons;
+struct GorathSelection;
 
 /// The profile popup's upgrades: a list with one row for each kind of upgrade, rebuilt whole from
 /// the profile's changes, and the player's way to buy the next tier of each.
@@ -50,21 +52,31 @@ public:
     bool isHighlighting() const { return highlighted.has_value(); }
     void PurchaseUpgrade(GameCurrencyConstants currencyType, int price,
                          UpgradeablesConstants upgradeType);
+    using UpgradeValues = OrderedMap<UpgradeablesConstants, int>;
+    /// Rebuilds the rows from these tiers, with the icons of this hero.
+    void UpdateScrollData(const UpgradeValues& maximum, const UpgradeValues& current,
+                          const GorathSelection& hero);
     /// Rebuilds the rows from the profile's model.
     void UpdateScrollData();
+    // The profile's events, each with what it changed and the rest from the profile.
+    void UpdateScrollData(const GorathSelection& hero);
+    void UpdateScrollData(const UpgradeValues& maximum);
+    void UpdateScrollDataCurrent(const UpgradeValues& current);
 
     const std::vector<OverviewCellObject>& rows() const { return _contentList; }
 
 private:
     void OnDisable() override { HideNotificationsPopup(); }
 
-    void Fill(const UiMappingsUpgradeIcons* icons);
+    void Fill(const UpgradeValues& maximum, const UpgradeValues& current,
+              const UiMappingsUpgradeIcons* icons);
     void OfferFirstHealthUpgrade();
     void ClaimFirstHealthUpgrade();
     /// `guided`: bought from under the highlight.
     void OnPurchased(UpgradeablesConstants kind, bool guided);
 
     Ref<ScrollView> _listView;
+    Ref<Panel> _scrollPanel;
     Ref<GameObject> _upgradesListCell;
     std::unique_ptr<OverviewListAdapter> _adapter;
     std::vector<OverviewCellObject> _contentList;

@@ -2,12 +2,14 @@
 
 #include "engine/scene/Component.h"
 #include "gamedata/meta/LevelUpData.h"
-#include "ui/framework/layout/WidgetLayoutLists.h"
+#include "ui/framework/layout/ListOfGameObjectList.h"
 
 namespace gorath {
 
 class Label;
-class ProgressBar;
+struct GorathSelection;
+class UiMeshRenderer;
+class XpBarScript;
 
 /// The profile popup's next level: the way there, and what it brings.
 class OverviewLevelUpContainer : public Component {
@@ -18,15 +20,21 @@ public:
     void Init();
     /// Only after the tutorial, when the levels mean something.
     void UpdateLevel(const PlayerLevels& levels);
+    /// With the profile's levels.
+    void UpdateLevel(const GorathSelection& selection);
     void UpdateLevel();
 
 private:
-    /// The icons of the next level's rewards.
-    ListOfSpriteList _levelUpRewards;
+    /// The models of the next level's rewards, one slot layout for each count.
+    ListOfGameObjectList _levelUpRewards;
+    Ref<UiMeshRenderer> _levelupMeshRenderer;
+    Ref<GameObject> _rewardModelHolder;
     Ref<Label> _lblNextLevelReward;
     Ref<Label> _lblRewardAmountAndName;
-    Ref<ProgressBar> _xpbar;
-    Ref<Label> _lblLevel;
+    Ref<XpBarScript> _xpbar;
+    Ref<UiMeshRenderer> _levelMeshRenderer;
+    /// The badge with the next level's number.
+    ListOfGameObjectList _levelUpModel;
 };
 
 }  // namespace gorath

@@ -6,11 +6,7 @@
 #include <utility>
 
 #include "app/GameManager.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/SpriteWidget.h"
-#include "engine/widgets/Widget.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/flow/ActionQueue.h"
 #include "gamedata/GameData.h"
@@ -19,10 +15,12 @@
 #include "screens/results/LevelUpCelebration.h"
 #include "screens/results/RewardedVideo.h"
 #include "screens/results/XpBarScript.h"
+#include "screens/shop/rewards/MysteryBoxItem.h"
 #include "service/DownloadResult.h"
 #include "service/LocalPlayerManager.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 
 namespace gorath {
 
@@ -42,11 +40,10 @@ int BadgeNumber(int level) {
     return level == std::numeric_limits<int>::max() ? level : level + 1;
 }
 
-/// The badge's words: a paragon level reads as every level after the last normal one.
-std::string BadgeText(int number) {
-    if (number != std::numeric_limits<int>::max()) return std::to_string(number);
-    const auto& levels = Design().Levels;
-    return std::to_string(levels.empty() ? 1 : levels.back().level + 1) + "+";
+void StandStill(const std::vector<Ref<MysteryBoxItem>>& models) {
+    for (const Ref<MysteryBoxItem>& model : models) {
+        if (model) model->SetMode(MysteryBoxItem::Mode::LevelUp, {});
+    }
 }
 
 }  // namespace
@@ -115,56 +112,54 @@ void GameOverScreen::AfterCount(const PlayerLevels& levels) {
         [this] { AddClick(ClickHandler::Continue, [this] { ContinueClick(); }); });
 }
 
-// The reward models are made for the celebration: they show their number or amount only once they
-// have burst open. Standing still beside the bar they would show neither the level nor what the
-// next one brings, so the badge and the next level's rewards are drawn flat here, and the flash at
-// a level change is a light over the badge instead of a tint of the models.
+// Both lists load their models at once, and the mesh widget draws whatever hangs below it at each
+// frame, so nothing waits for the two to be placed before it is drawn.
+//
+// The next rewards stand at the middle of their slots. The slots of our layout are in model units,
+// not pixels, so shifting gold and tokens and the upgrades to one side by a fixed distance would
+// throw them far out of the frame.
 void GameOverScreen::UpdateLevel(const PlayerLevels& levels) {
     const GameData& design = Design();
     if (!design.HasReachedMaxNormalLevels(levels) ||
         Profile().Model->TipsSeen.contains(paragonTip)) {
-        _levelUpModel->text = BadgeText(BadgeNumber(design.GetCurrentLevel(levels).level));
-        PlaceRewards(_levelUpRewards, placedLevelRewards,
-                     design.GetUpperBoundLevel(levels).rewards);
+        _levelUpModel.PopulateRewards(RewardItems{std::make_shared<LevelUpRewardItem>(
+                                          BadgeNumber(design.GetCurrentLevel(levels).level))},
+                                      StandStill);
+        _levelUpRewards.PopulateRewards(design.GetUpperBoundLevel(levels).rewards, StandStill);
     } else {
-        _levelUpModel->text =
-            BadgeText(BadgeNumber(design.Levels.empty() ? 0 : design.Levels.back().level));
-        PlaceRewards(_levelUpRewards, placedLevelRewards, {});
+        _levelUpModel.PopulateRewards(RewardItems{std::make_shared<LevelUpRewardItem>(BadgeNumber(
+                                          design.Levels.empty() ? 0 : design.Levels.back().level))},
+                                      StandStill);
+        _levelUpRewards.PopulateRewards({}, StandStill);
     }
-}
-
-void GameOverScreen::PlaceRewards(ListOfGameObjectList& holders,
-                                  std::vector<Ref<GameObject>>& placed,
-                                  const RewardItems& rewards) {
-    for (const Ref<GameObject>& old : placed) {
-        if (old) Destroy(old);
-    }
-    placed.clear();
-    for (const auto& reward : rewards) {
-        const Ref<GameObject> copy =
-            Instantiate(_rewardModel.get(), _rewardModel->transform()->parent());
-        copy->GetComponentInChildren<SpriteWidget>()->SetSpriteName(reward->SpriteName());
-        copy->GetComponentInChildren<Label>()->text = reward->GetAmountAsString();
-        placed.push_back(copy);
-    }
-    holders.Populate(placed);
 }
 
 void GameOverScreen::Flash(float duration, Action<Action<>> OnFadeIn, Action<> onFadeOut) {
+    static const ShaderProperty flashColor("_FlashColor");
     const Ref<GameOverScreen> self = this;
-    const Action<> release = [self, duration, onFadeOut] {
+    const auto tint = [self](float white) {
+        if (self && self->rewardMeshrenderer)
+            self->rewardMeshrenderer->SetColor(
+                flashColor, Color::Lerp(Color::black, Color::white, white), true);
+    };
+    const Action<> release = [self, duration, onFadeOut, tint] {
         if (!self) return;
         ExtensionMethods::Delay(
-            self, duration, [onFadeOut] { SafeInvoke(onFadeOut); },
-            [self](float t) { self->_levelFlash->SetAlpha(1 - t); });
+            self, duration,
+            [onFadeOut, tint] {
+                tint(0);
+                SafeInvoke(onFadeOut);
+            },
+            [tint](float t) { tint(1 - t); });
     };
     ExtensionMethods::Delay(
         this, duration,
-        [OnFadeIn, release] {
+        [OnFadeIn, release, tint] {
+            tint(1);
             if (OnFadeIn) return OnFadeIn(release);
             release();
         },
-        [this](float t) { _levelFlash->SetAlpha(t); });
+        tint);
 }
 
 void GameOverScreen::OfferDailyChallenge(Action<> done) {

@@ -29,6 +29,7 @@
 #include "screens/results/XpBarScript.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/splashes/FancySpinningBackground.h"
 #include "ui/framework/splashes/UiSplash.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
@@ -85,9 +86,8 @@ void GameOverScreen::Describe(Fields<GameOverScreen>& fields) {
     fields.Add("_defeatShade", &GameOverScreen::_defeatShade);
     fields.Add("xpbar", &GameOverScreen::xpbar);
     fields.Add("_levelUpModel", &GameOverScreen::_levelUpModel);
-    fields.Add("_levelFlash", &GameOverScreen::_levelFlash);
     fields.Add("_levelUpRewards", &GameOverScreen::_levelUpRewards);
-    fields.Add("_rewardModel", &GameOverScreen::_rewardModel);
+    fields.Add("rewardMeshrenderer", &GameOverScreen::rewardMeshrenderer);
 }
 GORATH_REGISTER(GameOverScreen);
 

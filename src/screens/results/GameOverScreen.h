@@ -30,6 +30,7 @@ class SpriteWidget;
 class TouchArea;
 class TournamentContainerSmall;
 class Widget;
+class UiMeshRenderer;
 class XpBarScript;
 struct LocalPlayer;
 struct TournamenPlayer;
@@ -111,12 +112,11 @@ public:
     /// Dims the backdrop after a loss.
     Ref<GameObject> _defeatShade;
     Ref<XpBarScript> xpbar;
-    /// The level badge, its number, and the light that flashes over it.
-    Ref<Label> _levelUpModel;
-    Ref<Widget> _levelFlash;
+    /// The level badge, and the next level's rewards, as models standing still.
+    ListOfGameObjectList _levelUpModel;
     ListOfGameObjectList _levelUpRewards;
-    /// A hidden reward picture with its amount, copied for each of the next level's rewards.
-    Ref<GameObject> _rewardModel;
+    /// Draws them both; the flash at a level change is a tint of its models.
+    Ref<UiMeshRenderer> rewardMeshrenderer;
 
     std::vector<Ref<GameOverScreenStars>> activeBpIcons;
     std::vector<AudioClipData> bpClipDatas;
@@ -156,8 +156,6 @@ private:
     void ClaimDailyChallenge(bool withVideo, Action<> done);
     /// The sequence cannot go on after this reply: back to the main menu, without the loader.
     void Abandon();
-    void PlaceRewards(ListOfGameObjectList& holders, std::vector<Ref<GameObject>>& placed,
-                      const RewardItems& rewards);
 
     Rewards currentRewards;
     std::shared_ptr<Guid> _gameID = std::make_shared<Guid>();
@@ -181,7 +179,6 @@ private:
     std::shared_ptr<TournamenPlayer> _shownEntry;
     /// The levels after this match's experience, for the steps after the count.
     PlayerLevels levelsAfter;
-    std::vector<Ref<GameObject>> placedLevelRewards;
 };
 
 }  // namespace gorath

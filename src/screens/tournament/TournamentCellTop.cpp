@@ -38,6 +38,8 @@ std::string TournamentCellTop::TimeLeftText(TimeSpan span) {
 
 void TournamentCellTop::Init(ScrollView& scrollView) {
     LeaderBoardCellBase::Init(scrollView);
+    // The button hears presses and clicks only; a press's hold and every drag that starts on it
+    // rise to the list's drag-scroll view above the row, which so scrolls from the button too.
     _rewardButton->GetComponent<Button>()->onClick.Connect(this, [this] {
         if (_data) _data->CallOnButtonPressed();
     });

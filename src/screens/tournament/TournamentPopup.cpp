@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "foundation/SafeInvoke.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/text/Strings.h"
 #include "platform/country/CountryData.h"
@@ -82,10 +83,13 @@ void TournamentPopup::Init() {
     _tournamentContainer->OnRewardButtonPressed.Connect(this, [this] { RewardsButtonClicked(); });
 }
 
-void TournamentPopup::Show(PopupAction hideAction) {
-    FrontScreenPopup::Show(std::move(hideAction), false, ModalState::ModalBlock);
-    _tabGroup->SetButtonAtIndexActive(0);
-    _tournamentRewards->gameObject()->SetActive(false);
+void TournamentPopup::Show(Action<> callback) {
+    FrontScreenPopup::Show([self = Ref(this), callback = std::move(callback)] {
+        if (!self) return;
+        self->_tabGroup->SetButtonAtIndexActive(0);
+        self->_tournamentRewards->gameObject()->SetActive(false);
+        SafeInvoke(callback);
+    });
 }
 
 void TournamentPopup::TabButtonClicked(Button* /*sender*/) {

@@ -23,8 +23,8 @@ public:
     ~TournamentPopup() override;
 
     void Init() override;
-    using UIModule::Show;
-    void Show(PopupAction hideAction);
+    /// Once the popup is up: the weekly tab, the prizes put away, then `callback`.
+    void Show(Action<> callback) override;
     void TabButtonClicked(Button* sender);
     void RewardsButtonClicked();
 

@@ -7,7 +7,8 @@
 namespace gorath {
 
 void OtherPopUpManager::CreateTournamentPopup(PopupAction hideAction) {
-    Get<TournamentPopup>()->Show(ActionWrapper(std::move(hideAction)));
+    Get<TournamentPopup>()->PopupWithCloseButton::Show(ActionWrapper(std::move(hideAction)), false,
+                                                       Popup::ModalState::ModalBlock);
 }
 
 void OtherPopUpManager::CreateTournamentStartPopup(const std::string& title,

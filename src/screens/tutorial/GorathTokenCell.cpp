@@ -4,8 +4,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/WidgetTools.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "foundation/ExtensionMethods.h"
 #include "gamedata/InterfaceStaticData.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 
 namespace gorath {
 namespace {
@@ -27,7 +30,8 @@ Ref<T> PartOf(const GameObject& root, std::string_view path) {
 }  // namespace
 
 GorathTokenCell GorathTokenCell::Create(const GameObject& cellTemplate, GameObject& parent,
-                                        int gorathID, int hearts) {
+                                        int gorathID, int hearts,
+                                        const std::vector<Ref<GameObject>>& tokenModels) {
     GorathTokenCell cell;
     cell.gorathID = gorathID;
     cell.root = Instantiate(&cellTemplate, parent.transform().get());
@@ -35,7 +39,21 @@ GorathTokenCell GorathTokenCell::Create(const GameObject& cellTemplate, GameObje
     cell.root->SetName("Rival" + std::to_string(gorathID));
     cell.glowSprite = Part(*cell.root, "Glow");
     cell.token = PartOf<Widget>(*cell.root, "Token");
+    cell.uiMeshRenderer = PartOf<UiMeshRenderer>(*cell.root, "Token");
+    cell.modelHolder = Part(*cell.root, "Token/Holder");
+    cell.gorathTokenModels = tokenModels;
+    const auto index = static_cast<std::size_t>(gorathID);
+    if (cell.modelHolder && gorathID >= 0 && index < tokenModels.size() && tokenModels[index]) {
+        const Ref<GameObject> model = AddChild(*cell.modelHolder, tokenModels[index].get());
+        model->SetActive(true);
+        ExtensionMethods::SetLayerRecursively(model.get(), cell.modelHolder->layer());
+        // The mesh widget draws whatever hangs below it at each frame; there is nothing to collect.
+        // The model takes materials of its own at once, undrained, so that it is drawn alike
+        // before and after its first dimming.
+        cell.SetIntensity(0);
+    }
     cell.crossUIWidget = Part(*cell.root, "Cross");
+    cell.crossTweenScale = PartOf<ScaleTween>(*cell.root, "Cross");
     cell.leftCrosSprite = PartOf<SpriteWidget>(*cell.root, "Cross/Left");
     cell.rightCrossSprite = PartOf<SpriteWidget>(*cell.root, "Cross/Right");
     if (const Ref<Label> name = PartOf<Label>(*cell.root, "Name")) {
@@ -58,6 +76,7 @@ GorathTokenCell GorathTokenCell::Create(const GameObject& cellTemplate, GameObje
         heart.leftCrosSprite = PartOf<SpriteWidget>(*heart.root, "Cross/Left");
         heart.rightCrossSprite = PartOf<SpriteWidget>(*heart.root, "Cross/Right");
         heart.crossTweenScale = PartOf<ScaleTween>(*heart.root, "Cross");
+        heart.heartTweenScale = PartOf<ScaleTween>(*heart.root, "Icon");
         cell.tokenHearts.push_back(heart);
     }
     return cell;
@@ -91,6 +110,12 @@ void GorathTokenCell::SetCross(float strokes) const {
 void GorathTokenCell::SetEnabled(bool enabled) const {
     glowSprite->SetActive(enabled);
     token->color = enabled ? Color::white : disabledTint;
+    SetIntensity(enabled ? 0 : 1);
+}
+
+void GorathTokenCell::SetIntensity(float intensity) const {
+    static const ShaderProperty drain("_Intensity");
+    if (uiMeshRenderer) uiMeshRenderer->SetFloat(drain, intensity, true);
 }
 
 }  // namespace gorath

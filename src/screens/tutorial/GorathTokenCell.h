@@ -11,13 +11,15 @@ namespace gorath {
 
 class ScaleTween;
 class SpriteWidget;
+class UiMeshRenderer;
 class Widget;
 
 /// A rival's token with its cross and hearts, as the tutorial screens draw it. The parts are found
 /// by name in a copy of the cell template: Glow, Token, Cross/Left, Cross/Right and Hearts, whose
 /// first child is the template of a heart (Slot, Icon, Cross, and the optional Cross/Left and
-/// Cross/Right strokes with a scale tween on Cross). The token is the template's own picture, the
-/// same for every rival, and its tint dims it; there is no model per hero to draw or shade.
+/// Cross/Right strokes with a scale tween on Cross). A Token that is a mesh widget with a Holder
+/// below it draws the rival's own token model, whose shader intensity drains it when dimmed;
+/// otherwise the token is the template's own picture, and its tint alone dims it.
 struct GorathTokenCell {
     /// The look of a crossed heart and of a dimmed token, unless a screen gives its own.
     static constexpr Color disabledTint{122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1};
@@ -31,11 +33,14 @@ struct GorathTokenCell {
         Ref<SpriteWidget> leftCrosSprite;
         Ref<SpriteWidget> rightCrossSprite;
         Ref<ScaleTween> crossTweenScale;
+        /// Grows the icon in, when the template gives the icon a scale tween.
+        Ref<ScaleTween> heartTweenScale;
     };
 
-    /// Copies the cell template under `parent` with one heart per match against the rival.
+    /// Copies the cell template under `parent` with one heart per match against the rival, and the
+    /// rival's token model from `tokenModels`, by hero id, when there is one.
     static GorathTokenCell Create(const GameObject& cellTemplate, GameObject& parent, int gorathID,
-                                  int hearts);
+                                  int hearts, const std::vector<Ref<GameObject>>& tokenModels = {});
 
     void SetHeart(int index, TutorialTokens::Heart state) const;
     void SetHearts(const std::vector<TutorialTokens::Heart>& states) const;
@@ -43,6 +48,8 @@ struct GorathTokenCell {
     void SetCross(float strokes) const;
     /// Dimmed, or lit with its glow.
     void SetEnabled(bool enabled) const;
+    /// How much of the token model's colour is drained, 0 to 1; nothing for a picture.
+    void SetIntensity(float intensity) const;
 
     int gorathID = 0;
     /// The tint of a crossed heart's icon.
@@ -50,8 +57,14 @@ struct GorathTokenCell {
     Ref<GameObject> root;
     Ref<GameObject> glowSprite;
     Ref<Widget> token;
-    /// The cross over the whole token.
+    /// The token as a model: the widget that draws it, and where it hangs.
+    Ref<UiMeshRenderer> uiMeshRenderer;
+    Ref<GameObject> modelHolder;
+    /// The token models by hero id, as the cell was made with them.
+    std::vector<Ref<GameObject>> gorathTokenModels;
+    /// The cross over the whole token, and the tween that scales it down onto the token.
     Ref<GameObject> crossUIWidget;
+    Ref<ScaleTween> crossTweenScale;
     Ref<SpriteWidget> leftCrosSprite;
     Ref<SpriteWidget> rightCrossSprite;
     std::vector<HeartGorathTokenCell> tokenHearts;

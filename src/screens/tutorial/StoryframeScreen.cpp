@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerListener.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/flow/Delay.h"
@@ -57,6 +58,7 @@ void StoryframeScreen::Describe(Fields<StoryframeScreen>& fields) {
     fields.Add("_meshRenderer", &StoryframeScreen::_meshRenderer);
     fields.Add("_cellsHolder", &StoryframeScreen::_cellsHolder);
     fields.Add("_cellTemplate", &StoryframeScreen::_cellTemplate);
+    fields.Add("gorathTokenModels", &StoryframeScreen::gorathTokenModels);
     fields.Add("_tournamentCellDisabled", &StoryframeScreen::_tournamentCellDisabled);
     fields.Add("_tournamentCellEnabled", &StoryframeScreen::_tournamentCellEnabled);
     fields.Add("_tournamentCellTitleDisabled", &StoryframeScreen::_tournamentCellTitleDisabled);
@@ -210,7 +212,7 @@ void StoryframeScreen::BuildCells() {
     for (std::size_t i = 0; i < rivals.size(); ++i) {
         GorathTokenCell cell =
             GorathTokenCell::Create(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
-                                    static_cast<int>(rivals[i].matches.size()));
+                                    static_cast<int>(rivals[i].matches.size()), gorathTokenModels);
         cell.crossedTint = StyleTint("Disabled", GorathTokenCell::disabledTint);
         cell.root->transform()->SetLocalPosition(
             {first + static_cast<float>(i) * cellSpacing, 0, 0});
@@ -234,58 +236,83 @@ void StoryframeScreen::DisableGorathCell(const GorathTokenCell& cell) {
 }
 
 void StoryframeScreen::EnableGorathCell(const GorathTokenCell& cell) {
-    cell.SetEnabled(true);
+    cell.glowSprite->SetActive(true);
     cell.token->color = StyleTint("White", Color::white);
     cell.SetCross(0);
-    // The token is a sprite, which has no shader intensity to lower: its glow comes up instead.
-    cell.glowSprite->GetComponent<Widget>()->SetAlpha(0);
+    // The token's colour comes back as its drain goes.
+    cell.SetIntensity(1);
+    // By the token's own widget, which goes with its cell when the frame is built again.
+    const Ref<UiMeshRenderer> token = cell.uiMeshRenderer;
+    const auto drain = [token](float intensity) {
+        if (token) token->SetFloat(ShaderProperty("_Intensity"), intensity, true);
+    };
     ExtensionMethods::Delay(
-        this, DELAY_TO_ENABLE_CELL, [] {},
-        [glow = cell.glowSprite](float progress) {
-            if (glow) glow->GetComponent<Widget>()->SetAlpha(progress);
-        });
+        this, DELAY_TO_ENABLE_CELL, [drain] { drain(0); },
+        [drain](float progress) { drain(1 - progress); });
 }
+
+namespace {
+
+/// Plays a tween forward from its start, and calls `finished` once when it ends.
+void PlayOnce(const Ref<ScaleTween>& tween, Action<> finished) {
+    auto connection = std::make_shared<Connection>();
+    *connection = tween->onFinished.Connect([tween, connection, finished] {
+        if (tween) tween->onFinished.Disconnect(*connection);
+        SafeInvoke(finished);
+    });
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+/// The tween on `object`, made when the template gives none, and still until it is played.
+Ref<ScaleTween> TweenOf(const Ref<ScaleTween>& given, GameObject& object) {
+    if (given) return given;
+    const Ref<ScaleTween> made = EnsureComponent<ScaleTween>(object);
+    made->SetEnabled(false);
+    return made;
+}
+
+}  // namespace
 
 void StoryframeScreen::AnimateGorathCross(const GorathTokenCell& cell, Action<> callback,
                                           bool lastGorathCross) {
-    const MainMenuAudio& audio = GorathAudioManager::GetMainMenuAudio();
-    for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i)
-        cell.SetHeart(i, Heart::Crossed);
+    // The coming rival stays a silhouette until the beaten one is crossed out.
+    if (!lastGorathCross) _meshRenderer->color = Color::black;
+    const Ref<ScaleTween> tween = TweenOf(cell.crossTweenScale, *cell.crossUIWidget);
+    tween->duration = SCALE_DURATION;
+    tween->from = TWEEN_SCALE_FROM;
+    tween->to = TWEEN_SCALE_TO;
+    tween->ignoreTimeScale = false;
     cell.SetCross(0);
     cell.crossUIWidget->SetActive(true);
     cell.crossUIWidget->transform()->SetLocalScale(TWEEN_SCALE_FROM);
-    // The coming rival stays a silhouette until the beaten one is crossed out.
-    if (!lastGorathCross) _meshRenderer->color = Color::black;
-    audio.StoryframeGorathTokenCrossed.Play();
+    for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i)
+        cell.SetHeart(i, Heart::Crossed);
+    GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenCrossed.Play();
+
     const GorathTokenCell* target = &cell;
-    const auto scale = [this, target, callback, lastGorathCross] {
+    const auto crossed = [this, target, callback, lastGorathCross] {
+        GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenDisabled.Play();
+        target->SetEnabled(false);
+        if (lastGorathCross) return SafeInvoke(callback);
         ExtensionMethods::Delay(
-            this, SCALE_DURATION,
-            [this, target, callback, lastGorathCross] {
-                target->crossUIWidget->transform()->SetLocalScale(TWEEN_SCALE_TO);
-                GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenDisabled.Play();
-                target->SetEnabled(false);
-                if (lastGorathCross) return SafeInvoke(callback);
-                ExtensionMethods::Delay(
-                    this, COLOR_GORATH_FROM_BLACK_DURATION,
-                    [this, callback] {
-                        _meshRenderer->color = Color::white;
-                        SafeInvoke(callback);
-                    },
-                    [this](float progress) {
-                        _meshRenderer->color = Color::Lerp(Color::black, Color::white, progress);
-                    });
+            this, COLOR_GORATH_FROM_BLACK_DURATION,
+            [this, callback] {
+                _meshRenderer->color = Color::white;
+                SafeInvoke(callback);
             },
-            [target](float progress) {
-                target->crossUIWidget->transform()->SetLocalScale(
-                    Vector3::Lerp(TWEEN_SCALE_FROM, TWEEN_SCALE_TO, progress));
+            [this](float progress) {
+                _meshRenderer->color = Color::Lerp(Color::black, Color::white, progress);
             });
+    };
+    const auto scale = [this, tween, crossed] {
+        ExtensionMethods::Delay(this, DELAY_BETWEEN_CROSS_AND_SCALE,
+                                [tween, crossed] { PlayOnce(tween, crossed); });
     };
     ExtensionMethods::Delay(
         this, CROSS_DURATION_LEFT,
         [this, target, scale] {
-            ExtensionMethods::Delay(this, CROSS_DURATION_RIGHT + DELAY_BETWEEN_CROSS_AND_SCALE,
-                                    scale,
+            ExtensionMethods::Delay(this, CROSS_DURATION_RIGHT, scale,
                                     [target](float progress) { target->SetCross(1 + progress); });
         },
         [target](float progress) { target->SetCross(progress); });
@@ -303,21 +330,22 @@ void StoryframeScreen::AnimateInGorathTokenHearts(const GorathTokenCell& cell, i
     if (heart >= static_cast<int>(cell.tokenHearts.size())) return SafeInvoke(callback);
     const float wait = heart == 0 ? START_DELAY : 0;
     const GorathTokenCell* target = &cell;
-    ExtensionMethods::Delay(this, wait, [this, target, heart, callback] {
+    const auto grow = [this, target, heart, callback] {
         if (heart == 0) GorathAudioManager::GetMainMenuAudio().StoryframeGorathHeartsEnable.Play();
-        const Ref<SpriteWidget> icon =
-            target->tokenHearts[static_cast<std::size_t>(heart)].heartIcon;
-        ExtensionMethods::Delay(
-            this, HEART_TWEEN_SCALE_DURATION_IN,
-            [this, target, heart, callback, icon] {
-                icon->transform()->SetLocalScale(Vector3::one);
-                AnimateInGorathTokenHearts(*target, heart + 1, callback);
-            },
-            [icon](float progress) {
-                const float eased = progress * progress * (3 - 2 * progress);
-                icon->transform()->SetLocalScale({eased, eased, eased});
-            });
-    });
+        const GorathTokenCell::HeartGorathTokenCell& view =
+            target->tokenHearts[static_cast<std::size_t>(heart)];
+        const Ref<ScaleTween> tween = TweenOf(view.heartTweenScale, *view.heartIcon->gameObject());
+        tween->duration = HEART_TWEEN_SCALE_DURATION_IN;
+        tween->from = Vector3::zero;
+        tween->to = Vector3::one;
+        tween->curve = Curve::EaseInOut(0, 0, 1, 1);
+        tween->ignoreTimeScale = false;
+        PlayOnce(tween, [this, target, heart, callback] {
+            AnimateInGorathTokenHearts(*target, heart + 1, callback);
+        });
+    };
+    if (wait <= 0) return grow();
+    ExtensionMethods::Delay(this, wait, grow);
 }
 
 void StoryframeScreen::OpenLock() {

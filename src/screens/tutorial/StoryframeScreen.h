@@ -88,6 +88,8 @@ private:
     Ref<Label> _tournamentCellTitleEnabled;
     Ref<Label> _tournamentCellDescriptionEnabled;
     std::vector<GorathTokenCell> _gorathTokenCells;
+    /// The token model of each rival, by hero id.
+    std::vector<Ref<GameObject>> gorathTokenModels;
     /// "Disabled" tints crossed hearts, "White" a lit cell.
     std::shared_ptr<UILabelStylesData> labelStyleData;
     TutorialTokens::StoryFrame plan;

@@ -12,6 +12,9 @@ struct DailyChallenge {
     DailyChallengeRewardState state = DailyChallengeRewardState::Unavailable;
     /// Local time.
     DateTime EndTime = DateTime::Now();
+    /// The design data's reward items themselves, in a list of the model's own: a model outlives
+    /// the design data it was made with, which start-up reads anew whenever it runs again, so it
+    /// cannot hold their list.
     RewardItems rewards;
 };
 

@@ -31,8 +31,9 @@ struct LocalPlayer : AI {
     static constexpr auto UpgradeablesTypes = allUpgradeables;
     static constexpr auto ExperienceTypes = allExperienceTypes;
 
-    /// Takes over what only the client knows: pending rewards, seen tips and the losing streak.
-    LocalPlayer& operator+=(const LocalPlayer& other);
+    /// Takes into `player1` what only the client knows of `player2`: its pending rewards are added,
+    /// its seen tips joined and its losing streak taken. Returns `player1`; `player2` is unchanged.
+    friend LocalPlayer& operator+(LocalPlayer& player1, const LocalPlayer& player2);
 
     int BattlePoints = 0;
     int TutorialMatches = 0;

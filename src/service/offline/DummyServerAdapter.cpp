@@ -248,9 +248,9 @@ void DummyServerAdapter::GetAiInfo(AiCallback callback) {
     const auto opponent = std::make_shared<AI>();
     DelayCall([opponent](OfflineRules& rules) { *opponent = rules.DrawOpponent(); },
               [opponent, callback](const DownloadResult& result) {
-                  LogReply(dto::FakePlayerResponse{.Name = opponent->Name,
-                                                   .Country = opponent->Country,
-                                                   .Rating = opponent->MatchmakingRating});
+                  LogReply(dto::Player::FakePlayerResponse{.Name = opponent->Name,
+                                                           .Country = opponent->Country,
+                                                           .Rating = opponent->MatchmakingRating});
                   SafeInvoke(callback, result, *opponent);
               });
 }
@@ -272,7 +272,7 @@ void DummyServerAdapter::StartMatch(int AncientUnitId, PlayerCallback callback) 
 void DummyServerAdapter::LeaderBoardCall(OfflineLeaderBoard OfflineRules::* board,
                                          LeaderBoardCallback callback) {
     DelayCall({}, [this, board, callback](const DownloadResult& result) {
-        const dto::LeaderboardResponse response = (rules().*board).ToResponse();
+        const dto::Player::LeaderboardResponse response = (rules().*board).ToResponse();
         LogReply(response);
         SafeInvoke(callback, result,
                    Gamedata()->Convert(result == DownloadResult::Success ? &response : nullptr));
@@ -305,7 +305,7 @@ void DummyServerAdapter::ReplayTutorial(int matches, Action<> onDone) {
     // Calls take their turn, so only the last needs to be waited for.
     for (int i = 0; i < matches; ++i) {
         StartMatch(-1, {});
-        FinishMatch({}, {.GameState = dto::GameStateType::Win}, {}, {});
+        FinishMatch({}, {.GameState = dto::CoreGame::GameStateType::Win}, {}, {});
     }
     for (const std::string& tip : TipsSeenAfter(matches, rules())) AddSeenTip(tip, {});
     GetPlayerInfo([onDone](const DownloadResult&, const auto&) { onDone(); });

@@ -8,7 +8,7 @@ namespace gorath {
 
 class OfflineRules;
 class OfflineLeaderBoard;
-namespace dto {
+namespace dto::Common {
 enum class RewardType;
 }
 
@@ -46,8 +46,9 @@ public:
     void GetAiInfo(AiCallback callback) override;
     void StartMatch(int AncientUnitId, PlayerCallback callback) override;
     void ConsumableUsed(ConsumableConstants consumable, PlayerCallback callback) override;
-    void FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local,
-                     const dto::CoreGamePlayerReport& remote, PlayerCallback callback) override;
+    void FinishMatch(const Guid& MatchId, const dto::CoreGame::CoreGamePlayerReport& local,
+                     const dto::CoreGame::CoreGamePlayerReport& remote,
+                     PlayerCallback callback) override;
     void DoubleUpGameOver(const Guid& gameID, PlayerCallback callback) override;
 
     void PurchaseGorath(int gorathId, GameCurrencyConstants currencyType,
@@ -108,7 +109,8 @@ private:
                     std::string_view kind = {});
     void AnswerWithPlayer(const DownloadResult& result, const PlayerCallback& callback) const;
     void LeaderBoardCall(OfflineLeaderBoard OfflineRules::* board, LeaderBoardCallback callback);
-    void Grant(std::string_view logLine, dto::RewardType type, int amount, PlayerCallback callback);
+    void Grant(std::string_view logLine, dto::Common::RewardType type, int amount,
+               PlayerCallback callback);
     /// Wins that many tutorial matches for a new player, and marks their tips as seen.
     void ReplayTutorial(int matches, Action<> onDone);
 };

@@ -21,8 +21,8 @@ void DummyServerAdapter::ConsumableUsed(ConsumableConstants consumable, PlayerCa
 }
 
 void DummyServerAdapter::FinishMatch(const Guid& /*MatchId*/,
-                                     const dto::CoreGamePlayerReport& local,
-                                     const dto::CoreGamePlayerReport& remote,
+                                     const dto::CoreGame::CoreGamePlayerReport& local,
+                                     const dto::CoreGame::CoreGamePlayerReport& remote,
                                      PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) { rules.FinishMatch(local, remote); };
     PlayerCall("FinishMatch", rule, std::move(callback));
@@ -179,7 +179,7 @@ void DummyServerAdapter::AddCheatSkinTokens(int amount, PlayerCallback callback)
     PlayerCall("AddCheatSkinTokens", rule, std::move(callback));
 }
 
-void DummyServerAdapter::Grant(std::string_view logLine, dto::RewardType type, int amount,
+void DummyServerAdapter::Grant(std::string_view logLine, dto::Common::RewardType type, int amount,
                                PlayerCallback callback) {
     const auto rule = [=](OfflineRules& rules) {
         rules.AddRewards(rules.player.Rewards.CoreGame, {{.type = type, .amount = amount}});
@@ -188,20 +188,21 @@ void DummyServerAdapter::Grant(std::string_view logLine, dto::RewardType type, i
 }
 
 void DummyServerAdapter::AddCheatExperience(int amount, PlayerCallback callback) {
-    Grant("AddCheatExperience", dto::RewardType::Experience, amount, std::move(callback));
+    Grant("AddCheatExperience", dto::Common::RewardType::Experience, amount, std::move(callback));
 }
 
 void DummyServerAdapter::AddCheatBattlePoints(int amount, PlayerCallback callback) {
-    Grant("AddCheatBattlePoints", dto::RewardType::BattlePoint, amount, std::move(callback));
+    Grant("AddCheatBattlePoints", dto::Common::RewardType::BattlePoint, amount,
+          std::move(callback));
 }
 
 void DummyServerAdapter::AddCheatExperienceBooster(int amount, PlayerCallback callback) {
-    Grant("AddCheatExperienceBooster", dto::RewardType::ExperienceBooster, amount,
+    Grant("AddCheatExperienceBooster", dto::Common::RewardType::ExperienceBooster, amount,
           std::move(callback));
 }
 
 void DummyServerAdapter::AddCheatBattlePointBooster(int amount, PlayerCallback callback) {
-    Grant("AddCheatBattlePointBooster", dto::RewardType::BattlePointBooster, amount,
+    Grant("AddCheatBattlePointBooster", dto::Common::RewardType::BattlePointBooster, amount,
           std::move(callback));
 }
 

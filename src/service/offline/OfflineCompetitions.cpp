@@ -11,9 +11,9 @@
 namespace gorath {
 namespace {
 
-using ChallengeState = dto::DailyChallengeRewardStateType;
-using Participant = dto::TournamentParticipant;
-using ParticipantType = dto::TournamentParticipantType;
+using ChallengeState = dto::Common::DailyChallengeRewardStateType;
+using Participant = dto::Common::TournamentParticipant;
+using ParticipantType = dto::Common::TournamentParticipantType;
 
 constexpr int leaderBoardRivals = 200;
 constexpr int tournamentRivals = 14;
@@ -24,7 +24,7 @@ bool IsThePlayer(const Participant& participant) {
     return participant.TournamentParticipantType == ParticipantType::ActivePlayer;
 }
 
-Participant& OwnEntry(dto::Tournament& tournament) {
+Participant& OwnEntry(dto::Common::Tournament& tournament) {
     return *std::ranges::find_if(tournament.Participants, IsThePlayer);
 }
 
@@ -39,20 +39,20 @@ std::string OfflineRules::DrawName() {
     return "Player " + std::to_string(random.Range(0, 10000));
 }
 
-dto::LeaderboardPlayerResponse OfflineRules::DrawPlayer() {
-    const int startingRating = general().StartingRatingPoint;
-    dto::LeaderboardPlayerResponse rival{
-        .Name = DrawName(), .RatingPoints = random.Range(startingRating / 2, startingRating * 2)};
-
+OfflineRules::GeneratedLevels OfflineRules::DrawLevels() {
     // About half of them are past the last level.
     const auto& track = meta().LevelsContent.levelUps;
     const auto& paragons = meta().LevelsContent.paragons;
-    if (track.empty()) return rival;
+    if (track.empty()) return {};
     const int lastRow = static_cast<int>(track.size()) - 1;
     const int level = random.Range(0, 2 * lastRow);
-    rival.Experience = track[std::min(level, lastRow)].experienceNeeded;
-    rival.ParagonExperience = std::max(level - lastRow, 0) * paragons.experienceNeeded;
-    return rival;
+    return {.Experience = track[std::min(level, lastRow)].experienceNeeded,
+            .ParagonExperience = std::max(level - lastRow, 0) * paragons.experienceNeeded};
+}
+
+int OfflineRules::DrawRating() {
+    const int startingRating = general().StartingRatingPoint;
+    return random.Range(startingRating / 2, startingRating * 2);
 }
 
 void OfflineRules::RefreshLeaderBoards() {
@@ -64,10 +64,15 @@ void OfflineRules::GenerateLeaderBoard(OfflineLeaderBoard& leaderboard,
                                        const std::optional<std::string>& country) {
     if (!leaderboard.exists()) {
         std::vector<OfflineLeaderBoard::Entry> rivals(leaderBoardRivals);
+        // Each rival's draws come in this order: levels, name, country, rating.
         for (OfflineLeaderBoard::Entry& rival : rivals) {
-            rival = DrawPlayer();
+            const GeneratedLevels levels = DrawLevels();
+            rival.Name = DrawName();
             rival.Country =
                 country ? *country : Draw(CountryData::getListOfCountries()).countryCode;
+            rival.RatingPoints = DrawRating();
+            rival.Experience = levels.Experience;
+            rival.ParagonExperience = levels.ParagonExperience;
         }
         leaderboard = {player.Country, std::move(rivals)};
     }
@@ -91,15 +96,17 @@ void OfflineRules::GenerateTournament() {
 }
 
 void OfflineRules::CreateTournament() {
-    dto::Tournament tournament{.Finish = Now().AddHours(tournamentHours)};
+    dto::Common::Tournament tournament{.Finish = Now().AddHours(tournamentHours)};
+    // Each rival's draws come in this order: levels, battle points, name, rating.
     for (int i = 0; i < tournamentRivals; ++i) {
-        const dto::LeaderboardPlayerResponse rival = DrawPlayer();
-        tournament.Participants.push_back({.TournamentParticipantType = ParticipantType::Random,
-                                           .BattlePoints = random.Range(0, 10),
-                                           .Rating = rival.RatingPoints,
-                                           .Name = rival.Name,
-                                           .Experience = rival.Experience,
-                                           .ParagonExperience = rival.ParagonExperience});
+        Participant& rival = tournament.Participants.emplace_back();
+        const GeneratedLevels levels = DrawLevels();
+        rival.BattlePoints = random.Range(0, 10);
+        rival.TournamentParticipantType = ParticipantType::Random;
+        rival.Name = DrawName();
+        rival.Rating = DrawRating();
+        rival.Experience = levels.Experience;
+        rival.ParagonExperience = levels.ParagonExperience;
     }
     tournament.Participants.push_back({.TournamentParticipantType = ParticipantType::ActivePlayer,
                                        .Experience = player.Experience,
@@ -136,7 +143,7 @@ void OfflineRules::VailidateIfTournamentFinished() {
         auto prizes = GameData::ConvertRewardsToServerSettings(ranks[rank % ranks.size()].rewards);
         if (!prizes.empty())
             prizes.insert(prizes.begin(),
-                          {.type = dto::RewardType::TournamentRank, .amount = rank});
+                          {.type = dto::Common::RewardType::TournamentRank, .amount = rank});
         AddRewards(player.Rewards.Tournament, prizes);
     }
     player.BattlePoints = 0;

@@ -12,7 +12,7 @@ OfflineLeaderBoard::OfflineLeaderBoard(const std::string& playerCountry, std::ve
     entries.insert(entries.begin(), {.RatingPoints = 1000, .Country = playerCountry, .Rank = -1});
 }
 
-void OfflineLeaderBoard::Update(const dto::PlayerResponse& player) {
+void OfflineLeaderBoard::Update(const dto::Common::PlayerResponse& player) {
     Entry& own = entries.at(playerIndex);
     own.Name = player.Name;
     own.Experience = player.Experience;
@@ -29,7 +29,7 @@ void OfflineLeaderBoard::Update(const dto::PlayerResponse& player) {
     }
 }
 
-dto::LeaderboardResponse OfflineLeaderBoard::ToResponse() const {
+dto::Player::LeaderboardResponse OfflineLeaderBoard::ToResponse() const {
     if (!exists()) return {.Player = {.Rank = -1}};
     return {entries[playerIndex], {entries.begin(), entries.end() - 1}};
 }

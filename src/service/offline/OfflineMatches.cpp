@@ -8,8 +8,8 @@
 namespace gorath {
 namespace {
 
-using dto::GameStateType;
-using dto::RewardType;
+using dto::Common::RewardType;
+using dto::CoreGame::GameStateType;
 
 constexpr int opponentRatingSpread = 10;
 
@@ -21,8 +21,8 @@ int Bonus(int amount, float multiplier, int boostedMatchesLeft) {
     return boostedMatchesLeft > 0 ? Math::ToInt(static_cast<float>(amount) * (multiplier - 1)) : 0;
 }
 
-int GoldFor(const dto::CoreGamePlayerReport& local, const dto::CoreGamePlayerReport& remote,
-            const GeneralMetaData& rates) {
+int GoldFor(const dto::CoreGame::CoreGamePlayerReport& local,
+            const dto::CoreGame::CoreGamePlayerReport& remote, const GeneralMetaData& rates) {
     const auto healthLeft = static_cast<float>(local.RemainingHealthPoints);
     const auto damageDealt =
         static_cast<float>(remote.StartingHealthPoints - remote.RemainingHealthPoints);
@@ -58,8 +58,8 @@ void OfflineRules::UseConsumable(ConsumableConstants consumable) {
     ++chargesTaken[consumable];
 }
 
-void OfflineRules::FinishMatch(const dto::CoreGamePlayerReport& local,
-                               const dto::CoreGamePlayerReport& remote) {
+void OfflineRules::FinishMatch(const dto::CoreGame::CoreGamePlayerReport& local,
+                               const dto::CoreGame::CoreGamePlayerReport& remote) {
     player.AncientUnitSelected = -1;
     player.BlockedFromStartingNewGameUntil.reset();
     GenerateDailyChallenge();
@@ -98,19 +98,19 @@ void OfflineRules::RecordWin() {
     // The win that ends the tutorial already counts in full.
     if (isInTutorial()) ++player.TutorialStep;
     if (!isInTutorial()) ++winstreak;
-    if (player.DailyChallengeReward == dto::DailyChallengeRewardStateType::Unavailable) {
-        player.DailyChallengeReward = dto::DailyChallengeRewardStateType::Available;
+    if (player.DailyChallengeReward == dto::Common::DailyChallengeRewardStateType::Unavailable) {
+        player.DailyChallengeReward = dto::Common::DailyChallengeRewardStateType::Available;
     }
     AdvanceIslandMastery();
 }
 
 void OfflineRules::AdvanceIslandMastery() {
-    dto::Gorath& hero = player.Goraths.at(player.GorathSelected);
+    dto::Common::Gorath& hero = player.Goraths.at(player.GorathSelected);
     const GorathSkinData* design = FindSkin(player.GorathSelected, hero.SelectedSkin);
     const int needed = design ? design->islandMastery.MatchesToUnlockMastery : 0;
     if (needed <= 0) return;
 
-    dto::Skin& skin = hero.Skins.at(hero.SelectedSkin);
+    dto::Common::Skin& skin = hero.Skins.at(hero.SelectedSkin);
     // Held at the matches needed, so that the island's price stops at nothing.
     skin.Progress = std::min(skin.Progress + 1, needed);
     const float shareLeft = static_cast<float>(needed - skin.Progress) / static_cast<float>(needed);
@@ -118,7 +118,7 @@ void OfflineRules::AdvanceIslandMastery() {
     skin.TokensToUnlockMastery = Math::CeilToInt(shareLeft * static_cast<float>(fullPrice));
 }
 
-std::vector<dto::Reward> OfflineRules::MatchPay(GameStateType outcome, int gold) const {
+std::vector<dto::Common::Reward> OfflineRules::MatchPay(GameStateType outcome, int gold) const {
     const GeneralMetaData& rates = general();
     int experience = 0;
     int rating = 0;

@@ -26,7 +26,7 @@ void OfflineRules::PurchaseGorath(int gorathId, Currency currency) {
 void OfflineRules::PurchaseOutfit(int gorathId, int skinId, Currency currency) {
     GenerateDailyChallenge();
     const GorathSkinData& skin = Require(FindSkin(gorathId, skinId), "skin");
-    dto::Gorath& hero = player.Goraths.at(gorathId);
+    dto::Common::Gorath& hero = player.Goraths.at(gorathId);
     hero.Skins.Add(skinId,
                    {.TokensToUnlockMastery = skin.islandMastery.UnlockTotalPrice.at(currency)});
     hero.SelectedSkin = skinId;
@@ -36,7 +36,7 @@ void OfflineRules::PurchaseOutfit(int gorathId, int skinId, Currency currency) {
 
 void OfflineRules::PurchaseIsland(int gorathId, int skinId, Currency currency) {
     GenerateDailyChallenge();
-    dto::Skin& skin = player.Goraths.at(gorathId).Skins.at(skinId);
+    dto::Common::Skin& skin = player.Goraths.at(gorathId).Skins.at(skinId);
     skin.IslandMasteryUnlocked = true;
     skin.Progress =
         Require(FindSkin(gorathId, skinId), "skin").islandMastery.MatchesToUnlockMastery;
@@ -61,11 +61,11 @@ void OfflineRules::PurchaseAncientBox(const std::string& productId, Currency cur
     const auto offer = std::ranges::find(offers, productId, &MysteryBoxShopBundle::ID);
     if (offer != offers.end()) Balance(currency) -= (*offer)->Cost.at(currency);
     AddRewards(player.Rewards.Store,
-               {{.type = dto::RewardType::MysteryBox, .AncientBoxId = productId}});
+               {{.type = dto::Common::RewardType::MysteryBox, .AncientBoxId = productId}});
 }
 
 void OfflineRules::PurchaseAncientUpgrade(int ancientId) {
-    dto::AncientUnitData& unit = player.AncientUnits.at(ancientId);
+    dto::Common::AncientUnitData& unit = player.AncientUnits.at(ancientId);
     const auto& step =
         meta().ancientProperties.ancientProperties.at(ancientId).upgrades.at(unit.UpgradeLevel);
     if (step.Cost.contains(Currency::Gold)) Balance(Currency::Gold) -= step.Cost.at(Currency::Gold);
@@ -74,7 +74,7 @@ void OfflineRules::PurchaseAncientUpgrade(int ancientId) {
 }
 
 void OfflineRules::Upgrade(UpgradeablesConstants upgrade, Currency currency) {
-    const dto::UpgradeType type = GorathExtensions::Convert(upgrade);
+    const dto::Common::UpgradeType type = GorathExtensions::Convert(upgrade);
     int& tier = player.CurrentUpgradeLevels.at(type);
     if (tier >= player.MaximumUpgradeLevels.at(type)) return;
     Balance(currency) -= meta().UpgradeablesProperties.at(upgrade).prices.at(tier).at(currency);
@@ -108,7 +108,7 @@ void OfflineRules::SelectOutfits(const OrderedMap<int, int>& selections) {
     GenerateDailyChallenge();
     for (const auto& [gorathId, skinId] : selections) {
         if (!player.Goraths.contains(gorathId)) continue;
-        dto::Gorath& hero = player.Goraths.at(gorathId);
+        dto::Common::Gorath& hero = player.Goraths.at(gorathId);
         if (hero.Skins.contains(skinId)) hero.SelectedSkin = skinId;
     }
 }
@@ -117,12 +117,12 @@ void OfflineRules::SelectSkills(int gorathId, const std::vector<int>& selections
     auto& tree = player.Goraths.at(gorathId).SkillTree;
     tree.clear();
     for (int row = 0; row < std::ssize(selections); ++row)
-        tree[row] = dto::SkillType{selections[row] + 1};
+        tree[row] = dto::Common::SkillType{selections[row] + 1};
 }
 
 void OfflineRules::Deselect(int gorathId, const std::set<int>& units, const std::set<int>& spells) {
     GenerateDailyChallenge();
-    dto::Gorath& hero = player.Goraths.at(gorathId);
+    dto::Common::Gorath& hero = player.Goraths.at(gorathId);
     hero.DeselectedUnits.assign(units.begin(), units.end());
     hero.DeselectedSpells.assign(spells.begin(), spells.end());
 }

@@ -9,11 +9,11 @@
 namespace gorath {
 namespace {
 
-using dto::RewardType;
+using dto::Common::RewardType;
 
-dto::Reward& EntryOf(std::vector<dto::Reward>& rewards, RewardType type) {
-    const auto found = std::ranges::find(rewards, type, &dto::Reward::RewardType);
-    return found != rewards.end() ? *found : rewards.emplace_back(dto::Reward{type});
+dto::Common::Reward& EntryOf(std::vector<dto::Common::Reward>& rewards, RewardType type) {
+    const auto found = std::ranges::find(rewards, type, &dto::Common::Reward::RewardType);
+    return found != rewards.end() ? *found : rewards.emplace_back(dto::Common::Reward{type});
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ OfflineRules::LevelUp OfflineRules::GetLevelFromXp(int xp) const {
     return reached;
 }
 
-std::vector<dto::Reward> OfflineRules::AddExperience(int amount) {
+std::vector<dto::Common::Reward> OfflineRules::AddExperience(int amount) {
     const auto& track = meta().LevelsContent.levelUps;
     const auto& paragons = meta().LevelsContent.paragons;
     const int before = player.Experience;
@@ -53,7 +53,7 @@ std::vector<dto::Reward> OfflineRules::AddExperience(int amount) {
     player.ParagonExperience += overflow;
     AddRewards(player.Rewards.LevelUp, paragonRewards);
 
-    std::vector<dto::Reward> added;
+    std::vector<dto::Common::Reward> added;
     if (before < maximum) added.push_back({RewardType::Experience, maximum - before});
     added.push_back({RewardType::ParagonExperience, overflow});
     return added;
@@ -68,18 +68,18 @@ void OfflineRules::AddRewards(Containers& containers, const RewardItems& items) 
 // container still being filled, with the rewards recorded in it. Such a level-up therefore comes
 // before the container that it was credited from.
 void OfflineRules::AddRewards(Containers& containers, const std::vector<RewardData>& rewards) {
-    std::list<dto::RewardContainer> assembled;
+    std::list<dto::Common::RewardContainer> assembled;
     Assemble(assembled, "", rewards);
-    for (dto::RewardContainer& container : assembled) {
+    for (dto::Common::RewardContainer& container : assembled) {
         const bool isBox = !container.MysteryBoxId.empty();
         if (isBox || !container.Rewards.empty()) containers.push_back(std::move(container));
     }
 }
 
-void OfflineRules::Assemble(std::list<dto::RewardContainer>& containers, const std::string& boxId,
-                            const std::vector<RewardData>& rewards) {
-    std::vector<dto::Reward>& recorded =
-        containers.emplace_back(dto::RewardContainer{.MysteryBoxId = boxId}).Rewards;
+void OfflineRules::Assemble(std::list<dto::Common::RewardContainer>& containers,
+                            const std::string& boxId, const std::vector<RewardData>& rewards) {
+    std::vector<dto::Common::Reward>& recorded =
+        containers.emplace_back(dto::Common::RewardContainer{.MysteryBoxId = boxId}).Rewards;
     for (const RewardData& reward : rewards) {
         if (reward.type == RewardType::MysteryBox) {
             const auto& box = FindOrDrawBox(reward.AncientBoxId);
@@ -90,11 +90,11 @@ void OfflineRules::Assemble(std::list<dto::RewardContainer>& containers, const s
     }
 }
 
-std::vector<dto::Reward> OfflineRules::Credit(const RewardData& reward) {
+std::vector<dto::Common::Reward> OfflineRules::Credit(const RewardData& reward) {
     using enum RewardType;
     const int amount = reward.amount;
     auto& tiers = player.MaximumUpgradeLevels;
-    dto::Reward record{reward.type, amount};
+    dto::Common::Reward record{reward.type, amount};
     switch (reward.type) {
         case Experience: return AddExperience(amount);
         case Gold: Balance(Currency::Gold) += amount; break;
@@ -104,12 +104,14 @@ std::vector<dto::Reward> OfflineRules::Credit(const RewardData& reward) {
         case ExperienceBooster: player.GamesWithExperienceBooster += amount; break;
         case BattlePointBooster: player.GamesWithBattlePointBooster += amount; break;
         case SkillUnlock: player.SkillsUnlocked += amount; break;
-        case HitPointUpgradeUnlock: ++tiers[dto::UpgradeType::HitPoints]; break;
-        case ManaUpgradeUnlock: ++tiers[dto::UpgradeType::Mana]; break;
+        case HitPointUpgradeUnlock: ++tiers[dto::Common::UpgradeType::HitPoints]; break;
+        case ManaUpgradeUnlock: ++tiers[dto::Common::UpgradeType::Mana]; break;
         case GorathPowerCapacityUpgradeUnlock:
-            ++tiers[dto::UpgradeType::PowerChargeCapacity];
+            ++tiers[dto::Common::UpgradeType::PowerChargeCapacity];
             break;
-        case ManaChargeCapacityUpgradeUnlock: ++tiers[dto::UpgradeType::ManaChargeCapacity]; break;
+        case ManaChargeCapacityUpgradeUnlock:
+            ++tiers[dto::Common::UpgradeType::ManaChargeCapacity];
+            break;
         case TournamentRank: break;
         case BattlePoint:
             player.BattlePoints += amount;
@@ -148,18 +150,18 @@ std::vector<RewardData> OfflineRules::DrawContents(const AncientBoxes::AncientBo
     return contents;
 }
 
-void OfflineRules::AddRewardsCore(const std::vector<dto::Reward>& rewards) {
-    std::vector<dto::RewardContainer>& containers = player.Rewards.CoreGame;
+void OfflineRules::AddRewardsCore(const std::vector<dto::Common::Reward>& rewards) {
+    std::vector<dto::Common::RewardContainer>& containers = player.Rewards.CoreGame;
     // By position, as crediting may add to the lists.
     std::optional<std::size_t> current;
     const auto open = [&](std::string boxId) {
         current = containers.size();
         containers.push_back({.MysteryBoxId = std::move(boxId)});
     };
-    const auto into = [&]() -> std::vector<dto::Reward>& {
+    const auto into = [&]() -> std::vector<dto::Common::Reward>& {
         return containers.at(*current).Rewards;
     };
-    for (const dto::Reward& reward : rewards) {
+    for (const dto::Common::Reward& reward : rewards) {
         // A box starts a container of its own; anything else needs one to go into.
         if (reward.RewardType == RewardType::MysteryBox) {
             open(reward.MysteryBoxId);
@@ -171,10 +173,10 @@ void OfflineRules::AddRewardsCore(const std::vector<dto::Reward>& rewards) {
             case RewardType::Experience: {
                 // Either part may spill over into paragon experience. The two parts are merged by
                 // type within this reward only, so a second experience reward is a row of its own.
-                std::vector<dto::Reward> merged;
-                for (const auto part :
-                     {&dto::Reward::RewardAmount, &dto::Reward::BonusRewardAmount}) {
-                    for (const dto::Reward& added : AddExperience(reward.*part)) {
+                std::vector<dto::Common::Reward> merged;
+                for (const auto part : {&dto::Common::Reward::RewardAmount,
+                                        &dto::Common::Reward::BonusRewardAmount}) {
+                    for (const dto::Common::Reward& added : AddExperience(reward.*part)) {
                         EntryOf(merged, added.RewardType).*part = added.RewardAmount;
                     }
                 }

@@ -29,7 +29,7 @@ namespace gorath {
 class OfflineRules {
 public:
     using Currency = GameCurrencyConstants;
-    using Containers = std::vector<dto::RewardContainer>;
+    using Containers = std::vector<dto::Common::RewardContainer>;
 
     /// A row of the level track, and the experience total at which it is reached.
     struct LevelUp {
@@ -70,8 +70,8 @@ public:
     bool isMatchUnderWay() const;
     void StartMatch(int ancientUnitId);
     void UseConsumable(ConsumableConstants consumable);
-    void FinishMatch(const dto::CoreGamePlayerReport& local,
-                     const dto::CoreGamePlayerReport& remote);
+    void FinishMatch(const dto::CoreGame::CoreGamePlayerReport& local,
+                     const dto::CoreGame::CoreGamePlayerReport& remote);
     void DoubleUp();
 
     // Purchases
@@ -104,7 +104,7 @@ public:
     /// The service's time: the machine's, moved on by `clockAhead`.
     DateTime Now() const { return DateTime::Now() + clockAhead; }
 
-    dto::PlayerResponse player;
+    dto::Common::PlayerResponse player;
     /// How far the service's clock runs ahead of the machine's, so that a developer can see a
     /// tournament or a daily challenge end without waiting for it.
     TimeSpan clockAhead{};
@@ -116,10 +116,13 @@ public:
     OfflineLeaderBoard localLeaderBoard;
     /// Added to each reward of the daily challenge.
     int facebookBonus = 0;
+    /// Every draw of the service. Each made-up player takes its draws in a fixed order, so that a
+    /// seed gives the same rivals.
+    RandomGenerator random;
 
     /// Credits a match's rewards, which carry bonuses, into the pending rewards of matches. A box
     /// starts a container of its own.
-    void AddRewardsCore(const std::vector<dto::Reward>& rewards);
+    void AddRewardsCore(const std::vector<dto::Common::Reward>& rewards);
 
 private:
     const MetaGameData& meta() const { return staticGameData->metaGameSettings; }
@@ -142,20 +145,25 @@ private:
     /// The row of the level track that this much experience reaches.
     LevelUp GetLevelFromXp(int xp) const;
     /// Credits the level-ups on the way, and tells how much went onto each of the two tracks.
-    std::vector<dto::Reward> AddExperience(int amount);
-    void Assemble(std::list<dto::RewardContainer>& containers, const std::string& boxId,
+    std::vector<dto::Common::Reward> AddExperience(int amount);
+    void Assemble(std::list<dto::Common::RewardContainer>& containers, const std::string& boxId,
                   const std::vector<RewardData>& rewards);
-    std::vector<dto::Reward> Credit(const RewardData& reward);
+    std::vector<dto::Common::Reward> Credit(const RewardData& reward);
     const AncientBoxes::AncientBoxSettings& FindOrDrawBox(const std::string& boxId);
     std::vector<RewardData> DrawContents(const AncientBoxes::AncientBoxSettings& box);
 
     void RecordWin();
     void AdvanceIslandMastery();
-    std::vector<dto::Reward> MatchPay(dto::GameStateType outcome, int gold) const;
+    std::vector<dto::Common::Reward> MatchPay(dto::CoreGame::GameStateType outcome, int gold) const;
 
+    struct GeneratedLevels {
+        int Experience = 0;
+        int ParagonExperience = 0;
+    };
     std::string DrawName();
-    /// A made-up player, without a country or a rank.
-    dto::LeaderboardPlayerResponse DrawPlayer();
+    /// A made-up player's experience: a normal level, or the last one with paragon levels.
+    GeneratedLevels DrawLevels();
+    int DrawRating();
     void RefreshLeaderBoards();
     void GenerateLeaderBoard(OfflineLeaderBoard& leaderboard,
                              const std::optional<std::string>& country);
@@ -166,7 +174,6 @@ private:
     /// Pays out and removes a tournament that has ended.
     void VailidateIfTournamentFinished();
 
-    RandomGenerator random;
     std::vector<std::string> FacebookfriendIds;
     /// The player's own social-network id in the tournament; nothing signs in offline.
     std::string yourFbId;
@@ -175,7 +182,7 @@ private:
     int winstreak = 0;
     std::set<std::string> creditedStoreTransactions;
     /// The latest requests applied, by name, with what each granted.
-    std::deque<std::pair<std::string, dto::Rewards>> appliedRequests;
+    std::deque<std::pair<std::string, dto::Common::Rewards>> appliedRequests;
     /// Taken during the match under way, and so not to be taken again when it is reported.
     OrderedMap<ConsumableConstants, int> chargesTaken;
 };

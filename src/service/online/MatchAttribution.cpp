@@ -16,15 +16,16 @@ int Phase(int step) {
     return step <= 2 * stepsPerPhase ? 2 : 3;
 }
 
-int Score(dto::GameStateType outcome) {
-    if (outcome == dto::GameStateType::Win) return 1;
-    return outcome == dto::GameStateType::Lose ? 0 : -1;
+int Score(dto::CoreGame::GameStateType outcome) {
+    if (outcome == dto::CoreGame::GameStateType::Win) return 1;
+    return outcome == dto::CoreGame::GameStateType::Lose ? 0 : -1;
 }
 
 }  // namespace
 
-void AttributeMatchProgress(const dto::PlayerResponse& before, const dto::PlayerResponse& after,
-                            dto::GameStateType outcome, const GameData& gameData) {
+void AttributeMatchProgress(const dto::Common::PlayerResponse& before,
+                            const dto::Common::PlayerResponse& after,
+                            dto::CoreGame::GameStateType outcome, const GameData& gameData) {
     EventSdk& sdk = EventSdk::attribution();
     const int step = after.TutorialStep;
     if (step > before.TutorialStep) {

@@ -64,18 +64,18 @@ void ServerAdapter::PostNamed(const char* path, const Body& body, PlayerHandler 
         std::string(path) + " " + JsonSettings::Serialize(body, JsonStyle::Compact);
     std::string id = RequestIds::Take(request);
     const Headers::Pairs headers{{RequestIds::HEADER, id}};
-    const PlayerHandler noted = [request = std::move(request), id = std::move(id),
-                                 onReply = std::move(onReply)](const DownloadResult& result,
-                                                               const dto::PlayerResponse* record) {
-        RequestIds::Answered(request, id, result);
-        SafeInvoke(onReply, result, record);
-    };
+    const PlayerHandler noted =
+        [request = std::move(request), id = std::move(id), onReply = std::move(onReply)](
+            const DownloadResult& result, const dto::Common::PlayerResponse* record) {
+            RequestIds::Answered(request, id, result);
+            SafeInvoke(onReply, result, record);
+        };
     adapter->CreateAuthedPost(Url(path), body, noted, {}, headers);
 }
 
 ServerAdapter::PlayerHandler ServerAdapter::PlayerReply(PlayerCallback callback) {
     return [self = shared_from_this(), callback](const DownloadResult& result,
-                                                 const dto::PlayerResponse* record) {
+                                                 const dto::Common::PlayerResponse* record) {
         self->_player = record ? std::optional(*record) : std::nullopt;
         SafeInvoke(callback, result, self->Gamedata()->Convert(record));
     };
@@ -151,10 +151,10 @@ ServerAdapter::GetNotificationSubscriptionServer() {
 
 void ServerAdapter::GetAiInfo(AiCallback callback) {
     const auto onReply = [callback](const DownloadResult& result,
-                                    const dto::FakePlayerResponse* record) {
+                                    const dto::Player::FakePlayerResponse* record) {
         SafeInvoke(callback, result, GameData::ConvertAi(record));
     };
-    adapter->CreateAuthedGet<dto::FakePlayerResponse>(Url("api/player/ai"), onReply);
+    adapter->CreateAuthedGet<dto::Player::FakePlayerResponse>(Url("api/player/ai"), onReply);
 }
 
 void ServerAdapter::GetLeaderBoard(const char* path, const std::optional<std::string>& country,
@@ -162,11 +162,12 @@ void ServerAdapter::GetLeaderBoard(const char* path, const std::optional<std::st
     Headers::Pairs query;
     if (country) query.emplace_back("country", *country);
     const auto onReply = [self = shared_from_this(), callback](
-                             const DownloadResult& result, const dto::LeaderboardResponse* record) {
+                             const DownloadResult& result,
+                             const dto::Player::LeaderboardResponse* record) {
         SafeInvoke(callback, result, self->Gamedata()->Convert(record));
     };
-    adapter->CreateAuthedGet<dto::LeaderboardResponse>(Url(path), onReply, query,
-                                                       Flags::IgnoreStaticDataHash);
+    adapter->CreateAuthedGet<dto::Player::LeaderboardResponse>(Url(path), onReply, query,
+                                                               Flags::IgnoreStaticDataHash);
 }
 
 void ServerAdapter::GetGlobalLeaderBoard(LeaderBoardCallback callback) {
@@ -178,87 +179,93 @@ void ServerAdapter::GetCountryLeaderBoard(const std::string& country,
     GetLeaderBoard("api/leaderboard/local", country, std::move(callback));
 }
 
-void ServerAdapter::FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local,
-                                const dto::CoreGamePlayerReport& remote, PlayerCallback callback) {
+void ServerAdapter::FinishMatch(const Guid& MatchId,
+                                const dto::CoreGame::CoreGamePlayerReport& local,
+                                const dto::CoreGame::CoreGamePlayerReport& remote,
+                                PlayerCallback callback) {
     const PlayerHandler onReply = [self = shared_from_this(), outcome = local.GameState,
                                    answer = PlayerReply(std::move(callback))](
                                       const DownloadResult& result,
-                                      const dto::PlayerResponse* record) {
+                                      const dto::Common::PlayerResponse* record) {
         if (record && self->_player)
             AttributeMatchProgress(*self->_player, *record, outcome, *self->Gamedata());
         answer(result, record);
     };
-    PostNamed("api/game/finish", dto::FinishCoreGameRequest{MatchId, local, remote}, onReply);
+    PostNamed("api/game/finish", dto::CoreGame::FinishCoreGameRequest{MatchId, local, remote},
+              onReply);
 }
 
 void ServerAdapter::StartMatch(int AncientUnitId, PlayerCallback callback) {
-    dto::StartCoreGameRequest request;
+    dto::CoreGame::StartCoreGameRequest request;
     if (AncientUnitId >= 0) request.AncientUnit = AncientUnitId;
     Post("api/game/start", request, std::move(callback));
 }
 
 void ServerAdapter::ConsumableUsed(ConsumableConstants consumable, PlayerCallback callback) {
-    Post("api/game/useconsumable", dto::UseConsumableRequest{Convert(consumable)},
+    Post("api/game/useconsumable", dto::CoreGame::UseConsumableRequest{Convert(consumable)},
          std::move(callback));
 }
 
 void ServerAdapter::DoubleUpGameOver(const Guid& gameID, PlayerCallback callback) {
-    Post("api/game/doubleuprewards", dto::DoubleUpRewardsRequest{gameID}, std::move(callback));
+    Post("api/game/doubleuprewards", dto::CoreGame::DoubleUpRewardsRequest{gameID},
+         std::move(callback));
 }
 
 void ServerAdapter::PurchaseGorath(int gorathId, GameCurrencyConstants currencyType,
                                    PlayerCallback callback) {
-    Post("api/purchase/gorath", dto::GorathRequest{gorathId, Convert(currencyType)},
+    Post("api/purchase/gorath", dto::Purchase::GorathRequest{gorathId, Convert(currencyType)},
          std::move(callback));
 }
 
 void ServerAdapter::PurchaseOutfit(int gorathId, int skinId, GameCurrencyConstants currencyType,
                                    PlayerCallback callback) {
     Post("api/purchase/skin",
-         dto::GorathSkinRequest{gorathId, CombinedSkinId(gorathId, skinId), Convert(currencyType)},
+         dto::Purchase::GorathSkinRequest{gorathId, CombinedSkinId(gorathId, skinId),
+                                          Convert(currencyType)},
          std::move(callback));
 }
 
 void ServerAdapter::PurchaseIsland(int gorathId, int skinId, GameCurrencyConstants /*currencyType*/,
                                    PlayerCallback callback) {
     Post("api/gorath/UnlockIslandMastery",
-         dto::UnlockIslandMasteryRequest{gorathId, CombinedSkinId(gorathId, skinId)},
+         dto::Gorath::UnlockIslandMasteryRequest{gorathId, CombinedSkinId(gorathId, skinId)},
          std::move(callback));
 }
 
 void ServerAdapter::PurchaseBundle(int bundleId, GameCurrencyConstants currencyType,
                                    PlayerCallback callback) {
-    Post("api/purchase/bundle", dto::BuyBundleRequest{bundleId, Convert(currencyType)},
+    Post("api/purchase/bundle", dto::Purchase::BuyBundleRequest{bundleId, Convert(currencyType)},
          std::move(callback));
 }
 
 void ServerAdapter::PurchaseAncientBox(const std::string& product,
                                        GameCurrencyConstants currencyType,
                                        PlayerCallback callback) {
-    Post("api/purchase/mysterybox", dto::BuyMysteryBoxRequest{product, Convert(currencyType)},
-         std::move(callback));
+    Post("api/purchase/mysterybox",
+         dto::Purchase::BuyMysteryBoxRequest{product, Convert(currencyType)}, std::move(callback));
 }
 
 void ServerAdapter::PurchaseAncientUpgrade(int ancientId, PlayerCallback callback) {
-    Post("api/purchase/upgradeancientunit", dto::UpgradeAncientUnitRequest{ancientId},
+    Post("api/purchase/upgradeancientunit", dto::Purchase::UpgradeAncientUnitRequest{ancientId},
          std::move(callback));
 }
 
 void ServerAdapter::PurchaseManaCharges(int amount, GameCurrencyConstants currencyType,
                                         PlayerCallback callback) {
-    Post("api/purchase/manacharge", dto::ManaChargeRequest{amount, Convert(currencyType)},
+    Post("api/purchase/manacharge", dto::Purchase::ManaChargeRequest{amount, Convert(currencyType)},
          std::move(callback));
 }
 
 void ServerAdapter::PurchasePowerCharges(int amount, GameCurrencyConstants currencyType,
                                          PlayerCallback callback) {
-    Post("api/purchase/powercharge", dto::PowerChargeRequest{amount, Convert(currencyType)},
-         std::move(callback));
+    Post("api/purchase/powercharge",
+         dto::Purchase::PowerChargeRequest{amount, Convert(currencyType)}, std::move(callback));
 }
 
 void ServerAdapter::Upgrade(GameCurrencyConstants currencyType, UpgradeablesConstants upgrade,
                             PlayerCallback callback) {
-    Post("api/purchase/upgrade", dto::UpgradeRequest{Convert(upgrade), Convert(currencyType)},
+    Post("api/purchase/upgrade",
+         dto::Purchase::UpgradeRequest{Convert(upgrade), Convert(currencyType)},
          std::move(callback));
 }
 
@@ -267,26 +274,26 @@ void ServerAdapter::CreditStorePurchase(const Purchase& purchase, PlayerCallback
 }
 
 void ServerAdapter::WatchVideoBundle(int bundleId, PlayerCallback callback) {
-    Post("api/player/videoad", dto::VideoAdSeenRequest{bundleId}, std::move(callback));
+    Post("api/player/videoad", dto::Player::VideoAdSeenRequest{bundleId}, std::move(callback));
 }
 
 void ServerAdapter::ClaimOneTime(const std::string& code, PlayerCallback callback) {
-    Post("api/player/ClaimOneTimeClaimable", dto::OneTimeClaimableRequest{code},
+    Post("api/player/ClaimOneTimeClaimable", dto::Player::OneTimeClaimableRequest{code},
          std::move(callback));
 }
 
 void ServerAdapter::ClaimDailyChallengeReward(bool withVideo, PlayerCallback callback) {
-    Post("api/player/dailychallengereward", dto::ClaimDailyChallengeRewardRequest{withVideo},
-         std::move(callback));
+    Post("api/player/dailychallengereward",
+         dto::Player::ClaimDailyChallengeRewardRequest{withVideo}, std::move(callback));
 }
 
 void ServerAdapter::SelectGorath(int gorathId, PlayerCallback callback) {
-    Post("api/gorath/select", dto::GorathRequest{gorathId}, std::move(callback));
+    Post("api/gorath/select", dto::Purchase::GorathRequest{gorathId}, std::move(callback));
 }
 
 void ServerAdapter::SelectOutfits(const OrderedMap<int, int>& skinSelects,
                                   PlayerCallback callback) {
-    dto::UpdateSkinsRequest request;
+    dto::Gorath::UpdateSkinsRequest request;
     for (const auto& [gorathId, skinId] : skinSelects) {
         request.GorathsSelectedSkin[gorathId] = CombinedSkinId(gorathId, skinId);
     }
@@ -295,9 +302,9 @@ void ServerAdapter::SelectOutfits(const OrderedMap<int, int>& skinSelects,
 
 void ServerAdapter::SelectSkills(int gorathId, const std::vector<int>& skillSelections,
                                  PlayerCallback callback) {
-    dto::SkillsRequest request{gorathId};
+    dto::Player::SkillsRequest request{gorathId};
     for (int row = 0; row < std::ssize(skillSelections); ++row) {
-        request.SkillTree[row] = dto::SelectedSkill{skillSelections[row] + 1};
+        request.SkillTree[row] = dto::Player::SelectedSkill{skillSelections[row] + 1};
     }
     Post("api/player/skills", request, std::move(callback));
 }
@@ -305,23 +312,23 @@ void ServerAdapter::SelectSkills(int gorathId, const std::vector<int>& skillSele
 void ServerAdapter::DeSelectUnitsAndSpells(int gorathId, const std::set<int>& unitDeselections,
                                            const std::set<int>& spellDeselections,
                                            PlayerCallback callback) {
-    dto::DeselectUnitsAndSpellsRequest request{gorathId};
+    dto::Gorath::DeselectUnitsAndSpellsRequest request{gorathId};
     request.UnitsToDeselect.assign(unitDeselections.begin(), unitDeselections.end());
     request.SpellsToDeselect.assign(spellDeselections.begin(), spellDeselections.end());
     Post("api/gorath/deselectunitsandspells", request, std::move(callback));
 }
 
 void ServerAdapter::AddSeenTip(const std::string& tip, PlayerCallback callback) {
-    Post("api/player/tipshown", dto::TipShownRequest{tip}, std::move(callback));
+    Post("api/player/tipshown", dto::Player::TipShownRequest{tip}, std::move(callback));
 }
 
 void ServerAdapter::UpdateName(const std::string& name, PlayerCallback callback) {
-    Post("api/player/name", dto::UpdateNameRequest{name}, std::move(callback));
+    Post("api/player/name", dto::Player::UpdateNameRequest{name}, std::move(callback));
 }
 
 void ServerAdapter::UpdateFacebookFriends(const std::vector<std::string>& facebookFriendIds,
                                           PlayerCallback callback) {
-    Post("api/player/facebookfriends", dto::UpdateFacebookFriendsRequest{facebookFriendIds},
+    Post("api/player/facebookfriends", dto::Player::UpdateFacebookFriendsRequest{facebookFriendIds},
          std::move(callback));
 }
 
@@ -330,15 +337,15 @@ void ServerAdapter::SetTutorial(int /*step*/, PlayerCallback callback) {
 }
 
 void ServerAdapter::AddCheatGold(int amount, PlayerCallback callback) {
-    Post("api/admin/gold", dto::AddGoldRequest{amount}, std::move(callback));
+    Post("api/admin/gold", dto::Admin::AddGoldRequest{amount}, std::move(callback));
 }
 
 void ServerAdapter::AddCheatSkinTokens(int amount, PlayerCallback callback) {
-    Post("api/admin/skintoken", dto::AddSkinTokenRequest{amount}, std::move(callback));
+    Post("api/admin/skintoken", dto::Admin::AddSkinTokenRequest{amount}, std::move(callback));
 }
 
 void ServerAdapter::AddCheatExperience(int amount, PlayerCallback callback) {
-    Post("api/admin/experience", dto::AddExperienceRequest{amount}, std::move(callback));
+    Post("api/admin/experience", dto::Admin::AddExperienceRequest{amount}, std::move(callback));
 }
 
 void ServerAdapter::AddCheatBattlePoints(int /*amount*/, PlayerCallback callback) {

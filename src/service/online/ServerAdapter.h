@@ -29,8 +29,9 @@ public:
     void GetAiInfo(AiCallback callback) override;
     void StartMatch(int AncientUnitId, PlayerCallback callback) override;
     void ConsumableUsed(ConsumableConstants consumable, PlayerCallback callback) override;
-    void FinishMatch(const Guid& MatchId, const dto::CoreGamePlayerReport& local,
-                     const dto::CoreGamePlayerReport& remote, PlayerCallback callback) override;
+    void FinishMatch(const Guid& MatchId, const dto::CoreGame::CoreGamePlayerReport& local,
+                     const dto::CoreGame::CoreGamePlayerReport& remote,
+                     PlayerCallback callback) override;
     void DoubleUpGameOver(const Guid& gameID, PlayerCallback callback) override;
 
     void PurchaseGorath(int gorathId, GameCurrencyConstants currencyType,
@@ -80,7 +81,7 @@ public:
     void SetTutorial(int step, PlayerCallback callback) override;
 
 private:
-    using PlayerHandler = Action<const DownloadResult&, const dto::PlayerResponse*>;
+    using PlayerHandler = Action<const DownloadResult&, const dto::Common::PlayerResponse*>;
 
     template <class Body>
     void Post(const char* path, const Body& body, PlayerCallback callback);
@@ -94,7 +95,7 @@ private:
 
     std::shared_ptr<HttpAdapter> adapter;
     /// The last reply, against which a match's progress is measured. Empty after a failed one.
-    std::optional<dto::PlayerResponse> _player = dto::PlayerResponse{};
+    std::optional<dto::Common::PlayerResponse> _player = dto::Common::PlayerResponse{};
 };
 
 }  // namespace gorath

@@ -1,6 +1,6 @@
 #include "service/records/AdminRequests.h"
 
-namespace gorath::dto {
+namespace gorath::dto::Admin {
 
 void AddGoldRequest::Describe(Fields<AddGoldRequest>& fields) {
     fields.Add("Amount", &AddGoldRequest::Amount);
@@ -27,4 +27,4 @@ void GetPlayerByPlayerIdRequest::Describe(Fields<GetPlayerByPlayerIdRequest>& fi
     fields.Add("PlayerId", &GetPlayerByPlayerIdRequest::PlayerId);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Admin

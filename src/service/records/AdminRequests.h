@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gorath::dto {
+namespace gorath::dto::Admin {
 
 // Grants and lookups that only test servers accept.
 
@@ -45,4 +45,4 @@ struct GetPlayerByPlayerIdRequest {
     std::string PlayerId;
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Admin

@@ -1,6 +1,6 @@
 #include "service/records/CoreGameRequests.h"
 
-namespace gorath::dto {
+namespace gorath::dto::CoreGame {
 
 void StartCoreGameRequest::Describe(Fields<StartCoreGameRequest>& fields) {
     fields.Add("AncientUnit", &StartCoreGameRequest::AncientUnit);
@@ -31,4 +31,4 @@ void UseConsumableRequest::Describe(Fields<UseConsumableRequest>& fields) {
     fields.Add("ConsumableType", &UseConsumableRequest::ConsumableType);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::CoreGame

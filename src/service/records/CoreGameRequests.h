@@ -6,7 +6,9 @@
 
 #include <optional>
 
-namespace gorath::dto {
+namespace gorath::dto::CoreGame {
+
+using Common::ConsumableType;
 
 // The requests around a match.
 
@@ -47,7 +49,7 @@ struct DoubleUpRewardsRequest {
 struct UseConsumableRequest {
     static void Describe(Fields<UseConsumableRequest>& fields);
 
-    dto::ConsumableType ConsumableType{};
+    dto::Common::ConsumableType ConsumableType{};
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::CoreGame

@@ -1,6 +1,6 @@
 #include "service/records/FakePlayerResponse.h"
 
-namespace gorath::dto {
+namespace gorath::dto::Player {
 
 void FakePlayerResponse::Describe(Fields<FakePlayerResponse>& fields) {
     fields.Add("Name", &FakePlayerResponse::Name);
@@ -8,4 +8,4 @@ void FakePlayerResponse::Describe(Fields<FakePlayerResponse>& fields) {
     fields.Add("Rating", &FakePlayerResponse::Rating);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Player

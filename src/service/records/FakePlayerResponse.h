@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace gorath::dto {
+namespace gorath::dto::Player {
 
 /// The identity that a computer opponent wears.
 struct FakePlayerResponse {
@@ -15,4 +15,4 @@ struct FakePlayerResponse {
     int Rating = 0;
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Player

@@ -1,6 +1,6 @@
 #include "service/records/GorathRequests.h"
 
-namespace gorath::dto {
+namespace gorath::dto::Gorath {
 
 void DeselectUnitsAndSpellsRequest::Describe(Fields<DeselectUnitsAndSpellsRequest>& fields) {
     fields.Add("GorathType", &DeselectUnitsAndSpellsRequest::GorathType);
@@ -28,4 +28,4 @@ void SelectGorathSkinRequest::Describe(Fields<SelectGorathSkinRequest>& fields) 
     fields.Add("Currency", &SelectGorathSkinRequest::Currency);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Gorath

@@ -6,7 +6,9 @@
 
 #include <vector>
 
-namespace gorath::dto {
+namespace gorath::dto::Gorath {
+
+using Common::CurrencyType;
 
 // The requests that set up a hero. Skins go by combined skin id.
 
@@ -47,4 +49,4 @@ struct SelectGorathSkinRequest {
     CurrencyType Currency{};
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Gorath

@@ -1,6 +1,6 @@
 #include "service/records/LeaderboardResponse.h"
 
-namespace gorath::dto {
+namespace gorath::dto::Player {
 
 void LeaderboardPlayerResponse::Describe(Fields<LeaderboardPlayerResponse>& fields) {
     fields.Add("Name", &LeaderboardPlayerResponse::Name);
@@ -16,4 +16,4 @@ void LeaderboardResponse::Describe(Fields<LeaderboardResponse>& fields) {
     fields.Add("Leaderboard", &LeaderboardResponse::Leaderboard);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Player

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace gorath::dto {
+namespace gorath::dto::Player {
 
 struct LeaderboardPlayerResponse {
     static void Describe(Fields<LeaderboardPlayerResponse>& fields);
@@ -26,4 +26,4 @@ struct LeaderboardResponse {
     std::vector<LeaderboardPlayerResponse> Leaderboard;
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Player

@@ -1,6 +1,6 @@
 #include "service/records/PlayerRequests.h"
 
-namespace gorath::dto {
+namespace gorath::dto::Player {
 
 void ClaimDailyChallengeRewardRequest::Describe(Fields<ClaimDailyChallengeRewardRequest>& fields) {
     fields.Add("VideoWatched", &ClaimDailyChallengeRewardRequest::VideoWatched);
@@ -35,4 +35,4 @@ void ClaimRewardForVidoeAdRequest::Describe(Fields<ClaimRewardForVidoeAdRequest>
     fields.Add("Tip", &ClaimRewardForVidoeAdRequest::Tip);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Player

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace gorath::dto {
+namespace gorath::dto::Player {
 
 // The requests that change the profile or claim something for it.
 
@@ -60,4 +60,4 @@ struct ClaimRewardForVidoeAdRequest {
     std::string Tip;
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Player

@@ -1,6 +1,6 @@
 #include "service/records/PlayerResponse.h"
 
-namespace gorath::dto {
+namespace gorath::dto::Common {
 
 void Skin::Describe(Fields<Skin>& fields) {
     fields.Add("Progress", &Skin::Progress);
@@ -61,4 +61,4 @@ void PlayerResponse::Describe(Fields<PlayerResponse>& fields) {
     fields.Add("AncientUnits", &PlayerResponse::AncientUnits);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Common

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace gorath::dto {
+namespace gorath::dto::Common {
 
 /// An owned skin.
 struct Skin {
@@ -60,8 +60,8 @@ struct PlayerResponse {
     DailyChallengeRewardStateType DailyChallengeReward{};
     DateTime DailyChallengeEnd;
     /// Granted with this reply, and already counted in the other fields.
-    dto::Rewards Rewards;
-    std::optional<dto::Tournament> Tournament;
+    dto::Common::Rewards Rewards;
+    std::optional<dto::Common::Tournament> Tournament;
     int NumberOfGamesPlayed = 0;
     int Rating = 0;
     int SkillsUnlocked = 0;
@@ -87,4 +87,4 @@ struct PlayerResponse {
     OrderedMap<int, AncientUnitData> AncientUnits;
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Common

@@ -1,6 +1,6 @@
 #include "service/records/PurchaseRequests.h"
 
-namespace gorath::dto {
+namespace gorath::dto::Purchase {
 
 void BuyBundleRequest::Describe(Fields<BuyBundleRequest>& fields) {
     fields.Add("BundleId", &BuyBundleRequest::BundleId);
@@ -52,4 +52,4 @@ void ExperienceBoostRequest::Describe(Fields<ExperienceBoostRequest>& fields) {
     fields.Add("Currency", &ExperienceBoostRequest::Currency);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Purchase

@@ -5,7 +5,10 @@
 
 #include <string>
 
-namespace gorath::dto {
+namespace gorath::dto::Purchase {
+
+using Common::CurrencyType;
+using Common::UpgradeType;
 
 // The requests that spend game currency. Skins go by combined skin id.
 
@@ -20,7 +23,7 @@ struct BuyMysteryBoxRequest {
     static void Describe(Fields<BuyMysteryBoxRequest>& fields);
 
     std::string MysteryBoxId;
-    dto::CurrencyType CurrencyType{};
+    dto::Common::CurrencyType CurrencyType{};
 };
 
 struct ManaChargeRequest {
@@ -80,4 +83,4 @@ struct ExperienceBoostRequest {
     CurrencyType Currency{};
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Purchase

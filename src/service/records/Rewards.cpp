@@ -1,6 +1,6 @@
 #include "service/records/Rewards.h"
 
-namespace gorath::dto {
+namespace gorath::dto::Common {
 
 void Reward::Describe(Fields<Reward>& fields) {
     fields.Add("RewardType", &Reward::RewardType);
@@ -25,4 +25,4 @@ void Rewards::Describe(Fields<Rewards>& fields) {
     fields.Add("Store", &Rewards::Store);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Common

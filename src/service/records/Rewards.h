@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-namespace gorath::dto {
+namespace gorath::dto::Common {
 
 struct Reward {
     static void Describe(Fields<Reward>& fields);
 
-    dto::RewardType RewardType{};
+    dto::Common::RewardType RewardType{};
     int RewardAmount = 0;
     /// Granted on top, for experience and battle points.
     int BonusRewardAmount = 0;
@@ -42,4 +42,4 @@ struct Rewards {
     std::vector<RewardContainer> Store;
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Common

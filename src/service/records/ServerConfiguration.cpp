@@ -1,6 +1,6 @@
 #include "service/records/ServerConfiguration.h"
 
-namespace gorath::dto {
+namespace gorath::dto::Admin {
 
 void Bundle::Describe(Fields<Bundle>& fields) {
     fields.Add("Cost", &Bundle::Cost);
@@ -162,4 +162,4 @@ void UpdateGameSettingsRequest::Describe(Fields<UpdateGameSettingsRequest>& fiel
     fields.Add("ClientSettings", &UpdateGameSettingsRequest::ClientSettings);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Admin

@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
-namespace gorath::dto {
+namespace gorath::dto::Admin {
+
+using Common::ConsumableType;
+using Common::CurrencyType;
+using Common::Reward;
+using Common::RewardType;
+using Common::UpgradeType;
 
 // The service's own settings, as its administrators read and replace them. They are part of the
 // protocol, but the game never sends or receives them.
@@ -123,7 +129,7 @@ struct GorathData {
 struct MysteryBoxReward {
     static void Describe(Fields<MysteryBoxReward>& fields);
 
-    dto::RewardType RewardType{};
+    dto::Common::RewardType RewardType{};
     std::optional<int> AncientUnitId;
     std::string MysteryBoxId;
     int MinimumAmount = 0;
@@ -183,13 +189,13 @@ struct ServerConfiguration {
     TutorialSettings Tutorial;
     int MaximumBattlePointBonus = 0;
     ArtificialIntelligenceSettings ArtificialIntelligence;
-    OrderedMap<int, dto::VideoAdSettings> VideoAdSettings;
+    OrderedMap<int, dto::Admin::VideoAdSettings> VideoAdSettings;
     ParagonSettings Paragon;
     int StartingRatingPoints = 0;
     int MinimumNameLenght = 0;
     int MaximumNameLenght = 0;
     int RatingPointPenaltyPerDisconnection = 0;
-    OrderedMap<std::string, dto::MysteryBoxSettings> MysteryBoxSettings;
+    OrderedMap<std::string, dto::Admin::MysteryBoxSettings> MysteryBoxSettings;
 };
 
 struct AllSettingsResponse {
@@ -202,8 +208,8 @@ struct AllSettingsResponse {
 struct UpdateGameSettingsRequest {
     static void Describe(Fields<UpdateGameSettingsRequest>& fields);
 
-    dto::ServerConfiguration ServerConfiguration;
+    dto::Admin::ServerConfiguration ServerConfiguration;
     std::string ClientSettings;
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Admin

@@ -1,6 +1,6 @@
 #include "service/records/Tournament.h"
 
-namespace gorath::dto {
+namespace gorath::dto::Common {
 
 void TournamentParticipant::Describe(Fields<TournamentParticipant>& fields) {
     fields.Add("TournamentParticipantType", &TournamentParticipant::TournamentParticipantType);
@@ -20,4 +20,4 @@ void Tournament::Describe(Fields<Tournament>& fields) {
     fields.Add("Participants", &Tournament::Participants);
 }
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Common

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-namespace gorath::dto {
+namespace gorath::dto::Common {
 
 struct TournamentParticipant {
     static void Describe(Fields<TournamentParticipant>& fields);
 
-    dto::TournamentParticipantType TournamentParticipantType{};
+    dto::Common::TournamentParticipantType TournamentParticipantType{};
     int BattlePoints = 0;
     /// A position among the design data's tournament ranks.
     int Rank = 0;
@@ -33,4 +33,4 @@ struct Tournament {
     std::vector<TournamentParticipant> Participants;
 };
 
-}  // namespace gorath::dto
+}  // namespace gorath::dto::Common

@@ -4,6 +4,10 @@
 
 namespace gorath::dto {
 
+// The records of the game service live in namespaces by side: the player and what it holds in
+// `Common`, whose enumerations the requests share, and each kind of request in its own.
+namespace Common {
+
 // The game service's enumerations. They travel by name; their numbers, gaps included, fix the
 // conversions to the game's own.
 
@@ -57,10 +61,20 @@ GORATH_ENUM(TournamentParticipantType, ActivePlayer, Friend, Random);
 enum class SkillType { None, First, Second };
 GORATH_ENUM(SkillType, None, First, Second);
 
+}  // namespace Common
+
+namespace Player {
+
 enum class SelectedSkill { None, First, Second };
 GORATH_ENUM(SelectedSkill, None, First, Second);
 
+}  // namespace Player
+
+namespace CoreGame {
+
 enum class GameStateType { Win = 1, Lose, Surrender };
 GORATH_ENUM(GameStateType, Win, Lose, Surrender);
+
+}  // namespace CoreGame
 
 }  // namespace gorath::dto

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "base/codec/Base64.h"
 #include "base/codec/Guid.h"
 #include "base/codec/Gzip.h"
@@ -39,6 +41,36 @@ TEST(Gzip, RoundTripsAndRefusesDamageAndBombs) {
         ASSERT_THROW(Gzip::Decompress({packed.data(), size}), FormatError);
     packed[packed.size() - 5] ^= 1;
     EXPECT_THROW(Gzip::Decompress(packed), FormatError);
+}
+
+TEST(Gzip, AReaderUnpacksOnlyWhatIsAskedForAndJoinsStreams) {
+    const Bytes first(5'000, 'a');
+    const Bytes second(3'000, 'b');
+    Bytes packed = Gzip::Compress(first);
+    const Bytes more = Gzip::Compress(second);
+    packed.insert(packed.end(), more.begin(), more.end());
+
+    Gzip::Reader reader(packed);
+    std::array<std::uint8_t, 100> block;
+    EXPECT_EQ(reader.Read(block), block.size());
+    EXPECT_EQ(block[99], 'a');
+    Bytes rest(block.begin(), block.end());
+    while (const std::size_t count = reader.Read(block)) {
+        ASSERT_LE(count, block.size());
+        rest.insert(rest.end(), block.data(), block.data() + count);
+    }
+    Bytes whole = first;
+    whole.insert(whole.end(), second.begin(), second.end());
+    EXPECT_EQ(rest, whole);
+    EXPECT_EQ(reader.Read(block), 0u) << "stays at the end";
+
+    const auto readAll = [&](Bytes bytes, std::size_t limit = Gzip::DefaultLimit) {
+        Gzip::Reader damaged(std::move(bytes), limit);
+        while (damaged.Read(block) != 0) continue;
+    };
+    EXPECT_THROW(readAll(Bytes(packed.begin(), packed.end() - 5)), FormatError);
+    EXPECT_THROW(readAll({}), FormatError);
+    EXPECT_THROW(readAll(packed, 7'999), FormatError);
 }
 
 TEST(Hash, MatchesKnownDigests) {

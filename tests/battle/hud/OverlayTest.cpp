@@ -9,6 +9,7 @@
 #include "battle/hud/units/UIUnitController.h"
 #include "battle/hud/units/UIUnitHPManager.h"
 #include "battle/hud/units/UIUnitManager.h"
+#include "battle/hud/units/UIUnitNameText.h"
 #include "battle/hud/village/UIPizzaHPController.h"
 #include "battle/hud/village/UIPizzaHPSliceController.h"
 #include "battle/hud/village/UIPizzaHPSliceManager.h"
@@ -32,6 +33,7 @@
 #include "foundation/config/Globals.h"
 #include "foundation/pools/GameObjectPoolController.h"
 #include "gamedata/tuning/CoreGameSettingsData.h"
+#include "gamedata/units/UnitData.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/ScriptedTransport.h"
 #include "support/game/HudTest.h"
@@ -153,6 +155,17 @@ TEST_F(OverlayTest, ARemoteUnitsDotsAreMirroredUntilItChangesLanesAndFaintUnderg
         theirs.uiUnitController->UpdateHitPoints(theirs.health, theirs.health);
         for (const auto& dot : theirs.uiUnitController->unitHPManager->dotsList)
             EXPECT_FLOAT_EQ(dot->image->color.a, underground ? 0.4f : 1) << underground;
+    }
+}
+
+TEST_F(OverlayTest, ADevelopersUnitKeepsItsNameFromItsFirstFrame) {
+    UnitKind("Minotaur").devUnit = true;
+    StartWithHud();
+    for (int lane = 0; lane < 2; ++lane) {
+        const UnitController& unit = AddUnit(localID, "Minotaur", lane, 4);
+        StepSeconds(0.2);
+        ASSERT_TRUE(unit.uiNameText);
+        EXPECT_EQ(unit.uiNameText->GetComponentInChildren<Text>()->text, unit.data().referenceName);
     }
 }
 

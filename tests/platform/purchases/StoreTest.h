@@ -100,8 +100,8 @@ protected:
         return std::make_shared<ShopProducts::CurrencyPack>(product, ProductRequestResultInfo{});
     }
 
-    static int Gold() { return record().Wallet[dto::CurrencyType::Gold]; }
-    static int Tokens() { return record().Wallet[dto::CurrencyType::Token]; }
+    static int Gold() { return record().Wallet[dto::Common::CurrencyType::Gold]; }
+    static int Tokens() { return record().Wallet[dto::Common::CurrencyType::Token]; }
 
     static int PendingInApp(const LocalPlayer& player, GameCurrencyConstants currency) {
         return player.Rewards[RewardsListType::InApp].CurrencyRewardItems.at(currency);

@@ -238,7 +238,7 @@ TEST_F(UIAncientScreenControllerTest, EachFlowShowsItsUnitsOffersItsButtonsAndSt
         {"the last unlock, after the tutorial", done, {u1, u2}, {1, 1, 1}, {2}, 0, "", 0},
         {"nothing seen, nothing due", 0, {}, {0, 0, 0}, {}, -1, "", 1},
     };
-    const dto::PlayerResponse player = record();
+    const dto::Common::PlayerResponse player = record();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Each visit from a fresh menu and the player as the service first had them.

@@ -17,7 +17,7 @@ protected:
     /// Gives the player this much of an ancient unit, and gold, as the service has them.
     void Grant(int id, int level, int tokens, int wallet = 100'000) {
         record().AncientUnits[id] = {.AncientTokens = tokens, .UpgradeLevel = level};
-        record().Wallet[dto::CurrencyType::Gold] = wallet;
+        record().Wallet[dto::Common::CurrencyType::Gold] = wallet;
         ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
     }
 
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(DeckAncientsTest, AnAffordableUnlockIsShownByTheNoticeAndBoughtWithoutTheUpgradePopup) {
     Grant(27, 0, 10);
-    const int wallet = record().Wallet.at(dto::CurrencyType::Gold);
+    const int wallet = record().Wallet.at(dto::Common::CurrencyType::Gold);
     UnitOrSpellSelectPopup& popup = Open();
     EXPECT_EQ(popup.tabGroup().SelectedButton(), popup.tab(2));
     ASSERT_TRUE(IsShown(Strings::Get("UNLOCK_ANCIENT_HANDHOLDING_POPUP_TITLE")));
@@ -80,7 +80,7 @@ TEST_F(DeckAncientsTest, AnAffordableUnlockIsShownByTheNoticeAndBoughtWithoutThe
     EXPECT_FALSE(FindComponent<UpgradeAncientPopup>()) << "an unlock needs no popup";
     EXPECT_EQ(Selection(27).UpgradeLevel, 1);
     EXPECT_EQ(record().AncientUnits.at(27).UpgradeLevel, 1);
-    EXPECT_EQ(record().Wallet.at(dto::CurrencyType::Gold), wallet - 200);
+    EXPECT_EQ(record().Wallet.at(dto::Common::CurrencyType::Gold), wallet - 200);
     EXPECT_GE(celebrations, 2) << "the menu celebrates what the purchase brought";
     EXPECT_FALSE(IsShown(Strings::Get("UNLOCK_ANCIENT_HANDHOLDING_POPUP_TITLE")));
 }

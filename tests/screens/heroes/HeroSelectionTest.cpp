@@ -65,7 +65,8 @@ TEST_F(HeroSelectionTest, BuyingAHeroCelebratesAndTheTapAfterLeaves) {
     UIGorathSelectorController& screen = OpenSelection();
     const auto slot = GoToUnownedHero(screen);
     ASSERT_TRUE(slot);
-    record().Wallet[dto::CurrencyType::Gold] = record().Wallet[dto::CurrencyType::Token] = 100000;
+    record().Wallet[dto::Common::CurrencyType::Gold] =
+        record().Wallet[dto::Common::CurrencyType::Token] = 100000;
     model().currency[token] = model().currency[GameCurrencyConstants::Gold] = 100000;
     screen.SelectButtonClicked();
     // The offline service answers from a worker.
@@ -172,7 +173,7 @@ TEST_F(HeroSelectionTest, AFailingServiceKeepsTheChosenSkinUnsavedAndTheScreenAn
     // A second skin of the chosen hero, owned but not worn, so that leaving has something to send.
     const GorathData& hero = *model().SelectedGorath->Gorath->gorathData;
     ASSERT_GE(hero.skins.size(), 2u);
-    record().Wallet[dto::CurrencyType::Token] = model().currency[token] = 100000;
+    record().Wallet[dto::Common::CurrencyType::Token] = model().currency[token] = 100000;
     ASSERT_EQ(Call(&LocalPlayerManager::PurchaseOutfit, hero, *hero.skins[1], token),
               DownloadResult::Success);
     const int worn = model().SelectedGorath->SelectedSkinInfo->skin->skinID;

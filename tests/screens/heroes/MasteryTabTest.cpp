@@ -134,11 +134,11 @@ TEST_F(MasteryTabTest, AnEarnedIslandIsClaimedWithoutACurrencyCheck) {
 }
 
 TEST_F(MasteryTabTest, AnIslandNotYetEarnedIsBoughtAtItsPrice) {
-    dto::Skin& served = record().Goraths.at(hero->ID).Skins.at(skin->skinID);
+    dto::Common::Skin& served = record().Goraths.at(hero->ID).Skins.at(skin->skinID);
     served.Progress = info->Progress = 1;
     served.TokensToUnlockMastery = 7;
     info->UnlockPrice = {{GameCurrencyConstants::Token, 7}};
-    record().Wallet[dto::CurrencyType::Token] = 100;
+    record().Wallet[dto::Common::CurrencyType::Token] = 100;
     model().currency[token] = 100;
     OpenTab();
     Panel().SetSkinMasteryUI(skin, *hero);

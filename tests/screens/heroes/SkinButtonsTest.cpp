@@ -161,7 +161,7 @@ TEST_F(SkinButtonsTest, CheckMarksFollowWhatIsOwnedAndChosen) {
 TEST_F(SkinButtonsTest, BuyingASkinHidesTheButtonsAndMarksItOwned) {
     UIGorathSelectorController& screen = OpenSelection();
     UIGorathSkinSelectorButtonManager& skins = Skins(screen);
-    record().Wallet[dto::CurrencyType::Token] = 100000;
+    record().Wallet[dto::Common::CurrencyType::Token] = 100000;
     model().currency[token] = 100000;
     const Buttons buttons = skins.skinButtons;
     const auto bought = std::ranges::find_if(buttons, [&](const auto& button) {
@@ -187,7 +187,7 @@ TEST_F(SkinButtonsTest, AWalletThatFallsShortBuysNoSkinAndLeavesTheScreenAnsweri
     UIGorathSelectorController& screen = OpenSelection();
     // The packs on offer come from the store, set up at start-up.
     profile().InitializeInAps();
-    record().Wallet[dto::CurrencyType::Token] = 0;
+    record().Wallet[dto::Common::CurrencyType::Token] = 0;
     model().currency[token] = 0;
     const Buttons buttons = Skins(screen).skinButtons;
     const auto skin = std::ranges::find_if(buttons, [&](const auto& button) {

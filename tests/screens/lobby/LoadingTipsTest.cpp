@@ -53,6 +53,24 @@ TEST(LoadingTips, AfterTheTutorialTheLastTutorialAncientIsIntroducedOnce) {
     }
 }
 
+TEST(LoadingTips, AnAncientMissingFromTheDesignDataLeavesTheIntroductionEmpty) {
+    TipChoiceInputs inputs;
+    inputs.tutorialCompleted = true;
+    inputs.ancients = {Ancient(23)};
+    inputs.heroUnits = {Unit(1)};
+    inputs.heroSpells = {Spell(7)};
+    for (const int lastAncient : {25, -1}) {
+        inputs.lastTutorialAncientId = lastAncient;
+        for (std::uint64_t seed = 1; seed < 20; ++seed) {
+            bool introduces = false;
+            const TipOrbData tip = Choose(inputs, seed, introduces);
+            EXPECT_FALSE(tip.UnitData) << lastAncient << " " << seed;
+            EXPECT_FALSE(tip.SpellData) << lastAncient << " " << seed;
+            EXPECT_TRUE(introduces) << lastAncient << " " << seed;
+        }
+    }
+}
+
 TEST(LoadingTips, PrioritiesWeighByTheirValueAndHalfTheTipsAreSpells) {
     TipChoiceInputs inputs;
     inputs.tutorialCompleted = inputs.ancientIntroduced = true;

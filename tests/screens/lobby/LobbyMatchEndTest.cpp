@@ -100,8 +100,9 @@ TEST_F(LobbyMatchEndTest, ALostConnectionLeadsBackToTheMenus) {
 }
 
 TEST_F(LobbyMatchEndTest, TheFirstTutorialMatchShowsTheHeroWhileItLoads) {
-    SetPlayer(
-        [](dto::PlayerResponse& player) { player.TutorialStep = player.NumberOfGamesPlayed = 0; });
+    SetPlayer([](dto::Common::PlayerResponse& player) {
+        player.TutorialStep = player.NumberOfGamesPlayed = 0;
+    });
     ASSERT_FALSE(profile().Model->TutorialCompleted);
     StartMatch();
     Play(R"(wait-text "Welcome to the sky isles"
@@ -109,8 +110,9 @@ TEST_F(LobbyMatchEndTest, TheFirstTutorialMatchShowsTheHeroWhileItLoads) {
 }
 
 TEST_F(LobbyMatchEndTest, ATutorialMatchReportsTheTutorialLevel) {
-    SetPlayer(
-        [](dto::PlayerResponse& player) { player.TutorialStep = player.NumberOfGamesPlayed = 2; });
+    SetPlayer([](dto::Common::PlayerResponse& player) {
+        player.TutorialStep = player.NumberOfGamesPlayed = 2;
+    });
     ASSERT_FALSE(profile().Model->TutorialCompleted);
     StartMatch();
     Play(R"(wait-battle

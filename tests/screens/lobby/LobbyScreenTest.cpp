@@ -95,7 +95,7 @@ TEST_F(LobbyScreenTest, ARetryAfterATimeOutCarriesTheStartOn) {
 
 TEST_F(LobbyScreenTest, APlayerStillPlayingElsewhereIsReloadedAndPlaysOnWithoutAWord) {
     // In the tutorial, so that the report of the start is the first call.
-    SetPlayer([](dto::PlayerResponse& player) { player.TutorialStep = 1; });
+    SetPlayer([](dto::Common::PlayerResponse& player) { player.TutorialStep = 1; });
     ASSERT_FALSE(profile().Model->TutorialCompleted);
     Force(DownloadResult::Failure.WithCode(DownloadResult::ERROR_PLAYER_ALREADY_PLAYING));
     StartMatch();

@@ -31,10 +31,10 @@ protected:
     }
 
     static LocalPlayerManager& profile() { return GameManager::PlayerProfile(); }
-    static dto::PlayerResponse& record() { return DummyServerAdapter::rules().player; }
+    static dto::Common::PlayerResponse& record() { return DummyServerAdapter::rules().player; }
 
     /// Changes the service's player, and has the profile take it up.
-    void SetPlayer(const Action<dto::PlayerResponse&>& change) {
+    void SetPlayer(const Action<dto::Common::PlayerResponse&>& change) {
         change(record());
         bool isLoaded = false;
         profile().LoadUser([&](const DownloadResult&, const auto&) { isLoaded = true; });
@@ -44,8 +44,9 @@ protected:
     /// A player who has finished the tutorial and plays the first scripted computer match next.
     void SetFreshFromTheTutorial() {
         const int tutorial = static_cast<int>(InterfaceStaticData::tutorialMatches().size());
-        SetPlayer(
-            [tutorial](dto::PlayerResponse& player) { player.NumberOfGamesPlayed = tutorial; });
+        SetPlayer([tutorial](dto::Common::PlayerResponse& player) {
+            player.NumberOfGamesPlayed = tutorial;
+        });
     }
 
     void Await(const std::function<bool()>& condition, double seconds = 30) {

@@ -193,7 +193,7 @@ TEST_F(FrontScreenServiceTest, TheDeckIsSavedWhenItClosesAndAFailedSaveIsTold) {
 }
 
 TEST_F(FrontScreenServiceTest, AFailedChargePurchaseGivesBackWhatWasPaid) {
-    model().currency[gold] = record().Wallet[dto::CurrencyType::Gold] = 10'000;
+    model().currency[gold] = record().Wallet[dto::Common::CurrencyType::Gold] = 10'000;
     FrontScreen& screen = Open();
     const auto server = Refuse(DownloadResult::TimedOut);
     const int stock = model().Consumables.at(mana);

@@ -318,7 +318,7 @@ TEST_F(FrontScreenTest, TheFirstVisitAfterTheTutorialAsksOnceForNotifications) {
 }
 
 TEST_F(FrontScreenTest, ChargesBoughtTapByTapGoInOneBatchTwoSecondsAfterTheLast) {
-    model().currency[gold] = record().Wallet[dto::CurrencyType::Gold] = 100'000;
+    model().currency[gold] = record().Wallet[dto::Common::CurrencyType::Gold] = 100'000;
     FrontScreen& screen = Open();
     const int stock = model().Consumables.at(mana);
     Tap("ManaCharges");

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text/Format.h"
@@ -11,10 +13,13 @@
 #include "screens/popups/FrontScreenPopupTest.h"
 #include "screens/popups/OverviewContainer.h"
 #include "screens/popups/ProfilePopup.h"
+#include "screens/results/XpBarScript.h"
+#include "screens/shop/rewards/LevelUpMysteryBoxItem.h"
 #include "screens/tutorial/UITutorialHighlight.h"
 #include "screens/upgrades/UpgradesListCell.h"
 #include "service/offline/OfflineRules.h"
 #include "support/game/ErrorPopups.h"
+#include "ui/framework/splashes/Splash.h"
 
 namespace gorath {
 
@@ -114,7 +119,9 @@ TEST_F(ProfilePopupTest, BeforeTheEndOfTheTutorialALockCoversEachTab) {
     Tap("Tabs/LevelUp");
     EXPECT_TRUE(IsShown("Rewards locked"));
     EXPECT_FALSE(IsShown("Upgrades locked"));
-    EXPECT_EQ(Text("Medallion/Number"), "");
+    // The next level is not filled in.
+    EXPECT_FALSE(GameObject::Find("LevelUp/Next/Badge")->GetComponentInChildren<MysteryBoxItem>());
+    EXPECT_EQ(Text("LevelUp/Next/Names"), "");
 
     PressBack();
     ASSERT_EQ(held.size(), 1u);
@@ -244,14 +251,38 @@ TEST_F(ProfilePopupTest, BuyingATierSpendsTheGoldAndRefreshesTheRow) {
     MakeRich();
     Open();
     const int before = Tier(HitPoints);
-    const int gold = DummyServerAdapter::rules().player.Wallet.at(dto::CurrencyType::Gold);
+    const int gold = DummyServerAdapter::rules().player.Wallet.at(dto::Common::CurrencyType::Gold);
     TapBuy(HitPoints);
     Await([&] { return Tier(HitPoints) == before + 1; });
     Step(3);
-    EXPECT_LT(DummyServerAdapter::rules().player.Wallet.at(dto::CurrencyType::Gold), gold);
+    EXPECT_LT(DummyServerAdapter::rules().player.Wallet.at(dto::Common::CurrencyType::Gold), gold);
     EXPECT_EQ(upgrades().rows()[0].content.current, before + 1);
     EXPECT_EQ(upgrades().rows().size(), 4u);
     EXPECT_FALSE(popups().isBlocking());
+}
+
+// Each of the profile's events brings what it changed; the rest comes from the profile.
+TEST_F(ProfilePopupTest, TheRowsFollowWhatEachEventBrings) {
+    MakeRich();
+    Open();
+    Step(2);
+    const auto row = [](UpgradeablesConstants kind) {
+        return upgrades().rows().at(static_cast<std::size_t>(kind)).content;
+    };
+    OverviewContainer::UpgradeValues maximum = profile().Model->MaximumUpgradeValues;
+    maximum.at(Mana) += 3;
+    profile().OnMaximumUpgradeChanged(maximum);
+    Step(2);
+    EXPECT_EQ(row(Mana).MaxUnlockable, Unlocked(Mana) + 3);
+    EXPECT_EQ(row(Mana).current, Tier(Mana));
+
+    OverviewContainer::UpgradeValues current = profile().Model->CurrentUpgradeValues;
+    current.at(HitPoints) += 2;
+    profile().OnCurrentUpgradeChanged(current);
+    Step(2);
+    EXPECT_EQ(row(HitPoints).current, Tier(HitPoints) + 2);
+    EXPECT_EQ(row(Mana).MaxUnlockable, Unlocked(Mana));
+    EXPECT_EQ(upgrades().rows().size(), LocalPlayer::UpgradeablesTypes.size());
 }
 
 TEST_F(ProfilePopupTest, AFailedPurchaseLiftsTheBlockerAndKeepsTheTier) {
@@ -296,19 +327,68 @@ TEST_F(ProfilePopupTest, TheBadgeSaysAnUpgradeIsAffordableOnlyFromTheOtherTab) {
     EXPECT_FALSE(badge->activeSelf());
 }
 
-TEST_F(ProfilePopupTest, TheNextLevelShowsItsNumberAndItsRewards) {
+/// The digits that a level badge stands in front of it, in reading order.
+std::string BadgeDigits(const GameObject& badge) {
+    std::vector<std::pair<float, std::string>> digits;
+    for (const Ref<Label>& label : badge.GetComponentsInChildren<Label>()) {
+        if (label->gameObject()->activeInHierarchy())
+            digits.emplace_back(ScreenPointOf(*label->gameObject()).value().x, label->text);
+    }
+    std::ranges::sort(digits);
+    std::string text;
+    for (const auto& [x, digit] : digits) text += digit;
+    return text;
+}
+
+/// Whether a reward model stands in sight, neither shrunk away nor moving.
+bool StandsStill(const MysteryBoxItem& model) {
+    const Ref<Transform> body = model.transform()->FindDescendant("Body");
+    return body && body->localScale().x > 0.9f && !model.isTracking();
+}
+
+TEST_F(ProfilePopupTest, TheNextLevelShowsItsBadgeAndItsRewardsAsStillModels) {
     MakeRich();
     Open();
     Tap("Tabs/LevelUp");
+    Step(3);
     const int level = profile().Model->levels.at(ExperienceType::Normal).level;
-    EXPECT_EQ(Text("Medallion/Number"), std::to_string(level + 1 + 1));
+    const Ref<LevelUpMysteryBoxItem> badge =
+        GameObject::Find("LevelUp/Next/Badge")->GetComponentInChildren<LevelUpMysteryBoxItem>();
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(StandsStill(*badge));
+    EXPECT_EQ(BadgeDigits(*badge->gameObject()), std::to_string(level + 1 + 1));
+
+    const RewardItems& rewards =
+        GameData::current()->GetUpperBoundLevel(profile().Model->levels).rewards;
     std::vector<std::string> names;
-    for (const auto& reward :
-         GameData::current()->GetUpperBoundLevel(profile().Model->levels).rewards)
+    for (const auto& reward : rewards)
         names.push_back(Format(reward->RewardTitle(), reward->GetAmountAsString()));
     ASSERT_GE(names.size(), 2u) << "the next level should name more than one reward";
-    EXPECT_EQ(Text("LevelUp/Next/Rewards"), Str::Join(names, ", "));
+    EXPECT_EQ(Text("LevelUp/Next/Names"), Str::Join(names, ", "));
     EXPECT_TRUE(IsShown("Next level:"));
+    std::vector<Ref<MysteryBoxItem>> models;
+    for (const Ref<MysteryBoxItem>& model :
+         GameObject::Find("LevelUp/Next/Rewards")->GetComponentsInChildren<MysteryBoxItem>()) {
+        // A nested item stands with the item that holds it.
+        if (model->gameObject()->activeInHierarchy() &&
+            !model->transform()->parent()->GetComponentInParent<MysteryBoxItem>())
+            models.push_back(model);
+    }
+    ASSERT_EQ(models.size(), rewards.size());
+    for (const Ref<MysteryBoxItem>& model : models)
+        EXPECT_TRUE(StandsStill(*model)) << model->name();
+    EXPECT_TRUE(FindComponent<XpBarScript>()->gameObject()->activeInHierarchy());
+    // Over the splash of daylight.
+    const Ref<Splash> splash = GameObject::Find("Frame/LevelUp")->GetComponentInChildren<Splash>();
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->name(), "LoadingBackground");
+
+    // A number of two digits reads from left to right.
+    PlayerLevels levels = profile().Model->levels;
+    levels.at(ExperienceType::Normal).level = 10;
+    profile().OnLevelChanged(levels);
+    Step(2);
+    EXPECT_EQ(BadgeDigits(*badge->gameObject()), "12");
 }
 
 }  // namespace

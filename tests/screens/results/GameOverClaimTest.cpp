@@ -32,11 +32,11 @@ protected:
 
 TEST_F(GameOverClaimTest, AChallengeIsClaimedRenewedAndClaimedAgain) {
     OpenTheChallenge();
-    const int gold = record().Wallet.at(dto::CurrencyType::Gold);
+    const int gold = record().Wallet.at(dto::Common::CurrencyType::Gold);
     TapClaim();
     ASSERT_TRUE(StepUntil([this] { return screen->HasClickHandler(Handler::Continue); }));
     EXPECT_TRUE(SlidesIn());
-    EXPECT_GT(record().Wallet.at(dto::CurrencyType::Gold), gold);
+    EXPECT_GT(record().Wallet.at(dto::Common::CurrencyType::Gold), gold);
     EXPECT_EQ(model().DailyChallenge.state, ChallengeState::Claimed);
     EXPECT_EQ(record().DailyChallengeTier, 1);
 
@@ -114,7 +114,7 @@ TEST_F(GameOverClaimTest, TheChallengeIsNeverOfferedAfterALossNorWhenNotReady) {
 
     ui().ClearStack(true);
     model().DailyChallenge.state = ChallengeState::Claimed;
-    record().DailyChallengeReward = dto::DailyChallengeRewardStateType::Claimed;
+    record().DailyChallengeReward = dto::Common::DailyChallengeRewardStateType::Claimed;
     Open(Outcome::Win);
     ASSERT_TRUE(RunToEnd());
     EXPECT_FALSE(FindComponent<DailyChallengePopup>());

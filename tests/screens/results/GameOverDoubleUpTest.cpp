@@ -120,12 +120,12 @@ TEST_F(GameOverDoubleUpTest, TheDailyChallengeIsDoubledOnlyByAWatchedVideo) {
         ASSERT_TRUE(StepUntil([] { return ClaimButton() != nullptr; }, 30));
         const Ref<DailyChallengePopup> popup = FindComponent<DailyChallengePopup>();
         ASSERT_TRUE(popup->_doubleUpButton->activeInHierarchy());
-        const int gold = record().Wallet.at(dto::CurrencyType::Gold);
+        const int gold = record().Wallet.at(dto::Common::CurrencyType::Gold);
         sdk->nextOutcome = outcome;
         host.Tap(ScreenPointOf(*popup->_doubleUpButton).value());
         ASSERT_TRUE(StepUntil([this] { return screen->HasClickHandler(Handler::Continue); }));
         EXPECT_FALSE(ui().otherPopupManager->isBlocking());
-        gains.push_back(record().Wallet.at(dto::CurrencyType::Gold) - gold);
+        gains.push_back(record().Wallet.at(dto::Common::CurrencyType::Gold) - gold);
         ui().ClearStack(true);
         PassTime(TimeSpan::FromMinutes(11));
     }

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
@@ -15,6 +18,7 @@
 #include "screens/results/GameOverBanner.h"
 #include "screens/results/ResultsTest.h"
 #include "screens/results/XpBarScript.h"
+#include "screens/shop/rewards/LevelUpMysteryBoxItem.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
@@ -29,6 +33,20 @@ struct Case {
     const char* banner;
     bool levelUp;
 };
+
+/// The digits that the level badge stands in front of it, in reading order.
+std::string BadgeDigits() {
+    std::vector<std::pair<float, std::string>> digits;
+    for (const Ref<Label>& label :
+         GameObject::Find("Level/Badge")->GetComponentsInChildren<Label>()) {
+        if (label->gameObject()->activeInHierarchy())
+            digits.emplace_back(ScreenPointOf(*label->gameObject()).value().x, label->text);
+    }
+    std::ranges::sort(digits);
+    std::string text;
+    for (const auto& [x, digit] : digits) text += digit;
+    return text;
+}
 
 class GameOverScreenTest : public ResultsTest, public testing::WithParamInterface<Case> {
 protected:
@@ -79,7 +97,7 @@ TEST_P(GameOverScreenTest, CountsTheRewardsAndLeavesTheProfileToTheService) {
         EXPECT_NEAR(std::max(screen->xpbar->_progressBarXPOverlay->value(),
                              screen->xpbar->_progressBarXP->value()),
                     design().GetCurrentlevelProgress(after), 0.01);
-        EXPECT_EQ(screen->_levelUpModel->text, std::to_string(levelBefore + (c.levelUp ? 2 : 1)));
+        EXPECT_EQ(BadgeDigits(), std::to_string(levelBefore + (c.levelUp ? 2 : 1)));
 
         StepSeconds(1);
         TapScreen();
@@ -104,8 +122,47 @@ TEST_F(ResultsTest, TheLastNormalLevelUnlocksTheParagonLevelsOnce) {
     ASSERT_FALSE(model().TipsSeen.contains("ParagonLevelsUnlocked"));
     ASSERT_TRUE(RunToEnd());
     EXPECT_TRUE(model().TipsSeen.contains("ParagonLevelsUnlocked"));
-    // Past the last normal level, the badge stands for every level after it.
-    EXPECT_EQ(screen->_levelUpModel->text, std::to_string(design().Levels.back().level + 1) + "+");
+    // Past the last normal level, the badge stands for every level after it, with no number.
+    EXPECT_EQ(BadgeDigits(), "");
+    EXPECT_TRUE(GameObject::Find("Level/Badge")->GetComponentInChildren<LevelUpMysteryBoxItem>());
+}
+
+// The level's models stand still beside the bar, and a level change flashes them white and back.
+TEST_F(ResultsTest, TheLevelsModelsStandStillAndFlashWhiteAndBack) {
+    Open(Outcome::Win);
+    ASSERT_TRUE(RunToEnd());
+    std::vector<Ref<MysteryBoxItem>> models;
+    for (const Ref<MysteryBoxItem>& model :
+         GameObject::Find("Level")->GetComponentsInChildren<MysteryBoxItem>()) {
+        if (!model->gameObject()->activeInHierarchy()) continue;
+        if (model->transform()->parent()->GetComponentInParent<MysteryBoxItem>()) continue;
+        models.push_back(model);
+        const Ref<Transform> body = model->transform()->FindDescendant("Body");
+        ASSERT_TRUE(body) << model->name();
+        EXPECT_GT(body->localScale().x, 0.9f) << model->name();
+    }
+    ASSERT_GE(models.size(), 2u) << "the badge and at least one reward";
+
+    const auto flash = [] {
+        const Ref<Renderer> renderer =
+            GameObject::Find("Level/Badge")->GetComponentInChildren<Renderer>();
+        return renderer->material()->GetColor(ShaderProperty("_FlashColor"));
+    };
+    bool released = false, faded = false;
+    screen->Flash(
+        0.5f,
+        [&](Action<> release) {
+            EXPECT_EQ(flash(), Color::white);
+            released = true;
+            release();
+        },
+        [&] { faded = true; });
+    StepSeconds(0.6);
+    EXPECT_TRUE(released);
+    EXPECT_FALSE(faded);
+    StepSeconds(0.6);
+    EXPECT_TRUE(faded);
+    EXPECT_EQ(flash(), Color::black);
 }
 
 TEST_F(ResultsTest, AHeroWhoseIconsAreMissingStillLetsTheResultsRunToTheEnd) {

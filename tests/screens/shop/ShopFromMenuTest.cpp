@@ -55,7 +55,7 @@ TEST_F(ShopFromMenuTest, AStorePackBoughtInTheShopIsCountedUpOnTheMenu) {
 }
 
 TEST_F(ShopFromMenuTest, AChargeTooDearOffersThePackThatCoversItAndTheGoldIsCountedUp) {
-    record().Wallet[dto::CurrencyType::Gold] = 0;
+    record().Wallet[dto::Common::CurrencyType::Gold] = 0;
     ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
     ASSERT_EQ(model().currency.at(gold), 0);
     GameManager::instance()->SetServerAdapter(service);
@@ -103,7 +103,7 @@ TEST_F(ShopFromMenuTest, AChargeTooDearOffersThePackThatCoversItAndTheGoldIsCoun
 }
 
 TEST_F(ShopFromMenuTest, ABoxBoughtInTheShopIsCelebratedOverItAndTheTapsGoToTheCelebration) {
-    record().Wallet[dto::CurrencyType::Gold] = 1000;
+    record().Wallet[dto::Common::CurrencyType::Gold] = 1000;
     ASSERT_EQ(Call(&LocalPlayerManager::LoadUser), DownloadResult::Success);
     GameManager::instance()->SetServerAdapter(service);
     profile().InitializeInAps();
@@ -132,7 +132,7 @@ TEST_F(ShopFromMenuTest, ABoxBoughtInTheShopIsCelebratedOverItAndTheTapsGoToTheC
     EXPECT_GE(pages, 1);
     EXPECT_TRUE(FindComponent<ShopPopup>());
     Await([] { return !DummyServerAdapter::HasCallsUnderWay(); });
-    EXPECT_EQ(model().currency.at(gold), record().Wallet[dto::CurrencyType::Gold]);
+    EXPECT_EQ(model().currency.at(gold), record().Wallet[dto::Common::CurrencyType::Gold]);
 }
 
 TEST_F(ShopFromMenuTest, TheCloseButtonStaysClearOfTheVersionLabel) {

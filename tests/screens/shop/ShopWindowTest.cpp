@@ -53,7 +53,8 @@ const LocalPlayer& player() {
 int Held(GameCurrencyConstants currency) {
     if (DummyServerAdapter::HasCallsUnderWay()) return -1;
     const int shown = player().currency.at(currency);
-    const auto kind = currency == gold ? dto::CurrencyType::Gold : dto::CurrencyType::Token;
+    const auto kind =
+        currency == gold ? dto::Common::CurrencyType::Gold : dto::Common::CurrencyType::Token;
     return DummyServerAdapter::rules().player.Wallet[kind] == shown ? shown : -1;
 }
 

@@ -42,7 +42,7 @@ protected:
         auto& saved = record().Goraths.at(HeroId()).SkillTree;
         saved.clear();
         for (std::size_t i = 0; i < choices.size(); ++i)
-            saved[static_cast<int>(i)] = static_cast<dto::SkillType>(choices[i] + 1);
+            saved[static_cast<int>(i)] = static_cast<dto::Common::SkillType>(choices[i] + 1);
         profile().FireOnGorathSelectionChanged();
     }
 

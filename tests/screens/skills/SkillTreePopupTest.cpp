@@ -69,9 +69,9 @@ TEST_F(SkillTreePopupTest, ChoicesInOpenRowsAreSavedOnCloseAndShownOnReopening) 
 
     CloseTree();
     const auto& saved = record().Goraths.at(HeroId()).SkillTree;
-    EXPECT_EQ(saved.at(0), dto::SkillType::Second);
-    EXPECT_EQ(saved.at(1), dto::SkillType::Second);
-    EXPECT_EQ(saved.at(2), dto::SkillType::None);
+    EXPECT_EQ(saved.at(0), dto::Common::SkillType::Second);
+    EXPECT_EQ(saved.at(1), dto::Common::SkillType::Second);
+    EXPECT_EQ(saved.at(2), dto::Common::SkillType::None);
     EXPECT_FALSE(profile().SkillSetChanged);
     const FrontScreen& menu = *FindComponent<FrontScreen>();
     EXPECT_TRUE(menu._regular->skillsButtonBadge->gameObject()->activeSelf()) << "row 2 waits";
@@ -81,7 +81,7 @@ TEST_F(SkillTreePopupTest, ChoicesInOpenRowsAreSavedOnCloseAndShownOnReopening) 
     EXPECT_TRUE(Glows(again, 1, 1));
     TapSkill(again, 2, 0);
     CloseTree();
-    EXPECT_EQ(record().Goraths.at(HeroId()).SkillTree.at(2), dto::SkillType::First);
+    EXPECT_EQ(record().Goraths.at(HeroId()).SkillTree.at(2), dto::Common::SkillType::First);
     EXPECT_FALSE(menu._regular->skillsButtonBadge->gameObject()->activeSelf());
 }
 

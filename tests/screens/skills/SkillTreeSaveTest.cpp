@@ -51,7 +51,7 @@ TEST_F(SkillTreeSaveTest, ARefusedSaveLiftsTheBlockerAndGivesTheChoicesBack) {
     SkillTreePopup& popup = OpenTree();
     TapSkill(popup, 1, 1);
     CloseTree();
-    EXPECT_EQ(record().Goraths.at(HeroId()).SkillTree.at(1), dto::SkillType::Second);
+    EXPECT_EQ(record().Goraths.at(HeroId()).SkillTree.at(1), dto::Common::SkillType::Second);
 }
 
 TEST_F(SkillTreeSaveTest, ClosingWithoutAChangeSendsNothing) {

@@ -156,6 +156,24 @@ TEST_F(TournamentListTest, RefillsOnEachChangeAndLocksWhenEmpty) {
     EXPECT_TRUE(IsShown(Strings::Get("TOURNAMENT_LOCKED_TITLE")));
 }
 
+// The prizes button fills much of the head row: a drag that starts on it scrolls the list, and is
+// no press of the button.
+TEST_F(TournamentListTest, ADragFromThePrizesButtonScrollsTheList) {
+    Open();
+    std::vector<std::shared_ptr<TournamenPlayer>> players;
+    for (int i = 0; i < 30; ++i) players.push_back(Participant(i % 5));
+    Standings(players);
+    Step(2);
+    const Ref<ScrollView> list = popup->standings()->list();
+    ASSERT_EQ(list->GetFirstVisibleContainerOnScreen()->dataIndex, 0);
+    const Ref<GameObject> prizes = Row(0)->transform()->FindDescendant("Prizes")->gameObject();
+    const Vector2 from = ScreenPointOf(*prizes).value();
+    host.Drag(from, from + Vector2{0, 150}, 0.3);
+    host.StepSeconds(1);
+    EXPECT_GT(list->GetFirstVisibleContainerOnScreen()->dataIndex, 1);
+    EXPECT_FALSE(popup->rewards()->gameObject()->activeSelf());
+}
+
 TEST_F(TournamentListTest, CountsDownToTheEnd) {
     struct Case {
         TimeSpan left;

@@ -1,11 +1,15 @@
 // The story frame between tutorial matches, as a player meets it: after a win that beats a rival,
 // after a defeat, and at the end of the tutorial, tapped through to what follows.
 
+#include "base/text/Str.h"
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "screens/tutorial/StoryframeScreen.h"
 #include "screens/tutorial/TutorialScreenTest.h"
@@ -59,6 +63,28 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
     EXPECT_EQ(screen.cells()[0].tokenHearts[0].heartIcon->color, StyleTint("Disabled"));
     EXPECT_EQ(HeartsOf(screen.cells()[1]), std::vector(3, Heart::Open)) << "the new rival";
     EXPECT_TRUE(screen.cells()[1].glowSprite->activeSelf());
+    // Each rival's own token; the beaten one's colour drained and dimmed, the new one's back.
+    const auto drained = [](const GorathTokenCell& cell) {
+        const Ref<Renderer> renderer = cell.modelHolder->GetComponentInChildren<Renderer>();
+        return renderer ? renderer->material()->GetFloat(ShaderProperty("_Intensity")) : -1.f;
+    };
+    for (const GorathTokenCell& cell : screen.cells()) {
+        const std::string hero = InterfaceStaticData::GetGorathData(cell.gorathID)->referenceName;
+        ASSERT_EQ(cell.modelHolder->transform()->childCount(), 1);
+        EXPECT_EQ(cell.modelHolder->transform()->GetChild(0)->gameObject()->name(),
+                  "gorathtoken_" + Str::ToLower(hero));
+    }
+    EXPECT_EQ(drained(screen.cells()[0]), 1);
+    EXPECT_EQ(screen.cells()[0].token->color, GorathTokenCell::disabledTint);
+    EXPECT_EQ(drained(screen.cells()[1]), 0);
+    EXPECT_EQ(drained(screen.cells()[2]), 1) << "a rival still to come";
+    // The cross came down onto the token, and the hearts grew in, by their own tweens.
+    EXPECT_EQ(screen.cells()[0].crossTweenScale->factor(), 1);
+    EXPECT_EQ(screen.cells()[0].crossUIWidget->transform()->localScale(), Vector3::one);
+    for (const auto& heart : screen.cells()[1].tokenHearts) {
+        EXPECT_EQ(heart.heartTweenScale->factor(), 1);
+        EXPECT_EQ(heart.heartIcon->transform()->localScale(), Vector3::one);
+    }
 
     Play("tap Continue\nwait-for _LobbyScreen 5");
 

@@ -29,7 +29,7 @@ TEST_F(TutorialDoorFailuresTest, ANoticeOrAChoiceWhoseTipFailsStillLeadsOnToTheM
     const auto recorded = [](const char* tip) {
         return std::ranges::count(record().TipsSeen, tip) > 0;
     };
-    const dto::PlayerResponse player = record();
+    const dto::Common::PlayerResponse player = record();
     for (const DownloadResult& failure :
          {DownloadResult::TimedOut, DownloadResult::CouldNotConnectServer, DownloadResult::Failure,
           DownloadResult::ServerRunningOldVersion, DownloadResult::Success}) {

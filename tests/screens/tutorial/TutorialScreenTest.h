@@ -42,7 +42,7 @@ protected:
             ThreadPooling::WaitForWorkers();
             Play("wait 0.05");
         }
-        dto::PlayerResponse& record = DummyServerAdapter::rules().player;
+        dto::Common::PlayerResponse& record = DummyServerAdapter::rules().player;
         record.TutorialStep = step;
         record.WonLastGame = wonLast;
         record.TipsSeen = tips;

@@ -76,13 +76,13 @@ TEST_F(DummyServerAdapterTest, AForcedResultRunsNoRule) {
 
     // Nor do failures that begin while a call waits turn one whose rules have run into a failure.
     answer.reset();
-    const int goldBefore = record().Wallet[dto::CurrencyType::Gold];
+    const int goldBefore = record().Wallet[dto::Common::CurrencyType::Gold];
     service->AddCheatGold(100, [&](const DownloadResult& result, const auto&) { answer = result; });
     Step(1, 0.1);
     service->SetTestDownloadResult(DownloadResult::TimedOut);
     Await([&] { return answer.has_value(); });
     EXPECT_EQ(*answer, DownloadResult::Success);
-    EXPECT_EQ(record().Wallet[dto::CurrencyType::Gold], goldBefore + 100);
+    EXPECT_EQ(record().Wallet[dto::Common::CurrencyType::Gold], goldBefore + 100);
 }
 
 TEST_F(DummyServerAdapterTest, AStartedMatchBlocksTheNextUntilItTimesOut) {
@@ -107,7 +107,8 @@ TEST_F(DummyServerAdapterTest, TakesEachHeroPowerOnce) {
     const int before = record().PowerCharges;
     Call(&Profile::StartGame, AncientUnit());
     Call(&Profile::UseConsumable, ConsumableConstants::PowerCharge);
-    service->FinishMatch({}, {.GameState = dto::GameStateType::Win, .PowerChargesUsed = 1}, {}, {});
+    service->FinishMatch(
+        {}, {.GameState = dto::CoreGame::GameStateType::Win, .PowerChargesUsed = 1}, {}, {});
     Call(&Profile::LoadUser);
     EXPECT_EQ(record().PowerCharges, before - 1);
 }
@@ -137,17 +138,17 @@ TEST_F(DummyServerAdapterTest, CreditsAStorePurchaseOncePerTransaction) {
         Await([&] { return answer.has_value(); });
         return std::pair(answer->ErrorCode, player ? player->currency.at(gold) : -1);
     };
-    const int before = record().Wallet[dto::CurrencyType::Gold];
-    const int tokens = record().Wallet[dto::CurrencyType::Token];
+    const int before = record().Wallet[dto::Common::CurrencyType::Gold];
+    const int tokens = record().Wallet[dto::Common::CurrencyType::Token];
     const int refused = IServerAdapter::STORE_PURCHASE_REFUSED;
     EXPECT_EQ(credit("DummyProduct4", "a"), std::pair(0, before + 100000));
-    EXPECT_EQ(record().Wallet[dto::CurrencyType::Token], tokens + 111);
+    EXPECT_EQ(record().Wallet[dto::Common::CurrencyType::Token], tokens + 111);
     EXPECT_TRUE(record().MadeAnyInAppPurchase);
     EXPECT_EQ(credit("DummyProduct", "a"), std::pair(refused, -1));
     EXPECT_EQ(credit("Elsewhere", "b"), std::pair(refused, -1));
     EXPECT_EQ(credit("DummyProduct", ""), std::pair(refused, -1));
     EXPECT_EQ(credit("DummyProduct", "b"), std::pair(0, before + 101000));
-    EXPECT_EQ(record().Wallet[dto::CurrencyType::Gold], before + 101000);
+    EXPECT_EQ(record().Wallet[dto::Common::CurrencyType::Gold], before + 101000);
 }
 
 TEST_F(DummyServerAdapterTest, ALeaderBoardLeavesOutItsLastPlace) {
@@ -188,7 +189,7 @@ TEST_F(DummyServerAdapterTest, ReplaysTheTutorialUpToAStep) {
     Play(Outcome::Win);
     PassTime(TimeSpan::FromMinutes(9));
     Call(&Profile::LoadUser);
-    EXPECT_EQ(record().DailyChallengeReward, dto::DailyChallengeRewardStateType::Available);
+    EXPECT_EQ(record().DailyChallengeReward, dto::Common::DailyChallengeRewardStateType::Available);
     EXPECT_EQ(record().DailyChallengeEnd, DateTime::Now().AddMinutes(1));
 }
 
@@ -223,7 +224,7 @@ TEST(DefaultServerTest, GivesTheDesignDataAndNothingElse) {
 TEST_F(DummyServerAdapterTest, ACallRepeatedFromARetryIsAppliedOnce) {
     Play(Outcome::Win);
     for (auto& [type, most] : record().MaximumUpgradeLevels) most = std::max(most, 3);
-    record().DailyChallengeReward = dto::DailyChallengeRewardStateType::Available;
+    record().DailyChallengeReward = dto::Common::DailyChallengeRewardStateType::Available;
     const auto& ancient = *std::ranges::find(
         design().AncientsUnits, 0, [](const auto& unit) { return unit->metaData.startLevel; });
     const int heroSkin = design().FindGorath(2)->gorathData->skins.at(1)->skinID;

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "base/text/Format.h"
+#include "platform/country/CountryData.h"
 #include "service/rewards/RewardItemKinds.h"
 
 namespace gorath {
 namespace {
 
-using dto::GameStateType;
-using dto::RewardType;
+using dto::Common::RewardType;
+using dto::CoreGame::GameStateType;
 using testing::ElementsAre;
 constexpr auto gold = GameCurrencyConstants::Gold;
 constexpr auto token = GameCurrencyConstants::Token;
@@ -23,9 +24,9 @@ std::shared_ptr<RewardItem> Gold(int amount) {
 /// Each container as "box: type amount+bonus, ...".
 std::vector<std::string> Texts(const OfflineRules::Containers& containers) {
     std::vector<std::string> texts;
-    for (const dto::RewardContainer& container : containers) {
+    for (const dto::Common::RewardContainer& container : containers) {
         std::string& text = texts.emplace_back(container.MysteryBoxId + ":");
-        for (const dto::Reward& reward : container.Rewards) {
+        for (const dto::Common::Reward& reward : container.Rewards) {
             text += Format(" {0} {1}", reward.RewardType, reward.RewardAmount);
             if (reward.BonusRewardAmount != 0) text += Format("+{0}", reward.BonusRewardAmount);
         }
@@ -71,7 +72,7 @@ protected:
     std::shared_ptr<StaticGameData> design = std::make_shared<StaticGameData>();
     MetaGameData& meta = design->metaGameSettings;
     OfflineRules rules{1};
-    dto::PlayerResponse& player = rules.player;
+    dto::Common::PlayerResponse& player = rules.player;
 };
 
 TEST_F(OfflineRulesTest, ExperienceClimbsTheTrackAndSpillsIntoParagonLevels) {
@@ -131,10 +132,10 @@ TEST_F(OfflineRulesTest, BoxesNestAndDrawBelowTheirMaximum) {
 }
 
 TEST_F(OfflineRulesTest, MatchRewardsGoIntoContainersThatEachBoxStarts) {
-    using Rewards = std::vector<dto::Reward>;
-    const dto::Reward box{.RewardType = RewardType::MysteryBox, .MysteryBoxId = "Chest"};
-    const dto::Reward xp{.RewardType = RewardType::Experience, .RewardAmount = 10};
-    const dto::Reward coins{.RewardType = RewardType::Gold, .RewardAmount = 4};
+    using Rewards = std::vector<dto::Common::Reward>;
+    const dto::Common::Reward box{.RewardType = RewardType::MysteryBox, .MysteryBoxId = "Chest"};
+    const dto::Common::Reward xp{.RewardType = RewardType::Experience, .RewardAmount = 10};
+    const dto::Common::Reward coins{.RewardType = RewardType::Gold, .RewardAmount = 4};
     struct Case {
         Rewards rewards;
         std::vector<std::string> containers;
@@ -193,7 +194,7 @@ TEST_F(OfflineRulesTest, AnUpgradeMustBeUnlockedAndCostsThePriceOfTheTierHeld) {
                                                                        {1, {{gold, 100}}}};
     Grant({.type = RewardType::ManaUpgradeUnlock, .amount = 3});
     for (int i = 0; i < 2; ++i) rules.Upgrade(UpgradeablesConstants::Mana, gold);
-    EXPECT_EQ(player.CurrentUpgradeLevels[dto::UpgradeType::Mana], 1);
+    EXPECT_EQ(player.CurrentUpgradeLevels[dto::Common::UpgradeType::Mana], 1);
     EXPECT_EQ(rules.Balance(gold), -7);
 }
 
@@ -220,7 +221,7 @@ TEST_F(OfflineRulesTest, FriendsTakeTheMadeUpPlacesOfATournamentOnceEach) {
         rules.UpdateName("Ada");
         std::vector<std::string> ids;
         for (const auto& entry : player.Tournament->Participants) {
-            if (entry.TournamentParticipantType == dto::TournamentParticipantType::Friend)
+            if (entry.TournamentParticipantType == dto::Common::TournamentParticipantType::Friend)
                 ids.push_back(entry.FacebookId);
             else
                 EXPECT_EQ(entry.FacebookId, "");
@@ -232,13 +233,68 @@ TEST_F(OfflineRulesTest, FriendsTakeTheMadeUpPlacesOfATournamentOnceEach) {
     EXPECT_THAT(used, ElementsAre("a", "b", "c"));
 }
 
+// A seed gives the same rivals only while each draws in the same order.
+TEST_F(OfflineRulesTest, MadeUpPlayersDrawLevelsFirstThenTheirOtherFigures) {
+    // Three rows of levels: a level is drawn below 4, and 3 is the last row with one paragon.
+    const auto experienceOf = [](int level) { return std::array{0, 100, 300, 300}[level]; };
+    const auto paragonsOf = [](int level) { return level == 3 ? 1000 : 0; };
+
+    RandomGenerator replay = rules.random;
+    player.Tournament.reset();
+    rules.UpdateName("Ada");
+    std::vector<std::string> expected, made;
+    for (int i = 0; i < 14; ++i) {
+        const int level = replay.Range(0, 4);
+        const int points = replay.Range(0, 10);
+        const std::string name = "Player " + std::to_string(replay.Range(0, 10000));
+        const int rating = replay.Range(500, 2000);
+        expected.push_back(Format("{0} {1} {2} {3} {4}", name, points, rating, experienceOf(level),
+                                  paragonsOf(level)));
+    }
+    for (const dto::Common::TournamentParticipant& entry : player.Tournament->Participants) {
+        if (entry.TournamentParticipantType == dto::Common::TournamentParticipantType::ActivePlayer)
+            continue;
+        made.push_back(Format("{0} {1} {2} {3} {4}", entry.Name, entry.BattlePoints, entry.Rating,
+                              entry.Experience, entry.ParagonExperience));
+    }
+    EXPECT_THAT(made, testing::UnorderedElementsAreArray(expected));
+
+    // The worldwide board draws each rival's country too.
+    const auto& countries = CountryData::getListOfCountries();
+    replay = rules.random;
+    rules.globalLeaderBoard = {};
+    rules.UpdateName("Ada");
+    expected.clear();
+    made.clear();
+    for (int i = 0; i < 200; ++i) {
+        const int level = replay.Range(0, 4);
+        const std::string name = "Player " + std::to_string(replay.Range(0, 10000));
+        const std::string& country =
+            countries[replay.Range(0, static_cast<int>(countries.size()))].countryCode;
+        const int rating = replay.Range(500, 2000);
+        expected.push_back(Format("{0} {1} {2} {3} {4}", name, country, rating, experienceOf(level),
+                                  paragonsOf(level)));
+    }
+    for (const dto::Player::LeaderboardPlayerResponse& entry :
+         rules.globalLeaderBoard.ToResponse().Leaderboard) {
+        made.push_back(Format("{0} {1} {2} {3} {4}", entry.Name, entry.Country, entry.RatingPoints,
+                              entry.Experience, entry.ParagonExperience));
+    }
+    // The answer leaves out the last place; the player is among the rest.
+    EXPECT_EQ(made.size(), 200u);
+    for (const std::string& entry : made) {
+        if (entry.starts_with("Ada ")) continue;
+        EXPECT_THAT(expected, testing::Contains(entry));
+    }
+}
+
 TEST_F(OfflineRulesTest, LeaderBoardsAreRankedOnceThePlayersRatingMoves) {
     EXPECT_EQ(rules.localLeaderBoard.ToResponse().Player.Rank, -1);
     Finish(GameStateType::Win);
     Finish(GameStateType::Lose);
-    const dto::LeaderboardResponse board = rules.localLeaderBoard.ToResponse();
+    const dto::Player::LeaderboardResponse board = rules.localLeaderBoard.ToResponse();
     EXPECT_TRUE(std::ranges::is_sorted(board.Leaderboard, std::greater(),
-                                       &dto::LeaderboardPlayerResponse::RatingPoints));
+                                       &dto::Player::LeaderboardPlayerResponse::RatingPoints));
     EXPECT_EQ(board.Leaderboard.at(board.Player.Rank).Name, player.Name);
     EXPECT_EQ(board.Player.RatingPoints, 1008);
 }

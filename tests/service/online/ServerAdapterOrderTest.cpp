@@ -115,15 +115,15 @@ TEST_F(ServerAdapterTest, ItsClockRunsOnFromTheLastReadableDate) {
 }
 
 TEST_F(ServerAdapterTest, AttributesTutorialStepsAndLevels) {
-    const auto finish = [&](dto::GameStateType outcome, const char* body) {
+    const auto finish = [&](dto::CoreGame::GameStateType outcome, const char* body) {
         Serve({.body = body});
         service->FinishMatch({}, {.GameState = outcome}, {}, note);
         Answer();
     };
-    finish(dto::GameStateType::Win, R"({"TutorialStep": 4})");
-    finish(dto::GameStateType::Surrender, R"({"TutorialStep": 5})");
-    finish(dto::GameStateType::Lose, R"({"TutorialStep": 12, "Experience": 100})");
-    finish(dto::GameStateType::Win, R"({"TutorialStep": 12, "Experience": 101})");
+    finish(dto::CoreGame::GameStateType::Win, R"({"TutorialStep": 4})");
+    finish(dto::CoreGame::GameStateType::Surrender, R"({"TutorialStep": 5})");
+    finish(dto::CoreGame::GameStateType::Lose, R"({"TutorialStep": 12, "Experience": 100})");
+    finish(dto::CoreGame::GameStateType::Win, R"({"TutorialStep": 12, "Experience": 101})");
 
     std::vector<std::string> names;
     for (const EventSdk::Entry& event : EventSdk::attribution().recentEvents)

@@ -87,8 +87,10 @@ TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
     expect("player/skiptutorial", "{}");
 
     const std::string game = R"({"GameId":"00000000-0000-0000-0000-000000000000")";
-    const dto::CoreGamePlayerReport local{.Rating = 1, .GameState = dto::GameStateType::Win};
-    const dto::CoreGamePlayerReport remote{.Rating = 2, .GameState = dto::GameStateType::Lose};
+    const dto::CoreGame::CoreGamePlayerReport local{.Rating = 1,
+                                                    .GameState = dto::CoreGame::GameStateType::Win};
+    const dto::CoreGame::CoreGamePlayerReport remote{
+        .Rating = 2, .GameState = dto::CoreGame::GameStateType::Lose};
     s.StartMatch(-1, note);
     expect("game/start", "{}");
     s.StartMatch(0, note);

@@ -40,7 +40,7 @@ protected:
     static LocalPlayer& model() { return *profile().Model; }
     static const GameData& design() { return *profile().GameData(); }
     /// The player as the service has them.
-    static dto::PlayerResponse& record() { return DummyServerAdapter::rules().player; }
+    static dto::Common::PlayerResponse& record() { return DummyServerAdapter::rules().player; }
 
     void PassTime(TimeSpan span) {
         DateTime::SetClock([moment = now += span] { return moment; });

@@ -37,6 +37,11 @@ void UILaneHotSpotController::Describe(Fields<UILaneHotSpotController>& fields) 
 }
 GORATH_REGISTER(UILaneHotSpotController);
 
+// Taken at creation rather than at start: in developer mode the zones are fitted at once.
+void UILaneHotSpotController::Awake() {
+    rectTransform = GetComponent<LayoutRect>();
+}
+
 void UILaneHotSpotController::Start() {
     if (InterfaceStaticData::isReady()) {
         const float fadeUp = InterfaceStaticData::gameSettings()->hotspotFadeUpDuration;
@@ -58,8 +63,7 @@ void UILaneHotSpotController::Init(const Transform& topAnchor, const Transform& 
 
     transform()->SetPosition(top);
     transform()->SetLocalPosition(transform()->localPosition() + Vector3{0, -height / 2, 0});
-    const Ref<LayoutRect> rect = GetComponent<LayoutRect>();
-    rect->SetSizeDelta({rect->sizeDelta().x, height});
+    rectTransform->SetSizeDelta({rectTransform->sizeDelta().x, height});
 
     topAnchor.gameObject()->SetActive(false);
     bottomAnchor.gameObject()->SetActive(false);

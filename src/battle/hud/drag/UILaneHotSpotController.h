@@ -10,6 +10,7 @@ namespace gorath {
 
 class Camera;
 class Image;
+class LayoutRect;
 class Renderer;
 class Transform;
 
@@ -27,6 +28,7 @@ public:
     void ToggleRenderer(bool toggle);
     Task DoFade(float targetAlpha, float duration);
 
+    Ref<LayoutRect> rectTransform;
     int laneID = 0;
     /// The light on the lane, in the battle scene.
     Ref<Renderer> target;
@@ -35,6 +37,7 @@ public:
     Ref<Image> image;
 
 private:
+    void Awake() override;
     void Start() override;
     void MarkTargets(bool on, PlayerTargetType playerTarget, bool cannonSpell) const;
 

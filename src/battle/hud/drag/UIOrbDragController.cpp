@@ -31,6 +31,7 @@ void UnlightLanes() {
 GORATH_REGISTER(UIOrbDragController);
 
 void UIOrbDragController::Awake() {
+    rectTransform = transform();
     gsc = GetComponentInParent<GameSceneController>();
 }
 
@@ -59,7 +60,7 @@ void UIOrbDragController::OnBeginDrag(const PointerEvent& event) {
 void UIOrbDragController::OnDrag(const PointerEvent& event) {
     if (!_isDragStarted) return;
     if (const auto point =
-            ScreenPointToWorldOnPlane(*transform(), event.position, event.pressCamera)) {
+            ScreenPointToWorldOnPlane(*rectTransform, event.position, event.pressCamera)) {
         transform()->SetPosition(*point + abovePointer);
         FindLaneUnder(event.position);
     }

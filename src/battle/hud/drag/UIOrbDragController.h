@@ -15,6 +15,9 @@ class UILaneHotSpotController;
 /// for its owner to decide, which then plays the orb or calls `ResetPosition`.
 class UIOrbDragController : public Component, public PressHandler, public DragHandler {
 public:
+    /// What each of the card's events passes to those that listen.
+    using EventHandler = Action<const PointerEvent&>;
+
     bool CanDragOrb() const;
     void SetIsDraggable(bool value) { isDraggable = value; }
     bool isDragStarted() const { return _isDragStarted; }
@@ -29,6 +32,9 @@ public:
     Event<const PointerEvent&> Drag;
     Event<const PointerEvent&> EndDrag;
 
+    /// The card's own plane, on which the pointer is followed. The card is given no rectangle of
+    /// its own, so its transform stands for it.
+    Ref<Transform> rectTransform;
     bool isDraggable = true;
     Vector2 dragStartPosition;
     /// The farthest that the pointer has been from `dragStartPosition`, in pixels.

@@ -14,17 +14,22 @@ void UIFollowWorldObject::Describe(Fields<UIFollowWorldObject>& fields) {
 }
 GORATH_REGISTER(UIFollowWorldObject);
 
+// Taken at creation rather than at start: an overlay is bound to its unit before it first starts.
+void UIFollowWorldObject::Awake() {
+    rectT = transform();
+}
+
 void UIFollowWorldObject::SetObjectToFollow(Transform* target, Vector3 worldOffset) {
     objectToFollow = target;
     offset = worldOffset;
-    if (!target) transform()->SetLocalPosition({10000, 10000, 0});
+    if (!target) rectT->SetLocalPosition({10000, 10000, 0});
 }
 
 void UIFollowWorldObject::ManualUpdate() {
     if (!mainCamera) mainCamera = BattleCamera();
     if (!objectToFollow || !mainCamera) return;
     if (const auto point = PointOnHud(objectToFollow->position() + offset, *mainCamera))
-        transform()->SetPosition(*point);
+        rectT->SetPosition(*point);
 }
 
 }  // namespace gorath

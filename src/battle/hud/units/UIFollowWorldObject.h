@@ -18,9 +18,13 @@ public:
     void ManualUpdate();
 
 private:
+    void Awake() override;
+
     Ref<Transform> objectToFollow;
     Vector3 offset;
 
+    /// The element that is moved. It is placed by its transform, which stands for its rectangle.
+    Ref<Transform> rectT;
     Ref<Camera> mainCamera;
 };
 

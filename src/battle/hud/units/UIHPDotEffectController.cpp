@@ -20,6 +20,13 @@ void UIHPDotEffectController::Describe(Fields<UIHPDotEffectController>& fields) 
 }
 GORATH_REGISTER(UIHPDotEffectController);
 
+void UIHPDotEffectController::Awake() {
+    if (!image) image = GetComponent<Image>();
+    if (image) image->SetNativeSize();
+}
+
+// The engine's tweens play once, so each burst is given its chain afresh; the steps are the same
+// every time.
 void UIHPDotEffectController::Init(const UIHPDotController& target, bool isRed) {
     image->sprite = isRed ? redSprite : greenSprite;
     image->SetNativeSize();

@@ -18,6 +18,8 @@ public:
     void Init(const UIHPDotController& target, bool isRed);
 
 private:
+    void Awake() override;
+
     std::shared_ptr<Sprite> redSprite;
     std::shared_ptr<Sprite> greenSprite;
     Ref<Image> image;

@@ -41,10 +41,17 @@ GORATH_REGISTER(UIUnitController);
 void UIUnitController::Awake() {
     unitHPManager = GetComponentInChildren<UIUnitHPManager>();
     followGameObject = GetComponent<UIFollowWorldObject>();
+}
+
+void UIUnitController::Start() {
     InGameEvents::OnGameOver().Connect(this, [this](const auto&) {
         ToggleCrosshairs(false);
         InGameEvents::OnGameOver().DisconnectAll(this);
     });
+}
+
+void UIUnitController::OnDestroy() {
+    InGameEvents::OnGameOver().DisconnectAll(this);
 }
 
 void UIUnitController::Init(UnitController& unit) {

@@ -37,6 +37,8 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
     void Follow(const UnitController& unit, float side);
 
     /// From the offsets of a unit's design record to the canvas's units.

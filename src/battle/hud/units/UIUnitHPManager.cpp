@@ -24,7 +24,17 @@ void UIUnitHPManager::Describe(Fields<UIUnitHPManager>& fields) {
 }
 GORATH_REGISTER(UIUnitHPManager);
 
-void UIUnitHPManager::SetHP(int hp, int /*max*/, bool isLocal, bool isActive) {
+void UIUnitHPManager::SetHP(int hp, int max, bool isLocal, bool isActive) {
+    unitHPChangeQueue.push_back({.current = hp, .max = max, .isLocal = isLocal});
+    const UnitHPData oldest = unitHPChangeQueue.front();
+    Apply(oldest, isActive);
+    unitHPChangeQueue.pop_front();
+}
+
+// The report's max is carried but not shown: a unit has as many dots as it has points now.
+void UIUnitHPManager::Apply(const UnitHPData& report, bool isActive) {
+    const int hp = report.current;
+    const bool isLocal = report.isLocal;
     const bool wasEmpty = dotsList.empty();
     while (std::ssize(dotsList) > std::max(hp, 0)) {
         dotsList.back()->Burst(true);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "gamedata/units/UnitHPData.h"
 
 namespace gorath {
 
@@ -26,6 +28,10 @@ public:
     std::vector<Ref<UIHPDotController>> dotsList;
 
 private:
+    void Apply(const UnitHPData& report, bool isActive);
+
+    /// The reports not yet shown, oldest first.
+    std::deque<UnitHPData> unitHPChangeQueue;
     std::shared_ptr<Sprite> spriteLocal;
     std::shared_ptr<Sprite> spriteRemote;
     /// A longer row is squeezed to this, so that it stays with its unit.

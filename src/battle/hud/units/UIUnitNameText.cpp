@@ -16,12 +16,21 @@ void UIUnitNameText::Describe(Fields<UIUnitNameText>& fields) {
 }
 GORATH_REGISTER(UIUnitNameText);
 
+void UIUnitNameText::Start() {
+    if (!follower) follower = GetComponent<UIFollowWorldObject>();
+    if (!text) text = GetComponentInChildren<Text>();
+    // A label shown before it first starts keeps its unit's name.
+    if (!unitController) text->text.clear();
+}
+
 void UIUnitNameText::Show(UnitController& unit) {
+    unitController = &unit;
     text->text = unit.data().referenceName;
     follower->SetObjectToFollow(unit.transform(), {});
 }
 
 void UIUnitNameText::Hide() {
+    unitController = nullptr;
     follower->SetObjectToFollow(nullptr, {});
     ReturnToPool();
 }

@@ -17,8 +17,11 @@ public:
     void Hide();
 
     Ref<UIFollowWorldObject> follower;
+    Ref<UnitController> unitController;
 
 private:
+    void Start() override;
+
     Ref<Text> text;
 };
 

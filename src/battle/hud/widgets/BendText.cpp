@@ -11,11 +11,13 @@ void BendText::Describe(Fields<BendText>& fields) {
 GORATH_REGISTER(BendText);
 
 void BendText::Modify(VertexList& vertices) {
-    for (auto& vertex : vertices) {
+    vertList = vertices;
+    for (auto& vertex : vertList) {
         const Vector2 bent =
             Vector2{vertex.position.x, radius}.normalized() * (vertex.position.y + radius);
         vertex.position = {bent.x, bent.y - radius, 0};
     }
+    vertices.swap(vertList);
 }
 
 }  // namespace gorath

@@ -15,6 +15,10 @@ public:
     void PrepareForRefresh() {}
 
     float radius = 1;
+
+private:
+    /// The vertices being bent.
+    VertexList vertList;
 };
 
 }  // namespace gorath

@@ -1,5 +1,7 @@
 #include "battle/hud/widgets/UISpriteAnimationController.h"
 
+#include <algorithm>
+
 #include "base/reflect/Fields.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Sprite.h"
@@ -51,7 +53,8 @@ void UISpriteAnimationController::ManualUpdate() {
 
 void UISpriteAnimationController::ShowFrame(std::size_t index) {
     currentSpriteIndex = index;
-    if (index < sprites.size()) image->sprite = sprites[index];
+    if (sprites.empty()) return;
+    image->sprite = sprites[std::min(index, sprites.size() - 1)];
 }
 
 }  // namespace gorath

@@ -17,8 +17,8 @@ namespace {
 void Flatten(MeshUIComponent& swirl) {
     swirl.SetEnabled(false);
     const Ref<RawImage> image = swirl.GetComponent<RawImage>();
-    if (!image || !swirl.lowEndTexture) return;
-    image->SetTexture(swirl.lowEndTexture);
+    if (!image || !swirl.lowEndTexture()) return;
+    image->SetTexture(swirl.lowEndTexture());
     image->material = nullptr;
 }
 
@@ -40,6 +40,9 @@ void UITwirlInitializer::Start() {
             Flatten(*swirl);
         }
     }
+    // Enabled again all together, so that each is built with its new mesh.
+    if (!InitDevice::isHighEnd()) return;
+    for (const auto& swirl : meshUIComponents) swirl->SetEnabled(true);
 }
 
 void UITwirlInitializer::GiveSpeed(MeshUIComponent& swirl) const {
@@ -53,6 +56,7 @@ void UITwirlInitializer::GiveSpeed(MeshUIComponent& swirl) const {
     mesh->name = "RuntimeMesh";
     swirl.PrepareForRefresh();
     swirl.SetSourceMesh(mesh);
+    swirl.SetEnabled(false);
 }
 
 }  // namespace gorath

@@ -63,8 +63,28 @@ void MysteryBoxItem::Show(Wrapper wrapper, Action<> callback) {
     });
 }
 
-void MysteryBoxItem::SetMode(Mode /*mode*/, Action<> callback) {
+void MysteryBoxItem::SetMode(Mode mode, Action<> callback) {
+    if (mode == Mode::LevelUp) StandStill();
     SafeInvoke(callback);
+}
+
+// Our models rest out of sight until a clip brings them in, which suits a celebration. Standing in
+// a list beside the level, they take the first pose of their idle clip instead, with nothing
+// playing, and the nested item with them.
+void MysteryBoxItem::StandStill() {
+    updateAction.clear();
+    SetEnabled(false);
+    if (mAnimation && !idleAnimations.empty() && idleAnimations.front()) {
+        mAnimation->Stop();
+        if (ClipState* state = mAnimation->FindState(idleAnimations.front()->name)) {
+            state->time = 0;
+            state->weight = 1;
+            state->enabled = true;
+            mAnimation->Sample();
+            state->enabled = false;
+        }
+    }
+    if (_obj) _obj->SetMode(Mode::LevelUp, {});
 }
 
 void MysteryBoxItem::OnShow(const Wrapper& /*wrapper*/, Action<> callback) {

@@ -75,6 +75,8 @@ private:
     using Play = void (MysteryBoxItem::*)(Action<>);
 
     void LateUpdate() override;
+    /// The pose of `Mode::LevelUp`.
+    void StandStill();
     void PlayAnimation(Action<> callback, const Clips& animationClips);
     /// Plays a clip list here and `nested` on the nested item, and calls back when both are done.
     void PlayBoth(const Clips& clips, const AudioClipData* sound, Play nested, Action<> callback);

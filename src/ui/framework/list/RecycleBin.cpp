@@ -1,10 +1,12 @@
 #include "ui/framework/list/RecycleBin.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/WidgetTools.h"
+#include "foundation/ExtensionMethods.h"
 #include "foundation/SafeInvoke.h"
 
 namespace gorath {
@@ -19,13 +21,18 @@ ContainerPtr TakeAt(Containers& rows, int position) {
 
 }  // namespace
 
+void RecycleBin::DebugLog(std::string_view message) {
+    ExtensionMethods::Log("[SyncManager] " + std::string(message));
+}
+
 ContainerPtr RecycleBin::GetScrapContainer(int modelType) {
-    return TakeAt(scrapViews[modelType], 0);
+    if (_scrapViews.empty()) return nullptr;
+    return TakeAt(_scrapViews[modelType], 0);
 }
 
 void RecycleBin::AddScrapContainer(ContainerPtr container) {
     container->modelTransform()->SetLocalPosition(InPlane(Screen::size() * 2));
-    scrapViews[container->modelType].push_back(std::move(container));
+    _scrapViews[container->modelType].push_back(std::move(container));
 }
 
 void RecycleBin::AddToActiveContainers(ContainerPtr container, bool endOfList) {
@@ -43,7 +50,7 @@ void RecycleBin::ScrapActiveContainers() {
 
 void RecycleBin::Clear() {
     ScrapActiveContainers();
-    for (const auto& [modelType, rows] : std::exchange(scrapViews, {})) {
+    for (const auto& [modelType, rows] : std::exchange(_scrapViews, {})) {
         for (const ContainerPtr& row : rows) {
             SafeInvoke(row->onRecycleContainer);
             Destroy(row->model);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "foundation/lists/Container.h"
@@ -26,11 +27,14 @@ public:
     /// Destroys every row.
     void Clear();
 
+    /// A line for a developer following the rows; nothing calls it.
+    static void DebugLog(std::string_view message);
+
     /// In list order.
     Containers activeContainers;
 
 private:
-    std::map<int, Containers> scrapViews;
+    std::map<int, Containers> _scrapViews;
 };
 
 }  // namespace gorath

@@ -1,76 +1,118 @@
-// The list view's binding, its geometry and the making of rows.
+// The list view's binding, its data changes and the making of rows.
 
 #include "ui/framework/list/ScrollView.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/scene/Transform.h"
 #include "engine/widgets/DragScroll.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollBar.h"
+#include "foundation/ExtensionMethods.h"
 
 namespace gorath {
 
 void ScrollView::Describe(Fields<ScrollView>& fields) {
-    fields.Add("arrangement", &ScrollView::arrangement);
+    fields.Add("arrangement", &ScrollView::_arrangement);
     fields.Add("cellSpaceY", &ScrollView::cellSpaceY);
     fields.Add("cellSpaceX", &ScrollView::cellSpaceX);
     fields.Add("pullDownToRefreshPrefab", &ScrollView::pullDownToRefreshPrefab);
     fields.Add("pullDownToRefreshList", &ScrollView::pullDownToRefreshList);
-    fields.Add("infinite", &ScrollView::infinite);
-    fields.Add("rootTransform", &ScrollView::rootTransform);
+    fields.Add("infinite", &ScrollView::_infinite);
+    fields.Add("rootTransform", &ScrollView::_rootTransform);
     fields.Add("boundsCalculationMode", &ScrollView::boundsCalculationMode);
 }
 GORATH_REGISTER(ScrollView);
 
+void ScrollView::DebugLog(std::string_view message) {
+    ExtensionMethods::Log("[Scrollview] " + std::string(message));
+}
+
 Ref<Panel> ScrollView::rootPanel() const {
-    return GetComponent<Panel>();
+    if (!_rootPanel) _rootPanel = GetComponent<Panel>();
+    return _rootPanel;
 }
 
 Ref<DragScroll> ScrollView::uiScrollView() const {
-    return GetComponent<DragScroll>();
+    if (!_uiScrollView) _uiScrollView = GetComponent<DragScroll>();
+    return _uiScrollView;
+}
+
+const Containers& ScrollView::GetActiveContainers() const {
+    static const Containers none;
+    return _recycleBin ? _recycleBin->activeContainers : none;
 }
 
 void ScrollView::SetAdapter(AbstractListAdapter* newAdapter) {
-    recycleBin.Clear();
-    if (adapter) adapter->onNotifyDataSetChanged = nullptr;
-    adapter = newAdapter;
-    if (adapter) {
-        adapter->onNotifyDataSetChanged = [self = Ref(this)](int selection) {
+    if (_recycleBin) _recycleBin->Clear();
+    // The adapter let go would otherwise go on rebuilding this list from the new one.
+    if (_adapter) _adapter->onNotifyDataSetChanged = nullptr;
+    _adapter = newAdapter;
+    _dataChangedDelegatesAdded = false;
+    InitScrollView();
+    SetSelection(0, ContainerPivot::Top, 0);
+    uiScrollView()->UpdateScrollBars();
+}
+
+void ScrollView::InitScrollView() {
+    if (_adapter && !_dataChangedDelegatesAdded) {
+        _adapter->onNotifyDataSetChanged = [self = Ref(this)](int selection) {
             if (self) self->OnDataSetChanged(selection);
         };
         rootPanel()->onClipMove = [self = Ref(this)] {
             if (self) self->OnClipMove();
         };
+        _dataChangedDelegatesAdded = true;
+        _recycleBin = std::make_unique<RecycleBin>();
     }
-
     DragScroll& drag = *uiScrollView();
     for (ScrollBar* bar : {drag.verticalScrollBar, drag.horizontalScrollBar}) {
         if (bar) bar->SetEnabled(false);
     }
-    drag.axis = isVertical() ? Axis::Vertical : Axis::Horizontal;
-    SetSelection(0);
-    drag.UpdateScrollBars();
+    drag.axis = _arrangement == Arrangement::Horizontal ? Axis::Horizontal : Axis::Vertical;
 }
 
 void ScrollView::SetSelection(int position, ContainerPivot containerPivot, float offset) {
-    if (!adapter) return;
-    // An empty list shows no rows, rather than those of the items it had before.
-    if (adapter->GetCount() == 0) {
+    if (!_adapter) return;
+    // An empty list shows no rows, rather than keep those of the items it had before.
+    if (_adapter->GetCount() == 0) {
         ClearList();
     } else {
-        FillFromIndex(std::clamp(position, 0, adapter->GetCount() - 1), offset, containerPivot);
+        FillFromIndex(std::clamp(position, 0, _adapter->GetCount() - 1), offset, containerPivot);
     }
     uiScrollView()->currentMomentum = {};
 }
 
 void ScrollView::OnDataSetChanged(int selection) {
-    if (adapter && adapter->GetCount() > 0) {
-        SetSelection(selection);
+    _refreshingContainers = true;
+    _refreshingContainerAdded = false;
+    if (_adapter && _adapter->GetCount() > 0) {
+        SetSelection(selection, ContainerPivot::Top, 0);
     } else {
         ClearList();
     }
     uiScrollView()->UpdateScrollBars();
+    transform()->SetLocalPosition({});
+    rootPanel()->SetClipOffset({});
+    _refreshingContainers = false;
+}
+
+void ScrollView::ClearList() {
+    // Done as a layout, so that the clip's move back to the start fetches no rows for items that
+    // are no longer there.
+    const bool wasRefreshing = std::exchange(_refreshingContainers, true);
+    uiScrollView()->DisableSpring();
+    // The spring stopped here would never tell a smooth scroll that it has ended.
+    animating = false;
+    _endDataIndexCursor = _topDataIndexCursor = 0;
+    _nextAppendPosition = _nextPrependPosition = {};
+    transform()->SetLocalPosition({});
+    rootPanel()->SetClipOffset({});
+    if (_recycleBin) _recycleBin->Clear();
+    _refreshingContainers = wasRefreshing;
 }
 
 ContainerPtr ScrollView::FindRow(int dataIndex) const {
@@ -79,13 +121,13 @@ ContainerPtr ScrollView::FindRow(int dataIndex) const {
 }
 
 ContainerPtr ScrollView::GetFirstVisibleContainerOnScreen() {
-    if (!GetActiveContainers().empty()) firstVisibleContainer = GetActiveContainers().front();
-    return firstVisibleContainer;
+    if (!GetActiveContainers().empty()) _firstVisibleContainer = GetActiveContainers().front();
+    return _firstVisibleContainer;
 }
 
 ContainerPtr ScrollView::GetLastVisibleContainerOnScreen() {
-    if (!GetActiveContainers().empty()) lastVisibleContainer = GetActiveContainers().back();
-    return lastVisibleContainer;
+    if (!GetActiveContainers().empty()) _lastVisibleContainer = GetActiveContainers().back();
+    return _lastVisibleContainer;
 }
 
 float ScrollView::scrollPosition() const {
@@ -96,98 +138,87 @@ float ScrollView::viewLength() const {
     return isVertical() ? rootPanel()->clipSize.y : rootPanel()->clipSize.x;
 }
 
-Bounds ScrollView::listViewBounds() const {
-    const Panel& panel = *rootPanel();
-    const float middle = ToPanel((content.start + content.end) / 2);
-    const float length = content.end - content.start;
-    if (isVertical())
-        return {{panel.clipCenter.x, middle, 0},
-                Vector3{panel.clipSize.x, length, contentDepth} / 2};
-    return {{middle, panel.clipCenter.y, 0}, Vector3{length, panel.clipSize.y, contentDepth} / 2};
-}
-
-float ScrollView::ToPanel(float distance) const {
-    const Vector2 center = rootPanel()->clipCenter;
-    const float fromCenter = distance - viewLength() / 2;
-    return isVertical() ? center.y - fromCenter : center.x + fromCenter;
-}
-
-float ScrollView::ToList(float coordinate) const {
-    return isVertical() ? ToPanel(0) - coordinate : coordinate - ToPanel(0);
-}
-
-ScrollView::Span ScrollView::ExtentOf(const Container& row) const {
-    return isVertical() ? Span{row.top, row.bottom} : Span{row.left, row.right};
-}
-
-float ScrollView::EdgeOf(const Container& row) const {
-    const float middle = isVertical() ? row.coordinates.y + row.bounds.center.y
-                                      : row.coordinates.x + row.bounds.center.x;
-    return ToList(middle) - LengthOf(row) / 2;
-}
-
-void ScrollView::Place(Container& row, float edge, Span extent) const {
-    const float middle = ToPanel(edge + LengthOf(row) / 2);
-    row.coordinates = rootPanel()->clipCenter;
-    if (isVertical()) {
-        row.coordinates.y = middle - row.bounds.center.y;
-        std::tie(row.top, row.bottom, row.left, row.right) =
-            std::tuple(extent.start, extent.end, 0, row.width);
-    } else {
-        row.coordinates.x = middle - row.bounds.center.x;
-        std::tie(row.left, row.right, row.top, row.bottom) =
-            std::tuple(extent.start, extent.end, 0, row.height);
-    }
-}
-
-ContainerPtr ScrollView::FetchRow(int index, bool isMeasurePass, bool measuresAnew) {
-    const int modelType = adapter->GetModelType(index);
-    ContainerPtr row =
-        adapter->GetContainer(recycleBin.GetScrapContainer(modelType), index, isMeasurePass);
-    if (!row) throw std::logic_error("The adapter has no row for item " + std::to_string(index));
-    row->dataIndex = index;
-    row->rowId = adapter->GetItemId(index);
-    row->SetModelType(modelType);
-    row->SetParent(transform());
-    row->SetScale(Vector3::one);
-    if (measuresAnew) row->isMeasured = false;
-    row->Measure(true);
-    return row;
+ContainerPtr ScrollView::GetRow(int index) {
+    return _adapter->GetContainer(_recycleBin->GetScrapContainer(_adapter->GetModelType(index)),
+                                  index, false);
 }
 
 float ScrollView::MeasureItem(int index) {
-    const ContainerPtr row = FetchRow(index, true);
-    recycleBin.AddScrapContainer(row);
-    contentDepth = std::max(contentDepth, row->bounds.size().z);
-    return LengthOf(*row) + spacing();
+    const int modelType = _adapter->GetModelType(index);
+    const ContainerPtr row =
+        _adapter->GetContainer(_recycleBin->GetScrapContainer(modelType), index, true);
+    if (!row) return 0;
+    row->SetModelType(modelType);
+    row->Measure(true);
+    row->SetParent(transform());
+    row->SetScale(Vector3::one);
+    _recycleBin->AddScrapContainer(row);
+    return (isVertical() ? row->height + cellSpaceY : row->width + cellSpaceX);
 }
 
-ContainerPtr ScrollView::AppendContainer() {
-    const ContainerPtr last = GetActiveContainers().back();
-    ContainerPtr row = FetchRow(endDataIndexCursor++, false);
-    const float start = ExtentOf(*last).end;
-    Place(*row, EdgeOf(*last) + LengthOf(*last) + spacing(),
-          {start, start + LengthOf(*row) + spacing()});
-    recycleBin.AddToActiveContainers(row, true);
-    WrapCursors();
-    return row;
+void ScrollView::AppendContainer(int position, ContainerPtr container, bool setPosition) {
+    Container& row = *container;
+    row.dataIndex = position;
+    row.rowId = _adapter->GetItemId(position);
+    row.SetModelType(_adapter->GetModelType(position));
+    row.SetParent(transform());
+    row.SetScale(Vector3::one);
+    row.Measure(true);
+
+    const float w = row.width, h = row.height, bx = row.bounds.center.x, by = row.bounds.center.y;
+    if (!GetActiveContainers().empty()) {
+        const Container& last = *(_bottomActiveContainer = GetActiveContainers().back());
+        const float lw = last.width, lh = last.height;
+        _nextAppendPosition = {
+            last.coordinates.x + (w / 2 + lw / 2 + cellSpaceX + last.bounds.center.x - bx),
+            last.coordinates.y - (h / 2 + lh / 2 + cellSpaceY - last.bounds.center.y + by)};
+        row.top = last.bottom;
+        row.bottom = last.bottom + h + cellSpaceY;
+        row.left = last.right;
+        row.right = last.right + w + cellSpaceX;
+    } else {
+        _bottomActiveContainer = nullptr;
+    }
+
+    const Vector2 center = rootPanel()->clipCenter;
+    row.coordinates = isVertical() ? Vector2{center.x, _nextAppendPosition.y}
+                                   : Vector2{_nextAppendPosition.x, center.y};
+    _recycleBin->AddToActiveContainers(container, true);
+    ++_endDataIndexCursor;
+    if (setPosition) row.SetPosition();
 }
 
-ContainerPtr ScrollView::PrependContainer() {
-    const ContainerPtr first = GetActiveContainers().front();
-    ContainerPtr row = FetchRow(topDataIndexCursor--, false);
-    const float stride = LengthOf(*row) + spacing();
-    const float end = ExtentOf(*first).start;
-    Place(*row, EdgeOf(*first) - stride, {end - stride, end});
-    recycleBin.AddToActiveContainers(row, false);
-    WrapCursors();
-    return row;
-}
+void ScrollView::PrependContainer(int position, ContainerPtr container, bool setPosition) {
+    Container& row = *container;
+    row.dataIndex = position;
+    row.rowId = _adapter->GetItemId(position);
+    row.SetModelType(_adapter->GetModelType(position));
+    row.Measure(true);
+    row.SetParent(transform());
+    row.SetScale(Vector3::one);
 
-void ScrollView::WrapCursors() {
-    if (!isEndless()) return;
-    if (topDataIndexCursor < 0) topDataIndexCursor = adapter->GetCount() - 1;
-    if (endDataIndexCursor >= adapter->GetCount()) endDataIndexCursor = 0;
+    const float w = row.width, h = row.height, bx = row.bounds.center.x, by = row.bounds.center.y;
+    if (!GetActiveContainers().empty()) {
+        _topActiveContainer = GetActiveContainers().front();
+        _nextPrependPosition = _topActiveContainer->coordinates;
+    }
+    if (const ContainerPtr& first = _topActiveContainer) {
+        _nextPrependPosition.x -=
+            w / 2 + first->width / 2 + cellSpaceX + bx - first->bounds.center.x;
+        _nextPrependPosition.y +=
+            h / 2 + first->height / 2 + cellSpaceY - by + first->bounds.center.y;
+        row.bottom = first->top;
+        row.top = first->top - h - cellSpaceY;
+        row.right = first->left;
+        row.left = first->left - w - cellSpaceX;
+    }
+
+    const Vector2 center = rootPanel()->clipCenter;
+    row.coordinates = isVertical() ? Vector2{center.x, _nextPrependPosition.y}
+                                   : Vector2{_nextPrependPosition.x, center.y};
+    _recycleBin->AddToActiveContainers(container, false);
+    --_topDataIndexCursor;
+    if (setPosition) row.SetPosition();
 }
 
 }  // namespace gorath

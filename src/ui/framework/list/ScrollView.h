@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "base/math/Bounds.h"
 #include "engine/scene/Component.h"
 #include "foundation/lists/AbstractListAdapter.h"
@@ -43,7 +46,8 @@ public:
                       float offset = 0);
     void OnDataSetChanged(int selection);
 
-    const Containers& GetActiveContainers() const { return recycleBin.activeContainers; }
+    /// The live list of the rows laid out; empty while no adapter is bound.
+    const Containers& GetActiveContainers() const;
     /// The row that shows an item; null when it is out of view.
     ContainerPtr FindRow(int dataIndex) const;
     // Without rows, these two give what they last did.
@@ -52,16 +56,16 @@ public:
 
     Ref<Panel> rootPanel() const;
     Ref<Transform> rootPanelTransform() const {
-        return rootTransform ? rootTransform : transform();
+        return _rootTransform ? _rootTransform : transform();
     }
     Ref<DragScroll> uiScrollView() const;
     /// Of all the content, whether its rows exist or not.
-    Bounds listViewBounds() const;
+    Bounds listViewBounds() const { return _mListViewBounds; }
     /// The view's leading edge in list space.
     float scrollPosition() const;
     /// The view's size along the list.
     float viewLength() const;
-    ScrollDirection scrollDirection() const { return direction; }
+    ScrollDirection scrollDirection() const { return _scrollDirection; }
 
     void SmoothScrollToOffset(Vector3 localOffset, Action<> onFinished, float strength);
     /// A list that centres its rows only centres the target, and never calls `onFinished`.
@@ -76,104 +80,102 @@ public:
     /// Springs back from showing the refresh row.
     void CancelLoading();
 
-    Arrangement arrangement = Arrangement::Horizontal;
+    // From the list's template; the stored names have no underscore.
+    Arrangement _arrangement = Arrangement::Horizontal;
     int cellSpaceY = 0;
     int cellSpaceX = 0;
     Ref<GameObject> pullDownToRefreshPrefab;
     bool pullDownToRefreshList = false;
-    Infinite infinite = Infinite::None;
+    Infinite _infinite = Infinite::None;
+    Ref<Transform> _rootTransform;
     BoundsCalculationMode boundsCalculationMode = BoundsCalculationMode::FullSize;
-
-    /// The size of the content, in `FullSize` mode.
-    float scrollViewWidth = 0;
-    float scrollViewHeight = 0;
-    /// During a smooth scroll or a swap.
-    bool animating = false;
 
     /// At the end of a layout, before the rows move to their places.
     Action<> onPreLayout;
+    /// The size of the content, in `FullSize` mode.
+    float scrollViewHeight = 0;
+    float scrollViewWidth = 0;
+
     /// With how much of the refresh row is still hidden; below 0 once it is pulled further.
     Action<int> onPullDown;
     Action<> onPullDownRelease;
     /// When the refresh row has come to rest. The owner answers with a change of data.
     Action<> onPullDownToTriggerRefresh;
+    /// During a smooth scroll or a swap.
+    bool animating = false;
+
+    /// Lines for a developer following the list; nothing calls them.
+    static void DebugLog(std::string_view message);
 
 private:
     enum class PullDownToRefreshState { None, PullDown, Refreshing };
 
-    /// A stretch of list space.
-    struct Span {
-        float start = 0;
-        float end = 0;
-    };
-
     void Start() override;
     void Update() override;
 
-    // One set of formulas serves both arrangements through these.
-    bool isVertical() const { return arrangement == Arrangement::Vertical; }
-    bool isEndless() const { return infinite == Infinite::BothWays; }
-    float spacing() const { return static_cast<float>(isVertical() ? cellSpaceY : cellSpaceX); }
-    float LengthOf(const Container& row) const { return isVertical() ? row.height : row.width; }
-    Span ExtentOf(const Container& row) const;
-    /// Converts from list space to the panel's coordinate along the list, and back.
-    float ToPanel(float distance) const;
-    float ToList(float coordinate) const;
-    /// Where the row's leading edge is drawn.
-    float EdgeOf(const Container& row) const;
-    void Place(Container& row, float edge, Span extent) const;
+    bool isVertical() const { return _arrangement == Arrangement::Vertical; }
+    bool isEndless() const { return _infinite == Infinite::BothWays; }
 
-    ContainerPtr FetchRow(int index, bool isMeasurePass, bool measuresAnew = false);
+    void InitScrollView();
+    /// A row for an item: a parked one of its model type, filled by the adapter.
+    ContainerPtr GetRow(int index);
+    /// Fetches, measures and parks an item's row; its length along the list with the spacing.
     float MeasureItem(int index);
-    ContainerPtr AppendContainer();
-    ContainerPtr PrependContainer();
-    void WrapCursors();
+    void AppendContainer(int position, ContainerPtr container, bool setPosition);
+    void PrependContainer(int position, ContainerPtr container, bool setPosition);
 
-    void FillFromIndex(int index, float topOffset, ContainerPivot containerPivot);
-    /// Lays out one item with its leading edge at what `edgeFor` makes of its length.
-    ContainerPtr LayOutAlone(int index, const std::function<float(float)>& edgeFor,
-                             float trailingSpace);
-    void FillView();
-    void AnchorAtEnds();
-    void CalculateFullBounds(int selection);
-    void ResetScroll();
+    void FillFromIndex(int i, float topOffset, ContainerPivot containerPivot);
+    void AnchorAtBottom();
+    void AnchorAtTop();
+    void CalculateVirtualRelativeWidgetBounds(BoundsCalculationMode mode);
+    void SetContainerPositions();
     void ClearList();
 
     void OnClipMove();
     void HandleScrollUp();
     void HandleScrollDown();
     bool ShouldRecycleContainer(const Container& row) const;
-    void Recycle(int position);
+    bool ShouldAppendContainer(const Container& lastRow) const;
+    bool ShouldPrependContainer(const Container& firstRow) const;
 
+    void CheckScrollState();
     void TradePlaces(const ContainerPtr& first, const ContainerPtr& second);
     void ResetPullToRefresh();
-    void AddRefreshRowWhenDue();
+    void AddPullToRefreshContainer();
     void UpdatePullToRefresh();
 
-    Ref<Transform> rootTransform;
-    Ref<CenterOnChild> centerOnChild;
-    Ref<AbstractListAdapter> adapter;
-    RecycleBin recycleBin;
-    Span content;
-    float contentDepth = 0;
-
+    Ref<CenterOnChild> _centerOnChild;
+    mutable Ref<Panel> _rootPanel;
+    mutable Ref<DragScroll> _uiScrollView;
+    Vector2 _nextAppendPosition;
+    Vector2 _nextPrependPosition;
+    bool _dataChangedDelegatesAdded = false;
+    Ref<AbstractListAdapter> _adapter;
+    Bounds _mListViewBounds;
+    /// Only while an adapter is bound.
+    std::unique_ptr<RecycleBin> _recycleBin;
+    ContainerPtr _bottomActiveContainer;
+    ContainerPtr _topActiveContainer;
     /// The items that the next append and the next prepend will show.
-    int endDataIndexCursor = 0;
-    int topDataIndexCursor = 0;
+    int _endDataIndexCursor = 0;
+    int _topDataIndexCursor = 0;
+    /// While a layout runs, the clip's moves are not scrolling.
+    bool _refreshingContainers = false;
+    ContainerPtr _firstVisibleContainer;
+    ContainerPtr _lastVisibleContainer;
     /// How far the two cursors have come since the last layout.
-    int currentMaxListCount = 0;
-    int currentMinListCount = 0;
-    bool refreshingContainers = false;
-    ContainerPtr firstVisibleContainer;
-    ContainerPtr lastVisibleContainer;
-
-    ScrollDirection direction = ScrollDirection::Stationary;
-    float currentPos = 0;
-    bool press = false;
+    int _currentMaxListCount = 0;
+    int _currentMinListCount = 0;
 
     ContainerPtr pullDownToRefreshContainer;
-    bool refreshContainerEncapsulated = false;
-    PullDownToRefreshState pullDownToRefreshState = PullDownToRefreshState::None;
+    bool _refreshingContainerAdded = false;
+    bool _refreshContainerEncapsulated = false;
+    PullDownToRefreshState _pullDownToRefreshState = PullDownToRefreshState::None;
+    float _currentPos = 0;
+    float _previousPos = 0;
+    ScrollDirection _scrollDirection = ScrollDirection::Stationary;
+    /// The user is pressing somewhere in the interface.
+    bool press = false;
 };
 
 GORATH_ENUM(ScrollView::Arrangement, Vertical, Horizontal);

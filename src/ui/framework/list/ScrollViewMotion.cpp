@@ -12,6 +12,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetTools.h"
 #include "foundation/SafeInvoke.h"
 #include "ui/framework/list/ScrollView.h"
 
@@ -23,17 +24,26 @@ constexpr float scrollStrength = 8;
 }  // namespace
 
 void ScrollView::Start() {
-    centerOnChild = GetComponent<CenterOnChild>();
+    _centerOnChild = GetComponent<CenterOnChild>();
     PointerRouter::current().pressChanged.Connect(
         this, [this](auto, bool isPressed) { press = isPressed; });
 }
 
 void ScrollView::Update() {
+    CheckScrollState();
+}
+
+void ScrollView::CheckScrollState() {
     using enum ScrollDirection;
-    const float previousPos = std::exchange(currentPos, scrollPosition());
-    if (currentPos < previousPos) direction = isVertical() ? Down : Right;
-    if (currentPos > previousPos) direction = isVertical() ? Up : Left;
-    if (currentPos == previousPos) direction = Stationary;
+    if (!rootPanel() && !rootPanelTransform()) return;
+    _previousPos = _currentPos;
+    _currentPos =
+        isVertical() ? rootPanelTransform()->localPosition().y : rootPanel()->clipOffset().x;
+    const float d = _currentPos - _previousPos;
+    if (std::isnan(d)) return;
+    if (d < 0) _scrollDirection = isVertical() ? Down : Right;
+    if (d > 0) _scrollDirection = isVertical() ? Up : Left;
+    if (d == 0) _scrollDirection = Stationary;
 }
 
 void ScrollView::SmoothScrollToOffset(Vector3 localOffset, Action<> onFinished, float strength) {
@@ -50,19 +60,38 @@ void ScrollView::SmoothScrollToOffset(Vector3 localOffset, Action<> onFinished, 
 
 void ScrollView::SmoothScrollToItem(const Transform& target, ContainerPivot containerPivot,
                                     Action<> onFinished) {
-    if (centerOnChild) return centerOnChild->CenterOn(target);
+    if (_centerOnChild) return _centerOnChild->CenterOn(target);
 
-    const Widget* widget = target.GetComponent<Widget>();
-    const float length =
-        widget ? static_cast<float>(isVertical() ? widget->height() : widget->width()) : 0;
-    float inView = viewLength() / 2;
-    if (containerPivot == ContainerPivot::Top) inView = length / 2;
-    if (containerPivot == ContainerPivot::Bottom) inView = viewLength() - length / 2;
+    // The point of the window that the target is brought to, in the panel's space.
+    const Panel& panel = *rootPanel();
+    const Vector2 middle = panel.clipCenter + panel.clipOffset();
+    const Vector2 half = panel.clipSize / 2;
+    Vector2 pivot = middle;
+    if (containerPivot == ContainerPivot::Top)
+        pivot = isVertical() ? middle + Vector2{0, half.y} : middle - Vector2{half.x, 0};
+    if (containerPivot == ContainerPivot::Bottom)
+        pivot = isVertical() ? middle - Vector2{0, half.y} : middle + Vector2{half.x, 0};
 
-    const float goal = ToPanel(scrollPosition() + inView);
-    SmoothScrollToOffset(
-        transform()->InverseTransformPoint(target.position()) - Vector3{goal, goal, 0},
-        std::move(onFinished), scrollStrength);
+    Vector3 offset = transform()->InverseTransformPoint(target.position()) - InPlane(pivot);
+    if (const Widget* widget = target.GetComponent<Widget>()) {
+        // The row's edge onto the window's edge. Along x the row's leading edge is its left, so
+        // the half width goes the other way.
+        const float halfHeight = static_cast<float>(widget->height()) / 2;
+        const float halfWidth = static_cast<float>(widget->width()) / 2;
+        if (containerPivot == ContainerPivot::Top) {
+            if (isVertical())
+                offset.y += halfHeight;
+            else
+                offset.x -= halfWidth;
+        }
+        if (containerPivot == ContainerPivot::Bottom) {
+            if (isVertical())
+                offset.y -= halfHeight;
+            else
+                offset.x += halfWidth;
+        }
+    }
+    SmoothScrollToOffset(offset, std::move(onFinished), scrollStrength);
 }
 
 void ScrollView::SmoothScrollToIndex(int dataIndex, ContainerPivot containerPivot,
@@ -70,12 +99,14 @@ void ScrollView::SmoothScrollToIndex(int dataIndex, ContainerPivot containerPivo
     if (const ContainerPtr row = FindRow(dataIndex)) {
         return SmoothScrollToItem(*row->modelTransform(), containerPivot, std::move(onFinished));
     }
+    // Only items that exist are measured: the adapter need give no row for any other index.
     float distance = 0;
-    if (dataIndex > topDataIndexCursor) {
-        const int last = std::min(dataIndex, adapter->GetCount() - 1);
-        for (int index = endDataIndexCursor; index <= last; ++index) distance += MeasureItem(index);
+    if (dataIndex > _topDataIndexCursor) {
+        const int last = std::min(dataIndex, _adapter->GetCount() - 1);
+        for (int index = _endDataIndexCursor; index <= last; ++index)
+            distance += MeasureItem(index);
     } else {
-        for (int index = topDataIndexCursor; index >= std::max(dataIndex, 0); --index)
+        for (int index = _topDataIndexCursor; index >= std::max(dataIndex, 0); --index)
             distance -= MeasureItem(index);
     }
     SmoothScrollToOffset({distance, -distance, 0}, std::move(onFinished), scrollStrength);
@@ -117,12 +148,12 @@ void ScrollView::TradePlaces(const ContainerPtr& first, const ContainerPtr& seco
     }
     std::swap(first->coordinates, second->coordinates);
     std::swap(first->dataIndex, second->dataIndex);
-    for (ContainerPtr& row : recycleBin.activeContainers)
+    for (ContainerPtr& row : _recycleBin->activeContainers)
         row = row == first ? second : row == second ? first : row;
 }
 
 void ScrollView::Recenter() {
-    if (centerOnChild) centerOnChild->Recenter();
+    if (_centerOnChild) _centerOnChild->Recenter();
 }
 
 void ScrollView::CancelLoading() {
@@ -134,48 +165,67 @@ void ScrollView::CancelLoading() {
 
 void ScrollView::ResetPullToRefresh() {
     if (pullDownToRefreshContainer) Destroy(std::exchange(pullDownToRefreshContainer, {})->model);
-    refreshContainerEncapsulated = false;
-    pullDownToRefreshState = PullDownToRefreshState::None;
-    direction = ScrollDirection::Stationary;
-    currentPos = 0;
+    _refreshingContainerAdded = false;
+    _refreshContainerEncapsulated = false;
+    _pullDownToRefreshState = PullDownToRefreshState::None;
+    _scrollDirection = ScrollDirection::Stationary;
+    _currentPos = _previousPos = 0;
 }
 
-void ScrollView::AddRefreshRowWhenDue() {
-    if (pullDownToRefreshState != PullDownToRefreshState::PullDown || topDataIndexCursor != -1)
+void ScrollView::AddPullToRefreshContainer() {
+    if (_pullDownToRefreshState != PullDownToRefreshState::PullDown || _topDataIndexCursor != -1 ||
+        _refreshingContainerAdded || GetActiveContainers().empty())
         return;
-    if (pullDownToRefreshContainer) return;
 
     const Container& first = *GetActiveContainers().front();
     Container& row =
         *(pullDownToRefreshContainer = std::make_shared<Container>(pullDownToRefreshPrefab));
+    row.Measure(true);
     row.SetParent(rootPanelTransform());
     row.SetScale(Vector3::one);
-    row.Measure(true);
     row.SetModelType(PULL_TO_REFRESH_CONTAINER);
-    Place(row, EdgeOf(first) - row.height, {first.top - row.height, first.top});
+    const float h = row.height;
+    row.coordinates = {first.coordinates.x,
+                       first.coordinates.y + (h / 2 + first.height / 2 - row.bounds.center.y +
+                                              first.bounds.center.y)};
+    row.bottom = first.top;
+    row.top = first.top - h;
     row.SetPosition();
+    _refreshingContainerAdded = true;
 }
 
 void ScrollView::UpdatePullToRefresh() {
     using enum PullDownToRefreshState;
-    if (!pullDownToRefreshList) return;
-    PullDownToRefreshState& state = pullDownToRefreshState;
-    const bool isAtTop = topDataIndexCursor == -1 && !refreshContainerEncapsulated;
-    if (state == None && isAtTop && direction == ScrollDirection::Down && press) state = PullDown;
+    if (!pullDownToRefreshList || _refreshingContainers) return;
+    PullDownToRefreshState& state = _pullDownToRefreshState;
+    if (state == None && _topDataIndexCursor == -1 && !_refreshContainerEncapsulated &&
+        _scrollDirection == ScrollDirection::Down && press)
+        state = PullDown;
     if (state == PullDown) uiScrollView()->dragEffect = DragEffect::MomentumAndSpring;
 
     const ContainerPtr row = pullDownToRefreshContainer;
     if (!row) return;
     const int amount = Math::RoundToInt(scrollPosition() - row->top);
     if (state == PullDown) SafeInvoke(onPullDown, amount);
-    if (state == PullDown && isAtTop && amount < 0 && !press) {
-        content.start -= row->height;
-        refreshContainerEncapsulated = true;
+    if (state == PullDown && _topDataIndexCursor == -1 && amount < 0 &&
+        !_refreshContainerEncapsulated && !press) {
+        // The refresh row joins the content above the first row.
+        _mListViewBounds.extents =
+            Vector3{rootPanel()->clipSize.x, _mListViewBounds.size().y + row->height,
+                    _mListViewBounds.size().z} /
+            2;
+        _mListViewBounds.center.x = 0;
+        _mListViewBounds.center.y += row->height / 2;
+        _refreshContainerEncapsulated = true;
+        // The engine's drag restricts along its axis, so the axis is set first.
+        DragScroll& drag = *uiScrollView();
+        drag.axis = Axis::Vertical;
+        drag.RestrictWithinBounds(false);
         state = Refreshing;
-        uiScrollView()->RestrictWithinBounds(false);
         SafeInvoke(onPullDownRelease);
     }
     if (state == Refreshing && amount == 0 && onPullDownToTriggerRefresh) {
+        // Before the call, which may lay the list out again at once.
         state = None;
         onPullDownToTriggerRefresh();
     }
