@@ -10,6 +10,7 @@
 #include "tests/screens/ancients/AncientScreenFixture.h"
 #include "tutorial/records/TutorialMatchData.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {
