@@ -31,10 +31,11 @@ constexpr int warmUpSteps = 300;
 void StartBattle(World& world) {
     StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
     InterfaceStaticData::gameSettings()->unitSpawnTime = 0;
-    const PlayerGameSettings idle{.gorathID = heroWithEveryUnit,
-                                  .startingHealth = 1'000'000'000,
-                                  .maxMana = 10,
-                                  .ancientUnit = -1};
+    PlayerGameSettings idle;
+    idle.gorathID = heroWithEveryUnit;
+    idle.startingHealth = 1'000'000'000;
+    idle.maxMana = 10;
+    idle.ancientUnit = -1;
     GorathConnector::instance()->InitOfflinePlay(idle, idle);
     Ref<GameSceneController> session;
     while (!session || !session->isInSession) {

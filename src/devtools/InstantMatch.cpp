@@ -17,21 +17,21 @@ namespace {
 constexpr int idleOpponentCharges = 20;
 
 PlayerGameSettings DeveloperSettings(const GorathData& hero) {
-    return {
-        .username = "Developer",
-        .gorathID = hero.ID,
-        .matchingAIDifficulty = DevStartUpData::aiDifficulty(),
-        .startingHealth = 100,
-        .maxMana = 10,
-        .numManaBundles = 2,
-        .maxManaBundles = 3,
-        .numGorathPowers = 17,
-        .maxGorathPowers = 3,
-        .units = hero.GetAllowedOrbIDs(OrbType::Unit),
-        .spells = hero.GetAllowedOrbIDs(OrbType::Spell),
-        .ancientUnit = -1,
-        .aiUsername = "Dev AI",
-    };
+    PlayerGameSettings settings;
+    settings.username = "Developer";
+    settings.gorathID = hero.ID;
+    settings.matchingAIDifficulty = DevStartUpData::aiDifficulty();
+    settings.startingHealth = 100;
+    settings.maxMana = 10;
+    settings.numManaBundles = 2;
+    settings.maxManaBundles = 3;
+    settings.numGorathPowers = 17;
+    settings.maxGorathPowers = 3;
+    settings.units = hero.GetAllowedOrbIDs(OrbType::Unit);
+    settings.spells = hero.GetAllowedOrbIDs(OrbType::Spell);
+    settings.ancientUnit = -1;
+    settings.aiUsername = "Dev AI";
+    return settings;
 }
 
 PlayerGameSettings IdleOpponent(PlayerGameSettings settings) {

@@ -11,6 +11,7 @@
 #include "service/rewards/RewardBranch.h"
 #include "service/rewards/RewardItem.h"
 #include "service/rewards/RewardItemKinds.h"
+#include "service/rewards/RewardKind.h"
 #include "service/rewards/Rewards.h"
 
 #include <algorithm>
@@ -26,51 +27,10 @@ namespace {
 
 using dto::Common::RewardType;
 
-/// Ties one of the service's kinds of reward to the client's item for it.
-struct RewardKind {
-    RewardType type;
-    std::shared_ptr<RewardItem> (*make)();
-    bool (*matches)(const RewardItem& item);
-};
-
-/// `kind`, where given, is the item's own `type`.
-template <class Item, auto... kind>
-constexpr RewardKind Tie(RewardType type) {
-    return {type, []() -> std::shared_ptr<RewardItem> { return std::make_shared<Item>(kind...); },
-            [](const RewardItem& item) {
-                const auto* typed = dynamic_cast<const Item*>(&item);
-                return typed && ((typed->type == kind) && ...);
-            }};
-}
-
-constexpr RewardKind rewardKinds[] = {
-    Tie<XPRewardItem, ExperienceType::Normal>(RewardType::Experience),
-    Tie<XPRewardItem, ExperienceType::Paragon>(RewardType::ParagonExperience),
-    Tie<CurrencyRewardItem, GameCurrencyConstants::Gold>(RewardType::Gold),
-    Tie<CurrencyRewardItem, GameCurrencyConstants::Token>(RewardType::Token),
-    Tie<BattlePointRewardItem>(RewardType::BattlePoint),
-    Tie<MMRRewardItem>(RewardType::RatingPoints),
-    Tie<ConsumableRewardItem, ConsumableConstants::ManaCharge>(RewardType::ManaCharge),
-    Tie<ConsumableRewardItem, ConsumableConstants::PowerCharge>(RewardType::PowerCharge),
-    Tie<ConsumableRewardItem, ConsumableConstants::ExperienceBoost>(RewardType::ExperienceBooster),
-    Tie<ConsumableRewardItem, ConsumableConstants::BattlePointBoost>(
-        RewardType::BattlePointBooster),
-    Tie<UpgradeRewardItem, UpgradeablesConstants::HitPoints>(RewardType::HitPointUpgradeUnlock),
-    Tie<UpgradeRewardItem, UpgradeablesConstants::Mana>(RewardType::ManaUpgradeUnlock),
-    Tie<UpgradeRewardItem, UpgradeablesConstants::PowerChargeCapacity>(
-        RewardType::GorathPowerCapacityUpgradeUnlock),
-    Tie<UpgradeRewardItem, UpgradeablesConstants::ManaChargeCapacity>(
-        RewardType::ManaChargeCapacityUpgradeUnlock),
-    Tie<SkillRewardItem>(RewardType::SkillUnlock),
-    Tie<TournamentRewardItem>(RewardType::TournamentRank),
-    Tie<AncientBoxRewardItem>(RewardType::MysteryBox),
-    Tie<AncientTokenRewardItem>(RewardType::AncientUnitToken),
-};
-
 /// Null for a value that names no kind.
 std::shared_ptr<RewardItem> MakeItem(RewardType type) {
-    const auto* kind = std::ranges::find(rewardKinds, type, &RewardKind::type);
-    return kind == std::end(rewardKinds) ? nullptr : kind->make();
+    const RewardWireKind* kind = RewardWireKindOf(type);
+    return kind ? kind->make() : nullptr;
 }
 
 /// Turns the rewards of one reply into items.
@@ -168,8 +128,10 @@ std::shared_ptr<RewardItem> GameData::ConvertRewardFromServerSettings(const Rewa
 RewardData GameData::ConvertRewardToServerSettings(const RewardItem& item) {
     RewardData reward;
     reward.amount = item.Amount;
-    for (const RewardKind& kind : rewardKinds) {
-        if (kind.matches(item)) reward.type = kind.type;
+    if (const RewardKind* kind = RewardKindOf(item)) {
+        for (const RewardWireKind& wire : kind->wire) {
+            if (wire.matches(item)) reward.type = wire.type;
+        }
     }
     if (const auto* box = dynamic_cast<const AncientBoxRewardItem*>(&item)) {
         reward.AncientBoxId = box->AncientBoxId;

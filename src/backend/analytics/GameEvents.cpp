@@ -15,6 +15,7 @@
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "platform/sdk/SystemInfo.h"
 #include "service/LocalPlayerManager.h"
+#include "service/rewards/RewardKind.h"
 
 namespace gorath::GameEvents {
 namespace {
@@ -28,10 +29,6 @@ constexpr std::array _rewardListTypes{RewardsListType::Battle,
                                       RewardsListType::TournamentRewards,
                                       RewardsListType::Store,
                                       RewardsListType::VideoAd};
-
-constexpr std::array _consumableConstants{
-    ConsumableConstants::BattlePointBoost, ConsumableConstants::ExperienceBoost,
-    ConsumableConstants::ManaCharge, ConsumableConstants::PowerCharge};
 
 bool IsReporting() {
     const Globals::ServerState environment = Globals::serverState();
@@ -117,22 +114,14 @@ EventParameters Contents(const ShopProducts::IShopProduct& product) {
 
 /// Empty for an item that does not count as income.
 EventParameters Income(const RewardItem& item) {
-    const std::string amount = ToText(item.Amount);
-    if (const auto* box = dynamic_cast<const AncientBoxRewardItem*>(&item)) {
-        return {{"MysteryBoxID", box->AncientBoxId}, {"Amount", "1"}};
-    }
-    if (const auto* tokens = dynamic_cast<const AncientTokenRewardItem*>(&item)) {
-        return {{"AncientToken", tokens->ancientUnit->unitData->referenceName}, {"Amount", amount}};
-    }
-    if (item.Amount <= 0) return {};
-    if (const auto* currency = dynamic_cast<const CurrencyRewardItem*>(&item)) {
-        return {{"Currency", ToText(currency->type)}, {"Amount", amount}};
-    }
-    if (const auto* consumable = dynamic_cast<const ConsumableRewardItem*>(&item)) {
-        if (std::ranges::count(_consumableConstants, consumable->type) == 0) return {};
-        return {{"Currency", ToText(consumable->type)}, {"Amount", amount}};
-    }
-    return {};
+    const RewardKind* kind = RewardKindOf(item);
+    if (!kind || !kind->income.name) return {};
+    const RewardKind::Income& income = kind->income;
+    if (item.Amount <= 0 && !income.evenWhenNone) return {};
+    std::string name = income.name(item);
+    if (name.empty()) return {};
+    return {{std::string(income.key), std::move(name)},
+            {"Amount", income.countsAsOne ? "1" : ToText(item.Amount)}};
 }
 
 void SendStatistics(const std::string& name, const EventParameters& parameters) {

@@ -219,24 +219,24 @@ int Lobby::ancientOrbID() const {
 }
 
 PlayerGameSettings Lobby::SettingsFor(const Side& side) const {
-    return {
-        .username = "<Test user>",
-        .countryID = CountryManager::GetDefaultCountryCodeFromDevice(),
-        .gorathID = side.hero().ID,
-        .gorathSkinID = side.skinIndex,
-        .matchingAIDifficulty = aiDiff,
-        .startingHealth = 100,
-        .maxMana = 15,
-        .numManaBundles = manaCharges,
-        .maxManaBundles = maxCharges,
-        .numGorathPowers = gorathPowers,
-        .maxGorathPowers = maxCharges,
-        .units = side.hero().GetAllowedOrbIDs(OrbType::Unit),
-        .spells = side.hero().GetAllowedOrbIDs(OrbType::Spell),
-        .ancientUnit = ancientOrbID(),
-        .skillPoints = skillLavelPanelManager->GetActivatedSkills(),
-        .aiUsername = "Dev AI",
-    };
+    PlayerGameSettings settings;
+    settings.username = "<Test user>";
+    settings.countryID = CountryManager::GetDefaultCountryCodeFromDevice();
+    settings.gorathID = side.hero().ID;
+    settings.gorathSkinID = side.skinIndex;
+    settings.matchingAIDifficulty = aiDiff;
+    settings.startingHealth = 100;
+    settings.maxMana = 15;
+    settings.numManaBundles = manaCharges;
+    settings.maxManaBundles = maxCharges;
+    settings.numGorathPowers = gorathPowers;
+    settings.maxGorathPowers = maxCharges;
+    settings.units = side.hero().GetAllowedOrbIDs(OrbType::Unit);
+    settings.spells = side.hero().GetAllowedOrbIDs(OrbType::Spell);
+    settings.ancientUnit = ancientOrbID();
+    settings.skillPoints = skillLavelPanelManager->GetActivatedSkills();
+    settings.aiUsername = "Dev AI";
+    return settings;
 }
 
 void Lobby::StartMatch(DevButtonController& clicked) {
@@ -268,18 +268,16 @@ void Lobby::StartTutorial(DevButtonController& clicked) {
     const auto& matches = InterfaceStaticData::tutorialMatches();
     const int position = IndexOf(tutorialButtons, clicked);
     if (position < 0) return;
-    GorathConnector::instance()->InitTutorialMatch(
-        matches.at(position)->ID,
-        {
-            .username = "Tutorial Player",
-            .startingHealth = GorathExtensions::Properties(HitPoints).startingUpgradeConstant,
-            .maxMana = GorathExtensions::Properties(Mana).startingUpgradeConstant,
-            .numManaBundles = manaCharges,
-            .maxManaBundles = 1,
-            .numGorathPowers = gorathPowers,
-            .maxGorathPowers = 1,
-            .ancientUnit = ancientOrbID(),
-        });
+    PlayerGameSettings player;
+    player.username = "Tutorial Player";
+    player.startingHealth = GorathExtensions::Properties(HitPoints).startingUpgradeConstant;
+    player.maxMana = GorathExtensions::Properties(Mana).startingUpgradeConstant;
+    player.numManaBundles = manaCharges;
+    player.maxManaBundles = 1;
+    player.numGorathPowers = gorathPowers;
+    player.maxGorathPowers = 1;
+    player.ancientUnit = ancientOrbID();
+    GorathConnector::instance()->InitTutorialMatch(matches.at(position)->ID, player);
 }
 
 void Lobby::DisableUI() {

@@ -25,14 +25,13 @@ void DevTutorialSceneController::Start() {
 
 void DevTutorialSceneController::StartTutorial(int tutorialID) {
     if (isStartingTutorial) return;
-    const PlayerGameSettings player{
-        .username = "Tutorial Player",
-        .numManaBundles = 3,
-        .maxManaBundles = 3,
-        .numGorathPowers = 3,
-        .maxGorathPowers = 3,
-        .ancientUnit = -1,
-    };
+    PlayerGameSettings player;
+    player.username = "Tutorial Player";
+    player.numManaBundles = 3;
+    player.maxManaBundles = 3;
+    player.numGorathPowers = 3;
+    player.maxGorathPowers = 3;
+    player.ancientUnit = -1;
     // Marked only once the connector has taken the match: a start it refused with an exception
     // leaves the buttons open for another try.
     GorathConnector::instance()->InitTutorialMatch(tutorialID, player);

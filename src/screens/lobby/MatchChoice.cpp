@@ -31,33 +31,18 @@ PlayerGameSettings BuildLocalSettings(const LocalPlayer& player, const LocalPlay
     const int skin = hero.SelectedSkinInfo->skin->skinID;
     const UnitData& ancient = *selection.unit->unitData;
 
-    PlayerGameSettings settings;
-    settings.username = player.Name;
-    settings.countryID = player.Country;
-    settings.matchmakingRating = static_cast<float>(player.MatchmakingRating);
-    settings.gorathID = hero.Gorath->gorathData->ID;
-    settings.gorathSkinID = skin;
-    settings.islandSkinID = hero.SelectedSkinInfo->IslandMasteryUnlocked ? skin : 0;
-    settings.startingHealth = upgraded(HitPoints);
-    settings.maxMana = upgraded(Mana);
-    settings.numManaBundles = player.Consumables.at(ConsumableConstants::ManaCharge);
-    settings.maxManaBundles = upgraded(ManaChargeCapacity);
-    settings.numGorathPowers = player.Consumables.at(ConsumableConstants::PowerCharge);
-    settings.maxGorathPowers = upgraded(PowerChargeCapacity);
     // The whole deck of the selected hero, whatever the player has set aside.
-    settings.units = IdsOf(profile.SelectedGorath->Gorath->units);
-    settings.spells = IdsOf(profile.SelectedGorath->Gorath->spells);
-    settings.ancientUnit = ancient.ID;
-    settings.ancientUnitUpgrade =
-        std::clamp(selection.UpgradeLevel, 0, static_cast<int>(ancient.unitLevels.size()));
-    settings.skillPoints = hero.SkillSelections;
-    settings.matchingAIDifficulty = player.AIDifficulty;
-    settings.aiUsername = opponent.Name;
-    settings.aiCountryID = opponent.Country;
-    settings.aiMatchmakingRating = opponent.MatchmakingRating;
-    settings.ZoneID = player.ZoneId;
-    settings.Level = design.GetCurrentLevel(profile.levels).level;
-    return settings;
+    return PlayerGameSettings(
+        player.Name, player.Country, static_cast<float>(player.MatchmakingRating),
+        hero.Gorath->gorathData->ID, skin, upgraded(HitPoints), upgraded(Mana),
+        player.Consumables.at(ConsumableConstants::ManaCharge), upgraded(ManaChargeCapacity),
+        player.Consumables.at(ConsumableConstants::PowerCharge), upgraded(PowerChargeCapacity),
+        IdsOf(profile.SelectedGorath->Gorath->units), IdsOf(profile.SelectedGorath->Gorath->spells),
+        ancient.ID,
+        std::clamp(selection.UpgradeLevel, 0, static_cast<int>(ancient.unitLevels.size())),
+        hero.SkillSelections, player.AIDifficulty, opponent.Name, opponent.Country,
+        opponent.MatchmakingRating, player.ZoneId, design.GetCurrentLevel(profile.levels).level,
+        hero.SelectedSkinInfo->IslandMasteryUnlocked ? skin : 0);
 }
 
 MatchChoice ChooseMatch(const LocalPlayer& player, const GameData& design, int tutorialMatchCount,

@@ -5,6 +5,7 @@
 
 #include "gamedata/GameData.h"
 #include "service/offline/OfflineRules.h"
+#include "service/rewards/RewardKind.h"
 
 namespace gorath {
 namespace {
@@ -91,40 +92,27 @@ void OfflineRules::Assemble(std::list<dto::Common::RewardContainer>& containers,
 }
 
 std::vector<dto::Common::Reward> OfflineRules::Credit(const RewardData& reward) {
-    using enum RewardType;
     const int amount = reward.amount;
-    auto& tiers = player.MaximumUpgradeLevels;
     dto::Common::Reward record{reward.type, amount};
     switch (reward.type) {
-        case Experience: return AddExperience(amount);
-        case Gold: Balance(Currency::Gold) += amount; break;
-        case Token: Balance(Currency::Token) += amount; break;
-        case ManaCharge: player.ManaCharges += amount; break;
-        case PowerCharge: player.PowerCharges += amount; break;
-        case ExperienceBooster: player.GamesWithExperienceBooster += amount; break;
-        case BattlePointBooster: player.GamesWithBattlePointBooster += amount; break;
-        case SkillUnlock: player.SkillsUnlocked += amount; break;
-        case HitPointUpgradeUnlock: ++tiers[dto::Common::UpgradeType::HitPoints]; break;
-        case ManaUpgradeUnlock: ++tiers[dto::Common::UpgradeType::Mana]; break;
-        case GorathPowerCapacityUpgradeUnlock:
-            ++tiers[dto::Common::UpgradeType::PowerChargeCapacity];
-            break;
-        case ManaChargeCapacityUpgradeUnlock:
-            ++tiers[dto::Common::UpgradeType::ManaChargeCapacity];
-            break;
-        case TournamentRank: break;
-        case BattlePoint:
+        case RewardType::Experience: return AddExperience(amount);
+        case RewardType::BattlePoint:
             player.BattlePoints += amount;
             GenerateTournament();
             break;
-        case AncientUnitToken: {
+        case RewardType::AncientUnitToken: {
             const int named = reward.AncientId.value_or(-1);
             record.AncientUnitId =
                 named >= 0 ? named : Draw(meta().ancientProperties.ancientProperties).first;
             player.AncientUnits.at(*record.AncientUnitId).AncientTokens += amount;
             break;
         }
-        default: return {};
+        default: {
+            // The rest add to one of the player's numbers, as their kind's row says.
+            const RewardWireKind* kind = RewardWireKindOf(reward.type);
+            if (!kind || !kind->credit) return {};
+            kind->credit(player, amount);
+        }
     }
     return {record};
 }

@@ -1,6 +1,7 @@
 #include "service/rewards/RewardBranch.h"
 
 #include "service/model/LocalPlayer.h"
+#include "service/rewards/RewardKind.h"
 
 #include <utility>
 
@@ -57,26 +58,8 @@ RewardBranch RewardBranch::CreateFromPlayer(const LocalPlayer& player) {
 }
 
 void RewardBranch::Add(std::shared_ptr<RewardItem> item) {
-    const RewardItem* added = item.get();
-    if (const auto* experience = dynamic_cast<const XPRewardItem*>(added)) {
-        XPRewardItems[experience->type] += *experience;
-    } else if (const auto* points = dynamic_cast<const gorath::BattlePointRewardItem*>(added)) {
-        BattlePointRewardItem += *points;
-    } else if (const auto* rating = dynamic_cast<const gorath::MMRRewardItem*>(added)) {
-        MMRRewardItem += *rating;
-    } else if (const auto* consumable = dynamic_cast<const ConsumableRewardItem*>(added)) {
-        ConsumableRewarditems[consumable->type] += *consumable;
-    } else if (const auto* currency = dynamic_cast<const CurrencyRewardItem*>(added)) {
-        CurrencyRewardItems[currency->type] += currency->Amount;
-    } else if (const auto* skill = dynamic_cast<const gorath::SkillRewardItem*>(added)) {
-        SkillRewardItem += *skill;
-        SkillRewardItem.items = skill->items;
-    } else if (const auto* upgrade = dynamic_cast<const UpgradeRewardItem*>(added)) {
-        UpgradeRewardItems[upgrade->type] += *upgrade;
-        UpgradeRewardItems[upgrade->type].gorathData = upgrade->gorathData;
-    } else if (const auto* tokens = dynamic_cast<const AncientTokenRewardItem*>(added)) {
-        AncientunitTokenRewardItems[tokens->ancientUnit] += tokens->Amount;
-    }
+    const RewardKind* kind = item ? RewardKindOf(*item) : nullptr;
+    if (kind && kind->addTo) kind->addTo(*this, *item);
     RewardList.push_back(std::move(item));
 }
 

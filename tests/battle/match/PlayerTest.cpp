@@ -191,9 +191,9 @@ TEST_F(PlayerTest, AComputerOpponentDiffersByWholeUpgradeSteps) {
 
 TEST_F(PlayerTest, ATutorialOpponentGoesEasierOnAPlayerWhoKeepsLosing) {
     TutorialMatchData match;
-    PlayerGameSettings human = localSettings;
-    PlayerGameSettings computer = localSettings;
-    computer.isAI = true;
+    const auto side = [&](bool isAI) {
+        return PlayerGameSettings(match, "", "", isAI, 0, 50, 10, 0, 0, 0, 0, -1, {});
+    };
     struct Case {
         int streak;
         float difficulty;
@@ -203,11 +203,9 @@ TEST_F(PlayerTest, ATutorialOpponentGoesEasierOnAPlayerWhoKeepsLosing) {
          {Case{0, 0.5f, 0.5f}, {1, 0.5f, 0.45f}, {3, 0.5f, 0.475f}, {1, 0.02f, 0}}) {
         GameManager::PlayerProfile().Model->LostStreak = streak;
         match.rules.difficulty = difficulty;
-        EXPECT_FLOAT_EQ(PlayerGameSettings::ForTutorial(match, computer).matchingAIDifficulty,
-                        computers)
+        EXPECT_FLOAT_EQ(side(true).matchingAIDifficulty, computers)
             << "a losing streak of " << streak;
-        EXPECT_FLOAT_EQ(PlayerGameSettings::ForTutorial(match, human).matchingAIDifficulty,
-                        difficulty);
+        EXPECT_FLOAT_EQ(side(false).matchingAIDifficulty, difficulty);
     }
 }
 

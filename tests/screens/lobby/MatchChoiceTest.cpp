@@ -58,12 +58,18 @@ TEST(MatchChoice, ClampsTheAncientUpgradeAndSendsNoneForAnEmptySelection) {
     ancient.unit->unitData->ID = 23;
     ancient.unit->unitData->unitLevels.resize(5);
     ancient.UpgradeLevel = 9;
+    player.ZoneId = 4;
     const PlayerGameSettings settings =
-        BuildLocalSettings(player, player, design, ancient, {.Name = "Rook", .Country = "NO"});
+        BuildLocalSettings(player, player, design, ancient,
+                           {.Name = "Rook", .Country = "NO", .MatchmakingRating = 1234});
     EXPECT_EQ(settings.ancientUnit, 23);
     EXPECT_EQ(settings.ancientUnitUpgrade, 5);
     EXPECT_EQ(settings.aiUsername, "Rook");
+    EXPECT_EQ(settings.aiCountryID, "NO");
+    EXPECT_EQ(settings.aiMatchmakingRating, 1234);
+    EXPECT_EQ(settings.ZoneID, 4);
     EXPECT_FALSE(settings.isAI);
+    EXPECT_EQ(settings.playerID, 0);
 }
 
 }  // namespace

@@ -44,20 +44,19 @@ BattleTest::BattleTest() {
     tuning().specialOrbShowTime = 0;
 
     const GorathData& hero = *InterfaceStaticData::GetAllGorathData(false).front();
-    localSettings = {
-        .username = "Local",
-        .countryID = "US",
-        .gorathID = hero.ID,
-        .startingHealth = 50,
-        .maxMana = 10,
-        .numManaBundles = 2,
-        .maxManaBundles = 2,
-        .numGorathPowers = 2,
-        .maxGorathPowers = 2,
-        .units = hero.GetAllowedOrbIDs(OrbType::Unit),
-        .spells = hero.GetAllowedOrbIDs(OrbType::Spell),
-        .ancientUnit = -1,
-    };
+    localSettings = PlayerGameSettings();
+    localSettings.username = "Local";
+    localSettings.countryID = "US";
+    localSettings.gorathID = hero.ID;
+    localSettings.startingHealth = 50;
+    localSettings.maxMana = 10;
+    localSettings.numManaBundles = 2;
+    localSettings.maxManaBundles = 2;
+    localSettings.numGorathPowers = 2;
+    localSettings.maxGorathPowers = 2;
+    localSettings.units = hero.GetAllowedOrbIDs(OrbType::Unit);
+    localSettings.spells = hero.GetAllowedOrbIDs(OrbType::Spell);
+    localSettings.ancientUnit = -1;
     remoteSettings = localSettings;
     remoteSettings.username = "Remote";
 }

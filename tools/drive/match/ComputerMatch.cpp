@@ -47,22 +47,22 @@ std::vector<int> DrawSkills() {
 PlayerGameSettings DrawPlayer(int gorathID, std::optional<int> health) {
     using enum UpgradeablesConstants;
     const GorathData& hero = *InterfaceStaticData::GetGorathData(gorathID);
-    return {
-        .username = hero.referenceName,
-        .countryID = "US",
-        .gorathID = gorathID,
-        .matchingAIDifficulty = evenDifficulty,
-        .startingHealth = health.value_or(StartingValue(HitPoints)),
-        .maxMana = StartingValue(Mana),
-        .numManaBundles = StartingValue(ManaChargeCapacity),
-        .maxManaBundles = StartingValue(ManaChargeCapacity),
-        .numGorathPowers = StartingValue(PowerChargeCapacity),
-        .maxGorathPowers = StartingValue(PowerChargeCapacity),
-        .units = hero.GetAllowedOrbIDs(OrbType::Unit),
-        .spells = hero.GetAllowedOrbIDs(OrbType::Spell),
-        .ancientUnit = DrawAncient(),
-        .skillPoints = DrawSkills(),
-    };
+    PlayerGameSettings settings;
+    settings.username = hero.referenceName;
+    settings.countryID = "US";
+    settings.gorathID = gorathID;
+    settings.matchingAIDifficulty = evenDifficulty;
+    settings.startingHealth = health.value_or(StartingValue(HitPoints));
+    settings.maxMana = StartingValue(Mana);
+    settings.numManaBundles = StartingValue(ManaChargeCapacity);
+    settings.maxManaBundles = StartingValue(ManaChargeCapacity);
+    settings.numGorathPowers = StartingValue(PowerChargeCapacity);
+    settings.maxGorathPowers = StartingValue(PowerChargeCapacity);
+    settings.units = hero.GetAllowedOrbIDs(OrbType::Unit);
+    settings.spells = hero.GetAllowedOrbIDs(OrbType::Spell);
+    settings.ancientUnit = DrawAncient();
+    settings.skillPoints = DrawSkills();
+    return settings;
 }
 
 void EngageAutopilot() {

@@ -66,9 +66,8 @@ void ConnectionStatusController::Update() {
     if (std::exchange(wasSuspended, false)) CheckSuspension();
     lastUpdateTime = Time::realtimeSinceStartup();
 
-    const RoomClient& room = RoomClient::instance();
-    if (!gsc->isInSession || gsc->isGameEnded || !room.isConnected()) return;
-    if (room.offlineMode()) return WatchInternet();
+    if (!gsc->isInSession || gsc->isGameEnded) return;
+    if (RoomClient::instance().offlineMode()) return WatchInternet();
     WatchPing();
     SendHeartbeat();
 }
@@ -80,7 +79,8 @@ void ConnectionStatusController::OnApplicationPause(bool paused) {
 
 void ConnectionStatusController::CheckSuspension() {
     const double gap = Time::realtimeSinceStartup() - lastUpdateTime;
-    if (RoomClient::instance().offlineMode() && gap >= offlineSuspendTimeTolerance &&
+    const RoomClient& room = RoomClient::instance();
+    if (room.offlineMode() && room.isConnected() && gap >= offlineSuspendTimeTolerance &&
         !TutorialRules()) {
         GorathConnector::instance()->LeaveGame();
     }
@@ -121,12 +121,15 @@ void ConnectionStatusController::SendHeartbeat() {
     const double now = Time::realtimeSinceStartup();
     if (now < lastTimeStatusSend + sendInterval) return;
     // With nobody left to hear from, the peer keeps itself alive.
-    const bool isAlone = PlayerManager::GetRemotePlayer()->isAI();
+    const Ref<PlayerController> local = PlayerManager::GetLocalPlayer();
+    const Ref<PlayerController> opponent = local ? local->opponent() : nullptr;
+    const bool isAlone = opponent && opponent->isAI();
+    RoomClient& room = RoomClient::instance();
     RPC(calls::ImAlive.name, isAlone ? CallTargets::All : calls::ImAlive.targets,
-        calls::ImAlive.Pack(RoomClient::instance().ping()));
-    // No push of the room's traffic while paused: the room client sends and delivers every frame
-    // whatever the time scale, so a paused session's heartbeats already leave on time.
+        calls::ImAlive.Pack(room.ping()));
     lastTimeStatusSend = now;
+    // A paused session must not wait for the frame's own round of the room's traffic.
+    if (gsc->isPaused) room.Dispatch();
 }
 
 }  // namespace gorath

@@ -88,12 +88,13 @@ void GorathConnector::InitTutorialMatch(int tutorialMatchID, const PlayerGameSet
         return Log::Error("Cannot start tutorial with tutorial ID: " +
                           std::to_string(tutorialMatchID));
     }
-    const PlayerGameSettings opponent{.isAI = true,
-                                      .startingHealth = local.startingHealth,
-                                      .maxMana = local.maxMana,
-                                      .ancientUnit = -1};
-    Prepare(PlayerGameSettings::ForTutorial(*match, local),
-            PlayerGameSettings::ForTutorial(*match, opponent), tutorialMatchID);
+    Prepare(PlayerGameSettings(*match, local.username, local.countryID, false, local.gorathSkinID,
+                               local.startingHealth, local.maxMana, local.numManaBundles,
+                               local.maxManaBundles, local.numGorathPowers, local.maxGorathPowers,
+                               local.ancientUnit, local.skillPoints),
+            PlayerGameSettings(*match, "", "", true, 0, local.startingHealth, local.maxMana, 0, 0,
+                               0, 0, -1, {}),
+            tutorialMatchID);
     JoinOrCreateRoom();
 }
 

@@ -35,8 +35,8 @@ public:
     // The three ways to begin. Each is refused while still connected.
     void InitOnlinePlay(const PlayerGameSettings& local, bool autoStart);
     void InitOfflinePlay(const PlayerGameSettings& local, const PlayerGameSettings& remote);
-    /// The tutorial's rules choose heroes and decks; see PlayerGameSettings::ForTutorial for what
-    /// is taken from `local`.
+    /// The tutorial's rules choose heroes and decks; `local` gives the human's name, resources,
+    /// ancient unit and skills, and the computer shares its health and mana.
     void InitTutorialMatch(int tutorialMatchID, const PlayerGameSettings& local);
 
     /// Starts the match if the room is complete, and otherwise a match against the computer.

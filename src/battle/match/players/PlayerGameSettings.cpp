@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "app/GameManager.h"
 #include "base/math/Math.h"
@@ -44,6 +45,96 @@ float LosingStreakMercy() {
 
 }  // namespace
 
+PlayerGameSettings::PlayerGameSettings(std::string username, std::string countryID,
+                                       float matchmakingRating, int gorathID, int gorathSkinID,
+                                       int startingHealth, int maxMana, int numManaBundles,
+                                       int maxManaBundles, int numGorathPowers, int maxGorathPowers,
+                                       std::vector<int> units, std::vector<int> spells,
+                                       int ancientUnit, int ancientUnitLevel,
+                                       std::vector<int> skillPoints, float matchingAIDifficulty,
+                                       std::string aiUsername, std::string aiCountryID,
+                                       int aiRating, int ZoneID, int level, int islandSkinID)
+    : username(std::move(username)),
+      countryID(std::move(countryID)),
+      matchmakingRating(matchmakingRating),
+      gorathID(gorathID),
+      gorathSkinID(gorathSkinID),
+      islandSkinID(islandSkinID),
+      matchingAIDifficulty(matchingAIDifficulty),
+      startingHealth(startingHealth),
+      maxMana(maxMana),
+      numManaBundles(numManaBundles),
+      maxManaBundles(maxManaBundles),
+      numGorathPowers(numGorathPowers),
+      maxGorathPowers(maxGorathPowers),
+      units(std::move(units)),
+      spells(std::move(spells)),
+      ancientUnit(ancientUnit),
+      ancientUnitUpgrade(ancientUnitLevel),
+      skillPoints(std::move(skillPoints)),
+      aiUsername(std::move(aiUsername)),
+      aiCountryID(std::move(aiCountryID)),
+      Level(level),
+      ZoneID(ZoneID),
+      aiMatchmakingRating(aiRating) {}
+
+PlayerGameSettings::PlayerGameSettings(const TutorialMatchData& tutorialMatchData,
+                                       std::string username, std::string countryID, bool isAI,
+                                       int gorathSkinID, int startingHealth, int maxMana,
+                                       int numManaBundles, int maxManaBundles, int numGorathPowers,
+                                       int maxGorathPowers, int ancientUnit,
+                                       std::vector<int> skillPoints)
+    : username(isAI ? tutorialMatchData.tutorialAIName() : std::move(username)),
+      countryID(std::move(countryID)),
+      isAI(isAI),
+      startingHealth(startingHealth),
+      maxMana(maxMana),
+      numManaBundles(numManaBundles),
+      maxManaBundles(maxManaBundles),
+      numGorathPowers(numGorathPowers),
+      maxGorathPowers(maxGorathPowers),
+      ancientUnit(ancientUnit),
+      skillPoints(std::move(skillPoints)) {
+    const TutorialRuleData& rules = tutorialMatchData.rules;
+    this->gorathID = (isAI ? rules.aiGorath : rules.playerGorath).gorathID;
+    this->gorathSkinID = isAI ? rules.aiSkinID : gorathSkinID;
+    units = OrbRefToID(isAI ? rules.aiUnits : rules.playerUnits);
+    spells = OrbRefToID(isAI ? rules.aiSpells : rules.playerSpells);
+    matchingAIDifficulty = Math::Clamp01(rules.difficulty - (isAI ? LosingStreakMercy() : 0));
+}
+
+PlayerGameSettings::PlayerGameSettings(
+    int playerID, std::string username, std::string countryID, float matchmakingRating,
+    int gorathID, int gorathSkinID, int startingHealth, int maxMana, int numManaBundles,
+    int maxManaBundles, int numGorathPowers, int maxGorathPowers, std::vector<int> units,
+    std::vector<int> spells, int ancientUnit, int ancientUpgrade, std::vector<int> skillPoints,
+    bool isAI, float matchingAIDifficulty, std::string aiUsername, std::string aiCountryID,
+    int aiRating, int level, int islandSkinID)
+    : username(std::move(username)),
+      countryID(std::move(countryID)),
+      matchmakingRating(matchmakingRating),
+      playerID(playerID),
+      gorathID(gorathID),
+      gorathSkinID(gorathSkinID),
+      islandSkinID(islandSkinID),
+      isAI(isAI),
+      matchingAIDifficulty(matchingAIDifficulty),
+      startingHealth(startingHealth),
+      maxMana(maxMana),
+      numManaBundles(numManaBundles),
+      maxManaBundles(maxManaBundles),
+      numGorathPowers(numGorathPowers),
+      maxGorathPowers(maxGorathPowers),
+      units(std::move(units)),
+      spells(std::move(spells)),
+      ancientUnit(ancientUnit),
+      ancientUnitUpgrade(ancientUpgrade),
+      skillPoints(std::move(skillPoints)),
+      aiUsername(std::move(aiUsername)),
+      aiCountryID(std::move(aiCountryID)),
+      Level(level),
+      aiMatchmakingRating(aiRating) {}
+
 bool PlayerGameSettings::isLocalPlayer() const {
     const RoomClient& room = RoomClient::instance();
     if (room.offlineMode() || room.inRoom()) _isLocalPlayer = playerID == room.actorNumber();
@@ -69,53 +160,29 @@ PlayerGameSettings PlayerGameSettings::CreateAI(const PlayerGameSettings& localP
     };
 
     using enum UpgradeablesConstants;
-    PlayerGameSettings ai{
-        .username = local.aiUsername,
-        .countryID = local.aiCountryID,
-        .gorathSkinID = DrawSkinID(*hero, profile.allowedSkinIndices),
-        .isAI = true,
-        .matchingAIDifficulty = local.matchingAIDifficulty,
-        .startingHealth = near(local.startingHealth, HitPoints, profile.maxHpDifference),
-        .maxMana = near(local.maxMana, Mana, profile.maxManaDifference),
-        .numManaBundles =
-            near(local.numManaBundles, ManaChargeCapacity, profile.numManaChargeDifference),
-        .maxManaBundles = meta.generalData.MaxManaChargesPerGame,
-        .numGorathPowers =
-            near(local.numGorathPowers, PowerChargeCapacity, profile.numGorathPowerDifference),
-        .maxGorathPowers = meta.generalData.MaxPowerChargesPerGame,
-        // Whether it has one is drawn when its first deck is filled.
-        .ancientUnit = -1,
-        .ancientUnitUpgrade = local.ancientUnitUpgrade,
-        .skillPoints =
-            DrawSkills(static_cast<int>(local.skillPoints.size()), profile.skillTreeDifference),
-        .aiMatchmakingRating = local.aiMatchmakingRating,
-    };
+    PlayerGameSettings ai;
+    ai.gorathID = gorathID;
+    ai.gorathSkinID = DrawSkinID(*hero, profile.allowedSkinIndices);
+    ai.matchingAIDifficulty = local.matchingAIDifficulty;
+    ai.startingHealth = near(local.startingHealth, HitPoints, profile.maxHpDifference);
+    ai.maxMana = near(local.maxMana, Mana, profile.maxManaDifference);
+    ai.numManaBundles =
+        near(local.numManaBundles, ManaChargeCapacity, profile.numManaChargeDifference);
+    ai.numGorathPowers =
+        near(local.numGorathPowers, PowerChargeCapacity, profile.numGorathPowerDifference);
+    ai.maxManaBundles = meta.generalData.MaxManaChargesPerGame;
+    ai.maxGorathPowers = meta.generalData.MaxPowerChargesPerGame;
     GiveWholeDeck(ai, *hero);
+    // Whether it has one is drawn when its first deck is filled.
+    ai.ancientUnit = -1;
+    ai.isAI = true;
+    ai.ancientUnitUpgrade = local.ancientUnitUpgrade;
+    ai.username = local.aiUsername;
+    ai.countryID = local.aiCountryID;
+    ai.aiMatchmakingRating = local.aiMatchmakingRating;
+    ai.skillPoints =
+        DrawSkills(static_cast<int>(local.skillPoints.size()), profile.skillTreeDifference);
     return ai;
-}
-
-PlayerGameSettings PlayerGameSettings::ForTutorial(const TutorialMatchData& tutorialMatchData,
-                                                   const PlayerGameSettings& profile) {
-    const TutorialRuleData& rules = tutorialMatchData.rules;
-    const bool isAI = profile.isAI;
-    return {
-        .username = isAI ? tutorialMatchData.tutorialAIName() : profile.username,
-        .countryID = profile.countryID,
-        .gorathID = (isAI ? rules.aiGorath : rules.playerGorath).gorathID,
-        .gorathSkinID = isAI ? rules.aiSkinID : profile.gorathSkinID,
-        .isAI = isAI,
-        .matchingAIDifficulty = Math::Clamp01(rules.difficulty - (isAI ? LosingStreakMercy() : 0)),
-        .startingHealth = profile.startingHealth,
-        .maxMana = profile.maxMana,
-        .numManaBundles = profile.numManaBundles,
-        .maxManaBundles = profile.maxManaBundles,
-        .numGorathPowers = profile.numGorathPowers,
-        .maxGorathPowers = profile.maxGorathPowers,
-        .units = OrbRefToID(isAI ? rules.aiUnits : rules.playerUnits),
-        .spells = OrbRefToID(isAI ? rules.aiSpells : rules.playerSpells),
-        .ancientUnit = profile.ancientUnit,
-        .skillPoints = profile.skillPoints,
-    };
 }
 
 int PlayerGameSettings::DifferantiateAIUpgradeConstants(

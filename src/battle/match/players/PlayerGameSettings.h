@@ -11,15 +11,34 @@ struct UpgradeablesConstantsProperties;
 /// One player's configuration for one match. Each peer sends its players' settings to the other,
 /// all but ZoneID.
 struct PlayerGameSettings {
+    PlayerGameSettings() = default;
+    /// The local player's record, built from the profile. The id is given once the room is joined.
+    PlayerGameSettings(std::string username, std::string countryID, float matchmakingRating,
+                       int gorathID, int gorathSkinID, int startingHealth, int maxMana,
+                       int numManaBundles, int maxManaBundles, int numGorathPowers,
+                       int maxGorathPowers, std::vector<int> units, std::vector<int> spells,
+                       int ancientUnit, int ancientUnitLevel, std::vector<int> skillPoints,
+                       float matchingAIDifficulty, std::string aiUsername, std::string aiCountryID,
+                       int aiRating, int ZoneID, int level, int islandSkinID);
+    /// One side of a tutorial match: the hero, deck and difficulty come from its rules, the rest
+    /// as given. The computer's side is named by the match and goes easier on a losing player.
+    PlayerGameSettings(const TutorialMatchData& tutorialMatchData, std::string username,
+                       std::string countryID, bool isAI, int gorathSkinID, int startingHealth,
+                       int maxMana, int numManaBundles, int maxManaBundles, int numGorathPowers,
+                       int maxGorathPowers, int ancientUnit, std::vector<int> skillPoints);
+    /// A record as another peer announced it.
+    PlayerGameSettings(int playerID, std::string username, std::string countryID,
+                       float matchmakingRating, int gorathID, int gorathSkinID, int startingHealth,
+                       int maxMana, int numManaBundles, int maxManaBundles, int numGorathPowers,
+                       int maxGorathPowers, std::vector<int> units, std::vector<int> spells,
+                       int ancientUnit, int ancientUpgrade, std::vector<int> skillPoints, bool isAI,
+                       float matchingAIDifficulty, std::string aiUsername, std::string aiCountryID,
+                       int aiRating, int level, int islandSkinID);
+
     /// A computer opponent about as strong as the local player, with a random or a given hero.
     static PlayerGameSettings CreateAI(const PlayerGameSettings& localPlayerGameSettings);
     static PlayerGameSettings CreateAI(const PlayerGameSettings& localPlayerGameSettings,
                                        int gorathID);
-    /// One side of a tutorial match: the hero, deck and difficulty of its rules, with the name,
-    /// resources, ancient unit, skills and `isAI` of `profile`.
-    static PlayerGameSettings ForTutorial(const TutorialMatchData& tutorialMatchData,
-                                          const PlayerGameSettings& profile);
-
     /// `startingValue` moved by at most `difference` upgrade steps, within what upgrades can reach.
     static int DifferantiateAIUpgradeConstants(
         int startingValue, const UpgradeablesConstantsProperties& constantProperties,
@@ -64,7 +83,8 @@ struct PlayerGameSettings {
     /// A unit id, or -1 for none.
     int ancientUnit = 0;
     int ancientUnitUpgrade = 0;
-    /// Per row of the skill tree, which of its two skills is chosen.
+    /// Per row of the skill tree, which of its two skills is chosen. Lists here are values and
+    /// never missing: one that was never filled is empty.
     std::vector<int> skillPoints{};
     /// The identity to give a computer opponent of this player.
     std::string aiUsername{};

@@ -89,32 +89,11 @@ void GameNetworkController::RemoteAddPlayer(
     bool isAI, float matchingAIDifficulty, const std::string& aiUsername,
     const std::string& aiCountryID, int aiMatchmakingRating, int level, int ancientUnitUpgrade,
     const std::string& gameID, int islandSkinID) {
-    const PlayerGameSettings settings{
-        .username = username,
-        .countryID = countryID,
-        .matchmakingRating = matchmakingRating,
-        .playerID = playerID,
-        .gorathID = gorathID,
-        .gorathSkinID = gorathSkinID,
-        .islandSkinID = islandSkinID,
-        .isAI = isAI,
-        .matchingAIDifficulty = matchingAIDifficulty,
-        .startingHealth = startingHealth,
-        .maxMana = maxMana,
-        .numManaBundles = numManaBundles,
-        .maxManaBundles = maxManaBundles,
-        .numGorathPowers = numGorathPowers,
-        .maxGorathPowers = maxGorathPowers,
-        .units = units,
-        .spells = spells,
-        .ancientUnit = ancientUnit,
-        .ancientUnitUpgrade = ancientUnitUpgrade,
-        .skillPoints = skillPoints,
-        .aiUsername = aiUsername,
-        .aiCountryID = aiCountryID,
-        .Level = level,
-        .aiMatchmakingRating = aiMatchmakingRating,
-    };
+    const PlayerGameSettings settings(
+        playerID, username, countryID, matchmakingRating, gorathID, gorathSkinID, startingHealth,
+        maxMana, numManaBundles, maxManaBundles, numGorathPowers, maxGorathPowers, units, spells,
+        ancientUnit, ancientUnitUpgrade, skillPoints, isAI, matchingAIDifficulty, aiUsername,
+        aiCountryID, aiMatchmakingRating, level, islandSkinID);
     RequireKnownContent(settings);
     if (IsFromPeer()) RequirePossibleSettings(settings);
     Require(Guid::TryParse(gameID).has_value(), "not a match id");

@@ -16,17 +16,15 @@ UnitNetworkController& Network() {
     return *UnitNetworkController::instance();
 }
 
-}  // namespace
-
-Digestion::Manners::Manners(const UnitController& unit)
-    : intangibleness(unit.behaviourController->intangibleness),
-      attackType(unit.behaviourController->attackType) {}
-
-void Digestion::Manners::Restore(const UnitController& unit) const {
+/// Gives a unit back what a meal took from it.
+void Restore(const UnitController& unit, UnitIntangiblenessType intangibleness,
+             UnitAttackType attackType) {
     Network().SetIntangibleness(unit.networkID(), intangibleness);
     Network().SetAttackType(unit.networkID(), attackType);
     Network().SetMovementDisabled(unit.networkID(), false);
 }
+
+}  // namespace
 
 Digestion::Digestion(const AbilityEatTarget& effect, UnitController& eater, UnitController& victim)
     : tickRate(effect.tickRate),
@@ -34,8 +32,10 @@ Digestion::Digestion(const AbilityEatTarget& effect, UnitController& eater, Unit
       owner(&eater),
       ownerLife(eater),
       target(victim),
-      ownerManners(eater),
-      targetManners(victim) {}
+      cachedOwnerIntangibleness(eater.behaviourController->intangibleness),
+      cachedTargetIntangibleness(victim.behaviourController->intangibleness),
+      cachedOwnerAttackType(eater.behaviourController->attackType),
+      cachedTargetAttackType(victim.behaviourController->attackType) {}
 
 void Digestion::Begin(const AbilityEatTarget& effect, UnitController& eater,
                       UnitController& victim) {
@@ -159,13 +159,13 @@ void Digestion::OnOwnerRemoved() {
 }
 
 void Digestion::ResetOwner() {
-    ownerManners.Restore(*owner);
+    Restore(*owner, cachedOwnerIntangibleness, cachedOwnerAttackType);
     Network().SetIsUnderground(owner->networkID(), true);
 }
 
 void Digestion::ResetTarget() const {
     if (const UnitController* victim = target.IfInPlay()) {
-        targetManners.Restore(*victim);
+        Restore(*victim, cachedTargetIntangibleness, cachedTargetAttackType);
         Network().SetBattleDisabled(victim->networkID(), false);
     }
 }

@@ -23,15 +23,6 @@ public:
     Digestion(const AbilityEatTarget& effect, UnitController& eater, UnitController& victim);
 
 private:
-    /// What a meal changes in a unit, and has to restore.
-    struct Manners {
-        explicit Manners(const UnitController& unit);
-        void Restore(const UnitController& unit) const;
-
-        UnitIntangiblenessType intangibleness;
-        UnitAttackType attackType;
-    };
-
     static Task Digest(std::shared_ptr<Digestion> meal);
     /// Ends the meal early when it can no longer go on.
     static Task Watch(std::shared_ptr<Digestion> meal);
@@ -56,8 +47,11 @@ private:
     Ref<UnitController> owner;
     UnitLife ownerLife;
     UnitLife target;
-    Manners ownerManners;
-    Manners targetManners;
+    // What the meal changes in the two units, and gives back when it ends.
+    UnitIntangiblenessType cachedOwnerIntangibleness;
+    UnitIntangiblenessType cachedTargetIntangibleness;
+    UnitAttackType cachedOwnerAttackType;
+    UnitAttackType cachedTargetAttackType;
     /// The victim has changed sides: it is finished off, and the meal ends with its health.
     bool forceStopDigesting = false;
     bool hasEnded = false;

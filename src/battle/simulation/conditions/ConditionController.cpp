@@ -19,6 +19,10 @@ const DestructibleStatCondition* AsConditionOf(DestructibleStatType statType,
 GORATH_REGISTER(ConditionController);
 
 void ConditionController::Init() {
+    for (const auto& condition : conditions) {
+        condition->OnConditionTriggered.Disconnect(this,
+                                                   &ConditionController::ConditionEffectTriggered);
+    }
     if (!conditions.empty()) {
         conditions.clear();
         OnAurasChanged();
@@ -29,8 +33,14 @@ void ConditionController::Init() {
 void ConditionController::AddCondition(std::shared_ptr<DestructibleCondition> condition) {
     MakeRoomFor(*condition);
     conditions.push_back(condition);
+    condition->OnConditionTriggered.Connect(this, &ConditionController::ConditionEffectTriggered);
     if (condition->aura != PlayerTargetType::None) OnAurasChanged();
     OnConditionAdded(*condition);
+}
+
+void ConditionController::ConditionEffectTriggered(const DestructibleCondition& condition,
+                                                   int effectIndex) {
+    OnConditionEffectTriggered(condition, effectIndex);
 }
 
 void ConditionController::MakeRoomFor(DestructibleCondition& newcomer) {
@@ -51,6 +61,7 @@ void ConditionController::MakeRoomFor(DestructibleCondition& newcomer) {
 void ConditionController::RemoveAt(std::size_t index) {
     const std::shared_ptr<DestructibleCondition> removed = std::move(conditions[index]);
     conditions.erase(conditions.begin() + static_cast<std::ptrdiff_t>(index));
+    removed->OnConditionTriggered.Disconnect(this, &ConditionController::ConditionEffectTriggered);
     if (removed->aura != PlayerTargetType::None) OnAurasChanged();
     OnConditionRemoved(*removed);
 }

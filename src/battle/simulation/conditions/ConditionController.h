@@ -79,6 +79,11 @@ public:
     Event<const DestructibleCondition&> OnConditionAdded;
     Event<const DestructibleCondition&> OnConditionRemoved;
     Event<> OnRemoveTimedConditions;
+    /// A condition on the list asked for its reaction
+    /// (`DestructibleCondition::OnConditionTriggered`).
+    Event<const DestructibleCondition&, int> OnConditionEffectTriggered;
+
+    void ConditionEffectTriggered(const DestructibleCondition& condition, int effectIndex);
 
 protected:
     /// Conditions of other carriers that reach this one. None reaches a lane.

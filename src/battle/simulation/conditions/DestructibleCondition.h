@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "base/Event.h"
 #include "base/Ref.h"
 #include "base/reflect/Enum.h"
 #include "gamedata/spells/TargetTypes.h"
@@ -93,6 +94,11 @@ public:
                 const IDestructibleController& target) const;
     /// Whether the unit spell that `caster` made it with is aimed at `player`'s units.
     bool SpellReaches(const PlayerController* caster, const PlayerController& player) const;
+
+    /// Asks whatever shows this condition for a one-off reaction, numbered by `i`. The carrier's
+    /// controller passes it on for as long as the condition is on its list.
+    void TriggerConditionEffect(int i) const { OnConditionTriggered(*this, i); }
+    Event<const DestructibleCondition&, int> OnConditionTriggered;
 
     const ConditionKind kind;
     /// Its strength; the meaning depends on the kind.

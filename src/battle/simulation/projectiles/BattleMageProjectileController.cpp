@@ -32,6 +32,11 @@ void BattleMageProjectileController::Describe(Fields<BattleMageProjectileControl
     fields.Add("spriteTransform", &BattleMageProjectileController::spriteTransform);
 }
 
+void BattleMageProjectileController::Awake() {
+    serverController = GetComponent<BattleMageProjectileServerController>();
+    if (serverController) serverController->battleMageProjectileController = this;
+}
+
 void BattleMageProjectileController::Init(UnitController& shooter, int villageDamage,
                                           double impactTime) {
     const LaneController& lane = *shooter.lane();
@@ -58,13 +63,13 @@ Task BattleMageProjectileController::CoFly(SiegeArc arc, float duration) {
 
 void BattleMageProjectileController::OnBulletImpact() {
     if (PlayerManager::isServer()) {
-        GetComponent<BattleMageProjectileServerController>()->DealDamageToVillage();
+        serverController->DealDamageToVillage();
     }
     ReturnToPool();
 }
 
 void BattleMageProjectileServerController::DealDamageToVillage() const {
-    const BattleMageProjectileController& shot = *GetComponent<BattleMageProjectileController>();
+    const BattleMageProjectileController& shot = *battleMageProjectileController;
     PlayerNetworkController::instance()->ChangeStatValue(
         shot.targetPlayer->playerID(), Math::ToInt(-static_cast<double>(shot.damage)),
         PlayerStatType::Health, shot.laneID, true);

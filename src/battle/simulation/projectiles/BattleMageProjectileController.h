@@ -7,6 +7,7 @@
 
 namespace gorath {
 
+class BattleMageProjectileServerController;
 class PlayerController;
 class UnitController;
 
@@ -18,6 +19,7 @@ public:
     /// Lands at `impactTime` on the match clock.
     void Init(UnitController& shooter, int villageDamage, double impactTime);
 
+    Ref<BattleMageProjectileServerController> serverController;
     Ref<UnitController> sender;
     /// Fixed at the launch, since the sender may not outlive the flight.
     Ref<PlayerController> targetPlayer;
@@ -25,6 +27,7 @@ public:
     int laneID = 0;
 
 private:
+    void Awake() override;
     Task CoFly(SiegeArc arc, float duration);
     void OnBulletImpact();
 
@@ -36,6 +39,8 @@ private:
 class BattleMageProjectileServerController : public Component {
 public:
     void DealDamageToVillage() const;
+
+    Ref<BattleMageProjectileController> battleMageProjectileController;
 };
 
 }  // namespace gorath

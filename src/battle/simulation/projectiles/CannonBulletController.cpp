@@ -35,6 +35,11 @@ void CannonBulletController::Describe(Fields<CannonBulletController>& fields) {
     fields.Add("easeCurve", &CannonBulletController::easeCurve);
 }
 
+void CannonBulletController::Awake() {
+    serverController = GetComponent<CannonBulletServerController>();
+    if (serverController) serverController->cannonBulletController = this;
+}
+
 void CannonBulletController::Init(CannonController& cannon, int playerID, Vector3 startPosition,
                                   Vector3 endPosition, double impactTime, bool overcharged) {
     const PlayerController& shooter = *PlayerManager::GetPlayer(playerID);
@@ -61,7 +66,7 @@ Task CannonBulletController::CoFly(SiegeArc arc, float duration) {
 
 void CannonBulletController::OnBulletImpact() {
     if (PlayerManager::isServer()) {
-        GetComponent<CannonBulletServerController>()->DealDamageToVillage();
+        serverController->DealDamageToVillage();
     }
     if (isOvercharged) {
         BattleLooks::ShakeCamera(shakeAmount, shakeTime);
@@ -72,7 +77,7 @@ void CannonBulletController::OnBulletImpact() {
 }
 
 void CannonBulletServerController::DealDamageToVillage() const {
-    const CannonBulletController& bullet = *GetComponent<CannonBulletController>();
+    const CannonBulletController& bullet = *cannonBulletController;
     const int damage = bullet.isOvercharged
                            ? CannonManager::GetOverchargeDamage(*bullet.targetPlayer->opponent())
                            : Math::ToInt(bullet.cannonSender->GetDamage());

@@ -10,6 +10,7 @@
 
 namespace gorath {
 
+class CannonBulletServerController;
 class CannonController;
 class Material;
 class PlayerController;
@@ -24,11 +25,13 @@ public:
     void Init(CannonController& cannon, int playerID, Vector3 startPosition, Vector3 endPosition,
               double impactTime, bool overcharged);
 
+    Ref<CannonBulletServerController> serverController;
     Ref<CannonController> cannonSender;
     Ref<PlayerController> targetPlayer;
     bool isOvercharged = false;
 
 private:
+    void Awake() override;
     Task CoFly(SiegeArc arc, float duration);
     void OnBulletImpact();
 
@@ -42,6 +45,8 @@ private:
 class CannonBulletServerController : public Component {
 public:
     void DealDamageToVillage() const;
+
+    Ref<CannonBulletController> cannonBulletController;
 };
 
 }  // namespace gorath

@@ -32,6 +32,7 @@ void ProjectileController::Describe(Fields<ProjectileController>& fields) {
 
 void ProjectileController::Awake() {
     serverController = GetComponent<ProjectileServerController>();
+    if (serverController) serverController->projectileController = this;
     modelController = GetComponentInChildren<ProjectileModelController>();
 }
 

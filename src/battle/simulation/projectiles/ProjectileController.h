@@ -28,6 +28,7 @@ public:
     int cachedDamage = 0;
     Vector3 targetPosition;
     Vector3 lookPosition;
+    Ref<ProjectileServerController> serverController;
 
 private:
     void Awake() override;
@@ -35,7 +36,6 @@ private:
     void ForgetLostUnits();
     void Impact();
 
-    Ref<ProjectileServerController> serverController;
     Ref<ProjectileModelController> modelController;
     /// From a unit's feet to where shots leave and strike it.
     Vector3 offSet{0, 1, 0};

@@ -8,9 +8,10 @@
 namespace gorath {
 
 GORATH_REGISTER(ProjectileServerController);
+GORATH_REGISTER(ProjectileServerManager);
 
 void ProjectileServerController::DamageTarget() const {
-    const ProjectileController& projectile = *GetComponent<ProjectileController>();
+    const ProjectileController& projectile = *projectileController;
     if (projectile.target) {
         const std::uint8_t senderID = projectile.sender ? projectile.sender->networkID() : 0;
         UnitNetworkController::instance()->ChangeHealth(senderID, projectile.target->networkID(),

@@ -1,6 +1,5 @@
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 
-#include <typeinfo>
 #include <utility>
 
 #include "base/reflect/Fields.h"
@@ -11,7 +10,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/PointerListener.h"
 #include "foundation/SafeInvoke.h"
-#include "service/rewards/RewardItemKinds.h"
+#include "service/rewards/RewardKind.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/assets/UIMappings.h"
 #include "ui/framework/assets/VAssetManager.h"
@@ -49,29 +48,13 @@ void MysteryBoxCelebration::MysteryBoxCelebrationObjects::Describe(
 
 const MysteryBoxCelebrationObject* MysteryBoxCelebration::MysteryBoxCelebrationObjects::For(
     const RewardItem& reward) const {
-    using O = MysteryBoxCelebrationObjects;
-    struct Kind {
-        const std::type_info& type;
-        MysteryBoxCelebrationObject O::* object;
-    };
-    static const Kind kinds[] = {
-        {typeid(XPRewardItem), &O::XPRewardObject},
-        {typeid(BattlePointRewardItem), &O::BattlePointRewardObject},
-        {typeid(ConsumableRewardItem), &O::ConsumableRewardObject},
-        {typeid(AncientBoxRewardItem), &O::AncientBoxObject},
-        {typeid(LevelUpRewardItem), &O::LevelUpRewardObject},
-        {typeid(UpgradeRewardItem), &O::UpgradeRewardObject},
-        {typeid(SkillRewardItem), &O::SkillRewardObject},
-        {typeid(TutorialRewardItem), &O::TutorialRewardObject},
-        {typeid(CurrencyRewardItem), &O::CurrencyRewardObject},
-        {typeid(AncientTokenRewardItem), &O::AncientTokenObject},
-        {typeid(AncientUnlockRewardItem), &O::AncientUnlockObject},
-        {typeid(IslandUnlockRewardItem), &O::IslandUnlockObject},
-    };
-    for (const Kind& kind : kinds) {
-        if (kind.type == typeid(reward)) return &(this->*kind.object);
-    }
-    return nullptr;
+    const RewardKind* kind = RewardKindOf(reward);
+    if (!kind || kind->page.empty()) return nullptr;
+    // The page is the field that the kind's row names.
+    auto* self = const_cast<MysteryBoxCelebrationObjects*>(this);
+    return TypeOf<MysteryBoxCelebrationObjects>()
+        .FindField(self, kind->page)
+        .As<MysteryBoxCelebrationObject>();
 }
 
 void MysteryBoxCelebration::MysteryBoxCelebrationObjects::Create(const RewardItems& items,
@@ -82,10 +65,11 @@ void MysteryBoxCelebration::MysteryBoxCelebrationObjects::Create(const RewardIte
         [&](VAssetManager& assets) {
             for (const auto& reward : items) {
                 // Tournament placings and ratings have no page: their own popups show them. Nor
-                // has a grant of nothing, whose page would hail a win of 0, but for an island,
-                // whose amount only picks its title.
-                const bool empty = reward && reward->Amount <= 0 &&
-                                   !dynamic_cast<const IslandUnlockRewardItem*>(reward.get());
+                // has a grant of nothing, whose page would hail a win of 0, but for a kind whose
+                // amount only picks its title.
+                const RewardKind* row = reward ? RewardKindOf(*reward) : nullptr;
+                const bool empty =
+                    reward && reward->Amount <= 0 && !(row && row->celebratedWhenEmpty);
                 const MysteryBoxCelebrationObject* kind = reward && !empty ? For(*reward) : nullptr;
                 if (!kind || !kind->layoutPrefab) continue;
                 const std::size_t at = result->size();

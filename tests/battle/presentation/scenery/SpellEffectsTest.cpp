@@ -15,6 +15,7 @@
 #include "battle/presentation/scenery/conditions/SpellFXSpellShieldSustainController.h"
 #include "battle/presentation/scenery/conditions/SpellFXSpiderWebController.h"
 #include "battle/presentation/scenery/conditions/SpellFXStunConditionController.h"
+#include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/presentation/scenery/conditions/UnitVFXEvacuateController.h"
 #include "battle/presentation/scenery/spells/SpellFXArcaneMissileController.h"
 #include "battle/presentation/scenery/spells/SpellFXBoulderExplosion.h"
@@ -292,6 +293,35 @@ TEST_F(SpellEffectsTest, ABubbleRipplesWhenItStopsASpell) {
     Cast(remoteID, SpellNamed("Fireball"), 1);
     EXPECT_TRUE(StepUntil([&] { return ripple->enabled(); }, 1));
     EXPECT_TRUE(StepUntil([&] { return !ripple->enabled(); }, 0.5));
+}
+
+TEST_F(SpellEffectsTest, ABubbleRipplesWhenItsConditionAsksForIt) {
+    const UnitController& colossus = AddUnit(localID, "Colossus", 1, 5);
+    Step();
+    CastAndLand(localID, "SpellShield", 1);
+    const auto* bubble = Shown<SpellFXSpellShieldSustainController>().at(0);
+    const auto ripple = bubble->transform()->FindDescendant("Ripple")->GetComponent<Renderer>();
+    ASSERT_FALSE(ripple->enabled());
+
+    colossus.conditions().GetCondition(ConditionKind::SpellShield)->TriggerConditionEffect(0);
+    EXPECT_TRUE(StepUntil([&] { return ripple->enabled(); }, 0.5));
+}
+
+TEST_F(SpellEffectsTest, TheHooksShowAndHideTheBindingOfExactlyTheConditionsKind) {
+    UnitController& colossus = AddUnit(remoteID, "Colossus", 0, 5);
+    Step();
+    CastAndLand(localID, "Roots", 0);
+    const DestructibleCondition& roots = *colossus.conditions().GetCondition(ConditionKind::Root);
+    UnitVFXController& binder = *colossus.vfxController;
+    const VFXCondition* binding = binder.GetUnitVFXCondtion(roots);
+    ASSERT_TRUE(binding);
+    EXPECT_TRUE(dynamic_cast<const SpellFXRootsController*>(binding->shownEffect()));
+
+    binder.OnConditionRemoved(roots);
+    EXPECT_FALSE(binding->shownEffect());
+    binder.OnConditionAdded(roots);
+    EXPECT_TRUE(dynamic_cast<const SpellFXRootsController*>(binding->shownEffect()));
+    EXPECT_TRUE(Shown<SpellFXFreezeSustainController>().empty());
 }
 
 TEST_F(SpellEffectsTest, AColossusGetsALargerBubble) {

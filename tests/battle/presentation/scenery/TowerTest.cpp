@@ -65,6 +65,20 @@ TEST_F(TowerTest, ACaptureTurnsItThroughNeutralAndAnInterruptionTurnsItBack) {
     EXPECT_FLOAT_EQ(Fill(), 1);
 }
 
+TEST_F(TowerTest, TheDevelopersTurnFollowsItsCurveAndEndsOnItsAngle) {
+    const Curve eased = Curve::EaseInOut(0, 0, 1, 1);
+    EXPECT_FLOAT_EQ(CannonAnimationController::FloatRot(10, 30, 0.25f, eased),
+                    10 + 20 * eased.Evaluate(0.25f));
+
+    Transform& pivot = *tower().transform()->FindDescendant("GunPivot");
+    CannonAnimationController& view = *tower().animationController;
+    view.StartTask(view.RotateZValue(&pivot, eased, 1, 40));
+    StepSeconds(0.25);
+    EXPECT_LT(pivot.eulerAngles().z, 10 * 0.9f);
+    StepSeconds(1);
+    EXPECT_NEAR(pivot.eulerAngles().z, 40, 0.01);
+}
+
 TEST_F(TowerTest, ItReturnsToNeutralUnlessItIsTakenFirst) {
     tower().SetOwner(local(), false);
     StepSeconds(1);

@@ -11,6 +11,7 @@
 #include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/presentation/scenery/render/AlphaParameterControl.h"
 #include "battle/presentation/units/animation/UnitAnimationController.h"
+#include "battle/presentation/units/attachments/FXScorpionAttackAbilityController.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
 #include "battle/presentation/units/effects/FXLaserBotAbilityController.h"
@@ -160,6 +161,23 @@ TEST_F(ShippedUnitsTest, AWizardsHaloBrightensAsItsStaffChargesAndGoesOutWithIt)
     UnitManager::instance()->RemoveAllUnits();
     Step();
     EXPECT_FALSE(fader->enabled());
+}
+
+TEST_F(ShippedUnitsTest, AScorpionsGlintRunsOnACopyOfItsMaterialAndEndsOffTheSting) {
+    StartBattle();
+    UnitController& unit = AddUnit(localID, "Scorpion", 1, 6);
+    Step(2);
+    auto& sting = *ModelOf(unit).GetComponentInChildren<FXScorpionAttackAbilityController>(true);
+    const Ref<Renderer> glint =
+        ModelOf(unit).transform()->FindDescendant("Glint")->GetComponent<Renderer>();
+    const std::shared_ptr<Material> copy = glint->sharedMaterial();
+    EXPECT_TRUE(copy->name.ends_with("_runTimeMat")) << copy->name;
+
+    sting.AttackGlow();
+    StepSeconds(0.1);
+    EXPECT_EQ(glint->sharedMaterial(), copy);
+    StepSeconds(2);
+    EXPECT_EQ(copy->mainTextureOffset(), Vector2(0, -1));
 }
 
 TEST_F(ShippedUnitsTest, TheLoaderFetchesEveryKindAndStandsInForAMissingModel) {

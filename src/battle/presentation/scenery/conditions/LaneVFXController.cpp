@@ -1,5 +1,7 @@
 #include "battle/presentation/scenery/conditions/LaneVFXController.h"
 
+#include <memory>
+
 #include "base/reflect/Fields.h"
 #include "battle/presentation/scenery/conditions/SpellFXMuddyLaneController.h"
 #include "battle/simulation/conditions/ConditionController.h"
@@ -12,15 +14,22 @@ GORATH_REGISTER(LaneVFXController);
 
 void LaneVFXController::Init(LaneController& lane) {
     laneController = &lane;
-    VFXConditions = {{DestructibleStatType::MovementSpeed, typeid(SpellFXMuddyLaneController)}};
+    CreateVFXConditions();
+}
+
+void LaneVFXController::CreateVFXConditions() {
+    VFXConditions.clear();
+    VFXConditions.push_back(std::make_unique<VFXStatCondition>(
+        typeid(SpellFXMuddyLaneController), DestructibleStatType::MovementSpeed));
 }
 
 void LaneVFXController::ManualUpdate() {
-    for (VFXCondition& binding : VFXConditions) {
+    for (const auto& binding : VFXConditions) {
+        const auto* stat = dynamic_cast<const VFXStatCondition*>(binding.get());
         const auto* condition =
-            laneController->conditionController->GetStatCondition(binding.statType);
+            stat ? laneController->conditionController->GetStatCondition(stat->statType) : nullptr;
         const bool isShown = condition && condition->enableVisualEffect;
-        SetShown(binding, isShown, false, isShown ? condition->sender.get() : nullptr);
+        SetShown(*binding, isShown, false, isShown ? condition->sender.get() : nullptr);
     }
 }
 

@@ -9,7 +9,9 @@ class LaneController;
 /// Shows a lane's conditions.
 class LaneVFXController : public VFXController {
 public:
-    void Init(LaneController& lane);
+    using VFXController::Init;
+    void Init(LaneController& lane) override;
+    void CreateVFXConditions() override;
     void ManualUpdate();
 
 private:

@@ -1,5 +1,6 @@
 #include "battle/presentation/scenery/conditions/UnitVFXController.h"
 
+#include <memory>
 #include <utility>
 
 #include "base/reflect/Fields.h"
@@ -26,27 +27,39 @@ GORATH_REGISTER(UnitVFXController);
 
 void UnitVFXController::Init(UnitController& unit) {
     unitController = &unit;
-    VFXConditions = {
-        {DestructibleStatType::AttackSpeed, typeid(SpellFXDeathMarchSustainController)},
-        {DestructibleStatType::AttackSpeed, typeid(SpellFXFastAttackSustainController)},
-        {ConditionKind::Freeze, typeid(SpellFXFreezeSustainController)},
-        {ConditionKind::SpellShield, typeid(SpellFXSpellShieldSustainController)},
-        {ConditionKind::Root, typeid(SpellFXRootsController)},
-        {ConditionKind::Stun, typeid(SpellFXStunConditionController)},
-        {ConditionKind::Immobilize, typeid(SpellFXSpiderWebController)},
+    CreateVFXConditions();
+    // Tied to this object's life, so it goes when the binder does.
+    unit.conditions().OnConditionEffectTriggered.Connect(
+        this, &UnitVFXController::OnConditionEffectTriggered);
+}
+
+void UnitVFXController::CreateVFXConditions() {
+    VFXConditions.clear();
+    const auto stat = [this](const std::type_info& effect, DestructibleStatType statType) {
+        VFXConditions.push_back(std::make_unique<VFXStatCondition>(effect, statType));
     };
+    const auto other = [this](ConditionKind kind, const std::type_info& effect) {
+        VFXConditions.push_back(std::make_unique<VFXCondition>(kind, effect));
+    };
+    stat(typeid(SpellFXDeathMarchSustainController), DestructibleStatType::AttackSpeed);
+    stat(typeid(SpellFXFastAttackSustainController), DestructibleStatType::AttackSpeed);
+    other(ConditionKind::Freeze, typeid(SpellFXFreezeSustainController));
+    other(ConditionKind::SpellShield, typeid(SpellFXSpellShieldSustainController));
+    other(ConditionKind::Root, typeid(SpellFXRootsController));
+    other(ConditionKind::Stun, typeid(SpellFXStunConditionController));
+    other(ConditionKind::Immobilize, typeid(SpellFXSpiderWebController));
 }
 
 void UnitVFXController::ManualUpdate() {
     const UnitController& unit = *unitController;
     const ConditionController& conditions = unit.conditions();
-    for (VFXCondition& binding : VFXConditions) {
-        if (binding.conditionType == ConditionKind::Stat) {
-            const auto* own = conditions.GetStatCondition(binding.statType);
-            SetShown(binding, UnitManager::instance()->HasStatAura(unit, binding.statType), true);
-            SetShown(binding, own && own->enableVisualEffect, false);
+    for (const auto& binding : VFXConditions) {
+        if (const auto* stat = dynamic_cast<const VFXStatCondition*>(binding.get())) {
+            const auto* own = conditions.GetStatCondition(stat->statType);
+            SetShown(*binding, UnitManager::instance()->HasStatAura(unit, stat->statType), true);
+            SetShown(*binding, own && own->enableVisualEffect, false);
         } else {
-            SetShown(binding, conditions.GetCondition(binding.conditionType) != nullptr, false);
+            SetShown(*binding, conditions.GetCondition(binding->conditionType) != nullptr, false);
         }
     }
 }
@@ -56,7 +69,7 @@ void UnitVFXController::Show(ISustainVFXController& effect, PlayerController*) {
 }
 
 void UnitVFXController::OnUnitRemove() {
-    for (VFXCondition& binding : VFXConditions) binding.ForceRemoveSpell();
+    for (const auto& binding : VFXConditions) binding->ForceRemoveSpell();
     for (const Ref<AbilityVFXController>& effect : std::exchange(activeAbilityEffects, {}))
         effect->Remove();
 }
@@ -83,8 +96,10 @@ void UnitVFXController::ShrinkAndGrow(bool goingIn) {
 }
 
 void UnitVFXController::ActivateSpellShieldImpactVFX() {
-    for (VFXCondition& binding : VFXConditions) {
-        if (binding.conditionType == ConditionKind::SpellShield) binding.TriggerConditionEffect(0);
+    for (const auto& binding : VFXConditions) {
+        if (dynamic_cast<const SpellFXSpellShieldSustainController*>(binding->shownEffect())) {
+            binding->TriggerConditionEffect(0);
+        }
     }
 }
 

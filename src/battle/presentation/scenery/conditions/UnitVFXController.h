@@ -13,8 +13,10 @@ struct UnitAbility;
 /// Shows a unit's conditions, its abilities and its changes of lane.
 class UnitVFXController : public VFXController {
 public:
+    using VFXController::Init;
     /// Once for the pooled object; the bindings serve all its lives.
-    void Init(UnitController& unit);
+    void Init(UnitController& unit) override;
+    void CreateVFXConditions() override;
     void ManualUpdate();
     /// Leaves nothing of this life for the next.
     void OnUnitRemove();
@@ -30,7 +32,6 @@ public:
 private:
     void Show(ISustainVFXController& effect, PlayerController* sender) override;
 
-    Ref<UnitController> unitController;
     std::vector<Ref<AbilityVFXController>> activeAbilityEffects;
 };
 

@@ -20,15 +20,16 @@ void UnitVFXEvacuateController::Describe(Fields<UnitVFXEvacuateController>& fiel
     fields.Base<PooledFX>();
 }
 
-void UnitVFXEvacuateController::Init(UnitController& unit) {
-    if (unit.isDying) return ReturnToPool();
-    PlaceAt(unit.GetLanePosition(), *unit.lane());
-    StartTask(Grow(&unit));
+void UnitVFXEvacuateController::Init(IDestructibleController& destructibleController) {
+    unitController = dynamic_cast<UnitController*>(&destructibleController);
+    if (!unitController || unitController->isDying) return ReturnToPool();
+    PlaceAt(unitController->GetLanePosition(), *unitController->lane());
+    StartTask(Grow());
 }
 
-Task UnitVFXEvacuateController::Grow(Ref<UnitController> unit) {
+Task UnitVFXEvacuateController::Grow() {
     Play("Impact");
-    for (float t = 0; t < showSeconds && !unit->isDying; t += Time::deltaTime())
+    for (float t = 0; t < showSeconds && !unitController->isDying; t += Time::deltaTime())
         co_await NextFrame();
     ReturnToPool();
 }

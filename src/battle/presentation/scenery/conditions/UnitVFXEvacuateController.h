@@ -4,6 +4,7 @@
 
 namespace gorath {
 
+class IDestructibleController;
 class UnitController;
 
 /// The gust in which a unit arrives on another lane. It ends early when the unit dies.
@@ -11,10 +12,13 @@ class UnitVFXEvacuateController : public PooledFX {
 public:
     static void Describe(Fields<UnitVFXEvacuateController>& fields);
 
-    void Init(UnitController& unit);
+    /// Only a unit arrives on another lane; anything else is sent straight back.
+    void Init(IDestructibleController& destructibleController);
 
 private:
-    Task Grow(Ref<UnitController> unit);
+    Task Grow();
+
+    Ref<UnitController> unitController;
 };
 
 }  // namespace gorath

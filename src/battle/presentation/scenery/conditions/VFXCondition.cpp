@@ -1,5 +1,6 @@
 #include "battle/presentation/scenery/conditions/VFXCondition.h"
 
+#include "battle/match/players/PlayerController.h"
 #include "battle/presentation/scenery/conditions/ISustainVFXController.h"
 #include "battle/presentation/scenery/conditions/VFXController.h"
 #include "engine/scene/Transform.h"
@@ -10,8 +11,11 @@ namespace gorath {
 VFXCondition::VFXCondition(ConditionKind conditionType, const std::type_info& poolablevfxType)
     : conditionType(conditionType), poolablevfxType(&poolablevfxType) {}
 
-VFXCondition::VFXCondition(DestructibleStatType statType, const std::type_info& poolablevfxType)
-    : conditionType(ConditionKind::Stat), statType(statType), poolablevfxType(&poolablevfxType) {}
+VFXStatCondition::VFXStatCondition(const std::type_info& poolablevfxType,
+                                   DestructibleStatType statType, PlayerController* owner)
+    : VFXCondition(ConditionKind::Stat, poolablevfxType), statType(statType) {
+    sender = owner;
+}
 
 void VFXCondition::Activate(VFXController& binder, bool isAura, PlayerController* sender) {
     if (!isActive && !isAuraActive) {
@@ -25,7 +29,7 @@ void VFXCondition::Activate(VFXController& binder, bool isAura, PlayerController
     (isAura ? isAuraActive : isActive) = true;
 }
 
-void VFXCondition::Deactivate(bool isAura) {
+void VFXCondition::Deactivate(VFXController& /*binder*/, bool isAura) {
     (isAura ? isAuraActive : isActive) = false;
     if (!isActive && !isAuraActive) ForceRemoveSpell();
 }

@@ -17,24 +17,36 @@ class VFXController;
 class VFXCondition {
 public:
     VFXCondition(ConditionKind conditionType, const std::type_info& poolablevfxType);
-    /// Watches the stat conditions of one stat.
-    VFXCondition(DestructibleStatType statType, const std::type_info& poolablevfxType);
+    virtual ~VFXCondition() = default;
 
     /// Stays off when the pool has no effect to give.
     void Activate(VFXController& binder, bool isAura, PlayerController* sender = nullptr);
-    void Deactivate(bool isAura);
+    void Deactivate(VFXController& binder, bool isAura);
     void ForceRemoveSpell();
     void TriggerConditionEffect(int effectIndex);
 
-    /// Exactly this kind: a root or a stun is not shown as a freeze.
+    const ISustainVFXController* shownEffect() const { return sustainVFX.get(); }
+
+    /// Exactly this kind: a root or a stun is not shown as a freeze. The kind stands for the
+    /// condition's class, which is how conditions are told apart here.
     ConditionKind conditionType;
-    DestructibleStatType statType = DestructibleStatType::None;
+    /// Whoever the binding was made for; the binders make theirs for nobody, and nothing reads it.
+    Ref<PlayerController> sender;
 
 private:
     const std::type_info* poolablevfxType;
     bool isActive = false;
     bool isAuraActive = false;
     Ref<ISustainVFXController> sustainVFX;
+};
+
+/// Watches the stat conditions of one stat.
+class VFXStatCondition : public VFXCondition {
+public:
+    VFXStatCondition(const std::type_info& poolablevfxType, DestructibleStatType statType,
+                     PlayerController* owner = nullptr);
+
+    DestructibleStatType statType;
 };
 
 }  // namespace gorath

@@ -15,7 +15,6 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
-#include "foundation/config/Globals.h"
 
 namespace gorath {
 namespace {
@@ -43,8 +42,6 @@ void CannonAnimationController::Describe(Fields<CannonAnimationController>& fiel
     fields.Add("localMat", &CannonAnimationController::localMat);
     fields.Add("remoteMat", &CannonAnimationController::remoteMat);
     fields.Add("fullGlow", &CannonAnimationController::fullGlow);
-    fields.Add("liveryRenderers", &CannonAnimationController::liveryRenderers);
-    fields.Add("neutralColor", &CannonAnimationController::neutralColor);
     fields.Add("cannonAnim", &CannonAnimationController::cannonAnim);
     fields.Add("_muzzleFlashAnim", &CannonAnimationController::_muzzleFlashAnim);
     fields.Add("_muzzleFlashGO", &CannonAnimationController::_muzzleFlashGO);
@@ -129,11 +126,6 @@ void CannonAnimationController::SetGlow(bool isLocal, float share) {
     const std::shared_ptr<Material>& material = isLocal ? dirtyLocalMat : dirtyRemoteMat;
     if (glowRenderer->sharedMaterial() != material) glowRenderer->SetMaterial(material);
     material->SetMainTextureOffset({fullGlow * share, 0});
-
-    const Color side = isLocal ? Globals::playerColorLocal : Globals::playerColorRemote;
-    for (Renderer* part : liveryRenderers) {
-        part->material()->SetColor("_SideColor", Color::Lerp(neutralColor, side, share));
-    }
 }
 
 void CannonAnimationController::ShowNeutralized() {
@@ -197,6 +189,20 @@ void CannonAnimationController::CancelOverCharge() {
 
 void CannonAnimationController::ToggleChargeRenderers(bool on) {
     for (Renderer* renderer : overChargeRenderers) renderer->SetEnabled(on);
+}
+
+float CannonAnimationController::FloatRot(float start, float end, float value, const Curve& curve) {
+    return start + (end - start) * curve.Evaluate(value);
+}
+
+Task CannonAnimationController::RotateZValue(Ref<Transform> transform, Curve curve, float duration,
+                                             float end) {
+    const Vector3 angles = transform->eulerAngles();
+    for (float t = 0; t < 1; t += Time::deltaTime() / duration) {
+        transform->SetEulerAngles({angles.x, angles.y, FloatRot(angles.z, end, t, curve)});
+        co_await NextFrame();
+    }
+    transform->SetEulerAngles({angles.x, angles.y, end});
 }
 
 void CannonAnimationController::DebugSetOwner() {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "base/math/Color.h"
 #include "base/math/Curve.h"
 #include "base/math/Quaternion.h"
 #include "engine/scene/Component.h"
@@ -39,7 +38,14 @@ public:
 
     void StartOverCharge();
     void CancelOverCharge();
+    void CancelMuzzleFlash();
+    void ToggleChargeRenderers(bool on);
     void DebugSetOwner();
+
+    /// `start` to `end` as far as `curve` has come at `value`.
+    static float FloatRot(float start, float end, float value, const Curve& curve);
+    /// Turns `transform` about z from where it stands to `end` degrees along `curve`.
+    Task RotateZValue(Ref<Transform> transform, Curve curve, float duration, float end);
 
 private:
     void Awake() override;
@@ -52,9 +58,7 @@ private:
     void SetGlow(bool isLocal, float share);
     Task CoNeutralize();
     Task CoMuzzleFlash();
-    void CancelMuzzleFlash();
     void EndMuzzleFlash();
-    void ToggleChargeRenderers(bool on);
 
     Ref<Transform> towerPivot;
     Ref<Transform> boltPivot;
@@ -67,9 +71,6 @@ private:
     std::shared_ptr<Material> remoteMat;
     /// The horizontal offset of the glow's texture when it is full.
     float fullGlow = 0.55f;
-    /// These take on a side's colour as its glow fills.
-    std::vector<Ref<Renderer>> liveryRenderers;
-    Color neutralColor = Color::white;
 
     Ref<ClipPlayer> cannonAnim;
     Ref<Animator> _muzzleFlashAnim;

@@ -54,6 +54,7 @@ void OverchargeFXController::StartOvercharge() {
 void OverchargeFXController::CancelOvercharge() {
     StopAllTasks();
     StartTask(CoFizzle());
+    // A hidden effect would keep the trigger for its next start, and stop at once then.
     if (anim->enabled()) anim->SetTrigger("stop");
     StartTask(CoHide(fizzleDuration));
 }

@@ -12,7 +12,6 @@ GORATH_REGISTER(ChargingStaff);
 
 void ChargingStaff::Describe(Fields<ChargingStaff>& fields) {
     fields.Base<GenericUnitVisual>();
-    fields.Add("anim", &ChargingStaff::anim);
     fields.Add("rends", &ChargingStaff::rends);
 }
 
@@ -26,6 +25,7 @@ void ChargingStaff::Activate(UnitController& unit) {
     unitController = &unit;
     unit.OnRemove.Connect(this, &ChargingStaff::OnUnitRemove);
     ToggleAnimator(true);
+    isLive = true;
     StartTask(FollowCharge());
 }
 
@@ -37,6 +37,7 @@ void ChargingStaff::OnUnitRemove() {
     StopAllTasks();
     CancelCalls();
     ToggleAnimator(false);
+    isLive = false;
 }
 
 void ChargingStaff::UnSubscribe() {
@@ -57,7 +58,11 @@ void ChargingStaff::ShowCharge(float charge) {
 
 void ChargingStaff::Release(AnimatorId state, float seconds) {
     anim->Play(state, 0);
-    CallLater("Release", seconds, [] {});
+    FlipBool(seconds);
+}
+
+void ChargingStaff::FlipBool(float duration) {
+    CallLater("FlipBool", duration, [] {});
 }
 
 void ChargingStaff::ToggleAnimator(bool toggle) {

@@ -16,6 +16,8 @@ public:
     static void Describe(Fields<ChargingStaff>& fields);
 
     void Activate(UnitController& unit) override;
+    /// Stops listening for its unit's removal.
+    void UnSubscribe();
 
 protected:
     /// Called in each frame while the unit is in play, with its charge from 0 to 1.
@@ -23,22 +25,25 @@ protected:
     virtual void ToggleAnimator(bool toggle);
     /// Plays a state, and leaves off following the charge for that long.
     void Release(AnimatorId state, float seconds);
+    /// Ends the release after `duration`.
+    void FlipBool(float duration);
     /// Read from the pending end of the release rather than kept as a flag that each release flips
     /// back later: two releases close together would flip it twice, and leave the staff deaf to its
     /// charge until the next one.
     bool isReleasePlaying() const { return HasPendingCall(); }
 
+    /// The staff's animator: `anim` on the healer's template, `chargeAnim` on the wizard's.
+    Ref<Animator> anim;
+    /// While it follows its unit.
+    bool isLive = false;
     /// The last charge that it showed, from 0 to 1.
     float glowT = 0;
 
 private:
     void Awake() override;
     void OnUnitRemove();
-    /// Stops listening for its unit's removal.
-    void UnSubscribe();
     Task FollowCharge();
 
-    Ref<Animator> anim;
     std::vector<Ref<Renderer>> rends;
     Ref<UnitController> unitController;
 };

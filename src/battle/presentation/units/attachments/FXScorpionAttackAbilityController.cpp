@@ -20,12 +20,21 @@ void FXScorpionAttackAbilityController::Describe(
     fields.Operation("AttackGlow", &FXScorpionAttackAbilityController::AttackGlow);
 }
 
+void FXScorpionAttackAbilityController::Start() {
+    if (!glowRend || !glowRend->sharedMaterial()) return;
+    const std::shared_ptr<Material> shared = glowRend->sharedMaterial();
+    runtimeMat = shared->Clone();
+    runtimeMat->name = shared->name + "_runTimeMat";
+    glowRend->SetSharedMaterial(runtimeMat);
+}
+
 void FXScorpionAttackAbilityController::AttackGlow() {
     if (glowRend) StartTask(Glow());
 }
 
 Task FXScorpionAttackAbilityController::Glow() {
-    const std::shared_ptr<Material> material = glowRend->material();
+    // A strike in the first frame comes before the copy is made.
+    const std::shared_ptr<Material> material = runtimeMat ? runtimeMat : glowRend->material();
     for (float time = 0; time < glowDuration; time += Time::deltaTime()) {
         material->SetMainTextureOffset({0, UVCurve.Evaluate(time / glowDuration)});
         co_await NextFrame();

@@ -2,6 +2,7 @@
 
 #include "base/reflect/Fields.h"
 #include "battle/presentation/scenery/render/AlphaParameterControl.h"
+#include "engine/animation/Animator.h"
 
 namespace gorath {
 namespace {
@@ -15,6 +16,8 @@ GORATH_REGISTER(FXWizardStaffAbilityController);
 
 void FXWizardStaffAbilityController::Describe(Fields<FXWizardStaffAbilityController>& fields) {
     fields.Base<ChargingStaff>();
+    fields.Add("chargeAnim", &FXWizardStaffAbilityController::anim);
+    fields.Add("releaseAnim", &FXWizardStaffAbilityController::releaseAnim);
     fields.Add("alphaScript", &FXWizardStaffAbilityController::alphaScript);
 }
 

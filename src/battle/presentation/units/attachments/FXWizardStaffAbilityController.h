@@ -5,6 +5,7 @@
 namespace gorath {
 
 class AlphaParameterControl;
+class Animator;
 
 /// The wizard's staff, which flares by itself just before it is fully charged.
 class FXWizardStaffAbilityController : public ChargingStaff {
@@ -15,6 +16,8 @@ private:
     void ShowCharge(float charge) override;
     void ToggleAnimator(bool toggle) override;
 
+    /// A second animator that the template may carry; nothing drives it.
+    Ref<Animator> releaseAnim;
     /// Fades the glow by the animator's curve; optional, and enabled only while the staff glows.
     Ref<AlphaParameterControl> alphaScript;
 };

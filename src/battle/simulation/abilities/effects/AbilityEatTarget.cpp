@@ -15,7 +15,8 @@ bool IsEdible(const UnitController& eater, const UnitController& unit) {
     // One that is out of the battle is already being eaten, and would be released twice.
     const UnitBehaviourController& behaviour = *unit.behaviourController;
     return !unit.isInPool && unit.playerID() != eater.playerID() && !behaviour.isUnderground &&
-           !behaviour.battleDisabled && !unit.abilityController->roles().converts;
+           !behaviour.battleDisabled &&
+           !unit.abilityController->HasAbilityEffect<AbilityEatTarget::converterAbilityType>();
 }
 
 }  // namespace

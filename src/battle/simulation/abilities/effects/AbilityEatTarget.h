@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/simulation/abilities/AbilityEffect.h"
+#include "battle/simulation/abilities/effects/AbilityTransformToTarget.h"
 
 namespace gorath {
 
@@ -15,6 +16,8 @@ public:
     float tickRate = 0;
     /// Health taken by a bite.
     int amount = 0;
+    /// A unit with an effect of this kind is never eaten.
+    using converterAbilityType = AbilityTransformToTarget;
 };
 
 }  // namespace gorath
