@@ -42,6 +42,7 @@
 #include "service/online/HttpAdapter.h"
 #include "service/online/ServerAdapter.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {
@@ -268,12 +269,7 @@ void LoadSceneController::LoadGameData(Action<> done, Print print) {
             if (const std::optional<std::string> problem = DesignDataProblem())
                 return self->StopStart(*problem);
         }
-        result.ValidateSuccess(done)
-            .ValidateFailure()
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion()
-            .ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry);
+        result.Validate({.success = done, .retry = retry});
         if (result == DownloadResult::Failure) print("Failed to retrieve GameData");
     });
 }
@@ -289,11 +285,17 @@ void LoadSceneController::CheckForNewAssets(Action<> done, Print print) {
 }
 
 void LoadSceneController::LoadAssets(Action<> done, Print print) {
-    RunBundleAttempt(&ContentBundleManager::DownloadAllGorathPacks, std::move(done), print);
+    const BundleAttempt attempt = [](Action<const DownloadResult&> callBack) {
+        ContentBundleManager::instance()->DownloadAllGorathPacks(std::move(callBack), [](float) {});
+    };
+    RunBundleAttempt(attempt, std::move(done), print);
 }
 
 void LoadSceneController::PrewarmAssets(Action<> done, Print print) {
-    RunBundleAttempt(&ContentBundleManager::PrewarmAssets, std::move(done), print);
+    const BundleAttempt attempt = [](Action<const DownloadResult&> onComplete) {
+        ContentBundleManager::instance()->PrewarmAssets(std::move(onComplete));
+    };
+    RunBundleAttempt(attempt, std::move(done), print);
 }
 
 void LoadSceneController::RunBundleAttempt(BundleAttempt attempt, Action<> done, Print print) {
@@ -301,7 +303,7 @@ void LoadSceneController::RunBundleAttempt(BundleAttempt attempt, Action<> done,
     const Action<> retry = [self = Retain(this), attempt, done, print] {
         self->RunBundleAttempt(attempt, done, print);
     };
-    (*ContentBundleManager::instance().*attempt)([=](const DownloadResult& result) {
+    attempt([=](const DownloadResult& result) {
         result.ValidateSuccess(done)
             .ValidateTimeOut(retry)
             .ValidateCouldNotConnect(retry)

@@ -26,6 +26,7 @@
 #include "ui/framework/assets/UiMappingsUpgradeIcons.h"
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/list/ScrollView.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 
@@ -110,6 +111,8 @@ void OverviewContainer::Init() {
 
 void OverviewContainer::SetUp(Action<> CelebrationFlowCheck) {
     OnCelebrationFlowCheck = std::move(CelebrationFlowCheck);
+    // Rebuilt on opening as well: the popup is made with the interface's preload, after the
+    // profile's first events, and would otherwise open on an empty list until the next change.
     UpdateScrollData();
 }
 
@@ -137,6 +140,9 @@ void OverviewContainer::UpdateScrollDataCurrent(const UpgradeValues& current) {
 void OverviewContainer::UpdateScrollData(const UpgradeValues& maximum, const UpgradeValues& current,
                                          const GorathSelection& hero) {
     if (_scrollPanel) _scrollPanel->UpdateAnchors();
+    // The rows take the new tiers in this frame, keeping the icons they have, and take the icons
+    // when they arrive: a row lifted under the highlight right after a claim, or bought from
+    // again, never shows the tier from before.
     Fill(maximum, current, nullptr);
     const std::shared_ptr<const GorathData> heroData =
         hero.Gorath ? hero.Gorath->gorathData : nullptr;
@@ -209,25 +215,21 @@ void OverviewContainer::OfferFirstHealthUpgrade() {
 
 void OverviewContainer::ClaimFirstHealthUpgrade() {
     popups().ActivateBlocker(true);
-    profile().ClaimOneTime(
-        OneTimeClaim::FirstHealthUpgrade,
-        [self = Ref(this)](const DownloadResult& result, const auto&) {
-            popups().ActivateBlocker(false);
-            if (!self) return;
-            const Action<> retry = [self] {
-                if (self) self->ClaimFirstHealthUpgrade();
-            };
-            result
-                .ValidateSuccess([self] {
-                    SafeInvoke(self->OnCelebrationFlowCheck);
-                    self->SetUpNotificationForUpdate(UpgradeablesConstants::HitPoints);
-                })
-                .ValidateFailure()
-                .ValidateTimeOut(retry)
-                .ValidateCouldNotConnect(retry)
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion();
-        });
+    profile().ClaimOneTime(OneTimeClaim::FirstHealthUpgrade,
+                           [self = Ref(this)](const DownloadResult& result, const auto&) {
+                               popups().ActivateBlocker(false);
+                               if (!self) return;
+                               const Action<> retry = [self] {
+                                   if (self) self->ClaimFirstHealthUpgrade();
+                               };
+                               result.Validate({.success =
+                                                    [self] {
+                                                        SafeInvoke(self->OnCelebrationFlowCheck);
+                                                        self->SetUpNotificationForUpdate(
+                                                            UpgradeablesConstants::HitPoints);
+                                                    },
+                                                .retry = retry});
+                           });
 }
 
 void OverviewContainer::SetUpNotificationForUpdate(UpgradeablesConstants type) {
@@ -282,15 +284,9 @@ void OverviewContainer::PurchaseUpgrade(GameCurrencyConstants currencyType, int 
                         // A service that keeps failing must not hold the player under the shade.
                         if (self && result != DownloadResult::Success)
                             self->HideNotificationsPopup();
-                        result
-                            .ValidateSuccess([self, upgradeType, guided] {
-                                if (self) self->OnPurchased(upgradeType, guided);
-                            })
-                            .ValidateCouldNotConnect()
-                            .ValidateFailure()
-                            .ValidateTimeOut()
-                            .ValidateUpdateTheApp()
-                            .ValidateServerRunningOldVersion();
+                        result.Validate({.success = [self, upgradeType, guided] {
+                            if (self) self->OnPurchased(upgradeType, guided);
+                        }});
                     });
             };
             popups().ConfirmPurchaseWrapper(

@@ -19,8 +19,10 @@
 #include "service/DownloadResult.h"
 #include "service/LocalPlayerManager.h"
 #include "service/rewards/RewardItemKinds.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 
@@ -51,7 +53,9 @@ void StandStill(const std::vector<Ref<MysteryBoxItem>>& models) {
 void GameOverScreen::CountXp(const Rewards& rewards) {
     levelsAfter.clear();
     for (const auto& [type, record] : Profile().Model->levels) levelsAfter[type] = record;
-    const int level = Design().GetCurrentLevel(levelsAfter).level;
+    countedType = Design().HasReachedMaxNormalLevels(levelsAfter) ? ExperienceType::Paragon
+                                                                  : ExperienceType::Normal;
+    const int level = levelsAfter.at(countedType).level;
 
     std::vector<int> payouts{0, 0};
     const RewardBranch& battle = rewards[RewardsListType::Battle];
@@ -86,8 +90,8 @@ void GameOverScreen::AfterCount(const PlayerLevels& levels) {
     const RewardItems& levelRewards = currentRewards[RewardsListType::LevelUp].RewardList;
     if (!levelRewards.empty()) {
         steps.AddAction([this, levels, levelRewards](Action<> done) {
-            const auto badge = std::make_shared<LevelUpRewardItem>(
-                BadgeNumber(Design().GetCurrentLevel(levels).level));
+            const auto badge =
+                std::make_shared<LevelUpRewardItem>(BadgeNumber(levels.at(countedType).level));
             badge->profilePicture = GameManager::SocialManager().GetProfilePicture();
             RewardItems items{badge};
             items.insert(items.end(), levelRewards.begin(), levelRewards.end());
@@ -97,7 +101,7 @@ void GameOverScreen::AfterCount(const PlayerLevels& levels) {
     if (Design().HasReachedMaxNormalLevels(levels) &&
         !Profile().Model->TipsSeen.contains(paragonTip)) {
         steps.AddAction([this, levels](Action<> done) {
-            Profile().AddSeenTip(paragonTip);
+            GameManager::TutorialManager().MarkTutorialElementAsSeen(paragonTip);
             Flash(
                 flashSeconds,
                 [this, levels](Action<> release) {
@@ -201,18 +205,17 @@ void GameOverScreen::ClaimDailyChallenge(bool withVideo, Action<> done) {
             const Action<> retry = [self, withVideo, done] {
                 if (self) self->ClaimDailyChallenge(withVideo, done);
             };
-            result
-                .ValidateSuccess([self, player, done] {
-                    if (player) self->currentRewards = player->Rewards;
-                    UIController::instance()->slideInsManager->CreateDailyChallengeSlideIn(
-                        self->currentRewards[RewardsListType::DailyChallengeRewards]);
-                    done();
-                })
-                .ValidateFailure([self] { self->Abandon(); })
-                .ValidateTimeOut(retry)
-                .ValidateCouldNotConnect(retry)
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion([self] { self->Abandon(); });
+            result.Validate(
+                {.success =
+                     [self, player, done] {
+                         if (player) self->currentRewards = player->Rewards;
+                         UIController::instance()->slideInsManager->CreateDailyChallengeSlideIn(
+                             self->currentRewards[RewardsListType::DailyChallengeRewards]);
+                         done();
+                     },
+                 .retry = retry,
+                 .fail = [self] { self->Abandon(); },
+                 .oldVersion = [self] { self->Abandon(); }});
         });
 }
 
