@@ -116,6 +116,8 @@ public:
     static constexpr int STATISTICS_REQUEST_TIME_WINDOW_DEFAULT = 2;
     static constexpr int LOW_PING_THRESHOLD_DEFAULT = 350;
     static constexpr int MAX_ALLOWED_LOW_PING_TIME_DEFAULT = 10;
+    // Answered on the device itself, so that a build with no page of its own to reach still
+    // plays against the computer; the online settings name a real page to watch the network.
     static constexpr const char* PING_CHECK_URL_DEFAULT = "data:,alive";
     static std::string MASS_PUSH_NOTIFICATIONS_URL_DEFAULT();
     static std::string ITEMMANAGER_URL_DEFAULT();

@@ -126,6 +126,8 @@ bool Digestion::IsVictimConverted() const {
     return victim && victim->playerID() == owner->playerID();
 }
 
+// It stands down once the meal is over: the victim has had its manners back by then, and giving
+// them again when the eater leaves later would undo whatever has happened to it since.
 Task Digestion::Guard(std::shared_ptr<Digestion> meal) {
     while (!meal->hasEnded) {
         if (!meal->ownerLife.IfInPlay()) {

@@ -92,6 +92,8 @@ TEST_F(TowerTest, ItReturnsToNeutralUnlessItIsTakenFirst) {
     StepSeconds(1.2);
     EXPECT_NEAR(Aim(), 0, 0.01);
     EXPECT_EQ(Fill(), 0);
+    // It empties in the last owner's colour.
+    EXPECT_FALSE(IsOurs());
 }
 
 TEST_F(TowerTest, AShotBurstsAtTheEnemysVillageAndItsEffectComesBack) {

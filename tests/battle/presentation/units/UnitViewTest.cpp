@@ -11,6 +11,7 @@
 #include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/presentation/scenery/render/AlphaParameterControl.h"
 #include "battle/presentation/units/animation/UnitAnimationController.h"
+#include "battle/presentation/units/attachments/FXHealerStaffAbilityController.h"
 #include "battle/presentation/units/attachments/FXScorpionAttackAbilityController.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
@@ -161,6 +162,24 @@ TEST_F(ShippedUnitsTest, AWizardsHaloBrightensAsItsStaffChargesAndGoesOutWithIt)
     UnitManager::instance()->RemoveAllUnits();
     Step();
     EXPECT_FALSE(fader->enabled());
+}
+
+TEST_F(ShippedUnitsTest, AHealersStaffFollowsItsChargeAgainAfterTwoQuickFlares) {
+    StartBattle();
+    UnitController& unit = AddUnit(localID, "Healer", 1, 6);
+    Step(2);
+    auto& staff = *ModelOf(unit).GetComponentInChildren<FXHealerStaffAbilityController>(true);
+    const Ref<Animator> glow =
+        ModelOf(unit).transform()->FindDescendant("Glow")->GetComponent<Animator>();
+    ASSERT_TRUE(glow->currentState().IsName("charge"));
+
+    staff.PlayReleaseAnimation();
+    StepSeconds(0.3);
+    staff.PlayReleaseAnimation();
+    StepSeconds(0.5);
+    EXPECT_TRUE(glow->currentState().IsName("release"));
+    StepSeconds(0.3);
+    EXPECT_TRUE(glow->currentState().IsName("charge"));
 }
 
 TEST_F(ShippedUnitsTest, AScorpionsGlintRunsOnACopyOfItsMaterialAndEndsOffTheSting) {

@@ -67,6 +67,8 @@ void CannonAnimationController::Init(CannonController& cannon, Renderer* glow) {
     if (!glowAnim && glow) glowAnim = glow->GetComponent<Animator>();
     dirtyLocalMat = localMat->Clone();
     dirtyRemoteMat = remoteMat->Clone();
+    // Wears its own copy from the start, so that emptying the glow never writes to the material
+    // of the template.
     SetGlow(true, 0);
 }
 
@@ -141,7 +143,8 @@ Task CannonAnimationController::CoNeutralize() {
     StopTurning();
     ToggleChargeRenderers(false);
     for (Transform* pivot : {towerPivot, boltPivot}) Turn(*pivot, 0, 0.25f).Eased(Ease::BounceOut);
-    SetGlow(true, 0);
+    // Empties the glow in the colour it has; the next owner's turn chooses the side.
+    if (glowRenderer) glowRenderer->sharedMaterial()->SetMainTextureOffset({0, 0});
 }
 
 void CannonAnimationController::ShowAttack() {
