@@ -190,6 +190,29 @@ TEST_F(ListView, OnlyAPullBeyondTheRefreshRowRefreshes) {
     EXPECT_FALSE(view.transform()->Find("refresh_row"));
 }
 
+TEST_F(ListView, EmptyingTheListEndsAPullUnderWay) {
+    bool released = false;
+    ScrollView& view = Show(3, [&](ScrollView& pulled) {
+        pulled.pullDownToRefreshList = true;
+        pulled.onPullDownRelease = [&] { released = true; };
+    });
+    const Vector2 start = middle + Vector2{0, 180};
+    host.Press(start);
+    for (const float part : {0.25f, 0.5f, 0.75f, 1.0f})
+        host.MovePointer(start - Vector2{0, 150 * part});
+    ASSERT_TRUE(view.transform()->Find("refresh_row"));
+
+    list->items.clear();
+    view.SetSelection(0);
+    host.Step();
+    EXPECT_FALSE(view.transform()->Find("refresh_row"));
+    EXPECT_EQ(view.scrollDirection(), ScrollView::ScrollDirection::Stationary);
+    host.Release(start - Vector2{0, 150});
+    host.StepSeconds(2);
+    EXPECT_FALSE(released);
+    EXPECT_TRUE(view.GetActiveContainers().empty());
+}
+
 TEST_F(ListView, ARefreshMayBeAnsweredOnTheSpot) {
     int refreshes = 0;
     Show(20, [&](ScrollView& pulled) {

@@ -77,8 +77,10 @@ void ScrollView::InitScrollView() {
 
 void ScrollView::SetSelection(int position, ContainerPivot containerPivot, float offset) {
     if (!_adapter) return;
-    // An empty list shows no rows, rather than keep those of the items it had before.
+    // An empty list shows no rows, rather than keep those of the items it had before. Like any
+    // layout, it also ends a pull and forgets how the list was moving.
     if (_adapter->GetCount() == 0) {
+        ResetPullToRefresh();
         ClearList();
     } else {
         FillFromIndex(std::clamp(position, 0, _adapter->GetCount() - 1), offset, containerPivot);
