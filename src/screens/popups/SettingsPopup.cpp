@@ -14,6 +14,7 @@
 #include "foundation/storage/SaveGame.h"
 #include "foundation/text/Strings.h"
 #include "platform/consent/AgeGateManager.h"
+#include "platform/consent/ConsentPopup.h"
 #include "platform/device/DeviceUtility.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/notifications/NotificationsManager.h"
@@ -22,6 +23,7 @@
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "screens/popups/ToggleSliderModule.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

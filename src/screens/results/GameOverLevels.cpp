@@ -22,6 +22,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 
@@ -204,18 +205,17 @@ void GameOverScreen::ClaimDailyChallenge(bool withVideo, Action<> done) {
             const Action<> retry = [self, withVideo, done] {
                 if (self) self->ClaimDailyChallenge(withVideo, done);
             };
-            result
-                .ValidateSuccess([self, player, done] {
-                    if (player) self->currentRewards = player->Rewards;
-                    UIController::instance()->slideInsManager->CreateDailyChallengeSlideIn(
-                        self->currentRewards[RewardsListType::DailyChallengeRewards]);
-                    done();
-                })
-                .ValidateFailure([self] { self->Abandon(); })
-                .ValidateTimeOut(retry)
-                .ValidateCouldNotConnect(retry)
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion([self] { self->Abandon(); });
+            result.Validate(
+                {.success =
+                     [self, player, done] {
+                         if (player) self->currentRewards = player->Rewards;
+                         UIController::instance()->slideInsManager->CreateDailyChallengeSlideIn(
+                             self->currentRewards[RewardsListType::DailyChallengeRewards]);
+                         done();
+                     },
+                 .retry = retry,
+                 .fail = [self] { self->Abandon(); },
+                 .oldVersion = [self] { self->Abandon(); }});
         });
 }
 

@@ -27,6 +27,7 @@
 #include "ui/framework/UIController.h"
 #include "ui/framework/labels/UILabelStylesData.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/splashes/Splash.h"
 
 namespace gorath {

@@ -22,6 +22,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/popups/QuitPopup.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
