@@ -155,6 +155,21 @@ TEST_F(ShopMiscContainerTest, WhatABoxHoldsOpensClearOfTheShopsRibbonAndCloseBut
     EXPECT_FALSE(near(area(*contents, "Body/Frame/Close"), area(*shop(), "Body/Frame/Close"), 8));
 }
 
+// A bundle row stacks its three texts: what the player has, the name, then the detail.
+TEST_F(ShopMiscContainerTest, ABundleRowsTextsAreStackedWithoutTouching) {
+    model().TutorialCompleted = true;
+    OpenShop();
+    Ref<BundleCellMisc> row;
+    for (const Ref<BundleCellMisc>& cell : FindComponents<BundleCellMisc>())
+        if (!row && cell->gameObject()->activeInHierarchy()) row = cell;
+    ASSERT_TRUE(row) << "no bundle on show";
+    const Transform& space = *row->transform();
+    const auto area = [&](const char* part) { return WidgetBounds(space, *space.Find(part)); };
+    const Bounds owned = area("Owned"), name = area("Label"), detail = area("Detail");
+    EXPECT_LT(name.max().y, owned.min().y);
+    EXPECT_LT(detail.max().y, name.min().y);
+}
+
 }  // namespace
 
 }  // namespace gorath

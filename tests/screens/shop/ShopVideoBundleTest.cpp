@@ -3,6 +3,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetTools.h"
 #include "platform/ads/VideoAdsManager.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/SystemInfo.h"
@@ -51,6 +53,15 @@ TEST_F(ShopVideoBundleTest, TheButtonWaitsForAVideoAndSaysSoAfterAWhile) {
     ASSERT_TRUE(FindComponent<VideoBundleCellMisc>());
     EXPECT_FALSE(WatchButton()->isInteractable());
     EXPECT_EQ(WatchText(), "");
+    // The waiting spinner keeps within the button instead of spilling over the rows.
+    const Transform& button = *WatchButton()->transform();
+    const int height = button.gameObject()->GetComponent<Widget>()->height();
+    for (const char* part : {"Plate", "Orbs"}) {
+        SCOPED_TRACE(part);
+        const Ref<Transform> drawn = button.FindDescendant(part);
+        ASSERT_TRUE(drawn);
+        EXPECT_LE(WidgetBounds(button, *drawn).size().y, float(height));
+    }
     StepSeconds(VideoBundleCellMisc::NO_VIDEO_SECONDS + 0.5);
     EXPECT_EQ(WatchText(), "No Video");
     EXPECT_FALSE(WatchButton()->isInteractable());

@@ -1,10 +1,14 @@
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameManager.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
@@ -138,6 +142,23 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TournamentStandingsTest, testing::ValuesIn(lay
                          });
 
 class TournamentListTest : public TournamentPopupTest {};
+
+// The tournament's rows and the results' standings show a player's points with one picture.
+TEST_F(TournamentListTest, PointsWearTheSameIconAsInTheResultsStandings) {
+    // The sprite of the object `name`, or of its child `child` when one is given.
+    const auto iconOf = [](const char* templatePath, const char* name,
+                           const char* child = nullptr) -> std::shared_ptr<Sprite> {
+        const Ref<GameObject> row = Resources::LoadTemplate(templatePath).ref();
+        Ref<Transform> part = row ? row->transform()->FindDescendant(name) : nullptr;
+        if (part && child) part = part->Find(child);
+        const Ref<SpriteWidget> widget =
+            part ? part->gameObject()->GetComponent<SpriteWidget>() : nullptr;
+        return widget ? widget->sprite : nullptr;
+    };
+    const auto here = iconOf("vexlo/prefabs/leaderboard/tournamentcell", "Points", "Icon");
+    ASSERT_TRUE(here) << "the points' icon";
+    EXPECT_EQ(here, iconOf("vexlo/prefabs/modules/tournamentcellsmall", "Star"));
+}
 
 TEST_F(TournamentListTest, RefillsOnEachChangeAndLocksWhenEmpty) {
     Open();

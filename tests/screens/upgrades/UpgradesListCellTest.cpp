@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/WidgetTools.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GorathExtensions.h"
 #include "gamedata/meta/EnumProperties.h"
@@ -118,6 +119,19 @@ TEST_F(UpgradesListCellTest, TheRowShowsTheTiersThePricesAndTheLock) {
     EXPECT_EQ(purchases[0].currency, Gold);
     EXPECT_EQ(purchases[0].price, price);
     EXPECT_EQ(purchases[0].kind, HitPoints);
+}
+
+// The values stand clear of the arrow between them and of the lock or price on their right, even
+// when a value fills its label.
+TEST_F(UpgradesListCellTest, TheValuesKeepClearOfTheArrowAndTheButton) {
+    Fill(HitPoints, 1, 1);
+    const Transform& space = *cell->transform();
+    const auto area = [&](std::string_view path) { return WidgetBounds(space, *space.Find(path)); };
+    const Bounds now = area("Values/Now/Value"), arrow = area("Values/Arrow"),
+                 next = area("Values/Next/Value"), lock = area("Locked");
+    EXPECT_GE(arrow.min().x - now.max().x, 3.0f);
+    EXPECT_GE(next.min().x - arrow.max().x, 3.0f);
+    EXPECT_GE(lock.min().x - next.max().x, 10.0f);
 }
 
 TEST_F(UpgradesListCellTest, ValuesNameTheirUnitsOneUseOrMore) {

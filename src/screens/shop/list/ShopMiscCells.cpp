@@ -84,6 +84,8 @@ void VideoBundleCellMisc::Awake() {
                                                       &VideoBundleCellMisc::UpdateButtonState);
     _spinner =
         UIScreen::CreateModule<SpinnerModule>(_lblWatchVideo->transform()->parent()->gameObject());
+    // The spinner is drawn for the full-screen blocker; in the button it keeps within the button.
+    _spinner->transform()->SetLocalScale({SPINNER_SCALE, SPINNER_SCALE, 1});
 }
 
 void VideoBundleCellMisc::SetCell(std::shared_ptr<ShopMiscContainer::VideoBundleContainer> record) {

@@ -38,6 +38,8 @@ private:
 class VideoBundleCellMisc : public Component {
 public:
     static constexpr float NO_VIDEO_SECONDS = 5;
+    /// Shrinks the blocker's spinner to the height of the watch button.
+    static constexpr float SPINNER_SCALE = 0.42f;
 
     static void Describe(Fields<VideoBundleCellMisc>& fields);
 
