@@ -85,7 +85,8 @@ private:
     void CheckForNewAssets(Action<> done, Print print);
     void LoadAssets(Action<> done, Print print);
     void PrewarmAssets(Action<> done, Print print);
-    using BundleAttempt = void (ContentBundleManager::*)(Action<const DownloadResult&>);
+    /// Starts one attempt of the bundle manager's, which answers through the callback given.
+    using BundleAttempt = Action<Action<const DownloadResult&>>;
     /// Retries after a time-out or a lost connection, as often as the player asks.
     void RunBundleAttempt(BundleAttempt attempt, Action<> done, Print print);
     void Authenticating(Action<> done, Print print);

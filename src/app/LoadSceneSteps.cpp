@@ -289,11 +289,17 @@ void LoadSceneController::CheckForNewAssets(Action<> done, Print print) {
 }
 
 void LoadSceneController::LoadAssets(Action<> done, Print print) {
-    RunBundleAttempt(&ContentBundleManager::DownloadAllGorathPacks, std::move(done), print);
+    const BundleAttempt attempt = [](Action<const DownloadResult&> callBack) {
+        ContentBundleManager::instance()->DownloadAllGorathPacks(std::move(callBack), [](float) {});
+    };
+    RunBundleAttempt(attempt, std::move(done), print);
 }
 
 void LoadSceneController::PrewarmAssets(Action<> done, Print print) {
-    RunBundleAttempt(&ContentBundleManager::PrewarmAssets, std::move(done), print);
+    const BundleAttempt attempt = [](Action<const DownloadResult&> onComplete) {
+        ContentBundleManager::instance()->PrewarmAssets(std::move(onComplete));
+    };
+    RunBundleAttempt(attempt, std::move(done), print);
 }
 
 void LoadSceneController::RunBundleAttempt(BundleAttempt attempt, Action<> done, Print print) {
@@ -301,7 +307,7 @@ void LoadSceneController::RunBundleAttempt(BundleAttempt attempt, Action<> done,
     const Action<> retry = [self = Retain(this), attempt, done, print] {
         self->RunBundleAttempt(attempt, done, print);
     };
-    (*ContentBundleManager::instance().*attempt)([=](const DownloadResult& result) {
+    attempt([=](const DownloadResult& result) {
         result.ValidateSuccess(done)
             .ValidateTimeOut(retry)
             .ValidateCouldNotConnect(retry)

@@ -6,11 +6,15 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <utility>
 
+#include "app/OnlineSettingsValues.h"
 #include "base/text/Str.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/config/Globals.h"
+#include "gamedata/InterfaceStaticData.h"
 #include "gamedata/StaticDataManager.h"
+#include "gamedata/heroes/GorathData.h"
 #include "platform/device/DeviceUtility.h"
 #include "service/DownloadResult.h"
 #include "support/ExpectedErrors.h"
@@ -65,10 +69,11 @@ protected:
 TEST_F(ContentBundleManagerTest, ABundleBringsTheWantedVariantsAndStaysWhileItIsUsed) {
     manager->ActiveVariants = {"high"};
     Finish(manager->Initialize("all"));
-    manager->LoadAssetAsync("entpack", "Ent_prefab");
-    const auto load = manager->LoadAssetAsync("entpack", "Ent_prefab");
+    manager->LoadAssetAsync("entpack", "Ent_prefab", typeid(GameObject));
+    const auto load = manager->LoadAssetAsync("entpack", "Ent_prefab", typeid(GameObject));
     Finish(load);
     EXPECT_EQ(load->GetAsset<GameObject>()->children().at(0)->name(), "Model");
+    EXPECT_FALSE(load->GetAsset<AssetBundleManifest>()) << "asked for as another type";
     EXPECT_FALSE(IsLoaded("bark.low"));
 
     manager->UnloadAssetBundle("entpack");
@@ -78,6 +83,15 @@ TEST_F(ContentBundleManagerTest, ABundleBringsTheWantedVariantsAndStaysWhileItIs
 
     Finish(manager->LoadLevelAsync("bark.high", "Grove", true));
     EXPECT_TRUE(GameObject::Find("Oak"));
+}
+
+TEST_F(ContentBundleManagerTest, AnAssetAtHandIsGivenAsItsOwnTypeOnly) {
+    AssetBundleLoadAssetOperationSimulation atHand("vexlo/prefabs/modules/gorathselectorcontroller",
+                                                   typeid(GameObject));
+    EXPECT_FALSE(atHand.Update());
+    EXPECT_TRUE(atHand.IsDone());
+    EXPECT_TRUE(atHand.GetAsset<GameObject>());
+    EXPECT_FALSE(atHand.GetAsset<AssetBundleManifest>());
 }
 
 TEST_F(ContentBundleManagerTest, NothingArrivesWhileCheckingIsOff) {
@@ -116,6 +130,50 @@ TEST_F(ContentBundleManagerTest, ADamagedDependencyFailsThePrewarm) {
     EXPECT_FALSE(Preferences::HasKey("assetbundleversion"));
 }
 
+TEST_F(ContentBundleManagerTest, OfTwoFailedPacksThePrewarmReportsTheLaterHerosPack) {
+    Finish(manager->Initialize("all"));
+    const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
+    ASSERT_GE(heroes.size(), 2u);
+    const std::string first = Str::ToLower(heroes.front()->referenceName) + "pack";
+    const std::string last = Str::ToLower(heroes.back()->referenceName) + "pack";
+    files.erase(first);
+    files.erase(last);
+    BeginPrewarm();
+    // Both failures must arrive in the same pass, so the downloads finish while checking is off.
+    manager->ToggleContinuousChecking(false);
+    for (int frame = 0; frame < 200; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step(1, 0);
+    }
+    ExpectError("Failed downloading bundle " + last);
+    manager->ToggleContinuousChecking(true);
+    ASSERT_TRUE(Await([&] { return result.has_value(); }));
+    EXPECT_EQ(result->ErrorCode, DownloadResult::CDN_ERROR);
+}
+
+TEST_F(ContentBundleManagerTest, AFailedDownloadIsLoggedWhenTheLoadIsAskedWhetherItIsDone) {
+    Finish(manager->Initialize("all"));
+    const auto missing = manager->LoadAssetAsync("nopack", "None_prefab", typeid(GameObject));
+    std::string error;
+    ASSERT_TRUE(
+        Await([&] { return !manager->GetLoadedAssetBundle("nopack", error) && !error.empty(); }));
+    Step(1, 0);
+
+    ExpectError("Failed downloading bundle nopack");
+    EXPECT_TRUE(missing->IsDone());
+}
+
+TEST_F(ContentBundleManagerTest, TheTimeOutIsCheckedAfterEachFrame) {
+    ExpectError("Please initialize AssetBundleManifest");
+    OnlineSettingsValues::Settings& settings = OnlineSettingsValues::current();
+    const int timeOut = std::exchange(settings.timeOutAssetBundleManager, 0);
+    BeginPrewarm();
+    EXPECT_FALSE(result) << "answered before a frame had passed";
+    Step(1, 0);
+    EXPECT_EQ(result, DownloadResult::TimedOut);
+    settings.timeOutAssetBundleManager = timeOut;
+}
+
 TEST_F(ContentBundleManagerTest, WithoutAManifestThePrewarmTimesOut) {
     ExpectError("Please initialize AssetBundleManifest");
     BeginPrewarm();
@@ -143,7 +201,9 @@ TEST_F(ContentBundleManagerTest, BundlesLieInAFolderOfTheirPlatform) {
         EXPECT_EQ(Utility::GetPlatformForAssetBundles(c.platform), c.folder);
     }
     Platform::Set(RuntimePlatform::IOS);
-    manager->DownloadAllGorathPacks({});
+    std::optional<DownloadResult> answer;
+    manager->DownloadAllGorathPacks([&](const DownloadResult& given) { answer = given; }, {});
+    EXPECT_EQ(answer, DownloadResult::Success) << "in the frame it was asked";
     EXPECT_TRUE(manager->BaseDownloadingURL.ends_with("/iOS/")) << manager->BaseDownloadingURL;
     EXPECT_EQ(manager->Initialize(), nullptr);
     Platform::Set(RuntimePlatform::Linux);

@@ -2,84 +2,120 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
+#include "app/bundles/AssetBundle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 
 namespace gorath {
 
-class AssetBundle;
-
-/// A load from a bundle, which first waits for the bundle and those it needs.
+/// A load that the manager steps each frame, and that a task waits for:
 ///
 ///     while (!operation->IsDone()) co_await NextFrame();
 class AssetBundleLoadOperation {
 public:
-    explicit AssetBundleLoadOperation(std::string bundleName) : bundleName(std::move(bundleName)) {}
     virtual ~AssetBundleLoadOperation() = default;
 
     /// Called by the manager every frame, for as long as it answers true.
-    bool Update();
-    bool IsDone() const { return hasBegun ? isLoaded() : !DownloadingError.empty(); }
+    virtual bool Update() = 0;
+    virtual bool IsDone() const = 0;
+};
+
+/// One asset.
+class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {
+public:
+    /// Null until done, when `T` is not the type it was loaded as, and when there is no such asset.
+    template <class T>
+    Resources::Handle<T> GetAsset() const {
+        const std::string path = AssetPath(typeid(T));
+        return path.empty() ? nullptr : Resources::Load<T>(path);
+    }
+
+private:
+    /// Where the asset can be had as `type`; empty when it cannot (yet).
+    virtual std::string AssetPath(const std::type_info& type) const = 0;
+};
+
+/// An asset already at hand in the game's own content, so there is nothing to wait for.
+class AssetBundleLoadAssetOperationSimulation : public AssetBundleLoadAssetOperation {
+public:
+    AssetBundleLoadAssetOperationSimulation(std::string path, const std::type_info& type)
+        : path(std::move(path)), m_Type(type) {}
+
+    bool Update() override { return false; }
+    bool IsDone() const override { return true; }
+
+private:
+    std::string AssetPath(const std::type_info& type) const override {
+        return type == m_Type ? path : std::string();
+    }
+
+    std::string path;
+    const std::type_info& m_Type;
+};
+
+/// One asset from one bundle, which first waits for the bundle and those it needs.
+class AssetBundleLoadAssetOperationFull : public AssetBundleLoadAssetOperation {
+public:
+    /// `type` is what the asset is loaded as, such as `typeid(GameObject)` for a template.
+    AssetBundleLoadAssetOperationFull(std::string bundleName, std::string assetName,
+                                      const std::type_info& type)
+        : m_AssetBundleName(std::move(bundleName)),
+          m_AssetName(std::move(assetName)),
+          m_Type(type) {}
+
+    bool Update() override;
+    /// With the load begun, whether it has finished; before that, whether a download failed,
+    /// which is then logged.
+    bool IsDone() const override;
 
     /// Empty unless a download failed.
     std::string DownloadingError;
 
-private:
-    virtual void Begin(const AssetBundle& bundle) = 0;
-    virtual bool isLoaded() const { return true; }
-
-    std::string bundleName;
-    bool hasBegun = false;
-};
-
-/// One asset from one bundle. It is the only kind of asset load: every asset comes from a
-/// downloaded bundle, as there is no mode that serves them from the content at hand, so no second
-/// kind is split off beside it.
-class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {
-public:
-    AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName)
-        : AssetBundleLoadOperation(std::move(bundleName)), assetName(std::move(assetName)) {}
-
-    /// Null until done, and when the bundle has no such `T`.
-    template <class T>
-    Resources::Handle<T> GetAsset() const {
-        return path.empty() ? nullptr : Resources::Load<T>(path);
-    }
-
 protected:
-    void Begin(const AssetBundle& bundle) override;
+    /// The load, which finishes a frame after it began, as the engine's own loads do.
+    bool IsLoaded() const { return m_Request && *m_Request; }
 
 private:
-    std::string assetName;
+    std::string AssetPath(const std::type_info& type) const override;
+
+    std::string m_AssetBundleName;
+    std::string m_AssetName;
+    const std::type_info& m_Type;
     std::string path;
+    std::shared_ptr<bool> m_Request;
 };
 
 /// Installs what it loads as the manager's manifest.
-class AssetBundleLoadManifestOperation : public AssetBundleLoadAssetOperation {
+class AssetBundleLoadManifestOperation : public AssetBundleLoadAssetOperationFull {
 public:
     explicit AssetBundleLoadManifestOperation(std::string bundleName)
-        : AssetBundleLoadAssetOperation(std::move(bundleName), "AssetBundleManifest") {}
+        : AssetBundleLoadAssetOperationFull(std::move(bundleName), "AssetBundleManifest",
+                                            typeid(AssetBundleManifest)) {}
 
-private:
-    void Begin(const AssetBundle& bundle) override;
+    /// Goes on until the manifest has loaded, and installs it.
+    bool Update() override;
 };
 
+/// A scene from a bundle, which first waits for the bundle and those it needs.
 class AssetBundleLoadLevelOperation : public AssetBundleLoadOperation {
 public:
-    AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, SceneMode mode)
-        : AssetBundleLoadOperation(std::move(bundleName)),
-          levelName(std::move(levelName)),
-          mode(mode) {}
+    AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive)
+        : m_AssetBundleName(std::move(bundleName)),
+          m_LevelName(std::move(levelName)),
+          m_IsAdditive(isAdditive) {}
+
+    bool Update() override;
+    bool IsDone() const override;
 
 private:
-    void Begin(const AssetBundle&) override { load = Scenes::LoadInBackground(levelName, mode); }
-    bool isLoaded() const override { return load->isDone; }
-
-    std::string levelName;
-    SceneMode mode;
-    std::shared_ptr<SceneLoad> load;
+    std::string m_AssetBundleName;
+    std::string m_LevelName;
+    bool m_IsAdditive;
+    std::string m_DownloadingError;
+    std::shared_ptr<SceneLoad> m_Request;
 };
 
 }  // namespace gorath

@@ -20,7 +20,7 @@ void ContentBundleManager::Log(LogType logType, const std::string& text) {
 template <class Operation, class... Arguments>
 std::shared_ptr<Operation> ContentBundleManager::Begin(Arguments&&... arguments) {
     const auto operation = std::make_shared<Operation>(std::forward<Arguments>(arguments)...);
-    operations.push_back(operation);
+    m_InProgressOperations.push_back(operation);
     return operation;
 }
 
@@ -31,16 +31,20 @@ std::shared_ptr<AssetBundleLoadManifestOperation> ContentBundleManager::Initiali
 }
 
 std::shared_ptr<AssetBundleLoadAssetOperation> ContentBundleManager::LoadAssetAsync(
-    const std::string& assetBundleName, const std::string& assetName) {
+    const std::string& assetBundleName, const std::string& assetName, const std::type_info& type) {
+    return BeginAssetLoad(assetBundleName, assetName, type);
+}
+
+std::shared_ptr<AssetBundleLoadAssetOperationFull> ContentBundleManager::BeginAssetLoad(
+    const std::string& assetBundleName, const std::string& assetName, const std::type_info& type) {
     LoadAssetBundle(assetBundleName);
-    return Begin<AssetBundleLoadAssetOperation>(assetBundleName, assetName);
+    return Begin<AssetBundleLoadAssetOperationFull>(assetBundleName, assetName, type);
 }
 
 std::shared_ptr<AssetBundleLoadOperation> ContentBundleManager::LoadLevelAsync(
     const std::string& assetBundleName, const std::string& levelName, bool isAdditive) {
     LoadAssetBundle(assetBundleName);
-    return Begin<AssetBundleLoadLevelOperation>(
-        assetBundleName, levelName, isAdditive ? SceneMode::Additive : SceneMode::Replace);
+    return Begin<AssetBundleLoadLevelOperation>(assetBundleName, levelName, isAdditive);
 }
 
 void ContentBundleManager::LoadAssetBundle(const std::string& name) {
@@ -61,9 +65,14 @@ void ContentBundleManager::LoadAssetBundle(const std::string& name) {
 
 ContentBundleManager::Entry& ContentBundleManager::Acquire(const std::string& name) {
     Entry& entry = bundles[name];
+    // Every use is counted, also one that begins while the bundle is still downloading: were that
+    // one left uncounted, the first of two matching unloads would let go of a bundle that the
+    // other user still holds.
     ++entry.references;
     if (!entry.bundle && !entry.download) {
         entry.error.clear();
+        // Fetched by its address alone: there is no cache of bundles by hash on this engine to
+        // hand the manifest's hash to, so a bundle that was let go is downloaded anew.
         entry.download.emplace(BaseDownloadingURL + name);
     }
     return entry;
@@ -100,7 +109,8 @@ void ContentBundleManager::Update() {
     for (auto& [name, entry] : bundles) {
         if (entry.download && entry.download->isDone()) FinishDownload(name, entry);
     }
-    std::erase_if(operations, [](const auto& operation) { return !operation->Update(); });
+    std::erase_if(m_InProgressOperations,
+                  [](const auto& operation) { return !operation->Update(); });
 }
 
 void ContentBundleManager::FinishDownload(const std::string& name, Entry& entry) {

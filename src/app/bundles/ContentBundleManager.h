@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/bundles/AssetBundle.h"
@@ -39,8 +40,8 @@ public:
 
     /// Notes whether the packs were last fetched for another version of the game or its data.
     void CheckForNewAssets();
-    /// Sets the source and answers `Success`; nothing is fetched.
-    void DownloadAllGorathPacks(Callback callBack);
+    /// Sets the source and answers `Success`; nothing is fetched, so `progress` is never called.
+    void DownloadAllGorathPacks(Callback callBack, Action<float> progress);
     /// If that is due, fetches every hero's pack, loads its model once and records the version.
     void PrewarmAssets(Callback onComplete);
     void TriggerRedownload() { shouldRedownload = true; }
@@ -60,7 +61,8 @@ public:
         const std::string& manifestAssetBundleName);
     // Each of these uses the bundle until a matching `UnloadAssetBundle`.
     std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(
-        const std::string& assetBundleName, const std::string& assetName);
+        const std::string& assetBundleName, const std::string& assetName,
+        const std::type_info& type);
     std::shared_ptr<AssetBundleLoadOperation> LoadLevelAsync(const std::string& assetBundleName,
                                                              const std::string& levelName,
                                                              bool isAdditive);
@@ -110,10 +112,14 @@ private:
     template <class Operation, class... Arguments>
     std::shared_ptr<Operation> Begin(Arguments&&... arguments);
 
+    std::shared_ptr<AssetBundleLoadAssetOperationFull> BeginAssetLoad(
+        const std::string& assetBundleName, const std::string& assetName,
+        const std::type_info& type);
+    Task SetUpSource(Callback callBack);
     Task Prewarm(Callback onComplete);
 
     std::map<std::string, Entry> bundles;
-    std::vector<std::shared_ptr<AssetBundleLoadOperation>> operations;
+    std::vector<std::shared_ptr<AssetBundleLoadOperation>> m_InProgressOperations;
     std::string newestBundleVersion;
     /// Of the last source set-up; it hears of a missing manifest.
     Callback initCallback;

@@ -27,22 +27,10 @@ namespace {
 constexpr const char* versionKey = "assetbundleversion";
 constexpr const char* prewarmKey = "prewarmdone";
 
-using Loads = std::vector<std::shared_ptr<AssetBundleLoadAssetOperation>>;
+using Loads = std::vector<std::shared_ptr<AssetBundleLoadAssetOperationFull>>;
 
 std::string PackOf(const GorathData& hero) {
     return Str::ToLower(hero.referenceName) + "pack";
-}
-
-/// Takes the finished loads off the list, and gives the error of one that failed.
-std::string TakeFinished(Loads& loads) {
-    std::string error;
-    std::erase_if(loads, [&](const auto& load) {
-        if (!load->IsDone()) return false;
-        if (error.empty()) error = load->DownloadingError;
-        load->template GetAsset<GameObject>();
-        return true;
-    });
-    return error;
 }
 
 }  // namespace
@@ -70,9 +58,17 @@ void ContentBundleManager::CheckForNewAssets() {
     if (shouldRedownload) Preferences::SetString(prewarmKey, "false");
 }
 
-void ContentBundleManager::DownloadAllGorathPacks(Callback callBack) {
+void ContentBundleManager::DownloadAllGorathPacks(Callback callBack, Action<float>) {
+    StartTask(SetUpSource(std::move(callBack)));
+}
+
+Task ContentBundleManager::SetUpSource(Callback callBack) {
     initCallback = callBack;
     SetSourceAssetBundleURL(OnlineSettingsValues::current().cdnBaseUrl);
+    // No manifest is named, so there is nothing to wait for and the answer comes at once.
+    if (const auto manifest = Initialize()) {
+        while (!manifest->IsDone()) co_await NextFrame();
+    }
     SafeInvoke(callBack, DownloadResult::Success);
 }
 
@@ -111,11 +107,19 @@ Task ContentBundleManager::Prewarm(Callback onComplete) {
     // the per-frame pass, so a prewarm begun with checking off would otherwise run into its
     // time-out.
     ToggleContinuousChecking(true);
-    operations.clear();
+    // The dependency lists stay: each belongs to a bundle that is still held, and without it that
+    // bundle's unload would leave what it needs loaded for the rest of the run.
+    for (auto& [name, entry] : bundles) entry.error.clear();
+    m_InProgressOperations.clear();
+    const auto timeOut = float(OnlineSettingsValues::current().timeOutAssetBundleManager);
+    float elapsed = 0;
+
     const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
     Loads loads;
-    for (const GorathData* hero : heroes)
-        loads.push_back(LoadAssetAsync(PackOf(*hero), hero->referenceName + "_prefab"));
+    for (const GorathData* hero : heroes) {
+        loads.push_back(
+            BeginAssetLoad(PackOf(*hero), hero->referenceName + "_prefab", typeid(GameObject)));
+    }
     // The packs are let go however the prewarm ends, not only after a success: otherwise the packs
     // that had loaded before another failed or the time ran out would stay in memory for the rest
     // of the run, with nobody left to release them.
@@ -125,14 +129,24 @@ Task ContentBundleManager::Prewarm(Callback onComplete) {
         if (!failure.empty()) GameEvents::LogCDNDownloadFail(failure);
     };
 
-    const auto timeOut = float(OnlineSettingsValues::current().timeOutAssetBundleManager);
-    for (float elapsed = 0;; elapsed += Time::deltaTime()) {
-        if (const std::string error = TakeFinished(loads); !error.empty())
-            co_return finish(DownloadResult::Failure.WithCode(DownloadResult::CDN_ERROR), error);
+    while (!loads.empty()) {
+        for (auto load = loads.end(); load != loads.begin();) {
+            --load;
+            if (!(*load)->IsDone()) {
+                (*load)->Update();
+            } else if (!(*load)->DownloadingError.empty()) {
+                co_return finish(DownloadResult::Failure.WithCode(DownloadResult::CDN_ERROR),
+                                 (*load)->DownloadingError);
+            } else {
+                (*load)->GetAsset<GameObject>();
+                load = loads.erase(load);
+            }
+        }
         if (loads.empty()) break;
+        co_await NextFrame();
+        elapsed += Time::deltaTime();
         if (elapsed >= timeOut)
             co_return finish(DownloadResult::TimedOut, "TimeOut after " + ToText(timeOut, "n2"));
-        co_await NextFrame();
     }
 
     std::list<WebRequest> extras;
@@ -142,6 +156,7 @@ Task ContentBundleManager::Prewarm(Callback onComplete) {
 
     Preferences::SetString(versionKey, newestBundleVersion);
     Preferences::SetString(prewarmKey, "true");
+    ToggleContinuousChecking(true);
     finish(DownloadResult::Success);
 }
 

@@ -45,6 +45,7 @@ const MainMenuAudio& Sounds() {
 void UIGorathSelectorController::Describe(Fields<UIGorathSelectorController>& fields) {
     using U = UIGorathSelectorController;
     fields.Base<UIModule>();
+    fields.Add("gorathSelectorPrefab", &U::gorathSelectorPrefab);
     fields.Add("pageDotManager", &U::pageDotManager);
     fields.Add("skinSelector", &U::skinSelector);
     fields.Add("infoPanelController", &U::infoPanelController);

@@ -61,6 +61,9 @@ public:
     /// The first currency with a positive amount; `Token` and -1 when there is none.
     static void GetPrice(const PriceList& prices, GameCurrencyConstants& currencyType, int& price);
 
+    /// The carousel's template, which is not read: `Show` makes the carousel from the template of
+    /// its class.
+    Ref<GorathSelectorController> gorathSelectorPrefab;
     Ref<UIGSPageDotManager> pageDotManager;
     Ref<UIGorathSkinSelectorButtonManager> skinSelector;
     Ref<UIGSInfoPanelController> infoPanelController;
@@ -69,7 +72,8 @@ public:
     Ref<Transform> buttonContainerTranform;
     Ref<Label> unlockedHeaderLabel;
     Ref<Label> unlockedNameLabel;
-    /// Tells that a tap leaves the celebration, which nothing else on it does.
+    /// Tells that a tap leaves the celebration. Every button has gone from the screen by then, and
+    /// without this line a player meets a screen that offers nothing to do and no way on.
     Ref<Label> unlockedTapHintLabel;
     Ref<Widget> vignetteTexture;
     Ref<Button> backButton;

@@ -163,6 +163,8 @@ void UIGorathSelectorController::SelectGorathStep(const GorathData& hero) {
         const Action<> retry = [self, &hero] {
             if (self) self->SelectGorathStep(hero);
         };
+        // Lowered on every reply, as a purchase's is, not only before the skins are saved: a
+        // failure's popup is not left under a raised blocker.
         Popups().ActivateBlocker(false);
         result
             .ValidateSuccess([self] {

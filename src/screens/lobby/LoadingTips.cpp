@@ -7,6 +7,7 @@
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/units/AncientUnit.h"
 #include "service/model/LocalPlayer.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/records/TutorialMatchData.h"
 
 namespace gorath {
@@ -22,14 +23,6 @@ template <class Orbs>
 const typename Orbs::value_type::element_type* FindById(const Orbs& orbs, int id) {
     const auto found = std::ranges::find_if(orbs, [id](const auto& orb) { return orb->ID == id; });
     return found == orbs.end() ? nullptr : found->get();
-}
-
-std::vector<int> Added(const std::vector<int>& now, const std::vector<int>& before) {
-    std::vector<int> added;
-    for (const int id : now) {
-        if (std::ranges::find(before, id) == before.end()) added.push_back(id);
-    }
-    return added;
 }
 
 /// Weighted by priority: each priority that is present counts once, with its value as its weight.
@@ -59,8 +52,9 @@ const UnitData* ByPriority(const TipChoiceInputs& inputs, RandomGenerator& rando
 
 }  // namespace
 
-TipChoiceInputs TipChoiceInputs::Capture(
-    const LocalPlayer& player, const std::vector<std::shared_ptr<AncientUnit>>& ancients) {
+TipChoiceInputs TipChoiceInputs::Capture(const LocalPlayer& player,
+                                         const std::vector<std::shared_ptr<AncientUnit>>& ancients,
+                                         const TutorialManager& tutorial) {
     TipChoiceInputs inputs;
     inputs.tutorialCompleted = player.TutorialCompleted;
     inputs.ancientIntroduced = player.TipsSeen.contains(ANCIENT_INTRODUCTION);
@@ -69,36 +63,27 @@ TipChoiceInputs TipChoiceInputs::Capture(
     inputs.heroSpells = player.SelectedGorath->Gorath->spells;
 
     const auto& matches = InterfaceStaticData::tutorialMatches();
-    if (matches.empty()) return inputs;
-    if (const auto& last = matches.back()->rules.ancientUnits; !last.empty())
-        inputs.lastTutorialAncientId = last.front().orbID;
-    if (player.TutorialCompleted || player.TutorialMatches >= std::ssize(matches)) return inputs;
+    if (!matches.empty()) {
+        if (const auto& last = matches.back()->rules.ancientUnits; !last.empty())
+            inputs.lastTutorialAncientId = last.front().orbID;
+    }
+    if (player.TutorialCompleted) return inputs;
 
-    // The coming tutorial match, and what it brings that the one before it did not.
-    const TutorialMatchData& match = *matches[player.TutorialMatches];
-    if (!match.rules.ancientUnits.empty()) {
-        const int id = match.rules.ancientUnits.front().orbID;
+    // What the coming tutorial match brings, as the tutorial's progression lists it. The ancient
+    // unit it names is a copy that shares the design data's unit, so the unit tells which it is.
+    const AncientUnit current = tutorial.GetAncientUnitIdForCurrentMatch();
+    if (current.unitData) {
         const auto found = std::ranges::find_if(
-            ancients, [id](const auto& ancient) { return ancient->unitData->ID == id; });
+            ancients, [&](const auto& ancient) { return ancient->unitData == current.unitData; });
         if (found != ancients.end()) inputs.ancientOfThisMatch = found->get();
     }
-    if (!match.uiUnlockData.empty()) {
-        const auto& tips = match.uiUnlockData.front().tipsIDs;
-        inputs.unlocksAncient = std::ranges::any_of(tips, [](const std::string& tip) {
+    if (const auto& unlocks = tutorial.TutorialMatchData.uiUnlockData; !unlocks.empty()) {
+        inputs.unlocksAncient = std::ranges::any_of(unlocks.front().tipsIDs, [](const auto& tip) {
             return tip == "AncientUnitUnlock_1" || tip == "AncientUnitUnlock_2";
         });
     }
-    const TutorialRuleData* before =
-        player.TutorialMatches > 0 ? &matches[player.TutorialMatches - 1]->rules : nullptr;
-    const auto ids = [](const auto& orbs) {
-        std::vector<int> list;
-        for (const auto& orb : orbs) list.push_back(orb.orbID);
-        return list;
-    };
-    inputs.newUnits =
-        Added(ids(match.rules.playerUnits), before ? ids(before->playerUnits) : std::vector<int>{});
-    inputs.newSpells = Added(ids(match.rules.playerSpells),
-                             before ? ids(before->playerSpells) : std::vector<int>{});
+    inputs.newUnits = tutorial.NewUnitsUnocked;
+    inputs.newSpells = tutorial.NewSpellsUnlocked;
     return inputs;
 }
 

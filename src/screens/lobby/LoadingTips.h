@@ -12,6 +12,7 @@ struct AncientUnit;
 struct Gorath;
 struct LocalPlayer;
 struct SpellData;
+class TutorialManager;
 struct UnitData;
 
 /// What the choice of a loading tip reads, captured on the main thread so that a worker can choose.
@@ -19,9 +20,11 @@ struct TipChoiceInputs {
     /// The seen tip that introduces the ancient unit of the last tutorial match.
     static constexpr const char* ANCIENT_INTRODUCTION = "AncientUnitUnlock_3";
 
-    /// From the profile and the design data, for the match about to start.
+    /// From the profile, the design data and the tutorial's progression, for the match about to
+    /// start.
     static TipChoiceInputs Capture(const LocalPlayer& player,
-                                   const std::vector<std::shared_ptr<AncientUnit>>& ancients);
+                                   const std::vector<std::shared_ptr<AncientUnit>>& ancients,
+                                   const TutorialManager& tutorial);
 
     bool tutorialCompleted = false;
     bool ancientIntroduced = false;

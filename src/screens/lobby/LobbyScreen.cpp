@@ -163,8 +163,8 @@ void LobbyScreen::ShowHero(Action<> callback) {
 }
 
 void LobbyScreen::GetTipOrbData(Action<TipOrbData> callback) {
-    const auto inputs = std::make_shared<TipChoiceInputs>(
-        TipChoiceInputs::Capture(*Profile().Model, Profile().GameData()->AncientsUnits));
+    const auto inputs = std::make_shared<TipChoiceInputs>(TipChoiceInputs::Capture(
+        *Profile().Model, Profile().GameData()->AncientsUnits, GameManager::TutorialManager()));
     const auto tip = std::make_shared<TipOrbData>();
     // From a copy of the world's generator, so that the tip cannot change a match, and a count of
     // the tips before it, so that each start may show another.

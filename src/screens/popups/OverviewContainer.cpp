@@ -110,6 +110,8 @@ void OverviewContainer::Init() {
 
 void OverviewContainer::SetUp(Action<> CelebrationFlowCheck) {
     OnCelebrationFlowCheck = std::move(CelebrationFlowCheck);
+    // Rebuilt on opening as well: the popup is made with the interface's preload, after the
+    // profile's first events, and would otherwise open on an empty list until the next change.
     UpdateScrollData();
 }
 
@@ -137,6 +139,9 @@ void OverviewContainer::UpdateScrollDataCurrent(const UpgradeValues& current) {
 void OverviewContainer::UpdateScrollData(const UpgradeValues& maximum, const UpgradeValues& current,
                                          const GorathSelection& hero) {
     if (_scrollPanel) _scrollPanel->UpdateAnchors();
+    // The rows take the new tiers in this frame, keeping the icons they have, and take the icons
+    // when they arrive: a row lifted under the highlight right after a claim, or bought from
+    // again, never shows the tier from before.
     Fill(maximum, current, nullptr);
     const std::shared_ptr<const GorathData> heroData =
         hero.Gorath ? hero.Gorath->gorathData : nullptr;

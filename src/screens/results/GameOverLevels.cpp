@@ -19,6 +19,7 @@
 #include "service/DownloadResult.h"
 #include "service/LocalPlayerManager.h"
 #include "service/rewards/RewardItemKinds.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
 
@@ -51,7 +52,9 @@ void StandStill(const std::vector<Ref<MysteryBoxItem>>& models) {
 void GameOverScreen::CountXp(const Rewards& rewards) {
     levelsAfter.clear();
     for (const auto& [type, record] : Profile().Model->levels) levelsAfter[type] = record;
-    const int level = Design().GetCurrentLevel(levelsAfter).level;
+    countedType = Design().HasReachedMaxNormalLevels(levelsAfter) ? ExperienceType::Paragon
+                                                                  : ExperienceType::Normal;
+    const int level = levelsAfter.at(countedType).level;
 
     std::vector<int> payouts{0, 0};
     const RewardBranch& battle = rewards[RewardsListType::Battle];
@@ -86,8 +89,8 @@ void GameOverScreen::AfterCount(const PlayerLevels& levels) {
     const RewardItems& levelRewards = currentRewards[RewardsListType::LevelUp].RewardList;
     if (!levelRewards.empty()) {
         steps.AddAction([this, levels, levelRewards](Action<> done) {
-            const auto badge = std::make_shared<LevelUpRewardItem>(
-                BadgeNumber(Design().GetCurrentLevel(levels).level));
+            const auto badge =
+                std::make_shared<LevelUpRewardItem>(BadgeNumber(levels.at(countedType).level));
             badge->profilePicture = GameManager::SocialManager().GetProfilePicture();
             RewardItems items{badge};
             items.insert(items.end(), levelRewards.begin(), levelRewards.end());
@@ -97,7 +100,7 @@ void GameOverScreen::AfterCount(const PlayerLevels& levels) {
     if (Design().HasReachedMaxNormalLevels(levels) &&
         !Profile().Model->TipsSeen.contains(paragonTip)) {
         steps.AddAction([this, levels](Action<> done) {
-            Profile().AddSeenTip(paragonTip);
+            GameManager::TutorialManager().MarkTutorialElementAsSeen(paragonTip);
             Flash(
                 flashSeconds,
                 [this, levels](Action<> release) {

@@ -179,6 +179,9 @@ private:
     std::shared_ptr<TournamenPlayer> _shownEntry;
     /// The levels after this match's experience, for the steps after the count.
     PlayerLevels levelsAfter;
+    /// The kind of level that the player was climbing when the count began: the celebration names
+    /// the level that this kind reached, even when the count ran past the last normal level.
+    ExperienceType countedType = ExperienceType::Normal;
 };
 
 }  // namespace gorath

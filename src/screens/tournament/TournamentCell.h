@@ -34,11 +34,11 @@ class TournamentCell : public LeaderBoardCellBaseOf<TournamentCellData> {
 public:
     static constexpr int SMALL_MARGIN = 8;
     static constexpr int LARGE_MARGIN = 16;
-    static constexpr std::string_view BANNER_1_SPRITE_NAME = "tournament/banner_stone";
-    static constexpr std::string_view BANNER_2_SPRITE_NAME = "tournament/banner_wood";
-    static constexpr std::string_view BACKGROUND_LOCAL_PLAYER =
-        "tournament/skilltree_backdrop_current";
-    static constexpr std::string_view BACKGROUND_PLAYER = "tournament/skilltree_backdrop";
+    // Names within the atlas that the template's own sprites come from.
+    static constexpr std::string_view BANNER_1_SPRITE_NAME = "banner_stone";
+    static constexpr std::string_view BANNER_2_SPRITE_NAME = "banner_wood";
+    static constexpr std::string_view BACKGROUND_LOCAL_PLAYER = "skilltree_backdrop_current";
+    static constexpr std::string_view BACKGROUND_PLAYER = "skilltree_backdrop";
 
     static void Describe(Fields<TournamentCell>& fields);
 

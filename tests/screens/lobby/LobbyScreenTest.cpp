@@ -8,12 +8,44 @@
 #include "battle/match/connection/GorathConnector.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/ScreenElement.h"
+#include "foundation/text/Strings.h"
 #include "screens/lobby/LobbyTest.h"
 #include "screens/mainmenu/FrontScreen.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/popups/OkPopup.h"
 
 namespace gorath {
 namespace {
+
+// During the tutorial the loading tip is one of what the coming match brings, as the tutorial's
+// progression lists it.
+TEST_F(LobbyScreenTest, DuringTheTutorialTheTipIsWhatTheComingMatchBrings) {
+    SetPlayer([](dto::Common::PlayerResponse& player) {
+        player.TutorialStep = 1;
+        player.NumberOfGamesPlayed = 1;
+    });
+    ASSERT_FALSE(profile().Model->TutorialCompleted);
+    const TutorialManager& tutorial = GameManager::TutorialManager();
+    const Gorath& hero = *profile().Model->SelectedGorath->Gorath;
+    std::vector<std::string> expected;
+    for (const int id : tutorial.NewUnitsUnocked) {
+        if (std::ranges::any_of(hero.units, [id](const auto& unit) { return unit->ID == id; }))
+            expected.push_back(Strings::Get("UNIT_" + std::to_string(id) + "_NAME"));
+    }
+    if (expected.empty()) {
+        for (const int id : tutorial.NewSpellsUnlocked)
+            expected.push_back(Strings::Get("SPELL_" + std::to_string(id) + "_NAME"));
+    }
+    ASSERT_FALSE(expected.empty()) << "the second tutorial match should bring something new";
+
+    bool shown = false;
+    UIController::instance()->screenManager->PushScreen<LobbyScreen>(
+        [&shown](LobbyScreen*) { shown = true; });
+    Await([&] { return shown; });
+    const std::vector<std::string> texts = VisibleTexts();
+    EXPECT_TRUE(std::ranges::any_of(
+        expected, [&](const std::string& title) { return std::ranges::count(texts, title) > 0; }));
+}
 
 TEST_F(LobbyScreenTest, AComputerMatchAfterTheTutorialEndsOnTheResults) {
     SetFreshFromTheTutorial();

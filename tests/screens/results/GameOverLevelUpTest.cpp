@@ -42,5 +42,23 @@ TEST_F(ResultsTest, AReachedLevelIsCelebratedPageByPageBeforeTheSequenceGoesOn) 
     EXPECT_FALSE(Celebration());
 }
 
+// The count that reaches the last normal level celebrates that level by its number; the levels
+// past it are the paragon badge's, which comes only with the paragon step after it.
+TEST_F(ResultsTest, ReachingTheLastNormalLevelCelebratesItsNumber) {
+    StartWithExperience(design().Levels.back().experienceNeeded - 20);
+    Open(Outcome::Win);
+    ASSERT_FALSE(model().Rewards[RewardsListType::LevelUp].RewardList.empty());
+
+    ASSERT_TRUE(StepUntil([] { return Celebration() != nullptr; }, 30));
+    const Ref<MysteryBoxCelebration> celebration = Celebration();
+    for (int frame = 0; frame < 600 && !celebration->waitingForTap(); ++frame) Step();
+    ASSERT_TRUE(celebration->currentLayout);
+    const auto* badge = dynamic_cast<const LevelUpRewardItem*>(
+        celebration->currentLayout->rwd.RewardWrapper.rewardItem.get());
+    ASSERT_TRUE(badge) << "the level's badge comes first";
+    EXPECT_EQ(badge->Amount, design().Levels.back().level + 1);
+    ASSERT_TRUE(RunToEnd());
+}
+
 }  // namespace
 }  // namespace gorath

@@ -91,6 +91,15 @@ protected:
             const Ref<GameObject> row = Row(static_cast<int>(i) + 1);
             ASSERT_TRUE(row);
             EXPECT_EQ(row->GetComponent<Widget>()->height(), templateHeight + look.extraHeight);
+            // The player's own row stands out by its backdrop.
+            const Ref<SpriteWidget> backdrop = row->transform()
+                                                   ->FindDescendant("Info")
+                                                   ->gameObject()
+                                                   ->GetComponent<SpriteWidget>();
+            ASSERT_TRUE(backdrop && backdrop->sprite);
+            EXPECT_EQ(backdrop->spriteName(), static_cast<int>(i) == layout.own
+                                                  ? TournamentCell::BACKGROUND_LOCAL_PLAYER
+                                                  : TournamentCell::BACKGROUND_PLAYER);
             EXPECT_EQ(Shows(*row, "Trophy"), look.trophy.has_value());
             if (look.trophy) EXPECT_EQ(TextOf(*row, "Places"), *look.trophy);
             for (const std::string_view piece : {"Head", "Middle", "Bottom"})
@@ -98,9 +107,8 @@ protected:
             if (!look.banner.empty()) {
                 const auto sprite = row->transform()->FindDescendant(look.banner)->gameObject();
                 const std::string name = sprite->GetComponent<SpriteWidget>()->spriteName();
-                EXPECT_EQ("tournament/" + name, layout.tiers[i] == 3
-                                                    ? TournamentCell::BANNER_1_SPRITE_NAME
-                                                    : TournamentCell::BANNER_2_SPRITE_NAME);
+                EXPECT_EQ(name, layout.tiers[i] == 3 ? TournamentCell::BANNER_1_SPRITE_NAME
+                                                     : TournamentCell::BANNER_2_SPRITE_NAME);
             }
         }
     }
