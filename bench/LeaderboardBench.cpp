@@ -8,6 +8,7 @@
 #include "screens/leaderboard/LeaderBoardContainer.h"
 #include "screens/tournament/TournamentPopup.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -15,6 +15,7 @@
 #include "screens/unlock/UITournamentUnlockScreenController.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -126,13 +126,7 @@ void GameManager::SendFriends(std::vector<std::string> friendIds, Action<> done,
         self->SendFriends(friendIds, done, failedExecute);
     };
     profile->UpdateFacebookFriends(friendIds, [=](const DownloadResult& result, const auto&) {
-        result.ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry)
-            .ValidateUnusedNewUser(failedExecute)
-            .ValidateFailure()
-            .ValidateSuccess(done)
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion();
+        result.Validate({.success = done, .retry = retry}).ValidateUnusedNewUser(failedExecute);
     });
 }
 

@@ -22,6 +22,7 @@
 #include "screens/tutorial/StoryframeScreen.h"
 #include "service/model/LocalPlayer.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "service/DownloadResult.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {
@@ -37,16 +38,12 @@ void LoadUser(Action<> continuation) {
     popups().ActivateBlocker(true, false, false);
     const Action<> retry = [continuation] { LoadUser(continuation); };
     GameManager::PlayerProfile().LoadUser([=](const DownloadResult& result, const auto&) {
-        result
-            .ValidateSuccess([continuation] {
-                popups().ActivateBlocker(false);
-                SafeInvoke(continuation);
-            })
-            .ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry)
-            .ValidateFailure()
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion();
+        result.Validate({.success =
+                             [continuation] {
+                                 popups().ActivateBlocker(false);
+                                 SafeInvoke(continuation);
+                             },
+                         .retry = retry});
     });
 }
 

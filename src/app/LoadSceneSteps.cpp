@@ -42,6 +42,7 @@
 #include "service/online/HttpAdapter.h"
 #include "service/online/ServerAdapter.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {
@@ -268,12 +269,7 @@ void LoadSceneController::LoadGameData(Action<> done, Print print) {
             if (const std::optional<std::string> problem = DesignDataProblem())
                 return self->StopStart(*problem);
         }
-        result.ValidateSuccess(done)
-            .ValidateFailure()
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion()
-            .ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry);
+        result.Validate({.success = done, .retry = retry});
         if (result == DownloadResult::Failure) print("Failed to retrieve GameData");
     });
 }

@@ -16,9 +16,8 @@ void DefaultServer::GetGameSettings(GameDataCallback callback) {
                GameData::Convert(designData.get(), CurrentAbPercentages()));
 }
 
-void DefaultServer::Refuse(std::source_location caller) {
-    throw std::logic_error(std::string("Not implemented before a game service is chosen: ") +
-                           caller.function_name());
+void DefaultServer::Refuse(const char* call) {
+    throw std::logic_error(std::string("Not implemented before a game service is chosen: ") + call);
 }
 
 }  // namespace gorath

@@ -1,80 +1,71 @@
 #pragma once
 
-#include <source_location>
-
 #include "service/IServerAdapter.h"
 
 namespace gorath {
+
+/// The calls that the stand-in refuses: every call of `IServerAdapter` but the clock, the design
+/// data and the video bundle. Each row is `CALL(return type, name, (parameter types))`; a call
+/// added to the interface without a row leaves `DefaultServer` abstract, and so fails the build.
+#define GORATH_REFUSED_SERVICE_CALLS(CALL)                                                        \
+    CALL(void, Authenticate, (Action<bool, VexloAuthError>))                                      \
+    CALL(void, DetachFacebook, (Action<>))                                                        \
+    CALL(void, GetPlayerInfo, (PlayerCallback))                                                   \
+    CALL(void, RequestIAPProducts, (const std::string&, ProductsCallback))                        \
+    CALL(std::shared_ptr<INotificationSubscriptionServer>, GetNotificationSubscriptionServer, ()) \
+    CALL(void, GetAiInfo, (AiCallback))                                                           \
+    CALL(void, StartMatch, (int, PlayerCallback))                                                 \
+    CALL(void, ConsumableUsed, (ConsumableConstants, PlayerCallback))                             \
+    CALL(void, FinishMatch,                                                                       \
+         (const Guid&, const dto::CoreGame::CoreGamePlayerReport&,                                \
+          const dto::CoreGame::CoreGamePlayerReport&, PlayerCallback))                            \
+    CALL(void, DoubleUpGameOver, (const Guid&, PlayerCallback))                                   \
+    CALL(void, PurchaseGorath, (int, GameCurrencyConstants, PlayerCallback))                      \
+    CALL(void, PurchaseOutfit, (int, int, GameCurrencyConstants, PlayerCallback))                 \
+    CALL(void, PurchaseIsland, (int, int, GameCurrencyConstants, PlayerCallback))                 \
+    CALL(void, PurchaseBundle, (int, GameCurrencyConstants, PlayerCallback))                      \
+    CALL(void, PurchaseAncientBox, (const std::string&, GameCurrencyConstants, PlayerCallback))   \
+    CALL(void, PurchaseAncientUpgrade, (int, PlayerCallback))                                     \
+    CALL(void, PurchaseManaCharges, (int, GameCurrencyConstants, PlayerCallback))                 \
+    CALL(void, PurchasePowerCharges, (int, GameCurrencyConstants, PlayerCallback))                \
+    CALL(void, Upgrade, (GameCurrencyConstants, UpgradeablesConstants, PlayerCallback))           \
+    CALL(void, CreditStorePurchase, (const Purchase&, PlayerCallback))                            \
+    CALL(void, ClaimOneTime, (const std::string&, PlayerCallback))                                \
+    CALL(void, ClaimDailyChallengeReward, (bool, PlayerCallback))                                 \
+    CALL(void, SelectGorath, (int, PlayerCallback))                                               \
+    CALL(void, SelectOutfits, (const OrderedMap<int, int>&, PlayerCallback))                      \
+    CALL(void, SelectSkills, (int, const std::vector<int>&, PlayerCallback))                      \
+    CALL(void, DeSelectUnitsAndSpells,                                                            \
+         (int, const std::set<int>&, const std::set<int>&, PlayerCallback))                       \
+    CALL(void, AddSeenTip, (const std::string&, PlayerCallback))                                  \
+    CALL(void, UpdateName, (const std::string&, PlayerCallback))                                  \
+    CALL(void, UpdateFacebookFriends, (const std::vector<std::string>&, PlayerCallback))          \
+    CALL(void, GetGlobalLeaderBoard, (LeaderBoardCallback))                                       \
+    CALL(void, GetCountryLeaderBoard, (const std::string&, LeaderBoardCallback))                  \
+    CALL(void, AddCheatGold, (int, PlayerCallback))                                               \
+    CALL(void, AddCheatSkinTokens, (int, PlayerCallback))                                         \
+    CALL(void, AddCheatExperience, (int, PlayerCallback))                                         \
+    CALL(void, AddCheatBattlePoints, (int, PlayerCallback))                                       \
+    CALL(void, AddCheatExperienceBooster, (int, PlayerCallback))                                  \
+    CALL(void, AddCheatBattlePointBooster, (int, PlayerCallback))                                 \
+    CALL(void, SetTutorial, (int, PlayerCallback))
 
 /// Holds the game service's place until start-up has chosen one. It gives the built-in design data,
 /// before the call returns; asking it for anything else is a bug, and throws `std::logic_error`.
 class DefaultServer : public IServerAdapter {
 public:
     DateTime ServerTime() const override { return DateTime::MinValue; }
-
-    void Authenticate(Action<bool, VexloAuthError>) override { Refuse(); }
-    void DetachFacebook(Action<>) override { Refuse(); }
     void GetGameSettings(GameDataCallback callback) override;
-    void GetPlayerInfo(PlayerCallback) override { Refuse(); }
-    void RequestIAPProducts(const std::string&, ProductsCallback) override { Refuse(); }
-    std::shared_ptr<INotificationSubscriptionServer> GetNotificationSubscriptionServer() override {
-        Refuse();
-    }
-
-    void GetAiInfo(AiCallback) override { Refuse(); }
-    void StartMatch(int, PlayerCallback) override { Refuse(); }
-    void ConsumableUsed(ConsumableConstants, PlayerCallback) override { Refuse(); }
-    void FinishMatch(const Guid&, const dto::CoreGame::CoreGamePlayerReport&,
-                     const dto::CoreGame::CoreGamePlayerReport&, PlayerCallback) override {
-        Refuse();
-    }
-    void DoubleUpGameOver(const Guid&, PlayerCallback) override { Refuse(); }
-
-    void PurchaseGorath(int, GameCurrencyConstants, PlayerCallback) override { Refuse(); }
-    void PurchaseOutfit(int, int, GameCurrencyConstants, PlayerCallback) override { Refuse(); }
-    void PurchaseIsland(int, int, GameCurrencyConstants, PlayerCallback) override { Refuse(); }
-    void PurchaseBundle(int, GameCurrencyConstants, PlayerCallback) override { Refuse(); }
-    void PurchaseAncientBox(const std::string&, GameCurrencyConstants, PlayerCallback) override {
-        Refuse();
-    }
-    void PurchaseAncientUpgrade(int, PlayerCallback) override { Refuse(); }
-    void PurchaseManaCharges(int, GameCurrencyConstants, PlayerCallback) override { Refuse(); }
-    void PurchasePowerCharges(int, GameCurrencyConstants, PlayerCallback) override { Refuse(); }
-    void Upgrade(GameCurrencyConstants, UpgradeablesConstants, PlayerCallback) override {
-        Refuse();
-    }
-    void CreditStorePurchase(const Purchase&, PlayerCallback) override { Refuse(); }
-
+    /// Does nothing, and never answers.
     void WatchVideoBundle(int, PlayerCallback) override {}
-    void ClaimOneTime(const std::string&, PlayerCallback) override { Refuse(); }
-    void ClaimDailyChallengeReward(bool, PlayerCallback) override { Refuse(); }
 
-    void SelectGorath(int, PlayerCallback) override { Refuse(); }
-    void SelectOutfits(const OrderedMap<int, int>&, PlayerCallback) override { Refuse(); }
-    void SelectSkills(int, const std::vector<int>&, PlayerCallback) override { Refuse(); }
-    void DeSelectUnitsAndSpells(int, const std::set<int>&, const std::set<int>&,
-                                PlayerCallback) override {
-        Refuse();
-    }
-    void AddSeenTip(const std::string&, PlayerCallback) override { Refuse(); }
-    void UpdateName(const std::string&, PlayerCallback) override { Refuse(); }
-    void UpdateFacebookFriends(const std::vector<std::string>&, PlayerCallback) override {
-        Refuse();
-    }
-
-    void GetGlobalLeaderBoard(LeaderBoardCallback) override { Refuse(); }
-    void GetCountryLeaderBoard(const std::string&, LeaderBoardCallback) override { Refuse(); }
-
-    void AddCheatGold(int, PlayerCallback) override { Refuse(); }
-    void AddCheatSkinTokens(int, PlayerCallback) override { Refuse(); }
-    void AddCheatExperience(int, PlayerCallback) override { Refuse(); }
-    void AddCheatBattlePoints(int, PlayerCallback) override { Refuse(); }
-    void AddCheatExperienceBooster(int, PlayerCallback) override { Refuse(); }
-    void AddCheatBattlePointBooster(int, PlayerCallback) override { Refuse(); }
-    void SetTutorial(int, PlayerCallback) override { Refuse(); }
+#define GORATH_REFUSE(Return, name, params) \
+    Return name params override { Refuse(__func__); }
+    GORATH_REFUSED_SERVICE_CALLS(GORATH_REFUSE)
+#undef GORATH_REFUSE
 
 private:
-    [[noreturn]] static void Refuse(std::source_location caller = std::source_location::current());
+    [[noreturn]] static void Refuse(const char* call);
 };
 
 }  // namespace gorath

@@ -56,6 +56,15 @@ Action<> ThenReload(Action<> first) {
 
 }  // namespace
 
+const DownloadResult& DownloadResult::Validate(const Outcomes& outcomes) const {
+    return ValidateSuccess(outcomes.success)
+        .ValidateFailure(outcomes.fail)
+        .ValidateTimeOut(outcomes.retry)
+        .ValidateCouldNotConnect(outcomes.retry)
+        .ValidateUpdateTheApp()
+        .ValidateServerRunningOldVersion(outcomes.oldVersion);
+}
+
 const DownloadResult& DownloadResult::ValidateSuccess(const Action<>& success) const {
     if (*this == Success) SafeInvoke(success);
     return *this;

@@ -10,12 +10,26 @@ namespace gorath {
 
 /// How a call to the game service, the store or a download ended: a name and an error code.
 ///
-/// Callers chain the validators. At most one acts, by lifting the input blocker and showing the
-/// standard popup for its outcome. Every action is optional.
+/// The validators each check one outcome; at most one acts, by lifting the input blocker and
+/// showing the standard popup for its outcome. Every action is optional. `Validate` runs the six
+/// that nearly every call needs, so that no outcome is left with the blocker up:
 ///
-///     result.ValidateSuccess(carryOn).ValidateFailure(giveUp).ValidateTimeOut(retry);
+///     result.Validate({.success = carryOn, .retry = sendAgain});
+///
+/// A caller that needs another step chains it after, or chains the single validators itself.
 class DownloadResult {
 public:
+    /// What the caller does on each outcome of `Validate`.
+    struct Outcomes {
+        Action<> success;
+        /// Offered on the button of a timeout or a lost connection; without it the button closes.
+        Action<> retry;
+        /// Given to `ValidateFailure`.
+        Action<> fail;
+        /// Runs on the button of the old-version popup, before the game reloads.
+        Action<> oldVersion;
+    };
+
     static constexpr int PURCHASE_CANCELED_ERROR = -1;
     static constexpr int PURCHASE_ERROR = -2;
     static constexpr int PARSE_JSON_ERROR = -3;
@@ -36,6 +50,9 @@ public:
     /// By name alone.
     constexpr bool operator==(const DownloadResult& other) const { return name == other.name; }
     constexpr bool Equals(const DownloadResult& other) const { return *this == other; }
+
+    /// Success, failure, timeout, lost connection, app update and old server version, in one.
+    const DownloadResult& Validate(const Outcomes& outcomes) const;
 
     const DownloadResult& ValidateSuccess(const Action<>& success) const;
     /// The error code chooses the popup. Most codes reload the game's data after `fail`.

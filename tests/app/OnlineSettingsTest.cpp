@@ -11,6 +11,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/config/Globals.h"
 #include "platform/device/DeviceUtility.h"
+#include "platform/sdk/Platform.h"
 #include "service/DownloadResult.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/NetworkTest.h"
@@ -129,6 +130,22 @@ TEST_F(OnlineSettingsTest, ASilentServerTimesOutAfterTheCurrentRecordsDelay) {
     Preferences::SetString(OnlineSettingsSource::ONLINESETTINGS_HASH, "00");
     silentInitFailsAfter(3);
     EXPECT_EQ(OnlineSettingsValues::current().timeOutDelay, 3);
+}
+
+// A device without a folder for user data has no cache: the defaults serve, already expired.
+class OnlineSettingsWithoutFolderTest : public WorldTest {};
+
+TEST_F(OnlineSettingsWithoutFolderTest, ServesTheDefaultsAndSaysWhy) {
+    Platform::Set(RuntimePlatform::Other);
+    ExpectError("[DeviceUtility] There's no platform bridge for the current platform.");
+    ExpectError("[OnlineSettings] Load: Error loading cached onlinesettings: No user datapath");
+    const DateTime before = DateTime::UtcNow();
+    OnlineSettingsMorvendel<OnlineSettingsValues::Settings> settings(Uri("http://127.0.0.1/"), "");
+    EXPECT_EQ(settings.data().timeOutDelay, OnlineSettingsValues::TIME_OUT_DELAY_DEFAULT);
+    const auto loaded = settings.Load();
+    EXPECT_TRUE(loaded.hash.empty());
+    EXPECT_LE(loaded.expires, DateTime::UtcNow());
+    EXPECT_GE(loaded.expires, before);
 }
 
 }  // namespace

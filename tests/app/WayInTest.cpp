@@ -41,6 +41,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/game/FirstRun.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

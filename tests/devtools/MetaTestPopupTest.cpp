@@ -9,6 +9,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/game/ProfileTest.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -81,6 +81,45 @@ TEST_F(DownloadResultTest, AnUnpaidPurchaseShowsNothingAndActsAtOnce) {
     EXPECT_FALSE(popups().isBlocking());
 }
 
+/// The common chain leaves no outcome with the blocker up. Where the button neither reloads the
+/// game nor stays, pressing it runs the caller's action for that outcome.
+TEST_F(DownloadResultTest, TheCommonChainLiftsTheBlockerOnEveryFailure) {
+    const std::tuple<DownloadResult, bool, const char*> cases[]{
+        {DownloadResult::TimedOut, true, "retry"},
+        {DownloadResult::CouldNotConnectServer, true, "retry"},
+        {DownloadResult::Failure.WithCode(DownloadResult::PURCHASE_CANCELED_ERROR), true, "fail"},
+        {DownloadResult::Failure.WithCode(DownloadResult::PURCHASE_ERROR), false, "fail"},
+        {DownloadResult::Failure, false, ""},
+        {DownloadResult::ServerRunningOldVersion, false, ""},
+        {DownloadResult::UpdateTheApp, false, ""},
+    };
+    for (const auto& [result, press, expected] : cases) {
+        SCOPED_TRACE(result.ToString() + " " + std::to_string(result.ErrorCode));
+        popups().ClearStack(true);
+        popups().ActivateBlocker(true);
+        std::string ran;
+        const auto record = [&](const char* name) { return [&ran, name] { ran += name; }; };
+        result.Validate({.success = record("success"),
+                         .retry = record("retry"),
+                         .fail = record("fail"),
+                         .oldVersion = record("oldVersion")});
+        StepSeconds(1);
+        EXPECT_FALSE(popups().isBlocking());
+        if (press) PressButton();
+        StepSeconds(1);
+        EXPECT_EQ(ran, expected);
+    }
+}
+
+TEST_F(DownloadResultTest, TheCommonChainLeavesTheBlockerToSuccess) {
+    int succeeded = 0;
+    DownloadResult::Success.Validate({.success = [&] { ++succeeded; }});
+    StepSeconds(1);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_TRUE(popups().isBlocking());
+    EXPECT_EQ(PopupText("Title"), "");
+}
+
 TEST_F(DownloadResultTest, TheUpdatePopupOpensTheStoreAndStays) {
     Validate(DownloadResult::UpdateTheApp);
     PressButton();

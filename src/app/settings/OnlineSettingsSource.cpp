@@ -1,5 +1,6 @@
 #include "app/settings/OnlineSettingsSource.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "backend/analytics/GameEvents.h"
@@ -51,7 +52,14 @@ OnlineSettingsSource::OnlineSettingsSource(Uri baseUri, std::string groupName)
     : _baseUri(std::move(baseUri)), _groupName(std::move(groupName)) {}
 
 std::filesystem::path OnlineSettingsSource::localFile() {
-    return std::filesystem::path(DeviceUtility::GetUserDataPath()) / FILENAME;
+    std::string folder;
+    try {
+        folder = DeviceUtility::GetUserDataPath();
+    } catch (const std::runtime_error&) {
+        // No folder on this device: reported below like an empty one.
+    }
+    if (folder.empty()) throw std::runtime_error("No user datapath");
+    return std::filesystem::path(folder) / FILENAME;
 }
 
 bool OnlineSettingsSource::ReadCache(const Adopter& adopt, DateTime& expires, Bytes& hash) {

@@ -18,6 +18,7 @@
 #include "platform/sdk/Platform.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 
@@ -280,15 +281,9 @@ void MetaTestPopup::SendTutorialStep(Action<> close) {
     GameManager::PlayerProfile().SetCheatTutorialStep(
         tutorialStep, [](const DownloadResult& result, const auto&) {
             UIController::instance()->otherPopupManager->ActivateBlocker(false);
-            result
-                .ValidateSuccess([] {
-                    if (const Ref<LoadSceneController> start = StartUp()) start->ResetData();
-                })
-                .ValidateFailure()
-                .ValidateTimeOut()
-                .ValidateCouldNotConnect()
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion();
+            result.Validate({.success = [] {
+                if (const Ref<LoadSceneController> start = StartUp()) start->ResetData();
+            }});
         });
 }
 

@@ -3,6 +3,8 @@
 #include "base/text/Format.h"
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
+#include "gamedata/heroes/GorathData.h"
+#include "service/rewards/RewardItemKinds.h"
 
 namespace gorath {
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "base/OrderedMap.h"
-#include "gamedata/heroes/GorathData.h"
 #include "gamedata/meta/MetaConstants.h"
 #include "platform/purchases/Product.h"
-#include "service/rewards/RewardItemKinds.h"
 
 #include <memory>
 #include <string>
@@ -12,6 +10,9 @@
 #include <vector>
 
 namespace gorath {
+
+struct CurrencyRewardItem;
+struct GorathData;
 
 /// What the store offers for real money, as last fetched.
 struct ShopProducts {

@@ -6,6 +6,7 @@
 #include "platform/ads/VideoAdsManager.h"
 #include "platform/sdk/EventSdk.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath::AdEvents {
 

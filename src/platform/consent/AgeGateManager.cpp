@@ -9,6 +9,7 @@
 #include "platform/country/Utils.h"
 #include "platform/device/DeviceUtility.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

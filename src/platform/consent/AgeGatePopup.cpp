@@ -17,6 +17,7 @@
 #include "platform/device/UrlOpener.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/list/ScrollView.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/consent/ConsentManager.h"
 #include "platform/device/UrlOpener.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -6,11 +6,15 @@ namespace gorath {
 
 class Label;
 
+/// Where the consent popup was opened from. It stands outside the class so that the popup manager
+/// can name it without the popup.
+enum class ConsentPopupSource { SettingsPopup, LoadingScreen };
+
 /// Lets the player grant or refuse the three uses of their data. At the first start it follows the
 /// age gate; later the settings open it.
 class ConsentPopup : public PopupWithCloseButton {
 public:
-    enum class ConsentPopupSource { SettingsPopup, LoadingScreen };
+    using ConsentPopupSource = gorath::ConsentPopupSource;
 
     static constexpr float TextActiveAlpha = 1;
     static constexpr float TextInactiveAlpha = 0.3f;

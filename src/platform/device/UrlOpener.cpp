@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "base/Log.h"
 #include "engine/host/Browser.h"
@@ -26,10 +27,11 @@ bool IsAddressIn(const std::string& url, std::initializer_list<std::string_view>
 }
 
 void OpenChecked(bool isAllowed, bool isFallbackAllowed, const std::string& url,
-                 const std::string& fallback) {
-    if (isAllowed) return Browser::OpenURL(url);
+                 const std::string& fallback, Action<> failed = {}) {
+    if (isAllowed) return Browser::OpenURL(url, std::move(failed));
     Log::Warning("Not a web address, so the built-in one opens instead: \"" + url + '"');
-    if (isFallbackAllowed) Browser::OpenURL(fallback);
+    if (isFallbackAllowed) return Browser::OpenURL(fallback, std::move(failed));
+    if (failed) failed();
 }
 
 }  // namespace
@@ -42,8 +44,8 @@ bool IsStorePage(const std::string& url) {
     return IsAddressIn(url, {"https", "http", "itms-apps", "market"});
 }
 
-void Open(const std::string& url, const std::string& fallback) {
-    OpenChecked(IsWebAddress(url), IsWebAddress(fallback), url, fallback);
+void Open(const std::string& url, const std::string& fallback, Action<> failed) {
+    OpenChecked(IsWebAddress(url), IsWebAddress(fallback), url, fallback, std::move(failed));
 }
 
 void OpenStorePage(const std::string& url, const std::string& fallback) {

@@ -27,6 +27,7 @@
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/list/ScrollView.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {
@@ -214,6 +215,7 @@ void AncientUnitsScreen::ShowModel(const UnitData& unit, const AncientUnitSelect
                 _currentUnit = model->GetComponent<ModelInfo>();
                 _currentUnit->InitForUI(Shader::Find(modelShader));
                 if (_currentUnit->animation) _currentUnit->animation->Play("idle");
+                if (_unitMeshrenderer) _unitMeshrenderer->RefreshRenderers(false);
                 model->transform()->SetLocalPosition(placing.position);
                 model->transform()->SetLocalEulerAngles(placing.rotation);
                 model->transform()->SetLocalScale(placing.scale);

@@ -20,6 +20,7 @@
 #include "service/model/LocalPlayer.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -242,20 +242,14 @@ void AncientsSelectContainer::Buy(const AncientUnitSelection& data, const Action
             deck::Popups().ActivateBlocker(false);
             // A time-out or a lost connection is only reported: the service may have booked the
             // purchase, and the player sees the profile as it stands before buying again.
-            result
-                .ValidateSuccess([self, success] {
-                    deck::Sounds().uiButtonMain.Play();
-                    if (self) {
-                        SafeInvoke(self->OnCelebrationFlowCheck);
-                        self->HideNotificationsPopup();
-                    }
-                    SafeInvoke(success);
-                })
-                .ValidateFailure()
-                .ValidateTimeOut()
-                .ValidateCouldNotConnect()
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion();
+            result.Validate({.success = [self, success] {
+                deck::Sounds().uiButtonMain.Play();
+                if (self) {
+                    SafeInvoke(self->OnCelebrationFlowCheck);
+                    self->HideNotificationsPopup();
+                }
+                SafeInvoke(success);
+            }});
         });
 }
 

@@ -5,6 +5,7 @@
 #include "service/LocalPlayerManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 /// What the deck's parts reach for all the time.
 namespace gorath::deck {

@@ -125,6 +125,7 @@ void UpgradeAncientPopup::SetUnit(const GorathData& gorathData, const UnitData& 
             ExtensionMethods::SetLayerRecursively(self->_currentUnit->gameObject().get(),
                                                   self->_unitContainer->layer());
             if (self->_currentUnit->animation) self->_currentUnit->animation->Play("idle");
+            if (self->_unitMeshrenderer) self->_unitMeshrenderer->RefreshRenderers(false);
         });
     });
 }

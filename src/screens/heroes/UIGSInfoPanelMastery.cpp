@@ -120,17 +120,11 @@ void UIGSInfoPanelController::UnlockIsland(
         gorathData, *skinInfo->skin, currency,
         [self, &gorathData, skin = skinInfo->skin](const DownloadResult& result, const auto&) {
             Popups().ActivateBlocker(false);
-            result
-                .ValidateSuccess([self, &gorathData, skin] {
-                    if (!self) return;
-                    SafeInvoke(self->OnCelebrate);
-                    self->SetSkinMasteryUI(skin, gorathData);
-                })
-                .ValidateFailure()
-                .ValidateTimeOut()
-                .ValidateCouldNotConnect()
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion();
+            result.Validate({.success = [self, &gorathData, skin] {
+                if (!self) return;
+                SafeInvoke(self->OnCelebrate);
+                self->SetSkinMasteryUI(skin, gorathData);
+            }});
         });
 }
 

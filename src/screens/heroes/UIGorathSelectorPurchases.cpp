@@ -97,14 +97,9 @@ void UIGorathSelectorController::Buy(const PriceList& prices, const GorathData& 
             Popups().ActivateBlocker(true);
             send(currency, [=](const DownloadResult& result, const auto&) {
                 Popups().ActivateBlocker(false);
-                result.ValidateFailure()
-                    .ValidateTimeOut()
-                    .ValidateCouldNotConnect()
-                    .ValidateUpdateTheApp()
-                    .ValidateServerRunningOldVersion()
-                    .ValidateSuccess([=] {
-                        if (self) onSuccess();
-                    });
+                result.Validate({.success = [=] {
+                    if (self) onSuccess();
+                }});
             });
         });
     });
@@ -166,15 +161,11 @@ void UIGorathSelectorController::SelectGorathStep(const GorathData& hero) {
         // Lowered on every reply, as a purchase's is, not only before the skins are saved: a
         // failure's popup is not left under a raised blocker.
         Popups().ActivateBlocker(false);
-        result
-            .ValidateSuccess([self] {
-                if (self) self->SaveSkinSelections(self->_BackbtnPressed);
-            })
-            .ValidateFailure()
-            .ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry)
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion();
+        result.Validate({.success =
+                             [self] {
+                                 if (self) self->SaveSkinSelections(self->_BackbtnPressed);
+                             },
+                         .retry = retry});
     });
 }
 
@@ -190,12 +181,7 @@ void UIGorathSelectorController::SaveSkinSelections(Action<> callback) {
         const Action<> retry = [self, callback] {
             if (self) self->SaveSkinSelections(callback);
         };
-        result.ValidateFailure()
-            .ValidateTimeOut(retry)
-            .ValidateCouldNotConnect(retry)
-            .ValidateSuccess([callback] { SafeInvoke(callback); })
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion();
+        result.Validate({.success = [callback] { SafeInvoke(callback); }, .retry = retry});
     });
 }
 

@@ -25,6 +25,7 @@
 #include "screens/tutorial/GameOverScreen_Tutorial.h"
 #include "service/DownloadResult.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {
@@ -114,12 +115,10 @@ void RecordSuccess(const GameResults& results, const std::shared_ptr<LocalPlayer
 
 void ValidateEnd(const DownloadResult& result, Action<> onSuccess, Action<> onFailure) {
     const Action<> retry = [] { SafeInvoke(LobbyScreen::record().retryStep); };
-    result.ValidateSuccess(onSuccess)
-        .ValidateFailure(std::move(onFailure))
-        .ValidateTimeOut(retry)
-        .ValidateCouldNotConnect(retry)
-        .ValidateUpdateTheApp()
-        .ValidateServerRunningOldVersion([] { LeaveMatch(); });
+    result.Validate(
+        {.success = onSuccess, .retry = retry, .fail = std::move(onFailure), .oldVersion = [] {
+             LeaveMatch();
+         }});
 }
 
 /// Leaves for the menus; the after-match loader follows unless the popup starts the game again.

@@ -208,8 +208,7 @@ void LobbyScreen::ShowUnitTip(const UnitData& unit, Action<> callback) {
                 holder->SetLocalPosition(unit.loadingPositionUI);
                 holder->SetLocalEulerAngles(unit.loadingRotationUI);
                 holder->SetLocalScale(unit.loadingScaleUI);
-                // The mesh widget picks up whatever hangs below it at each frame, nested widgets
-                // included, so the new model needs no collecting of its renderers.
+                if (self->_unitMeshrenderer) self->_unitMeshrenderer->RefreshRenderers(false);
                 SafeInvoke(callback);
             });
     };

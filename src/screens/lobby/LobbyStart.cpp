@@ -29,12 +29,7 @@ void LobbyScreen::Validate(const DownloadResult& result, Action<> onSuccess) {
     // A popup that would leave the player on this screen, waiting for nothing, leads back.
     const Action<> giveUp =
         IsFailureLeftToCaller(result.ErrorCode) ? Action<>(&LobbyScreen::BackToMenus) : Action<>();
-    result.ValidateSuccess(onSuccess)
-        .ValidateFailure(giveUp)
-        .ValidateTimeOut(retry)
-        .ValidateCouldNotConnect(retry)
-        .ValidateUpdateTheApp()
-        .ValidateServerRunningOldVersion();
+    result.Validate({.success = onSuccess, .retry = retry, .fail = giveUp});
 }
 
 void LobbyScreen::StartGame(AncientUnitSelection AncientUnit) {

@@ -30,6 +30,7 @@
 #include "ui/framework/assets/UIOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/popups/FrontScreenPopup.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/popups/QuitPopup.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 

@@ -125,11 +125,7 @@ void FrontScreen::SendChargeBatch(ConsumableConstants kind) {
             self->_coinsAmountLabel->SetLabel(player.currency.at(batchCurrency));
             self->_coinsAmountLabelTutorial->SetLabel(player.currency.at(batchCurrency));
         }
-        result.ValidateFailure()
-            .ValidateTimeOut()
-            .ValidateCouldNotConnect()
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion();
+        result.Validate({});
     };
     if (IsMana(kind)) {
         profile.PurchaseManaCharges(batch, batchCurrency, reply);
@@ -190,24 +186,21 @@ void FrontScreen::OnVideoWatched(bool userRewarded) {
 void FrontScreen::ClaimVideoBundle() {
     Popups().ActivateBlocker(true);
     const Ref<FrontScreen> self = this;
-    Profile().WatchVideoBundle(*Profile().GameData()->FrontScreenVideoBundle,
-                               [self](const DownloadResult& result, const auto&) {
-                                   Popups().ActivateBlocker(false);
-                                   const auto retry = [self] {
-                                       if (self) self->ClaimVideoBundle();
-                                   };
-                                   result
-                                       .ValidateSuccess([self] {
-                                           if (!self) return;
-                                           Sounds().uiButtonMain.Play();
-                                           self->StartCelebrationSequence(Profile().Model->Rewards);
-                                       })
-                                       .ValidateFailure()
-                                       .ValidateTimeOut(retry)
-                                       .ValidateCouldNotConnect(retry)
-                                       .ValidateUpdateTheApp()
-                                       .ValidateServerRunningOldVersion();
-                               });
+    Profile().WatchVideoBundle(
+        *Profile().GameData()->FrontScreenVideoBundle,
+        [self](const DownloadResult& result, const auto&) {
+            Popups().ActivateBlocker(false);
+            const auto retry = [self] {
+                if (self) self->ClaimVideoBundle();
+            };
+            result.Validate({.success =
+                                 [self] {
+                                     if (!self) return;
+                                     Sounds().uiButtonMain.Play();
+                                     self->StartCelebrationSequence(Profile().Model->Rewards);
+                                 },
+                             .retry = retry});
+        });
 }
 
 void FrontScreen::SetTutorialElements(ActionQueue& queue) {

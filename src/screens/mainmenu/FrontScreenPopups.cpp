@@ -22,11 +22,7 @@ namespace {
 /// Lifts the blocker and tells a failure, offering no retry: the player tries again by hand.
 void TellFailure(const DownloadResult& result) {
     Popups().ActivateBlocker(false);
-    result.ValidateFailure()
-        .ValidateTimeOut()
-        .ValidateCouldNotConnect()
-        .ValidateUpdateTheApp()
-        .ValidateServerRunningOldVersion();
+    result.Validate({});
 }
 
 }  // namespace

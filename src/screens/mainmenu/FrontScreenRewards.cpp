@@ -137,6 +137,10 @@ void FrontScreen::RunCelebrationSequence(const Rewards& rewards, const Action<>&
 
     _blocker->SetActive(true);
     Profile().AddAndClearReward();
+    // The badge follows the applied levels at once: the steps below may wait on the player (an
+    // unlock that waits for its button to be tapped), and the level was already celebrated on the
+    // results, so the old number would stand there plainly wrong until then.
+    UpdateLevelLabel(*player);
     SetTutorialElements(queue);
     ShowAvailableItemsPopups(queue);
     queue.RunSequentially([this, player, callback, next] {

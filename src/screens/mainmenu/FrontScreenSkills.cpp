@@ -32,11 +32,7 @@ void FrontScreen::OpenSkillTree() {
                                          Profile().Model->SelectedGorath->SkillSelections = saved;
                                          Profile().SkillSetChanged = false;
                                          Profile().FireOnGorathSelectionChanged();
-                                         result.ValidateFailure()
-                                             .ValidateTimeOut()
-                                             .ValidateCouldNotConnect()
-                                             .ValidateUpdateTheApp()
-                                             .ValidateServerRunningOldVersion();
+                                         result.Validate({});
                                      });
     });
 }

@@ -16,6 +16,7 @@
 #include "screens/mainmenu/MenuServices.h"
 #include "screens/mainmenu/RegularFrontScreenUI.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
@@ -281,24 +282,20 @@ void FrontScreen::CloseHint(bool carryOn) {
 void FrontScreen::ClaimFreeBox(Action<> next) {
     Popups().ActivateBlocker(true);
     const Ref<FrontScreen> self = this;
-    Profile().ClaimOneTime(OneTimeClaim::MysteryBoxClaim,
-                           [self, next](const DownloadResult& result, const auto&) {
-                               Popups().ActivateBlocker(false);
-                               const auto retry = [self, next] {
-                                   if (self) self->ClaimFreeBox(next);
-                               };
-                               result
-                                   .ValidateSuccess([self, next] {
-                                       if (self)
-                                           self->StartCelebrationSequence(Profile().Model->Rewards);
-                                       if (next) next();
-                                   })
-                                   .ValidateFailure()
-                                   .ValidateTimeOut(retry)
-                                   .ValidateCouldNotConnect(retry)
-                                   .ValidateUpdateTheApp()
-                                   .ValidateServerRunningOldVersion();
-                           });
+    Profile().ClaimOneTime(
+        OneTimeClaim::MysteryBoxClaim, [self, next](const DownloadResult& result, const auto&) {
+            Popups().ActivateBlocker(false);
+            const auto retry = [self, next] {
+                if (self) self->ClaimFreeBox(next);
+            };
+            result.Validate({.success =
+                                 [self, next] {
+                                     if (self)
+                                         self->StartCelebrationSequence(Profile().Model->Rewards);
+                                     if (next) next();
+                                 },
+                             .retry = retry});
+        });
 }
 
 }  // namespace gorath

@@ -5,6 +5,7 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 /// What the main menu's parts reach for all the time.
 namespace gorath::menu {

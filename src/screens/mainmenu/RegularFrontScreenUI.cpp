@@ -24,6 +24,7 @@
 #include "gamedata/shop/BundlePacks.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/root/UIScreen.h"
 #include "ui/framework/splashes/Splash.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"

@@ -26,6 +26,7 @@
 #include "ui/framework/assets/UiMappingsUpgradeIcons.h"
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/list/ScrollView.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 
@@ -214,25 +215,21 @@ void OverviewContainer::OfferFirstHealthUpgrade() {
 
 void OverviewContainer::ClaimFirstHealthUpgrade() {
     popups().ActivateBlocker(true);
-    profile().ClaimOneTime(
-        OneTimeClaim::FirstHealthUpgrade,
-        [self = Ref(this)](const DownloadResult& result, const auto&) {
-            popups().ActivateBlocker(false);
-            if (!self) return;
-            const Action<> retry = [self] {
-                if (self) self->ClaimFirstHealthUpgrade();
-            };
-            result
-                .ValidateSuccess([self] {
-                    SafeInvoke(self->OnCelebrationFlowCheck);
-                    self->SetUpNotificationForUpdate(UpgradeablesConstants::HitPoints);
-                })
-                .ValidateFailure()
-                .ValidateTimeOut(retry)
-                .ValidateCouldNotConnect(retry)
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion();
-        });
+    profile().ClaimOneTime(OneTimeClaim::FirstHealthUpgrade,
+                           [self = Ref(this)](const DownloadResult& result, const auto&) {
+                               popups().ActivateBlocker(false);
+                               if (!self) return;
+                               const Action<> retry = [self] {
+                                   if (self) self->ClaimFirstHealthUpgrade();
+                               };
+                               result.Validate({.success =
+                                                    [self] {
+                                                        SafeInvoke(self->OnCelebrationFlowCheck);
+                                                        self->SetUpNotificationForUpdate(
+                                                            UpgradeablesConstants::HitPoints);
+                                                    },
+                                                .retry = retry});
+                           });
 }
 
 void OverviewContainer::SetUpNotificationForUpdate(UpgradeablesConstants type) {
@@ -287,15 +284,9 @@ void OverviewContainer::PurchaseUpgrade(GameCurrencyConstants currencyType, int 
                         // A service that keeps failing must not hold the player under the shade.
                         if (self && result != DownloadResult::Success)
                             self->HideNotificationsPopup();
-                        result
-                            .ValidateSuccess([self, upgradeType, guided] {
-                                if (self) self->OnPurchased(upgradeType, guided);
-                            })
-                            .ValidateCouldNotConnect()
-                            .ValidateFailure()
-                            .ValidateTimeOut()
-                            .ValidateUpdateTheApp()
-                            .ValidateServerRunningOldVersion();
+                        result.Validate({.success = [self, upgradeType, guided] {
+                            if (self) self->OnPurchased(upgradeType, guided);
+                        }});
                     });
             };
             popups().ConfirmPurchaseWrapper(

@@ -35,9 +35,13 @@ GORATH_REGISTER(OverviewLevelUpContainer);
 
 namespace {
 
+/// Also has the mesh widget above each model take it over.
 void StandStill(const std::vector<Ref<MysteryBoxItem>>& models) {
     for (const Ref<MysteryBoxItem>& model : models) {
-        if (model) model->SetMode(MysteryBoxItem::Mode::LevelUp, {});
+        if (!model) continue;
+        model->SetMode(MysteryBoxItem::Mode::LevelUp, {});
+        if (const Ref<UiMeshRenderer> widget = model->GetComponentInParent<UiMeshRenderer>())
+            widget->RefreshRenderers(false);
     }
 }
 
@@ -69,8 +73,6 @@ void OverviewLevelUpContainer::UpdateLevel(const PlayerLevels& levels) {
     _xpbar->SetXpbar(design.GetCurrentlevelProgress(levels));
 
     const LevelUpData next = design.GetUpperBoundLevel(levels);
-    // The mesh widgets draw whatever hangs below them at each frame, so the models placed here
-    // need no collecting of their renderers.
     _levelUpRewards.PopulateRewards(next.rewards, StandStill);
     // Past the last level the record's number is already the largest there is.
     const int shown = next.level == std::numeric_limits<int>::max() ? next.level : next.level + 1;

@@ -18,6 +18,7 @@
 #include "gamedata/GameData.h"
 #include "screens/popups/TypedText.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

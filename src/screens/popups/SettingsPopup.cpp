@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/OnlineSettingsValues.h"
 #include "base/reflect/Fields.h"
+#include "base/text/Format.h"
 #include "devtools/diagnostics/SecretScreenContainer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -12,8 +13,10 @@
 #include "engine/widgets/Widget.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/storage/SaveGame.h"
+#include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
 #include "platform/consent/AgeGateManager.h"
+#include "platform/consent/ConsentPopup.h"
 #include "platform/device/DeviceUtility.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/notifications/NotificationsManager.h"
@@ -22,6 +25,7 @@
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "screens/popups/ToggleSliderModule.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 
@@ -29,6 +33,18 @@ namespace {
 
 const MainMenuAudio& sounds() {
     return GorathAudioManager::GetMainMenuAudio();
+}
+
+/// Opens one of the popup's pages; where no browser shows it, the player is told so and given the
+/// address, instead of a tap that seems to do nothing.
+void OpenPage(const std::string& url, const std::string& fallback) {
+    const std::string shown = UrlOpener::IsWebAddress(url) ? url : fallback;
+    UrlOpener::Open(url, fallback, [shown] {
+        UIController::instance()->otherPopupManager->CreateOkPopUp(
+            Strings::Get(StringID::LINK_NOT_OPENED_TITLE),
+            Format(Strings::Get(StringID::LINK_NOT_OPENED_MESSAGE), shown),
+            Strings::Get(StringID::POPUP_OK));
+    });
 }
 
 void ApplySoundSwitches() {
@@ -203,7 +219,7 @@ void SettingsPopup::ButtonClicked(GameObject* sender) {
         HandleFacebookAction();
     } else if (sender == _lblPrivacyBtn.get()) {
         sounds().uiButtonSub.Play();
-        UrlOpener::Open(links.privacyURL, builtIn.privacyURL);
+        OpenPage(links.privacyURL, builtIn.privacyURL);
     } else if (sender == _btnSecretScreen.get()) {
         CountSecretTap();
     } else if (IsGamesPlatformButton(sender)) {
@@ -225,7 +241,7 @@ void SettingsPopup::ButtonClicked(GameObject* sender) {
             if (success) self->OpenAchievements();
         });
     } else if (IsHelpButton(sender)) {
-        UrlOpener::Open(links.supportURL, builtIn.supportURL);
+        OpenPage(links.supportURL, builtIn.supportURL);
     } else if (IsConsentButton(sender)) {
         UIController::instance()->otherPopupManager->CreateConsentPopup(
             {}, ConsentPopup::ConsentPopupSource::SettingsPopup);

@@ -22,6 +22,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 
@@ -41,9 +42,13 @@ int BadgeNumber(int level) {
     return level == std::numeric_limits<int>::max() ? level : level + 1;
 }
 
+/// Also has the mesh widget above each model take it over.
 void StandStill(const std::vector<Ref<MysteryBoxItem>>& models) {
     for (const Ref<MysteryBoxItem>& model : models) {
-        if (model) model->SetMode(MysteryBoxItem::Mode::LevelUp, {});
+        if (!model) continue;
+        model->SetMode(MysteryBoxItem::Mode::LevelUp, {});
+        if (const Ref<UiMeshRenderer> widget = model->GetComponentInParent<UiMeshRenderer>())
+            widget->RefreshRenderers(false);
     }
 }
 
@@ -115,8 +120,8 @@ void GameOverScreen::AfterCount(const PlayerLevels& levels) {
         [this] { AddClick(ClickHandler::Continue, [this] { ContinueClick(); }); });
 }
 
-// Both lists load their models at once, and the mesh widget draws whatever hangs below it at each
-// frame, so nothing waits for the two to be placed before it is drawn.
+// Both lists load their models at once, so nothing waits for the two to be placed before it is
+// drawn.
 //
 // The next rewards stand at the middle of their slots. The slots of our layout are in model units,
 // not pixels, so shifting gold and tokens and the upgrades to one side by a fixed distance would
@@ -204,18 +209,17 @@ void GameOverScreen::ClaimDailyChallenge(bool withVideo, Action<> done) {
             const Action<> retry = [self, withVideo, done] {
                 if (self) self->ClaimDailyChallenge(withVideo, done);
             };
-            result
-                .ValidateSuccess([self, player, done] {
-                    if (player) self->currentRewards = player->Rewards;
-                    UIController::instance()->slideInsManager->CreateDailyChallengeSlideIn(
-                        self->currentRewards[RewardsListType::DailyChallengeRewards]);
-                    done();
-                })
-                .ValidateFailure([self] { self->Abandon(); })
-                .ValidateTimeOut(retry)
-                .ValidateCouldNotConnect(retry)
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion([self] { self->Abandon(); });
+            result.Validate(
+                {.success =
+                     [self, player, done] {
+                         if (player) self->currentRewards = player->Rewards;
+                         UIController::instance()->slideInsManager->CreateDailyChallengeSlideIn(
+                             self->currentRewards[RewardsListType::DailyChallengeRewards]);
+                         done();
+                     },
+                 .retry = retry,
+                 .fail = [self] { self->Abandon(); },
+                 .oldVersion = [self] { self->Abandon(); }});
         });
 }
 

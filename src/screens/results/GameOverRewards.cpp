@@ -18,6 +18,7 @@
 #include "service/DownloadResult.h"
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
@@ -167,23 +168,22 @@ void GameOverScreen::ClaimDoubleUp() {
             const Action<> retry = [self] {
                 if (self) self->ClaimDoubleUp();
             };
-            result
-                .ValidateSuccess([self] {
-                    RewardedVideo::CacheWhenNoneIsReady();
-                    self->tokensShown += self->tokenReward;
-                    Sounds().CountUpTokens.Play();
-                    self->_lblTokenEarnedValue->SetLabelAnimated(self->tokensShown, [self] {
-                        Sounds().CountUpTokens.Stop();
-                        Sounds().CountUpTokensEnd.Play();
-                        ExtensionMethods::Delay(self, doubledHoldSeconds,
-                                                [self] { SafeInvoke(self->tokenRowFinish); });
-                    });
-                })
-                .ValidateFailure([self] { self->Abandon(); })
-                .ValidateTimeOut(retry)
-                .ValidateCouldNotConnect(retry)
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion([self] { self->Abandon(); });
+            result.Validate(
+                {.success =
+                     [self] {
+                         RewardedVideo::CacheWhenNoneIsReady();
+                         self->tokensShown += self->tokenReward;
+                         Sounds().CountUpTokens.Play();
+                         self->_lblTokenEarnedValue->SetLabelAnimated(self->tokensShown, [self] {
+                             Sounds().CountUpTokens.Stop();
+                             Sounds().CountUpTokensEnd.Play();
+                             ExtensionMethods::Delay(self, doubledHoldSeconds,
+                                                     [self] { SafeInvoke(self->tokenRowFinish); });
+                         });
+                     },
+                 .retry = retry,
+                 .fail = [self] { self->Abandon(); },
+                 .oldVersion = [self] { self->Abandon(); }});
         });
 }
 

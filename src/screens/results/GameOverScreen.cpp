@@ -30,6 +30,7 @@
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/splashes/FancySpinningBackground.h"
 #include "ui/framework/splashes/UiSplash.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"

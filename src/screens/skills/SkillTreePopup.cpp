@@ -27,6 +27,7 @@
 #include "ui/framework/assets/UIAbstractOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/list/ScrollView.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

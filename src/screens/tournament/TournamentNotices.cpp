@@ -71,6 +71,7 @@ void TournamentEndPopup::ShowCup(const std::shared_ptr<TournamentRewardItem>& re
                 const Ref<GameObject> copy = AddChild(*self->_cupHolder, model->gameObject());
                 ExtensionMethods::SetLayerRecursively(copy.get(), self->_cupHolder->layer());
                 self->item = copy->GetComponent<MysteryBoxItem>();
+                if (self->_meshRenderer) self->_meshRenderer->RefreshRenderers(false);
             });
         },
         [self, rewardItem] {

@@ -42,6 +42,7 @@ void TournamentRewardsListCell::Awake() {
             const Ref<GameObject> copy = AddChild(*_3DObjectPlaceHolder, model->gameObject());
             ExtensionMethods::SetLayerRecursively(copy.get(), _3DObjectPlaceHolder->layer());
             _item = copy->GetComponent<TournamentMysteryBoxItem>();
+            if (_UimeshRenderer) _UimeshRenderer->RefreshRenderers(false);
         });
     });
 }

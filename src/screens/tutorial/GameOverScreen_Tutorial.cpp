@@ -32,6 +32,7 @@
 #include "ui/framework/assets/UIAbstractOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/labels/UILabelStylesData.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/splashes/FancySpinningBackground.h"
 #include "ui/framework/splashes/UiSplash.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"

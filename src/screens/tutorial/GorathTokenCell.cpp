@@ -47,9 +47,8 @@ GorathTokenCell GorathTokenCell::Create(const GameObject& cellTemplate, GameObje
         const Ref<GameObject> model = AddChild(*cell.modelHolder, tokenModels[index].get());
         model->SetActive(true);
         ExtensionMethods::SetLayerRecursively(model.get(), cell.modelHolder->layer());
-        // The mesh widget draws whatever hangs below it at each frame; there is nothing to collect.
-        // The model takes materials of its own at once, undrained, so that it is drawn alike
-        // before and after its first dimming.
+        if (cell.uiMeshRenderer) cell.uiMeshRenderer->RefreshRenderers(false);
+        // Undrained at once, so that it is drawn alike before and after its first dimming.
         cell.SetIntensity(0);
     }
     cell.crossUIWidget = Part(*cell.root, "Cross");

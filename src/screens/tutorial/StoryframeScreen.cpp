@@ -27,6 +27,7 @@
 #include "ui/framework/UIController.h"
 #include "ui/framework/labels/UILabelStylesData.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/splashes/Splash.h"
 
 namespace gorath {
@@ -192,8 +193,10 @@ void StoryframeScreen::CreateGorath(const GorathData& gorathData, int skinID) {
             // Grown in once the skin is on, so that no other skin shows meanwhile.
             const Ref<Transform> shown = model->transform();
             shown->SetLocalScale(Vector3::zero);
-            const Action<> grow = [shown, animation] {
+            const Action<> grow = [self, shown, animation] {
                 if (shown) shown->SetLocalScale(Vector3::one);
+                // After the skin, which brings materials of its own.
+                if (self && self->_meshRenderer) self->_meshRenderer->RefreshRenderers(false);
                 if (animation) animation->TriggerAnimationState(GorathState::MenuIdle);
             };
             if (!skins->HasSkin(skinID)) return grow();

@@ -48,7 +48,7 @@ void TutorialActionPopup::Init() {
     if (HasBackground() && bgHolder) UIScreen::CreateModule<Splash>(bgHolder, "LoadingBackground");
     actionX = actionObject->transform()->localPosition().x;
     PointerListener::Of(*actionObject)->SetClick([this] {
-        const PopupAction action = ButtonAction;
+        const PopupAction action = ButtonAction();
         action([self = Ref(this)] {
             if (self) self->Hide();
         });
@@ -67,7 +67,7 @@ void TutorialActionPopup::Show(const std::string& title, const std::string& mess
     Vector3 place = actionObject->transform()->localPosition();
     place.x = closeBtnMessage.empty() ? 0 : actionX;
     actionObject->transform()->SetLocalPosition(place);
-    ButtonAction =
+    ButtonAction() =
         action ? std::move(action) : PopupAction([](gorath::Action<> close) { close(); });
 }
 

@@ -31,11 +31,12 @@ protected:
     }
     /// Whether the popup lays the morning sky behind itself.
     virtual bool HasBackground() const { return true; }
+    /// The member's own action: `LoginAction` or `RateAppAction`.
+    virtual PopupAction& ButtonAction() = 0;
 
     Ref<Label> actionLabel;
     Ref<GameObject> actionObject;
     Ref<GameObject> bgHolder;
-    PopupAction ButtonAction;
     /// Across its parent, beside the close button.
     float actionX = 0;
 };
@@ -44,18 +45,33 @@ protected:
 class TutorialFBLoginPopup : public TutorialActionPopup {
 public:
     static void Describe(Fields<TutorialFBLoginPopup>& fields);
+
+    PopupAction LoginAction;
+
+protected:
+    PopupAction& ButtonAction() override { return LoginAction; }
 };
 
 /// Invites the player to rate the game in the store.
 class TutorialRateAppPopup : public TutorialActionPopup {
 public:
     static void Describe(Fields<TutorialRateAppPopup>& fields);
+
+    PopupAction RateAppAction;
+
+protected:
+    PopupAction& ButtonAction() override { return RateAppAction; }
 };
 
 /// Invites the player to follow the game's page on the social network.
 class TutorialLikeFacebookPagePopup : public TutorialActionPopup {
 public:
     static void Describe(Fields<TutorialLikeFacebookPagePopup>& fields);
+
+    PopupAction RateAppAction;
+
+protected:
+    PopupAction& ButtonAction() override { return RateAppAction; }
 };
 
 /// Tells the player that a new hero can be bought.
@@ -63,8 +79,11 @@ class TutorialGorathUnlockPopup : public TutorialActionPopup {
 public:
     static void Describe(Fields<TutorialGorathUnlockPopup>& fields);
 
+    PopupAction RateAppAction;
+
 protected:
     bool HasBackground() const override { return false; }
+    PopupAction& ButtonAction() override { return RateAppAction; }
 };
 
 }  // namespace gorath

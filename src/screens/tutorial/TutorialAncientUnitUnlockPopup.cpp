@@ -44,6 +44,7 @@ void TutorialAncientUnitUnlockPopup::Show(const std::string& title, const std::s
             object.SetName("AncientUnit");
             ExtensionMethods::SetLayerRecursively(&object, self->_modelHolder->layer());
             if (self->_modelObject->animation) self->_modelObject->animation->Play("idle");
+            if (self->_meshRenderer) self->_meshRenderer->RefreshRenderers(false);
         });
     });
 }

@@ -12,6 +12,7 @@
 #include "screens/unlock/UITournamentUnlockScreenController.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath::TutorialExits {
 namespace {
@@ -55,20 +56,14 @@ void ConfirmSkip() {
                 TutorialManager::TutorialMatchCount(),
                 [](const DownloadResult& result, const auto&) {
                     ui().otherPopupManager->ActivateBlocker(false);
-                    result
-                        .ValidateSuccess([] {
-                            Preferences::SetString(UNITS_BUTTON_NOTIFICATIONS, "");
-                            ui().otherPopupManager->FadeUI(0.5f, [](Action<> uncover) {
-                                GorathAudioManager::GetMainMenuAudio().LoadingMusic.Stop(1);
-                                ui().ClearStack(true);
-                                ToTournamentCelebration(std::move(uncover));
-                            });
-                        })
-                        .ValidateFailure()
-                        .ValidateTimeOut()
-                        .ValidateCouldNotConnect()
-                        .ValidateUpdateTheApp()
-                        .ValidateServerRunningOldVersion();
+                    result.Validate({.success = [] {
+                        Preferences::SetString(UNITS_BUTTON_NOTIFICATIONS, "");
+                        ui().otherPopupManager->FadeUI(0.5f, [](Action<> uncover) {
+                            GorathAudioManager::GetMainMenuAudio().LoadingMusic.Stop(1);
+                            ui().ClearStack(true);
+                            ToTournamentCelebration(std::move(uncover));
+                        });
+                    }});
                 });
         },
         [](Action<> close) { close(); });

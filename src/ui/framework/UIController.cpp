@@ -13,6 +13,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/config/Globals.h"
 #include "ui/framework/assets/Resource.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/popups/Popup.h"
 
 namespace gorath {
@@ -47,6 +48,9 @@ void UIController::Describe(Fields<UIController>& fields) {
     fields.Add("camera3DTop", &UIController::camera3DTop);
 }
 GORATH_REGISTER(UIController);
+
+UIController::UIController() = default;
+UIController::~UIController() = default;
 
 Ref<UIController> UIController::instance() {
     Ref<UIController>& root = World::Get<Registration>().root;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/root/GlobalModuleManager.h"
 #include "ui/framework/root/ScreenManager.h"
 #include "ui/framework/slideins/SlideInManager.h"
@@ -14,6 +13,7 @@ namespace gorath {
 class BackendTestUIScript;
 class Camera;
 class Console2;
+class OtherPopUpManager;
 class WidgetRoot;
 
 /// The root of the menus. It owns the managers that make and reuse every piece of the interface,
@@ -25,6 +25,9 @@ public:
     /// Made on first use and kept across scene loads. Nothing is made once the application is
     /// quitting, so code that may run then tests the result.
     static Ref<UIController> instance();
+
+    UIController();
+    ~UIController() override;
 
     /// For a caller that only wants the root to exist.
     void InitializeUI() {}

@@ -148,22 +148,36 @@ protected:
     int listener = 0;
 };
 
-TEST_F(LinkOpenerTest, AnOpenerThatIsMissingOrFindsNoBrowserIsLoggedOnce) {
+TEST_F(LinkOpenerTest, AnOpenerThatIsMissingOrFindsNoBrowserIsLoggedOnceAndReported) {
     const WindowHost window(world, {.title = "Sampler", .width = 320, .height = 240});
+    // Failures are told on the main thread, in a frame after the opener has answered.
+    std::vector<std::string> failed;
+    const auto open = [&](const std::string& url) {
+        Browser::OpenURL(url, [&failed, url] { failed.push_back(url); });
+    };
+    const auto frames = [this] {
+        for (int frame = 0; frame < 3; ++frame) world.Step(0.02);
+    };
 
-    Browser::OpenURL("https://a.invalid/missing");
+    open("https://a.invalid/missing");
     const std::vector<std::string> missing = LinesAbout("a.invalid/missing", true);
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_NE(missing[0].find("xdg-open"), std::string::npos) << missing[0];
+    frames();
+    EXPECT_EQ(failed, std::vector<std::string>{"https://a.invalid/missing"});
 
     InstallOpener("exit 3");
-    Browser::OpenURL("https://a.invalid/refused");
+    open("https://a.invalid/refused");
     EXPECT_EQ(LinesAbout("a.invalid/refused", true).size(), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    frames();
+    EXPECT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed.back(), "https://a.invalid/refused");
 
     // The address reaches the opener whole, as its one argument.
     const std::filesystem::path seen = folder / "seen";
     InstallOpener("printf '%s|%s' \"$1\" \"$#\" > " + seen.string());
-    Browser::OpenURL("https://a.invalid/ok?a=1&b=$(x)");
+    open("https://a.invalid/ok?a=1&b=$(x)");
     for (int tries = 0; tries < 50 && !std::filesystem::exists(seen); ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -171,6 +185,8 @@ TEST_F(LinkOpenerTest, AnOpenerThatIsMissingOrFindsNoBrowserIsLoggedOnce) {
     std::getline(std::ifstream(seen), argument);
     EXPECT_EQ(argument, "https://a.invalid/ok?a=1&b=$(x)|1");
     EXPECT_TRUE(LinesAbout("a.invalid/ok", false).empty());
+    frames();
+    EXPECT_EQ(failed.size(), 2u) << "a page that was shown is no failure";
 }
 
 /// F11 on a desktop without a window manager, where nobody grants the full screen that SDL asks

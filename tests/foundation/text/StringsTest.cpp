@@ -23,7 +23,7 @@ protected:
 TEST_F(StringsTest, EveryKeyHasAWellFormedEnglishText) {
     Select("an unknown language");
     EXPECT_EQ(Strings::Language().prefix, "us");
-    ASSERT_EQ(std::size(StringID::entries), 650u);
+    ASSERT_EQ(std::size(StringID::entries), 652u);
     EXPECT_STREQ(StringID::entries[0], "ANCIENT_INFO_CELL_BUTTON_MAX_LEVEL");
     EXPECT_STREQ(std::end(StringID::entries)[-1], "XP_VIDEO_BOOSTER_SHOP_TITLE");
     for (const char* key : StringID::entries) {

@@ -16,6 +16,8 @@
 #include "tests/screens/ancients/AncientScreenFixture.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/records/TutorialMatchData.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
+#include "ui/framework/popups/Popup.h"
 
 namespace gorath {
 namespace {

@@ -25,6 +25,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/list/ScrollView.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

@@ -1,5 +1,6 @@
 #include "screens/deck/UnitOrSpellSelectPopup.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

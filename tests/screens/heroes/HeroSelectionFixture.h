@@ -16,6 +16,7 @@
 #include "screens/heroes/UIPurchaseButtonController.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

@@ -10,6 +10,7 @@
 #include "screens/heroes/UIGSPageDotManager.h"
 #include "support/ExpectedErrors.h"
 #include "tests/screens/heroes/HeroSelectionFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -9,6 +9,7 @@
 #include "screens/heroes/UIGSInfoPanelController.h"
 #include "tests/screens/heroes/HeroSelectionFixture.h"
 #include "ui/framework/buttons/AbstractUIButtonStateHandler.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

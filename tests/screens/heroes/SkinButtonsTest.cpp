@@ -11,6 +11,7 @@
 #include "screens/heroes/UIGorathSkinSelectorButtonController.h"
 #include "screens/heroes/UIGorathSkinSelectorButtonManager.h"
 #include "tests/screens/heroes/HeroSelectionFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "screens/lobby/LobbyTest.h"
 #include "screens/mainmenu/FrontScreen.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -13,6 +13,7 @@
 #include "screens/mainmenu/FrontScreen.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/popups/OkPopup.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -10,6 +10,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {

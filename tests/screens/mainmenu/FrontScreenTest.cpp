@@ -22,6 +22,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/popups/QuitPopup.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
@@ -125,6 +126,27 @@ TEST_F(FrontScreenTest, StoreRewardsAreCelebratedAPageEachBeforeTheSequenceGoesO
     EXPECT_TRUE(StepUntil([&] { return secondDone; })) << "the second sequence had nothing left";
     EXPECT_FALSE(screen._blocker->activeSelf());
     EXPECT_EQ(screen._regular->manaAmountLabel->Value, model().Consumables.at(mana));
+}
+
+TEST_F(FrontScreenTest, TheLevelBadgeShowsALevelReachedWhileTheRestOfTheSequenceWaits) {
+    FrontScreen& screen = Open();
+    const int levelBefore = design().GetCurrentLevel(model().levels).level;
+    ASSERT_EQ(screen._levelLabel->text, std::to_string(levelBefore + 1));
+    // Experience from a match that reaches the next level, and a page that waits for a tap.
+    const int needed = design().GetUpperBoundLevel(model().levels).experienceNeeded -
+                       model().levels.at(ExperienceType::Normal).experienceNeeded;
+    Rewards& pending = model().Rewards;
+    pending[RewardsListType::Battle].Add(
+        std::make_shared<XPRewardItem>(ExperienceType::Normal, needed));
+    pending[RewardsListType::Store].Add(std::make_shared<CurrencyRewardItem>(gold, 40));
+    screen.StartCelebrationSequence(pending);
+
+    const auto celebration = FindComponent<MysteryBoxCelebration>();
+    ASSERT_TRUE(celebration && StepUntil([&] { return celebration->waitingForTap(); }));
+    EXPECT_EQ(screen._levelLabel->text, std::to_string(levelBefore + 2));
+    Tap("MysteryBoxCelebration");
+    ASSERT_TRUE(StepUntil([&] { return !screen._blocker->activeSelf(); }));
+    EXPECT_EQ(screen._levelLabel->text, std::to_string(levelBefore + 2));
 }
 
 TEST_F(FrontScreenTest, WhileARewardSequenceRunsNothingOfTheMenuAnswers) {

@@ -12,6 +12,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/storage/SaveGame.h"
+#include "foundation/text/StringID.h"
+#include "foundation/text/Strings.h"
 #include "platform/FakeJava.h"
 #include "platform/consent/ConsentPopup.h"
 #include "platform/device/DeviceUtility.h"
@@ -295,15 +297,28 @@ TEST_F(SettingsPopupTest, TheLinksOpenTheAddressesOfTheOnlineSettings) {
     links.privacyURL = "https://example.invalid/privacy";
     links.supportURL = "https://example.invalid/help";
     Open();
+    // Without a desktop no browser shows a page: the player is told so, with the address, and
+    // is back in the settings once the notice is closed.
+    const auto expectNotice = [this](const std::string& address) {
+        Step(2);
+        EXPECT_EQ(PopupText("Title"), Strings::Get(StringID::LINK_NOT_OPENED_TITLE));
+        EXPECT_NE(PopupText("Message").find(address), std::string::npos) << PopupText("Message");
+        Tap("Ok");
+        StepSeconds(0.5);
+        EXPECT_EQ(PopupText("Title"), "");
+    };
     Tap("Frame/Privacy");
     EXPECT_EQ(Browser::lastURL(), "https://example.invalid/privacy");
+    expectNotice("https://example.invalid/privacy");
     Tap("Rows/Adult/Help");
     EXPECT_EQ(Browser::lastURL(), "https://example.invalid/help");
+    expectNotice("https://example.invalid/help");
 
     // What is no web address goes nowhere, and the built-in page opens in its place.
     links.supportURL = "file:///etc/passwd";
     Tap("Rows/Adult/Help");
     EXPECT_EQ(Browser::lastURL(), OnlineSettingsValues::Settings().supportURL);
+    expectNotice(OnlineSettingsValues::Settings().supportURL);
 }
 
 TEST_F(SettingsPopupTest, ThePrivacyChoicesOpenOverTheSettings) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "screens/results/ResultsTest.h"
 #include "support/game/ErrorPopups.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/SystemInfo.h"
 #include "screens/results/ResultsTest.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {

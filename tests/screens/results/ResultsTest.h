@@ -16,6 +16,7 @@
 #include "screens/shop/daily/DailyChallengePopup.h"
 #include "support/game/ProfileTest.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

@@ -15,6 +15,7 @@
 #include "screens/shop/popup/ShopPopup.h"
 #include "screens/shop/purchase/NotEnoughCurrencyPopup.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {

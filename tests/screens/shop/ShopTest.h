@@ -18,6 +18,7 @@
 #include "service/LocalPlayerManager.h"
 #include "service/offline/DummyServerAdapter.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

@@ -17,6 +17,7 @@
 #include "screens/tutorial/UITutorialHighlight.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
 #include "ui/framework/list/ScrollView.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

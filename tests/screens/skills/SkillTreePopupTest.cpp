@@ -3,6 +3,7 @@
 #include "base/text/Format.h"
 #include "screens/tutorial/UITutorialHighlight.h"
 #include "tests/screens/skills/SkillTreeFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

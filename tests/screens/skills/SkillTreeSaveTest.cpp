@@ -2,6 +2,7 @@
 
 #include "support/game/ErrorPopups.h"
 #include "tests/screens/skills/SkillTreeFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -16,6 +16,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/labels/UILabelStylesData.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

@@ -12,6 +12,8 @@
 #include "service/offline/DummyServerAdapter.h"
 #include "tests/screens/ancients/AncientScreenFixture.h"
 #include "tutorial/records/TutorialMatchData.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
+#include "ui/framework/popups/Popup.h"
 
 namespace gorath {
 namespace {

@@ -14,6 +14,7 @@
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
 #include "tests/screens/tutorial/TutorialPictures.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 namespace {

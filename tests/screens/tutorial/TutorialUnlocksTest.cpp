@@ -17,6 +17,8 @@
 #include "service/rewards/RewardItemKinds.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
 #include "tests/screens/tutorial/TutorialPictures.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
+#include "ui/framework/popups/Popup.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {

@@ -14,6 +14,7 @@
 #include "screens/upgrades/GridBarCell.h"
 #include "screens/upgrades/UpgradesClaimPopup.h"
 #include "screens/upgrades/UpgradesListCell.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

@@ -9,6 +9,7 @@
 #include "foundation/text/Strings.h"
 #include "support/engine/WorldTest.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

@@ -94,6 +94,8 @@ TEST_F(MenuLooksTest, AMeshWidgetChangesOnlyItsOwnCopiesOfMaterials) {
     const Ref<MeshRenderer> own = Spawn<MeshRenderer>("Own", outer->transform());
     const Ref<MeshRenderer> nested = Spawn<MeshRenderer>("Nested", inner->transform());
     const auto shared = own->sharedMaterial();
+    // Content put below after the widgets were made waits for a refresh.
+    outer->RefreshRenderers(true);
     const auto intensity = [](const Renderer* renderer) {
         return renderer->sharedMaterial()->GetFloat("_Intensity");
     };

@@ -11,6 +11,7 @@
 #include "gamedata/heroes/Gorath.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "gamedata/meta/MetaGameData.h"
+#include "gamedata/skills/SkillPointGroupData.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "screens/shop/celebration/MysteryBoxCelebration.h"
 #include "service/LocalPlayerManager.h"
@@ -37,13 +38,16 @@ std::vector<std::shared_ptr<RewardItem>> EveryKind() {
     auto island = std::make_shared<IslandUnlockRewardItem>(1);
     island->GorathData = hero.gorathData;
     island->SkinData = hero.skins.back();
+    // With the first row's skills, as the first level that opens one hands them out.
+    auto skills = std::make_shared<SkillRewardItem>(1);
+    if (!design.Skills.empty()) skills->items = design.Skills.front()->skillPoints;
     auto gift = std::make_shared<TutorialRewardItem>(1);
     gift->item = hero.units.front();
     return {upgrade,
             tokens,
             unlock,
             island,
-            std::make_shared<SkillRewardItem>(1),
+            skills,
             gift,
             std::make_shared<ConsumableRewardItem>(ConsumableConstants::ManaCharge, 2),
             std::make_shared<ConsumableRewardItem>(ConsumableConstants::PowerCharge, 2),

@@ -20,6 +20,7 @@
 #include "service/model/DailyChallenge.h"
 #include "service/rewards/RewardBranch.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/splashes/FancySpinningBackground.h"
 #include "ui/framework/splashes/UiSplash.h"
 

@@ -31,6 +31,7 @@
 #include "service/model/LocalPlayer.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/splashes/FancySpinningBackground.h"
 #include "ui/framework/splashes/UiSplash.h"
 

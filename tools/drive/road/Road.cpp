@@ -23,6 +23,7 @@
 #include "screens/tutorial/UITutorialHighlight.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/popups/OkPopup.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath::drive {
 namespace {

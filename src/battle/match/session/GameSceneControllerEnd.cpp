@@ -27,6 +27,7 @@
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 

@@ -91,6 +91,7 @@ void DailyChallengePopup::SetContainerUI(const DailyChallenge& dailyChallenge) {
             for (const Ref<MysteryBoxItem>& item : items) {
                 if (item) item->PlayIdle();
             }
+            if (self->_renderer) self->_renderer->RefreshRenderers(false);
             self->_rewardName->text = GetRewardName(rewards);
         });
 }

@@ -9,6 +9,7 @@
 #include "engine/widgets/SpriteWidget.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/text/Strings.h"
+#include "service/rewards/RewardItemKinds.h"
 
 namespace gorath {
 

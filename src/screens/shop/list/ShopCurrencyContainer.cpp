@@ -20,6 +20,7 @@
 #include "service/LocalPlayerManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/list/ScrollView.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 
@@ -124,15 +125,9 @@ void ShopCurrencyContainer::RefreshProducts(bool bypassExpire) {
     GameManager::PlayerProfile().FetchProducts(
         [this](const DownloadResult& result, const ShopProducts& products) {
             Popups().ActivateBlocker(false);
-            result
-                .ValidateSuccess([&] {
-                    SetListContent(products, GameManager::PlayerProfile().UnfinishedPurchases());
-                })
-                .ValidateFailure()
-                .ValidateTimeOut()
-                .ValidateCouldNotConnect()
-                .ValidateServerRunningOldVersion()
-                .ValidateUpdateTheApp();
+            result.Validate({.success = [&] {
+                SetListContent(products, GameManager::PlayerProfile().UnfinishedPurchases());
+            }});
         },
         bypassExpire);
 }
@@ -195,12 +190,7 @@ void ShopCurrencyContainer::Buy(const CurrencyCellObject& record) {
     GameManager::PlayerProfile().Purchase(
         record.product, [this](const DownloadResult& result, const auto&) {
             Popups().ActivateBlocker(false);
-            result.ValidateSuccess([this] { SafeInvoke(OnCelebrationFlowCheck); })
-                .ValidateFailure()
-                .ValidateTimeOut()
-                .ValidateCouldNotConnect()
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion();
+            result.Validate({.success = [this] { SafeInvoke(OnCelebrationFlowCheck); }});
         });
 }
 

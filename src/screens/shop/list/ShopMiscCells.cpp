@@ -11,6 +11,7 @@
 #include "platform/ads/VideoAdsManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/covers/SpinnerModule.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/root/UIScreen.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 

@@ -20,6 +20,7 @@
 #include "service/rewards/RewardItemKinds.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/list/ScrollView.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 
 namespace gorath {
 
@@ -265,12 +266,7 @@ void ShopMiscContainer::Bought() {
 PlayerCallback ShopMiscContainer::PurchaseReply(Action<> success) {
     return [success = std::move(success)](const DownloadResult& result, const auto&) {
         Popups().ActivateBlocker(false);
-        result.ValidateSuccess(success)
-            .ValidateFailure()
-            .ValidateTimeOut()
-            .ValidateCouldNotConnect()
-            .ValidateUpdateTheApp()
-            .ValidateServerRunningOldVersion();
+        result.Validate({.success = success});
     };
 }
 
@@ -316,18 +312,14 @@ void ShopMiscContainer::ReportVideo(std::shared_ptr<VideoBundlePack> pack) {
         *pack, [this, pack](const DownloadResult& result, const auto&) {
             Popups().ActivateBlocker(false);
             const auto retry = [this, pack] { ReportVideo(pack); };
-            result
-                .ValidateSuccess([this] {
-                    VideoAdsManager& videos = VideoAdsManager::instance();
-                    if (!videos.IsVideoAvailable()) videos.TryCachingVideosAgain();
-                    GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play();
-                    SafeInvoke(OnCelebrationFlowCheck);
-                })
-                .ValidateFailure()
-                .ValidateTimeOut(retry)
-                .ValidateCouldNotConnect(retry)
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion();
+            result.Validate({.success =
+                                 [this] {
+                                     VideoAdsManager& videos = VideoAdsManager::instance();
+                                     if (!videos.IsVideoAvailable()) videos.TryCachingVideosAgain();
+                                     GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play();
+                                     SafeInvoke(OnCelebrationFlowCheck);
+                                 },
+                             .retry = retry});
         });
 }
 

@@ -44,12 +44,7 @@ PopupAction BuyPack(std::shared_ptr<CurrencyPack> pack, Action<> bought) {
     return [pack, bought](Action<> close) {
         GameManager::PlayerProfile().Purchase(pack, [=](const DownloadResult& result, const auto&) {
             close();
-            result.ValidateSuccess(bought)
-                .ValidateFailure()
-                .ValidateTimeOut()
-                .ValidateCouldNotConnect()
-                .ValidateUpdateTheApp()
-                .ValidateServerRunningOldVersion();
+            result.Validate({.success = bought});
         });
     };
 }

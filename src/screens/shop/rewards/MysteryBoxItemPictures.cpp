@@ -80,6 +80,7 @@ void AncientUnlockBoxItem::OnShow(const Wrapper& wrapper, Action<> callback) {
                         self->instance->GetComponentInChildren<ClipPlayer>())
                     clips->Play("run");
                 self->holder->SetActive(true);
+                if (self->uiMeshrenderer) self->uiMeshrenderer->RefreshRenderers(false);
             });
         },
         callback);

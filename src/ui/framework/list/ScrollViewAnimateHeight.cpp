@@ -70,13 +70,17 @@ bool ScrollViewAnimateHeight::ResizeInstantly(const IScrollAnimateable& stateObj
 }
 
 void ScrollViewAnimateHeight::FadeContent(float duration, bool show, Action<> callback) {
-    if (show) ShowChildren(*widget, true);
+    if (show) {
+        ShowChildren(*widget, true);
+        widget->SetAlpha(0);
+    }
     // On the shared runner, so that the callback comes even when this row has gone.
     ExtensionMethods::Delay(
         CoroutineUtil::runner(), duration,
         [widget = widget, show, callback = std::move(callback)] {
             if (widget && !show) ShowChildren(*widget, false);
             SafeInvoke(callback);
+            if (widget && show) widget->SetAlpha(1);
         },
         [widget = widget, show](float progress) {
             if (widget) widget->SetAlpha(show ? progress : 1 - progress);
@@ -105,19 +109,25 @@ void ScrollViewAnimateHeight::Open(const State& state, const Action<>& finish) {
     const float over =
         row ? row->bottom + growth - scrollView->scrollPosition() - scrollView->viewLength() : 0;
 
-    // The row comes down into the view, or goes up as far as it would stick out below.
-    const float shift = top < 0 ? -top : -std::max(over, 0.0f);
-    const float offset = shift < 0 ? scrollView->viewLength() - row->height - growth : top + shift;
+    // The row comes down into the view, or goes up as far as it would stick out below. Coming
+    // down, only the row and those after it move; going up, the rows before it go too.
+    const bool isAbove = top < 0;
+    const float shift = isAbove ? -top : -std::max(over, 0.0f);
+    const ContainerPivot pivot = isAbove ? ContainerPivot::Top : ContainerPivot::None;
+    const float offset = isAbove     ? 0
+                         : shift < 0 ? scrollView->viewLength() - row->height - growth
+                                     : top;
     for (bool isAfterRow = false; const ContainerPtr& other : scrollView->GetActiveContainers()) {
-        SlideDown(*other, isAfterRow ? shift + growth : shift);
+        if (isAfterRow || !isAbove || other == row)
+            SlideDown(*other, isAfterRow ? shift + growth : shift);
         isAfterRow |= other == row;
     }
 
     pendingFinish = finish;
-    TweenHeight(maxHeight)->onFinished.Connect(this, [this, state, offset] {
+    TweenHeight(maxHeight)->onFinished.Connect(this, [this, state, pivot, offset] {
         animating = false;
         expanded = state->Expanded = true;
-        scrollView->SetSelection(state->Index, ContainerPivot::None, offset);
+        scrollView->SetSelection(state->Index, pivot, offset);
         if (const auto successor = PanelOfItem(*scrollView, state->Index))
             successor->FadeContent(tweenFadeDuration, true);
         SafeInvoke(std::exchange(pendingFinish, nullptr));

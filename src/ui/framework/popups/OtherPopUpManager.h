@@ -10,9 +10,7 @@
 #include "base/math/Vector2.h"
 #include "base/time/DateTime.h"
 #include "foundation/flow/ActionQueue.h"
-#include "gamedata/shop/BundlePacks.h"
 #include "gamedata/shop/ShopProducts.h"
-#include "platform/consent/ConsentPopup.h"
 #include "ui/framework/popups/PopupAction.h"
 #include "ui/framework/root/GlobalModuleManager.h"
 #include "ui/framework/root/TurnQueue.h"
@@ -20,7 +18,9 @@
 
 namespace gorath {
 
+enum class ConsentPopupSource;
 struct DailyChallenge;
+struct MysteryBoxShopBundle;
 class FadeBackground;
 class Popup;
 class QuitPopup;
@@ -79,7 +79,7 @@ public:
     /// runs once the age, and the consent that may follow it, are answered.
     void CreateAgeGatePopup(Action<> loadCallback);
     /// Not wrapped.
-    void CreateConsentPopup(PopupAction hideAction, ConsentPopup::ConsentPopupSource source);
+    void CreateConsentPopup(PopupAction hideAction, ConsentPopupSource source);
     // The tutorial's invitations: a message with an action button beside the close button. An
     // empty action closes the popup.
     void CreateTutorialFBLoginPopup(const std::string& title, const std::string& message,

@@ -1,5 +1,4 @@
 #include "foundation/text/Strings.h"
-#include "platform/consent/AgeGatePopup.h"
 #include "ui/framework/popups/ErrorPopup.h"
 #include "ui/framework/popups/NotificationsPopup.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
@@ -50,15 +49,6 @@ void OtherPopUpManager::CreateUpdateTheAppPopUp(PopupAction hideAction) {
     Get<OkPopup>()->Show(Strings::Get("SERVER_UPDATE_APP"),
                          Strings::Get("SERVER_UPDATE_APP_MESSAGE"),
                          Strings::Get("SERVER_UPDATE_APP_BUTTON"), hideAction);
-}
-
-void OtherPopUpManager::CreateAgeGatePopup(Action<> loadCallback) {
-    Get<AgeGatePopup>()->Show(nullptr, std::move(loadCallback));
-}
-
-void OtherPopUpManager::CreateConsentPopup(PopupAction hideAction,
-                                           ConsentPopup::ConsentPopupSource source) {
-    Get<ConsentPopup>()->Show(std::move(hideAction), source);
 }
 
 void OtherPopUpManager::CreateNotificationsPopup(PopupAction yesAction, PopupAction noAction) {

@@ -13,6 +13,7 @@
 #include "screens/shop/rewards/MysteryBoxItemKinds.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
+#include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
