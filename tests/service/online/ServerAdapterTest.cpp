@@ -125,14 +125,16 @@ TEST_F(ServerAdapterTest, PostsEachActionAsItsRecord) {
 
 TEST_F(ServerAdapterTest, EachFailureHasItsResultAndPopupAndLeavesTheProfileAlone) {
     AllowError("api/player/name");
-    // A profile in the first tutorial match has the tutorial record its deck as seen.
-    AllowError("api/player/tipshown");
     Strings::Init();
     Strings::SetLanguage(Strings::DefaultLanguage());
     LocalPlayerManager& profile = GameManager::PlayerProfile();
     profile.SetServer(service);
+    // Past the tutorial: a player in it would have the tutorial record its first deck as seen,
+    // one request a tip whose replies would race the failures below for the served answers.
+    Serve({.body = R"({"Name": "Ada", "Wallet": {"Gold": 5}, "TutorialStep": 99})"});
     profile.LoadUser(note);
     ASSERT_EQ(Answer(), Result::Success);
+    ASSERT_TRUE(profile.Model->TutorialCompleted);
     const std::shared_ptr<LocalPlayer> model = profile.Model;
 
     const int gold = model->currency[GameCurrencyConstants::Gold];
