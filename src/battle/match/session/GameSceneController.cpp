@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
+#include "battle/hud/MatchViews.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/hud/widgets/UITextRefresher.h"
 #include "battle/match/connection/ConnectionStatusController.h"
@@ -93,6 +94,7 @@ void GameSceneController::Awake() {
     static const TutorialMatchRules tutorialRules;
     MatchRules::Use(&tutorialRules);
     UseBattleViews();
+    UseMatchViews();
     // The battle scene has no input router of its own to switch off: its HUD takes input directly.
     const Ref<GorathConnector> connector = GorathConnector::instance();
     connector->OnOpponentDisconected.Connect(this, &GameSceneController::OnOpponentDisconnected);
