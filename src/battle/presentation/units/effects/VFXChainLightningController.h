@@ -29,7 +29,8 @@ private:
     void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
     /// Each beam goes to the unit of its own index; an empty entry leaves it off.
-    Task ShowBeams(UnitList units, std::shared_ptr<Material> material, bool hasBurst = true);
+    /// The burst plays `bursts` times over.
+    Task ShowBeams(UnitList units, std::shared_ptr<Material> material, int bursts = 1);
     UnitList FindReached(const UnitAbility* unitAbility) const;
 
     Color targetEffectColor = Color::white;
@@ -39,6 +40,8 @@ private:
     std::shared_ptr<Material> healerMat;
     std::shared_ptr<Material> vampireMat;
     std::vector<Ref<SkinnedTrailController>> trails;
+    /// Cleared at every showing; kept for nothing else.
+    UnitList lightningTargets;
 };
 
 }  // namespace gorath
