@@ -47,13 +47,13 @@ void VFXChainLightningController::Awake() {
     trails = GetComponentsInChildren<SkinnedTrailController>(true);
 }
 
-Task VFXChainLightningController::Show(UnitList targetList, const UnitAbility*) {
-    BecomeLightningSpell(*owner, std::move(targetList));
+Task VFXChainLightningController::Show(UnitList targetList, const UnitAbility* unitAbility) {
+    BecomeLightningSpell(*owner, std::move(targetList), unitAbility);
     co_return;
 }
 
-void VFXChainLightningController::BecomeLightningSpell(UnitController& caster,
-                                                       UnitList targetList) {
+void VFXChainLightningController::BecomeLightningSpell(UnitController& caster, UnitList targetList,
+                                                       const UnitAbility*) {
     owner = &caster;
     // The unit that takes the blow itself needs no beam.
     if (!owner->currentTargets.empty()) Blank(targetList, owner->currentTargets.front());
@@ -68,13 +68,13 @@ void VFXChainLightningController::BecomeLightningSpell(UnitController& caster,
     StartTask(ShowBeams(std::move(targetList), lightningMat));
 }
 
-void VFXChainLightningController::BecomeNecroSpell(UnitController& caster,
-                                                   const UnitList& targets) {
+void VFXChainLightningController::BecomeNecroSpell(UnitController& caster, const UnitList& targets,
+                                                   const UnitAbility*) {
     owner = &caster;
     StartTask(ShowBeams(targets, necroMat));
 }
 
-void VFXChainLightningController::BecomeHealerSpell(UnitController& caster,
+void VFXChainLightningController::BecomeHealerSpell(UnitController& caster, const UnitList&,
                                                     const UnitAbility* unitAbility) {
     owner = &caster;
     UnitList mended = FindReached(unitAbility);
@@ -83,7 +83,7 @@ void VFXChainLightningController::BecomeHealerSpell(UnitController& caster,
     StartTask(ShowBeams(std::move(mended), healerMat, bursts));
 }
 
-void VFXChainLightningController::BecomeVampireSpell(UnitController& caster,
+void VFXChainLightningController::BecomeVampireSpell(UnitController& caster, const UnitList&,
                                                      const UnitAbility* unitAbility) {
     owner = &caster;
     // The burst plays once for each entry of the ability that drains.

@@ -18,11 +18,16 @@ public:
     static void Describe(Fields<VFXChainLightningController>& fields);
 
     /// Beams to the struck units but the one that the caster fights, and a flash on each.
-    void BecomeLightningSpell(UnitController& caster, UnitList targetList);
-    // The same beams in other colours. The last two find their units from the ability.
-    void BecomeNecroSpell(UnitController& caster, const UnitList& targets);
-    void BecomeHealerSpell(UnitController& caster, const UnitAbility* unitAbility);
-    void BecomeVampireSpell(UnitController& caster, const UnitAbility* unitAbility);
+    void BecomeLightningSpell(UnitController& caster, UnitList targetList,
+                              const UnitAbility* unitAbility = nullptr);
+    // The same beams in other colours. The last two find their units from the ability, and pass
+    // over the targets.
+    void BecomeNecroSpell(UnitController& caster, const UnitList& targets,
+                          const UnitAbility* unitAbility = nullptr);
+    void BecomeHealerSpell(UnitController& caster, const UnitList& targets,
+                           const UnitAbility* unitAbility);
+    void BecomeVampireSpell(UnitController& caster, const UnitList& targets,
+                            const UnitAbility* unitAbility);
     void Remove() override { ReturnToPool(); }
 
 private:

@@ -9,6 +9,8 @@ class Material;
 class Renderer;
 
 /// The reaper's power: a veil of ghosts that rises and fades.
+///
+/// There is no editing tool here, so no key shows it for a developer.
 class DeathGorathPowerFXController : public GorathPowerFXController {
 public:
     static void Describe(Fields<DeathGorathPowerFXController>& fields);
