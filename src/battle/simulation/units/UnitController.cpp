@@ -22,6 +22,10 @@
 #include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/presentation/units/model/UnitSkinController.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
+#include "battle/simulation/abilities/effects/AbilityEatTarget.h"
+#include "battle/simulation/abilities/effects/AbilitySetFortify.h"
+#include "battle/simulation/abilities/effects/AbilityStatChange.h"
+#include "battle/simulation/abilities/effects/AbilityTransformToTarget.h"
 #include "battle/simulation/colliders/DestructibleColliderManager.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleFreezeCondition.h"
@@ -51,6 +55,12 @@ constexpr float spawnNudge = 0.01f;
 
 GORATH_REGISTER(UnitController);
 
+UnitController::UnitController()
+    : fortifyAbilityType(&typeid(AbilitySetFortify)),
+      transformToTargetAbilityType(&typeid(AbilityTransformToTarget)),
+      eatTargetAbility(&typeid(AbilityEatTarget)),
+      changePositionAbility(&typeid(AbilityStatChange)) {}
+
 void UnitController::Awake() {
     serverController = GetComponent<UnitServerController>();
     modelController = GetComponentInChildren<UnitModelController>();
@@ -70,6 +80,7 @@ void UnitController::Awake() {
     conditionController->OnConditionRemoved.Connect(this, &UnitController::OnConditionRemoved);
     behaviourController->OnBehaviourChanged.Connect(this, &UnitController::OnBehaviourChanged);
     colliderManager->ToggleColliders(false);
+    vfxController->Init(*this);
 }
 
 void UnitController::Init(std::uint8_t newNetworkID, int ownerID, int kindID, int newLaneID,
@@ -80,7 +91,6 @@ void UnitController::Init(std::uint8_t newNetworkID, int ownerID, int kindID, in
     BindPlayer(*PlayerManager::GetPlayer(ownerID));
     BindLane(*LaneManager::instance()->GetLane(newLaneID));
     ResetState(newSpawnTime, newLaneT);
-    if (activationCount == 0) vfxController->Init(*this);
 
     const double leadIn = std::max(0.0, spawnTime - TimeManager::networkTime());
     modelController->Init(*this, static_cast<float>(leadIn));
@@ -98,22 +108,29 @@ void UnitController::Init(std::uint8_t newNetworkID, int ownerID, int kindID, in
 }
 
 void UnitController::ResetState(double newSpawnTime, float newLaneT) {
-    spawnTime = newSpawnTime;
-    laneT = newLaneT;
-    // The object's last unit may have been removed mid-capture, and an eater burrows after one.
-    state = UnitState::None;
-    previousState = UnitState::None;
     isDying = false;
     isPerformingAttack = false;
+    spawnTime = newSpawnTime;
+    laneT = newLaneT;
     wasSheltered = true;
-    hasPassedCapturePoint = laneT > capturePointT();
     attackStartTime = 0;
-    specialAnimationEndTime = 0;
+    hasPassedCapturePoint = capturePointT() < laneT;
     removalTime = never;
-    unitLinkReference = nullptr;
     targets.clear();
+
+    // The rest is what the object's previous unit left behind and the new one must not inherit.
+    // Its state: a unit removed while capturing would otherwise hand `Capturing` on as the new
+    // unit's `previousState`, which a push past the tower reads as a capture to end.
+    state = UnitState::None;
+    previousState = UnitState::None;
+    // A unit removed during an ability's clip would hold the new one still until the clip's end.
+    specialAnimationEndTime = 0;
+    // A link or the targets of a last attack would point the new unit's effects at the old
+    // unit's neighbours.
+    unitLinkReference = nullptr;
     currentTargets.clear();
-    // The one flag that the behaviours' own Reset leaves alone, because it outlasts a lane change.
+    // An eater that was removed underground would rise burrowed: this is the one behaviour flag
+    // that the behaviours' own Reset leaves alone, because it outlasts a lane change.
     behaviourController->isUnderground = false;
 }
 
@@ -155,11 +172,16 @@ void UnitController::ManualUpdate() {
 }
 
 void UnitController::ManualFixedUpdate() {
-    if (gsc->isGameEnded || !HasSpawned()) return;
+    if (gsc->isGameEnded) return;
+    CleanUpTargetList();
+    if (!HasSpawned()) return;
     if (isFrozen()) attackStartTime += Time::fixedDeltaTime;
     abilityController->ManuelUpdate();
     if (PlayerManager::isServer()) {
         serverController->ManualUpdate();
+        // The authority step can remove the unit (its removal time has come, or it died), and
+        // the object is then back in its pool: walking it on would move a body that no longer
+        // stands for a unit and tick the effects of one that has gone.
         if (isInPool) return;
     }
     vfxController->ManualUpdate();
@@ -336,6 +358,11 @@ int UnitController::GetVillageDamage() const {
 
 bool UnitController::isFrozen() const {
     return conditionController->GetCondition<DestructibleFreezeCondition>() != nullptr;
+}
+
+bool UnitController::HasEffect(const UnitController& unit, const std::type_info& kind) {
+    int abilityIndex = -1;
+    return unit.abilityController->GetAbilityEffect(kind, abilityIndex) != nullptr;
 }
 
 bool UnitController::HasSpawned() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/Event.h"
@@ -44,6 +45,8 @@ class UnitController final : public Poolable, public IDestructibleController {
 public:
     /// The `removalTime` of a unit whose removal is not due.
     static constexpr double never = std::numeric_limits<double>::max();
+
+    UnitController();
 
     // Life, driven by UnitManager.
 
@@ -176,6 +179,13 @@ public:
     int activationCount = 0;
     /// Kept for attack counting to come; nothing counts yet.
     int attackCount = 0;
+    /// The effect kinds by which the walking rules recognise the units in contact, each asked of
+    /// `UnitAbilityController::GetAbilityEffect`. The last one is the stat change: units that
+    /// change stats are the ones that let others pass.
+    const std::type_info* fortifyAbilityType;
+    const std::type_info* transformToTargetAbilityType;
+    const std::type_info* eatTargetAbility;
+    const std::type_info* changePositionAbility;
 
     // On the match clock.
     double attackStartTime = 0;
@@ -202,6 +212,8 @@ private:
     void MoveUnitSmoothly();
     bool IsBlockedBy(const UnitController& other) const;
     bool IsInReach(const UnitController& other, DestructibleColliderType contact) const;
+    /// Whether `unit` has an effect of that kind.
+    static bool HasEffect(const UnitController& unit, const std::type_info& kind);
     Task CoDelayedImpact(float delay);
 
     void OnUnitColliderEvent(IDestructibleController& destructible,
