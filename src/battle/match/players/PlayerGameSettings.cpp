@@ -137,6 +137,9 @@ PlayerGameSettings::PlayerGameSettings(
 
 bool PlayerGameSettings::isLocalPlayer() const {
     const RoomClient& room = RoomClient::instance();
+    // Refreshed only where the actor number means something: our room client answers 0 outside
+    // a room, also while it is connected, and a refresh there would take a record that has no id
+    // yet (0) for the local player and the real local player for somebody else.
     if (room.offlineMode() || room.inRoom()) _isLocalPlayer = playerID == room.actorNumber();
     return _isLocalPlayer && !isAI;
 }
