@@ -140,34 +140,41 @@ void HttpAdapter::Send(const Call& call, Action<const DownloadResult&> done) {
 }
 
 void HttpAdapter::OnComplete(const Call& call, Action<const DownloadResult&> done) {
-    const auto result = std::make_shared<DownloadResult>(Examine(*call.request, call.flags));
-    const auto read = [call, result] {
-        if (*result != DownloadResult::Success) return;
-        try {
-            call.read(call.request->response()->ToString());
-        } catch (const std::exception& error) {
-            Log::Error(Summary(*call.request) + "\nUnreadable reply: " + error.what());
-            *result = DownloadResult::Failure.WithCode(DownloadResult::PARSE_JSON_ERROR);
-        }
+    const auto reply = std::make_shared<Reply>(Reply{DownloadResult::Failure, ServerTime()});
+    const auto pipeline = [self = shared_from_this(), call, reply] { self->Examine(call, *reply); };
+    const auto deliver = [self = shared_from_this(), request = call.request, reply, done] {
+        if (reply->result != DownloadResult::Success)
+            RunGuarded(nullptr, [&] { GameEvents::LogError(reply->result, *request); });
+        self->SetServerTime(reply->serverTime);
+        done(reply->result);
     };
-    ThreadPooling::QueueUserWorkItem(read, [request = call.request, result, done] {
-        if (*result != DownloadResult::Success)
-            RunGuarded(nullptr, [&] { GameEvents::LogError(*result, *request); });
-        done(*result);
-    });
+    ThreadPooling::QueueUserWorkItem(pipeline, deliver);
 }
 
-DownloadResult HttpAdapter::Examine(const Request& request, RequestFlags flags) {
+void HttpAdapter::Examine(const Call& call, Reply& reply) {
+    reply.result = ResultOf(*call.request, call.flags, reply);
+    if (reply.result != DownloadResult::Success) return;
+    try {
+        call.read(call.request->response()->ToString());
+    } catch (const std::exception& error) {
+        Log::Error(Summary(*call.request) + "\nUnreadable reply: " + error.what());
+        reply.result = DownloadResult::Failure.WithCode(DownloadResult::PARSE_JSON_ERROR);
+    }
+}
+
+DownloadResult HttpAdapter::ResultOf(const Request& request, RequestFlags flags, Reply& reply) {
     const std::shared_ptr<IResponse> response = request.response();
     if (!response) return ResultOfSilence(request);
+    // A reply without a readable date leaves the service's time as it was.
     if (const auto date = DateTime::TryParseUtc(response->headers["Date"]))
-        SetServerTime(date->ToLocalTime());
+        reply.serverTime = date->ToLocalTime();
     if (!request.isSuccessful()) return ResultOfRefusal(request, *response);
-    if (flags == RequestFlags::IgnoreStaticDataHash) return DownloadResult::Success;
+    const auto has = [flags](RequestFlags flag) { return (flags & flag) == flag; };
+    if (has(RequestFlags::IgnoreStaticDataHash)) return DownloadResult::Success;
 
     if (!response->headers.Contains(GAME_SETTINGS_KEY)) return DownloadResult::Failure;
     const std::string identity = response->headers[GAME_SETTINGS_KEY];
-    if (flags == RequestFlags::RegisterStaticDataHash) _gameSettingsHash = identity;
+    if (has(RequestFlags::RegisterStaticDataHash)) _gameSettingsHash = identity;
     if (identity == _gameSettingsHash) return DownloadResult::Success;
     return DownloadResult::Failure.WithCode(DownloadResult::SETTINGS_UPDATED);
 }
