@@ -25,13 +25,15 @@ Task AfterTask(TaskHandle task, Action<> action) {
     SafeInvoke(action);
 }
 
-std::string Summary(const Request& request) {
-    std::string text = request.method() + " " + request.uri().ToString();
+std::string BodyNote(const Request& request) {
     // Only the body's size: that of a store credit holds the purchase's token and receipt, and a
     // log may be read by others.
-    if (request.bytes())
-        text += "\nMessage body: " + std::to_string(request.bytes()->size()) + " bytes";
-    return text;
+    if (!request.bytes()) return "";
+    return "\nMessage body: " + std::to_string(request.bytes()->size()) + " bytes";
+}
+
+std::string Summary(const Request& request) {
+    return request.method() + " " + request.uri().ToString() + BodyNote(request);
 }
 
 // The account conflict is told by the login's own error code, not by finding the digits 1009
@@ -51,7 +53,9 @@ bool IsAccountConflict(const std::exception_ptr& error) {
 }
 
 DownloadResult ResultOfSilence(const Request& request) {
-    Log::Error(Summary(request) + "\n" + request.statusMessage());
+    const std::string body = BodyNote(request);
+    Log::Error(request.method() + " " + request.uri().ToString() + "\n" +
+               (body.empty() ? "\n" : body) + request.statusMessage());
     if (IsAccountConflict(request.exception()))
         return DownloadResult::FacebookAccountAttachedToDifferendVexloID;
     return request.state() == RequestState::TimedOut ? DownloadResult::TimedOut
@@ -109,19 +113,22 @@ RequestPtr HttpAdapter::CreateRequest(RequestType requestType, const std::string
     return request;
 }
 
+void HttpAdapter::Queue(const Uri& uri, ActionQueue::Step queue) {
+    queues[uri.host()].AddAndRunSequentially(std::move(queue));
+}
+
 void HttpAdapter::Queue(Call call) {
-    ActionQueue& queue = queues[call.request->uri().host()];
-    queue.AddAndRunSequentially(
-        [weak = weak_from_this(), call = std::move(call)](const Action<>& next) {
-            const std::shared_ptr<HttpAdapter> self = weak.lock();
-            const auto done = [self, answer = call.answer, next](const DownloadResult& result) {
-                RunGuarded(nullptr, [&] { answer(result); });
-                next();
-            };
-            if (self->TestDownloadResult == DownloadResult::Success) return self->Send(call, done);
-            self->DelayCouroutine(forcedResultSeconds,
-                                  [done, forced = self->TestDownloadResult] { done(forced); });
-        });
+    const Uri uri = call.request->uri();
+    Queue(uri, [weak = weak_from_this(), call = std::move(call)](const Action<>& next) {
+        const std::shared_ptr<HttpAdapter> self = weak.lock();
+        const auto done = [self, answer = call.answer, next](const DownloadResult& result) {
+            RunGuarded(nullptr, [&] { answer(result); });
+            next();
+        };
+        if (self->TestDownloadResult == DownloadResult::Success) return self->Send(call, done);
+        self->DelayCouroutine(forcedResultSeconds,
+                              [done, forced = self->TestDownloadResult] { done(forced); });
+    });
 }
 
 void HttpAdapter::DelayCouroutine(float duration, Action<> onComplete) {

@@ -58,6 +58,11 @@ public:
 
     static RequestPtr CreateRequest(RequestType requestType, const std::string& uri,
                                     const Headers::Pairs& queryParameters = {});
+    /// The flags play no part in building a request.
+    static RequestPtr CreateRequest(RequestType requestType, const std::string& uri,
+                                    RequestFlags /*flags*/) {
+        return CreateRequest(requestType, uri);
+    }
 
     template <class T>
     void SendAsync(RequestPtr req, Callback<T> callback, RequestFlags flags = {}) {
@@ -165,8 +170,12 @@ private:
         DateTime serverTime;
     };
 
+    /// Appends a step to the queue of the address's host, which runs one step at a time.
+    void Queue(const Uri& uri, ActionQueue::Step queue);
     void Queue(Call call);
     void Send(const Call& call, Action<const DownloadResult&> done);
+    /// What the web client's completion handler of one request does. The call carries the
+    /// reading of the reply's record, so the handler needs no record type of its own.
     void OnComplete(const Call& call, Action<const DownloadResult&> done);
     /// The reply pipeline, on a worker: the result of the finished request, its body read.
     void Examine(const Call& call, Reply& reply);

@@ -84,7 +84,8 @@ void UnitController::Awake() {
 }
 
 void UnitController::Init(std::uint8_t newNetworkID, int ownerID, int kindID, int newLaneID,
-                          double newSpawnTime, float newLaneT) {
+                          double newSpawnTime, float newLaneT,
+                          std::span<const std::any> /*customParams*/) {
     unitNetworkID = newNetworkID;
     id = kindID;
     unitData = InterfaceStaticData::GetUnitData(kindID);
@@ -382,6 +383,7 @@ void UnitController::UpdateUI() {
 }
 
 void UnitController::OnTap() {
+    // An object resting in its pool stands for no unit, so there is nothing to tap.
     if (!isInPool && isOwnerLocal && !isSheltered()) serverController->OnTap();
 }
 

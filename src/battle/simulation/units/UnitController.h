@@ -1,7 +1,9 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -51,8 +53,9 @@ public:
     // Life, driven by UnitManager.
 
     /// Puts the object into play. The unit stands still until `newSpawnTime` on the match clock.
+    /// `customParams` is not read: no kind of unit takes anything more at its set-up.
     void Init(std::uint8_t newNetworkID, int ownerID, int kindID, int newLaneID,
-              double newSpawnTime, float newLaneT);
+              double newSpawnTime, float newLaneT, std::span<const std::any> customParams = {});
     void ManualUpdate();
     void ManualFixedUpdate();
     void ManualFixedLateUpdate();
