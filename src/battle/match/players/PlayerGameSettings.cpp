@@ -29,6 +29,8 @@ int DrawSkinID(const GorathData& hero, Vector2 allowedIndices) {
     return hero.skins[index >= 0 && index < std::ssize(hero.skins) ? index : 0]->skinID;
 }
 
+// A record here always holds a skill array, empty where none was given, so there is no missing
+// array to answer with an empty one: an empty array is drawn like any other.
 std::vector<int> DrawSkills(int likeCount, int difference) {
     std::vector<int> skills(
         std::max(0, likeCount + PlayerGameSettings::GetRandomDifference(difference)));
