@@ -36,11 +36,11 @@ std::string AdConstants::VideoNetworkZoneId() const {
 }
 
 std::string AdConstants::InmobiAppIdInterstitial() const {
-    return Globals::InmobiAppIdInterstitial;
+    return Globals::InterstitialNetworkAppId;
 }
 
 std::string AdConstants::InmobiAppIdRewardedVideo() const {
-    return Globals::InmobiAppIdRewardedVideo;
+    return Globals::InterstitialNetworkRewardedAppId;
 }
 
 const std::vector<std::string> InterstitialProviderIDs::allValidProviderIDs{INMOBI};

@@ -50,7 +50,7 @@ MatchChoice ChooseMatch(const LocalPlayer& player, const GameData& design, int t
                         const GeneralMetaData& general) {
     if (!player.TutorialCompleted) return {MatchKind::Tutorial, player.AIDifficulty};
 
-    const auto& scripted = design.PostMatches.matches;
+    const auto& scripted = design.PostMatches->matches;
     const int count = static_cast<int>(scripted.size());
     // A player who finished the tutorial in fewer matches than it holds takes the first entry;
     // without entries there is nothing to take.

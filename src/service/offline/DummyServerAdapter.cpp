@@ -199,7 +199,7 @@ void DummyServerAdapter::GetGameSettings(GameDataCallback callback) {
         rules.TakeDesignData(std::make_shared<StaticGameData>(
             GorathJsonSerializer::DeserializeObject<StaticGameData>(**text,
                                                                     TypeNameHandling::Objects)));
-        *readModel = GameData::Convert(rules.staticGameData.get(), abTests);
+        *readModel = GameData::Convert(rules.staticGameData, abTests);
     };
     DelayCall(read, [this, readModel, callback](const DownloadResult& result) {
         // Only design data that this call has read is installed: after a failure the service may
