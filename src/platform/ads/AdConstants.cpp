@@ -9,14 +9,14 @@ namespace gorath {
 namespace {
 
 struct Holder {
-    AdConstants constants;
+    AdConstants _instance;
     std::vector<std::string> debugProviderIDs;
 };
 
 }  // namespace
 
 AdConstants& AdConstants::instance() {
-    return World::Get<Holder>().constants;
+    return World::Get<Holder>()._instance;
 }
 
 std::string AdConstants::AnalyticsApiKey() const {
