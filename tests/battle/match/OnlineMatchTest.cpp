@@ -251,6 +251,18 @@ TEST_F(OnlineMatchTest, AGuestTakesTheMastersWordForItsLossOnlyOnceItsVillageHas
     EXPECT_EQ(PlayerManager::GetWinnerID(), remoteID);
 }
 
+TEST_F(OnlineMatchTest, AMastersReportOfTheLossThatCrossesTheGuestsSurrenderIsNoFault) {
+    StartOnlineBattle(false);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    session().Surrender();
+    // Sent before the surrender reached the master; this peer no longer changes its village.
+    service->ReportCall(opponent, calls::SetStatValue, localID, -1, Health, -1, true);
+    service->ReportCall(opponent, calls::HandleGameOver, localID, 2);
+    Step(2);
+    EXPECT_EQ(RoomClient::instance().droppedCalls(), 0);
+    EXPECT_EQ(PlayerManager::GetWinnerID(), remoteID);
+}
+
 TEST_F(OnlineMatchTest, ANewMasterDoesNotRepeatTheFirstDeal) {
     const int grunt = UnitKind("Grunt").ID;
     const int ancient = InterfaceStaticData::GetAncientUnits(false).at(0)->ID;

@@ -4,6 +4,7 @@
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/results/PlayerResult.h"
+#include "battle/match/session/GameNetworkController.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/players/PlayerStatType.h"
 #include "battle/simulation/players/PlayerStats.h"
@@ -56,6 +57,10 @@ bool senders::Loser(const CallSender& sender, const CallArguments& arguments) {
     // The master decides both villages' health, and reports the loss of a guest whose village it
     // has brought down when the guest does not.
     if (!sender.isMaster || outcome != PlayerResult::GameStateType::Lose) return false;
+    // Once the match is over here the report changes nothing. It may have crossed this peer's
+    // surrender, after which the village no longer falls here, and that is nobody's fault.
+    const Ref<GameNetworkController> match = GameNetworkController::instance();
+    if (match && match->isGameOver()) return true;
     const Ref<PlayerController> player = PlayerManager::FindPlayer(Integer(arguments.at(0)));
     return player && player->stats->GetStatValue(PlayerStatType::Health) <= 0;
 }

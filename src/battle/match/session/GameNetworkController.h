@@ -22,6 +22,8 @@ public:
     void StartGameSession(double gameStartTime);
     /// `gameStateType` tells how the match ended for that player.
     void HandleGameOver(int playerID, PlayerResult::GameStateType gameStateType);
+    /// Whether a game over has been handled here, after which any other is ignored.
+    bool isGameOver() const { return isGameOverHandled; }
 
 private:
     void Awake() override;
