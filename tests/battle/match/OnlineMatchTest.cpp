@@ -251,16 +251,26 @@ TEST_F(OnlineMatchTest, AGuestTakesTheMastersWordForItsLossOnlyOnceItsVillageHas
     EXPECT_EQ(PlayerManager::GetWinnerID(), remoteID);
 }
 
-TEST_F(OnlineMatchTest, AMastersReportOfTheLossThatCrossesTheGuestsSurrenderIsNoFault) {
+TEST_F(OnlineMatchTest, AMastersReportOfTheLossAfterTheEndIsTakenOnlyWhenItAgreesWithIt) {
     StartOnlineBattle(false);
     ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
     session().Surrender();
-    // Sent before the surrender reached the master; this peer no longer changes its village.
+    // Sent before the surrender reached the master; this peer no longer lowers its own village.
     service->ReportCall(opponent, calls::SetStatValue, localID, -1, Health, -1, true);
     service->ReportCall(opponent, calls::HandleGameOver, localID, 2);
     Step(2);
     EXPECT_EQ(RoomClient::instance().droppedCalls(), 0);
     EXPECT_EQ(PlayerManager::GetWinnerID(), remoteID);
+}
+
+TEST_F(OnlineMatchTest, AGuestThatWonIsNotToldAfterwardsThatItLost) {
+    StartOnlineBattle(false);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    service->ReportCall(opponent, calls::HandleGameOver, remoteID, 2);
+    Step();
+    ASSERT_EQ(PlayerManager::GetWinnerID(), localID);
+    EXPECT_FALSE(Passes(calls::HandleGameOver, localID, 2));
+    EXPECT_EQ(PlayerManager::GetWinnerID(), localID);
 }
 
 TEST_F(OnlineMatchTest, ANewMasterDoesNotRepeatTheFirstDeal) {

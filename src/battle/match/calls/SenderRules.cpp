@@ -57,12 +57,13 @@ bool senders::Loser(const CallSender& sender, const CallArguments& arguments) {
     // The master decides both villages' health, and reports the loss of a guest whose village it
     // has brought down when the guest does not.
     if (!sender.isMaster || outcome != PlayerResult::GameStateType::Lose) return false;
-    // Once the match is over here the report changes nothing. It may have crossed this peer's
-    // surrender, after which the village no longer falls here, and that is nobody's fault.
+    const int playerID = Integer(arguments.at(0));
+    const Ref<PlayerController> player = PlayerManager::FindPlayer(playerID);
+    if (player && player->stats->GetStatValue(PlayerStatType::Health) <= 0) return true;
+    // A surrender ends the match before the surrendering peer lowers its own village, so the
+    // master's report can cross it and find that village standing here. It agrees with the end.
     const Ref<GameNetworkController> match = GameNetworkController::instance();
-    if (match && match->isGameOver()) return true;
-    const Ref<PlayerController> player = PlayerManager::FindPlayer(Integer(arguments.at(0)));
-    return player && player->stats->GetStatValue(PlayerStatType::Health) <= 0;
+    return match && match->hasSurrendered(playerID);
 }
 
 bool senders::StatKeeper(const CallSender& sender, const CallArguments& arguments) {

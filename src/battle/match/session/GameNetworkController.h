@@ -22,8 +22,8 @@ public:
     void StartGameSession(double gameStartTime);
     /// `gameStateType` tells how the match ended for that player.
     void HandleGameOver(int playerID, PlayerResult::GameStateType gameStateType);
-    /// Whether a game over has been handled here, after which any other is ignored.
-    bool isGameOver() const { return isGameOverHandled; }
+    /// Whether the match ended here with that player's surrender.
+    bool hasSurrendered(int playerID) const { return surrenderedPlayerID == playerID; }
 
 private:
     void Awake() override;
@@ -47,6 +47,7 @@ private:
     Ref<GameSceneController> gsc;
     /// Not the session's isGameEnded, which a surrender sets before its message is handled.
     bool isGameOverHandled = false;
+    int surrenderedPlayerID = -1;
 };
 
 }  // namespace gorath
