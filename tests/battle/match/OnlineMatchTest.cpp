@@ -219,6 +219,25 @@ TEST_F(OnlineMatchTest, AGuestThatWithholdsItsDefeatLosesOnceItsReportIsOverdue)
     EXPECT_EQ(std::visit(number, sent[0].arguments.at(0)), remoteID) << "the guest's loss";
 }
 
+TEST_F(OnlineMatchTest, TheWaitForAFallenGuestsReportStandsStillWhileTheLinkIsSilent) {
+    StartOnlineBattle(true);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    remote().stats->SetStatValue(0, Health, -1, true);
+    StepSeconds(1);
+    // A guest whose link drops has its report held up with it: the silence gives it no less time.
+    isOpponentBeating = false;
+    ASSERT_TRUE(StepUntil([] { return session().isPaused; }));
+    StepSeconds(2 * PlayerClientController::opponentReportGrace);
+    isOpponentBeating = true;
+    ASSERT_TRUE(StepUntil([] { return !session().isPaused; }));
+    Step(2);
+    EXPECT_FALSE(session().isGameEnded);
+
+    StepSeconds(PlayerClientController::opponentReportGrace);
+    EXPECT_TRUE(session().isGameEnded);
+    EXPECT_EQ(PlayerManager::GetWinnerID(), localID);
+}
+
 TEST_F(OnlineMatchTest, AGuestTakesTheMastersWordForItsLossOnlyOnceItsVillageHasFallen) {
     StartOnlineBattle(false);
     ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
@@ -230,6 +249,28 @@ TEST_F(OnlineMatchTest, AGuestTakesTheMastersWordForItsLossOnlyOnceItsVillageHas
     EXPECT_TRUE(Passes(calls::HandleGameOver, localID, 2));
     EXPECT_TRUE(session().isGameEnded);
     EXPECT_EQ(PlayerManager::GetWinnerID(), remoteID);
+}
+
+TEST_F(OnlineMatchTest, AMastersReportOfTheLossAfterTheEndIsTakenOnlyWhenItAgreesWithIt) {
+    StartOnlineBattle(false);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    session().Surrender();
+    // Sent before the surrender reached the master; this peer no longer lowers its own village.
+    service->ReportCall(opponent, calls::SetStatValue, localID, -1, Health, -1, true);
+    service->ReportCall(opponent, calls::HandleGameOver, localID, 2);
+    Step(2);
+    EXPECT_EQ(RoomClient::instance().droppedCalls(), 0);
+    EXPECT_EQ(PlayerManager::GetWinnerID(), remoteID);
+}
+
+TEST_F(OnlineMatchTest, AGuestThatWonIsNotToldAfterwardsThatItLost) {
+    StartOnlineBattle(false);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    service->ReportCall(opponent, calls::HandleGameOver, remoteID, 2);
+    Step();
+    ASSERT_EQ(PlayerManager::GetWinnerID(), localID);
+    EXPECT_FALSE(Passes(calls::HandleGameOver, localID, 2));
+    EXPECT_EQ(PlayerManager::GetWinnerID(), localID);
 }
 
 TEST_F(OnlineMatchTest, ANewMasterDoesNotRepeatTheFirstDeal) {

@@ -4,6 +4,7 @@
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/results/PlayerResult.h"
+#include "battle/match/session/GameNetworkController.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/players/PlayerStatType.h"
 #include "battle/simulation/players/PlayerStats.h"
@@ -56,8 +57,13 @@ bool senders::Loser(const CallSender& sender, const CallArguments& arguments) {
     // The master decides both villages' health, and reports the loss of a guest whose village it
     // has brought down when the guest does not.
     if (!sender.isMaster || outcome != PlayerResult::GameStateType::Lose) return false;
-    const Ref<PlayerController> player = PlayerManager::FindPlayer(Integer(arguments.at(0)));
-    return player && player->stats->GetStatValue(PlayerStatType::Health) <= 0;
+    const int playerID = Integer(arguments.at(0));
+    const Ref<PlayerController> player = PlayerManager::FindPlayer(playerID);
+    if (player && player->stats->GetStatValue(PlayerStatType::Health) <= 0) return true;
+    // A surrender ends the match before the surrendering peer lowers its own village, so the
+    // master's report can cross it and find that village standing here. It agrees with the end.
+    const Ref<GameNetworkController> match = GameNetworkController::instance();
+    return match && match->hasSurrendered(playerID);
 }
 
 bool senders::StatKeeper(const CallSender& sender, const CallArguments& arguments) {

@@ -17,6 +17,7 @@
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/players/SkillPointManager.h"
 #include "devtools/DevStartUpData.h"
+#include "engine/scene/Time.h"
 #include "foundation/config/Globals.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
@@ -128,9 +129,11 @@ void PlayerClientController::ReportDefeat() {
 void PlayerClientController::AwaitOpponentsReport(const PlayerController& opponent) {
     // A guest that never owns up to its defeat would keep the match going for ever, so once its
     // report is overdue the master, which brought the village down, reports the loss for it. An
-    // honest guest's report names the same winner, and whichever comes second is ignored. The
-    // battle's clock stands still while the link is silent, so a pause does not count.
-    const double now = TimeManager::networkTime();
+    // honest guest's report names the same winner, and whichever comes second is ignored.
+    // The wait counts the battle's own steps, not the match clock: that one runs on through a
+    // silence, and a guest whose link drops has its report held up with it, so a pause would
+    // otherwise use up its time and the loss go out at the first step after it.
+    const double now = Time::preciseTime();
     if (!opponentFellAt) opponentFellAt = now;
     if (now - *opponentFellAt < opponentReportGrace) return;
     hasReportedOpponentsDefeat = true;

@@ -135,6 +135,7 @@ void GameNetworkController::RemoteHandleGameOver(int playerID, int gameStateType
     PlayerController& player = RequirePlayer(playerID);
     Require(gsc->isIntroStarted, "the match has not started");
     isGameOverHandled = true;
+    if (outcome == GameStateType::Surrender) surrenderedPlayerID = playerID;
     PlayerController& winner = outcome == GameStateType::Win ? player : *player.opponent();
     EndBattle(winner, outcome);
     ScheduleEndScreen(winner, outcome);

@@ -22,6 +22,8 @@ public:
     void StartGameSession(double gameStartTime);
     /// `gameStateType` tells how the match ended for that player.
     void HandleGameOver(int playerID, PlayerResult::GameStateType gameStateType);
+    /// Whether the match ended here with that player's surrender.
+    bool hasSurrendered(int playerID) const { return surrenderedPlayerID == playerID; }
 
 private:
     void Awake() override;
@@ -45,6 +47,7 @@ private:
     Ref<GameSceneController> gsc;
     /// Not the session's isGameEnded, which a surrender sets before its message is handled.
     bool isGameOverHandled = false;
+    int surrenderedPlayerID = -1;
 };
 
 }  // namespace gorath
