@@ -94,6 +94,7 @@ void LobbyScreen::Prepare(Action<> callback) {
         player.TutorialCompleted ? Strings::Get("LOBBY_SCREEN_LOOKING_FOR_OPPONENT_STATUS") : "";
     // The status line and what stands beside it go together.
     _loadingStatusLabel->transform()->parent()->gameObject()->SetActive(player.TutorialCompleted);
+    // The screen is kept from one match to the next: what the last start showed goes first.
     _spellModelHolder->SetActive(false);
     _gorathModelHolder->SetActive(false);
     _tipTitleLabel->text = _tipBodyLabel->text = "";
