@@ -53,6 +53,7 @@ void ShowApproach(const SpellData& spell, PlayerController& caster, const Target
     const double delay =
         std::max(shortestImpactDelay, ImpactTime(castTime) - TimeManager::networkTime());
     PlayImpactSound(spell);
+    // The visual is chosen by its kind alone, so the spell itself is not handed on.
     for (const auto& target : targets) {
         VisualEffectsManager::ShowSpellEffect(spell.visualEffect, caster, *target,
                                               static_cast<float>(delay));
@@ -74,6 +75,8 @@ void ApplyToUnit(const UnitSpellData& spell, PlayerController& caster, UnitContr
         }
         if (caster.isOwnerSide()) {
             effect->AffectUnitClient(spell, caster, unit);
+            // A transform has just put the unit back into its pool here; the rest of the spell
+            // would only touch a parked object.
             if (unit.isInPool) return;
             if (spell.showTextFeedback && unit.uiUnitController) {
                 unit.uiUnitController->ShowTextFeedback(spell.localizedName(),
