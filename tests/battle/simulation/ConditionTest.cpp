@@ -1,5 +1,7 @@
 #include "support/game/SimulationTest.h"
 
+#include <cmath>
+
 #include "battle/match/spells/effects/SpellEffectMove.h"
 #include "battle/simulation/conditions/DestructibleFreezeCondition.h"
 #include "battle/simulation/conditions/DestructibleSpellShieldCondition.h"
@@ -75,6 +77,25 @@ TEST_F(Conditions, TheOldestAuraDecidesAndGoesWithItsCarrier) {
     EXPECT_EQ(first.GetStat(damage), 6) << "it ignores its own aura";
     EXPECT_EQ(Place(kind, us, 8, 0).GetStat(damage), 2);
     EXPECT_EQ(Place(kind, them, 8).GetStat(damage), 2);
+
+    // What each carrier offers, asked of the carrier itself.
+    UnitController& enemy = Place(kind, them, 8);
+    const struct {
+        const UnitController& carrier;
+        const UnitController& target;
+        DestructibleStatType stat;
+        float amount;  // NaN: no aura reaches
+    } offers[] = {
+        {second, covered, damage, 2},    {second, second, damage, 2},
+        {first, covered, damage, 0.5f},  {first, first, damage, NAN},
+        {second, enemy, damage, NAN},    {second, covered, DestructibleStatType::AttackSpeed, NAN},
+        {covered, covered, damage, NAN},
+    };
+    for (const auto& [carrier, target, stat, amount] : offers) {
+        const bool reaches = !std::isnan(amount);
+        EXPECT_EQ(carrier.conditions().HasStatAura(target, stat), reaches);
+        EXPECT_FLOAT_EQ(carrier.conditions().GetAuraAmount(target, stat), reaches ? amount : 0);
+    }
 
     Change(covered.conditions(), {.statType = damage, .cacheCondition = true}, 10);
     EXPECT_EQ(covered.GetStat(damage), 30) << "unless it is marked for the cache";

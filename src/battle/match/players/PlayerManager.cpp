@@ -1,6 +1,7 @@
 #include "battle/match/players/PlayerManager.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
@@ -123,12 +124,13 @@ void PlayerManager::OnGameStart() {
 
 GameResults PlayerManager::GetGameResults(bool isLocalWinner,
                                           PlayerResult::GameStateType gameStateType) {
+    BattleReport report = DataLogger::instance()->GetBattleReport(gameStateType);
+    const Guid gameID = GameSceneController::instance()->gameID;
     const std::shared_ptr<PlayerResult> local = GetLocalPlayer()->playerResult;
     const std::shared_ptr<PlayerResult> remote = GetRemotePlayer()->playerResult;
     local->GetResults(isLocalWinner, gameStateType);
     remote->GetResults(!isLocalWinner, gameStateType);
-    return {GameSceneController::instance()->gameID, local, remote,
-            DataLogger::instance()->GetBattleReport(gameStateType), isServer()};
+    return {gameID, local, remote, std::move(report), isServer()};
 }
 
 }  // namespace gorath

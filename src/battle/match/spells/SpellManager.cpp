@@ -51,6 +51,7 @@ void ShowApproach(const SpellData& spell, PlayerController& caster, const Target
     const double delay =
         std::max(shortestImpactDelay, ImpactTime(castTime) - TimeManager::networkTime());
     PlayImpactSound(spell);
+    // The visual is chosen by its kind alone, so the spell itself is not handed on.
     for (const auto& target : targets) {
         MatchLooks::current().ShowSpellEffect(spell.visualEffect, caster, *target,
                                               static_cast<float>(delay));
@@ -72,6 +73,8 @@ void ApplyToUnit(const UnitSpellData& spell, PlayerController& caster, UnitContr
         }
         if (caster.isOwnerSide()) {
             effect->AffectUnitClient(spell, caster, unit);
+            // A transform has just put the unit back into its pool here; the rest of the spell
+            // would only touch a parked object.
             if (unit.isInPool) return;
             if (spell.showTextFeedback) {
                 MatchLooks::current().ShowSpellName(unit, spell.localizedName(),
