@@ -28,6 +28,7 @@ std::string GorathAudio::name() const {
 
 void GorathAudio::SetGorath(const GorathData& gorathData) {
     gorath.gorathID = gorathData.ID;
+    gorath.gorathData = &gorathData;
 }
 
 }  // namespace gorath

@@ -12,6 +12,7 @@ struct GorathAudio : IGameAudio {
     static void Describe(Fields<GorathAudio>& fields);
 
     std::string name() const override;
+    /// Binds the set to the hero: its id and its record.
     void SetGorath(const GorathData& gorathData);
 
     GorathReference gorath;

@@ -10,6 +10,8 @@ namespace gorath::Checksum {
 inline Bytes ComputeSHA1(ByteView bytes) {
     return Hash::Sha1(bytes);
 }
+// Texts are hashed as the bytes they hold. Every text of the game is UTF-8, so the text forms ask
+// for no encoding.
 inline Bytes ComputeSHA1(std::string_view text) {
     return Hash::Sha1(AsBytes(text));
 }

@@ -46,6 +46,8 @@ struct SaveOptions {
 
 /// Each copy replaces its predecessor in one step, so that a failure or a power cut leaves the old
 /// data or the new. Throws `IOError` only when no copy could be written.
+/// `data` is a view, which cannot be missing; an empty `path` throws `std::invalid_argument`, and
+/// an offset or length outside the data `std::out_of_range`.
 void Save(const Path& path, ByteView data, std::string_view secret = {},
           const SaveOptions& options = {});
 

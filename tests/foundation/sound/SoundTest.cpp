@@ -4,12 +4,16 @@
 #include "engine/audio/AudioSource.h"
 #include "foundation/sound/AudioSourceData.h"
 #include "foundation/sound/CoreGameAudioManager.h"
+#include "foundation/sound/GorathAudio.h"
 #include "foundation/sound/GorathAudioController.h"
 #include "foundation/sound/GorathAudioLibrary.h"
 #include "foundation/sound/GorathAudioManager.h"
+#include "foundation/sound/UnitAudio.h"
 #include "foundation/sound/UnitAudioManager.h"
 #include "foundation/storage/SaveGame.h"
 #include "gamedata/StaticDataManager.h"
+#include "gamedata/heroes/GorathData.h"
+#include "gamedata/units/UnitData.h"
 #include "support/engine/WorldTest.h"
 
 namespace gorath {
@@ -154,6 +158,29 @@ TEST_F(SoundTest, AHeroSpeaksFromItsOwnSideUnlessItIsADevelopers) {
     Step();
     EXPECT_EQ(player->currentlyPlayingSources, 1);
     EXPECT_EQ(Sounding(GorathAudioManager::GetGorathAudio(2).manaPotion).at(0)->panStereo, 0.8f);
+}
+
+TEST(SoundSetBinding, BindsTheRecordAndKeepsAbilitySoundsByPosition) {
+    GorathData hero;
+    hero.ID = 7;
+    GorathAudio voice;
+    voice.SetGorath(hero);
+    EXPECT_EQ(voice.gorath.gorathID, 7);
+    EXPECT_EQ(voice.gorath.gorathData, &hero);
+
+    UnitData unit;
+    unit.unitAbilities.resize(1);
+    UnitAudio sounds;
+    sounds.SyncAbilities(unit);
+    sounds.abilities[0].volume = 0.5f;
+    unit.unitAbilities.resize(3);
+    sounds.SyncAbilities(unit);
+    ASSERT_EQ(sounds.abilities.size(), 3u);
+    EXPECT_EQ(sounds.abilities[0].volume, 0.5f);
+    EXPECT_TRUE(sounds.abilities[2]);
+    unit.unitAbilities.resize(2);
+    sounds.SyncAbilities(unit);
+    EXPECT_EQ(sounds.abilities.size(), 2u);
 }
 
 }  // namespace
