@@ -35,6 +35,7 @@ constexpr std::array _consumableConstants{
     ConsumableConstants::BattlePointBoost, ConsumableConstants::ExperienceBoost,
     ConsumableConstants::ManaCharge, ConsumableConstants::PowerCharge};
 
+// Reports from the builds that players run; the game has no editor build to leave out.
 bool IsReporting() {
     const Globals::ServerState environment = Globals::serverState();
     return environment == Globals::ServerState::LIVE ||

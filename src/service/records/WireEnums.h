@@ -5,7 +5,10 @@
 namespace gorath::dto {
 
 // The records of the game service live in namespaces by side: the player and what it holds in
-// `Common`, whose enumerations the requests share, and each kind of request in its own.
+// `Common`, whose enumerations the requests share, and each kind of request in its own (`Player`,
+// `CoreGame`, `Admin` and the rest). They sit under `gorath::dto` as all our code sits under
+// `gorath`; the service's own dotted namespace has no use on this side of the wire, where only the
+// member names and enumeration names travel.
 namespace Common {
 
 // The game service's enumerations. They travel by name; their numbers, gaps included, fix the

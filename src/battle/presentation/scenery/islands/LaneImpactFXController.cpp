@@ -23,6 +23,10 @@ void LaneImpactFXController::Describe(Fields<LaneImpactFXController>& fields) {
 void LaneImpactFXController::Start() {
     // Off in the first frame rather than a little later: nothing here needs a frame to settle, and
     // a wait would show all four blasts for that moment.
+    DelayedStart();
+}
+
+void LaneImpactFXController::DelayedStart() {
     for (Animator* blast : {smallAnim, normalAnim, largeAnim, specialAnim})
         ToggleAnimator(blast, false);
 }

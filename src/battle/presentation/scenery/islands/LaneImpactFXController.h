@@ -14,11 +14,13 @@ public:
 
     /// Null stands for one of the explosions that end a match.
     void Activate(UnitController* requester);
+    /// Null is ignored.
+    static void ToggleAnimator(Animator* target, bool on);
+    /// Switches all four blasts off.
+    void DelayedStart();
 
 private:
     void Start() override;
-    /// Null is ignored.
-    static void ToggleAnimator(Animator* target, bool on);
 
     /// Null for a damage that has no blast.
     Ref<Animator> ChooseAnimator(const UnitController* requester) const;

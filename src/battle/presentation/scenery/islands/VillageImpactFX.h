@@ -19,13 +19,14 @@ public:
     /// The impact always comes as the shot's trail arrives, whatever the `impactDelay`.
     void Init(int laneID, PlayerController& owner, float impactDelay);
     void ResetPoolable() override;
+    /// Switches every animator of the effect, and its object, on or off.
+    void ToggleAnimator(bool on);
 
 private:
     void Awake() override;
     void Start() override { ToggleAnimator(false); }
 
     Task CoExecute();
-    void ToggleAnimator(bool on);
 
     Ref<CannonImpactFX> _cannonImpactFx;
     float duration = 2;

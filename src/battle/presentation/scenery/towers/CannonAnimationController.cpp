@@ -185,6 +185,7 @@ void CannonAnimationController::StartOverCharge() {
 
 void CannonAnimationController::CancelOverCharge() {
     if (glowAnim) glowAnim->SetTrigger("Stop");
+    // The pending hide of a cancelled charge would otherwise cut the next charge short.
     CancelCalls("EndCharge");
     ToggleChargeRenderers(false);
     CancelMuzzleFlash();

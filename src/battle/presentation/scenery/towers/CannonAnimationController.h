@@ -41,6 +41,8 @@ public:
     void CancelOverCharge() override;
     void CancelMuzzleFlash();
     void ToggleChargeRenderers(bool on);
+    /// Fills the glow as far as the gun leans, in the colour of the side it leans to.
+    void UpdateGlow();
     void DebugSetOwner();
 
     /// `start` to `end` as far as `curve` has come at `value`.
@@ -55,7 +57,6 @@ private:
     Quaternion Tilted(float degrees) const;
     TweenOf<Transform> Turn(Transform& pivot, float degrees, float seconds) const;
     void StopTurning();
-    void UpdateGlow();
     void SetGlow(bool isLocal, float share);
     Task CoNeutralize();
     Task CoMuzzleFlash();

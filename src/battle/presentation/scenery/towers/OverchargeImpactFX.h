@@ -19,14 +19,15 @@ public:
     void ResetPoolable() override;
     /// Sizes the strike to its lane.
     void ScaleToLane();
+    /// Shows the strike where its lane's far village stands.
+    void Show();
+    void Hide();
 
 private:
     void Awake() override;
     void Start() override;
 
     Task CoStrike();
-    void Show();
-    void Hide();
     void Toggle(bool on);
 
     std::vector<Ref<Renderer>> renderers;
