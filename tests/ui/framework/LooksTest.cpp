@@ -22,14 +22,18 @@ TEST_F(MenuLooksTest, AStyleChangesOnlyTheAspectsThatItNames) {
     label->fontSize = 11;
     label->gradientTop = Color::red;
     const auto style = label->gameObject()->AddComponent<UILabelStyle>();
-    style->styleData = Asset::Load<UILabelStylesData>("ui/label_styles");
+    // The style asset is the template's to set.
+    *TypeOf<UILabelStyle>()
+         .FindField(style.get(), "_styleData")
+         .As<std::shared_ptr<UILabelStylesData>>() =
+        Asset::Load<UILabelStylesData>("ui/label_styles");
     style->SetStyleSizeName("Unheard of");
-    const std::vector<std::string> names = style->styleData->GetColorAndEffectsNames();
+    const std::vector<std::string> names = style->styleData()->GetColorAndEffectsNames();
     // The menus' code asks for these by name; the last has no effect.
     for (const char* name : {"White", "Yellow", "Disabled", "BackgroundColor"}) {
         EXPECT_NE(std::ranges::find(names, name), names.end()) << name;
         style->SetStyleColorAndEffectsName(name);
-        const auto* wanted = style->styleData->GetColorAndEffectsStyle(name);
+        const auto* wanted = style->styleData()->GetColorAndEffectsStyle(name);
         ASSERT_TRUE(wanted) << name;
         EXPECT_EQ(label->color, wanted->ColorTint);
         EXPECT_EQ(label->fontSize, 11);
