@@ -174,7 +174,7 @@ void GameNetworkController::ScheduleEndScreen(const PlayerController& winner,
 
     const bool opponentSurrendered = hasWon && outcome == GameStateType::Surrender;
     if (opponentSurrendered)
-        UIGameController::instance()->opponentSurrenderedGameObejct->SetActive(true);
+        UIGameController::instance()->opponentSurrenderedGameObejct()->SetActive(true);
     StartTask(
         CoShowVictoryScreen(opponentSurrendered ? opponentSurrenderedDelay : victoryScreenDelay));
 }
