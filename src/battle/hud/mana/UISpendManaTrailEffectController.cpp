@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,9 +28,11 @@ GORATH_REGISTER(UISpendManaTrailEffectController);
 
 void UISpendManaTrailEffectController::Awake() {
     rawImages = GetComponentsInChildren<RawImage>();
-    for (const auto& trail : rawImages) {
+    for (std::size_t i = 0; i < rawImages.size(); ++i) {
+        const Ref<RawImage>& trail = rawImages[i];
         // Each scrolls by itself.
         trail->material = trail->material->Clone();
+        trail->material->name = "RuntimeMat_" + std::to_string(i);
         trail->SetEnabled(false);
     }
 }
