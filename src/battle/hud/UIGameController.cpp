@@ -123,14 +123,15 @@ void UIGameController::InitParts() {
 }
 
 void UIGameController::ShowPlayers() {
-    const auto show = [](const auto& plate, const Ref<PlayerController>& player) {
-        plate->Init(player->settings);
-        plate->AnimateIn();
+    // Each pair is filled first and then moved in.
+    const auto show = [](const auto& local, const auto& remote) {
+        local->Init(PlayerManager::GetLocalPlayer()->settings);
+        remote->Init(PlayerManager::GetRemotePlayer()->settings);
+        local->AnimateIn();
+        remote->AnimateIn();
     };
-    show(localUsername, PlayerManager::GetLocalPlayer());
-    show(remoteUsername, PlayerManager::GetRemotePlayer());
-    show(localMatchMakingRating, PlayerManager::GetLocalPlayer());
-    show(remoteMatchMakingRating, PlayerManager::GetRemotePlayer());
+    show(localUsername, remoteUsername);
+    show(localMatchMakingRating, remoteMatchMakingRating);
 }
 
 bool UIGameController::ShowSpecialOrbs() {

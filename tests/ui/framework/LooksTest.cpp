@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Transform.h"
@@ -116,6 +117,22 @@ TEST_F(MenuLooksTest, AMeshWidgetChangesOnlyItsOwnCopiesOfMaterials) {
     EXPECT_EQ(own->sharedMaterial()->GetTextureScale("_MainTex"), (Vector2{2, 3}));
     EXPECT_EQ(own->sharedMaterial()->GetTag("Kind"), "Glass");
     EXPECT_EQ(shared->GetTag("Kind"), "");
+}
+
+TEST_F(MenuLooksTest, ColouringAMeshPaintsEveryVertexOnceItsFirstDiffers) {
+    Mesh mesh({Vertex{}, Vertex{}, Vertex{}}, {0, 1, 2});
+    std::vector<Vertex> mixed(mesh.vertices().begin(), mesh.vertices().end());
+    mixed[1].color = Color32::From(Color::red);
+    mesh.SetVertices(mixed);
+
+    // The first is white already, so the red one stays: the test is on the first alone.
+    UiMeshRenderer::ColorizeMesh(&mesh, Color::white);
+    EXPECT_EQ(mesh.vertices()[1].color, Color32::From(Color::red));
+
+    UiMeshRenderer::ColorizeMesh(&mesh, Color::blue.WithAlpha(0.5f));
+    for (const Vertex& vertex : mesh.vertices())
+        EXPECT_EQ(vertex.color, Color32::From(Color::blue.WithAlpha(0.5f)));
+    UiMeshRenderer::ColorizeMesh(nullptr, Color::blue);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "base/reflect/Fields.h"
 #include "base/text/Str.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
@@ -280,6 +283,15 @@ void UiMeshRenderer::UpdateState() {
         }
     }
     finalColor = tint;
+}
+
+void UiMeshRenderer::ColorizeMesh(Mesh* mesh, Color finalColor) {
+    if (!mesh || mesh->vertices().empty()) return;
+    const Color32 tint = Color32::From(finalColor);
+    if (mesh->vertices().front().color == tint) return;
+    std::vector<Vertex> vertices(mesh->vertices().begin(), mesh->vertices().end());
+    for (Vertex& vertex : vertices) vertex.color = tint;
+    mesh->SetVertices(std::move(vertices));
 }
 
 void UiMeshRenderer::ShowRenderers(bool shown, bool all) {
