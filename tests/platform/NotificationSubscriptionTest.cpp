@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <system_error>
 #include "backend/auth/VexloAuth.h"
+
 #include "engine/storage/Preferences.h"
+#include "engine/storage/UserFolders.h"
 #include "platform/ScriptedSubscriptionServer.h"
 #include "platform/notifications/NotificationSubscriptionServer.h"
 #include "support/ExpectedErrors.h"
@@ -132,6 +136,27 @@ TEST_F(NotificationSubscriptionTest, KeepsWhatFailedForTheNextCommit) {
     EXPECT_EQ(Preferences::GetString(Subscription::SUBSCRIBED_NOTIFICATIONS_KEY),
               "Announcements, Personal");
     EXPECT_THAT(Commit(), ElementsAre());
+}
+
+TEST_F(NotificationSubscriptionTest, ASaveThatFailsIsRaisedAndWhatItHeldIsSentAgain) {
+    Accept("T");
+    // A folder in the preferences' place: every save of them fails.
+    ExpectError("Cannot write");
+    const std::filesystem::path file = UserFolders::Config() / "preferences.json";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "blocked");
+    EXPECT_THROW(Subscription::SetSubscription(Announcements), std::system_error);
+    EXPECT_THROW(Subscription::SetToken("U"), std::system_error);
+
+    // The backend takes both requests, but neither outcome reaches the disk, so neither counts.
+    EXPECT_THAT(Commit(), ElementsAre("T None", "U Announcements"));
+    EXPECT_EQ(Preferences::GetString(Subscription::UNSUBSCRIBE_TOKEN_KEY), "T");
+    EXPECT_FALSE(Preferences::HasKey(Subscription::SUBSCRIBED_TIMESTAMP_KEY));
+    EXPECT_TRUE(Subscription::needsCommit());
+
+    std::filesystem::remove_all(file);
+    EXPECT_THAT(Commit(), ElementsAre("T None", "U Announcements"));
+    EXPECT_FALSE(Subscription::needsCommit());
 }
 
 TEST_F(NotificationSubscriptionTest, ASilentBackendTimesOutAsAFailure) {

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/storage/Preferences.h"
+#include "engine/storage/UserFolders.h"
 #include "foundation/storage/SaveGame.h"
 #include "platform/FakeJava.h"
 #include "platform/ScriptedSubscriptionServer.h"
@@ -113,6 +116,20 @@ INSTANTIATE_TEST_SUITE_P(
         EnablingCase{Plugin::Missing, false, {}, {}},
         // Without the plugin there is no push service to register with, so it stays off.
         EnablingCase{Plugin::NotAndroid, false, {true, false}, {}}));
+
+TEST_F(NotificationsManagerTest, AChoiceThatCannotBeSavedIsNotReportedAsMade) {
+    Init();
+    Expect(Plugin::HasId);
+    // A folder in the preferences' place: every save of them fails.
+    ExpectError("Cannot write");
+    const std::filesystem::path file = UserFolders::Config() / "preferences.json";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "blocked");
+    Switch(true);
+    std::filesystem::remove_all(file);
+    EXPECT_THAT(enabledStates, ElementsAre(false));
+    EXPECT_THAT(backend->Take(), IsEmpty());
+}
 
 TEST_F(NotificationsManagerTest, TurningOffUnsubscribesAndClearsReminders) {
     Init();

@@ -7,6 +7,7 @@
 #include "base/reflect/TypeInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TouchArea.h"
 
@@ -29,7 +30,11 @@ Component* FindModule(std::string_view className) {
 GameObject* ControlOf(Component& module, std::string_view field) {
     const TypeInfo* type = TypeRegistry::Find(typeid(module));
     const BoundField bound = type ? type->FindField(&module, field) : BoundField{};
-    if (!bound) return nullptr;
+    if (!bound) {
+        // A control that the module's template binds to it has no field: it is found by its path.
+        const Ref<Transform> child = module.transform()->Find(field);
+        return child ? child->gameObject().get() : nullptr;
+    }
     if (const auto* object = bound.As<Ref<GameObject>>()) return object->get();
     if (const auto* button = bound.As<Ref<Button>>())
         return *button ? (*button)->gameObject().get() : nullptr;

@@ -57,6 +57,9 @@ void VideoAdProvider::SetVideoProviderData(const std::string& priorityString, in
 Ref<Component> VideoAdProvider::coroutineBehavior() {
     Ref<Component>& behavior = World::Get<CoroutineHost>()._coroutineBehavior;
     if (!behavior) {
+        // Nothing here lists a scene's objects for anyone to see, and the host draws nothing, so
+        // there is no view to hide it from: kept across loads and holding only an empty
+        // component, it is as out of the way as it can be.
         const Ref<GameObject> holder = GameObject::Create("VideoAdProviderCoroutineBehavior");
         holder->KeepAcrossLoads();
         behavior = holder->AddComponent<DummyBehaviour>();

@@ -50,6 +50,8 @@ void VideoAdsManager::Create() {
     videoState = VideoState::Offline;
     currentState = State::Uninitialized;
 
+    // The game runs here only as a built player, never inside the engine's editor, so the
+    // editor's way round the SDK has no branch of its own.
     AdMediationSdk& sdk = AdMediationSdk::instance();
     if (Globals::DEBUG) sdk.SetDebugLogging(true);
     const bool consent = ConsentManager::behavioralAdsAllowed();
@@ -93,6 +95,7 @@ void VideoAdsManager::RequestInterstitial(const char* when) const {
 }
 
 void VideoAdsManager::StartCachingVideo() {
+    // No editor run to skip here either (see Create).
     RequestRewarded("early");
     RequestInterstitial("early");
 }
@@ -114,6 +117,7 @@ bool VideoAdsManager::IsVideoAvailable() const {
 }
 
 bool VideoAdsManager::PlayRewardedVideoIfAvailable(RewardType type) {
+    // Without an editor run there is no answer of true with nothing shown (see Create).
     AdMediationSdk& sdk = AdMediationSdk::instance();
     const std::string placement = RewardedPlacement();
     const bool isShown = sdk.IsRewardedReady(placement);
@@ -131,6 +135,7 @@ bool VideoAdsManager::PlayRewardedVideoIfAvailable(RewardType type) {
 }
 
 bool VideoAdsManager::PlayInterstitialVideoIfAvailable() {
+    // Nor here (see Create).
     AdMediationSdk& sdk = AdMediationSdk::instance();
     const std::string placement = InterstitialPlacement();
     const bool hasFill = sdk.IsInterstitialReady(placement);

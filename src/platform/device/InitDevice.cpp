@@ -26,6 +26,8 @@ bool InitDevice::isHighEnd() {
 }
 
 void InitDevice::Awake() {
+    // The game never runs inside the engine's editor, so the device is always rated; there is no
+    // editor step that would call every machine high-end at 60 frames.
     World::Get<Rating>()._isHighEnd = DeviceClassifier::Categorize(yearFlags) >= androidHighendYear;
     Screen::SetTargetFrameRate(isHighEnd() ? 60 : 30);
 }

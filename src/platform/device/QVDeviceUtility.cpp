@@ -16,6 +16,8 @@ namespace {
 constexpr int lastSingleCoreApiLevel = 10;
 
 bool UsesOneCoreOnly() {
+    // The rule of the old SDK levels is the phone's alone: off the phone there is no SDK level,
+    // and reading none as level 0 would count every desktop as a single core.
     return Platform::java() && GetAndroidVersion() <= lastSingleCoreApiLevel;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/notifications/NotificationSubscription.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "base/Log.h"
@@ -44,11 +46,19 @@ void Store(const char* key, const std::string& value) {
     }
 }
 
+/// Raises what keeps the preferences from being written: a change that is not on disk must not
+/// be taken for one that is.
 void SaveAll() {
+    Preferences::Save();
+}
+
+/// Saves, or tells what kept the save from being written.
+std::optional<std::string> TrySave() {
     try {
-        Preferences::Save();
+        SaveAll();
+        return std::nullopt;
     } catch (const std::exception& error) {
-        Warn(std::string("Could not save: ") + error.what());
+        return std::string(error.what());
     }
 }
 
@@ -118,24 +128,30 @@ Task CommitRoutine() {
     if (!unsubscribeToken.empty()) {
         const auto exchange = std::make_shared<Exchange>();
         co_await Send(unsubscribeToken, NotificationTypes::None, exchange);
-        if (exchange->failure) {
-            Warn("Unsubscribing failed: " + *exchange->failure);
-        } else {
+        if (!exchange->failure) {
             Preferences::DeleteKey(UNSUBSCRIBE_TOKEN_KEY);
-            SaveAll();
+            // Unsaved, the old token would be forgotten at the next start while the backend
+            // might still hold it: it is kept for the next commit instead.
+            if ((exchange->failure = TrySave())) {
+                Preferences::SetString(UNSUBSCRIBE_TOKEN_KEY, unsubscribeToken);
+            }
         }
+        if (exchange->failure) Warn("Unsubscribing failed: " + *exchange->failure);
     }
     if (!token.empty() && ShouldUpdateSubscriptionInBackend()) {
         const NotificationTypes types = subscription();
         const auto exchange = std::make_shared<Exchange>();
         co_await Send(token, types, exchange);
-        if (exchange->failure) {
-            Warn("Updating subscriptions failed: " + *exchange->failure);
-        } else {
+        if (!exchange->failure) {
             Preferences::SetString(SUBSCRIBED_NOTIFICATIONS_KEY, ToText(types));
             Preferences::SetString(SUBSCRIBED_TIMESTAMP_KEY, std::to_string(Now()));
-            SaveAll();
+            // A record that is not on disk counts as no record: the next commit sends again.
+            if ((exchange->failure = TrySave())) {
+                Preferences::DeleteKey(SUBSCRIBED_NOTIFICATIONS_KEY);
+                Preferences::DeleteKey(SUBSCRIBED_TIMESTAMP_KEY);
+            }
         }
+        if (exchange->failure) Warn("Updating subscriptions failed: " + *exchange->failure);
     }
     current._subscribeRequestInProcess = false;
 }

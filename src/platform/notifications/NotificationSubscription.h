@@ -33,13 +33,15 @@ bool commitInProcess();
 
 /// Both kinds until something else is stored.
 NotificationTypes subscription();
-// These three raise `std::logic_error` during a commit.
+// These three raise `std::logic_error` during a commit, and `std::system_error` when a change
+// cannot be saved.
 void SetSubscription(NotificationTypes notificationTypes);
 void AddSubscription(NotificationTypes notificationTypes);
 void RemoveSubscription(NotificationTypes notificationTypes);
 bool IsSubscribedTo(NotificationTypes notificationTypes);
 
-/// Raises `std::logic_error` during a commit. An empty token stands for none.
+/// Raises `std::logic_error` during a commit, and `std::system_error` when the change cannot be
+/// saved. An empty token stands for none.
 void SetToken(const std::string& token);
 
 bool needsCommit();

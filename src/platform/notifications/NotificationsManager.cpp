@@ -163,6 +163,18 @@ void NotificationsManager::RegisterAndSubscribe(Action<bool> done) {
     });
 }
 
+bool NotificationsManager::ChangeSubscription(const Action<>& change) {
+    try {
+        change();
+        return true;
+    } catch (const std::exception& error) {
+        // The choice could not be kept on the device, so it is not reported as made.
+        Log::Warning(std::string("Notification subscription could not be changed: ") +
+                     error.what());
+        return false;
+    }
+}
+
 void NotificationsManager::CommitThen(Action<bool> done, bool (*outcome)()) {
     try {
         NotificationSubscription::Commit();
@@ -181,16 +193,24 @@ void NotificationsManager::MassPushSubscribe(Action<bool> done) {
     if (NotificationSubscription::commitInProcess() || RegistrationId().empty()) {
         return done(false);
     }
-    NotificationSubscription::AddSubscription(NotificationTypes::Announcements);
-    NotificationSubscription::AddSubscription(NotificationTypes::Personal);
-    NotificationSubscription::SetToken(RegistrationId());
+    if (!ChangeSubscription([] {
+            NotificationSubscription::AddSubscription(NotificationTypes::Announcements);
+            NotificationSubscription::AddSubscription(NotificationTypes::Personal);
+            NotificationSubscription::SetToken(RegistrationId());
+        })) {
+        return done(false);
+    }
     CommitThen(std::move(done), &IsAnnounced);
 }
 
 void NotificationsManager::MassPushUnSubscribe(Action<bool> done) {
     if (NotificationSubscription::commitInProcess()) return done(false);
-    NotificationSubscription::RemoveSubscription(NotificationTypes::Announcements);
-    NotificationSubscription::RemoveSubscription(NotificationTypes::Personal);
+    if (!ChangeSubscription([] {
+            NotificationSubscription::RemoveSubscription(NotificationTypes::Announcements);
+            NotificationSubscription::RemoveSubscription(NotificationTypes::Personal);
+        })) {
+        return done(false);
+    }
     CommitThen(std::move(done), &IsNotAnnounced);
 }
 

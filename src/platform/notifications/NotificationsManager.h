@@ -63,6 +63,8 @@ private:
     void MassPushSubscribe(Action<bool> done);
     void MassPushUnSubscribe(Action<bool> done);
     void RegisterAndSubscribe(Action<bool> done);
+    /// Runs a change of the wanted types or the token; false when it could not be saved.
+    static bool ChangeSubscription(const Action<>& change);
     /// Starts a commit and calls `done` with `outcome` once it has ended.
     void CommitThen(Action<bool> done, bool (*outcome)());
     void ReportWorkingState() { OnNotificationWorkingStateChanged(IsCommitting()); }

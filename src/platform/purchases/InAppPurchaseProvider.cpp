@@ -65,7 +65,8 @@ void InAppPurchaseProvider::RequestProductInfo(const std::vector<std::string>& p
 }
 
 bool InAppPurchaseProvider::StartPurchase(const std::string& productId) {
-    if (CanMakePurchases()) return _provider->StartPurchase(productId);
+    // The store is asked with the cookie too, left empty.
+    if (CanMakePurchases()) return _provider->StartPurchase(productId, std::string());
     PurchaseRequestCallback(productId, "", "", "", PurchaseResult::Failed);
     return false;
 }

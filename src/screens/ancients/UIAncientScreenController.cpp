@@ -68,7 +68,6 @@ GORATH_REGISTER(UIAncientScreenController);
 
 void UIAncientScreenController::Init() {
     if (continueButton) continueButton->onClick.Connect(this, [this] { ContinueClicked(); });
-    if (buyButtonPrefab) buyButtonPrefab->gameObject()->SetActive(false);
     if (!fadeSprite) return;
     fadeSprite->SetEnabled(true);
     fadeSprite->color = Color{0, 0, 0, 1};

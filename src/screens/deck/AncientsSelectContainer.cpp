@@ -15,20 +15,41 @@
 #include "screens/deck/DeckListCell.h"
 #include "screens/deck/DeckRules.h"
 #include "screens/deck/DeckServices.h"
+#include "screens/shop/cells/TextCellLists.h"
 #include "ui/framework/assets/UIOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/list/ScrollView.h"
 
 namespace gorath {
 
+const GameObject* AncientsSelectContainer::AncientsListAdapter::HeaderTemplate() const {
+    return spellsHeader->gameObject().get();
+}
+const DeckListCell* AncientsSelectContainer::AncientsListAdapter::RowTemplate() const {
+    return spellsListPrefab;
+}
+const DeckCell* AncientsSelectContainer::AncientsListAdapter::CellTemplate() const {
+    return spellCellPrefab;
+}
+
 void AncientsSelectContainer::Describe(Fields<AncientsSelectContainer>& fields) {
+    using C = AncientsSelectContainer;
     fields.Base<DeckListContainer>();
+    fields.Add("_ancientsListView", &C::_ancientsListView);
+    fields.Add("_ancientsListCell", &C::_ancientsListCell);
+    fields.Add("_ancientCellPrefab", &C::_ancientCellPrefab);
+    fields.Add("_ancientsHeader", &C::_ancientsHeader);
 }
 GORATH_REGISTER(AncientsSelectContainer);
 
+const DeckCell* AncientsSelectContainer::CellPrefab() const {
+    return _ancientCellPrefab.get();
+}
+
 std::unique_ptr<DeckListAdapter> AncientsSelectContainer::CreateAdapter() {
-    return std::make_unique<AncientsListAdapter>(_contentList, _listView.get(), _headerPrefab.get(),
-                                                 _listCellPrefab.get(), _cellPrefab.get());
+    return std::make_unique<AncientsListAdapter>(_contentList, _ancientsListView.get(),
+                                                 _ancientsListCell.get(), _ancientCellPrefab.get(),
+                                                 _ancientsHeader.get());
 }
 
 void AncientsSelectContainer::Subscribe() {
@@ -186,7 +207,7 @@ void AncientsSelectContainer::OpenAncientElement(const AncientUnit& ancientUnit,
             }
     }
     if (!target) return done(nullptr);
-    _listView->SetSelection(targetIndex, ContainerPivot::Top, 0);
+    _ancientsListView->SetSelection(targetIndex, ContainerPivot::Top, 0);
     ExtensionMethods::Delay(this, 0.2f, [self = Ref(this), target, icon, targetIndex, done] {
         // A row replaced meanwhile by a rebuild of the list is no longer shown.
         if (!self || std::ranges::find(self->_contentList, target) == self->_contentList.end())
@@ -197,7 +218,7 @@ void AncientsSelectContainer::OpenAncientElement(const AncientUnit& ancientUnit,
         }
         if (target->Expanded) return done(nullptr);
         self->adapter().CloseOtherExpanded(target, [self, targetIndex, done] {
-            const ContainerPtr row = self ? self->_listView->FindRow(targetIndex) : nullptr;
+            const ContainerPtr row = self ? self->_ancientsListView->FindRow(targetIndex) : nullptr;
             done(row ? row->tag.As<AncientListCell>().get() : nullptr);
         });
     });

@@ -9,18 +9,36 @@
 
 namespace gorath {
 
+class AncientCell;
 class AncientListCell;
 class Button;
+class TextCellAncientsList;
 struct AncientUnit;
 
 /// The ancients tab: every ancient unit of the player, where they are unlocked and upgraded.
 class AncientsSelectContainer : public DeckListContainer {
 public:
+    /// Its templates go by the spell adapter's names, though they hold the ancient ones.
     class AncientsListAdapter : public DeckListAdapter {
     public:
         using AncientCellContainerObject = gorath::AncientCellContainerObject;
-        using DeckListAdapter::DeckListAdapter;
+        AncientsListAdapter(std::vector<DeckEntry>& list, ScrollView* view,
+                            const AncientListCell* listPrefab, const AncientCell* cellPrefab,
+                            const TextCellAncientsList* header)
+            : DeckListAdapter(list, view),
+              spellsListPrefab(listPrefab),
+              spellCellPrefab(cellPrefab),
+              spellsHeader(header) {}
         void SelectAncient(const std::shared_ptr<DeckIcon>& cell) { Select(cell); }
+
+        const AncientListCell* spellsListPrefab;
+        const AncientCell* spellCellPrefab;
+        const TextCellAncientsList* spellsHeader;
+
+    private:
+        const GameObject* HeaderTemplate() const override;
+        const DeckListCell* RowTemplate() const override;
+        const DeckCell* CellTemplate() const override;
     };
 
     static void Describe(Fields<AncientsSelectContainer>& fields);
@@ -41,10 +59,16 @@ public:
     /// Buys the next upgrade through the currency check; `success` runs after the service agrees.
     void PurchaseAncientUpgrade(const AncientUnitSelection& data, Action<> success = {});
 
+    Ref<ScrollView> _ancientsListView;
+    Ref<AncientListCell> _ancientsListCell;
+    Ref<AncientCell> _ancientCellPrefab;
+    Ref<TextCellAncientsList> _ancientsHeader;
     /// The main menu's celebration of pending rewards, given at each opening of the popup.
     Action<> OnCelebrationFlowCheck;
 
 private:
+    const Ref<ScrollView>& ListView() const override { return _ancientsListView; }
+    const DeckCell* CellPrefab() const override;
     std::unique_ptr<DeckListAdapter> CreateAdapter() override;
     void Subscribe() override;
     std::vector<DeckEntry> BuildEntries(const DeckIcons& icons, int nrOfCells,

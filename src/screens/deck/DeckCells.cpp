@@ -21,10 +21,8 @@ void DeckCell::Describe(Fields<DeckCell>& fields) {
     fields.Base<Component>();
     fields.Add("widget", &DeckCell::widget);
     fields.Add("expandButton", &DeckCell::expandButton);
-    fields.Add("frame", &DeckCell::_frame);
-    fields.Add("icon", &DeckCell::icon);
-    fields.Add("nameLabel", &DeckCell::nameLabel);
-    fields.Add("tweenScale", &DeckCell::_tweenScale);
+    fields.Add("_frame", &DeckCell::_frame);
+    fields.Add("_tweenScale", &DeckCell::_tweenScale);
     fields.Add("labelStylesData", &DeckCell::labelStylesData);
 }
 
@@ -39,10 +37,11 @@ void DeckCell::Awake() {
 }
 
 void DeckCell::OnDestroy() {
-    if (shown) shown->RefreshAction.DisconnectAll(this);
+    if (const std::shared_ptr<DeckIcon>& shown = Shown()) shown->RefreshAction.DisconnectAll(this);
 }
 
 void DeckCell::SetUpCell(std::shared_ptr<DeckIcon> item) {
+    std::shared_ptr<DeckIcon>& shown = Shown();
     if (shown) shown->RefreshAction.DisconnectAll(this);
     shown = std::move(item);
     if (!shown) return;
@@ -51,22 +50,39 @@ void DeckCell::SetUpCell(std::shared_ptr<DeckIcon> item) {
 }
 
 void DeckCell::Tap() {
-    if (!shown) return;
+    const std::shared_ptr<DeckIcon> tapped = Shown();
+    if (!tapped) return;
     deck::Sounds().uiButtonSelect.Play();
     OnTapped();
     if (_tweenScale) {
         _tweenScale->ResetToBeginning();
         _tweenScale->PlayForward();
     }
-    const std::shared_ptr<DeckIcon> tapped = shown;
-    SafeInvoke(onClicked, tapped);
+    SafeInvoke(TapCallback(), tapped);
+}
+
+void OrbCell::Describe(Fields<OrbCell>& fields) {
+    fields.Base<DeckCell>();
+    fields.Add("_tutorialGlow", &OrbCell::_tutorialGlow);
+}
+
+void OrbCell::Awake() {
+    DeckCell::Awake();
+    _parentWidget = GetComponent<Widget>();
 }
 
 void UnitCell::Describe(Fields<UnitCell>& fields) {
-    fields.Base<DeckCell>();
-    fields.Add("tutorialGlow", &UnitCell::_tutorialGlow);
+    fields.Base<OrbCell>();
+    fields.Add("_lblUnitName", &UnitCell::_lblUnitName);
+    fields.Add("_unitTexture", &UnitCell::_unitTexture);
 }
 GORATH_REGISTER(UnitCell);
+
+void SpellCell::Describe(Fields<SpellCell>& fields) {
+    fields.Base<OrbCell>();
+    fields.Add("_spell_icon", &SpellCell::_spell_icon);
+    fields.Add("_lblSpellName", &SpellCell::_lblSpellName);
+}
 GORATH_REGISTER(SpellCell);
 
 namespace {
@@ -95,20 +111,22 @@ OrbLook LookOf(const DeckIcon& item) {
 
 }  // namespace
 
-void UnitCell::Redraw() {
+void OrbCell::Redraw() {
     const DeckIcon& shownItem = *item();
     const OrbLook look = LookOf(shownItem);
-    widget->SetAlpha(look.unlocked ? 1 : LOCKED_ALPHA_VALUE);
-    nameLabel->text = look.unlocked ? look.name : "?";
+    Label& name = *NameLabel();
+    SpriteWidget& picture = *Picture();
+    _parentWidget->SetAlpha(look.unlocked ? 1 : LOCKED_ALPHA_VALUE);
+    name.text = look.unlocked ? look.name : "?";
     if (_tutorialGlow) _tutorialGlow->gameObject()->SetActive(look.unlocked && look.isNew);
     TouchArea::Of(*expandButton->gameObject())->SetEnabled(look.unlocked);
-    icon->sprite = shownItem.Texture();
-    icon->MarkChanged();
-    _frame->SetSpriteName(shownItem.Clicked ? FRAME_SELECTED_SPRITE : FRAME_SPRITE);
-    nameLabel->color = shownItem.Clicked ? _yellowColor : _whiteColor;
+    picture.sprite = shownItem.Texture();
+    picture.MarkChanged();
+    _frame->SetSpriteName(FrameSprite(shownItem.Clicked));
+    name.color = shownItem.Clicked ? _yellowColor : _whiteColor;
 }
 
-void UnitCell::OnTapped() {
+void OrbCell::OnTapped() {
     TutorialManager& tutorial = deck::Tutorial();
     if (dynamic_cast<const UnitCellObject*>(item().get()))
         tutorial.newSeenUnitsList.push_back(item()->Id());
@@ -118,12 +136,14 @@ void UnitCell::OnTapped() {
 
 void AncientCell::Describe(Fields<AncientCell>& fields) {
     fields.Base<DeckCell>();
-    fields.Add("partialLevelBarColor", &AncientCell::_partialLevelBarColor);
-    fields.Add("fullLevelBarColor", &AncientCell::_fullLevelBarColor);
-    fields.Add("progressSprite", &AncientCell::_progressSprite);
-    fields.Add("progressLabel", &AncientCell::_progressLabel);
-    fields.Add("levelLabel", &AncientCell::_levelLabel);
-    fields.Add("levelLock", &AncientCell::_levelLock);
+    fields.Add("_partialLevelBarColor", &AncientCell::_partialLevelBarColor);
+    fields.Add("_fullLevelBarColor", &AncientCell::_fullLevelBarColor);
+    fields.Add("_progressSprite", &AncientCell::_progressSprite);
+    fields.Add("_progressLabel", &AncientCell::_progressLabel);
+    fields.Add("_levelLabel", &AncientCell::_levelLabel);
+    fields.Add("_levelLock", &AncientCell::_levelLock);
+    fields.Add("_ancientIcon", &AncientCell::_ancientIcon);
+    fields.Add("_lblAncientName", &AncientCell::_lblAncientName);
 }
 GORATH_REGISTER(AncientCell);
 
@@ -143,15 +163,15 @@ void AncientCell::Redraw() {
         _progressSprite->foreground->color = bar.full ? _fullLevelBarColor : _partialLevelBarColor;
 
     SetDisabledState(selection.UpgradeLevel == 0);
-    nameLabel->text = selection.unit->unitData->localizedName();
-    icon->sprite = shownItem.Texture();
-    icon->MarkChanged();
+    _lblAncientName->text = selection.unit->unitData->localizedName();
+    _ancientIcon->sprite = shownItem.Texture();
+    _ancientIcon->MarkChanged();
     _frame->SetSpriteName(shownItem.Clicked ? FRAME_GOLD : FRAME_GRAY);
-    nameLabel->color = shownItem.Clicked ? _yellowColor : _whiteColor;
+    _lblAncientName->color = shownItem.Clicked ? _yellowColor : _whiteColor;
 }
 
 void AncientCell::SetDisabledState(bool disabled) {
-    icon->SetAlpha(disabled ? LOCKED_ALPHA_VALUE : 1);
+    _ancientIcon->SetAlpha(disabled ? LOCKED_ALPHA_VALUE : 1);
 }
 
 }  // namespace gorath

@@ -13,6 +13,7 @@
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "gamedata/GorathExtensions.h"
+#include "screens/deck/DeckCells.h"
 #include "screens/deck/DeckRules.h"
 #include "screens/deck/DeckServices.h"
 #include "ui/framework/assets/UIAbstractOrbIconController.h"
@@ -22,7 +23,7 @@ namespace gorath {
 
 void DeckInfoCell::Describe(Fields<DeckInfoCell>& fields) {
     fields.Base<Component>();
-    fields.Add("scrollViewAnimateHeight", &DeckInfoCell::_scrollViewAnimateHeight);
+    fields.Add("_scrollViewAnimateHeight", &DeckInfoCell::_scrollViewAnimateHeight);
 }
 
 void DeckInfoCell::Init(ScrollView* scrollView) {
@@ -65,14 +66,15 @@ void DeckInfoCell::OnDestroy() {
 void UnitInfoCell::Describe(Fields<UnitInfoCell>& fields) {
     using C = UnitInfoCell;
     fields.Base<DeckInfoCell>();
-    fields.Add("labelNameText", &C::_labelNameText);
-    fields.Add("labelInfoText", &C::_labelInfoText);
-    fields.Add("manaCostText", &C::_manaCostText);
-    fields.Add("amountOfMana", &C::_amountOfMana);
-    fields.Add("healthText", &C::_healthText);
-    fields.Add("amountOfHealth", &C::_amountOfHealth);
-    fields.Add("siegeDamageText", &C::_siegeDamageText);
-    fields.Add("amountOfSiegeDamange", &C::_amountOfSiegeDamange);
+    fields.Add("_unitCellPrefab", &C::_unitCellPrefab);
+    fields.Add("_labelNameText", &C::_labelNameText);
+    fields.Add("_labelInfoText", &C::_labelInfoText);
+    fields.Add("_manaCostText", &C::_manaCostText);
+    fields.Add("_amountOfMana", &C::_amountOfMana);
+    fields.Add("_healthText", &C::_healthText);
+    fields.Add("_amountOfHealth", &C::_amountOfHealth);
+    fields.Add("_siegeDamageText", &C::_siegeDamageText);
+    fields.Add("_amountOfSiegeDamange", &C::_amountOfSiegeDamange);
 }
 GORATH_REGISTER(UnitInfoCell);
 
@@ -101,10 +103,10 @@ void UnitInfoCell::SelectUnit(const UnitCellObject& unitCellObject) {
 
 void SpellInfoCell::Describe(Fields<SpellInfoCell>& fields) {
     fields.Base<DeckInfoCell>();
-    fields.Add("labelName", &SpellInfoCell::_labelName);
-    fields.Add("labelInfoText", &SpellInfoCell::_labelInfoText);
-    fields.Add("amountOfMana", &SpellInfoCell::_amountOfMana);
-    fields.Add("amountOfManaTitle", &SpellInfoCell::_amountOfManaTitle);
+    fields.Add("_labelName", &SpellInfoCell::_labelName);
+    fields.Add("_labelInfoText", &SpellInfoCell::_labelInfoText);
+    fields.Add("_amountOfMana", &SpellInfoCell::_amountOfMana);
+    fields.Add("_amountOfManaTitle", &SpellInfoCell::_amountOfManaTitle);
 }
 GORATH_REGISTER(SpellInfoCell);
 

@@ -15,6 +15,7 @@ class GameObject;
 class Label;
 class ScrollView;
 class SpriteWidget;
+class UnitCell;
 
 /// The info row under a line of icons, which unfolds to show the icon selected in that line.
 class DeckInfoCell : public Component {
@@ -47,6 +48,8 @@ public:
 protected:
     void FillStats(const UnitData& unit, float health, int mana, float siege);
 
+    /// Not read: the rows take their icon cells from their own template or the list's.
+    Ref<UnitCell> _unitCellPrefab;
     Ref<Label> _labelNameText, _labelInfoText, _manaCostText, _amountOfMana, _healthText,
         _amountOfHealth, _siegeDamageText, _amountOfSiegeDamange;
 };

@@ -14,23 +14,69 @@ namespace gorath {
 
 void DeckListCell::Describe(Fields<DeckListCell>& fields) {
     fields.Base<Component>();
-    fields.Add("rowWidget", &DeckListCell::_rowWidget);
-    fields.Add("infoCell", &DeckListCell::_infoCell);
-    fields.Add("eventWidget", &DeckListCell::_eventWidget);
-    fields.Add("cellPrefab", &DeckListCell::_cellPrefab);
+    fields.Add("_eventWidget", &DeckListCell::_eventWidget);
+}
+
+void UnitListCell::Describe(Fields<UnitListCell>& fields) {
+    fields.Base<DeckListCell>();
+    fields.Add("_unitListCellWidget", &UnitListCell::_unitListCellWidget);
+    fields.Add("_unitInfoCell", &UnitListCell::_unitInfoCell);
 }
 GORATH_REGISTER(UnitListCell);
+
+void SpellListCell::Describe(Fields<SpellListCell>& fields) {
+    fields.Base<DeckListCell>();
+    fields.Add("_spellCellPrefab", &SpellListCell::_spellCellPrefab);
+    fields.Add("_spellListCellWidget", &SpellListCell::_spellListCellWidget);
+    fields.Add("_spellInfoCell", &SpellListCell::_spellInfoCell);
+}
 GORATH_REGISTER(SpellListCell);
+
+void AncientListCell::Describe(Fields<AncientListCell>& fields) {
+    fields.Base<DeckListCell>();
+    fields.Add("_ancientCellPrefab", &AncientListCell::_ancientCellPrefab);
+    fields.Add("_ancientListCellWidget", &AncientListCell::_ancientListCellWidget);
+    fields.Add("_ancientInfoCell", &AncientListCell::_ancientInfoCell);
+}
 GORATH_REGISTER(AncientListCell);
 
+DeckInfoCell* UnitListCell::InfoCell() const {
+    return _unitInfoCell.get();
+}
+DeckInfoCell* SpellListCell::InfoCell() const {
+    return _spellInfoCell.get();
+}
+DeckInfoCell* AncientListCell::InfoCell() const {
+    return _ancientInfoCell.get();
+}
+
+const DeckCell* SpellListCell::WidthTemplate(const DeckCell*) const {
+    return _spellCellPrefab.get();
+}
+const DeckCell* SpellListCell::OwnCellPrefab() const {
+    return _spellCellPrefab.get();
+}
+const DeckCell* AncientListCell::WidthTemplate(const DeckCell*) const {
+    return _ancientCellPrefab.get();
+}
+const DeckCell* AncientListCell::OwnCellPrefab() const {
+    return _ancientCellPrefab.get();
+}
+
+Ref<DeckInfoCell> DeckListCell::infoCell() const {
+    return InfoCell();
+}
+
 void DeckListCell::Init(ScrollView* scrollView, const DeckCell* cellPrefab, int count) {
-    if (!cellPrefab) cellPrefab = _cellPrefab.get();
-    _infoCell->Init(scrollView);
+    if (!cellPrefab) cellPrefab = OwnCellPrefab();
+    InfoCell()->Init(scrollView);
+    // Drags and presses on a row reach the list's drag scrolling by themselves, as every pointer
+    // event rises to the handlers above the object it starts on: the row has nothing to forward.
     const auto width = static_cast<int>(scrollView->rootPanel()->clipSize.x);
-    _rowWidget->SetWidth(width);
-    if (_eventWidget) _eventWidget->SetWidth(width);
+    RowWidget()->SetWidth(width);
     _scrollViewWidth = static_cast<float>(width);
-    _cellWidth = static_cast<float>(cellPrefab->widget->width());
+    _cellWidth = static_cast<float>(WidthTemplate(cellPrefab)->widget->width());
+    std::vector<Ref<DeckCell>>& cells = Cells();
     for (int index = 0; index < count; ++index) {
         const Ref<DeckCell> cell = Instantiate(cellPrefab, transform().get());
         cell->gameObject()->SetActive(true);
@@ -39,7 +85,7 @@ void DeckListCell::Init(ScrollView* scrollView, const DeckCell* cellPrefab, int 
         cell->InitCell([self = Ref(this)](std::shared_ptr<DeckIcon> icon) {
             if (self) self->OnClicked(icon);
         });
-        _cells.push_back(cell);
+        cells.push_back(cell);
     }
 }
 
@@ -48,23 +94,25 @@ Vector3 DeckListCell::GetCellPositionForIndex(int index, int max) const {
 }
 
 bool DeckListCell::SetCell(const std::shared_ptr<DeckRowObject>& container) {
-    _container = container;
-    const bool measured = _infoCell->SetCell(container);
+    Container() = container;
+    DeckInfoCell& info = *InfoCell();
+    const bool measured = info.SetCell(container);
     const DeckIcons icons = container->Icons();
-    for (std::size_t index = 0; index < _cells.size(); ++index) {
-        const Ref<DeckCell>& cell = _cells[index];
+    const std::vector<Ref<DeckCell>>& cells = Cells();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const Ref<DeckCell>& cell = cells[index];
         const bool shown = index < icons.size();
         cell->gameObject()->SetActive(shown);
         if (!shown) continue;
         cell->SetUpCell(icons[index]);
-        if (icons[index]->Clicked) _infoCell->Select(icons[index]);
+        if (icons[index]->Clicked) info.Select(icons[index]);
     }
     if (_eventWidget) _eventWidget->UpdateAnchors();
     return measured;
 }
 
 void DeckListCell::OnClicked(const std::shared_ptr<DeckIcon>& clicked) {
-    const std::shared_ptr<DeckRowObject> row = _container;
+    const std::shared_ptr<DeckRowObject> row = Container();
     if (!row) return;
     row->SelectedAction()(clicked);
     if (!row->Expanded || clicked == row->Current())
@@ -73,7 +121,7 @@ void DeckListCell::OnClicked(const std::shared_ptr<DeckIcon>& clicked) {
 }
 
 void DeckListCell::OnDestroy() {
-    _container = nullptr;
+    Container() = nullptr;
 }
 
 }  // namespace gorath

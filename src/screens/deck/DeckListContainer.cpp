@@ -31,7 +31,7 @@ ContainerPtr DeckListAdapter::GetContainer(ContainerPtr container, int dataIndex
     const DeckEntry& item = GetItem(dataIndex);
     if (const auto header = std::dynamic_pointer_cast<DeckHeader>(item)) {
         if (!container) {
-            container = std::make_shared<Container>(headerPrefab);
+            container = std::make_shared<Container>(HeaderTemplate());
             const Ref<TextCellListTitle> cell = container->model->GetComponent<TextCellListTitle>();
             cell->Init(scrollView.get());
             container->tag = cell;
@@ -42,9 +42,9 @@ ContainerPtr DeckListAdapter::GetContainer(ContainerPtr container, int dataIndex
     const auto row = std::dynamic_pointer_cast<DeckRowObject>(item);
     if (!row) return container;
     if (!container) {
-        container = std::make_shared<Container>(listPrefab->gameObject().get());
+        container = std::make_shared<Container>(RowTemplate()->gameObject().get());
         const Ref<DeckListCell> view = container->model->GetComponent<DeckListCell>();
-        view->Init(scrollView.get(), cellPrefab, nrOfCells);
+        view->Init(scrollView.get(), CellTemplate(), nrOfCells);
         container->tag = view;
         container->Measure(false);
     }
@@ -102,24 +102,20 @@ void DeckListAdapter::CloseOtherExpanded(const std::shared_ptr<DeckRowObject>& o
 void DeckListContainer::Describe(Fields<DeckListContainer>& fields) {
     using C = DeckListContainer;
     fields.Base<Component>();
-    fields.Add("listView", &C::_listView);
-    fields.Add("headerPrefab", &C::_headerPrefab);
-    fields.Add("listCellPrefab", &C::_listCellPrefab);
-    fields.Add("cellPrefab", &C::_cellPrefab);
-    fields.Add("blockScrollCollider", &C::_blockScrollCollider);
+    fields.Add("_blockScrollCollider", &C::_blockScrollCollider);
 }
 
 void DeckListContainer::Setup() {
     if (_adapter) return;
-    if (const Ref<Panel> root = _listView->rootPanel()) root->UpdateAnchors();
+    if (const Ref<Panel> root = ListView()->rootPanel()) root->UpdateAnchors();
     _adapter = CreateAdapter();
-    _listView->SetAdapter(_adapter.get());
+    ListView()->SetAdapter(_adapter.get());
     Subscribe();
 }
 
 int DeckListContainer::GetNumberOfCellsThatCanFit() const {
-    return deck::CellsThatFit(_listView->rootPanel()->clipSize.x,
-                              static_cast<float>(_cellPrefab->widget->width()));
+    return deck::CellsThatFit(ListView()->rootPanel()->clipSize.x,
+                              static_cast<float>(CellPrefab()->widget->width()));
 }
 
 void DeckListContainer::BlockListScreen(bool state) {
@@ -127,7 +123,7 @@ void DeckListContainer::BlockListScreen(bool state) {
 }
 
 void DeckListContainer::PrepareRefresh() {
-    if (const Ref<Panel> root = _listView->rootPanel()) root->UpdateAnchors();
+    if (const Ref<Panel> root = ListView()->rootPanel()) root->UpdateAnchors();
     BlockListScreen(false);
     _adapter->nrOfCells = GetNumberOfCellsThatCanFit();
 }
@@ -138,7 +134,7 @@ void DeckListContainer::ShowIcons(int nrOfCells, const DeckIcons& icons) {
         if (self) self->BlockListScreen(state);
     };
     _contentList = BuildEntries(icons, nrOfCells, block);
-    _listView->SetSelection(0, ContainerPivot::Top, 0);
+    ListView()->SetSelection(0, ContainerPivot::Top, 0);
 }
 
 namespace {
@@ -154,14 +150,34 @@ std::vector<std::shared_ptr<Sprite>> SpritesOf(const std::vector<std::shared_ptr
 
 }  // namespace
 
+const GameObject* UnitsSelectContainer::UnitsListAdapter::HeaderTemplate() const {
+    return unitsHeader->gameObject().get();
+}
+const DeckListCell* UnitsSelectContainer::UnitsListAdapter::RowTemplate() const {
+    return unitsListPrefab;
+}
+const DeckCell* UnitsSelectContainer::UnitsListAdapter::CellTemplate() const {
+    return unitCellPrefab;
+}
+
 void UnitsSelectContainer::Describe(Fields<UnitsSelectContainer>& fields) {
+    using C = UnitsSelectContainer;
     fields.Base<DeckListContainer>();
+    fields.Add("_unitsListView", &C::_unitsListView);
+    fields.Add("_texrCellUnitsListPRefab", &C::_texrCellUnitsListPRefab);
+    fields.Add("_unitListCellPrefab", &C::_unitListCellPrefab);
+    fields.Add("_unitCellPrefab", &C::_unitCellPrefab);
 }
 GORATH_REGISTER(UnitsSelectContainer);
 
+const DeckCell* UnitsSelectContainer::CellPrefab() const {
+    return _unitCellPrefab.get();
+}
+
 std::unique_ptr<DeckListAdapter> UnitsSelectContainer::CreateAdapter() {
-    return std::make_unique<UnitsListAdapter>(_contentList, _listView.get(), _headerPrefab.get(),
-                                              _listCellPrefab.get(), _cellPrefab.get());
+    return std::make_unique<UnitsListAdapter>(
+        _contentList, _unitsListView.get(), _unitListCellPrefab.get(),
+        _texrCellUnitsListPRefab.get(), _unitCellPrefab.get());
 }
 
 void UnitsSelectContainer::Subscribe() {
@@ -207,14 +223,34 @@ std::vector<DeckEntry> UnitsSelectContainer::BuildEntries(const DeckIcons& icons
         Strings::Get("UNIT_SCREEN_STANDARD"), icons, nrOfCells, block);
 }
 
+const GameObject* SpellsSelectContainer::SpellsListAdapter::HeaderTemplate() const {
+    return spellsHeader->gameObject().get();
+}
+const DeckListCell* SpellsSelectContainer::SpellsListAdapter::RowTemplate() const {
+    return spellsListPrefab;
+}
+const DeckCell* SpellsSelectContainer::SpellsListAdapter::CellTemplate() const {
+    return spellCellPrefab;
+}
+
 void SpellsSelectContainer::Describe(Fields<SpellsSelectContainer>& fields) {
+    using C = SpellsSelectContainer;
     fields.Base<DeckListContainer>();
+    fields.Add("_spellsListView", &C::_spellsListView);
+    fields.Add("_spellListCell", &C::_spellListCell);
+    fields.Add("_spellCellPrefab", &C::_spellCellPrefab);
+    fields.Add("spellsHeader", &C::spellsHeader);
 }
 GORATH_REGISTER(SpellsSelectContainer);
 
+const DeckCell* SpellsSelectContainer::CellPrefab() const {
+    return _spellCellPrefab.get();
+}
+
 std::unique_ptr<DeckListAdapter> SpellsSelectContainer::CreateAdapter() {
-    return std::make_unique<SpellsListAdapter>(_contentList, _listView.get(), _headerPrefab.get(),
-                                               _listCellPrefab.get(), _cellPrefab.get());
+    return std::make_unique<SpellsListAdapter>(_contentList, _spellsListView.get(),
+                                               _spellListCell.get(), _spellCellPrefab.get(),
+                                               spellsHeader.get());
 }
 
 void SpellsSelectContainer::Subscribe() {

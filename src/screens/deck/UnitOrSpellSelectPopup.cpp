@@ -24,12 +24,12 @@ void UnitOrSpellSelectPopup::Describe(Fields<UnitOrSpellSelectPopup>& fields) {
     fields.Add("_btnStateHandlerUnit", &P::_btnStateHandlerUnit);
     fields.Add("_btnStateHandlerSpell", &P::_btnStateHandlerSpell);
     fields.Add("_btnStateHandlerAncient", &P::_btnStateHandlerAncient);
-    fields.Add("unitContainer", &P::_unitContainer);
-    fields.Add("spellContainer", &P::_spellContainer);
-    fields.Add("ancientsContainer", &P::_ancientsContainer);
-    fields.Add("tutorialLock", &P::_tutorialLock);
-    fields.Add("tutorialLockTitle", &P::_tutorialLockTitle);
-    fields.Add("tutorialLockMessage", &P::_tutorialLockMessage);
+    fields.Add("_unitContainer", &P::_unitContainer);
+    fields.Add("_spellContainer", &P::_spellContainer);
+    fields.Add("_ancientsContainer", &P::_ancientsContainer);
+    fields.Add("_tutorialLock", &P::_tutorialLock);
+    fields.Add("_tutorialLockTitle", &P::_tutorialLockTitle);
+    fields.Add("_tutorialLockMessage", &P::_tutorialLockMessage);
 }
 GORATH_REGISTER(UnitOrSpellSelectPopup);
 

@@ -30,6 +30,9 @@ public:
     /// Starts the model load, which begins in the next frame. A second one while the first runs
     /// is refused with a logged error.
     void CoLoadMesh(SkinChangeVFXIntensity vfxIntensity);
+    /// Loads the skin asked for last, unless the model is not in yet or another skin is loading:
+    /// then the request waits and is picked up when the running load ends.
+    void CoLoadTexture(SkinChangeVFXIntensity vfxIntensity);
     /// Asks for a skin. The skin already asked for is ignored.
     void LoadTexture(const std::shared_ptr<GorathSkinData>& skin,
                      SkinChangeVFXIntensity vfxIntensity);
@@ -54,7 +57,6 @@ public:
 
 private:
     void LoadMeshNow(SkinChangeVFXIntensity vfxIntensity);
-    void CoLoadTexture(SkinChangeVFXIntensity vfxIntensity);
     /// Looks once a frame whether the skin is on.
     Task WaitForSkin(std::shared_ptr<GorathSkinData> loading);
     /// Ends the load of `loading` once the skin controller has reported it, and loads the skin

@@ -32,6 +32,8 @@ public:
     Ref<SpriteWidget> gorathSprite;
     /// The glow of the centred dot: particles, a sprite, or both.
     Ref<ParticleSystem> glowParticles;
+    /// Our dot template glows with a still picture rather than particles; it is lit exactly while
+    /// the particles would emit.
     Ref<Widget> glowSprite;
     float pageDotScaleFactor = 0.75f;
     Vector3 dotNormalScale;

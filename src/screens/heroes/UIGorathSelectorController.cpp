@@ -56,22 +56,14 @@ void UIGorathSelectorController::Describe(Fields<UIGorathSelectorController>& fi
     fields.Add("unlockedNameLabel", &U::unlockedNameLabel);
     fields.Add("unlockedTapHintLabel", &U::unlockedTapHintLabel);
     fields.Add("vignetteTexture", &U::vignetteTexture);
-    fields.Add("backButton", &U::backButton);
-    fields.Add("selectButton", &U::selectButton);
-    fields.Add("skinsToggleButton", &U::skinsToggleButton);
+    // The screen's buttons call these through their bindings in the screen's template.
+    fields.Operation("SelectButtonClicked", &U::SelectButtonClicked);
+    fields.Operation("BackButtonClicked", &U::BackButtonClicked);
+    fields.Operation("SkinsToggleButtonClicked", &U::SkinsToggleButtonClicked);
 }
 GORATH_REGISTER(UIGorathSelectorController);
 
 void UIGorathSelectorController::Awake() {
-    if (backButton)
-        backButton->onClick.Connect(this, &UIGorathSelectorController::BackButtonClicked);
-    if (selectButton) {
-        selectButton->onClick.Connect(this, &UIGorathSelectorController::SelectButtonClicked);
-    }
-    if (skinsToggleButton) {
-        skinsToggleButton->onClick.Connect(this,
-                                           &UIGorathSelectorController::SkinsToggleButtonClicked);
-    }
     // Opened straight from the developers' tools, the design data may not be there yet.
     if (!StaticDataManager::isLoaded())
         Scenes::LoadInBackground("DevLoadScene", SceneMode::Additive);

@@ -11,7 +11,6 @@
 
 namespace gorath {
 
-class Button;
 class GSScrollablePanelController;
 class GorathSelectorController;
 class GorathSelectorSlotController;
@@ -76,9 +75,6 @@ public:
     /// without this line a player meets a screen that offers nothing to do and no way on.
     Ref<Label> unlockedTapHintLabel;
     Ref<Widget> vignetteTexture;
-    Ref<Button> backButton;
-    Ref<Button> selectButton;
-    Ref<Button> skinsToggleButton;
 
     Ref<GorathSelectorController> gorathSelectorController;
     bool isInteractable = false;

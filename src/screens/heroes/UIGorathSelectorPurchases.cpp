@@ -1,6 +1,7 @@
 // The hero selection's purchases, its save on leaving, its confirm button and its celebration.
 
 #include "app/GameManager.h"
+#include "base/text/Str.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Label.h"
@@ -57,10 +58,8 @@ void UIGorathSelectorController::UpdateConfirmButton() {
         return ShowPrice(*purchaseButtonController, currency, price);
     }
     if (skin && skin->skinID != 0) {
-        std::string text = Strings::Get("GORATH_SELECTOR_UNLOCK_TO_BUY");
-        if (const auto at = text.find("[gorath]"); at != std::string::npos) {
-            text.replace(at, 8, hero.localizedName());
-        }
+        const std::string text = Str::Replace(Strings::Get("GORATH_SELECTOR_UNLOCK_TO_BUY"),
+                                              "[gorath]", hero.localizedName());
         constexpr float grey = 100.0f / 255;
         return purchaseButtonController->Show(text, false, "btn_play", {grey, grey, grey, 1});
     }

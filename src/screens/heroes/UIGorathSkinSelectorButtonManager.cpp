@@ -46,7 +46,6 @@ void UIGorathSkinSelectorButtonManager::DeactivateSkinSelection() {
     FadeOutAndDestroyButtons();
     ShowBackground(false);
     isActivated = false;
-    isShown = false;
 }
 
 std::vector<std::shared_ptr<GorathSkinData>> UIGorathSkinSelectorButtonManager::SortSkinsByIndex(

@@ -117,7 +117,6 @@ void LobbyScreen::StartLoading(const LocalPlayer& player, const AncientUnitSelec
 
 void LobbyScreen::StartWatchdog() {
     watchdog = ExtensionMethods::Delay(this, WATCHDOG_SECONDS, [] {
-        Log::Warning("The match has not started in time.");
         DownloadResult::Failure.ValidateFailure([] {
             MenuSounds().LoadingMusic.Stop(1);
             GorathConnector::instance()->CleanUp({});

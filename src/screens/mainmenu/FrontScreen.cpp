@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/GameManager.h"
+#include "base/OrderedMap.h"
 #include "base/reflect/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Preferences.h"
@@ -48,7 +49,10 @@ void FrontScreen::Describe(Fields<FrontScreen>& fields) {
     fields.Add("_backgroundSpriteTutorial", &F::_backgroundSpriteTutorial);
     fields.Add("_coinsAmountLabel", &F::_coinsAmountLabel);
     fields.Add("_tokensAmountLabel", &F::_tokensAmountLabel);
+    fields.Add("_coinIconTutorial", &F::_coinIconTutorial);
     fields.Add("_backgroundSprite", &F::_backgroundSprite);
+    fields.Add("_coinIcon", &F::_coinIcon);
+    fields.Add("_tokenIcon", &F::_tokenIcon);
     fields.Add("_levelLabel", &F::_levelLabel);
     fields.Add("_levelParagonIcon", &F::_levelParagonIcon);
     fields.Add("_nameLabel", &F::_nameLabel);
@@ -59,7 +63,9 @@ void FrontScreen::Describe(Fields<FrontScreen>& fields) {
     fields.Add("_profileButton", &F::_profileButton);
     fields.Add("_renameButton", &F::_renameButton);
     fields.Add("_renameHolder", &F::_renameHolder);
+    fields.Add("_bpBoosterSprite", &F::_bpBoosterSprite);
     fields.Add("_bpBoosterLabel", &F::_bpBoosterLabel);
+    fields.Add("_xpBoosterSprite", &F::_xpBoosterSprite);
     fields.Add("_xpBoosterLabel", &F::_xpBoosterLabel);
     fields.Add("_currencyHolder", &F::_currencyHolder);
     fields.Add("_currencyHolderTutorial", &F::_currencyHolderTutorial);
@@ -87,18 +93,25 @@ void FrontScreen::Init() {
 
     LocalPlayerManager& profile = Profile();
     profile.OnSkillAmountChanged.Connect(this, &FrontScreen::RefreshViewBasedOnNewSkillsAvailable);
-    profile.OnMaximumUpgradeChanged.Connect(
-        this, [this](const auto&) { CheckIfPlayerUpgradesAvailable(); });
-    profile.OnCurrentUpgradeChanged.Connect(
-        this, [this](const auto&) { CheckIfPlayerUpgradesAvailable(); });
-    profile.OnCurrencyChanged.Connect(this,
-                                      [this](const auto&) { CheckIfPlayerUpgradesAvailable(); });
+    const auto upgrades = [this](const OrderedMap<UpgradeablesConstants, int>& maximum) {
+        CheckIfPlayerUpgradesAvailable(maximum);
+    };
+    profile.OnMaximumUpgradeChanged.Connect(this, upgrades);
+    profile.OnCurrentUpgradeChanged.Connect(this, upgrades);
+    profile.OnCurrencyChanged.Connect(
+        this, [this](const OrderedMap<GameCurrencyConstants, int>& currencies) {
+            CheckIfPlayerUpgradesAvailable(currencies);
+        });
     profile.OnGorathSelectionChanged.Connect(
         this, [this](const std::shared_ptr<GorathSelection>& selection) {
             if (selection) UpdateUIDependingOnSelectedGorath(*selection);
         });
     profile.OnNameChanged.Connect(this, &FrontScreen::UpdateName);
-    GameManager::SocialManager().FollowProfilePicture(this, [this] { UpdateFacebookPicture(); });
+    SocialManager& social = GameManager::SocialManager();
+    social.friendsStateChanged.Connect(
+        this, [this, &social](const FriendManagerStateChangedEventArgs& eventArgs) {
+            UpdateFacebookPicture(social.facebookFriendManager.get(), eventArgs);
+        });
     Popup::OnPopupClose().Connect(this, &FrontScreen::OnClose);
     Popup::OnPopupShow().Connect(this, &FrontScreen::OnOpen);
     // Every connection above is the screen's own, and goes with it.
@@ -114,7 +127,7 @@ void FrontScreen::Show(Action<> callback) {
         const LocalPlayer& player = *profile.Model;
         SetTweenContainers(true, tweenDurations);
         UpdateLevelLabel(player);
-        CheckIfPlayerUpgradesAvailable();
+        CheckIfPlayerUpgradesAvailable(player.currency);
         RefreshViewBasedOnNewSkillsAvailable();
         const auto shopIcon = player.abTests.find("ab_display_shopicon");
         const bool secondShop = shopIcon != player.abTests.end() && shopIcon->second;
@@ -258,7 +271,13 @@ void FrontScreen::RefreshViewBasedOnNewSkillsAvailable(int /*amount*/) {
         available && !Profile().Model->TipsSeen.contains("SkillTreeUnlocked"));
 }
 
-void FrontScreen::CheckIfPlayerUpgradesAvailable() {
+void FrontScreen::CheckIfPlayerUpgradesAvailable(
+    const OrderedMap<GameCurrencyConstants, int>& /*currencies*/) {
+    CheckIfPlayerUpgradesAvailable(Profile().Model->MaximumUpgradeValues);
+}
+
+void FrontScreen::CheckIfPlayerUpgradesAvailable(
+    const OrderedMap<UpgradeablesConstants, int>& /*maximumElements*/) {
     // As the tutorial manager's rule, over the profile's own design data.
     const LocalPlayer& player = *Profile().Model;
     _upgradesPurchaseAvailable = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/OrderedMap.h"
 #include "foundation/flow/ActionQueue.h"
 #include "foundation/flow/Delay.h"
 #include "gamedata/meta/MetaConstants.h"
@@ -10,6 +11,8 @@
 namespace gorath {
 
 class AnimatedNumberLabel;
+class FacebookFriendManager;
+struct FriendManagerStateChangedEventArgs;
 class FrontScreenPopup;
 class Label;
 class Popup;
@@ -48,13 +51,20 @@ public:
     void OnClose(Popup* popup);
 
     void UpdateName(const std::string& name);
+    /// Once the friends are ready: the player's picture from the social network, and again when
+    /// the player's own data arrives if the picture was still missing.
+    void UpdateFacebookPicture(const FacebookFriendManager* sender,
+                               const FriendManagerStateChangedEventArgs& eventArgs);
     /// The player's picture from the social network, once there is one.
     void UpdateFacebookPicture();
     void UpdateLevelLabel(const LocalPlayer& player);
     void RefreshViewBasedOnNewSkillsAvailable(int amount = 0);
     /// An unlocked row of the selected hero's skill tree has no choice.
     bool CheckIfNewSkillsAvailable() const;
-    void CheckIfPlayerUpgradesAvailable();
+    /// Both recompute whether an upgrade is affordable; neither reads its argument.
+    void CheckIfPlayerUpgradesAvailable(const OrderedMap<GameCurrencyConstants, int>& currencies);
+    void CheckIfPlayerUpgradesAvailable(
+        const OrderedMap<UpgradeablesConstants, int>& maximumElements);
     void ProfileNotificationCheck();
     void UpdateUIDependingOnSelectedGorath(const GorathSelection& selection);
     /// Asks for a new name; `finished` runs once it is taken, or the popup is closed.
@@ -92,9 +102,12 @@ public:
     Ref<SpriteWidget> _notificationBadgeProfile;
     Ref<AnimatedNumberLabel> _coinsAmountLabelTutorial;
     Ref<SpriteWidget> _backgroundSpriteTutorial;
+    /// The currency icons, which the screen leaves as the template has them.
+    Ref<SpriteWidget> _coinIconTutorial;
     Ref<AnimatedNumberLabel> _coinsAmountLabel;
     Ref<AnimatedNumberLabel> _tokensAmountLabel;
     Ref<SpriteWidget> _backgroundSprite;
+    Ref<SpriteWidget> _coinIcon, _tokenIcon;
     Ref<Label> _levelLabel;
     Ref<SpriteWidget> _levelParagonIcon;
     Ref<Label> _nameLabel;
@@ -102,7 +115,10 @@ public:
     Ref<GameObject> _shopButton, _shopButton2;
     Ref<GameObject> _settingsButton, _profileButton, _renameButton;
     Ref<GameObject> _renameHolder;
+    /// The boosters' icons, left as the template has them too.
+    Ref<SpriteWidget> _bpBoosterSprite;
     Ref<AnimatedNumberLabel> _bpBoosterLabel;
+    Ref<SpriteWidget> _xpBoosterSprite;
     Ref<AnimatedNumberLabel> _xpBoosterLabel;
     Ref<GameObject> _currencyHolder;
     Ref<GameObject> _currencyHolderTutorial;

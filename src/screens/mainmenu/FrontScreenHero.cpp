@@ -1,5 +1,6 @@
 // The main menu's hero area: its set-up, the charge purchases, the rewarded-video box, and which
 // of its elements the player has unlocked.
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,8 @@ void FrontScreen::PlayMysteryBoxVideo() {
         videos.TryCachingVideosAgain();
         return;
     }
+    // The game never runs inside the engine's editor, so there is no branch that claims the box
+    // without a video.
     Popups().ActivateBlocker(true);
     videos.OnVideoWatched = [self = Ref<FrontScreen>(this)](bool userRewarded) {
         if (self) self->OnVideoWatched(userRewarded);
@@ -196,6 +199,10 @@ void FrontScreen::ClaimVideoBundle() {
             result.Validate({.success =
                                  [self] {
                                      if (!self) return;
+                                     VideoAdsManager& videos = VideoAdsManager::instance();
+                                     if (!videos.IsVideoAvailable()) {
+                                         videos.TryCachingVideosAgain();
+                                     }
                                      Sounds().uiButtonMain.Play();
                                      self->StartCelebrationSequence(Profile().Model->Rewards);
                                  },
@@ -290,6 +297,21 @@ void FrontScreen::AskForFirstName(ActionQueue& queue) {
             next();
         });
     });
+}
+
+void FrontScreen::UpdateFacebookPicture(const FacebookFriendManager* /*sender*/,
+                                        const FriendManagerStateChangedEventArgs& eventArgs) {
+    if (eventArgs.state != FriendManagerState::Ready) return;
+    UpdateFacebookPicture();
+    SocialManager& social = GameManager::SocialManager();
+    if (social.GetProfilePicture()) return;
+    auto once = std::make_shared<Connection>();
+    *once = social.friendsUserChanged.Connect(
+        this, [this, &social, once](const FriendManagerUserChangedEventArgs& arrived) {
+            if (!arrived.user || !arrived.user->isLocalUser()) return;
+            social.friendsUserChanged.Disconnect(*once);
+            UpdateFacebookPicture();
+        });
 }
 
 void FrontScreen::UpdateFacebookPicture() {

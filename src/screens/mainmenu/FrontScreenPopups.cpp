@@ -19,7 +19,9 @@ using namespace menu;
 
 namespace {
 
-/// Lifts the blocker and tells a failure, offering no retry: the player tries again by hand.
+/// Lifts the blocker and tells a failure, offering no retry: the player tries again by hand. A lost
+/// connection is told as well: the deck and the skills are saved after their popup has closed, so
+/// without a word the player would take a save that never reached the service for a done one.
 void TellFailure(const DownloadResult& result) {
     Popups().ActivateBlocker(false);
     result.Validate({});

@@ -32,6 +32,8 @@ void FrontScreen::OpenSkillTree() {
                                          Profile().Model->SelectedGorath->SkillSelections = saved;
                                          Profile().SkillSetChanged = false;
                                          Profile().FireOnGorathSelectionChanged();
+                                         // A lost connection is told too (see the deck's
+                                         // save).
                                          result.Validate({});
                                      });
     });

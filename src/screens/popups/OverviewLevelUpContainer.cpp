@@ -12,6 +12,7 @@
 #include "gamedata/GameData.h"
 #include "screens/results/XpBarScript.h"
 #include "screens/shop/rewards/MysteryBoxItem.h"
+#include "screens/shop/rewards/StillRewardModels.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/root/UIScreen.h"
@@ -32,20 +33,6 @@ void OverviewLevelUpContainer::Describe(Fields<OverviewLevelUpContainer>& fields
     fields.Add("_levelUpModel", &C::_levelUpModel);
 }
 GORATH_REGISTER(OverviewLevelUpContainer);
-
-namespace {
-
-/// Also has the mesh widget above each model take it over.
-void StandStill(const std::vector<Ref<MysteryBoxItem>>& models) {
-    for (const Ref<MysteryBoxItem>& model : models) {
-        if (!model) continue;
-        model->SetMode(MysteryBoxItem::Mode::LevelUp, {});
-        if (const Ref<UiMeshRenderer> widget = model->GetComponentInParent<UiMeshRenderer>())
-            widget->RefreshRenderers(false);
-    }
-}
-
-}  // namespace
 
 void OverviewLevelUpContainer::Init() {
     _lblNextLevelReward->text = Strings::Get("PROFILE_POPUP_NEXT_LEVEL");

@@ -16,6 +16,7 @@
 #include "screens/results/RewardedVideo.h"
 #include "screens/results/XpBarScript.h"
 #include "screens/shop/rewards/MysteryBoxItem.h"
+#include "screens/shop/rewards/StillRewardModels.h"
 #include "service/DownloadResult.h"
 #include "service/LocalPlayerManager.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -40,16 +41,6 @@ const GameData& Design() {
 
 int BadgeNumber(int level) {
     return level == std::numeric_limits<int>::max() ? level : level + 1;
-}
-
-/// Also has the mesh widget above each model take it over.
-void StandStill(const std::vector<Ref<MysteryBoxItem>>& models) {
-    for (const Ref<MysteryBoxItem>& model : models) {
-        if (!model) continue;
-        model->SetMode(MysteryBoxItem::Mode::LevelUp, {});
-        if (const Ref<UiMeshRenderer> widget = model->GetComponentInParent<UiMeshRenderer>())
-            widget->RefreshRenderers(false);
-    }
 }
 
 }  // namespace

@@ -84,7 +84,6 @@ void GameOverScreen::Describe(Fields<GameOverScreen>& fields) {
     fields.Add("listHolderWidget", &GameOverScreen::listHolderWidget);
     fields.Add("listblocker", &GameOverScreen::listblocker);
     fields.Add("_bannerParent", &GameOverScreen::_bannerParent);
-    fields.Add("_defeatShade", &GameOverScreen::_defeatShade);
     fields.Add("xpbar", &GameOverScreen::xpbar);
     fields.Add("_levelUpModel", &GameOverScreen::_levelUpModel);
     fields.Add("_levelUpRewards", &GameOverScreen::_levelUpRewards);
@@ -158,7 +157,6 @@ void GameOverScreen::SetUp(GameOverData gameOverData) {
         _bannerParent, won ? "VictoryBanner" : "DefeatBanner");
     banner->Show({});
     _showDaily = won;
-    _defeatShade->SetActive(!won);
 
     _animation->gameObject()->transform()->SetLocalScale(Vector3::zero);
     GenerateStarsBasedOnRewards(currentRewards[RewardsListType::Battle]);

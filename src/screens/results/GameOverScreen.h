@@ -109,8 +109,6 @@ public:
     Ref<Widget> listHolderWidget;
     Ref<TouchArea> listblocker;
     Ref<GameObject> _bannerParent;
-    /// Dims the backdrop after a loss.
-    Ref<GameObject> _defeatShade;
     Ref<XpBarScript> xpbar;
     /// The level badge, and the next level's rewards, as models standing still.
     ListOfGameObjectList _levelUpModel;

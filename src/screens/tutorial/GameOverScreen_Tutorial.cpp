@@ -91,6 +91,7 @@ void GameOverScreen_Tutorial::Describe(Fields<GameOverScreen_Tutorial>& fields) 
     fields.Add("_bannerParent", &S::_bannerParent);
     fields.Add("_cellHolder", &S::_cellHolder);
     fields.Add("_cellTemplate", &S::_cellTemplate);
+    fields.Add("gorathTokenModels", &S::gorathTokenModels);
     fields.Add("labelStylesData", &S::labelStylesData);
 }
 GORATH_REGISTER(GameOverScreen_Tutorial);
@@ -178,14 +179,18 @@ void GameOverScreen_Tutorial::SetExpandedUI(const GameOverData& gameOverData) {
     const bool won = gameOverData.GameState == PlayerResult::GameStateType::Win;
     plan = TutorialTokens::PlanResults(Player(), won, TutorialTokens::TutorialMatches());
     if (_gorathTokenCell.root) Destroy(_gorathTokenCell.root.get());
-    _gorathTokenCell = GorathTokenCell::Create(*_cellTemplate, *_cellHolder, plan.gorathID,
-                                               static_cast<int>(plan.hearts.size()));
+    // The cell's own mesh widget draws the model, so the model needs no mesh widget of its own.
+    _gorathTokenCell =
+        GorathTokenCell::Create(*_cellTemplate, *_cellHolder, plan.gorathID,
+                                static_cast<int>(plan.hearts.size()), gorathTokenModels);
     _gorathTokenCell.crossedTint = DisabledTint();
     _gorathTokenCell.SetHearts(plan.hearts);
     _gorathTokenCell.SetCross(0);
     _gorathTokenCell.SetEnabled(true);
-    _gorathTokenAnimationObject =
-        _gorathTokenCell.token ? _gorathTokenCell.token->gameObject() : Ref<GameObject>();
+    const Ref<GameObject>& holder = _gorathTokenCell.modelHolder;
+    _gorathTokenAnimationObject = holder && holder->transform()->childCount() > 0
+                                      ? holder->transform()->GetChild(0)->gameObject()
+                                      : Ref<GameObject>();
     _heartToAnimateOut = plan.heartToAnimateOut;
     _shouldAnimateGorathToken = plan.breakToken;
 }
@@ -204,13 +209,8 @@ void GameOverScreen_Tutorial::PlayCoinTweens(Action<> callback) {
 }
 
 void GameOverScreen_Tutorial::PlayFrameTweens(bool forward, Action<> callback) {
-    ExtensionMethods::Delay(
-        this, frameResultTween.get(), forward,
-        [this, forward, callback = std::move(callback)] {
-            containerTween->Sample(forward ? 1 : 0);
-            SafeInvoke(callback);
-        },
-        [this](float) { containerTween->Sample(frameResultTween->factor()); });
+    ExtensionMethods::Delay(this, containerTween.get(), forward);
+    ExtensionMethods::Delay(this, frameResultTween.get(), forward, std::move(callback));
 }
 
 void GameOverScreen_Tutorial::TriggerUIExpansion(const RewardBranch& rewardBranch) {

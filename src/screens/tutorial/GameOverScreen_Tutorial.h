@@ -56,6 +56,8 @@ public:
 
     const TutorialTokens::Results& results() const { return plan; }
     const GorathTokenCell& cell() const { return _gorathTokenCell; }
+    /// The rival's token model in the cell, which carries the break clip.
+    const Ref<GameObject>& tokenModel() const { return _gorathTokenAnimationObject; }
     /// Whether a tap is taken now.
     bool acceptsTap() const { return static_cast<bool>(ClickAction); }
     /// Whether the frame has yet to collapse.
@@ -101,6 +103,8 @@ private:
     /// The rival's cell is copied from the template with as many hearts as the rival has matches.
     Ref<GameObject> _cellHolder;
     Ref<GameObject> _cellTemplate;
+    /// The rivals' token models, by hero id.
+    std::vector<Ref<GameObject>> gorathTokenModels;
     std::shared_ptr<UILabelStylesData> labelStylesData;
 
     Rewards currentRewards;

@@ -64,6 +64,7 @@ GorathTokenCell GorathTokenCell::Create(const GameObject& cellTemplate, GameObje
     heartTemplate->gameObject()->SetActive(false);
     for (int i = 0; i < hearts; ++i) {
         HeartGorathTokenCell heart;
+        heart.gorathID = gorathID;
         heart.root = Instantiate(heartTemplate->gameObject().get(), row->transform().get());
         heart.root->SetActive(true);
         heart.root->SetName("Heart" + std::to_string(i));

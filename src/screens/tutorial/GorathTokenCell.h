@@ -25,6 +25,8 @@ struct GorathTokenCell {
     static constexpr Color disabledTint{122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1};
 
     struct HeartGorathTokenCell {
+        /// The rival whose heart this is.
+        int gorathID = 0;
         Ref<GameObject> root;
         Ref<SpriteWidget> heartSlot;
         Ref<SpriteWidget> heartIcon;

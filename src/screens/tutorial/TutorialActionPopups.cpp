@@ -46,7 +46,6 @@ GORATH_REGISTER(TutorialGorathUnlockPopup);
 void TutorialActionPopup::Init() {
     OkPopup::Init();
     if (HasBackground() && bgHolder) UIScreen::CreateModule<Splash>(bgHolder, "LoadingBackground");
-    actionX = actionObject->transform()->localPosition().x;
     PointerListener::Of(*actionObject)->SetClick([this] {
         const PopupAction action = ButtonAction();
         action([self = Ref(this)] {
@@ -61,12 +60,6 @@ void TutorialActionPopup::Show(const std::string& title, const std::string& mess
     OkPopup::Show(title, message, closeBtnMessage, std::move(hideAction), false,
                   ModalState::ModalBlock);
     actionLabel->text = actionText;
-    // A popup without a close text leaves only its action, in the middle; the back key still
-    // closes it.
-    hideObject->SetActive(!closeBtnMessage.empty());
-    Vector3 place = actionObject->transform()->localPosition();
-    place.x = closeBtnMessage.empty() ? 0 : actionX;
-    actionObject->transform()->SetLocalPosition(place);
     ButtonAction() =
         action ? std::move(action) : PopupAction([](gorath::Action<> close) { close(); });
 }

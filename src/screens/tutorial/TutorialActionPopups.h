@@ -37,8 +37,6 @@ protected:
     Ref<Label> actionLabel;
     Ref<GameObject> actionObject;
     Ref<GameObject> bgHolder;
-    /// Across its parent, beside the close button.
-    float actionX = 0;
 };
 
 /// Invites the player to log in to the social network.

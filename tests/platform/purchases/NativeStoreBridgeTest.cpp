@@ -212,7 +212,8 @@ TEST_F(NativeStoreBridgeTest, TheFacadeRefusesUntilItsStoreHasStarted) {
     EXPECT_TRUE(facade.StartPurchase("a"));
     EXPECT_THAT(java->Take(),
                 ElementsAre("isIabPossible()", R"(requestProductInfo("a;b", "True;True;"))",
-                            "isIabPossible()", R"(startPurchase("a"))"));
+                            "isIabPossible()", R"(startPurchase("a", ""))"))
+        << "the store is asked with an empty cookie";
 
     Android("ProductRequestSuccessful", "2;a;$1;A;Aa;a;$9;A;Aa");
     ProductRequestResultInfo info;

@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "engine/render/Screen.h"
 #include "screens/ancients/UIAncientScreenController.h"
+#include "support/game/PlayersShapes.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
 #include "tutorial/TutorialManager.h"
 
@@ -25,8 +26,7 @@ protected:
 
     /// Opens the screen at one screen shape and takes a picture at each of the given seconds.
     void Walk(const std::string& flow, std::initializer_list<std::pair<double, const char*>> at) {
-        for (const auto& [width, height, shape] :
-             {std::tuple{1280, 720, "16x9"}, {1024, 768, "4x3"}, {1560, 720, "19x9"}}) {
+        for (const auto& [width, height, shape] : playersShapes) {
             Screen::SetSize(width, height);
             ui().screenManager->ClearStack();
             Step(2);

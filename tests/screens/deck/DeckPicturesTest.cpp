@@ -1,6 +1,6 @@
 #include <cstdlib>
-#include <filesystem>
 
+#include "support/game/PlayersShapes.h"
 #include "tests/screens/deck/DeckFixture.h"
 
 namespace gorath {
@@ -13,14 +13,7 @@ protected:
     void Shoot(const std::string& name) {
         const char* folder = std::getenv("DECK_PICTURES");
         if (!folder) return;
-        for (const auto& [width, height, shape] :
-             {std::tuple{1280, 720, "16x9"}, {1024, 768, "4x3"}, {1560, 720, "19x9"}}) {
-            Screen::SetSize(width, height);
-            Step(30);
-            host.SaveScreenshot(std::filesystem::path(folder) / (name + "_" + shape + ".png"));
-        }
-        Screen::SetSize(1136, 640);
-        Step(2);
+        ShootAtPlayersShapes(host, folder, name, [this] { Step(30); });
     }
 };
 

@@ -1,8 +1,6 @@
 #include <cstdlib>
-#include <filesystem>
-#include <tuple>
 
-#include "engine/render/Screen.h"
+#include "support/game/PlayersShapes.h"
 #include "tests/screens/heroes/HeroSelectionFixture.h"
 
 namespace gorath {
@@ -14,14 +12,7 @@ class HeroPicturesTest : public HeroSelectionTest {
 protected:
     void Shoot(const std::string& name) {
         const char* folder = std::getenv("HERO_PICTURES");
-        for (const auto& [width, height, shape] :
-             {std::tuple{1280, 720, "16x9"}, {1024, 768, "4x3"}, {1560, 720, "19x9"}}) {
-            Screen::SetSize(width, height);
-            Step(30);
-            host.SaveScreenshot(std::filesystem::path(folder) / (name + "_" + shape + ".png"));
-        }
-        Screen::SetSize(1136, 640);
-        Step(2);
+        ShootAtPlayersShapes(host, folder, name, [this] { Step(30); });
     }
 };
 

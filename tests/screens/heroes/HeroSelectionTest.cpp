@@ -59,6 +59,14 @@ TEST_F(HeroSelectionTest, ThePriceButtonFollowsTheCentredHeroAndSkin) {
         screen.SelectButtonClicked();
         StepSeconds(0.5);
         EXPECT_EQ(static_cast<int>(model().OwnedGoraths.size()), owned);
+        // A text that names the hero twice names it twice.
+        AddDocument("text/zz_locale", R"({"GORATH_SELECTOR_UNLOCK_TO_BUY": "[gorath]: [gorath]"})");
+        Strings::Init();
+        Strings::SetLanguage({"zz"});
+        screen.UpdateConfirmButton();
+        const std::string name = slot->gorathData->localizedName();
+        EXPECT_EQ(PriceText(screen), name + ": " + name);
+        Strings::SetLanguage(Strings::DefaultLanguage());
     }
 }
 

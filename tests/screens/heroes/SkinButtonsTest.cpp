@@ -98,6 +98,11 @@ TEST_F(SkinButtonsTest, EachCentredHeroGetsItsOwnHiddenButtonsWhichTheToggleShow
     skins.DeactivateSkinSelection();
     screen.SkinsToggleButtonClicked();
     EXPECT_FALSE(skins.isShown);
+    // Taking the buttons away leaves the toggle's state to the next buttons, which come hidden.
+    skins.ActivateSkinSelection(other);
+    skins.ToggleSkinButtons(true);
+    skins.DeactivateSkinSelection();
+    EXPECT_TRUE(skins.isShown);
 
     // Made again and again, the buttons replace each other rather than pile up.
     skins.CreateButtons(other);

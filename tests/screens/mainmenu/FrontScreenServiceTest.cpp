@@ -71,6 +71,17 @@ TEST_F(FrontScreenServiceTest, AFailedVideoClaimLiftsTheBlockerAndLeavesTheProfi
     EXPECT_FALSE(ui().otherPopupManager->isBlocking());
 }
 
+TEST_F(FrontScreenServiceTest, AClaimedBoxAsksForTheNextVideoWhenNoneIsLeft) {
+    FrontScreen& screen = Open();
+    VideoAdsManager& videos = VideoAdsManager::instance();
+    ASSERT_NE(videos.currentVideoState(), VideoAdsManager::VideoState::NoVideos);
+    screen.OnVideoWatched(true);
+    StepSeconds(1);
+    EXPECT_FALSE(ui().otherPopupManager->isBlocking()) << "the box is claimed";
+    EXPECT_EQ(videos.currentVideoState(), VideoAdsManager::VideoState::NoVideos)
+        << "the videos are cached again";
+}
+
 TEST_F(FrontScreenServiceTest, WithoutAVideoToShowTheBoxOnlyAsksForOneAndBlocksNothing) {
     FrontScreen& screen = Open();
     const auto server = Refuse(DownloadResult::Success);

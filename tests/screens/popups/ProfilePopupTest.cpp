@@ -18,6 +18,7 @@
 #include "screens/tutorial/UITutorialHighlight.h"
 #include "screens/upgrades/UpgradesListCell.h"
 #include "service/offline/OfflineRules.h"
+#include "support/game/BadgeDigits.h"
 #include "support/game/ErrorPopups.h"
 #include "ui/framework/splashes/Splash.h"
 
@@ -325,19 +326,6 @@ TEST_F(ProfilePopupTest, TheBadgeSaysAnUpgradeIsAffordableOnlyFromTheOtherTab) {
     EXPECT_TRUE(badge->activeSelf());
     Tap("Tabs/Upgrades");
     EXPECT_FALSE(badge->activeSelf());
-}
-
-/// The digits that a level badge stands in front of it, in reading order.
-std::string BadgeDigits(const GameObject& badge) {
-    std::vector<std::pair<float, std::string>> digits;
-    for (const Ref<Label>& label : badge.GetComponentsInChildren<Label>()) {
-        if (label->gameObject()->activeInHierarchy())
-            digits.emplace_back(ScreenPointOf(*label->gameObject()).value().x, label->text);
-    }
-    std::ranges::sort(digits);
-    std::string text;
-    for (const auto& [x, digit] : digits) text += digit;
-    return text;
 }
 
 /// Whether a reward model stands in sight, neither shrunk away nor moving.

@@ -19,6 +19,7 @@
 #include "screens/results/ResultsTest.h"
 #include "screens/results/XpBarScript.h"
 #include "screens/shop/rewards/LevelUpMysteryBoxItem.h"
+#include "support/game/BadgeDigits.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
 namespace gorath {
@@ -33,20 +34,6 @@ struct Case {
     const char* banner;
     bool levelUp;
 };
-
-/// The digits that the level badge stands in front of it, in reading order.
-std::string BadgeDigits() {
-    std::vector<std::pair<float, std::string>> digits;
-    for (const Ref<Label>& label :
-         GameObject::Find("Level/Badge")->GetComponentsInChildren<Label>()) {
-        if (label->gameObject()->activeInHierarchy())
-            digits.emplace_back(ScreenPointOf(*label->gameObject()).value().x, label->text);
-    }
-    std::ranges::sort(digits);
-    std::string text;
-    for (const auto& [x, digit] : digits) text += digit;
-    return text;
-}
 
 class GameOverScreenTest : public ResultsTest, public testing::WithParamInterface<Case> {
 protected:
@@ -97,7 +84,8 @@ TEST_P(GameOverScreenTest, CountsTheRewardsAndLeavesTheProfileToTheService) {
         EXPECT_NEAR(std::max(screen->xpbar->_progressBarXPOverlay->value(),
                              screen->xpbar->_progressBarXP->value()),
                     design().GetCurrentlevelProgress(after), 0.01);
-        EXPECT_EQ(BadgeDigits(), std::to_string(levelBefore + (c.levelUp ? 2 : 1)));
+        EXPECT_EQ(BadgeDigits(*GameObject::Find("Level/Badge")),
+                  std::to_string(levelBefore + (c.levelUp ? 2 : 1)));
 
         StepSeconds(1);
         TapScreen();
@@ -123,7 +111,7 @@ TEST_F(ResultsTest, TheLastNormalLevelUnlocksTheParagonLevelsOnce) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_TRUE(model().TipsSeen.contains("ParagonLevelsUnlocked"));
     // Past the last normal level, the badge stands for every level after it, with no number.
-    EXPECT_EQ(BadgeDigits(), "");
+    EXPECT_EQ(BadgeDigits(*GameObject::Find("Level/Badge")), "");
     EXPECT_TRUE(GameObject::Find("Level/Badge")->GetComponentInChildren<LevelUpMysteryBoxItem>());
 }
 

@@ -125,10 +125,19 @@ TEST_F(GameOverScreenTutorialTest, AWinCrossesTheNextHeartAfterTheGoldAndATapGoe
 TEST_F(GameOverScreenTutorialTest, TheLastWinOverARivalBreaksItsTokenOnce) {
     GameOverScreen_Tutorial& screen = ShowResults(3, true, {}, 0);
     EXPECT_TRUE(screen.results().breakToken);
+    // The rival's own token model stands in the cell, and its own clip breaks it.
+    const Ref<GameObject> model = screen.tokenModel();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->transform()->IsChildOf(screen.cell().modelHolder->transform().get()));
+    const Ref<ClipPlayer> clips = model->GetComponent<ClipPlayer>();
+    ASSERT_TRUE(clips);
     bool broke = false;
+    bool collapsedWhileBreaking = false;
     for (int frame = 0; frame < 600 && !screen.acceptsTap(); ++frame) {
-        broke = broke || screen.cell().token->gameObject()->GetComponent<ClipPlayer>()->IsPlaying(
-                             GameOverScreen_Tutorial::GORATH_TOKEN_ANIMATION_NAME);
+        const bool breaking =
+            clips->IsPlaying(GameOverScreen_Tutorial::GORATH_TOKEN_ANIMATION_NAME);
+        broke = broke || breaking;
+        collapsedWhileBreaking = collapsedWhileBreaking || (breaking && Expansion() < 1);
         Play("wait 0.02");
     }
     ASSERT_TRUE(screen.acceptsTap());
@@ -137,7 +146,8 @@ TEST_F(GameOverScreenTutorialTest, TheLastWinOverARivalBreaksItsTokenOnce) {
     EXPECT_EQ(Gold(), "0");
     EXPECT_EQ(HeartsOf(screen.cell()), std::vector(3, Crossed));
     EXPECT_TRUE(Seen("Gorath_Token_Animation_1"));
-    EXPECT_LT(screen.cell().token->alpha(), 0.1f);
+    EXPECT_FALSE(collapsedWhileBreaking) << "the frame waits for the break";
+    EXPECT_LT(model->transform()->localScale().x, 0.1f) << "broken, the token is gone";
     EXPECT_FALSE(screen.framePending());
     EXPECT_EQ(Expansion(), 0) << "the frame has collapsed by itself";
 }

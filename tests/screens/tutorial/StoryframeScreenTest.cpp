@@ -83,6 +83,7 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
     EXPECT_EQ(screen.cells()[0].crossTweenScale->factor(), 1);
     EXPECT_EQ(screen.cells()[0].crossUIWidget->transform()->localScale(), Vector3::one);
     for (const auto& heart : screen.cells()[1].tokenHearts) {
+        EXPECT_EQ(heart.gorathID, screen.cells()[1].gorathID) << "each heart knows its rival";
         EXPECT_EQ(heart.heartTweenScale->factor(), 1);
         EXPECT_EQ(heart.heartIcon->transform()->localScale(), Vector3::one);
     }

@@ -40,15 +40,17 @@ TEST_F(TutorialActionPopupsTest, TheActionButtonRunsTheActionAndTheCloseButtonTh
                 close();
             };
         };
+        // The new hero's invitation is never given a close text: its close is a bare cross.
+        const bool bareClose = factory == &OtherPopUpManager::CreateTutorialGorathUnlockPopup;
         Open(factory, record("hide"), record("action"));
-        for (const char* text : {"A title", "A message", "Act", "Later"})
-            EXPECT_TRUE(IsShown(text));
+        for (const char* text : {"A title", "A message", "Act"}) EXPECT_TRUE(IsShown(text));
+        EXPECT_EQ(IsShown("Later"), !bareClose);
         Tap("Frame/Yes");
         StepSeconds(0.6);
         EXPECT_FALSE(IsShown("A message"));
 
         Open(factory, record("hide"), record("action"));
-        Tap("Frame/No");
+        Tap(bareClose ? "Frame/Dismiss" : "Frame/No");
         StepSeconds(0.6);
         EXPECT_FALSE(IsShown("A message"));
         EXPECT_EQ(ran, (std::vector<std::string>{"action", "hide"}));
@@ -71,7 +73,7 @@ float Across(const char* path) {
     return ScreenPointOf(*GameObject::Find(path)).value().x;
 }
 
-TEST_F(TutorialActionPopupsTest, WithoutACloseTextOnlyTheActionAndTheBackKeyRemain) {
+TEST_F(TutorialActionPopupsTest, TheNewHeroInvitationClosesByItsCornerCrossWithoutACloseText) {
     int hidden = 0;
     popups().CreateTutorialGorathUnlockPopup("A title", "A message", "Act", "", {},
                                              [&](Action<> close) {
@@ -79,19 +81,11 @@ TEST_F(TutorialActionPopupsTest, WithoutACloseTextOnlyTheActionAndTheBackKeyRema
                                                  close();
                                              });
     StepSeconds(0.6);
-    EXPECT_FALSE(GameObject::Find("Frame/No")) << "no blank button";
-    EXPECT_NEAR(Across("Frame/Yes"), Across("Body/Frame"), 1) << "the one button is centred";
-    PressBack();
+    EXPECT_NEAR(Across("Frame/Yes"), Across("Body/Frame"), 1) << "the one answer is centred";
+    Tap("Frame/Dismiss");
     StepSeconds(0.6);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(IsShown("A message"));
-
-    // The same popup again with both buttons: they stand either side of the middle.
-    popups().CreateTutorialGorathUnlockPopup("A title", "A message", "Act", "Later", {}, {});
-    StepSeconds(0.6);
-    const float middle = Across("Body/Frame");
-    EXPECT_NEAR(Across("Frame/Yes") - middle, middle - Across("Frame/No"), 1);
-    EXPECT_GT(Across("Frame/Yes"), middle + 50);
 }
 
 }  // namespace

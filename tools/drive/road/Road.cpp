@@ -28,7 +28,8 @@
 namespace gorath::drive {
 namespace {
 
-/// A control of a module of the road: the module's class and the field that holds the control.
+/// A control of a module of the road: the module's class and the field that holds the control, or
+/// the control's path under the module.
 struct Control {
     std::string_view module;
     std::string_view field;
@@ -42,7 +43,7 @@ constexpr std::array roadControls = {
     Control{"LoginModule", "_buttonGuestLogin"},
     Control{"AncientUnitsScreen", "_selectButton"},
     Control{"SkillTreePopup", "hideObject"},
-    Control{"UIGorathSelectorController", "backButton"},
+    Control{"UIGorathSelectorController", "Buttons/Leave"},
     Control{"RegularFrontScreenUI", "playButton"},
 };
 

@@ -110,30 +110,16 @@ PlayerGameSettings::PlayerGameSettings(
     std::vector<int> spells, int ancientUnit, int ancientUpgrade, std::vector<int> skillPoints,
     bool isAI, float matchingAIDifficulty, std::string aiUsername, std::string aiCountryID,
     int aiRating, int level, int islandSkinID)
-    : username(std::move(username)),
-      countryID(std::move(countryID)),
-      matchmakingRating(matchmakingRating),
-      playerID(playerID),
-      gorathID(gorathID),
-      gorathSkinID(gorathSkinID),
-      islandSkinID(islandSkinID),
-      isAI(isAI),
-      matchingAIDifficulty(matchingAIDifficulty),
-      startingHealth(startingHealth),
-      maxMana(maxMana),
-      numManaBundles(numManaBundles),
-      maxManaBundles(maxManaBundles),
-      numGorathPowers(numGorathPowers),
-      maxGorathPowers(maxGorathPowers),
-      units(std::move(units)),
-      spells(std::move(spells)),
-      ancientUnit(ancientUnit),
-      ancientUnitUpgrade(ancientUpgrade),
-      skillPoints(std::move(skillPoints)),
-      aiUsername(std::move(aiUsername)),
-      aiCountryID(std::move(aiCountryID)),
-      Level(level),
-      aiMatchmakingRating(aiRating) {}
+    // A peer announces every field of the local record but the zone, which it keeps to itself.
+    : PlayerGameSettings(std::move(username), std::move(countryID), matchmakingRating, gorathID,
+                         gorathSkinID, startingHealth, maxMana, numManaBundles, maxManaBundles,
+                         numGorathPowers, maxGorathPowers, std::move(units), std::move(spells),
+                         ancientUnit, ancientUpgrade, std::move(skillPoints), matchingAIDifficulty,
+                         std::move(aiUsername), std::move(aiCountryID), aiRating, /*ZoneID=*/0,
+                         level, islandSkinID) {
+    this->playerID = playerID;
+    this->isAI = isAI;
+}
 
 bool PlayerGameSettings::isLocalPlayer() const {
     const RoomClient& room = RoomClient::instance();

@@ -58,8 +58,6 @@ void DailyChallengePopup::Show(const DailyChallenge& dailyChallenge, PopupAction
                                PopupAction claimDoubleAction) {
     Popup::Show(false, ModalState::ModalBlock);
     _backgroundSprite->SetAlpha(0);
-    glow->SetFactor(0);
-    glow->PlayParallelForward();
     _mainContainer->SetActive(false);
     _claimButton->SetActive(false);
     _doubleUpButton->SetActive(false);
@@ -88,10 +86,10 @@ void DailyChallengePopup::SetContainerUI(const DailyChallenge& dailyChallenge) {
         dailyChallenge.rewards,
         [self, rewards = dailyChallenge.rewards](const std::vector<Ref<MysteryBoxItem>>& items) {
             if (!self) return;
+            if (self->_renderer) self->_renderer->RefreshRenderers(true);
             for (const Ref<MysteryBoxItem>& item : items) {
                 if (item) item->PlayIdle();
             }
-            if (self->_renderer) self->_renderer->RefreshRenderers(false);
             self->_rewardName->text = GetRewardName(rewards);
         });
 }

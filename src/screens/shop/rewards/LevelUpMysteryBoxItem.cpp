@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/reflect/Fields.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetTools.h"
 #include "foundation/ExtensionMethods.h"
 #include "foundation/SafeInvoke.h"
@@ -23,6 +24,7 @@ void LevelUpMysteryBoxItem::NumberPositions::Describe(Fields<NumberPositions>& f
 void LevelUpMysteryBoxItem::Describe(Fields<LevelUpMysteryBoxItem>& fields) {
     fields.Base<MysteryBoxItem>();
     fields.Add("positions", &LevelUpMysteryBoxItem::positions);
+    fields.Add("_profilePicture", &LevelUpMysteryBoxItem::_profilePicture);
 }
 GORATH_REGISTER(LevelUpMysteryBoxItem);
 
@@ -68,7 +70,13 @@ void LevelUpMysteryBoxItem::NumberPositions::Generate(int number) {
 
 void LevelUpMysteryBoxItem::OnShow(const Wrapper& wrapper, Action<> callback) {
     const auto* reward = dynamic_cast<const LevelUpRewardItem*>(wrapper.rewardItem.get());
-    if (reward) positions.Generate(reward->Amount);
+    if (reward) {
+        positions.Generate(reward->Amount);
+        if (_profilePicture) {
+            _profilePicture->mainTexture = reward->profilePicture;
+            _profilePicture->MarkChanged();
+        }
+    }
     SafeInvoke(callback);
 }
 

@@ -6,6 +6,8 @@
 
 namespace gorath {
 
+class TextureWidget;
+
 /// The level reached, in digits standing on the reward's model.
 class LevelUpMysteryBoxItem : public MysteryBoxItem {
 public:
@@ -34,6 +36,8 @@ public:
     void OnShow(const Wrapper& wrapper, Action<> callback) override;
 
     NumberPositions positions;
+    /// The player's picture from the social network, beside the level.
+    Ref<TextureWidget> _profilePicture;
 };
 
 }  // namespace gorath

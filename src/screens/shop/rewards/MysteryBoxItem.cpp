@@ -45,6 +45,9 @@ GORATH_REGISTER(MysteryBoxItem);
 void MysteryBoxItem::Awake() {
     mtrans = transform();
     if (mAnimation) {
+        // Every clip of the item is started by its own operations; one that the player had
+        // started on being enabled is stopped again.
+        if (std::exchange(mAnimation->playAutomatically, false)) mAnimation->Stop();
         for (const Clips* list :
              {&idleAnimations, &openAnimations, &animateInAnimations, &animateOutAnimations}) {
             for (const auto& clip : *list) {

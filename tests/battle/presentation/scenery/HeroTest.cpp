@@ -11,10 +11,15 @@
 #include "battle/simulation/lanes/LaneManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/heroes/GorathData.h"
+#include "support/ExpectedErrors.h"
 #include "support/game/BattleTest.h"
 
 namespace gorath {
@@ -208,6 +213,42 @@ TEST_F(HeroTest, OneFlashAtATimeAndTheNextIsTakenOnceItEnds) {
     skins->DoManaTintColor();
     StepSeconds(0.8);
     EXPECT_GT(flash().b, 0.3f);
+}
+
+TEST_F(HeroTest, AFlashStaysOnTheSkinThatItBeganOn) {
+    const auto hero = Instantiate(Resources::LoadTemplate("preview/two_skins"));
+    const auto skins = hero->GetComponent<GorathSkinController>();
+    const auto flash = [&](const char* part) {
+        return hero->transform()->Find(part)->GetComponent<MeshRenderer>()->material()->GetColor(
+            "_FlashColor");
+    };
+    skins->ActivateSkin(0);
+    Step(2);
+    skins->DoManaTintColor();
+    StepSeconds(0.5);
+    EXPECT_EQ(flash("Cape"), Color::red);
+
+    // The shared body flashes on in its new material; the new skin's own part does not.
+    skins->ActivateSkin(1);
+    StepSeconds(0.5);
+    EXPECT_EQ(flash("Body"), Color::red);
+    EXPECT_EQ(flash("Hat"), Color::black);
+}
+
+TEST_F(HeroTest, AHeroWhoseModelIsMissingStandsEmpty) {
+    StartBattle();
+    GorathData& record = *InterfaceStaticData::GetGorathData(remoteSettings.gorathID);
+    const std::string name = record.referenceName;
+    record.referenceName = "Nobody";
+    ExpectError("nobodypack has no Nobody_prefab");
+    const auto stand = GameObject::Create("Stand");
+    const auto hero = stand->AddComponent<GorathController>();
+    hero->Init(remoteSettings);
+    Step(3);
+    record.referenceName = name;
+    EXPECT_TRUE(stand->transform()->children().empty());
+    EXPECT_FALSE(hero->animationController);
+    EXPECT_EQ(hero->state, GorathState::Idle);
 }
 
 }  // namespace

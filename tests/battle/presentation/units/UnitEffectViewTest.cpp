@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
+#include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
 #include "battle/presentation/units/effects/FXUIManaPopUpController.h"
 #include "battle/presentation/units/effects/VFXChainLightningController.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/pools/PoolManager.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/units/UnitData.h"
@@ -64,6 +67,20 @@ TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
     UnitController& theirs = Place(ancient, them, 6);
     EXPECT_EQ(show({3}, &theirs), "+4");
     EXPECT_EQ(show({-3}, &theirs), "-4");
+}
+
+TEST_F(UnitViewTest, EachHitGlowFadesOnAMaterialOfItsOwn) {
+    UnitController& unit = Place(Dummy(), us, 6);
+    const auto first = PoolManager::GetPoolable<FXAttackImpactAbilityController>();
+    const auto second = PoolManager::GetPoolable<FXAttackImpactAbilityController>();
+    first->Init(unit);
+    Step(1);
+    const auto glow = [](const auto& effect) {
+        return effect->template GetComponentInChildren<SpriteRenderer>(true)->sharedMaterial();
+    };
+    EXPECT_TRUE(glow(first)->name.ends_with("_runTimeMat")) << glow(first)->name;
+    EXPECT_NE(glow(first), glow(second));
+    EXPECT_NE(glow(second)->GetFloat("_Alpha"), glow(first)->GetFloat("_Alpha"));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TextureWidget.h"
 #include "screens/shop/rewards/LevelUpMysteryBoxItem.h"
 #include "screens/shop/rewards/MysteryBoxItemKinds.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -28,8 +30,9 @@ protected:
                                      {"placements": ["C1", "C2", "C3"]}],
                 "numbers": ["@digits/d0", "@digits/d1", "@digits/d2", "@digits/d3", "@digits/d4",
                             "@digits/d5", "@digits/d6", "@digits/d7", "@digits/d8", "@digits/d9"],
-                "paragons": "@digits/star"}},
-            "children": {"A1": {}, "B1": {}, "B2": {}, "C1": {}, "C2": {}, "C3": {}}})");
+                "paragons": "@digits/star"}, "_profilePicture": "Picture"},
+            "children": {"A1": {}, "B1": {}, "B2": {}, "C1": {}, "C2": {}, "C3": {},
+                         "Picture": {"TextureWidget": {}}}})");
         for (const char* kind : {"Gold", "Token", "GoldenBox"}) {
             AddDocument(std::string("kinds/") + kind,
                         std::string(R"({"name": ")") + kind + R"(", "MysteryBoxItem": {}})");
@@ -49,6 +52,11 @@ protected:
                 "openAnimations": [{"name": "open", "length": 0.5, "wrap": "Loop", "tracks": []}],
                 "animateInAnimations": [{"name": "in", "length": 2, "tracks": []}],
                 "animateOutAnimations": []}})");
+        // A template that forgot to keep its clip player from starting on its own.
+        AddDocument("eager", R"({
+            "ClipPlayer": {"clips": [{"name": "idle", "length": 0.5, "wrap": "Loop", "tracks": []}],
+                           "clip": "idle"},
+            "MysteryBoxItem": {"mAnimation": "."}})");
     }
 
     template <class T>
@@ -83,6 +91,15 @@ TEST_F(MysteryBoxItemTest, TheLevelFillsTheLayoutOfItsLengthWithTheUnitsLast) {
         EXPECT_EQ(anchors, c.anchors);
         EXPECT_EQ(shown, c.shown);
     }
+
+    // The reward's picture of the player goes with the level, and a reward without one clears it.
+    const auto picture = std::make_shared<Texture>(1, 1);
+    auto reward = std::make_shared<LevelUpRewardItem>(3);
+    reward->profilePicture = picture;
+    item->Show({.rewardItem = reward}, {});
+    EXPECT_EQ(item->_profilePicture->mainTexture, picture);
+    item->Show({.rewardItem = std::make_shared<LevelUpRewardItem>(4)}, {});
+    EXPECT_EQ(item->_profilePicture->mainTexture, nullptr);
 }
 
 TEST_F(MysteryBoxItemTest, TheNestedItemIsKeptForItsOwnNameAndReplacedForAnother) {
@@ -158,6 +175,16 @@ TEST_F(MysteryBoxItemTest, ClipsCallBackOnceAndOnlyFollowedClipsCostFrames) {
     Step(3);
     EXPECT_FALSE(item->isTracking());
     EXPECT_FALSE(item->enabled());
+}
+
+TEST_F(MysteryBoxItemTest, TheClipPlayerNeverStartsByItself) {
+    const Ref<MysteryBoxItem> item = Make<MysteryBoxItem>("eager");
+    Step();
+    EXPECT_FALSE(item->mAnimation->isPlaying());
+    item->gameObject()->SetActive(false);
+    item->gameObject()->SetActive(true);
+    Step();
+    EXPECT_FALSE(item->mAnimation->isPlaying()) << "nor on being shown again";
 }
 
 }  // namespace

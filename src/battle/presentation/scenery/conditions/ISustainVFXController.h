@@ -13,11 +13,11 @@ class ISustainVFXController : public PooledFX {
 public:
     static void Describe(Fields<ISustainVFXController>& fields);
 
-    virtual void Activate(UnitController& /*unit*/) {}
+    virtual void Activate(UnitController& unit) = 0;
     /// `sender` cast the spell, and may be null.
     virtual void Activate(LaneController& /*lane*/, PlayerController* /*sender*/) {}
     /// Goes back to the pool, at once or after a farewell.
-    virtual void Deactivate() { ReturnToPool(); }
+    virtual void Deactivate() = 0;
     /// A one-off reaction while it is shown.
     virtual void TriggerConditionEffect(int /*effectIndex*/) {}
 };

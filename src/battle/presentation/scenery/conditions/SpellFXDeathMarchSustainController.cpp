@@ -17,4 +17,10 @@ void SpellFXDeathMarchSustainController::Activate(UnitController& unit) {
     Play("sustain");
 }
 
+void SpellFXDeathMarchSustainController::Deactivate() {
+    Detach();
+    ToggleAnimator(false);
+    ReturnToPool();
+}
+
 }  // namespace gorath

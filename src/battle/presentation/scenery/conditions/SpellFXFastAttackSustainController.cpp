@@ -17,4 +17,9 @@ void SpellFXFastAttackSustainController::Activate(UnitController& unit) {
     Play("sustain");
 }
 
+void SpellFXFastAttackSustainController::Deactivate() {
+    ToggleAnimator(false);
+    ReturnToPool();
+}
+
 }  // namespace gorath

@@ -10,6 +10,7 @@ public:
     static void Describe(Fields<SpellFXFastAttackSustainController>& fields);
 
     void Activate(UnitController& unit) override;
+    void Deactivate() override;
 };
 
 }  // namespace gorath

@@ -11,6 +11,8 @@ class SpellFXMuddyLaneController : public ISustainVFXController {
 public:
     static void Describe(Fields<SpellFXMuddyLaneController>& fields);
 
+    /// It is shown on lanes only.
+    void Activate(UnitController& /*unit*/) override {}
     void Activate(LaneController& lane, PlayerController* sender) override;
     void Deactivate() override;
     void ResetPoolable() override;

@@ -62,4 +62,9 @@ void SpellFXSpellShieldSustainController::ResetPoolable() {
     impactEffectRenderer->SetEnabled(false);
 }
 
+void SpellFXSpellShieldSustainController::Deactivate() {
+    ToggleAnimator(false);
+    ReturnToPool();
+}
+
 }  // namespace gorath

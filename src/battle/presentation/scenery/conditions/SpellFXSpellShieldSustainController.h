@@ -10,6 +10,7 @@ public:
     static void Describe(Fields<SpellFXSpellShieldSustainController>& fields);
 
     void Activate(UnitController& unit) override;
+    void Deactivate() override;
     /// The bubble has stopped a spell: a ripple runs over it.
     void TriggerConditionEffect(int effectIndex) override;
     void ResetPoolable() override;

@@ -1,6 +1,7 @@
 #include "battle/presentation/scenery/figures/HeroPack.h"
 
 #include <stdexcept>
+#include "base/Log.h"
 #include "base/text/Str.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Instantiate.h"
@@ -18,16 +19,26 @@ HeroPack HeroPack::Of(int gorathID) {
 }
 
 Ref<GameObject> HeroPack::CreateHero(Transform& parent) const {
-    return Create(hero + "_prefab", parent);
+    const std::string assetName = hero + "_prefab";
+    const Ref<GameObject> copy = Create(assetName, parent);
+    if (!copy) Log::Error(MissingText(assetName));
+    return copy;
 }
 
 Ref<GameObject> HeroPack::CreateIsland(Transform& parent) const {
-    return Create(Str::ToLower(hero) + "_island", parent);
+    const std::string assetName = Str::ToLower(hero) + "_island";
+    const Ref<GameObject> copy = Create(assetName, parent);
+    if (!copy) throw std::runtime_error(MissingText(assetName));
+    return copy;
+}
+
+std::string HeroPack::MissingText(const std::string& assetName) const {
+    return AssetsDB::PackOf(hero) + " has no " + assetName;
 }
 
 Ref<GameObject> HeroPack::Create(const std::string& assetName, Transform& parent) const {
     const auto original = AssetsDB::Find()->GetAsset(AssetsDB::PackOf(hero), assetName);
-    if (!original) throw std::runtime_error(AssetsDB::PackOf(hero) + " has no " + assetName);
+    if (!original) return nullptr;
     const Ref<GameObject> copy = Instantiate(original, &parent);
     copy->transform()->SetLocalPosition(Vector3::zero);
     copy->transform()->SetLocalScale(Vector3::one);

@@ -19,14 +19,17 @@ public:
     /// Throws for an id that no hero has.
     static HeroPack Of(int gorathID);
 
-    /// Both make a copy at the origin of `parent`, and throw when the pack has none.
+    /// Both make a copy at the origin of `parent`. A hero that the pack lacks is logged and left
+    /// out (null); a missing island throws.
     Ref<GameObject> CreateHero(Transform& parent) const;
     Ref<GameObject> CreateIsland(Transform& parent) const;
     /// Null when there is none. Dots in the path do not count.
     std::shared_ptr<Texture> FindTexture(std::string path) const;
 
 private:
+    /// Null when the pack has none.
     Ref<GameObject> Create(const std::string& assetName, Transform& parent) const;
+    std::string MissingText(const std::string& assetName) const;
 
     std::string hero;
 };

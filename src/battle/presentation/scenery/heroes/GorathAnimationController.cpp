@@ -18,6 +18,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorId.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/sound/GorathAudioController.h"
 #include "ui/framework/UIController.h"
 
@@ -80,7 +81,7 @@ void GorathAnimationController::Awake() {
     audioController = GetComponent<GorathAudioController>();
     skinController = GetComponent<GorathSkinController>();
     if (anims.empty()) {
-        Log::Error("This Gorath cannot find its animator!");
+        Log::Error("This Gorath cannot find its animator! (" + gameObject()->name() + ")");
         return;
     }
     // Effects follow the hero's bones, such as the robot's beam, even when the hero is not seen.

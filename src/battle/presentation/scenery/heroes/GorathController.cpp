@@ -18,10 +18,12 @@ void GorathController::Init(const PlayerGameSettings& settings) {
 }
 
 Task GorathController::CoLoad() {
-    HeroPack::Of(mySettings.gorathID).CreateHero(*transform());
-    CacheControllers();
-    modelController->Init(mySettings);
-    skinController->Init(*this, [this] { PostSkinLoadInit(); });
+    // Without its model the hero stands empty, and the states asked of it go unseen.
+    if (HeroPack::Of(mySettings.gorathID).CreateHero(*transform())) {
+        CacheControllers();
+        modelController->Init(mySettings);
+        skinController->Init(*this, [this] { PostSkinLoadInit(); });
+    }
     co_await NextFrame();
     TriggerAnimation(GorathState::Idle);
 }

@@ -36,7 +36,6 @@ void GorathModelController::GorathPlacementInfo::Describe(Fields<GorathPlacement
 
 void GorathModelController::Init(const PlayerGameSettings& settings) {
     mySettings = settings;
-    PaintForSide(settings.isLocalPlayer());
     SetModelOrientation();
 }
 

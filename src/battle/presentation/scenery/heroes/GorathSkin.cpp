@@ -6,9 +6,9 @@ namespace gorath {
 
 void GorathSkin::Describe(Fields<GorathSkin>& fields) {
     fields.Add("skinName", &GorathSkin::skinName);
-    fields.Add("skinID", &GorathSkin::skinID);
-    fields.Add("useable", &GorathSkin::useable);
     fields.Add("geoSets", &GorathSkin::geoSets);
+    fields.Add("useable", &GorathSkin::useable);
+    fields.Add("skinID", &GorathSkin::skinID);
 }
 
 }  // namespace gorath

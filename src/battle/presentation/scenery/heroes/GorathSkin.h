@@ -15,10 +15,12 @@ struct GorathSkin {
     static void Describe(Fields<GorathSkin>& fields);
 
     std::string skinName;
-    int skinID = 0;
-    bool useable = true;
     /// The first is the body, which all skins share; the others show in this skin only.
     std::vector<GeoSet> geoSets;
+    bool useable = true;
+    /// It is the skin being worn.
+    bool isLoaded = false;
+    int skinID = 0;
 };
 
 }  // namespace gorath

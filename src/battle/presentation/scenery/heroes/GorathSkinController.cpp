@@ -22,6 +22,7 @@ GORATH_REGISTER(GorathSkinController);
 void GorathSkinController::Describe(Fields<GorathSkinController>& fields) {
     fields.Base<Component>();
     fields.Add("skins", &GorathSkinController::skins);
+    fields.Add("shaderPath", &GorathSkinController::shaderPath);
     fields.Add("defaultGorathID", &GorathSkinController::defaultGorathID);
     fields.Add("manaVFXFlashDuration", &GorathSkinController::manaVFXFlashDuration);
     fields.Add("manaFlashColor", &GorathSkinController::manaFlashColor);
@@ -32,9 +33,12 @@ void GorathSkinController::Describe(Fields<GorathSkinController>& fields) {
 }
 
 void GorathSkinController::Awake() {
-    // Nothing shows until a skin is on, or the wrong one would for a frame.
+    // Nothing shows until a skin is on, or the wrong one would for a frame. It is switched off
+    // rather than stripped of its material: a renderer without one draws in the default material.
     const auto body = GetComponentInChildren<SkinnedMeshRenderer>();
     if (body && !skins.empty()) body->SetEnabled(false);
+    flashColorID = "_FlashColor";
+    shadowColorID = "_ShadowColor";
 }
 
 void GorathSkinController::Init(GorathController& controller, Action<> callback) {
@@ -77,22 +81,27 @@ void GorathSkinController::Wear(std::size_t index) {
     const Wardrobe wardrobe{PackOwner(), "Gorath UI/ColorMultiply", "Gorath Runtime Material"};
     for (GeoSet& set : skins[index].geoSets) set.Dress(wardrobe);
     currentSkin = index;
+    for (GorathSkin& skin : skins) skin.isLoaded = &skin == &skins[index];
+    activeSkin = &skins[index];
 }
 
-std::string GorathSkinController::PackOwner() const {
+std::string GorathSkinController::PackOwner() {
     const int gorathID = gorathController ? gorathController->mySettings.gorathID : defaultGorathID;
     const GorathData& hero = *InterfaceStaticData::GetGorathData(gorathID);
     const bool borrows = hero.isDevGorath || hero.referenceName.find("mor") != std::string::npos;
-    return borrows ? "giant" : hero.referenceName;
+    gorathName = borrows ? "giant" : hero.referenceName;
+    return gorathName;
 }
 
 void GorathSkinController::SkinChangeTintColoring() {
-    SetOnTintable("_FlashColor", Color::white);
-    StartTask(DoGorathSelectorFlash(Color::black, 0.5f, skinChangeFlashCurve));
+    Renderers tintable = Tintable();
+    SetOn(tintable, flashColorID, Color::white);
+    StartTask(DoGorathSelectorFlash(Color::black, 0.5f, skinChangeFlashCurve, std::move(tintable)));
 }
 
-Task GorathSkinController::DoGorathSelectorFlash(Color color, float duration, Curve curve) {
-    return Flash(Color::white, color, duration, std::move(curve));
+Task GorathSkinController::DoGorathSelectorFlash(Color color, float duration, Curve curve,
+                                                 Renderers renderers) {
+    return Flash(Color::white, color, duration, std::move(curve), std::move(renderers));
 }
 
 void GorathSkinController::DoManaTintColor() {
@@ -101,38 +110,48 @@ void GorathSkinController::DoManaTintColor() {
 
 void GorathSkinController::DoCustomFlash(float duration, Color flashColor, const Curve& flashCurve,
                                          bool doBlackFrameFlash) {
-    if (!isDoingVFXFlash)
-        StartTask(DoAnimatedFlash(duration, flashColor, flashCurve, doBlackFrameFlash));
+    if (isDoingVFXFlash) return;
+    isDoingVFXFlash = true;
+    StartTask(DoAnimatedFlash(duration, flashColor, flashCurve, Tintable(), doBlackFrameFlash));
 }
 
 Task GorathSkinController::DoAnimatedFlash(float duration, Color color, Curve curve,
-                                           bool startsBlack) {
-    isDoingVFXFlash = true;
+                                           Renderers renderers, bool startsBlack) {
     if (startsBlack) {
-        SetTintColor(Color::black);
+        SetOn(renderers, shadowColorID, Color::black);
         co_await NextFrame();
-        SetTintColor(Color::white);
+        SetOn(renderers, shadowColorID, Color::white);
     }
-    co_await Flash(Color::black, color, duration, std::move(curve));
+    co_await Flash(Color::black, color, duration, std::move(curve), std::move(renderers));
     isDoingVFXFlash = false;
 }
 
-Task GorathSkinController::Flash(Color from, Color to, float duration, Curve curve) {
+Task GorathSkinController::Flash(Color from, Color to, float duration, Curve curve,
+                                 Renderers renderers) {
     for (float t = 0; t < 1; t += Time::deltaTime() / duration) {
-        SetOnTintable("_FlashColor", Color::Lerp(from, to, curve.Evaluate(t)));
+        SetOn(renderers, flashColorID, Color::Lerp(from, to, curve.Evaluate(t)));
         co_await NextFrame();
     }
-    SetOnTintable("_FlashColor", Color::black);
+    SetOn(renderers, flashColorID, Color::black);
 }
 
 void GorathSkinController::SetTintColor(Color color) {
-    SetOnTintable("_ShadowColor", color);
+    SetOn(Tintable(), shadowColorID, color);
 }
 
-void GorathSkinController::SetOnTintable(const char* property, Color color) {
-    if (!currentSkin) return;
-    for (const GeoSet& set : skins[*currentSkin].geoSets) {
-        if (set.isTintable) set.renderer->material()->SetColor(property, color);
+GorathSkinController::Renderers GorathSkinController::Tintable() const {
+    Renderers tintable;
+    if (!activeSkin) return tintable;
+    for (const GeoSet& set : activeSkin->geoSets) {
+        if (set.isTintable) tintable.push_back(set.renderer);
+    }
+    return tintable;
+}
+
+void GorathSkinController::SetOn(const Renderers& renderers, ShaderProperty property, Color color) {
+    // A flash writes to whatever material the part wears at the moment.
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (renderer) renderer->material()->SetColor(property, color);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "base/math/Color.h"
 #include "base/math/Curve.h"
 #include "battle/presentation/scenery/heroes/GorathSkin.h"
+#include "engine/render/ShaderProperty.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -15,10 +16,13 @@ namespace gorath {
 class Animator;
 class GorathController;
 class ParticleSystem;
+class Renderer;
 
 enum class SkinChangeVFXIntensity { None, FlashColorOnly, FlashColorAndParticles };
 
 /// Switches a hero's model between its skins, and flashes it.
+///
+/// There is no editing tool here, so no keys switch skins for a developer.
 class GorathSkinController : public Component {
 public:
     static void Describe(Fields<GorathSkinController>& fields);
@@ -42,19 +46,29 @@ public:
 private:
     void Awake() override;
 
+    using Renderers = std::vector<Ref<Renderer>>;
+
     Task SkinLoad(std::size_t index, Action<> callback, SkinChangeVFXIntensity vfxIntensity);
     void Wear(std::size_t index);
-    std::string PackOwner() const;
-    Task DoAnimatedFlash(float duration, Color color, Curve curve, bool startsBlack);
+    std::string PackOwner();
+    Task DoAnimatedFlash(float duration, Color color, Curve curve, Renderers renderers,
+                         bool startsBlack);
     /// The flash of a newly worn skin: from white to black.
     void SkinChangeTintColoring();
     /// From white to `color`; it leaves `isDoingVFXFlash` alone.
-    Task DoGorathSelectorFlash(Color color, float duration, Curve curve);
-    /// Blends "_FlashColor" of the tintable parts by the curve, and leaves it black.
-    Task Flash(Color from, Color to, float duration, Curve curve);
-    void SetOnTintable(const char* property, Color color);
+    Task DoGorathSelectorFlash(Color color, float duration, Curve curve, Renderers renderers);
+    /// Blends "_FlashColor" of those parts by the curve, and leaves it black. The parts are those
+    /// of the skin worn when it began: a skin put on meanwhile is not flashed.
+    Task Flash(Color from, Color to, float duration, Curve curve, Renderers renderers);
+    /// The tintable parts of the skin being worn.
+    Renderers Tintable() const;
+    static void SetOn(const Renderers& renderers, ShaderProperty property, Color color);
 
     std::vector<GorathSkin> skins;
+    /// Not used: each part names its own shader.
+    std::string shaderPath;
+    /// Null until a skin is first worn.
+    GorathSkin* activeSkin = nullptr;
     /// Whose pack serves in the menus.
     int defaultGorathID = 0;
     float manaVFXFlashDuration = 2;
@@ -67,6 +81,12 @@ private:
     Ref<GorathController> gorathController;
     std::optional<std::size_t> currentSkin;
     bool isDoingVFXFlash = false;
+    /// Not used.
+    std::vector<GorathSkin> tempSkinList;
+    ShaderProperty flashColorID = 0;
+    ShaderProperty shadowColorID = 0;
+    /// Whose pack the last skin came from.
+    std::string gorathName;
 };
 
 }  // namespace gorath

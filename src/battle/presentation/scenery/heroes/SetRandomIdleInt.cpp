@@ -14,6 +14,10 @@ void SetRandomIdleInt::Describe(Fields<SetRandomIdleInt>& fields) {
     fields.Operation("SetNewIdleStateInt", &SetRandomIdleInt::SetNewIdleStateInt);
 }
 
+Task SetRandomIdleInt::FlipBool() {
+    co_await Seconds(1);
+}
+
 void SetRandomIdleInt::SetNewIdleStateInt() {
     const int variant = Random::Range(0, 4);
     for (Animator* animator : anims) animator->SetInteger("IdleVariant", variant);

@@ -14,6 +14,8 @@ public:
     static void Describe(Fields<SetRandomIdleInt>& fields);
 
     void SetNewIdleStateInt();
+    /// Only waits a second.
+    Task FlipBool();
 
 private:
     std::vector<Ref<Animator>> anims;

@@ -18,9 +18,6 @@
 namespace gorath {
 namespace {
 
-/// From lane -1 on.
-constexpr AnimatorId impactTriggers[] = {"Impact_all", "Impact_top", "Impact_middle",
-                                         "Impact_bottom"};
 constexpr std::size_t crackStage = 1;
 constexpr float windSeconds = 3;
 
@@ -37,6 +34,10 @@ void IslandAnimationController::Describe(Fields<IslandAnimationController>& fiel
     fields.Add("damageStates", &IslandAnimationController::damageStates);
 }
 
+void IslandAnimationController::Awake() {
+    glowActiveNameHash = AnimatorId::HashOf("VillageGlowAnimation");
+}
+
 void IslandAnimationController::Start() {
     if (islandAnims.empty()) islandAnims = {GetComponent<Animator>()};
     for (Animator* glow : GlowFXRenderers) {
@@ -48,7 +49,13 @@ void IslandAnimationController::Start() {
 }
 
 void IslandAnimationController::TriggerImpactAnimation(int id) {
-    if (id >= -1 && id + 1 < std::ssize(impactTriggers)) TriggerAnimation(impactTriggers[id + 1]);
+    switch (id) {
+        case -1: return TriggerAnimation(allInt);
+        case 0: return TriggerAnimation(topInt);
+        case 1: return TriggerAnimation(middleInt);
+        case 2: return TriggerAnimation(bottomInt);
+        default: return;
+    }
 }
 
 void IslandAnimationController::TriggerAnimation(AnimatorId trigger) {
@@ -81,7 +88,7 @@ void IslandAnimationController::ToggleGlowFX(int laneID, bool on) {
 
 void IslandAnimationController::MonitorGlowAlphaValues() {
     for (Animator* glow : GlowFXRenderers) {
-        if (!glow->currentState().IsName("VillageGlowAnimation")) glow->SetEnabled(false);
+        if (!glow->currentState().IsName(glowActiveNameHash)) glow->SetEnabled(false);
     }
 }
 

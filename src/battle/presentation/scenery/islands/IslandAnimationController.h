@@ -36,7 +36,16 @@ public:
     void TriggerLaneImpactEffect(LaneController& lane, UnitController& requester);
     void ShowGameOverExplosions();
 
+    // The hashes of the island's impact triggers, by lane and for all of them.
+    int topInt = AnimatorId::HashOf("Impact_top");
+    int middleInt = AnimatorId::HashOf("Impact_middle");
+    int bottomInt = AnimatorId::HashOf("Impact_bottom");
+    int allInt = AnimatorId::HashOf("Impact_all");
+    /// Of the state of a lit glow.
+    int glowActiveNameHash = 0;
+
 private:
+    void Awake() override;
     void Start() override;
 
     Task CoWind(float delay);

@@ -27,6 +27,8 @@ void IslandModelController::Awake() {
 void IslandModelController::Init(const PlayerGameSettings& settings) {
     mySettings = settings;
     HidePivotGizmos();
+    // Every island is made with its village in our green; left so, the enemy's would wear the
+    // colour that means ours, and the two villages could be told apart by their place alone.
     PaintForSide(settings.isLocalPlayer());
     if (settings.isLocalPlayer()) transform()->SetLocalScale({-1, 1, 1});
 }

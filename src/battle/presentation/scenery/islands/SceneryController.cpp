@@ -36,7 +36,8 @@ Task SceneryController::InitIslands(Ref<PlayerController> localPlayer,
                                     Ref<PlayerController> remotePlayer) {
     localIsland->Init(*localPlayer);
     remoteIsland->Init(*remotePlayer);
-    while (!localIsland->isDone || !remoteIsland->isDone) co_await NextFrame();
+    // Both load in the same number of frames, the local one first.
+    while (!remoteIsland->isDone) co_await NextFrame();
     isInited = true;
 }
 

@@ -37,7 +37,9 @@ void OverchargeFXController::Start() {
 }
 
 void OverchargeFXController::StartOvercharge() {
-    // What is left of the last overcharge must not hide this one.
+    // Stops what is left of the last overcharge, which is more than showing leaves running: the
+    // pending hide of a cancelled one, or of one that started under 6.8 s ago, would otherwise
+    // switch this one off part-way through its charge.
     StopAllTasks();
     SwitchAnimator(anim, true);
     const bool isLocal = CannonManager::instance()->overChargingPlayer->isLocalPlayer();

@@ -21,7 +21,8 @@ constexpr float convertedAdvance = 0.05f;
 
 GORATH_REGISTER(DefenderAnimationController);
 
-void DefenderAnimationController::OnSpawn() {
+void DefenderAnimationController::Init(UnitController& unit) {
+    UnitAnimationController::Init(unit);
     holderPosition = transform()->localPosition();
 }
 

@@ -10,12 +10,12 @@ namespace gorath {
 /// A unit that digs in behind its shield, and from then on rests and fights there.
 class DefenderAnimationController : public UnitAnimationController {
 public:
+    void Init(UnitController& unit) override;
     void OnConverted() override;
     /// Only waits.
     Task SetFortifyFalse(float delay);
 
 private:
-    void OnSpawn() override;
     void OnRemove() override;
     void TriggerNextAnimation() override;
     void OnFreezeRemoved() override;

@@ -23,7 +23,8 @@ void HydraAnimationController::Describe(Fields<HydraAnimationController>& fields
     fields.Add("easeScale", &HydraAnimationController::easeScale);
 }
 
-void HydraAnimationController::OnSpawn() {
+void HydraAnimationController::Init(UnitController& unit) {
+    UnitAnimationController::Init(unit);
     neckBones = model().GetComponentsInChildren<BoneLocatorScript>();
     for (const Ref<BoneLocatorScript>& neck : neckBones) {
         Tween::KillAll(neck->transform().get());

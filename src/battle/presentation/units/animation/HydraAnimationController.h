@@ -14,6 +14,7 @@ class BoneLocatorScript;
 /// A unit that grows a head with each of its first two kills.
 class HydraAnimationController : public UnitAnimationController {
 public:
+    void Init(UnitController& unit) override;
     static void Describe(Fields<HydraAnimationController>& fields);
 
     /// Grows a head, whatever the name, and plays no clip.
@@ -21,7 +22,6 @@ public:
     void OnTargetUnitKilled() override;
 
 private:
-    void OnSpawn() override;
     void ScaleNeckBoneUp();
 
     Vector3 minScale{0.0001f, 0.0001f, 0.0001f};

@@ -19,8 +19,6 @@
 namespace gorath {
 namespace {
 
-/// The speed of both ways of going under.
-constexpr float customSpeed = 2;
 constexpr float chainFade = 0.1f;
 
 }  // namespace
@@ -32,7 +30,12 @@ void SandwormAnimationController::Describe(Fields<SandwormAnimationController>& 
     fields.Add("preAttackDelay", &SandwormAnimationController::preAttackDelay);
 }
 
-void SandwormAnimationController::OnSpawn() {
+void SandwormAnimationController::Awake() {
+    preAttackWaitTime = Seconds(preAttackDelay);
+}
+
+void SandwormAnimationController::Init(UnitController& unit) {
+    UnitAnimationController::Init(unit);
     particleVisuals = model().genericUnitVisual;
     SetSpeed({"attackout", "captureout"}, customSpeed);
     unitController->OnLaneChange.Connect(this, &SandwormAnimationController::OnChangeLane);
@@ -41,7 +44,6 @@ void SandwormAnimationController::OnSpawn() {
 
 void SandwormAnimationController::OnRemove() {
     unitController->OnLaneChange.Disconnect(this, &SandwormAnimationController::OnChangeLane);
-    ShowTrail(false);
 }
 
 void SandwormAnimationController::OnChangeLane() {
@@ -122,7 +124,7 @@ void SandwormAnimationController::Swallow() {
 }
 
 Task SandwormAnimationController::SurfaceToEat() {
-    co_await Seconds(preAttackDelay);
+    co_await preAttackWaitTime;
     if (HasPrey()) {
         anim->Play("attackin");
         ShowCraterFX();

@@ -11,6 +11,7 @@ class GenericUnitVisual;
 /// A unit that travels underground, and surfaces to swallow an enemy or to take a tower.
 class SandwormAnimationController : public UnitAnimationController {
 public:
+    void Init(UnitController& unit) override;
     static void Describe(Fields<SandwormAnimationController>& fields);
 
     /// Swallows the enemies in reach, whatever the name.
@@ -23,7 +24,7 @@ public:
     Task WaitAndCheckForTargetDead(Ref<UnitController> target);
 
 private:
-    void OnSpawn() override;
+    void Awake() override;
     void OnRemove() override;
     void OnChangeLane();
     void TriggerNextAnimation() override;
@@ -43,6 +44,8 @@ private:
 
     /// From the swallow's start until it surfaces.
     float preAttackDelay = 0.9f;
+    /// `preAttackDelay`, as it stood when the worm first woke.
+    TaskWait preAttackWaitTime = Seconds(0.9f);
     TaskHandle surfacing;
     /// The last enemy that began to shrink.
     Ref<UnitController> unitTarget;
@@ -50,6 +53,8 @@ private:
     Ref<GenericUnitVisual> particleVisuals;
     bool hasMeal = false;
     bool justSpawned = true;
+    /// The speed of both ways of going under.
+    float customSpeed = 2;
     bool wasJustCapturing = false;
     bool wasJustEating = false;
 };

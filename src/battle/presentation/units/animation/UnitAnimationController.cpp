@@ -71,11 +71,14 @@ Ref<UnitAnimationController> AddVariant(GameObject& holder, AnimControllerType t
 GORATH_REGISTER(UnitAnimationController);
 
 void UnitAnimationController::Init(UnitController& unit) {
+    if (unit.basicAnimationController.get() != this) return Bind(unit);
     const UnitData& kind = unit.data();
     if (const auto variant = AddVariant(*unit.modelController->gameObject(), kind.animCtrlType)) {
         unit.SetAnimationController(variant);
-        return variant->Bind(unit);
+        return variant->Init(unit);
     }
+    // A type without a variant of its own plays as the plain kind: set up only in part, the unit
+    // would have no clip player, and its first change of state would fail.
     Bind(unit);
     hasCaptureIdle = model().hasIdleCapturePose;
     if (kind.attackVisual == UnitAbility::VisualEffectType::ShieldbotAttack) {
@@ -94,7 +97,6 @@ void UnitAnimationController::Bind(UnitController& unit) {
     // The model's last life may have ended frozen.
     SetAllClipSpeed(1);
     unit.OnRemove.Connect(this, &UnitAnimationController::Unbind);
-    OnSpawn();
 }
 
 void UnitAnimationController::Unbind() {

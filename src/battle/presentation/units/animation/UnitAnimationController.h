@@ -23,7 +23,9 @@ class UnitImpactFlashController;
 /// a subclass beside it, which takes over for that one life.
 class UnitAnimationController : public Component {
 public:
-    void Init(UnitController& unit);
+    /// On the unit's own controller: picks the variant for this life and hands the unit to it. On a
+    /// variant: the steps that every kind shares, which its override follows with its own.
+    virtual void Init(UnitController& unit);
     virtual void SetNextAnimationState(UnitState newState);
     /// Plays an ability's clip once. Returns for how many seconds that holds the unit still.
     virtual double TriggerSpecificAnimation(const std::string& clipName);
@@ -32,12 +34,12 @@ public:
     /// The last call that a subclass gets.
     virtual void Die();
     virtual void ConditionAdded(const DestructibleCondition& condition);
-    void ConditionRemoved(const DestructibleCondition& condition);
+    virtual void ConditionRemoved(const DestructibleCondition& condition);
 
     void ShelteringChanged(bool isSheltered);
     void ImpactFlash();
     /// Squashes the model flat and back.
-    void DoChangeLaneAnimation();
+    virtual void DoChangeLaneAnimation();
     /// If an eater holds the unit after `delay`, its model is gone for as long as that lasts.
     void DoGetEatenAnimation(float delay);
     /// Shrinks the model to nothing.
@@ -53,8 +55,7 @@ protected:
     static constexpr float quickFade = 0.2f;
     static constexpr float slowFade = 0.3f;
 
-    /// The unit has come into play, and has left it.
-    virtual void OnSpawn() {}
+    /// The unit has left play.
     virtual void OnRemove();
     virtual void TriggerNextAnimation();
     /// One attack cycle, which lasts the unit's attack interval.

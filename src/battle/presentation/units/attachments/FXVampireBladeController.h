@@ -18,7 +18,8 @@ public:
     void Play() override { StartTask(Flash()); }
 
 private:
-    void Awake() override { Toggle(false); }
+    /// The flash starts switched off.
+    void Start() override { Toggle(false); }
     Task Flash();
     void Toggle(bool on);
 

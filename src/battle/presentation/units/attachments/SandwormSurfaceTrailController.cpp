@@ -9,7 +9,6 @@ GORATH_REGISTER(SandwormSurfaceTrailController);
 
 void SandwormSurfaceTrailController::Awake() {
     ps = GetComponentsInChildren<ParticleSystem>();
-    Stop();
 }
 
 void SandwormSurfaceTrailController::SetEmission(bool on) {

@@ -18,6 +18,15 @@ void SkinnedTrailController::Describe(Fields<SkinnedTrailController>& fields) {
     fields.Add("endBone", &SkinnedTrailController::endBone);
 }
 
+void SkinnedTrailController::Start() {
+    const Ref<Renderer> renderer = GetComponent<Renderer>();
+    if (!renderer) return;
+    const std::shared_ptr<Material> shared = renderer->sharedMaterial();
+    runTimeMat = shared->Clone();
+    runTimeMat->name = shared->name + "_RuntimeMat";
+    renderer->SetSharedMaterial(runTimeMat);
+}
+
 void SkinnedTrailController::AlignWithTarget(const Transform& target) {
     endBone->SetPosition(target.position());
     startBone->LookAt(target.position());

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "base/math/Vector2.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
+
+class Material;
 
 /// A beam between two bones, which is aimed once and does not follow its target.
 class SkinnedTrailController : public Component {
@@ -18,7 +22,11 @@ public:
     Ref<Transform> startBone;
     Ref<Transform> endBone;
 
+    /// Its own copy of the renderer's material, made on the first frame.
+    std::shared_ptr<Material> runTimeMat;
+
 private:
+    void Start() override;
     Task Scroll(float duration, Vector2 startCoord, Vector2 endCoord);
 };
 

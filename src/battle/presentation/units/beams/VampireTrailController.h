@@ -11,6 +11,7 @@ public:
 
     void AlignWithTarget(const Transform& target);
 
+    // There is no editing tool to fill these from the children by name: the templates name both.
     Ref<Transform> startBone;
     Ref<Transform> endBone;
 };

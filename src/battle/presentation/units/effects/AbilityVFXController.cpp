@@ -27,6 +27,11 @@ void AbilityVFXController::Init(UnitController& unit, const UnitList& targetList
     StartTask(Show(targetList, unitAbility));
 }
 
+void AbilityVFXController::Start() {
+    // A pool that has run dry lends a new copy before its first frame; that one is already showing.
+    if (anim && isInPool) ToggleAnimator(false);
+}
+
 void AbilityVFXController::ResetPoolable() {
     if (owner) owner->vfxController->UnregisterAbilityEffect(this);
     owner = nullptr;

@@ -28,10 +28,13 @@ public:
 
     void ScaleToLane(const LaneController& lane);
     void ToggleAnimator(bool toggle);
-    /// For previews: plays where it stands.
-    void Test() { Play(); }
 
 protected:
+    /// The first-frame step: the animator starts switched off.
+    void Start() override;
+    /// Where a preview calls for it: plays where it stands.
+    void Test() { Play(); }
+
     virtual Task Show(UnitList targetList, const UnitAbility* unitAbility) = 0;
 
     void Play(AnimatorId state = "impact");

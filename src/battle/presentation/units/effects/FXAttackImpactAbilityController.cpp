@@ -22,10 +22,27 @@ void FXAttackImpactAbilityController::Describe(Fields<FXAttackImpactAbilityContr
     fields.Add("alphaCurve", &FXAttackImpactAbilityController::alphaCurve);
 }
 
+void FXAttackImpactAbilityController::Start() {
+    AbilityVFXController::Start();
+    MakeRuntimeMaterial();
+}
+
+void FXAttackImpactAbilityController::MakeRuntimeMaterial() {
+    if (runtimeMat || !rend || !rend->sharedMaterial()) return;
+    const std::shared_ptr<Material> shared = rend->sharedMaterial();
+    runtimeMat = shared->Clone();
+    runtimeMat->name = shared->name + "_runTimeMat";
+    rend->SetSharedMaterial(runtimeMat);
+}
+
 Task FXAttackImpactAbilityController::Show(UnitList, const UnitAbility*) {
+    // A copy lent out before its first frame gets its material now.
+    MakeRuntimeMaterial();
     AttachTo(owner->transform());
+    // The glow and the star and sparks of the blow hang below the animator, which must be on for
+    // them to be seen; its "impact" pops the star.
     Play();
-    const std::shared_ptr<Material> material = rend->material();
+    const std::shared_ptr<Material> material = runtimeMat;
     for (float time = 0; time < animDuration; time += Time::deltaTime()) {
         material->SetFloat("_Alpha", alphaCurve.Evaluate(time / animDuration));
         co_await NextFrame();

@@ -4,10 +4,15 @@
 #include "battle/presentation/scenery/camera/InGameCameraController.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitList.h"
+#include "engine/animation/Animator.h"
 
 namespace gorath {
 
 GORATH_REGISTER(FXBomberAbilityController);
+
+void FXBomberAbilityController::Awake() {
+    anim = GetComponentInChildren<Animator>(true);
+}
 
 Task FXBomberAbilityController::Show(UnitList, const UnitAbility*) {
     PlaceAtOwner();

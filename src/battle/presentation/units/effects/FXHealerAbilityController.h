@@ -9,6 +9,8 @@ namespace gorath {
 /// The burst on the healer, which also hands a glow to every friend that she mends.
 class FXHealerAbilityController : public AbilityVFXController {
 public:
+    /// The preview hook.
+    using AbilityVFXController::Test;
     static void Describe(Fields<FXHealerAbilityController>& fields);
     void Remove() override { ReturnToPool(); }
     void ResetPoolable() override;

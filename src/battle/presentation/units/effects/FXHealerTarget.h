@@ -7,6 +7,8 @@ namespace gorath {
 /// The glow on a unit that is mended.
 class FXHealerTarget : public AbilityVFXController {
 public:
+    /// The preview hook.
+    using AbilityVFXController::Test;
     static void Describe(Fields<FXHealerTarget>& fields);
 
     void Remove() override { ReturnToPool(); }

@@ -3,6 +3,7 @@
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitList.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Transform.h"
 
 namespace gorath {
@@ -12,6 +13,10 @@ GORATH_REGISTER(FXNecromancerAbilityController);
 void FXNecromancerAbilityController::Describe(Fields<FXNecromancerAbilityController>& fields) {
     fields.Base<AbilityVFXController>();
     fields.Add("delay", &FXNecromancerAbilityController::delay);
+}
+
+void FXNecromancerAbilityController::Awake() {
+    anim = GetComponentInChildren<Animator>(true);
 }
 
 Task FXNecromancerAbilityController::Show(UnitList, const UnitAbility*) {

@@ -12,6 +12,7 @@ public:
     void Remove() override { ReturnToPool(); }
 
 private:
+    void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
 
     float delay = 0.35f;

@@ -6,6 +6,7 @@
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitList.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Transform.h"
 
 namespace gorath {
@@ -17,14 +18,34 @@ void FXScoutAbilityController::Describe(Fields<FXScoutAbilityController>& fields
     fields.Add("_effectGO", &FXScoutAbilityController::_effectGO);
 }
 
+void FXScoutAbilityController::Awake() {
+    if (!anim) anim = GetComponent<Animator>();
+}
+
+void FXScoutAbilityController::Start() {
+    AbilityVFXController::Start();
+    if (isInPool) Deactivate();
+}
+
 Task FXScoutAbilityController::Show(UnitList, const UnitAbility*) {
     AttachTo(owner->vfxController->transform());
     TurnForSide();
     const double blowTime = owner->attackStartTime + owner->GetImpactDelay();
     co_await Seconds(static_cast<float>(blowTime - TimeManager::networkTime()));
+    Activate();
+}
+
+void FXScoutAbilityController::Activate() {
     if (_effectGO) _effectGO->SetActive(true);
     Play("Motion");
-    co_await ReturnAfter(1);
+    CallLater("Deactivate", 1, [this] { Deactivate(); });
+}
+
+void FXScoutAbilityController::Deactivate() {
+    if (anim) anim->SetEnabled(false);
+    if (_effectGO) _effectGO->SetActive(false);
+    ToggleAnimator(false);
+    ReturnToPool();
 }
 
 void FXScoutAbilityController::ResetPoolable() {

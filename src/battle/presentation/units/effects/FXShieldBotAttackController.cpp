@@ -30,7 +30,11 @@ Task FXShieldBotAttackController::Show(UnitList, const UnitAbility*) {
     ToggleAnimator(false);
     ToggleAnimator(true);
     anim->SetTrigger("impact");
-    CallLater("Hide", duration, [this] { ToggleAnimator(false); });
+    CallLater("Hide", duration, [this] {
+        ToggleAnimator(false);
+        // Its reset: it forgets the unit, but stays hung below it for the next blow.
+        owner = nullptr;
+    });
 }
 
 }  // namespace gorath

@@ -7,6 +7,8 @@ namespace gorath {
 /// The bones that fly apart when a skeleton falls, and gather again.
 class FXSkeletonAbilityController : public AbilityVFXController {
 public:
+    /// The preview hook.
+    using AbilityVFXController::Test;
     static void Describe(Fields<FXSkeletonAbilityController>& fields);
 
 private:

@@ -35,7 +35,7 @@ Task FXVampireSelf::Show(UnitList, const UnitAbility* unitAbility) {
     AttachTo(gameObjectPool->transform());
     transform()->SetPosition(place);
     transform()->SetEulerAngles({0, 90, 0});
-    DispatchTargetEffects(unitAbility);
+    DispatchTargetEffects(*owner, unitAbility);
     Play();
     co_await ReturnAfter(2);
 }
@@ -49,10 +49,10 @@ void FXVampireSelf::ToggleTrails(bool on) {
     for (const Ref<VampireTrailController>& trail : trails) trail->gameObject()->SetActive(on);
 }
 
-void FXVampireSelf::DispatchTargetEffects(const UnitAbility* unitAbility) {
+void FXVampireSelf::DispatchTargetEffects(UnitController& owner, const UnitAbility* unitAbility) {
     ToggleTrails(false);
     for (const AbilityStatChange* entry : FindEffects<AbilityStatChange>(unitAbility)) {
-        const UnitList drained = UnitsReachedBy(*entry, *owner, false);
+        const UnitList drained = UnitsReachedBy(*entry, owner, false);
         for (std::size_t i = 0; i < std::min(drained.size(), trails.size()); ++i) {
             trails[i]->gameObject()->SetActive(true);
             trails[i]->AlignWithTarget(*drained[i]->transform());

@@ -14,13 +14,14 @@ class FXVampireSelf : public FXVampireTarget {
 public:
     static void Describe(Fields<FXVampireSelf>& fields);
     void ResetPoolable() override;
+    /// Aims a beam at each unit that an entry of the ability drains.
+    void DispatchTargetEffects(UnitController& owner, const UnitAbility* unitAbility);
+    /// Switches every beam's object.
+    void ToggleTrails(bool on);
 
 private:
     void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
-    void DispatchTargetEffects(const UnitAbility* unitAbility);
-    /// Switches every beam's object.
-    void ToggleTrails(bool on);
 
     float delay = 0.1f;
     /// In the world.

@@ -4,6 +4,7 @@
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitList.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Transform.h"
 
 namespace gorath {
@@ -13,6 +14,11 @@ GORATH_REGISTER(SandwormCraterFXController);
 void SandwormCraterFXController::Describe(Fields<SandwormCraterFXController>& fields) {
     fields.Base<AbilityVFXController>();
     fields.Add("duration", &SandwormCraterFXController::duration);
+}
+
+void SandwormCraterFXController::Awake() {
+    anim = GetComponentInChildren<Animator>(true);
+    ToggleAnimator(false);
 }
 
 Task SandwormCraterFXController::Show(UnitList, const UnitAbility*) {

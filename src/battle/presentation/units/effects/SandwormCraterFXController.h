@@ -10,6 +10,8 @@ public:
     static void Describe(Fields<SandwormCraterFXController>& fields);
 
 private:
+    /// Finds its animator and switches it off.
+    void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
 
     float duration = 7;

@@ -47,13 +47,13 @@ void VFXChainLightningController::Awake() {
     trails = GetComponentsInChildren<SkinnedTrailController>(true);
 }
 
-Task VFXChainLightningController::Show(UnitList targetList, const UnitAbility*) {
-    BecomeLightningSpell(*owner, std::move(targetList));
+Task VFXChainLightningController::Show(UnitList targetList, const UnitAbility* unitAbility) {
+    BecomeLightningSpell(*owner, std::move(targetList), unitAbility);
     co_return;
 }
 
-void VFXChainLightningController::BecomeLightningSpell(UnitController& caster,
-                                                       UnitList targetList) {
+void VFXChainLightningController::BecomeLightningSpell(UnitController& caster, UnitList targetList,
+                                                       const UnitAbility*) {
     owner = &caster;
     // The unit that takes the blow itself needs no beam.
     if (!owner->currentTargets.empty()) Blank(targetList, owner->currentTargets.front());
@@ -64,35 +64,39 @@ void VFXChainLightningController::BecomeLightningSpell(UnitController& caster,
             targetEffectColor, flashSeconds, colorationCurve);
     }
     TurnForSide();
+    lightningTargets.clear();
     StartTask(ShowBeams(std::move(targetList), lightningMat));
 }
 
-void VFXChainLightningController::BecomeNecroSpell(UnitController& caster,
-                                                   const UnitList& targets) {
+void VFXChainLightningController::BecomeNecroSpell(UnitController& caster, const UnitList& targets,
+                                                   const UnitAbility*) {
     owner = &caster;
     StartTask(ShowBeams(targets, necroMat));
 }
 
-void VFXChainLightningController::BecomeHealerSpell(UnitController& caster,
+void VFXChainLightningController::BecomeHealerSpell(UnitController& caster, const UnitList&,
                                                     const UnitAbility* unitAbility) {
     owner = &caster;
     UnitList mended = FindReached(unitAbility);
-    const bool hasBurst = !mended.empty();
+    const int bursts = mended.empty() ? 0 : 1;
     Blank(mended, owner);
-    StartTask(ShowBeams(std::move(mended), healerMat, hasBurst));
+    StartTask(ShowBeams(std::move(mended), healerMat, bursts));
 }
 
-void VFXChainLightningController::BecomeVampireSpell(UnitController& caster,
+void VFXChainLightningController::BecomeVampireSpell(UnitController& caster, const UnitList&,
                                                      const UnitAbility* unitAbility) {
     owner = &caster;
-    CallLater("Drain", vampireDelay,
-              [this, unitAbility] { StartTask(ShowBeams(FindReached(unitAbility), vampireMat)); });
+    // The burst plays once for each entry of the ability that drains.
+    CallLater("Drain", vampireDelay, [this, unitAbility] {
+        const auto bursts = static_cast<int>(FindEffects<AbilityStatChange>(unitAbility).size());
+        StartTask(ShowBeams(FindReached(unitAbility), vampireMat, bursts));
+    });
 }
 
 Task VFXChainLightningController::ShowBeams(UnitList units, std::shared_ptr<Material> material,
-                                            bool hasBurst) {
+                                            int bursts) {
     transform()->SetPosition(ownerAnchor()->position());
-    if (hasBurst) Play();
+    for (int burst = 0; burst < bursts; ++burst) Play();
     units.resize(trails.size());
     for (std::size_t i = 0; i < trails.size(); ++i) {
         trails[i]->Toggle(units[i] != nullptr);

@@ -18,18 +18,24 @@ public:
     static void Describe(Fields<VFXChainLightningController>& fields);
 
     /// Beams to the struck units but the one that the caster fights, and a flash on each.
-    void BecomeLightningSpell(UnitController& caster, UnitList targetList);
-    // The same beams in other colours. The last two find their units from the ability.
-    void BecomeNecroSpell(UnitController& caster, const UnitList& targets);
-    void BecomeHealerSpell(UnitController& caster, const UnitAbility* unitAbility);
-    void BecomeVampireSpell(UnitController& caster, const UnitAbility* unitAbility);
+    void BecomeLightningSpell(UnitController& caster, UnitList targetList,
+                              const UnitAbility* unitAbility = nullptr);
+    // The same beams in other colours. The last two find their units from the ability, and pass
+    // over the targets.
+    void BecomeNecroSpell(UnitController& caster, const UnitList& targets,
+                          const UnitAbility* unitAbility = nullptr);
+    void BecomeHealerSpell(UnitController& caster, const UnitList& targets,
+                           const UnitAbility* unitAbility);
+    void BecomeVampireSpell(UnitController& caster, const UnitList& targets,
+                            const UnitAbility* unitAbility);
     void Remove() override { ReturnToPool(); }
 
 private:
     void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
     /// Each beam goes to the unit of its own index; an empty entry leaves it off.
-    Task ShowBeams(UnitList units, std::shared_ptr<Material> material, bool hasBurst = true);
+    /// The burst plays `bursts` times over.
+    Task ShowBeams(UnitList units, std::shared_ptr<Material> material, int bursts = 1);
     UnitList FindReached(const UnitAbility* unitAbility) const;
 
     Color targetEffectColor = Color::white;
@@ -39,6 +45,8 @@ private:
     std::shared_ptr<Material> healerMat;
     std::shared_ptr<Material> vampireMat;
     std::vector<Ref<SkinnedTrailController>> trails;
+    /// Cleared at every showing; kept for nothing else.
+    UnitList lightningTargets;
 };
 
 }  // namespace gorath

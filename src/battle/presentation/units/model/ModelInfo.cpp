@@ -47,7 +47,8 @@ void ModelInfo::Awake() {
     startModelScale = transform()->localScale();
     isCollosus = modelID == colossusID;
 
-    // A unit stands on a soft blot of its own, which costs far less than a cast shadow.
+    // A unit stands on a soft blot of its own, which costs far less than a cast shadow. Casting is
+    // the only switch there is: the renderer neither receives shadows nor takes probe lighting.
     for (const Ref<MeshRenderer>& each : GetComponentsInChildren<MeshRenderer>(true)) {
         each->castShadows = false;
     }

@@ -46,7 +46,9 @@ void UnitModelController::Init(UnitController& unit, float leadInDuration) {
     // of the same kind would stay standing on the spot after the unit had gone.
     activeModel->ToggleMeshes(true);
     activeModel->ResetScale();
-    // Green for ours and orange for theirs, on the marks that the models carry for it.
+    // Green for ours and orange for theirs, on the marks that the models carry for it. Both sides
+    // field the same models, which are made in our green: without this, the enemy's units would
+    // wear the colour that means ours, and only their facing would tell them apart.
     activeModel->SetSideColor(unit.isLocalPlayer() ? Globals::playerColorLocal
                                                    : Globals::playerColorRemote);
     if (leadInDuration > shortestGrowIn) GrowIn(leadInDuration);

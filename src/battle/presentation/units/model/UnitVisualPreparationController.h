@@ -20,6 +20,8 @@ public:
     int gorathID = 0;
 
 private:
+    /// Forgets the unit.
+    void OnDestroy() override { unitController = nullptr; }
     Task LoadMesh(Ref<UnitModelController> holder, std::string path, int kindID);
 };
 

@@ -20,17 +20,27 @@ void DeathGorathPowerFXController::Describe(Fields<DeathGorathPowerFXController>
 
 void DeathGorathPowerFXController::Start() {
     duration = 2.7f;
+    const std::shared_ptr<Material> shared = rend->sharedMaterial();
+    runtimeMat = shared->Clone();
+    runtimeMat->name = shared->name + "_runtimeMat";
+    rend->SetSharedMaterial(runtimeMat);
     rend->SetEnabled(false);
 }
 
+void DeathGorathPowerFXController::ToggleEffect(bool on) {
+    rend->SetEnabled(on);
+}
+
 void DeathGorathPowerFXController::Show() {
+    // A second power before the first veil is gone starts it afresh: the first one's end would
+    // otherwise switch the veil off part-way through the second.
     StopAllTasks();
     StartTask(CoRise());
 }
 
 Task DeathGorathPowerFXController::CoRise() {
     rend->SetEnabled(true);
-    const std::shared_ptr<Material> material = rend->material();
+    const std::shared_ptr<Material> material = runtimeMat;
     for (float t = 0; t < duration; t += Time::deltaTime() / duration) {
         material->SetFloat("_Alpha", alphaCurve.Evaluate(t));
         material->SetMainTextureOffset({material->mainTextureOffset().x, uvCurve.Evaluate(t)});

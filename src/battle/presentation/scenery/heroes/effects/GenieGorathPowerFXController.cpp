@@ -29,6 +29,7 @@ void GenieGorathPowerFXController::Start() {
     remoteScale = fx->localScale();
     allRenderers = fx->GetComponentsInChildren<Renderer>(true);
     anim = fx->GetComponent<Animator>();
+    waitTime = Seconds(dur);
     Stop();
 }
 
@@ -41,7 +42,12 @@ void GenieGorathPowerFXController::Show() {
     ToggleRenderers(true);
     SwitchAnimator(anim, true);
     anim->Play("impact", 0.05f);
-    CallLater("Stop", dur, [this] { Stop(); });
+    StartTask(StopAfterWait());
+}
+
+Task GenieGorathPowerFXController::StopAfterWait() {
+    co_await waitTime;
+    Stop();
 }
 
 void GenieGorathPowerFXController::Stop() {

@@ -20,10 +20,13 @@ public:
 private:
     void Start() override;
     void ToggleRenderers(bool on);
+    Task StopAfterWait();
 
     /// Stands at the world's origin, turned half round, and is made for the remote side.
     Ref<GameObject> fxPrefab;
     float dur = 3.367f;
+    /// `dur`, as it stood when the effect was made.
+    TaskWait waitTime = Seconds(3.367f);
 
     Ref<Transform> fx;
     Vector3 remoteScale;

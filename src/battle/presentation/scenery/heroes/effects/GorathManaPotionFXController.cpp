@@ -13,6 +13,7 @@ GORATH_REGISTER(GorathManaPotionFXController);
 void GorathManaPotionFXController::Describe(Fields<GorathManaPotionFXController>& fields) {
     fields.Base<Component>();
     fields.Add("anim", &GorathManaPotionFXController::anim);
+    fields.Add("clip", &GorathManaPotionFXController::clip);
     fields.Add("duration", &GorathManaPotionFXController::duration);
 }
 
@@ -22,6 +23,11 @@ void GorathManaPotionFXController::Start() {
 
 void GorathManaPotionFXController::Init(GorathAnimationController& controller) {
     animationController = &controller;
+}
+
+void GorathManaPotionFXController::Test() {
+    SwitchAnimator(anim, true);
+    anim->Play("impact", 0.0f);
 }
 
 void GorathManaPotionFXController::Show() {

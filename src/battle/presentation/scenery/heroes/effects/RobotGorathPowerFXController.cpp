@@ -35,57 +35,82 @@ void RobotGorathPowerFXController::Describe(Fields<RobotGorathPowerFXController>
 
 void RobotGorathPowerFXController::Start() {
     for (const Ref<Renderer>& part : {Ref<Renderer>(laserBody), twirl1, flareHead, flareTarget}) {
-        if (part) parts.push_back({part, part->transform()->localScale()});
+        if (part) allRenderers.push_back(part);
     }
-    flareScale = flareTarget->transform()->localScale();
+    debrisParticles->Stop();
+    debrisParticles->Clear();
     debrisStartScale = debrisParticles->startSize.max;
-    robotMainAnimator->GetBehaviour<SMBRobotGorathPower>()->Init(*this);
+    for (const Ref<Renderer>& part : allRenderers) {
+        scaleInfos[part.get()] = part->transform()->localScale();
+        if (const auto spin = part->GetComponent<Rotate>()) rotators.push_back(spin);
+        if (const auto pulse = part->GetComponent<Animator>()) anims.push_back(pulse);
+    }
+    smbGorathPower = robotMainAnimator->GetBehaviour<SMBRobotGorathPower>();
+    smbGorathPower->Init(*this);
+    TweenScales(false, 0.01f);
     SwitchMotion(false);
     ToggleRenderers(false);
 }
 
+// A copy in the menus is never bound to a hero, and has neither a laser nor a battle camera; its
+// clip's events and state changes leave the beam alone there.
 void RobotGorathPowerFXController::EnableLaser() {
     if (!animationController) return;
     SwitchMotion(true);
-    for (const Part& part : parts) {
-        part.renderer->transform()->SetLocalScale(Vector3::zero);
-        Tween::On(part.renderer->transform(), 0.05f).LocalScale(part.scale);
-    }
+    ToggleRenderers(true);
+    TweenScales(true, 0.05f);
+    debrisParticles->Play();
+    isDebrisFlying = true;
+    laneLaser = SpellManager::instance()->GetSpellObject<LaneLaserController>(
+        animationController->settings.playerID);
 }
 
 void RobotGorathPowerFXController::DisableLaser() {
-    if (!isOn) return;
-    SwitchMotion(false);
+    if (!animationController) return;
+    TweenScales(false, 0.05f);
     ToggleRenderers(false);
+    SwitchMotion(false);
+    laneLaser = nullptr;
     InGameCameraController::instance()->ResetShakePosition();
+    debrisParticles->Stop();
+    isDebrisFlying = false;
+}
+
+void RobotGorathPowerFXController::TweenScales(bool toFull, float seconds) {
+    for (const Ref<Renderer>& part : allRenderers) {
+        const Vector3 scale = toFull ? scaleInfos[part.get()] : Vector3::zero;
+        Tween::On(part->transform(), seconds).LocalScale(scale);
+    }
 }
 
 void RobotGorathPowerFXController::SwitchMotion(bool on) {
-    isOn = on;
-    for (const Part& part : parts) {
-        if (const auto spin = part.renderer->GetComponent<Rotate>()) spin->SetEnabled(on);
-        if (const auto pulse = part.renderer->GetComponent<Animator>()) pulse->SetEnabled(on);
-    }
+    for (const Ref<Rotate>& spin : rotators) spin->SetEnabled(on);
+    for (const Ref<Animator>& pulse : anims) pulse->SetEnabled(on);
 }
 
 void RobotGorathPowerFXController::ToggleRenderers(bool on) {
-    for (const Part& part : parts) part.renderer->SetEnabled(on);
-    if (on) {
-        debrisParticles->Play();
-    } else {
-        debrisParticles->Stop();
-    }
+    for (const Ref<Renderer>& part : allRenderers) part->SetEnabled(on);
 }
 
 void RobotGorathPowerFXController::LateUpdate() {
-    if (!isOn) return;
-    // Looked up anew, since the clip and the spell's call may come in either order.
-    const Ref<LaneLaserController> laser =
-        SpellManager::instance()->GetSpellObject<LaneLaserController>(
+    if (anims.empty() || !anims.front()->enabled()) {
+        if (flareTarget) flareTarget->SetEnabled(false);
+        return;
+    }
+    // Looked up anew while the beam is on: the clip's event may come before the spell has made its
+    // laser, and then the beam would stay dark for the whole power. It meets the laser once that
+    // burns, not while it waits to.
+    if (!laneLaser) {
+        laneLaser = SpellManager::instance()->GetSpellObject<LaneLaserController>(
             animationController->settings.playerID);
-    const bool isBurning = laser && laser->delayIsOver;
+    }
+    const bool isBurning = laneLaser && laneLaser->delayIsOver;
     ToggleRenderers(isBurning);
-    if (isBurning) AimAt(*laser);
+    // The debris flies from where the beam meets the laser, and so only while it does; elsewhere
+    // it would spray from the robot's head.
+    if (isBurning != isDebrisFlying) isBurning ? debrisParticles->Play() : debrisParticles->Stop();
+    isDebrisFlying = isBurning;
+    if (isBurning) AimAt(*laneLaser);
 }
 
 void RobotGorathPowerFXController::AimAt(const LaneLaserController& laser) {
@@ -96,10 +121,10 @@ void RobotGorathPowerFXController::AimAt(const LaneLaserController& laser) {
     laserBody->SetPosition(0, boneTarget->position());
     laserBody->SetPosition(1, spot + Vector3::up * 0.4f);
     // The flare is a sprite that faces the camera and spins about its own roll, so it is neither
-    // laid flat nor taken from its parent: it is put where the beam ends in every frame, and a
-    // turn onto its side would lock its spin.
+    // laid flat nor taken from its parent when the beam goes on or off: it is put where the beam
+    // ends in every frame, and a turn onto its side would lock its spin.
     flareTarget->transform()->SetPosition(spot + Vector3::up * 0.1f);
-    flareTarget->transform()->SetLocalScale(flareScale * (laneScale * 0.3f));
+    flareTarget->transform()->SetLocalScale(scaleInfos[flareTarget.get()] * (laneScale * 0.3f));
     // Its cone already throws upwards, as every emitter's does, so it keeps its own turn.
     debrisParticles->transform()->SetPosition(flareTarget->transform()->position());
     debrisParticles->startSize = debrisStartScale * laneScale;

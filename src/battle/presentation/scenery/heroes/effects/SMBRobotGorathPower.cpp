@@ -10,10 +10,11 @@ GORATH_REGISTER(SMBRobotGorathPower);
 
 void SMBRobotGorathPower::Init(RobotGorathPowerFXController& fx) {
     fxController = &fx;
+    isInited = true;
 }
 
 void SMBRobotGorathPower::OnStateExit(Animator& /*animator*/) {
-    if (fxController) fxController->DisableLaser();
+    if (isInited && fxController) fxController->DisableLaser();
 }
 
 }  // namespace gorath

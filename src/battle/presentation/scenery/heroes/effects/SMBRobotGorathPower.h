@@ -14,8 +14,8 @@ public:
     void Init(RobotGorathPowerFXController& fx);
     void OnStateExit(Animator& animator) override;
 
-private:
     Ref<RobotGorathPowerFXController> fxController;
+    bool isInited = false;
 };
 
 }  // namespace gorath
