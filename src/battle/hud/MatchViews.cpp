@@ -78,7 +78,7 @@ public:
     }
 
     void ShowOpponentSurrendered() override {
-        UIGameController::instance()->opponentSurrenderedGameObejct->SetActive(true);
+        UIGameController::instance()->opponentSurrenderedGameObejct()->SetActive(true);
     }
 };
 

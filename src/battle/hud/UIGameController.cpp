@@ -43,9 +43,9 @@ constexpr float revealLead = 1.5f;
 void UIGameController::Describe(Fields<UIGameController>& fields) {
     fields.Base<Component>();
     fields.Add("orbPanelController", &UIGameController::orbPanelController);
-    fields.Add("uiCannonManager", &UIGameController::uiCannonManager);
+    fields.Add("_uiCannonManager", &UIGameController::_uiCannonManager);
     fields.Add("surrenderButton", &UIGameController::surrenderButton);
-    fields.Add("opponentSurrenderedGameObejct", &UIGameController::opponentSurrenderedGameObejct);
+    fields.Add("_opponentSurrenderedGameObejct", &UIGameController::_opponentSurrenderedGameObejct);
     fields.Add("emotesPanel", &UIGameController::emotesPanel);
     fields.Add("dialogBoxController", &UIGameController::dialogBoxController);
     fields.Add("manaPotionButton", &UIGameController::manaPotionButton);
@@ -70,7 +70,7 @@ Task UIGameController::CoInit() {
     uiCamera->eventMask = {};
     co_await orbPanelController->LoadOrbIcons();
     SetOrbTextParamsByLocale();
-    isInited = true;
+    _isInited = true;
 }
 
 void UIGameController::SetOrbTextParamsByLocale() {
@@ -105,7 +105,7 @@ Task UIGameController::CoGameInit(double gameStartTime) {
     }
 
     emotesPanel->Init();
-    uiCannonManager->Init();
+    _uiCannonManager->Init();
     GorathConnector::instance()->OnGameEnded.Connect(this, &UIGameController::OnGameEnd);
 }
 
@@ -123,14 +123,15 @@ void UIGameController::InitParts() {
 }
 
 void UIGameController::ShowPlayers() {
-    const auto show = [](const auto& plate, const Ref<PlayerController>& player) {
-        plate->Init(player->settings);
-        plate->AnimateIn();
+    // Each pair is filled first and then moved in.
+    const auto show = [](const auto& local, const auto& remote) {
+        local->Init(PlayerManager::GetLocalPlayer()->settings);
+        remote->Init(PlayerManager::GetRemotePlayer()->settings);
+        local->AnimateIn();
+        remote->AnimateIn();
     };
-    show(localUsername, PlayerManager::GetLocalPlayer());
-    show(remoteUsername, PlayerManager::GetRemotePlayer());
-    show(localMatchMakingRating, PlayerManager::GetLocalPlayer());
-    show(remoteMatchMakingRating, PlayerManager::GetRemotePlayer());
+    show(localUsername, remoteUsername);
+    show(localMatchMakingRating, remoteMatchMakingRating);
 }
 
 bool UIGameController::ShowSpecialOrbs() {
@@ -153,7 +154,7 @@ void UIGameController::OnGameEnd() {
 }
 
 Task UIGameController::CoGameEnd() {
-    if (!isInited) co_return;
+    if (!_isInited) co_return;
     if (HasCheats()) surrenderButton->AnimateOut();
     orbPanelController->AnimateOut();
     manaPotionButton->AnimateOut();
@@ -170,13 +171,13 @@ void UIGameController::Update() {
 }
 
 Ref<LayoutRect> UIGameController::GetRectTransform() {
-    if (!rectTransform) rectTransform = GetComponent<LayoutRect>();
-    return rectTransform;
+    if (!_rectTransform) _rectTransform = GetComponent<LayoutRect>();
+    return _rectTransform;
 }
 
 Ref<Canvas> UIGameController::GetCanvas() {
-    if (!canvas) canvas = GetComponent<Canvas>();
-    return canvas;
+    if (!_canvas) _canvas = GetComponent<Canvas>();
+    return _canvas;
 }
 
 }  // namespace gorath

@@ -39,16 +39,21 @@ public:
     Ref<LayoutRect> GetRectTransform();
     Ref<Canvas> GetCanvas();
 
+    const Ref<UICannonManager>& uiCannonManager() const { return _uiCannonManager; }
+    /// The banner that tells the opponent has surrendered.
+    const Ref<GameObject>& opponentSurrenderedGameObejct() const {
+        return _opponentSurrenderedGameObejct;
+    }
+    /// False until the loading has finished.
+    bool isInited() const { return _isInited; }
+
     Ref<UIOrbPanelController> orbPanelController;
-    Ref<UICannonManager> uiCannonManager;
     Ref<UISurrenderButtonController> surrenderButton;
-    Ref<GameObject> opponentSurrenderedGameObejct;
     Ref<UIEmotesPanelController> emotesPanel;
     Ref<UIDialogBoxController> dialogBoxController;
     Ref<UISpecialOrbController> manaPotionButton;
     Ref<UISpecialOrbController> gorathPowerButton;
     Ref<GameObject> attemptToReconnectToPlayerScreen;
-    bool isInited = false;
 
     /// Every printable character, written once so that the font has all its glyphs before play.
     static constexpr const char* fontCacheString =
@@ -68,6 +73,9 @@ private:
     void OnGameEnd();
     Task CoGameEnd();
 
+    Ref<UICannonManager> _uiCannonManager;
+    Ref<GameObject> _opponentSurrenderedGameObejct;
+    bool _isInited = false;
     Ref<Text> textAiIndicator;
     Ref<Text> textAttemptToReconnectToPlayer;
     Ref<UIUserNameController> localUsername;
@@ -77,8 +85,8 @@ private:
     Ref<Camera> uiCamera;
 
     std::map<std::string, TextParams> textLocaleParams;
-    Ref<LayoutRect> rectTransform;
-    Ref<Canvas> canvas;
+    Ref<LayoutRect> _rectTransform;
+    Ref<Canvas> _canvas;
     Ref<GameSceneController> gsc;
     TaskHandle reveal;
 };

@@ -154,12 +154,6 @@ void FrontScreen::ShowAvailableItemsPopups(ActionQueue& queue) {
                 Strings::Get("TUTORIAL_GORATH_UNLOCK_POPUP_TITLE"),
                 Strings::Get("TUTORIAL_GORATH_UNLOCK_POPUP_BODY"),
                 Strings::Get("TUTORIAL_GORATH_UNLOCK_POPUP_BUTTON"), {},
-                [next](Action<> close) {
-                    Sounds().uiButtonMain.Play();
-                    Tutorial().MarkTutorialElementAsSeen(TutorialManager::GORATH_POPUP_UNLOCKED);
-                    if (next) next();
-                    if (close) close();
-                },
                 [self, next](Action<> close) {
                     Sounds().uiButtonMain.Play();
                     if (self) {
@@ -167,6 +161,12 @@ void FrontScreen::ShowAvailableItemsPopups(ActionQueue& queue) {
                                 self->_regular->gorathButton->GetComponent<Button>())
                             button->onClick();
                     }
+                    Tutorial().MarkTutorialElementAsSeen(TutorialManager::GORATH_POPUP_UNLOCKED);
+                    if (next) next();
+                    if (close) close();
+                },
+                [next](Action<> close) {
+                    Sounds().uiButtonMain.Play();
                     Tutorial().MarkTutorialElementAsSeen(TutorialManager::GORATH_POPUP_UNLOCKED);
                     if (next) next();
                     if (close) close();
@@ -202,7 +202,7 @@ void FrontScreen::ShowUserPopups(ActionQueue& queue) {
                     Strings::Get("TUTORIAL_RATE_APP_TITLE"),
                     Strings::Get("TUTORIAL_RATE_APP_MESSAGE"),
                     Strings::Get("TUTORIAL_RATE_APP_BTN"), Strings::Get("TUTORIAL_RATE_APP_CANCEL"),
-                    CarryOnAndClose(next), [next](Action<> close) {
+                    [next](Action<> close) {
                         Sounds().uiButtonMain.Play();
                         Profile().AddSeenTip(TutorialManager::RATE_APP);
                         const auto& online = OnlineSettingsValues::current();
@@ -213,7 +213,8 @@ void FrontScreen::ShowUserPopups(ActionQueue& queue) {
                             isIos ? builtIn.rateAppUrlIos : builtIn.rateAppUrlAndroid);
                         if (next) next();
                         if (close) close();
-                    });
+                    },
+                    CarryOnAndClose(next));
             });
         });
     }
@@ -225,7 +226,7 @@ void FrontScreen::ShowUserPopups(ActionQueue& queue) {
                     Strings::Get("TUTORIAL_POPUP_FB_LOGIN_TITLE"),
                     Strings::Get("TUTORIAL_POPUP_FB_LOGIN_BODY1"),
                     Strings::Get("TUTORIAL_POPUP_FB_LOGIN_BUTTON"),
-                    Strings::Get("TUTORIAL_POPUP_FB_LOGIN_CLOSE_TEXT"), CarryOnAndClose(next),
+                    Strings::Get("TUTORIAL_POPUP_FB_LOGIN_CLOSE_TEXT"),
                     [next](Action<> close) {
                         Sounds().uiButtonMain.Play();
                         GameManager::instance()->ManageFacebook(
@@ -238,7 +239,8 @@ void FrontScreen::ShowUserPopups(ActionQueue& queue) {
                                     true);
                             },
                             true);
-                    });
+                    },
+                    CarryOnAndClose(next));
             });
         });
     }

@@ -13,19 +13,9 @@ namespace gorath {
 void OtherPopUpManager::CreateNamePopup(const std::string& name, Vector2 characterLimits,
                                         Action<Action<>, std::string> yesAction,
                                         PopupAction hideAction) {
-    RenamePopup::AcceptAction accept;
-    if (yesAction) {
-        accept = [this, yesAction](Action<> close, std::string newName) {
-            ActivateBlocker(true);
-            yesAction(
-                [this, close] {
-                    ActivateBlocker(false);
-                    if (close) close();
-                },
-                std::move(newName));
-        };
-    }
-    Get<RenamePopup>()->Show(name, characterLimits, std::move(accept),
+    // The answer is passed on as it is: the caller raises its own blocker while the new name goes
+    // to the service, and closes the popup once it is taken.
+    Get<RenamePopup>()->Show(name, characterLimits, std::move(yesAction),
                              ActionWrapper(std::move(hideAction)));
 }
 

@@ -12,16 +12,16 @@ namespace gorath {
 
 void OtherPopUpManager::CreateTutorialFBLoginPopup(
     const std::string& title, const std::string& message, const std::string& loginText,
-    const std::string& closeText, PopupAction hideAction, PopupAction loginAction) {
+    const std::string& closeText, PopupAction LoginAction, PopupAction hideAction) {
     Get<TutorialFBLoginPopup>()->Show(title, message, loginText, closeText,
                                       ActionWrapper(std::move(hideAction)),
-                                      ActionWrapper(std::move(loginAction)));
+                                      ActionWrapper(std::move(LoginAction)));
 }
 
 void OtherPopUpManager::CreateRateAppPopup(const std::string& title, const std::string& message,
                                            const std::string& rateText,
-                                           const std::string& closeText, PopupAction hideAction,
-                                           PopupAction rateAppAction) {
+                                           const std::string& closeText, PopupAction rateAppAction,
+                                           PopupAction hideAction) {
     Get<TutorialRateAppPopup>()->Show(title, message, rateText, closeText,
                                       ActionWrapper(std::move(hideAction)),
                                       ActionWrapper(std::move(rateAppAction)));
@@ -29,7 +29,7 @@ void OtherPopUpManager::CreateRateAppPopup(const std::string& title, const std::
 
 void OtherPopUpManager::CreateTutorialLikeFacebookPagePopup(
     const std::string& title, const std::string& message, const std::string& likeText,
-    const std::string& closeText, PopupAction hideAction, PopupAction likeAction) {
+    const std::string& closeText, PopupAction likeAction, PopupAction hideAction) {
     Get<TutorialLikeFacebookPagePopup>()->Show(title, message, likeText, closeText,
                                                ActionWrapper(std::move(hideAction)),
                                                ActionWrapper(std::move(likeAction)));
@@ -37,7 +37,7 @@ void OtherPopUpManager::CreateTutorialLikeFacebookPagePopup(
 
 void OtherPopUpManager::CreateTutorialGorathUnlockPopup(
     const std::string& title, const std::string& message, const std::string& buttonText,
-    const std::string& closeText, PopupAction hideAction, PopupAction openScreenAction) {
+    const std::string& closeText, PopupAction openScreenAction, PopupAction hideAction) {
     Get<TutorialGorathUnlockPopup>()->Show(title, message, buttonText, closeText,
                                            ActionWrapper(std::move(hideAction)),
                                            ActionWrapper(std::move(openScreenAction)));

@@ -35,5 +35,20 @@ TEST_F(HudWidgetTest, ADamageNumberScrollsOnlyInTiersThatScroll) {
     }
 }
 
+TEST_F(HudWidgetTest, ADissolverBurnsItsOwnCopyAndGivesTheTextsMaterialBack) {
+    const Ref<GameObject> number = Instantiate(Resources::LoadTemplate("hud/damage_number"));
+    number->SetActive(true);
+    const Ref<UIDissolveText> dissolve = number->GetComponentInChildren<UIDissolveText>(true);
+    const Ref<Text> text = dissolve->GetComponent<Text>();
+    const std::shared_ptr<Material> own = text->material;
+    Step();
+    dissolve->DoDissolveEffect(6);
+    EXPECT_NE(text->material, own);
+    EXPECT_EQ(text->material->name, "RuntimeMaterial");
+
+    DestroyImmediate(dissolve);
+    EXPECT_EQ(text->material, own);
+}
+
 }  // namespace
 }  // namespace gorath

@@ -167,6 +167,20 @@ TEST_F(HandTest, PotionsAreTappedOrDroppedUntilNoneIsLeft) {
     EXPECT_FALSE(card.isDraggable);
 }
 
+TEST_F(HandTest, AReadyOrbOnlyEmptiesAsItLeavesWithTheMatch) {
+    StartWithHud();
+    const UIOrbDragController& card = *hud().manaPotionButton->orbDragController;
+    ASSERT_TRUE(StepUntil([&] { return card.isDraggable; }));
+    const Ref<Image> icon = card.transform()->Find("Orb/Icon")->GetComponent<Image>();
+    ASSERT_EQ(icon->fillAmount, 1);
+
+    session().DebugWin();
+    StepSeconds(0.5);
+    EXPECT_EQ(icon->fillAmount, 0);
+    EXPECT_EQ(icon->color, Color::white) << "it is not greyed as if it were cooling down";
+    EXPECT_FALSE(card.isDraggable);
+}
+
 TEST_F(HandTest, AUsedPotionSendsOutThreeOfItsTrailsAtOnce) {
     StartWithHud();
     const Ref<UISpendManaTrailEffectController> trails =

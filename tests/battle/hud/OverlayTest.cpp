@@ -299,7 +299,7 @@ TEST_F(ChromeTest, SurrenderAsksFirst) {
     EXPECT_FALSE(Shows("Surrender?"));
 }
 
-TEST_F(ChromeTest, ADialogReplacesTheSurrenderDialog) {
+TEST_F(ChromeTest, ADialogReplacesTheSurrenderDialogAndTheBackKeyDismissesIt) {
     StartWithHud();
     host.PressKey(Key::Escape);
     hud().dialogBoxController->Init("Disconnected", "", {"OK"});
@@ -308,8 +308,10 @@ TEST_F(ChromeTest, ADialogReplacesTheSurrenderDialog) {
     EXPECT_FALSE(Shows("Surrender"));
 
     host.PressKey(Key::Escape);
-    EXPECT_TRUE(Shows("Disconnected")) << "the back key does not dismiss it";
-    host.Tap(At("DialogButton"));
+    EXPECT_FALSE(hud().dialogBoxController->isOpen()) << "the back key dismisses any dialog";
+    host.PressKey(Key::Escape);
+    EXPECT_TRUE(Shows("Surrender?"));
+    host.Tap(At(*GameObject::Find("Dialog/Box/Buttons")->transform()->GetChild(0)));
     EXPECT_FALSE(hud().dialogBoxController->isOpen());
     EXPECT_FALSE(session().isGameEnded);
 }

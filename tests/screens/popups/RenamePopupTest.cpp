@@ -96,12 +96,11 @@ TEST_F(RenamePopupTest, ACleanNameGoesToTheCallerWhoDecidesWhenToClose) {
     field().SetText(" Kestrel ");
     Save();
     ASSERT_EQ(accepted, "Kestrel");
-    EXPECT_TRUE(popups().isBlocking());
+    EXPECT_FALSE(popups().isBlocking()) << "the answer is the caller's, blocker and all";
     EXPECT_TRUE(IsShown("Kestrel"));
 
     held.at(0)();
     Step();
-    EXPECT_FALSE(popups().isBlocking());
     EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 

@@ -25,8 +25,8 @@ protected:
     };
 
     void Open(Factory factory, PopupAction hide, PopupAction action) {
-        (popups().*factory)("A title", "A message", "Act", "Later", std::move(hide),
-                            std::move(action));
+        (popups().*factory)("A title", "A message", "Act", "Later", std::move(action),
+                            std::move(hide));
         StepSeconds(0.6);
     }
 };
@@ -75,12 +75,11 @@ float Across(const char* path) {
 
 TEST_F(TutorialActionPopupsTest, TheNewHeroInvitationClosesByItsCornerCrossWithoutACloseText) {
     int hidden = 0;
-    popups().CreateTutorialGorathUnlockPopup("A title", "A message", "Act", "",
+    popups().CreateTutorialGorathUnlockPopup("A title", "A message", "Act", "", {},
                                              [&](Action<> close) {
                                                  ++hidden;
                                                  close();
-                                             },
-                                             {});
+                                             });
     StepSeconds(0.6);
     EXPECT_NEAR(Across("Frame/Yes"), Across("Body/Frame"), 1) << "the one answer is centred";
     Tap("Frame/Dismiss");

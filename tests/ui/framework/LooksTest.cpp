@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Transform.h"
@@ -22,14 +23,18 @@ TEST_F(MenuLooksTest, AStyleChangesOnlyTheAspectsThatItNames) {
     label->fontSize = 11;
     label->gradientTop = Color::red;
     const auto style = label->gameObject()->AddComponent<UILabelStyle>();
-    style->styleData = Asset::Load<UILabelStylesData>("ui/label_styles");
+    // The style asset is the template's to set.
+    *TypeOf<UILabelStyle>()
+         .FindField(style.get(), "_styleData")
+         .As<std::shared_ptr<UILabelStylesData>>() =
+        Asset::Load<UILabelStylesData>("ui/label_styles");
     style->SetStyleSizeName("Unheard of");
-    const std::vector<std::string> names = style->styleData->GetColorAndEffectsNames();
+    const std::vector<std::string> names = style->styleData()->GetColorAndEffectsNames();
     // The menus' code asks for these by name; the last has no effect.
     for (const char* name : {"White", "Yellow", "Disabled", "BackgroundColor"}) {
         EXPECT_NE(std::ranges::find(names, name), names.end()) << name;
         style->SetStyleColorAndEffectsName(name);
-        const auto* wanted = style->styleData->GetColorAndEffectsStyle(name);
+        const auto* wanted = style->styleData()->GetColorAndEffectsStyle(name);
         ASSERT_TRUE(wanted) << name;
         EXPECT_EQ(label->color, wanted->ColorTint);
         EXPECT_EQ(label->fontSize, 11);
@@ -112,6 +117,22 @@ TEST_F(MenuLooksTest, AMeshWidgetChangesOnlyItsOwnCopiesOfMaterials) {
     EXPECT_EQ(own->sharedMaterial()->GetTextureScale("_MainTex"), (Vector2{2, 3}));
     EXPECT_EQ(own->sharedMaterial()->GetTag("Kind"), "Glass");
     EXPECT_EQ(shared->GetTag("Kind"), "");
+}
+
+TEST_F(MenuLooksTest, ColouringAMeshPaintsEveryVertexOnceItsFirstDiffers) {
+    Mesh mesh({Vertex{}, Vertex{}, Vertex{}}, {0, 1, 2});
+    std::vector<Vertex> mixed(mesh.vertices().begin(), mesh.vertices().end());
+    mixed[1].color = Color32::From(Color::red);
+    mesh.SetVertices(mixed);
+
+    // The first is white already, so the red one stays: the test is on the first alone.
+    UiMeshRenderer::ColorizeMesh(&mesh, Color::white);
+    EXPECT_EQ(mesh.vertices()[1].color, Color32::From(Color::red));
+
+    UiMeshRenderer::ColorizeMesh(&mesh, Color::blue.WithAlpha(0.5f));
+    for (const Vertex& vertex : mesh.vertices())
+        EXPECT_EQ(vertex.color, Color32::From(Color::blue.WithAlpha(0.5f)));
+    UiMeshRenderer::ColorizeMesh(nullptr, Color::blue);
 }
 
 }  // namespace

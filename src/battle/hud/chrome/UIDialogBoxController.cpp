@@ -28,6 +28,9 @@ void UIDialogBoxController::Init(const std::string& title, const std::string& bo
     textBody->text = body;
     for (const std::string& text : buttonTexts) {
         const Ref<UIDialogButtonController> button = Instantiate(dialogButtonPrefab, buttonParent);
+        Transform& placed = *button->transform();
+        placed.SetLocalScale(Vector3::one);
+        placed.SetLocalPosition(placed.localPosition().WithZ(0));
         button->OnButtonClick = [this](int index) { OnButtonClick(index); };
         button->Init(text, int(buttons.size()));
         buttons.push_back(button);

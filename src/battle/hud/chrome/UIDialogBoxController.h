@@ -21,12 +21,14 @@ public:
               const std::vector<std::string>& buttonTexts);
     /// Closes it without any button.
     void Close();
+    /// Whether a dialog is up, which the back key of the surrender button asks.
     bool isOpen() const { return gameObject()->activeSelf(); }
 
     // Both are set after `Init`, and hold for that dialog only.
     /// Gets the button's index.
     Action<int> OnDialogButtonClick;
-    /// Called however the dialog ends.
+    /// Called however the dialog ends: by a button, by `Close`, or by another dialog opened in its
+    /// place. Whoever opened it learns so even when someone else has taken the box over.
     Action<> OnClosed;
 
 private:

@@ -29,6 +29,14 @@ void UIDialogButtonController::OnDestroy() {
     if (refresher) refresher->Remove(textButton);
 }
 
+void UIDialogButtonController::OnPointerDown(const PointerEvent&) {
+    imageBackground->color = Color::gray;
+}
+
+void UIDialogButtonController::OnPointerUp(const PointerEvent&) {
+    imageBackground->color = Color::white;
+}
+
 void UIDialogButtonController::OnPointerClick(const PointerEvent&) {
     if (OnButtonClick) OnButtonClick(id);
 }

@@ -24,6 +24,8 @@ public:
 
 private:
     void OnDestroy() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
     std::shared_ptr<Sprite> spriteNormal;

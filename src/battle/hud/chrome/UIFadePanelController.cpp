@@ -16,9 +16,13 @@ void UIFadePanelController::Describe(Fields<UIFadePanelController>& fields) {
 }
 GORATH_REGISTER(UIFadePanelController);
 
+void UIFadePanelController::Awake() {
+    image = GetComponent<Image>();
+}
+
 void UIFadePanelController::Fade(float alpha, float duration, bool disableText) {
     if (text && (alpha > 0 || disableText)) text->SetEnabled(!disableText);
-    Tween::On(GetComponent<Image>(), duration).Tint(Color::black.WithAlpha(alpha));
+    Tween::On(image, duration).Tint(Color::black.WithAlpha(alpha));
 }
 
 void UIFadePanelController::Update() {

@@ -4,6 +4,7 @@
 
 namespace gorath {
 
+class Image;
 class Text;
 
 /// Darkens the whole screen, and says what is being waited for.
@@ -14,8 +15,12 @@ public:
     void Fade(float alpha, float duration, bool disableText);
 
 private:
+    // Our canvas has no layout groups that could move the panel, so there is nothing to tell it to
+    // leave alone: the panel covers the screen through its own anchors.
+    void Awake() override;
     void Update() override;
 
+    Ref<Image> image;
     Ref<Text> text;
 };
 

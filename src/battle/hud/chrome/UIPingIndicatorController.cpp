@@ -26,10 +26,17 @@ void UIPingIndicatorController::Start() {
     textBadConnection->text = Strings::Get(StringID::INGAME_WARNING_BAD_CONNECTION);
     goBadConnection->SetActive(false);
     StartTask(Watch());
+}
+
+void UIPingIndicatorController::OnEnable() {
     InGameEvents::OnGameOver().Connect(this, [this](const auto&) {
         StopAllTasks();
         goBadConnection->SetActive(false);
     });
+}
+
+void UIPingIndicatorController::OnDisable() {
+    InGameEvents::OnGameOver().DisconnectAll(this);
 }
 
 Task UIPingIndicatorController::Watch() {

@@ -13,6 +13,8 @@ public:
 
 private:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     Task Watch();
     void CheckPing();
 

@@ -15,6 +15,9 @@ public:
 private:
     void Awake() override;
 
+    // Both are anchored positions, not local ones: a window may change size between the plate's
+    // creation and its reveal, and the anchors then move its place; a local position noted at the
+    // start would bring it in to where its corner used to be. Depth plays no part on the canvas.
     /// From its place to where it waits.
     Vector2 offset;
     Vector2 defaultPosition;

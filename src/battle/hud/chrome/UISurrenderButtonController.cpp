@@ -5,6 +5,7 @@
 #include "battle/hud/UIGameController.h"
 #include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/match/session/GameSceneController.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
@@ -28,6 +29,7 @@ void UISurrenderButtonController::Describe(Fields<UISurrenderButtonController>& 
 GORATH_REGISTER(UISurrenderButtonController);
 
 void UISurrenderButtonController::Awake() {
+    image = GetComponentInChildren<Image>();
     const Ref<LayoutRect> rect = GetComponent<LayoutRect>();
     defaultPosition = rect->anchoredPosition();
     rect->SetAnchoredPosition(offScreen);
@@ -49,11 +51,18 @@ void UISurrenderButtonController::AnimateOut() {
 void UISurrenderButtonController::Update() {
     if (!isActive || !Input::GetKeyUp(Key::Escape)) return;
     UIDialogBoxController& dialog = *UIGameController::instance()->dialogBoxController;
-    if (isClicked) {
-        dialog.Close();
-    } else if (!dialog.isOpen()) {
-        OpenDialog();
-    }
+    if (!dialog.isOpen()) return OpenDialog();
+    // The back key dismisses whatever dialog is up, ours or the match's.
+    dialog.Close();
+    isClicked = false;
+}
+
+void UISurrenderButtonController::OnPointerDown(const PointerEvent&) {
+    if (image) image->color = Color::gray;
+}
+
+void UISurrenderButtonController::OnPointerUp(const PointerEvent&) {
+    if (image) image->color = Color::white;
 }
 
 void UISurrenderButtonController::OnPointerClick(const PointerEvent&) {
@@ -67,8 +76,11 @@ void UISurrenderButtonController::OpenDialog() {
                 {Strings::Get(StringID::INGAME_SURRENDER_DIALOG_BUTTON_NO),
                  Strings::Get(StringID::INGAME_SURRENDER_DIALOG_BUTTON_YES)});
     isClicked = true;
+    // However the dialog goes, by an answer or by another dialog put in its place, ours is no
+    // longer open: a flag left set would keep the button from ever asking again.
     dialog.OnClosed = [this] { isClicked = false; };
-    dialog.OnDialogButtonClick = [](int button) {
+    dialog.OnDialogButtonClick = [this](int button) {
+        isClicked = false;
         if (button == yesButton) GameSceneController::instance()->Surrender();
     };
 }

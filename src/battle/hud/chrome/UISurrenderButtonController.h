@@ -6,6 +6,8 @@
 
 namespace gorath {
 
+class Image;
+
 /// The white flag. A click or the back key asks whether to give up.
 class UISurrenderButtonController : public Component, public PressHandler {
 public:
@@ -20,10 +22,13 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
     void OpenDialog();
 
     Ref<GameObject> DebugWinButton;
+    Ref<Image> image;
 
     Vector2 defaultPosition;
     bool isActive = false;

@@ -22,6 +22,7 @@ void UIUserNameController::Describe(Fields<UIUserNameController>& fields) {
 GORATH_REGISTER(UIUserNameController);
 
 void UIUserNameController::Init(const PlayerGameSettings& settings) {
+    playerSettings = settings;
     const bool isTutorial = CoreGameTutorialController::instance()->isTutorial();
     const bool isLocal = settings.isLocalPlayer();
     textName->text =

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "battle/hud/chrome/UIPlayerPlate.h"
+#include "battle/match/players/PlayerGameSettings.h"
 
 namespace gorath {
 
 class Image;
 class Text;
-struct PlayerGameSettings;
 
 /// A player's name, with the flag of an opponent's country.
 class UIUserNameController : public UIPlayerPlate {
@@ -23,6 +23,8 @@ private:
     Ref<Text> textName;
     /// Its parent is the flag's frame.
     Ref<Image> image;
+    /// The player it names.
+    PlayerGameSettings playerSettings;
 };
 
 }  // namespace gorath

@@ -81,7 +81,7 @@ void UILaneHotSpotController::Toggle(bool toggleBool, PlayerTargetType playerTar
 void UILaneHotSpotController::MarkTargets(bool on, PlayerTargetType playerTarget,
                                           bool cannonSpell) const {
     if (cannonSpell)
-        return UIGameController::instance()->uiCannonManager->ToggleCrosshairs(on, laneID);
+        return UIGameController::instance()->uiCannonManager()->ToggleCrosshairs(on, laneID);
     const int playerID = PlayerManager::GetLocalPlayer()->playerID();
     for (const UnitController* unit : UnitManager::instance()->GetUnits(
              playerID, playerTarget, laneID, true, true, LaneTargetType::Targeted)) {

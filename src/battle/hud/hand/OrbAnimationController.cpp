@@ -34,4 +34,6 @@ void OrbAnimationController::SpawnOrb() {
     animator->SetTrigger("spawn");
 }
 
+void OrbAnimationController::SetIcon(int) {}
+
 }  // namespace gorath

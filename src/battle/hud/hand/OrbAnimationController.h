@@ -14,6 +14,8 @@ public:
     void SetActive(bool toggle);
     void CastOrb();
     void SpawnOrb();
+    /// The clips carry the orb's look, so there is no icon to set.
+    void SetIcon(int ID);
 
 private:
     void Awake() override;

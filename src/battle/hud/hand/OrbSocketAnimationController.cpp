@@ -1,5 +1,7 @@
 #include "battle/hud/hand/OrbSocketAnimationController.h"
 
+#include <utility>
+
 #include "base/math/Color.h"
 #include "base/reflect/Fields.h"
 #include "engine/canvas/Graphic.h"
@@ -45,7 +47,7 @@ void OrbSocketAnimationController::Start() {
 }
 
 void OrbSocketAnimationController::OrbWasCast(float cooldownTime) {
-    transform()->SetLocalScale(Vector3::one);
+    if (std::exchange(firstRun, false)) transform()->SetLocalScale(Vector3::one);
     animDuration = cooldownTime;
 
     FadeIn(*risingBlueSmoke, 0.35f, 0.55f * animDuration);

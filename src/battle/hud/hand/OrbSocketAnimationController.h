@@ -36,6 +36,8 @@ private:
     Curve flashCurve = Curve::Linear(0, 0, 1, 1);
 
     Vector2 twirlingEndPosition;
+    /// Until the first cast the socket is kept invisible.
+    bool firstRun = true;
 };
 
 }  // namespace gorath

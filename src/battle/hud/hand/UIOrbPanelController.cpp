@@ -66,7 +66,6 @@ Task UIOrbPanelController::LoadOrbIcons() {
     const std::string hero = PlayerManager::GetLocalPlayer()->gorathData()->referenceName;
     const Ref<AssetsDB> assets = AssetsDB::Find();
     const auto heroIcons = assets->GetAsset(Str::ToLower(hero) + "pack", hero + "_Icons");
-    if (!heroIcons) co_return Log::Error("Cannot find the orb icons of hero: " + hero);
 
     const std::string ancientsPath = "Core/UI/Orbs/Units/Ancients";
     const std::string spellsPath = "Core/UI/Orbs/Spell/Standard";
@@ -78,19 +77,23 @@ Task UIOrbPanelController::LoadOrbIcons() {
     const auto finished = [](const auto& request, const std::string& path) {
         return request->isDone ? request->asset : Resources::Load<UIOrbIconController>(path);
     };
-    unitOrbIconController = heroIcons.PinOf(heroIcons->GetComponent<UIOrbIconController>());
+    // A hero without icons of its own leaves its unit cards blank, and the other cards as they are.
+    if (heroIcons)
+        unitOrbIconController = heroIcons.PinOf(heroIcons->GetComponent<UIOrbIconController>());
     ancientOrbIconController = finished(ancients, ancientsPath);
     spellOrbIconController = finished(spells, spellsPath);
 }
 
 std::shared_ptr<Sprite> UIOrbPanelController::GetOrbIcon(const Orb& orb) const {
-    if (!unitOrbIconController) return nullptr;
     const int id = orb.orbID();
-    if (orb.orbType() == OrbType::Spell) return spellOrbIconController->GetSprite(id);
+    if (orb.orbType() == OrbType::Spell)
+        return spellOrbIconController ? spellOrbIconController->GetSprite(id) : nullptr;
     if (InterfaceStaticData::GetUnitData(id)->devUnit)
-        return unitOrbIconController->GetSprite(devUnitIconID);
-    const std::shared_ptr<Sprite> icon = unitOrbIconController->GetSprite(id);
-    return icon ? icon : ancientOrbIconController->GetSprite(id);
+        return unitOrbIconController ? unitOrbIconController->GetSprite(devUnitIconID) : nullptr;
+    const std::shared_ptr<Sprite> icon =
+        unitOrbIconController ? unitOrbIconController->GetSprite(id) : nullptr;
+    if (icon || !ancientOrbIconController) return icon;
+    return ancientOrbIconController->GetSprite(id);
 }
 
 void UIOrbPanelController::ApplyTextParams(const TextParams& tp) {

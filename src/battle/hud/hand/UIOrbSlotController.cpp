@@ -104,12 +104,17 @@ void UIOrbSlotController::Start() {
 }
 
 void UIOrbSlotController::OnEnable() {
+    dragController->BeginDrag.Connect(this, &UIOrbSlotController::OnStartDrag);
     dragController->EndDrag.Connect(this, &UIOrbSlotController::OnEndDrag);
 }
 
 void UIOrbSlotController::OnDisable() {
+    dragController->BeginDrag.DisconnectAll(this);
     dragController->EndDrag.DisconnectAll(this);
 }
+
+// The card moves itself; the slot only judges the drop.
+void UIOrbSlotController::OnStartDrag(const PointerEvent&) {}
 
 void UIOrbSlotController::Init(OrbType type, int index) {
     orbType = type;

@@ -54,6 +54,7 @@ private:
     void ShowCard(bool isShown);
     void ShowPlayable(bool isPlayable);
     void LightLanes();
+    void OnStartDrag(const PointerEvent& event);
     void OnEndDrag(const PointerEvent& event);
     /// Tells the player what is wrong, if anything.
     bool AcceptsDrop(int laneID);
@@ -67,7 +68,9 @@ private:
     std::shared_ptr<Sprite> spriteBannerOff;
     std::shared_ptr<Sprite> spriteCostOn;
     std::shared_ptr<Sprite> spriteCostOff;
-    /// The glass behind the icon, and its looks by the slot's type.
+    /// The glass behind the icon, and its looks by the slot's type. Our icons are cut out and need
+    /// a back; the glass dims with the icon, since a bright back behind a greyed icon would read as
+    /// a card that can be played, and it tells unit slots from spell slots as the glow does.
     Ref<Image> imageGlass;
     std::shared_ptr<Sprite> spriteUnitGlass;
     std::shared_ptr<Sprite> spriteSpellGlass;

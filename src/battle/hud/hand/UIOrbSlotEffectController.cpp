@@ -2,6 +2,7 @@
 
 #include "base/reflect/Fields.h"
 #include "battle/hud/widgets/UISpriteAnimationController.h"
+#include "engine/canvas/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Transform.h"
@@ -11,6 +12,7 @@ namespace gorath {
 void UIOrbSlotEffectController::Describe(Fields<UIOrbSlotEffectController>& fields) {
     fields.Base<Component>();
     fields.Add("transformTwirls", &UIOrbSlotEffectController::transformTwirls);
+    fields.Add("imageExplosionCirle", &UIOrbSlotEffectController::imageExplosionCirle);
     fields.Add("twirls", &UIOrbSlotEffectController::twirls);
     fields.Add("explosion", &UIOrbSlotEffectController::explosion);
     fields.Add("particles", &UIOrbSlotEffectController::particles);
@@ -48,6 +50,10 @@ void UIOrbSlotEffectController::ShowReadyEffect() {
 
 void UIOrbSlotEffectController::StopReadyEffect() {
     particlesReadyEffect->Stop();
+}
+
+void UIOrbSlotEffectController::OnExplosionAnimationEnd(WidgetTween&) {
+    if (imageExplosionCirle) imageExplosionCirle->SetEnabled(false);
 }
 
 }  // namespace gorath

@@ -6,9 +6,11 @@
 
 namespace gorath {
 
+class Image;
 class ParticleSystem;
 class Transform;
 class UISpriteAnimationController;
+class WidgetTween;
 
 /// The twirls, the explosion and the sparks of a hand slot.
 class UIOrbSlotEffectController : public Component {
@@ -21,9 +23,13 @@ public:
     void ShowExplosion(float size, bool showParticles);
     void ShowReadyEffect();
     void StopReadyEffect();
+    /// For a tween of the explosion's ring: the ring goes when it has played.
+    void OnExplosionAnimationEnd(WidgetTween& tween);
 
 private:
     Ref<Transform> transformTwirls;
+    /// The ring of the explosion, where the slot's look has one.
+    Ref<Image> imageExplosionCirle;
     std::vector<Ref<UISpriteAnimationController>> twirls;
     Ref<UISpriteAnimationController> explosion;
     Ref<ParticleSystem> particles;

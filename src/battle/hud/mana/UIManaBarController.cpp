@@ -70,6 +70,7 @@ void UIManaBarController::Awake() {
         imageOverexposedCrystal->color = unseen;
         imageCrystalShine->SetEnabled(false);
     }
+    if (particles) particleRect = particles->GetComponent<LayoutRect>();
     gsc = GetComponentInParent<GameSceneController>();
 }
 
@@ -113,6 +114,7 @@ void UIManaBarController::Update() {
 void UIManaBarController::FollowMana() {
     const PlayerStatsEntity& stat = *InterfaceIngame::GetPlayerStat(PlayerStatType::Mana);
     const int mana = stat.CurrentValue;
+    // A range not set yet would divide by zero, and fill the widths with no number at all.
     const float max = std::max(stat.minMaxValue.y, 1.0f);
     const float full = manaProgressBarSize.x;
     const float progress = static_cast<float>(TimeManager::networkTime() - stat.lastUpdateTime) /
@@ -134,9 +136,9 @@ void UIManaBarController::FollowMana() {
 
 void UIManaBarController::FollowFill() {
     const float width = WidthOf(*imageManaBar);
-    Vector3 head = particles->transform()->localPosition();
-    head.x = imageManaBar->transform()->localPosition().x + width;
-    particles->transform()->SetLocalPosition(head);
+    Vector2 head = particleRect->anchoredPosition();
+    head.x = imageManaBar->layoutRect()->anchoredPosition().x + width;
+    particleRect->SetAnchoredPosition(head);
     particles->SetEnableEmission(width < manaProgressBarSize.x - 1);
 
     const float glass = rectGlassOverlay->rect().width;
@@ -155,12 +157,14 @@ void UIManaBarController::AnimateIn(int manaValue) {
 
 Task UIManaBarController::CoAnimateIn(int manaValue) {
     BattleSounds().startManaFillUp.Play();
+    // As in the fill rule, a range not set yet must not divide by zero.
     const float goal =
         std::trunc(float(manaValue) / std::max(MaxMana(), 1.0f) * manaProgressBarSize.x);
-    const Tween fill = Tween::On(imageManaBar->layoutRect(), fillUpSeconds)
-                           .SizeDelta({goal, manaProgressBarSize.y})
-                           .Eased(Ease::SineOut);
-    while (fill.isRunning()) {
+    Tween::On(imageManaBar->layoutRect(), fillUpSeconds)
+        .SizeDelta({goal, manaProgressBarSize.y})
+        .Eased(Ease::SineOut);
+    const double start = TimeManager::networkTime();
+    while (TimeManager::networkTime() - start < fillUpSeconds) {
         textManaCounter->text =
             std::to_string(Math::FloorToInt(WidthOf(*imageManaBar) / segmentWidth));
         co_await NextFrame();

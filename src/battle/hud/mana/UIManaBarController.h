@@ -56,6 +56,7 @@ private:
     Vector2 stoneGlowAdjustment;
     /// Kept at the head of the fill.
     Ref<ParticleSystem> particles;
+    Ref<LayoutRect> particleRect;
 
     bool isManaBoostActive = false;
     Color colorManaBar;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/reflect/Fields.h"
+#include "battle/hud/widgets/MeshUIComponent.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 
@@ -26,21 +29,31 @@ void UISpendManaTrailEffectController::Describe(Fields<UISpendManaTrailEffectCon
 GORATH_REGISTER(UISpendManaTrailEffectController);
 
 void UISpendManaTrailEffectController::Awake() {
-    rawImages = GetComponentsInChildren<RawImage>();
-    for (const auto& trail : rawImages) {
+    meshes = GetComponentsInChildren<MeshUIComponent>();
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const Ref<RawImage> trail = meshes[i]->GetComponent<RawImage>();
         // Each scrolls by itself.
         trail->material = trail->material->Clone();
-        trail->SetEnabled(false);
+        trail->material->name = "RuntimeMat_" + std::to_string(i);
+        rawImages.push_back(trail);
+        indices.push_back(int(i));
     }
 }
 
+void UISpendManaTrailEffectController::Start() {
+    for (const auto& mesh : meshes) {
+        if (const std::shared_ptr<Mesh> source = mesh->GetSourceMesh()) mesh->SetSourceMesh(source);
+    }
+    for (const auto& trail : rawImages) trail->SetEnabled(false);
+}
+
 void UISpendManaTrailEffectController::Activate() {
-    std::vector<Ref<RawImage>> idle = rawImages;
+    tempIndices = indices;
     std::vector<Ref<RawImage>> picked;
-    for (int i = 0; i < trailsAtOnce && !idle.empty(); ++i) {
-        const int pick = Random::Range(0, int(idle.size()));
-        picked.push_back(idle[pick]);
-        idle.erase(idle.begin() + pick);
+    for (int i = 0; i < trailsAtOnce && !tempIndices.empty(); ++i) {
+        const int pick = Random::Range(0, int(tempIndices.size()));
+        picked.push_back(rawImages[tempIndices[pick]]);
+        tempIndices.erase(tempIndices.begin() + pick);
     }
     for (const auto& trail : rawImages)
         trail->SetEnabled(std::ranges::find(picked, trail) != picked.end());

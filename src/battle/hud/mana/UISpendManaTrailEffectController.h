@@ -7,6 +7,7 @@
 
 namespace gorath {
 
+class MeshUIComponent;
 class RawImage;
 
 /// Streams of mana that shoot out of a used potion: three of the trails below it, at random.
@@ -18,6 +19,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     Task CoActivate(std::vector<Ref<RawImage>> picked);
     Task Scroll(Ref<RawImage> trail);
 
@@ -25,7 +27,12 @@ private:
     Curve scrollCurve = Curve::Linear(0, 0, 1, 1);
     float animationDuration = 0.75f;
 
+    /// One per trail, with the trail's picture beside it in `rawImages`.
+    std::vector<Ref<MeshUIComponent>> meshes;
     std::vector<Ref<RawImage>> rawImages;
+    std::vector<int> indices;
+    /// What the pick takes from, a copy of `indices`.
+    std::vector<int> tempIndices;
 };
 
 }  // namespace gorath

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/reflect/Fields.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Transform.h"
@@ -14,8 +15,9 @@ namespace gorath {
 
 void UIChargeStashController::Describe(Fields<UIChargeStashController>& fields) {
     fields.Base<Component>();
-    fields.Add("tokenIconTransform", &UIChargeStashController::tokenIconTransform);
+    fields.Add("_tokenIconTransform", &UIChargeStashController::_tokenIconTransform);
     fields.Add("textChargeCount", &UIChargeStashController::textChargeCount);
+    fields.Add("imageChargeToken", &UIChargeStashController::imageChargeToken);
     fields.Add("offset", &UIChargeStashController::offset);
     fields.Add("offWhite", &UIChargeStashController::offWhite);
 }

@@ -6,6 +6,7 @@
 
 namespace gorath {
 
+class Image;
 class Text;
 class Transform;
 
@@ -20,13 +21,16 @@ public:
     void SetChargeCount(int count) { UpdateChargeCount(count); }
 
     /// Where tokens fly from and to.
-    Ref<Transform> tokenIconTransform;
+    const Ref<Transform>& tokenIconTransform() const { return _tokenIconTransform; }
 
 private:
     void Start() override;
     void SlideTo(Vector2 position);
 
+    Ref<Transform> _tokenIconTransform;
     Ref<Text> textChargeCount;
+    /// The token's picture on the badge.
+    Ref<Image> imageChargeToken;
     /// How far to the right it hides.
     float offset = 0;
     Color offWhite{1, 0.98039216f, 0.8666667f, 1};

@@ -67,6 +67,8 @@ void UIChargeTokenController::Toggle(bool toggleBool, ChargeTokenAnimationType c
     Vector3 stash = transform()->InverseTransformPoint(target->position());
     stash.z = 0;
     SetOrbIcon(true);
+    // The ring plays the add sound as it sends each token in; the token plays none of its own, or
+    // every token would be heard twice over.
     if (chargeTokenAnimation == ChargeTokenAnimationType::AnimateIn) {
         FlyFrom(stash);
     } else {

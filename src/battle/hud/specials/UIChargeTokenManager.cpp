@@ -59,7 +59,7 @@ void UIChargeTokenManager::SetNumberOfChargeTokens(int count,
         if (!gameObject()->activeSelf()) chargeTokens[i]->ShowStarEffect();
         chargeTokens[i]->Toggle(
             i < count, i == count - 1 ? chargeTokenAnimation : ChargeTokenAnimationType::None,
-            chargeTokenStash->tokenIconTransform);
+            chargeTokenStash->tokenIconTransform());
     }
 }
 

@@ -87,7 +87,7 @@ void UISpecialOrbController::Awake() {
 }
 
 void UISpecialOrbController::OnEnable() {
-    orbDragController->Click.Connect(this, [this](const PointerEvent&) { Activate(); });
+    orbDragController->Click.Connect(this, &UISpecialOrbController::OnClick);
     orbDragController->EndDrag.Connect(this, &UISpecialOrbController::OnEndDrag);
 }
 
@@ -135,12 +135,16 @@ void UISpecialOrbController::AnimateOut() {
     // A drag that is still going on ends here, so that the card does not hang at the finger while
     // the orb slides away, and a late release sends nothing after the match.
     orbDragController->ResetPosition();
-    if (imageIcon->fillAmount > 0) Burst();
-    imageIcon->fillAmount = 0;
-    ShowFilling(false);
-    ShowReady(false);
+    orbDragController->SetIsDraggable(false);
+    if (imageIcon->fillAmount > 0) {
+        Burst();
+        imageIcon->fillAmount = 0;
+        ShowFilling(false);
+        rawImageGlow->SetEnabled(false);
+        rawImageTwirl->SetEnabled(false);
+    }
     Tween::On(GetComponent<LayoutRect>(), 1).AnchoredPosition(OffScreen()).Delay(3);
-    if (gameObject()->activeInHierarchy()) chargeTokenManager->AnimateOut();
+    chargeTokenManager->AnimateOut();
 }
 
 void UISpecialOrbController::CoolDown(double readyAt, int count, bool updateChargeTokens) {
@@ -240,6 +244,10 @@ void UISpecialOrbController::LightLanes() {
     const bool isCannonSpell = dynamic_cast<const CannonSpellData*>(power) != nullptr;
     orbDragController->SetActivateLaneEffect(true, !isCannonSpell, PlayerTargetType::None,
                                              isCannonSpell);
+}
+
+void UISpecialOrbController::OnClick(const PointerEvent&) {
+    Activate();
 }
 
 void UISpecialOrbController::OnEndDrag(const PointerEvent& event) {

@@ -57,6 +57,7 @@ private:
     void ShowFilling(bool isFilling);
     void Burst();
     void LightLanes();
+    void OnClick(const PointerEvent& event);
     void OnEndDrag(const PointerEvent& event);
     /// False when there is nothing to use it on.
     bool Use();
@@ -65,7 +66,8 @@ private:
     Ref<Image> imageBanner;
     std::shared_ptr<Sprite> spriteBannerOn;
     std::shared_ptr<Sprite> spriteBannerOff;
-    /// The dark shape of the icon, which the icon fills.
+    /// The dark shape of the icon, which the icon fills. Our icons are drawn by their fill alone,
+    /// so without this shape an empty orb would show nothing at all where its icon goes.
     Ref<Image> imageEmptyIcon;
     Ref<Image> imageCoolDownGlow;
     Ref<RawImage> rawImageGlow;

@@ -25,6 +25,8 @@ void UICannonController::Awake() {
 
 void UICannonController::ToggleCrosshairs(bool on) {
     ShowCrosshair(*crosshairTransform, on, false);
+    // Placed at once: switched on after this frame's step, it would show for a frame where it
+    // was last put, and the battle camera has moved since.
     if (on) canvasFollower->ManualUpdate();
 }
 

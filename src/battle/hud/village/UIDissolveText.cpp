@@ -13,7 +13,7 @@
 
 namespace gorath {
 
-void DissolveSettings::Describe(Fields<DissolveSettings>& fields) {
+void UIDissolveText::DissolveSettings::Describe(Fields<DissolveSettings>& fields) {
     fields.Add("limit", &DissolveSettings::limit);
     fields.Add("effectDuration", &DissolveSettings::effectDuration);
     fields.Add("dissolveCurve", &DissolveSettings::dissolveCurve);
@@ -34,14 +34,24 @@ void UIDissolveText::Awake() {
     SetEnabled(false);
 }
 
+void UIDissolveText::OnDestroy() {
+    if (text && orgMat) text->material = orgMat;
+}
+
 void UIDissolveText::DoDissolveEffect(int damage) {
     if (!enabled() || settings.empty()) return;
     // The copy is made at the first use rather than at start, since a pooled number is shown in the
     // frame that activates it, before it has started. The canvas orders its own drawing, so the
     // copy keeps the queue of the text's material.
-    if (!renderMat) text->material = renderMat = text->material->Clone();
+    if (!renderMat) {
+        orgMat = text->material;
+        text->material = renderMat = orgMat->Clone();
+        renderMat->name = "RuntimeMaterial";
+    }
     const auto tier = std::ranges::find_if(
         settings, [&](const DissolveSettings& it) { return it.limit <= std::abs(damage); });
+    // A dissolve still running is stopped: both would write the one material each frame, and the
+    // end of the first would stop the second one's scroll halfway.
     StopAllTasks();
     StartTask(Dissolve(tier == settings.end() ? 0 : tier - settings.begin()));
 }

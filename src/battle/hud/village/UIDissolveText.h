@@ -14,20 +14,20 @@ namespace gorath {
 class Material;
 class Text;
 
-/// How a number of at least `limit` burns away. The curve and the gradient run over 0..1.
-struct DissolveSettings {
-    static void Describe(Fields<DissolveSettings>& fields);
-
-    int limit = 0;
-    float effectDuration = 1;
-    Curve dissolveCurve;
-    Gradient colorGradient;
-    float scrollSpeed = 4;
-};
-
 /// Burns the text on its object away, through a copy of the text's dissolving material.
 class UIDissolveText : public GeometryModifier {
 public:
+    /// How a number of at least `limit` burns away. The curve and the gradient run over 0..1.
+    struct DissolveSettings {
+        static void Describe(Fields<DissolveSettings>& fields);
+
+        int limit = 0;
+        float effectDuration = 1;
+        Curve dissolveCurve;
+        Gradient colorGradient;
+        float scrollSpeed = 4;
+    };
+
     static void Describe(Fields<UIDissolveText>& fields);
 
     void DoDissolveEffect(int damage);
@@ -36,6 +36,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     Task Dissolve(std::size_t tier);
 
     /// By descending limit.
@@ -43,6 +44,8 @@ private:
 
     Ref<Text> text;
     std::shared_ptr<Material> renderMat;
+    /// The text's own material, which it gets back when the dissolver goes.
+    std::shared_ptr<Material> orgMat;
 };
 
 }  // namespace gorath

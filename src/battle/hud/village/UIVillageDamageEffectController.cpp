@@ -108,8 +108,11 @@ void UIVillageDamageEffectController::Animate(const UIDamageMarkerBehaviuor& tie
 }
 
 void UIVillageDamageEffectController::Hide() {
-    for (const UIDamageMarkerBehaviuor& tier : behaviours)
+    for (const UIDamageMarkerBehaviuor& tier : behaviours) {
+        tier.particleSystem->Stop(true);
+        tier.particleSystem->Clear(true);
         tier.particleSystem->gameObject()->SetActive(false);
+    }
     gameObject()->SetActive(false);
 }
 

@@ -11,4 +11,9 @@ void VillageHUDController::Describe(Fields<VillageHUDController>& fields) {
 }
 GORATH_REGISTER(VillageHUDController);
 
+void UIVillageHitMarkerManager::Describe(Fields<UIVillageHitMarkerManager>& fields) {
+    fields.Base<Component>();
+}
+GORATH_REGISTER(UIVillageHitMarkerManager);
+
 }  // namespace gorath

@@ -14,4 +14,10 @@ public:
     Ref<GameObjectPoolController> villageDamagePool;
 };
 
+/// The scene's one holder of hit numbers made of widgets; the numbers do their own work.
+class UIVillageHitMarkerManager : public Monoton<UIVillageHitMarkerManager> {
+public:
+    static void Describe(Fields<UIVillageHitMarkerManager>& fields);
+};
+
 }  // namespace gorath

@@ -73,7 +73,7 @@ Task CoBuildBattlefield() {
     heroes->Init();
     units->Init();
     hud->Init();
-    while (!(scenery->isInited && heroes->isInited && units->isInited && hud->isInited)) {
+    while (!(scenery->isInited && heroes->isInited && units->isInited && hud->isInited())) {
         co_await NextFrame();
     }
     LaneManager::instance()->Init(scenery->lanes);

@@ -14,6 +14,7 @@ void OtherPopUpManager::CreateMysteryBoxRewardsPopup(const MysteryBoxShopBundle&
                                                      const std::string& boxIcon,
                                                      PopupAction okAction) {
     const std::string name = bundle.localizedName();
+    // Sprite names carry their folder here, as the design data's guaranteed rewards do.
     const MysteryBoxRewardsPopup::Item random{.IconName = "rewards/random_mb_reward",
                                               .NameId = "MYSTERYBOX_REWARDS_POPUP_ITEM_RANDOM"};
     Get<MysteryBoxRewardsPopup>("MysteryBoxRewardPopup")

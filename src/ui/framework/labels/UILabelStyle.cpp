@@ -9,31 +9,31 @@ namespace gorath {
 
 void UILabelStyle::Describe(Fields<UILabelStyle>& fields) {
     fields.Base<Component>();
-    fields.Add("styleData", &UILabelStyle::styleData);
-    fields.Add("fontName", &UILabelStyle::fontName);
-    fields.Add("sizeName", &UILabelStyle::sizeName);
-    fields.Add("colorAndEffectsName", &UILabelStyle::colorAndEffectsName);
+    fields.Add("_styleData", &UILabelStyle::_styleData);
+    fields.Add("_styleFontName", &UILabelStyle::_styleFontName);
+    fields.Add("_styleSizeName", &UILabelStyle::_styleSizeName);
+    fields.Add("_styleColorAndEffectsName", &UILabelStyle::_styleColorAndEffectsName);
 }
 GORATH_REGISTER(UILabelStyle);
 
 void UILabelStyle::SetStyleFontName(std::string value) {
-    fontName = std::move(value);
+    _styleFontName = std::move(value);
     RefreshStyle();
 }
 
 void UILabelStyle::SetStyleSizeName(std::string value) {
-    sizeName = std::move(value);
+    _styleSizeName = std::move(value);
     RefreshStyle();
 }
 
 void UILabelStyle::SetStyleColorAndEffectsName(std::string value) {
-    colorAndEffectsName = std::move(value);
+    _styleColorAndEffectsName = std::move(value);
     RefreshStyle();
 }
 
 void UILabelStyle::RefreshStyle() {
-    if (!styleData) return;
-    styleData->GetStyle(fontName, sizeName, colorAndEffectsName)
+    if (!_styleData) return;
+    _styleData->GetStyle(_styleFontName, _styleSizeName, _styleColorAndEffectsName)
         .ApplyStyleToUILabel(GetComponent<Label>());
 }
 

@@ -15,21 +15,22 @@ class UILabelStyle : public Component {
 public:
     static void Describe(Fields<UILabelStyle>& fields);
 
-    const std::string& styleFontName() const { return fontName; }
-    const std::string& styleSizeName() const { return sizeName; }
-    const std::string& styleColorAndEffectsName() const { return colorAndEffectsName; }
+    const std::string& styleFontName() const { return _styleFontName; }
+    const std::string& styleSizeName() const { return _styleSizeName; }
+    const std::string& styleColorAndEffectsName() const { return _styleColorAndEffectsName; }
     void SetStyleFontName(std::string value);
     void SetStyleSizeName(std::string value);
     void SetStyleColorAndEffectsName(std::string value);
+    /// Set on the template only.
+    const std::shared_ptr<UILabelStylesData>& styleData() const { return _styleData; }
 
     void RefreshStyle();
 
-    std::shared_ptr<UILabelStylesData> styleData;
-
 private:
-    std::string fontName;
-    std::string sizeName;
-    std::string colorAndEffectsName;
+    std::shared_ptr<UILabelStylesData> _styleData;
+    std::string _styleFontName;
+    std::string _styleSizeName;
+    std::string _styleColorAndEffectsName;
 };
 
 }  // namespace gorath

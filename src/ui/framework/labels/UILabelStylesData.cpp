@@ -24,34 +24,34 @@ std::vector<std::string> NamesOf(const std::vector<Style>& styles) {
 }  // namespace
 
 void UILabelStylesData::Describe(Fields<UILabelStylesData>& fields) {
-    fields.Add("fontList", &UILabelStylesData::fontList);
-    fields.Add("sizeList", &UILabelStylesData::sizeList);
-    fields.Add("colorAndEffectsList", &UILabelStylesData::colorAndEffectsList);
+    fields.Add("_fontList", &UILabelStylesData::_fontList);
+    fields.Add("_sizeList", &UILabelStylesData::_sizeList);
+    fields.Add("_colorAndEffectsList", &UILabelStylesData::_colorAndEffectsList);
 }
 
 std::vector<std::string> UILabelStylesData::GetFontNames() const {
-    return NamesOf(fontList);
+    return NamesOf(_fontList);
 }
 
 std::vector<std::string> UILabelStylesData::GetSizeNames() const {
-    return NamesOf(sizeList);
+    return NamesOf(_sizeList);
 }
 
 std::vector<std::string> UILabelStylesData::GetColorAndEffectsNames() const {
-    return NamesOf(colorAndEffectsList);
+    return NamesOf(_colorAndEffectsList);
 }
 
 const UILabelStyleFont* UILabelStylesData::GetFontStyle(std::string_view styleName) const {
-    return Find(fontList, styleName);
+    return Find(_fontList, styleName);
 }
 
 const UILabelStyleSize* UILabelStylesData::GetSizeStyle(std::string_view styleName) const {
-    return Find(sizeList, styleName);
+    return Find(_sizeList, styleName);
 }
 
 const UILabelStyleColorAndEffects* UILabelStylesData::GetColorAndEffectsStyle(
     std::string_view styleName) const {
-    return Find(colorAndEffectsList, styleName);
+    return Find(_colorAndEffectsList, styleName);
 }
 
 UILabelStylePreset UILabelStylesData::GetStyle(std::string_view fontName, std::string_view sizeName,

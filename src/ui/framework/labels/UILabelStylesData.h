@@ -28,9 +28,9 @@ public:
                                 std::string_view colorAndEffectsName) const;
 
 private:
-    std::vector<UILabelStyleFont> fontList;
-    std::vector<UILabelStyleSize> sizeList;
-    std::vector<UILabelStyleColorAndEffects> colorAndEffectsList;
+    std::vector<UILabelStyleFont> _fontList;
+    std::vector<UILabelStyleSize> _sizeList;
+    std::vector<UILabelStyleColorAndEffects> _colorAndEffectsList;
 };
 
 }  // namespace gorath

@@ -10,19 +10,12 @@ namespace gorath {
 
 namespace {
 
-struct WaveStart {
-    float phase = 0;
-    float lift = 0;
-};
-
-WaveStart StartOf(CurveStartPosition position) {
-    constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
+/// How far the centred starts lift the wave, so that it passes through its start point.
+float LiftOf(CurveStartPosition position) {
     switch (position) {
-        case CurveStartPosition::Top: return {quarterTurn, 0};
-        case CurveStartPosition::Top_Centered: return {quarterTurn, -1};
-        case CurveStartPosition::Bottom: return {-quarterTurn, 0};
-        case CurveStartPosition::Bottom_Centered: return {-quarterTurn, 1};
-        default: return {};
+        case CurveStartPosition::Top_Centered: return -1;
+        case CurveStartPosition::Bottom_Centered: return 1;
+        default: return 0;
     }
 }
 
@@ -48,14 +41,25 @@ void UILabelTextWarp::Describe(Fields<UILabelTextWarp>& fields) {
 }
 GORATH_REGISTER(UILabelTextWarp);
 
+float UILabelTextWarp::CalculateStartOffset() const {
+    constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
+    switch (CurveStartAt) {
+        case CurveStartPosition::Top:
+        case CurveStartPosition::Top_Centered: return quarterTurn;
+        case CurveStartPosition::Bottom:
+        case CurveStartPosition::Bottom_Centered: return -quarterTurn;
+        default: return 0;
+    }
+}
+
 void UILabelTextWarp::Warp(VertexList& vertices, const Widget& widget) const {
-    const WaveStart start = StartOf(CurveStartAt);
+    const float start = CalculateStartOffset();
+    const float lift = LiftOf(CurveStartAt);
     const float origin = OriginOf(vertices, widget.pivot);
     for (BatchVertex& vertex : vertices) {
         Vector3& point = vertex.position;
-        const float angle =
-            FrequencyOffset + start.phase + FrequencyMultiplier * (point.x - origin);
-        const float rise = (std::sin(angle) + start.lift) * Size;
+        const float angle = FrequencyOffset + start + FrequencyMultiplier * (point.x - origin);
+        const float rise = (std::sin(angle) + lift) * Size;
         const float side = point.y >= 0 ? 1 : -1;
         point.x -= std::cos(angle) * WarpAmount * (Is2D ? side : rise);
         point.y += rise;

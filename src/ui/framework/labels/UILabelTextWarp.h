@@ -24,7 +24,12 @@ public:
     /// Leans the letters with the wave, instead of wrapping them round a cylinder.
     bool Is2D = false;
 
+    /// Has the label bent again, after code has changed the fields.
+    void RefreshLabel() { RefreshWidget(); }
     void RefreshLabelOnPostFillCallback() { RefreshWidgetOnPostFillCallback(); }
+    /// The phase, in radians, at which the wave starts, by `CurveStartAt`. It is worked out at each
+    /// fill instead of being kept, so that a field written directly can never leave it stale.
+    float CalculateStartOffset() const;
 
 private:
     void Warp(VertexList& vertices, const Widget& widget) const override;

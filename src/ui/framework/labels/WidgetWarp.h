@@ -19,6 +19,8 @@ protected:
 
 private:
     void Awake() override { RefreshWidgetOnPostFillCallback(); }
+    // Gone, the hook goes with it, so the widget is rebuilt straight at once: a perspective too,
+    // which would otherwise leave its last bend on screen until something else rebuilt the widget.
     void OnDestroy() override { RefreshWidget(); }
 
     Ref<Widget> bent;

@@ -104,28 +104,46 @@ void ScrollViewAnimateHeight::AnimateResize(State stateObject, Action<> callback
 
 void ScrollViewAnimateHeight::Open(const State& state, const Action<>& finish) {
     const ContainerPtr row = scrollView->FindRow(state->Index);
+    tempContainers = getSubsequentItems(scrollView->GetActiveContainers(), state->Index);
     const auto growth = static_cast<float>(maxHeight);
     const float top = row ? row->top - scrollView->scrollPosition() : 0;
     const float over =
         row ? row->bottom + growth - scrollView->scrollPosition() - scrollView->viewLength() : 0;
 
     // The row comes down into the view, or goes up as far as it would stick out below. Coming
-    // down, only the row and those after it move; going up, the rows before it go too.
-    const bool isAbove = top < 0;
-    const float shift = isAbove ? -top : -std::max(over, 0.0f);
-    const ContainerPivot pivot = isAbove ? ContainerPivot::Top : ContainerPivot::None;
-    const float offset = isAbove     ? 0
-                         : shift < 0 ? scrollView->viewLength() - row->height - growth
-                                     : top;
-    for (bool isAfterRow = false; const ContainerPtr& other : scrollView->GetActiveContainers()) {
-        if (isAfterRow || !isAbove || other == row)
-            SlideDown(*other, isAfterRow ? shift + growth : shift);
-        isAfterRow |= other == row;
+    // down, only the row and those after it move; going up, the rows before it go too. The
+    // animation ends with the last position tween started, or with the height tween when only the
+    // rows below move.
+    Ref<WidgetTween> last;
+    ContainerPivot pivot = ContainerPivot::None;
+    float offset = top;
+    if (row && top < 0) {
+        pivot = ContainerPivot::Top;
+        offset = 0;
+        last = SlideDown(*row, -top);
+        TweenHeight(maxHeight);
+        for (std::size_t i = 1; i < tempContainers.size(); ++i)
+            last = SlideDown(*tempContainers[i], -top + growth);
+    } else if (row && over > 0) {
+        offset = scrollView->viewLength() - (row->height + growth);
+        TweenHeight(maxHeight);
+        for (std::size_t i = 1; i < tempContainers.size(); ++i)
+            SlideDown(*tempContainers[i], growth - over);
+        for (const ContainerPtr& other : scrollView->GetActiveContainers()) {
+            last = SlideDown(*other, -over);
+            if (other == row) break;
+        }
+    } else {
+        last = TweenHeight(maxHeight);
+        for (std::size_t i = 1; i < tempContainers.size(); ++i)
+            SlideDown(*tempContainers[i], growth);
     }
 
     pendingFinish = finish;
-    TweenHeight(maxHeight)->onFinished.Connect(this, [this, state, pivot, offset] {
+    last->onFinished.Connect(this, [this, state, pivot, offset, last] {
+        last->onFinished.DisconnectAll(this);
         animating = false;
+        tempContainers.clear();
         expanded = state->Expanded = true;
         scrollView->SetSelection(state->Index, pivot, offset);
         if (const auto successor = PanelOfItem(*scrollView, state->Index))
@@ -146,19 +164,23 @@ void ScrollViewAnimateHeight::Close(const State& state, const Action<>& finish) 
 
     // The list is laid out as closed by now; it is made to look open and then let go.
     const auto growth = static_cast<float>(maxHeight);
-    const Containers rows = getSubsequentItems(scrollView->GetActiveContainers(), state->Index);
+    successor->animating = true;
+    successor->tempContainers = getSubsequentItems(scrollView->GetActiveContainers(), state->Index);
+    successor->widget->SetHeight(maxHeight);
+    successor->pendingFinish = finish;
+    const Ref<WidgetTween> shrink = successor->TweenHeight(0);
+    shrink->onFinished.Connect(successor, [successor, shrink] {
+        shrink->onFinished.DisconnectAll(successor.get());
+        successor->animating = false;
+        successor->tempContainers.clear();
+        SafeInvoke(std::exchange(successor->pendingFinish, nullptr));
+    });
+    const Containers& rows = successor->tempContainers;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         Transform& moved = *rows[i]->modelTransform();
         moved.SetLocalPosition(moved.localPosition() - Vector3::up * growth);
         SlideDown(*rows[i], -growth);
     }
-    successor->animating = true;
-    successor->widget->SetHeight(maxHeight);
-    successor->pendingFinish = finish;
-    successor->TweenHeight(0)->onFinished.Connect(successor, [successor] {
-        successor->animating = false;
-        SafeInvoke(std::exchange(successor->pendingFinish, nullptr));
-    });
 }
 
 Ref<WidgetTween> ScrollViewAnimateHeight::TweenHeight(int height) {
@@ -166,10 +188,9 @@ Ref<WidgetTween> ScrollViewAnimateHeight::TweenHeight(int height) {
                               tweenMethod);
 }
 
-void ScrollViewAnimateHeight::SlideDown(const Container& row, float distance) const {
-    if (distance == 0) return;
+Ref<WidgetTween> ScrollViewAnimateHeight::SlideDown(const Container& row, float distance) const {
     const Vector3 target = row.modelTransform()->localPosition() - Vector3::up * distance;
-    PositionTween::Begin(*row.model, tweenDuration, target, tweenMethod);
+    return PositionTween::Begin(*row.model, tweenDuration, target, tweenMethod);
 }
 
 }  // namespace gorath

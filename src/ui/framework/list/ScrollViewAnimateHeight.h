@@ -44,7 +44,7 @@ private:
     void Open(const State& state, const Action<>& finish);
     void Close(const State& state, const Action<>& finish);
     Ref<WidgetTween> TweenHeight(int height);
-    void SlideDown(const Container& row, float distance) const;
+    Ref<WidgetTween> SlideDown(const Container& row, float distance) const;
 
     float tweenDuration = 0.25f;
     Ease tweenMethod = Ease::Linear;
@@ -54,10 +54,12 @@ private:
     /// As its template has it.
     int maxHeight = 0;
     bool expanded = false;
+    Ref<ScrollView> scrollView;
+    /// The rows that the running animation moves: its row and those after it.
+    Containers tempContainers;
     bool animating = false;
     /// Ends the animation whose height tween is running on this row.
     Action<> pendingFinish;
-    Ref<ScrollView> scrollView;
 };
 
 }  // namespace gorath

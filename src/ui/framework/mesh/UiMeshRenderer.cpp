@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "base/reflect/Fields.h"
 #include "base/text/Str.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
@@ -63,7 +66,8 @@ void UiMeshRenderer::Awake() {
 
     // The widget's own material, which it never draws with: it has no triangles of its own. Our
     // panels gather their widgets at each frame, so a widget given another material needs no
-    // stand-in geometry and no new panel.
+    // stand-in geometry and no new panel. It lives in the base widget's `material`, which the panel
+    // reads; a field of this class beside it would only be a second copy that could go stale.
     material = std::make_shared<Material>(Shader::Require("Unlit/Transparent Colored"));
     material->name = gameObject()->name();
     roooot = GetComponentInParent<WidgetRoot>();
@@ -88,6 +92,8 @@ void UiMeshRenderer::OnParentChanged() {
     Widget::OnParentChanged();
     if (parentUiMeshRenderer) parentUiMeshRenderer->RefreshRenderers(false);
     parentUiMeshRenderer = nullptr;
+    // Moved below another interface root, the clip rectangle must be measured against that one:
+    // the root found when the widget was made would put the content's clip in the wrong place.
     roooot = GetComponentInParent<WidgetRoot>();
     RefreshRenderersFromParent(false);
 }
@@ -213,6 +219,9 @@ void UiMeshRenderer::UpdateState() {
         }
     }
     if (isVisible() && tint != finalColor) {
+        // Particles are tinted through their renderer as well. Written over their start colours,
+        // the tint would wipe out each effect's own colour (a red flame would come out white at
+        // the first fade), and nothing could give it back when the widget lets go of the effect.
         for (const Ref<ParticleSystem>& particles : particleSystems) particles->tint = tint;
         for (const MeshMaterialRenderers& record : originalSettings) {
             Renderer* renderer = record.renderer.get();
@@ -274,6 +283,15 @@ void UiMeshRenderer::UpdateState() {
         }
     }
     finalColor = tint;
+}
+
+void UiMeshRenderer::ColorizeMesh(Mesh* mesh, Color finalColor) {
+    if (!mesh || mesh->vertices().empty()) return;
+    const Color32 tint = Color32::From(finalColor);
+    if (mesh->vertices().front().color == tint) return;
+    std::vector<Vertex> vertices(mesh->vertices().begin(), mesh->vertices().end());
+    for (Vertex& vertex : vertices) vertex.color = tint;
+    mesh->SetVertices(std::move(vertices));
 }
 
 void UiMeshRenderer::ShowRenderers(bool shown, bool all) {

@@ -53,6 +53,11 @@ public:
     void ResetMaterials();
     /// Brings visibility, tint, shader variant, layer and clip rectangle up to date.
     void UpdateState();
+    /// Paints every vertex of `mesh` in `finalColor`, unless the first is that colour already. The
+    /// widget itself tints through its renderers instead (see `UpdateState`); this is for content
+    /// whose colour is meant to be its vertices'. Our vertices always carry a colour, so there is
+    /// never a short colour list to fill out.
+    static void ColorizeMesh(Mesh* mesh, Color finalColor);
 
     void SetColor(ShaderProperty property, Color value, bool includeNested = false);
     using Widget::SetAlpha;

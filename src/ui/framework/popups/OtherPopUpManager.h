@@ -84,18 +84,18 @@ public:
     // empty action closes the popup.
     void CreateTutorialFBLoginPopup(const std::string& title, const std::string& message,
                                     const std::string& loginText, const std::string& closeText,
-                                    PopupAction hideAction, PopupAction loginAction);
+                                    PopupAction LoginAction, PopupAction hideAction);
     void CreateRateAppPopup(const std::string& title, const std::string& message,
                             const std::string& rateText, const std::string& closeText,
-                            PopupAction hideAction, PopupAction rateAppAction);
+                            PopupAction rateAppAction, PopupAction hideAction);
     void CreateTutorialLikeFacebookPagePopup(const std::string& title, const std::string& message,
                                              const std::string& likeText,
-                                             const std::string& closeText, PopupAction hideAction,
-                                             PopupAction likeAction);
+                                             const std::string& closeText, PopupAction likeAction,
+                                             PopupAction hideAction);
     void CreateTutorialGorathUnlockPopup(const std::string& title, const std::string& message,
                                          const std::string& buttonText,
-                                         const std::string& closeText, PopupAction hideAction,
-                                         PopupAction openScreenAction);
+                                         const std::string& closeText, PopupAction openScreenAction,
+                                         PopupAction hideAction);
     // The tutorial's unlocks. The charge popups close themselves, through their hide action, once
     // what they show has flown into `icon`, which stays hidden until then.
     void CreateProfilePopup(const std::string& title, const std::string& message,
@@ -127,7 +127,9 @@ public:
                               PopupAction noAction);
     /// The shop. `ClaimMysteryBox` celebrates and applies what each purchase in it brings.
     void CreateShopPopup(Action<> ClaimMysteryBox, PopupAction hideAction = {});
-    /// What a box of the shop may hold; `boxIcon` is the picture of its kind.
+    /// What a box of the shop may hold; `boxIcon` is the picture of its kind. The shop row that
+    /// pairs the two is the shop screen's own record, which the framework does not know, so the
+    /// row hands over its box and its icon.
     void CreateMysteryBoxRewardsPopup(const MysteryBoxShopBundle& bundle,
                                       const std::string& boxIcon, PopupAction okAction = {});
 

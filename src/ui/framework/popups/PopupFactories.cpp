@@ -31,6 +31,7 @@ void OtherPopUpManager::CreateConfirmationPopUp(const std::string& title,
 }
 
 Ref<QuitPopup> OtherPopUpManager::CreateQuitPopUp(PopupAction hideAction) {
+    // It opens outside the popup queue, so closing it releases nothing queued behind it.
     const Ref<QuitPopup> popup = Get<QuitPopup>();
     popup->Show(ActionWrapper(hideAction));
     return popup;
