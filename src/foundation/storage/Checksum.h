@@ -10,6 +10,8 @@ namespace gorath::Checksum {
 inline Bytes ComputeSHA1(ByteView bytes) {
     return Hash::Sha1(bytes);
 }
+// Texts are hashed as their UTF-8 bytes, the one encoding the program keeps texts in, so these take
+// no encoding.
 inline Bytes ComputeSHA1(std::string_view text) {
     return Hash::Sha1(AsBytes(text));
 }
