@@ -139,6 +139,23 @@ TEST_F(ShippedDesignDataTest, TheTutorialMeetsFourRivalsThriceAndEndsOnAnAncient
     EXPECT_EQ(matchesWithAncients.back(), 11);
 }
 
+// The two skills of a row are told apart by their icons, and a skill icon is one that the skill
+// tree's icon set holds.
+TEST_F(ShippedDesignDataTest, EachSkillOfARowWearsItsOwnIcon) {
+    const Json icons = ContentFiles::ReadJson("vexlo/prefabs/buildingblocks/skillicons").value();
+    const std::size_t skillIcons = icons.At("SkillIcons").At("sprites").AsArray().size();
+    for (const auto& row : design->skillPointGroups) {
+        std::set<std::pair<IconTypes, int>> seen;
+        for (const auto& skill : row->skillPoints) {
+            EXPECT_TRUE(seen.emplace(skill->iconType, skill->spriteIndex).second)
+                << "level " << row->level << ": " << skill->LocalizedNameId;
+            if (skill->iconType == IconTypes::Skills)
+                EXPECT_LT(static_cast<std::size_t>(skill->spriteIndex), skillIcons)
+                    << skill->LocalizedNameId;
+        }
+    }
+}
+
 TEST_F(ShippedDesignDataTest, SkillsAndRewardsFillInTheirTexts) {
     Strings::Init();
     Strings::SetLanguage(Strings::DefaultLanguage());

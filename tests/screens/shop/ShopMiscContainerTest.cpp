@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTools.h"
@@ -123,6 +124,26 @@ TEST_F(ShopMiscContainerTest, ABundlePaidInFullIsBoughtAtOnceAndItsCountRises) {
     EXPECT_EQ(celebrations, 1 + 1);  // the currency check's, then the purchase's
     EXPECT_EQ(LastEvent(), "Bought Boost: 3");
     EXPECT_FALSE(popups().isBlocking());
+}
+
+// The shop opens below the menu's gold, token and boost counters, on every screen shape, so that
+// the player sees what they hold while they buy.
+TEST_F(ShopMiscContainerTest, TheShopLeavesTheCountersInSight) {
+    model().TutorialCompleted = true;
+    FrontScreen& menu = Open();
+    OpenShop();
+    const Transform& space = *shop()->transform();
+    const Ref<Transform> wallet = menu.transform()->FindDescendant("Wallet");
+    ASSERT_TRUE(wallet);
+    const int oldWidth = Screen::width(), oldHeight = Screen::height();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Screen::SetSize(width, height);
+        Settle(3);
+        const Bounds counters = WidgetBounds(space, *wallet);
+        const Bounds frame = WidgetBounds(space, *space.Find("Body/Frame"));
+        EXPECT_LT(frame.max().y, counters.min().y) << width << "x" << height;
+    }
+    Screen::SetSize(oldWidth, oldHeight);
 }
 
 // A box's contents open over the shop: their title ribbon and close button stand clear of the

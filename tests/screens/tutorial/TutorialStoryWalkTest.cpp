@@ -165,9 +165,11 @@ protected:
                 EXPECT_FALSE(focus::Overlap(box, spot));
             EXPECT_FALSE(ArrowCoversTheTap(overlay->textTap, overlay->imageArrow));
             if (overlay == focus::layer().fullOverlay.get()) continue;
-            for (const char* path : {"LocalName/Name", "RemoteName/Name"}) {
+            // The names, and the caption that tells that the opponent is the computer.
+            for (const char* path : {"LocalName/Name", "RemoteName/Name", "Villages/Computer"}) {
                 const Ref<GameObject> name = GameObject::Find(path);
-                if (!name || !name->activeInHierarchy()) continue;
+                if (!name || !name->activeInHierarchy() || !name->GetComponent<Text>()->enabled())
+                    continue;
                 const Rect printed = focus::Printed(*name->GetComponent<Text>());
                 EXPECT_FALSE(focus::Overlap(printed, spot) && !focus::Inside(printed, spot))
                     << "the spot's frame runs through " << path;

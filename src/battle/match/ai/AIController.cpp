@@ -5,8 +5,6 @@
 
 #include "base/reflect/Fields.h"
 #include "battle/hud/InterfaceIngame.h"
-#include "battle/hud/UIGameController.h"
-#include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/match/ai/AIMainTactic.h"
 #include "battle/match/orbs/OrbManager.h"
 #include "battle/match/players/PlayerController.h"
@@ -14,6 +12,7 @@
 #include "battle/match/players/PlayerNetworkController.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/MatchLooks.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/match/session/TutorialRules.h"
 #include "battle/simulation/lanes/LaneController.h"
@@ -171,7 +170,7 @@ Task AIController::CoGreet() {
     co_await Seconds(greetingDelay + Hesitation());
     const int emoteID =
         emoteGreetingsIDs[Random::Range(0, static_cast<int>(emoteGreetingsIDs.size()))];
-    UIGameController::instance()->emotesPanel->DisplayEmote(player->playerID(), emoteID);
+    MatchLooks::current().DisplayEmote(player->playerID(), emoteID);
 }
 
 void AIController::OnEmoteReceived(int) {
@@ -182,7 +181,7 @@ void AIController::OnEmoteReceived(int) {
 
 Task AIController::CoAnswerEmote() {
     co_await Seconds(Hesitation());
-    UIGameController::instance()->emotesPanel->DisplayRandomEmote(player->playerID());
+    MatchLooks::current().DisplayRandomEmote(player->playerID());
 }
 
 }  // namespace gorath

@@ -4,12 +4,10 @@
 
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
-#include "battle/hud/UIGameController.h"
-#include "battle/hud/hand/UIOrbPanelController.h"
-#include "battle/hud/specials/UISpecialOrbController.h"
 #include "battle/match/orbs/OrbServerManager.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/MatchLooks.h"
 #include "devtools/battle/UIDevOrbPanelController.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/StaticDataManager.h"
@@ -41,18 +39,14 @@ void OrbManager::Init(PlayerController* owner) {
     numUnitOrbs = std::min(numUnitOrbs, data->GetNumberOfOrbs(OrbType::Unit, gorathID));
     numSpellOrbs = std::min(numSpellOrbs, data->GetNumberOfOrbs(OrbType::Spell, gorathID));
     orbPools = {{OrbType::Unit, numUnitOrbs, owner}, {OrbType::Spell, numSpellOrbs, owner}};
-    if (player->isLocalPlayer()) UIOrbPanelController::instance()->Init(numUnitOrbs, numSpellOrbs);
+    if (player->isLocalPlayer()) MatchLooks::current().InitHand(numUnitOrbs, numSpellOrbs);
 }
 
 void OrbManager::ShowDeveloperPanel() {
     numUnitOrbs = static_cast<int>(player->gorathData()->units.size());
     numSpellOrbs = static_cast<int>(player->gorathData()->spells.size());
     UIDevOrbPanelController::instance()->Init(*player);
-
-    const Ref<UIGameController> hud = UIGameController::instance();
-    UIOrbPanelController::instance()->gameObject()->SetActive(false);
-    hud->manaPotionButton->gameObject()->SetActive(false);
-    hud->gorathPowerButton->gameObject()->SetActive(false);
+    MatchLooks::current().HideHand();
 }
 
 OrbPool* OrbManager::GetOrbPool(OrbType orbType) {

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "battle/hud/InterfaceIngameUI.h"
 #include "battle/match/orbs/OrbManager.h"
 #include "battle/match/players/PlayerController.h"
+#include "battle/match/session/MatchLooks.h"
 #include "battle/match/session/TimeManager.h"
 #include "foundation/config/Globals.h"
 #include "gamedata/InterfaceStaticData.h"
@@ -107,7 +107,7 @@ bool OrbPool::IsSlot(int handIndex) const {
 
 void OrbPool::ShowInHand(int handIndex, double readyTime) const {
     if (player->isLocalPlayer())
-        InterfaceIngameUI::SpawnOrbInOrbPanel(hand[handIndex], handIndex, readyTime);
+        MatchLooks::current().ShowOrbInHand(hand[handIndex], handIndex, readyTime);
 }
 
 }  // namespace gorath

@@ -3,7 +3,6 @@
 #include "app/GameManager.h"
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
-#include "battle/hud/InterfaceIngameUI.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
@@ -11,6 +10,7 @@
 #include "battle/match/session/GameNetworkController.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/MatchLooks.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/match/session/TutorialRules.h"
 #include "battle/match/spells/SpellNetworkController.h"
@@ -154,7 +154,7 @@ void PlayerClientController::ActivateManaPotion() {
 
     if (!player.isLocalPlayer()) return;
     if (!ArePotionsFree()) ReportUse(ConsumableConstants::ManaCharge);
-    InterfaceIngameUI::ActivateManaCrystal();
+    MatchLooks::current().ActivateManaCrystal();
 }
 
 void PlayerClientController::ActivateGorathPower() {

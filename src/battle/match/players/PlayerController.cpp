@@ -1,7 +1,6 @@
 #include "battle/match/players/PlayerController.h"
 
 #include "base/reflect/Fields.h"
-#include "battle/hud/InterfaceIngameUI.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/calls/Warrants.h"
 #include "battle/match/orbs/OrbManager.h"
@@ -9,6 +8,7 @@
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/results/PlayerResult.h"
 #include "battle/match/session/GameSceneController.h"
+#include "battle/match/session/MatchLooks.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/players/SkillPointManager.h"
@@ -105,14 +105,14 @@ bool PlayerController::HasGorathPowerTargets() const {
 void PlayerController::CoolDownManaPotion(double readyTime, bool updateCharges) {
     manaPotionReadyTime = readyTime;
     if (!isLocalPlayer() || Globals::devMode()) return;
-    InterfaceIngameUI::CoolDownManaButton(
+    MatchLooks::current().CoolDownManaButton(
         readyTime, stats->GetStatValue(PlayerStatType::ManaPotion), updateCharges);
 }
 
 void PlayerController::CoolDownGorathPower(double readyTime, bool updateCharges) {
     gorathPowerReadyTime = readyTime;
     if (!isLocalPlayer() || Globals::devMode()) return;
-    InterfaceIngameUI::CoolDownGorathPowerButton(
+    MatchLooks::current().CoolDownGorathPowerButton(
         readyTime, stats->GetStatValue(PlayerStatType::GorathPower), updateCharges);
 }
 

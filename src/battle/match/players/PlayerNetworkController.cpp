@@ -2,13 +2,12 @@
 
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
-#include "battle/hud/UIGameController.h"
-#include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/match/calls/CallChecks.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/calls/Warrants.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
+#include "battle/match/session/MatchLooks.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/players/PlayerStatsEntity.h"
 #include "engine/room/RoomClient.h"
@@ -68,9 +67,9 @@ void PlayerNetworkController::SendEmote(int emoteID, int playerID) {
 
 void PlayerNetworkController::RemoteSendEmote(int playerID, int emoteID) {
     RequirePlayer(playerID);
-    const Ref<UIEmotesPanelController> panel = UIGameController::instance()->emotesPanel;
-    if (IsFromPeer()) Require(panel->HasEmote(emoteID), "no such emote");
-    panel->DisplayEmote(playerID, emoteID);
+    MatchLooks& looks = MatchLooks::current();
+    if (IsFromPeer()) Require(looks.HasEmote(emoteID), "no such emote");
+    looks.DisplayEmote(playerID, emoteID);
 }
 
 void PlayerNetworkController::ChangeStatValue(int playerID, int amount, PlayerStatType statType,

@@ -1,7 +1,6 @@
 #include "battle/match/session/GameNetworkController.h"
 
 #include "base/reflect/Fields.h"
-#include "battle/hud/UIGameController.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/calls/CallChecks.h"
 #include "battle/match/calls/RemoteCalls.h"
@@ -11,10 +10,9 @@
 #include "battle/match/results/GameOverResults.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/MatchLooks.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/match/session/TutorialRules.h"
-#include "battle/presentation/scenery/heroes/GorathManager.h"
-#include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "engine/room/RoomClient.h"
@@ -147,7 +145,7 @@ void GameNetworkController::EndBattle(PlayerController& winner, GameStateType ou
     if (const Ref<PlayerController> computer = PlayerManager::GetAIPlayer()) {
         computer->aiController->BattleEnded();
     }
-    IslandManager::instance()->TriggerGameOverExplosions(*winner.opponent());
+    MatchLooks::current().ShowGameOverExplosions(*winner.opponent());
 
     const Ref<DataLogger> logger = DataLogger::instance();
     logger->LogEvent(QVEventType::GameEnd, TimeManager::networkTime(),
@@ -157,7 +155,7 @@ void GameNetworkController::EndBattle(PlayerController& winner, GameStateType ou
     gsc->EndGame(false);
     CannonManager::instance()->GameEnded();
     RememberOpponentHealth();
-    GorathManager::instance()->ShowWinLoseAnimations(winner.playerID());
+    MatchLooks::current().ShowWinLoseAnimations(winner.playerID());
     InGameEvents::TriggerGameOver(
         PlayerManager::instance()->GetGameResults(winner.isLocalPlayer(), outcome));
 
@@ -173,8 +171,7 @@ void GameNetworkController::ScheduleEndScreen(const PlayerController& winner,
     if (!hasWon && rules && rules->restartOnFail) return gsc->ShowRetryDialogue();
 
     const bool opponentSurrendered = hasWon && outcome == GameStateType::Surrender;
-    if (opponentSurrendered)
-        UIGameController::instance()->opponentSurrenderedGameObejct->SetActive(true);
+    if (opponentSurrendered) MatchLooks::current().ShowOpponentSurrendered();
     StartTask(
         CoShowVictoryScreen(opponentSurrendered ? opponentSurrenderedDelay : victoryScreenDelay));
 }

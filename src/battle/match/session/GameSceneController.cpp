@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
+#include "battle/hud/MatchViews.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/hud/widgets/UITextRefresher.h"
 #include "battle/match/connection/ConnectionStatusController.h"
@@ -15,12 +16,14 @@
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/match/session/TutorialRules.h"
+#include "battle/presentation/BattleViews.h"
 #include "battle/presentation/scenery/camera/InGameCameraController.h"
 #include "battle/presentation/scenery/heroes/GorathManager.h"
 #include "battle/presentation/scenery/islands/IslandManager.h"
 #include "battle/presentation/scenery/islands/SceneryController.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/lanes/LaneManager.h"
+#include "battle/simulation/players/MatchRules.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "foundation/config/Globals.h"
@@ -45,6 +48,17 @@ float SpecialOrbShowTime() {
     const bool showsAny = !rules || rules->showManaBundle || rules->showGorathPower;
     return showsAny ? InterfaceStaticData::gameSettings()->specialOrbShowTime : 0;
 }
+
+/// The villages' rules, bent by the running tutorial match.
+class TutorialMatchRules final : public MatchRules {
+public:
+    const TutorialRuleData* tutorialRules() const override { return TutorialRules(); }
+
+    bool areVillagesProtected() const override {
+        const CoreGameTutorialController& tutorial = *CoreGameTutorialController::instance();
+        return tutorial.isTutorial() && !tutorial.isVillageDamageEnabled;
+    }
+};
 
 Task CoWaitForClock(double time) {
     while (!Globals::devMode() && TimeManager::networkTime() < time) co_await NextFrame();
@@ -77,6 +91,10 @@ void GameSceneController::Describe(Fields<GameSceneController>& fields) {
 }
 
 void GameSceneController::Awake() {
+    static const TutorialMatchRules tutorialRules;
+    MatchRules::Use(&tutorialRules);
+    UseBattleViews();
+    UseMatchViews();
     // The battle scene has no input router of its own to switch off: its HUD takes input directly.
     const Ref<GorathConnector> connector = GorathConnector::instance();
     connector->OnOpponentDisconected.Connect(this, &GameSceneController::OnOpponentDisconnected);

@@ -4,16 +4,14 @@
 #include <utility>
 
 #include "base/reflect/Fields.h"
-#include "battle/hud/units/UIUnitController.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
+#include "battle/match/session/MatchLooks.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/match/spells/SpellClientManager.h"
 #include "battle/match/spells/objects/BoulderController.h"
 #include "battle/match/spells/objects/LaneLaserController.h"
-#include "battle/presentation/scenery/conditions/UnitVFXController.h"
-#include "battle/presentation/scenery/spells/VisualEffectsManager.h"
 #include "battle/simulation/cannons/CannonController.h"
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
@@ -54,7 +52,7 @@ void ShowApproach(const SpellData& spell, PlayerController& caster, const Target
         std::max(shortestImpactDelay, ImpactTime(castTime) - TimeManager::networkTime());
     PlayImpactSound(spell);
     for (const auto& target : targets) {
-        VisualEffectsManager::ShowSpellEffect(spell.visualEffect, caster, *target,
+        MatchLooks::current().ShowSpellEffect(spell.visualEffect, caster, *target,
                                               static_cast<float>(delay));
     }
 }
@@ -69,15 +67,15 @@ void ApplyToUnit(const UnitSpellData& spell, PlayerController& caster, UnitContr
     for (const std::shared_ptr<SpellEffect>& effect : spell.effects) {
         // Asked anew for each effect, since an earlier one may have raised the shield.
         if (IsShielded(unit, spell, caster)) {
-            unit.vfxController->ActivateSpellShieldImpactVFX();
+            MatchLooks::current().ShowSpellShieldImpact(unit);
             continue;
         }
         if (caster.isOwnerSide()) {
             effect->AffectUnitClient(spell, caster, unit);
             if (unit.isInPool) return;
-            if (spell.showTextFeedback && unit.uiUnitController) {
-                unit.uiUnitController->ShowTextFeedback(spell.localizedName(),
-                                                        caster.isLocalPlayer());
+            if (spell.showTextFeedback) {
+                MatchLooks::current().ShowSpellName(unit, spell.localizedName(),
+                                                    caster.isLocalPlayer());
             }
         }
         effect->AffectUnit(spell, caster, unit);

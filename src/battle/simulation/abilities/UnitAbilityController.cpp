@@ -7,8 +7,6 @@
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/scenery/conditions/UnitVFXController.h"
-#include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/abilities/UnitAbilityServerController.h"
 #include "battle/simulation/abilities/effects/AbilityEatTarget.h"
 #include "battle/simulation/abilities/effects/AbilitySetFortify.h"
@@ -16,6 +14,7 @@
 #include "battle/simulation/abilities/effects/AbilityTransformToTarget.h"
 #include "battle/simulation/conditions/DestructibleFreezeCondition.h"
 #include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitLooks.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/units/UnitData.h"
 
@@ -64,7 +63,7 @@ float UnitAbilityController::GetTickAnimationLength() const {
     float length = 0;
     for (const UnitAbility& ability : unitAbilities) {
         if (ability.trigger == Trigger::OnTick && !ability.unitAnimation.empty()) {
-            length = unitController->modelController->GetClipLength(ability.unitAnimation);
+            length = UnitLooks::current().GetClipLength(*unitController, ability.unitAnimation);
         }
     }
     return length;
@@ -117,7 +116,7 @@ void UnitAbilityController::InvokeAbility(const QueuedAbility& use) {
 void UnitAbilityController::ShowUse(const UnitAbility& ability, const UnitList& targetList) {
     UnitController& unit = *unitController;
     if (!ability.unitAnimation.empty()) unit.TriggerSpecialAnimation(ability.unitAnimation);
-    unit.vfxController->TriggerAbilityVFX(ability, unit, targetList);
+    UnitLooks::current().TriggerAbilityVFX(unit, ability, targetList);
     if (ability.responsibleForAudio) {
         for (const AudioClipData& sound : GorathAudioManager::GetUnitAudio(unit.id).abilities) {
             sound.Play();

@@ -11,9 +11,8 @@
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/scenery/islands/VillageImpactFX.h"
-#include "battle/presentation/scenery/towers/CannonAnimationController.h"
-#include "battle/presentation/scenery/towers/CannonModelController.h"
+#include "battle/simulation/BattleLooks.h"
+#include "battle/simulation/cannons/CannonLooks.h"
 #include "battle/simulation/cannons/CannonServerController.h"
 #include "battle/simulation/cannons/CannonStatsController.h"
 #include "battle/simulation/conditions/DestructibleCaptureSpeedCondition.h"
@@ -24,7 +23,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/pools/PoolManager.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
 
@@ -44,8 +42,8 @@ GORATH_REGISTER(CannonController);
 
 void CannonController::Awake() {
     serverController = GetComponent<CannonServerController>();
-    modelController = GetComponentInChildren<CannonModelController>();
-    animationController = GetComponentInChildren<CannonAnimationController>();
+    modelController = GetComponentInChildren<CannonModelLooks>();
+    animationController = GetComponentInChildren<CannonLooks>();
     cannonStats = GetComponentInChildren<CannonStatsController>();
     condtionController = GetComponentInChildren<DestructibleConditionController>();
 }
@@ -141,9 +139,7 @@ void CannonController::ShowAttack(int /*targetPlayerID*/, double attackTime, dou
     animationController->ShowAttack();
 
     const float impactDelay = SecondsBetween(TimeManager::networkTime(), impactTime);
-    if (const auto impact = PoolManager::GetPoolable<VillageImpactFX>()) {
-        impact->Init(cannonNetworkID, *owner, impactDelay);
-    } else {
+    if (!BattleLooks::current().ShowVillageImpact(cannonNetworkID, *owner, impactDelay)) {
         Log::Error("No village impact effect on Cannon: " + std::to_string(cannonID));
     }
     GorathAudioManager::GetCoreGameAudio().towerFire.Play();

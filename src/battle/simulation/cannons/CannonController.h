@@ -10,8 +10,8 @@
 
 namespace gorath {
 
-class CannonAnimationController;
-class CannonModelController;
+class CannonLooks;
+class CannonModelLooks;
 class CannonServerController;
 class CannonStatsController;
 class LaneController;
@@ -61,8 +61,8 @@ public:
     Transform& GetTransform() const override;
 
     Ref<CannonServerController> serverController;
-    Ref<CannonModelController> modelController;
-    Ref<CannonAnimationController> animationController;
+    Ref<CannonModelLooks> modelController;
+    Ref<CannonLooks> animationController;
     Ref<LaneController> laneController;
     /// Null while the tower is neutral.
     Ref<PlayerController> cannonOwner;

@@ -11,11 +11,9 @@
 #include "battle/match/players/PlayerNetworkController.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
-#include "battle/presentation/scenery/islands/IslandManager.h"
-#include "battle/presentation/scenery/towers/CannonModelController.h"
-#include "battle/presentation/scenery/towers/OverchargeFXController.h"
 #include "battle/simulation/BattleLooks.h"
 #include "battle/simulation/cannons/CannonController.h"
+#include "battle/simulation/cannons/CannonLooks.h"
 #include "battle/simulation/cannons/CannonServerManager.h"
 #include "battle/simulation/lanes/LaneManager.h"
 #include "battle/simulation/players/PlayerStatType.h"
@@ -52,16 +50,15 @@ void CannonManager::Init() {
 
 void CannonManager::PlaceCannons() {
     const auto& lanes = LaneManager::instance()->laneControllers;
-    const auto& glows = IslandManager::instance()->laneGlows;
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         cannons.at(i)->Init(0, static_cast<std::uint8_t>(i), *lanes[i],
-                            i < glows.size() ? glows[i].get() : nullptr);
+                            BattleLooks::current().LaneGlow(static_cast<int>(i)));
     }
 }
 
 void CannonManager::ToggleCannonVisuals(bool toggle) {
     for (const CannonController* cannon : cannons) {
-        cannon->modelController->gameObject()->SetActive(toggle);
+        cannon->modelController->SetShown(toggle);
     }
 }
 

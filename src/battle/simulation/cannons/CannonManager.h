@@ -12,7 +12,7 @@ namespace gorath {
 class CannonController;
 class CannonServerManager;
 class GameSceneController;
-class OverchargeFXController;
+class OverchargeLooks;
 class PlayerController;
 
 /// The towers of the battlefield, and the overcharge that builds up while one player holds them
@@ -59,7 +59,7 @@ private:
 
     Ref<CannonServerManager> serverManager;
     Ref<GameSceneController> gsc;
-    Ref<OverchargeFXController> overchargeFX;
+    Ref<OverchargeLooks> overchargeFX;
 };
 
 }  // namespace gorath

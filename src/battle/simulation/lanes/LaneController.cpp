@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "base/reflect/Fields.h"
-#include "battle/presentation/scenery/conditions/LaneVFXController.h"
 #include "battle/simulation/conditions/ConditionController.h"
+#include "battle/simulation/lanes/LaneLooks.h"
 #include "engine/scene/Transform.h"
 
 namespace gorath {
@@ -15,7 +15,7 @@ GORATH_REGISTER(LaneController);
 
 void LaneController::Awake() {
     conditionController = GetComponentInChildren<ConditionController>();
-    vfxController = GetComponentInChildren<LaneVFXController>();
+    vfxController = GetComponentInChildren<LaneLooks>();
 }
 
 void LaneController::Init(int id, std::vector<Vector3> laneNodes) {

@@ -9,7 +9,7 @@
 namespace gorath {
 
 class ConditionController;
-class LaneVFXController;
+class LaneLooks;
 
 /// One lane: a polyline from the local island to the remote one. A position on it is a distance
 /// from its owner's end, and so the same number on both peers although their scenes are mirrored.
@@ -39,7 +39,7 @@ public:
     int laneID = 0;
     std::vector<Vector3> nodes;
     Ref<ConditionController> conditionController;
-    Ref<LaneVFXController> vfxController;
+    Ref<LaneLooks> vfxController;
 
 private:
     void Awake() override;

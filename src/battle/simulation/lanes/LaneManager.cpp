@@ -6,8 +6,7 @@
 #include "battle/match/CoreGameTools.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
-#include "battle/presentation/scenery/islands/IslandController.h"
-#include "battle/presentation/scenery/islands/SceneryController.h"
+#include "battle/simulation/BattleLooks.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
@@ -55,11 +54,10 @@ void LaneManager::Awake() {
 }
 
 void LaneManager::Init(const std::vector<Ref<GameObject>>& laneObjects) {
-    const IslandController& island = *SceneryController::instance()->localIsland;
     for (std::size_t i = 0; i < laneObjects.size(); ++i) {
         const Ref<LaneController> lane = Instantiate(laneTemplate, transform());
         lane->Init(static_cast<int>(i), GetChildPositions(*laneObjects[i]->transform()));
-        lane->SetVisualScaleFactor(island.towerPivots.at(i)->localScale().z);
+        lane->SetVisualScaleFactor(BattleLooks::current().LaneScale(static_cast<int>(i)));
         laneControllers.push_back(lane);
     }
     EqualizeLengths();

@@ -4,16 +4,15 @@
 #include <utility>
 
 #include "base/math/Math.h"
-#include "battle/hud/InterfaceIngameUI.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerGameSettings.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/simulation/BattleLooks.h"
+#include "battle/simulation/players/MatchRules.h"
 #include "battle/simulation/players/SkillPointManager.h"
 #include "gamedata/InterfaceStaticData.h"
-#include "tutorial/CoreGameTutorialController.h"
-#include "tutorial/records/TutorialMatchData.h"
+#include "tutorial/records/TutorialRuleData.h"
 
 namespace gorath {
 namespace {
@@ -25,11 +24,9 @@ std::array<PlayerStatsEntity, 4> MakeEntities(const PlayerController& player,
         InterfaceStaticData::gameSettings()->startingMana +
         Math::ToInt(player.skillPointManager->GetDefaultModifier(SPModifierType::StartingMana));
 
-    if (const CoreGameTutorialController& tutorial = *CoreGameTutorialController::instance();
-        tutorial.isTutorial()) {
-        const auto& rules = tutorial.data->rules;
-        const int ruledHealth = settings.isAI ? rules.aiHP : rules.playerHP;
-        const int ruledMana = settings.isAI ? rules.aiStartMana : rules.playerStartMana;
+    if (const TutorialRuleData* rules = MatchRules::current().tutorialRules()) {
+        const int ruledHealth = settings.isAI ? rules->aiHP : rules->playerHP;
+        const int ruledMana = settings.isAI ? rules->aiStartMana : rules->playerStartMana;
         health = ruledHealth >= 0 ? ruledHealth : health;
         mana = ruledMana >= 0 ? ruledMana : mana;
     }
@@ -39,11 +36,6 @@ std::array<PlayerStatsEntity, 4> MakeEntities(const PlayerController& player,
         {PlayerStatType::ManaPotion, std::min(settings.numManaBundles, settings.maxManaBundles)},
         {PlayerStatType::GorathPower, std::min(settings.numGorathPowers, settings.maxGorathPowers)},
     }};
-}
-
-bool AreVillagesProtected() {
-    const CoreGameTutorialController& tutorial = *CoreGameTutorialController::instance();
-    return tutorial.isTutorial() && !tutorial.isVillageDamageEnabled;
 }
 
 }  // namespace
@@ -69,7 +61,7 @@ void PlayerStats::SetStatValue(int value, PlayerStatType statType, int laneID,
                                bool resetLastUpdateTime) {
     PlayerStatsEntity* stat = GetStat(statType);
     if (!stat || GameSceneController::instance()->isGameEnded ||
-        (statType == PlayerStatType::Health && AreVillagesProtected())) {
+        (statType == PlayerStatType::Health && MatchRules::current().areVillagesProtected())) {
         return;
     }
     const double before = stat->CurrentValue;
@@ -85,7 +77,7 @@ void PlayerStats::ShowChange(PlayerStatType statType, int change, int laneID) co
     switch (statType) {
         case PlayerStatType::Health:
             InGameEvents::HealthChange(isLocal, change, laneID);
-            if (change != 0) InterfaceIngameUI::ShowVillageHitMarker(isLocal, laneID, change);
+            if (change != 0) BattleLooks::current().ShowVillageHitMarker(isLocal, laneID, change);
             break;
         case PlayerStatType::Mana: InGameEvents::ManaTick(isLocal); break;
         case PlayerStatType::ManaPotion:
@@ -110,8 +102,8 @@ void PlayerStats::UpdateUI(bool isInit) const {
 void PlayerStats::UpdateUI(PlayerStatType statType, bool isInit) const {
     if (statType != PlayerStatType::Health) return;
     const PlayerStatsEntity& health = *GetStat(PlayerStatType::Health);
-    InterfaceIngameUI::SetVillageHealthBar(health.CurrentValue, health.InitialValue,
-                                           player->isLocalPlayer(), isInit);
+    BattleLooks::current().SetVillageHealthBar(health.CurrentValue, health.InitialValue,
+                                               player->isLocalPlayer(), isInit);
 }
 
 }  // namespace gorath

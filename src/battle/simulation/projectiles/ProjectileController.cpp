@@ -3,7 +3,7 @@
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerManager.h"
-#include "battle/presentation/units/projectiles/ProjectileModelController.h"
+#include "battle/simulation/projectiles/ProjectileLooks.h"
 #include "battle/simulation/projectiles/ProjectileServerController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "engine/scene/Time.h"
@@ -33,7 +33,7 @@ void ProjectileController::Describe(Fields<ProjectileController>& fields) {
 void ProjectileController::Awake() {
     serverController = GetComponent<ProjectileServerController>();
     if (serverController) serverController->projectileController = this;
-    modelController = GetComponentInChildren<ProjectileModelController>();
+    modelController = GetComponentInChildren<ProjectileLooks>();
 }
 
 void ProjectileController::Init(UnitController& shooter, UnitController& victim) {

@@ -6,7 +6,7 @@
 
 namespace gorath {
 
-class ProjectileModelController;
+class ProjectileLooks;
 class ProjectileServerController;
 class UnitController;
 
@@ -36,7 +36,7 @@ private:
     void ForgetLostUnits();
     void Impact();
 
-    Ref<ProjectileModelController> modelController;
+    Ref<ProjectileLooks> modelController;
     /// From a unit's feet to where shots leave and strike it.
     Vector3 offSet{0, 1, 0};
     int senderActivationCount = 0;

@@ -5,22 +5,11 @@
 
 #include "base/math/Math.h"
 #include "base/reflect/Fields.h"
-#include "battle/hud/units/UIUnitController.h"
-#include "battle/hud/units/UIUnitManager.h"
-#include "battle/hud/units/UIUnitNameText.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/scenery/conditions/UnitVFXController.h"
-#include "battle/presentation/scenery/islands/IslandAnimationController.h"
-#include "battle/presentation/scenery/islands/IslandController.h"
-#include "battle/presentation/scenery/islands/IslandManager.h"
-#include "battle/presentation/units/animation/DefenderAnimationController.h"
-#include "battle/presentation/units/animation/UnitAnimationController.h"
-#include "battle/presentation/units/model/UnitModelController.h"
-#include "battle/presentation/units/model/UnitSkinController.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/colliders/DestructibleColliderManager.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
@@ -29,6 +18,7 @@
 #include "battle/simulation/lanes/LaneManager.h"
 #include "battle/simulation/players/SkillPointManager.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
+#include "battle/simulation/units/UnitLooks.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "battle/simulation/units/UnitServerController.h"
 #include "battle/simulation/units/UnitStatsController.h"
@@ -53,13 +43,9 @@ GORATH_REGISTER(UnitController);
 
 void UnitController::Awake() {
     serverController = GetComponent<UnitServerController>();
-    modelController = GetComponentInChildren<UnitModelController>();
-    animationController = GetComponentInChildren<UnitAnimationController>();
-    basicAnimationController = animationController;
-    skinController = GetComponentInChildren<UnitSkinController>();
+    UnitLooks::current().Bind(*this);
     abilityController = GetComponentInChildren<UnitAbilityController>();
     colliderManager = GetComponentInChildren<DestructibleColliderManager>();
-    vfxController = GetComponentInChildren<UnitVFXController>();
     unitStats = GetComponentInChildren<UnitStatsController>();
     conditionController = GetComponentInChildren<DestructibleConditionController>();
     behaviourController = GetComponentInChildren<UnitBehaviourController>();
@@ -80,11 +66,11 @@ void UnitController::Init(std::uint8_t newNetworkID, int ownerID, int kindID, in
     BindPlayer(*PlayerManager::GetPlayer(ownerID));
     BindLane(*LaneManager::instance()->GetLane(newLaneID));
     ResetState(newSpawnTime, newLaneT);
-    if (activationCount == 0) vfxController->Init(*this);
+    if (activationCount == 0) UnitLooks::current().InitConditionEffects(*this);
 
     const double leadIn = std::max(0.0, spawnTime - TimeManager::networkTime());
-    modelController->Init(*this, static_cast<float>(leadIn));
-    animationController->Init(*this);
+    UnitLooks::current().InitModel(*this, static_cast<float>(leadIn));
+    UnitLooks::current().InitAnimation(*this);
     InitParts();
     health = GetStartingHealth();
     EnterWorld();
@@ -143,15 +129,14 @@ void UnitController::EnterWorld() {
                                      GetStat(DestructibleStatType::Range));
     ScaleToLane();
 
-    uiUnitController = UIUnitManager::instance()->Subscribe(*this);
-    if (data().devUnit) uiNameText = UIUnitManager::instance()->ShowName(*this);
+    UnitLooks::current().ShowOverlay(*this);
     // Physics takes the body on from its first step, a hair forward of its lane point; the walk
     // draws it back.
     rigidbody->MovePosition(rigidbody->position() + Vector3::forward * spawnNudge);
 }
 
 void UnitController::ManualUpdate() {
-    if (uiUnitController) uiUnitController->ManualUpdate();
+    UnitLooks::current().StepOverlay(*this);
 }
 
 void UnitController::ManualFixedUpdate() {
@@ -162,7 +147,7 @@ void UnitController::ManualFixedUpdate() {
         serverController->ManualUpdate();
         if (isInPool) return;
     }
-    vfxController->ManualUpdate();
+    UnitLooks::current().StepConditionEffects(*this);
     UpdateShelter();
     MoveUnitSmoothly();
     colliderManager->ManualUpdate();
@@ -177,10 +162,10 @@ void UnitController::UpdateShelter() {
     const bool sheltered = isSheltered();
     if (sheltered == wasSheltered) return;
     wasSheltered = sheltered;
-    animationController->ShelteringChanged(sheltered);
+    UnitLooks::current().ShelteringChanged(*this, sheltered);
     UpdateUI();
     colliderManager->ToggleSuspension(sheltered);
-    if (sheltered && uiUnitController) uiUnitController->RemoveHitPoints();
+    if (sheltered) UnitLooks::current().RemoveHitPoints(*this);
 }
 
 void UnitController::Remove(bool hasDied) {
@@ -191,10 +176,7 @@ void UnitController::Remove(bool hasDied) {
     ReleaseViews(hasDied);
     AnnounceRemoval(hasDied);
 
-    UIUnitManager::instance()->Unsubscribe(*this);
-    UIUnitManager::instance()->HideName(uiNameText);
-    uiUnitController = nullptr;
-    uiNameText = nullptr;
+    UnitLooks::current().HideOverlay(*this);
 
     colliderManager->ToggleColliders(false);
     colliderManager->OnUnitRemoval();
@@ -202,14 +184,7 @@ void UnitController::Remove(bool hasDied) {
 }
 
 void UnitController::ReleaseViews(bool hasDied) {
-    vfxController->OnUnitRemove();
-    if (uiUnitController) uiUnitController->RemoveHitPoints();
-    modelController->OnRemove(hasDied);
-    if (animationController != basicAnimationController) {
-        animationController->Die();
-        Destroy(animationController);
-        animationController = basicAnimationController;
-    }
+    UnitLooks::current().ReleaseViews(*this, hasDied);
 }
 
 void UnitController::AnnounceRemoval(bool hasDied) const {
@@ -233,15 +208,14 @@ void UnitController::ChangeState(UnitState unitState, float pathDistance) {
     state = unitState;
     laneT = pathDistance;
     OnStateChange();
-    animationController->SetNextAnimationState(state);
+    UnitLooks::current().SetNextAnimationState(*this, state);
 }
 
 void UnitController::SetPlayer(PlayerController& newPlayer) {
     if (&newPlayer == player) return;
     BindPlayer(newPlayer);
     UpdateUI();
-    modelController->Init(*this, 0);
-    animationController->OnConverted();
+    UnitLooks::current().Converted(*this);
     OnSetPlayer();
 
     laneT = laneLength - laneT;
@@ -292,20 +266,18 @@ void UnitController::ReachVillage() {
     ChangeState(UnitState::EnteringVillage);
     removalTime =
         TimeManager::networkTime() + InterfaceStaticData::gameSettings()->unitVictoryRemovalTime;
-    if (uiUnitController) uiUnitController->RemoveHitPoints();
-    IslandManager::instance()
-        ->GetIsland(*player->opponent())
-        ->animationController->TriggerLaneImpactEffect(*currentLane, *this);
+    UnitLooks::current().RemoveHitPoints(*this);
+    UnitLooks::current().ReachedVillage(*this);
     InGameEvents::UnitReachVillage(isOwnerLocal, id, GetVillageDamage());
 }
 
 void UnitController::TriggerSpecialAnimation(const std::string& animationClipName) {
-    const double length = animationController->TriggerSpecificAnimation(animationClipName);
+    const double length = UnitLooks::current().TriggerSpecificAnimation(*this, animationClipName);
     specialAnimationEndTime = TimeManager::networkTime() + length;
 }
 
 void UnitController::SetAnimationController(UnitAnimationController* controller) {
-    animationController = controller;
+    UnitLooks::current().SetAnimationController(*this, controller);
 }
 
 DestructibleStats& UnitController::stats() const {
@@ -348,9 +320,9 @@ void UnitController::CleanUpTargetList() {
 }
 
 void UnitController::UpdateUI() {
-    if (uiUnitController && !isSheltered()) {
-        uiUnitController->UpdateHitPoints(health,
-                                          Math::ToInt(GetStat(DestructibleStatType::Health)));
+    if (!isSheltered()) {
+        UnitLooks::current().UpdateHitPoints(*this, health,
+                                             Math::ToInt(GetStat(DestructibleStatType::Health)));
     }
 }
 
@@ -367,21 +339,18 @@ void UnitController::OnUnitColliderEvent(IDestructibleController& destructible,
 }
 
 void UnitController::OnConditionAdded(const DestructibleCondition& condition) {
-    animationController->ConditionAdded(condition);
+    UnitLooks::current().ConditionAdded(*this, condition);
     if (HasSpawned()) UpdateUI();
 }
 
 void UnitController::OnConditionRemoved(const DestructibleCondition& condition) {
-    animationController->ConditionRemoved(condition);
+    UnitLooks::current().ConditionRemoved(*this, condition);
     abilityController->ConditionRemoved(condition);
     if (HasSpawned()) UpdateUI();
 }
 
 void UnitController::OnBehaviourChanged() {
-    UnitAnimationController* view = animationController;
-    if (behaviourController->isFortified && dynamic_cast<DefenderAnimationController*>(view)) {
-        view->SetNextAnimationState(UnitState::Fortifying);
-    }
+    if (behaviourController->isFortified) UnitLooks::current().Fortified(*this);
 }
 
 }  // namespace gorath

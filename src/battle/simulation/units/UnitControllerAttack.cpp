@@ -1,12 +1,12 @@
 // The part of a unit's attack that every peer plays. The damage is UnitServerController's.
 
 #include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitLooks.h"
 
 #include <cstdlib>
 
 #include "battle/match/players/PlayerManager.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitManager.h"
@@ -89,7 +89,7 @@ void UnitController::DelayedImpact() {
 }
 
 void UnitController::VisualImpact() {
-    animationController->ImpactFlash();
+    UnitLooks::current().ImpactFlash(*this);
     UnitAudioManager::PlayImpact(id, 0);
 }
 

@@ -1,10 +1,9 @@
 // How a unit walks, what stops it, and how it is put down in a lane.
 
 #include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitLooks.h"
 
-#include "battle/hud/units/UIUnitController.h"
 #include "battle/match/session/TimeManager.h"
-#include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/colliders/DestructibleColliderManager.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
@@ -107,7 +106,7 @@ void UnitController::SetLane(LaneController& newLaneController, float newLaneT) 
     BindLane(newLaneController);
     laneT = std::max(enterLaneT + landingMargin, newLaneT);
     MoveInstantly(laneT);
-    vfxController->ShrinkAndGrow(false);
+    UnitLooks::current().ChangedLane(*this);
 
     hasPassedCapturePoint = laneT > capturePointT();
     conditionController->ClearTimedCondtions();
@@ -115,7 +114,7 @@ void UnitController::SetLane(LaneController& newLaneController, float newLaneT) 
     colliderManager->SetColliderSize(DestructibleColliderType::Range,
                                      GetStat(DestructibleStatType::Range));
     ScaleToLane();
-    if (uiUnitController) uiUnitController->ScaleToLane(*this);
+    UnitLooks::current().ScaleOverlayToLane(*this);
     ChangeState(UnitState::None);
 }
 

@@ -9,11 +9,11 @@
 #include "battle/match/connection/GorathConnector.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
-#include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/abilities/AbilityManager.h"
 #include "battle/simulation/colliders/DestructibleColliderController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitLooks.h"
 #include "battle/simulation/units/UnitServerController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -34,7 +34,7 @@ constexpr int halfIDCycle = 128;
 
 /// Returns a spare of `unit`: the pool destroys its template once it is full, and could not grow.
 Ref<UnitController> FillPool(GameObjectPoolController& pool, UnitController& unit) {
-    unit.modelController->LocateModelInfos();
+    UnitLooks::current().LocateModels(unit);
     pool.Init(&unit, true);
     return Instantiate(&unit, unit.transform()->parent());
 }
@@ -107,7 +107,7 @@ Ref<UnitController> UnitManager::MakePoolTemplate(const PlayerController& player
     }
     const Ref<UnitController> unit = Instantiate(unitTemplate, transform());
     unit->gameObject()->SetName(templateName);
-    Instantiate(models, unit->modelController->transform());
+    Instantiate(models, UnitLooks::current().ModelRoot(*unit));
     return unit;
 }
 

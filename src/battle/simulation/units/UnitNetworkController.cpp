@@ -7,7 +7,7 @@
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/players/PlayerManager.h"
-#include "battle/presentation/scenery/islands/SceneryController.h"
+#include "battle/simulation/BattleLooks.h"
 #include "battle/simulation/abilities/AbilityManager.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/lanes/LaneController.h"
@@ -58,7 +58,7 @@ void UnitNetworkController::RemoteQueueUnit(int playerID, int orbID, int laneID,
     const PlayerController& player = RequirePlayer(playerID);
     RequireLane(laneID);
     RequireUnitData(orbID);
-    SceneryController::instance()->ShowSpawnAnticipationEffect(laneID, player.isLocalPlayer());
+    BattleLooks::current().ShowSpawnAnticipation(laneID, player.isLocalPlayer());
     if (PlayerManager::isServer()) AddUnit(playerID, orbID, laneID, activationTime, 0);
 }
 

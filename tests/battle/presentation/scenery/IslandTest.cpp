@@ -46,8 +46,10 @@ protected:
 
 TEST_F(IslandTest, FliesInAndBringsTheTowersWithIt) {
     StartBattle();
-    const Ref<GameObject> tower =
-        CannonManager::instance()->GetCannon(1)->modelController->gameObject();
+    const Ref<GameObject> tower = CannonManager::instance()
+                                      ->GetCannon(1)
+                                      ->modelController.As<CannonModelController>()
+                                      ->gameObject();
     EXPECT_EQ(ours().transform()->localPosition().x, -35);
     EXPECT_EQ(theirs().transform()->localPosition().x, 35);
     StepSeconds(3.2);

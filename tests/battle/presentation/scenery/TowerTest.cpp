@@ -71,7 +71,7 @@ TEST_F(TowerTest, TheDevelopersTurnFollowsItsCurveAndEndsOnItsAngle) {
                     10 + 20 * eased.Evaluate(0.25f));
 
     Transform& pivot = *tower().transform()->FindDescendant("GunPivot");
-    CannonAnimationController& view = *tower().animationController;
+    CannonAnimationController& view = *tower().animationController.As<CannonAnimationController>();
     view.StartTask(view.RotateZValue(&pivot, eased, 1, 40));
     StepSeconds(0.25);
     EXPECT_LT(pivot.eulerAngles().z, 10 * 0.9f);

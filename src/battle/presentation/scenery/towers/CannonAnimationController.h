@@ -5,6 +5,7 @@
 
 #include "base/math/Curve.h"
 #include "base/math/Quaternion.h"
+#include "battle/simulation/cannons/CannonLooks.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -21,23 +22,23 @@ template <class T>
 class TweenOf;
 
 /// Shows a tower's state: the gun leans for its owner, and the glow at its foot fills as it leans.
-class CannonAnimationController : public Component {
+class CannonAnimationController : public Component, public CannonLooks {
 public:
     static void Describe(Fields<CannonAnimationController>& fields);
 
-    void Init(CannonController& cannon, Renderer* glow);
+    void Init(CannonController& cannon, Renderer* glow) override;
 
     /// Turns toward the unit's side in `time` seconds, from where the present owner has it.
-    void ShowCapturing(float time, UnitController& capturingUnit);
+    void ShowCapturing(float time, UnitController& capturingUnit) override;
     /// Turns the gun, but leaves the glow to `HardSetFullGlow`.
-    void SetOwner(bool isLocalPlayer, bool isSpell);
-    void HardSetFullGlow(bool isLocal);
+    void SetOwner(bool isLocalPlayer, bool isSpell) override;
+    void HardSetFullGlow(bool isLocal) override;
     /// Rights the gun after a moment, unless the tower has an owner again by then.
-    void ShowNeutralized();
-    void ShowAttack();
+    void ShowNeutralized() override;
+    void ShowAttack() override;
 
-    void StartOverCharge();
-    void CancelOverCharge();
+    void StartOverCharge() override;
+    void CancelOverCharge() override;
     void CancelMuzzleFlash();
     void ToggleChargeRenderers(bool on);
     void DebugSetOwner();

@@ -4,6 +4,7 @@
 
 #include "base/math/Curve.h"
 #include "battle/presentation/scenery/render/MaterialTexturePair.h"
+#include "battle/simulation/cannons/CannonLooks.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -13,13 +14,13 @@ class Renderer;
 
 /// The storm that gathers over the towers while one player holds all three, and its discharge.
 /// It is made for the local player's overcharge and mirrored for the other's.
-class OverchargeFXController : public Component {
+class OverchargeFXController : public Component, public OverchargeLooks {
 public:
     static void Describe(Fields<OverchargeFXController>& fields);
 
-    void StartOvercharge();
-    void CancelOvercharge();
-    void GameEnded();
+    void StartOvercharge() override;
+    void CancelOvercharge() override;
+    void GameEnded() override;
 
 private:
     void Start() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/simulation/projectiles/ProjectileLooks.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -7,11 +8,11 @@ namespace gorath {
 class ProjectileController;
 
 /// Base of the look of a unit's projectile.
-class ProjectileModelController : public Component {
+class ProjectileModelController : public Component, public ProjectileLooks {
 public:
     /// The projectile stands at the start of a new flight.
-    virtual void Init(ProjectileController& /*projectileController*/) {}
-    virtual void OnImpact() {}
+    void Init(ProjectileController& /*projectileController*/) override {}
+    void OnImpact() override {}
 };
 
 }  // namespace gorath

@@ -1,10 +1,10 @@
 #include "battle/simulation/abilities/effects/AbilityEatTarget.h"
 
-#include "battle/presentation/units/animation/UnitAnimationController.h"
 #include "battle/simulation/abilities/Digestion.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitLooks.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void AbilityEatTarget::ActivateServer(UnitController& owner, const UnitList& tar
     const auto victim = std::ranges::find_if(
         targetList, [&](const UnitController* unit) { return IsEdible(owner, *unit); });
     if (victim != targetList.end()) {
-        owner.animationController->TriggerSpecificAnimation("");
+        UnitLooks::current().TriggerSpecificAnimation(owner, "");
         Digestion::Begin(*this, owner, **victim);
     }
 }

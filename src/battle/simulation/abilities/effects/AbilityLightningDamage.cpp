@@ -1,12 +1,11 @@
 #include "battle/simulation/abilities/effects/AbilityLightningDamage.h"
 
-#include "battle/presentation/units/effects/VFXChainLightningController.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/units/UnitController.h"
+#include "battle/simulation/units/UnitLooks.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "battle/simulation/units/UnitNetworkController.h"
-#include "foundation/pools/PoolManager.h"
 #include "gamedata/InterfaceStaticData.h"
 
 #include <algorithm>
@@ -37,9 +36,7 @@ void AbilityLightningDamage::Describe(Fields<AbilityLightningDamage>& fields) {
 void AbilityLightningDamage::Activate(UnitController& owner, const UnitList& /*targetList*/) const {
     const UnitList struck = GetTargets(owner);
     if (struck.empty()) return;
-    if (const auto lightning = PoolManager::GetPoolable<VFXChainLightningController>()) {
-        lightning->Init(owner, struck, nullptr);
-    }
+    UnitLooks::current().ShowChainLightning(owner, struck);
 }
 
 void AbilityLightningDamage::ActivateServer(UnitController& owner,
