@@ -32,7 +32,8 @@ public:
 
     void Init(std::shared_ptr<StaticGameData> staticGameData);
 
-    StaticGameData* coreGameData() const { return installed.get(); }
+    /// Null until `Init`. The accessors below answer an empty document until then.
+    StaticGameData* coreGameData() const { return isLoaded() ? installed.get() : nullptr; }
     CoreGameSettingsData& coreGameSettings() const { return installed->settings; }
     MetaGameData& metaGameData() const { return installed->metaGameSettings; }
     const auto& goraths() const { return installed->goraths; }

@@ -59,6 +59,7 @@ TEST_F(StaticDataTest, ListsLeaveOutSpawnsAndWhatIsForDevelopers) {
 
 TEST_F(StaticDataTest, RecordsOutliveTheirReplacementAndABadDocumentReplacesNothing) {
     EXPECT_FALSE(InterfaceStaticData::isReady());
+    EXPECT_EQ(StaticDataManager::instance()->coreGameData(), nullptr);
     const std::weak_ptr first = Install(R"({"units": [{"cost": 1}]})").units()[0];
     Install(R"({"units": [{"cost": 2}]})");
     EXPECT_FALSE(first.expired());

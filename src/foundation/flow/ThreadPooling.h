@@ -16,6 +16,11 @@ namespace gorath {
 ///
 /// Call it on the main thread. A task must not touch the engine; what it captures is let go on the
 /// main thread. When a task throws, its callback never comes and the error is raised in that frame.
+///
+/// The hand-over is a part of the world, made on first use and ended with it once its workers have
+/// finished, so there is no call to end it early. Tasks keep no call stack of where they were
+/// queued: what could escape a worker past its task (running out of memory while posting, or a
+/// thrown value that is no `std::exception`) ends the program rather than being reported.
 class ThreadPooling : public System {
 public:
     /// Lets a task have a step run on the main thread. Steps keep their order and precede the

@@ -10,7 +10,8 @@ namespace gorath {
 template <class T>
 class Fields;
 
-/// Names a clip of the library.
+/// Names a clip of the library. It holds no clip of its own beside the index: only an editing
+/// tool would fill one, and playing always goes through the library.
 struct AudioClipReference {
     static void Describe(Fields<AudioClipReference>& fields);
 

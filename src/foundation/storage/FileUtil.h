@@ -33,6 +33,7 @@ namespace gorath::FileUtil {
 
 using Path = std::filesystem::path;
 
+/// The arguments of `Save` after the secret, by name, each with its default.
 struct SaveOptions {
     int offset = 0;
     int length = -1;     ///< -1 for all of the data after `offset`.
@@ -41,7 +42,8 @@ struct SaveOptions {
     Path alternatePath;
     int alternateRedundancy = 0;
     int alternateSlots = 0;
-    bool isPrivate = false;  ///< Readable by the user alone.
+    /// Readable by the user alone, for files that hold tokens or receipts.
+    bool isPrivate = false;
 };
 
 /// Each copy replaces its predecessor in one step, so that a failure or a power cut leaves the old

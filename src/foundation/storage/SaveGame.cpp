@@ -75,27 +75,65 @@ std::string ShortName(const std::type_info& type) {
     return name.substr(name.rfind(':') + 1);
 }
 
-/// Runs `work` on a worker when its turn comes. If it throws, that is logged after `failure`; a
-/// record that was never written is only noted, after `missing`.
+/// Runs `work`. If it throws, that is logged after `failure`; a record that was never written is
+/// only noted, after `missing`.
+void RunLogged(const Action<>& work, const std::string& failure, const std::string& missing) {
+    try {
+        work();
+    } catch (const FileNotFoundError&) {
+        // As on every first start, so neither an error, which would open the console, nor worded
+        // like one. A record that stays unwritten is found missing on every load, which is worth
+        // telling once.
+        Log::InfoOnce("[SaveGame] " + (missing.empty() ? failure : missing) + '.');
+    } catch (const std::exception& error) {
+        SaveGame::LogError(failure + ".\n" + error.what());
+    }
+}
+
+/// Runs `work` on a worker when its turn comes, as `RunLogged` does.
 void Queue(Action<> work, std::string failure, Action<> callback, std::string missing = {}) {
-    const auto guarded = [work, failure, missing] {
-        try {
-            work();
-        } catch (const FileNotFoundError&) {
-            // As on every first start, so neither an error, which would open the console, nor
-            // worded like one. A record that stays unwritten is found missing on every load, which
-            // is worth telling once.
-            Log::InfoOnce("[SaveGame] " + (missing.empty() ? failure : missing) + '.');
-        } catch (const std::exception& error) {
-            SaveGame::LogError(failure + ".\n" + error.what());
-        }
-    };
+    const auto guarded = [work, failure, missing] { RunLogged(work, failure, missing); };
     storage().readWriteQueue.AddAndRunSequentially([guarded, callback](Action<> done) {
         ThreadPooling::QueueUserWorkItem(guarded, [done, callback] {
             done();
             SafeInvoke(callback);
         });
     });
+}
+
+/// The work of one write, on whichever thread. Throws.
+void Write(const std::string& folder, const std::string& name, const std::string& json,
+           const std::string& secret, KeptOut& keptOut) {
+    const std::string file = folder + name;
+    if (keptOut.Contains(file))
+        throw IOError("Not written over " + file + ", which could not be read");
+    std::filesystem::create_directories(folder);
+    // Some records hold secrets, such as the receipts of unfinished purchases.
+    FileUtil::Save(file, AsBytes(json), secret, {.isPrivate = true});
+}
+
+/// The work of one read, on whichever thread. Throws.
+void Read(const std::string& file, const Action<const Json&>& parse, const std::string& secret,
+          KeptOut& keptOut) {
+    try {
+        parse(Json::Parse(AsText(FileUtil::Load(file, secret))));
+    } catch (const FileNotFoundError&) {
+        throw;
+    } catch (const std::exception& error) {
+        SetAside(keptOut, file, error.what());
+    }
+}
+
+std::string SavingFailure(const std::string& name) {
+    return "There was an error when saving " + name;
+}
+
+std::string LoadingFailure(const std::string& name) {
+    return "There was an error loading " + name;
+}
+
+std::string NeverSaved(const std::string& name) {
+    return "No " + name + " has been saved yet";
 }
 
 }  // namespace
@@ -137,33 +175,33 @@ void SaveGame::Log(std::string_view msg, const Component* context) {
 
 void SaveGame::QueueWrite(const std::type_info& type, std::string json, Action<> callback) const {
     const std::string name = ShortName(type);
-    const auto write = [folder = path, name, json = std::move(json), secret = SECRET(),
+    const auto write = [folder = _path, name, json = std::move(json), secret = SECRET(),
                         keptOut = storage().keptOut] {
-        const std::string file = folder + name;
-        if (keptOut->Contains(file))
-            throw IOError("Not written over " + file + ", which could not be read");
-        std::filesystem::create_directories(folder);
-        // Some records hold secrets, such as the receipts of unfinished purchases.
-        FileUtil::Save(file, AsBytes(json), secret, {.isPrivate = true});
+        Write(folder, name, json, secret, *keptOut);
     };
-    Queue(write, "There was an error when saving " + name, std::move(callback));
+    Queue(write, SavingFailure(name), std::move(callback));
 }
 
 void SaveGame::QueueRead(const std::type_info& type, Action<const Json&> parse,
                          Action<> callback) const {
     const std::string name = ShortName(type);
-    const auto read = [file = path + name, parse = std::move(parse), secret = SECRET(),
-                       keptOut = storage().keptOut] {
-        try {
-            parse(Json::Parse(AsText(FileUtil::Load(file, secret))));
-        } catch (const FileNotFoundError&) {
-            throw;
-        } catch (const std::exception& error) {
-            SetAside(*keptOut, file, error.what());
-        }
-    };
-    Queue(read, "There was an error loading " + name, std::move(callback),
-          "No " + name + " has been saved yet");
+    const auto read = [file = _path + name, parse = std::move(parse), secret = SECRET(),
+                       keptOut = storage().keptOut] { Read(file, parse, secret, *keptOut); };
+    Queue(read, LoadingFailure(name), std::move(callback), NeverSaved(name));
+}
+
+void SaveGame::WriteNow(const std::type_info& type, const std::string& json,
+                        const std::string& folder) {
+    const std::string name = ShortName(type);
+    RunLogged([&] { Write(folder, name, json, SECRET(), *storage().keptOut); }, SavingFailure(name),
+              {});
+}
+
+void SaveGame::ReadNow(const std::type_info& type, const Action<const Json&>& parse,
+                       const std::string& folder) {
+    const std::string name = ShortName(type);
+    RunLogged([&] { Read(folder + name, parse, SECRET(), *storage().keptOut); },
+              LoadingFailure(name), NeverSaved(name));
 }
 
 }  // namespace gorath

@@ -35,7 +35,7 @@ public:
     /// What seals the files.
     static const std::string& SECRET();
 
-    explicit SaveGame(std::string path) : path(std::move(path)) {}
+    explicit SaveGame(std::string path) : _path(std::move(path)) {}
 
     /// Writes the record as it is now; later changes need another `Save`.
     template <class T>
@@ -53,6 +53,22 @@ public:
         });
     }
 
+    /// The file work of `Save` done at once, on the calling thread, into the folder `_path`: the
+    /// same write, logged the same way when it fails, but outside the queue. Main thread only.
+    template <class T>
+    static void Save(const T& obj, const std::string& _path) {
+        WriteNow(typeid(T), ToJson(obj).ToString(), _path);
+    }
+
+    /// The file work of `Load`, done at once: nothing when the record is missing or unreadable.
+    /// Main thread only.
+    template <class T>
+    static std::optional<T> Load(const std::string& path) {
+        std::optional<T> record;
+        ReadNow(typeid(T), [&record](const Json& json) { record = FromJson<T>(json); }, path);
+        return record;
+    }
+
     // Lines marked as coming from the store. An error names its context, if any, at its end.
     static void LogError(std::string_view msg, const Component* context = nullptr);
     static void LogWarning(std::string_view msg, const Component* context = nullptr);
@@ -61,8 +77,12 @@ public:
 private:
     void QueueWrite(const std::type_info& type, std::string json, Action<> callback) const;
     void QueueRead(const std::type_info& type, Action<const Json&> parse, Action<> callback) const;
+    static void WriteNow(const std::type_info& type, const std::string& json,
+                         const std::string& folder);
+    static void ReadNow(const std::type_info& type, const Action<const Json&>& parse,
+                        const std::string& folder);
 
-    std::string path;
+    std::string _path;
 };
 
 }  // namespace gorath

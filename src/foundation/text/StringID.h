@@ -17,4 +17,10 @@ inline constexpr const char* entries[] = {
 #undef KEY
 };
 
+// The settings popup tells the player when no browser could open one of its pages, instead of
+// leaving a tap that seems to do nothing. These two keys serve that message; they are kept out of
+// `entries`, which holds the fixed list of keys.
+inline constexpr const char* LINK_NOT_OPENED_MESSAGE = "LINK_NOT_OPENED_MESSAGE";
+inline constexpr const char* LINK_NOT_OPENED_TITLE = "LINK_NOT_OPENED_TITLE";
+
 }  // namespace gorath::StringID

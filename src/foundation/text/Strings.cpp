@@ -1,7 +1,10 @@
 #include "foundation/text/Strings.h"
 
 #include <algorithm>
+#include <array>
+#include <istream>
 #include <map>
+#include <ostream>
 
 #include "base/FormatError.h"
 #include "base/Log.h"
@@ -84,6 +87,8 @@ void SetLanguage(const StringsLanguage& value) {
 
     if (!chosen) {
         Log::Error("No language found");
+        // An empty table answers every key with the empty text, in both modes, as one that held
+        // every key without a text would.
         state.map.clear();
         state.language = {};
     } else if (*chosen != state.language) {
@@ -109,6 +114,13 @@ void SetGibberish(bool value) {
 
 Bytes Zip(std::string_view str) {
     return Gzip::Compress(AsBytes(str));
+}
+
+void CopyTo(std::istream& src, std::ostream& dest) {
+    std::array<char, 1024> block;
+    while (src.read(block.data(), block.size()) || src.gcount() > 0) {
+        dest.write(block.data(), src.gcount());
+    }
 }
 
 Json ParseDocument(std::string_view text) {

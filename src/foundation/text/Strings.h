@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ void SetGibberish(bool value);
 // safe from any thread.
 
 Bytes Zip(std::string_view str);
+/// Copies what is left of `src` into `dest`, a block of 1024 bytes at a time, until a read gives
+/// nothing.
+void CopyTo(std::istream& src, std::ostream& dest);
 Json ParseDocument(std::string_view text);
 std::string WriteDocument(const Json& document, bool compress);
 

@@ -34,6 +34,8 @@ struct UnitLevel {
     /// slot without a record would change no lookup either.
     std::vector<UnitLevelData> statData;
     std::string name;
+    // No fold-out flag: it only told an editor whether to show the level opened, and was never
+    // part of the document.
 };
 
 }  // namespace gorath

@@ -54,6 +54,26 @@ TEST_F(SoundTest, MissingDefinitionsEndTheLoadWithAnError) {
     EXPECT_EQ(GorathAudioManager::GetSpellAudio(0), nullptr);
 }
 
+TEST_F(SoundTest, LookupsFindTheirSetByIdAndLoadingHappensOnce) {
+    StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+    manager->Load();
+    manager->Load();
+    Load();
+    EXPECT_EQ(manager->error(), "");
+    manager->Load();
+    EXPECT_FALSE(manager->isLoading) << "a finished load is not started again";
+
+    EXPECT_EQ(GorathAudioManager::GetUnitAudio(2).unit.orbID, 2);
+    EXPECT_EQ(GorathAudioManager::GetSpellAudio(6)->spell.orbID, 6);
+    EXPECT_EQ(GorathAudioManager::GetSpellAudio(5), nullptr) << "no set for that spell";
+    const UnitAudio& unknown = GorathAudioManager::GetUnitAudio(999);
+    EXPECT_TRUE(unknown.abilities.empty());
+    unknown.spawn.Play(0);
+    AudioClipData().Play(0);
+    Step();
+    EXPECT_EQ(player->currentlyPlayingSources(), 0) << "an empty set and a fresh definition";
+}
+
 /// Two looping definitions over a library of one clip.
 class SoundPlayerTest : public SoundTest {
 protected:

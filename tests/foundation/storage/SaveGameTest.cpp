@@ -77,6 +77,22 @@ TEST_F(SaveGameTest, OperationsKeepTheirOrderAndEnvironmentsTheirFolders) {
     EXPECT_EQ(Open("/LIVE/"), 2);
 }
 
+TEST_F(SaveGameTest, TheFileWorkCanBeDoneAtOnceOutsideTheQueue) {
+    const std::string folder = root + "/DEV/";
+    EXPECT_FALSE(SaveGame::Load<GameSettings>(folder)) << "nothing saved yet";
+
+    GameSettings settings;
+    settings.sessionCount = 7;
+    SaveGame::Save(settings, folder);
+    EXPECT_EQ(SaveGame::Load<GameSettings>(folder).value().sessionCount, 7);
+    EXPECT_EQ(Open("/DEV/"), 7) << "the queued load reads the same file";
+
+    ExpectError("[SaveGame] There was an error loading GameSettings.\n" + folder + "GameSettings");
+    AllowError("[FileUtil] ");
+    Files::Replace(folder + "GameSettings", "damaged");
+    EXPECT_FALSE(SaveGame::Load<GameSettings>(folder));
+}
+
 std::string Contents(const std::filesystem::path& path) {
     return std::string(AsText(FileUtil::ReadAllBytes(path)));
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <sstream>
+#include <vector>
 
 #include "base/text/Format.h"
 #include "foundation/text/StringID.h"
@@ -23,10 +25,12 @@ protected:
 TEST_F(StringsTest, EveryKeyHasAWellFormedEnglishText) {
     Select("an unknown language");
     EXPECT_EQ(Strings::Language().prefix, "us");
-    ASSERT_EQ(std::size(StringID::entries), 652u);
+    ASSERT_EQ(std::size(StringID::entries), 650u);
     EXPECT_STREQ(StringID::entries[0], "ANCIENT_INFO_CELL_BUTTON_MAX_LEVEL");
     EXPECT_STREQ(std::end(StringID::entries)[-1], "XP_VIDEO_BOOSTER_SHOP_TITLE");
-    for (const char* key : StringID::entries) {
+    std::vector<const char*> keys(std::begin(StringID::entries), std::end(StringID::entries));
+    keys.insert(keys.end(), {StringID::LINK_NOT_OPENED_MESSAGE, StringID::LINK_NOT_OPENED_TITLE});
+    for (const char* key : keys) {
         EXPECT_NE(Format(Strings::Get(key), 1, 2, 3), "") << key;
     }
     EXPECT_EQ(Strings::Get(StringID::NONE), "");
@@ -59,6 +63,18 @@ TEST_F(StringsTest, WithoutLanguagesEveryTextIsEmpty) {
     ExpectError("No language found");
     Select("us");
     EXPECT_EQ(Strings::Get("POPUP_OK"), "");
+}
+
+TEST(StringsStreams, CopyToTakesEverythingLeftInBlocks) {
+    const std::string text(2500, 'a');
+    std::istringstream source(text + "bc");
+    source.ignore(2);
+    std::ostringstream copy;
+    Strings::CopyTo(source, copy);
+    EXPECT_EQ(copy.str(), std::string(2498, 'a') + "bc") << "two whole blocks and a part";
+    std::istringstream empty;
+    Strings::CopyTo(empty, copy);
+    EXPECT_EQ(copy.str().size(), 2500u);
 }
 
 }  // namespace
