@@ -154,8 +154,14 @@ void VAssetManager::GetGorath3dUnitsAsync(const GorathData& hero, const UnitData
 
 void VAssetManager::GetRewardModelResource(const RewardItem& rewardItem,
                                            Action<MysteryBoxItem*> callback) {
+    GetRewardModel(rewardItem, [callback = std::move(callback)](RewardModel* model) {
+        SafeInvoke(callback, model ? model->AsItem().get() : nullptr);
+    });
+}
+
+void VAssetManager::GetRewardModel(const RewardItem& rewardItem, Action<RewardModel*> callback) {
     const auto find = [name = UIMappings::RewardModelPath(rewardItem)] {
-        return name.empty() ? nullptr : Resource::LoadPrefabForType<MysteryBoxItem>(name);
+        return name.empty() ? nullptr : Resource::LoadRewardModel(name);
     };
     Request("the model of a " + TypeName(typeid(rewardItem)), find, callback);
 }
