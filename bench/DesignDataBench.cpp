@@ -10,7 +10,7 @@ namespace {
 void LoadDesignData(benchmark::State& state) {
     for (auto _ : state) {
         const auto designData = StaticDataManager::ReadBuiltIn();
-        auto model = GameData::Convert(designData.get());
+        auto model = GameData::Convert(designData);
         benchmark::DoNotOptimize(model);
     }
 }

@@ -87,7 +87,7 @@ GameData::GameData() {
     TakeProperties(MetaGameData());
 }
 
-std::shared_ptr<GameData> GameData::Convert(const StaticGameData* staticGameData,
+std::shared_ptr<GameData> GameData::Convert(std::shared_ptr<StaticGameData> staticGameData,
                                             const AbPercentages& abTests) {
     auto model = std::make_shared<GameData>();
     if (!staticGameData) return model;
@@ -104,7 +104,7 @@ std::shared_ptr<GameData> GameData::Convert(const StaticGameData* staticGameData
                             {"ab_display_shopicon", abTests.abDisplayShopIcons},
                             {"ab_break_losing_streak", abTests.abBreakLosingStreak}};
     model->TakeProperties(data.metaGameSettings);
-    model->TakeMetaSettings(data.metaGameSettings);
+    model->TakeMetaSettings(staticGameData);
 
     model->HandSkillRowsToRewards();
     for (const RewardItems* rewards : data.RewardLists()) {
@@ -120,20 +120,25 @@ void GameData::TakeProperties(const MetaGameData& meta) {
     Overlay(DestructibleStatTypeEnumProperties, meta.DestructibleStatTypeEnumProperties);
 }
 
-void GameData::TakeMetaSettings(const MetaGameData& meta) {
-    Levels = meta.LevelsContent.levelUps;
-    Paragons = meta.LevelsContent.paragons;
-    GameTips = meta.GameTips;
-    AncientBoxesProperties = meta.AncientBoxProperties;
-    AncientBundles = meta.AncientBoxBundles;
-    AncientBoxesSettings = meta.AncientBoxesSettings;
-    TournamentRanks = meta.TournamentRanks;
-    DailyChallengeReward = meta.dailyChallengeReward;
-    ConsumableBundles = meta.ConsumableBundles;
-    VideoBundles = meta.VideoConsumableBundles;
+void GameData::TakeMetaSettings(const std::shared_ptr<StaticGameData>& data) {
+    MetaGameData& meta = data->metaGameSettings;
+    // Each member shares its object, and with it the design data, which it keeps alive.
+    const auto share = [&]<class T>(T& member) {
+        return SharedMember<T>(std::shared_ptr<T>(data, &member));
+    };
+    Levels = share(meta.LevelsContent.levelUps);
+    Paragons = share(meta.LevelsContent.paragons);
+    GameTips = share(meta.GameTips);
+    AncientBoxesProperties = share(meta.AncientBoxProperties);
+    AncientBundles = share(meta.AncientBoxBundles);
+    AncientBoxesSettings = share(meta.AncientBoxesSettings);
+    TournamentRanks = share(meta.TournamentRanks);
+    DailyChallengeReward = share(meta.dailyChallengeReward);
+    ConsumableBundles = share(meta.ConsumableBundles);
+    VideoBundles = share(meta.VideoConsumableBundles);
     if (meta.MainScreenVideoBundle) FrontScreenVideoBundle = meta.MainScreenVideoBundle;
-    CelebrationProperties = meta.CelebrationProperties;
-    PostMatches = meta.PostTutorials;
+    CelebrationProperties = share(meta.CelebrationProperties);
+    PostMatches = share(meta.PostTutorials);
 
     const GeneralMetaData& general = meta.generalData;
     NotificationTimeLowerBound = general.NotificationTimeLowerBound;
@@ -163,9 +168,9 @@ void GameData::HandSkillRowsToRewards() const {
             if (numbered) skill->Amount = static_cast<int>(row);
         }
     };
-    handOut(Paragons, false);
+    handOut(*Paragons, false);
     for (const LevelUpData& level : Levels) handOut(level, true);
-    handOut(Paragons, true);
+    handOut(*Paragons, true);
 }
 
 void GameData::CompleteReward(RewardItem& reward) const {
@@ -211,7 +216,7 @@ std::shared_ptr<AncientUnit> GameData::FindAncientUnit(int unitID) const {
 }
 
 const AncientBoxProperty* GameData::FindBoxProperty(const std::string& boxID) const {
-    const auto& boxes = AncientBoxesSettings.settings;
+    const auto& boxes = AncientBoxesSettings->settings;
     const auto box = std::ranges::find(boxes, boxID, &AncientBoxes::AncientBoxSettings::ID);
     if (box == boxes.end()) return nullptr;
     const auto kind =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "base/SharedMember.h"
 #include "base/math/Vector2.h"
 #include "base/time/DateTime.h"
 #include "base/time/TimeSpan.h"
@@ -61,7 +62,8 @@ struct LeaderboardResponse;
 /// The menus' view of the design data, with the level arithmetic and the conversions between the
 /// service's records and the client's models.
 ///
-/// Heroes, orbs, skills, bundles and reward items are the design data's own objects.
+/// Heroes, orbs, skills, bundles and reward items are the design data's own objects, and so are the
+/// lists and records taken from its meta-game settings.
 class GameData {
 public:
     /// Builds the model, and completes the design data's reward items with the records they name:
@@ -69,7 +71,7 @@ public:
     /// track or a gift would otherwise be shown without its kind. Touches nothing else, so a
     /// worker may run it; for the same reason the model keeps its own reduced profanity list
     /// rather than reducing the design data's. Null gives an empty model.
-    static std::shared_ptr<GameData> Convert(const StaticGameData* staticGameData,
+    static std::shared_ptr<GameData> Convert(std::shared_ptr<StaticGameData> staticGameData,
                                              const AbPercentages& abTests = {});
 
     /// The model in which reward items and `GorathExtensions::Properties` look things up: the one
@@ -135,24 +137,26 @@ public:
     static RewardData ConvertRewardToServerSettings(const RewardItem& item);
     static std::vector<RewardData> ConvertRewardsToServerSettings(const RewardItems& items);
 
-    std::vector<LevelUpData> Levels;
-    LevelUpData Paragons;
+    // The members taken from the meta-game settings are those very objects, shared with the
+    // installed design data; assigning one gives the model a list of its own.
+    SharedMember<std::vector<LevelUpData>> Levels;
+    SharedMember<LevelUpData> Paragons;
     /// The playable heroes.
     std::vector<std::shared_ptr<Gorath>> Goraths;
     std::vector<std::shared_ptr<AncientUnit>> AncientsUnits;
     std::vector<std::shared_ptr<UnitData>> AllUnits;
     std::vector<std::shared_ptr<SkillPointGroupData>> Skills;
-    std::vector<GameplayTips> GameTips;
-    std::vector<AncientBoxProperty> AncientBoxesProperties;
-    std::vector<std::shared_ptr<MysteryBoxShopBundle>> AncientBundles;
-    AncientBoxes AncientBoxesSettings;
-    std::vector<TournamentRank> TournamentRanks;
-    DailyChallengeRewardData DailyChallengeReward;
-    std::vector<std::shared_ptr<PurchasebleBundlePack>> ConsumableBundles;
-    std::vector<std::shared_ptr<VideoBundlePack>> VideoBundles;
+    SharedMember<std::vector<GameplayTips>> GameTips;
+    SharedMember<std::vector<AncientBoxProperty>> AncientBoxesProperties;
+    SharedMember<std::vector<std::shared_ptr<MysteryBoxShopBundle>>> AncientBundles;
+    SharedMember<AncientBoxes> AncientBoxesSettings;
+    SharedMember<std::vector<TournamentRank>> TournamentRanks;
+    SharedMember<DailyChallengeRewardData> DailyChallengeReward;
+    SharedMember<std::vector<std::shared_ptr<PurchasebleBundlePack>>> ConsumableBundles;
+    SharedMember<std::vector<std::shared_ptr<VideoBundlePack>>> VideoBundles;
     std::shared_ptr<VideoBundlePack> FrontScreenVideoBundle = std::make_shared<VideoBundlePack>();
-    OrderedMap<std::string, CelebrationProperty> CelebrationProperties;
-    PostTutorialMatches PostMatches;
+    SharedMember<OrderedMap<std::string, CelebrationProperty>> CelebrationProperties;
+    SharedMember<PostTutorialMatches> PostMatches;
     OrderedMap<std::string, int> abPercentages;
     int WinsNeededToCompleteTutorial = 0;
     TimeSpan DailyChallengeReminderUTCTime;
@@ -161,7 +165,8 @@ public:
     Vector2 MinMaxRenameCharacters;
     int DESELECTED_UNIT_LIMIT = 0;
     int DESELECTED_SPELL_LIMIT = 0;
-    /// These four tables have an entry for every kind, whatever the design data leaves out.
+    /// These four tables have an entry for every kind, whatever the design data leaves out, so they
+    /// are the model's own: a kind that a document omits would otherwise have no entry to look up.
     OrderedMap<GameCurrencyConstants, gorath::GameCurrencyEnumProperties>
         GameCurrencyEnumProperties;
     OrderedMap<ConsumableConstants, ConsumableConstantsProperties> ConsumablesEnumProperties;
@@ -172,7 +177,7 @@ public:
 
 private:
     void TakeProperties(const MetaGameData& meta);
-    void TakeMetaSettings(const MetaGameData& meta);
+    void TakeMetaSettings(const std::shared_ptr<StaticGameData>& data);
     void HandSkillRowsToRewards() const;
     void CompleteReward(RewardItem& reward) const;
 

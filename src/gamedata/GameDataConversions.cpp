@@ -46,7 +46,7 @@ std::shared_ptr<TournamenPlayer> TournamentEntry(const dto::Common::TournamentPa
     entry->Rating = record.Rating;
     entry->playerType = static_cast<TournamenPlayer::PlayerType>(record.TournamentParticipantType);
     entry->FaceBookId = record.FacebookId;
-    if (const TournamentRank* rank = NearestEntry(model.TournamentRanks, record.Rank))
+    if (const TournamentRank* rank = NearestEntry(*model.TournamentRanks, record.Rank))
         entry->Rank = *rank;
     entry->levelData =
         model.GetCurrentLevel(model.GetLevelsFromXp(record.Experience, record.ParagonExperience));

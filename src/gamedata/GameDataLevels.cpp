@@ -70,7 +70,7 @@ Vector2 Advance(const GameData& model, PlayerLevels& levels, std::int64_t payout
 }  // namespace
 
 LevelUpData GameData::GetLevelFromXp(ExperienceType type, int xp) const {
-    if (type == paragon) return {LevelUpData::paragonLevel, xp, Paragons.rewards};
+    if (type == paragon) return {LevelUpData::paragonLevel, xp, Paragons->rewards};
     for (const LevelUpData& level : Levels | std::views::reverse) {
         if (level.experienceNeeded <= xp) return {level.level, xp, level.rewards};
     }

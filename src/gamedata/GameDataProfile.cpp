@@ -154,7 +154,7 @@ std::shared_ptr<LocalPlayer> GameData::Convert(const dto::Common::PlayerResponse
     model->Tournament = Convert(reply.Tournament ? &*reply.Tournament : nullptr, reply);
     model->DailyChallenge = {
         static_cast<DailyChallenge::DailyChallengeRewardState>(reply.DailyChallengeReward),
-        reply.DailyChallengeEnd.ToLocalTime(), DailyChallengeReward.Rewards};
+        reply.DailyChallengeEnd.ToLocalTime(), DailyChallengeReward->Rewards};
     for (const auto& [test, percentage] : abPercentages)
         model->abTests[test] = AbTestLot(reply.PlayerId, test) < percentage;
     return model;

@@ -13,7 +13,7 @@ void DefaultServer::GetGameSettings(GameDataCallback callback) {
     const std::shared_ptr<StaticGameData> designData = StaticDataManager::ReadBuiltIn();
     StaticDataManager::instance()->Init(designData);
     SafeInvoke(callback, DownloadResult::Success,
-               GameData::Convert(designData.get(), CurrentAbPercentages()));
+               GameData::Convert(designData, CurrentAbPercentages()));
 }
 
 void DefaultServer::Refuse(const char* call) {

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(ContentBundleManagerTest, ABundleBringsTheWantedVariantsAndStaysWhileItIsUsed) {
-    manager->ActiveVariants = {"high"};
+    manager->ActiveVariants({"high"});
     Finish(manager->Initialize("all"));
     manager->LoadAssetAsync("entpack", "Ent_prefab", typeid(GameObject));
     const auto load = manager->LoadAssetAsync("entpack", "Ent_prefab", typeid(GameObject));
@@ -92,6 +92,28 @@ TEST_F(ContentBundleManagerTest, AnAssetAtHandIsGivenAsItsOwnTypeOnly) {
     EXPECT_TRUE(atHand.IsDone());
     EXPECT_TRUE(atHand.GetAsset<GameObject>());
     EXPECT_FALSE(atHand.GetAsset<AssetBundleManifest>());
+}
+
+Task WaitAndNote(std::shared_ptr<AssetBundleLoadOperation> operation, bool* wasDone) {
+    co_await WaitFor(operation);
+    *wasDone = operation->IsDone();
+}
+
+TEST_F(ContentBundleManagerTest, ATaskThatWaitsForALoadGoesOnOnceItIsDone) {
+    bool atHandDone = false;
+    const auto atHand = std::make_shared<AssetBundleLoadAssetOperationSimulation>(
+        "vexlo/prefabs/modules/gorathselectorcontroller", typeid(GameObject));
+    EXPECT_EQ(atHand->Current(), nullptr);
+    manager->StartTask(WaitAndNote(atHand, &atHandDone));
+    EXPECT_TRUE(atHandDone) << "what is done goes on at once";
+
+    bool manifestDone = false;
+    const auto manifest = manager->Initialize("all");
+    manager->StartTask(WaitAndNote(manifest, &manifestDone));
+    EXPECT_FALSE(manifestDone);
+    Finish(manifest);
+    Step(1, 0);
+    EXPECT_TRUE(manifestDone);
 }
 
 TEST_F(ContentBundleManagerTest, NothingArrivesWhileCheckingIsOff) {
@@ -204,12 +226,12 @@ TEST_F(ContentBundleManagerTest, BundlesLieInAFolderOfTheirPlatform) {
     std::optional<DownloadResult> answer;
     manager->DownloadAllGorathPacks([&](const DownloadResult& given) { answer = given; }, {});
     EXPECT_EQ(answer, DownloadResult::Success) << "in the frame it was asked";
-    EXPECT_TRUE(manager->BaseDownloadingURL.ends_with("/iOS/")) << manager->BaseDownloadingURL;
+    EXPECT_TRUE(manager->BaseDownloadingURL().ends_with("/iOS/")) << manager->BaseDownloadingURL();
     EXPECT_EQ(manager->Initialize(), nullptr);
     Platform::Set(RuntimePlatform::Linux);
     manager->SetSourceAssetBundleDirectory("/AssetBundles/");
-    EXPECT_TRUE(manager->BaseDownloadingURL.starts_with("file://"));
-    EXPECT_TRUE(manager->BaseDownloadingURL.ends_with("/AssetBundles/"));
+    EXPECT_TRUE(manager->BaseDownloadingURL().starts_with("file://"));
+    EXPECT_TRUE(manager->BaseDownloadingURL().ends_with("/AssetBundles/"));
 }
 
 }  // namespace

@@ -26,14 +26,15 @@ TEST_F(Diagnostics, TheConsoleOpensForErrorsThatItDoesNotExpect) {
     AllowError("");
     Log::Warning("unheard");
     for (int i = 0; i < 40; ++i) Log::Info("same");
-    Log::Error("There is no network today");
+    Log::Error("no network");
+    Log::Error(std::string("Island/Tower (TowerView): ") + Component::inactiveTaskMessage);
     EXPECT_FALSE(console->show);
-    Log::Error("news");
+    Log::Error("no network today");
     EXPECT_TRUE(console->show);
 
     console->collapse = true;
-    EXPECT_EQ(console->VisibleEntries().size(), 3u);
-    EXPECT_THAT(console->ClipboardText(), testing::StartsWith("news\n---"));
+    EXPECT_EQ(console->VisibleEntries().size(), 4u);
+    EXPECT_THAT(console->ClipboardText(), testing::StartsWith("no network today\n---"));
     EXPECT_EQ(std::ranges::count(console->ClipboardText(), '-'), 30 * 102);
 }
 
@@ -70,7 +71,8 @@ TEST_F(Diagnostics, TheErrorLogStartsAfreshOnlyBeyondItsLimit) {
     iOSLogger::LogErrorToFile("third", "here", LogLevel::Error);
     iOSLogger::LogErrorToFile("chatter", "", LogLevel::Info);
     EXPECT_THAT(DataFile("error.log"),
-                testing::MatchesRegex("-+ Error on [^\n]*\nthird\n\nStack trace:\nhere\n\n"));
+                testing::MatchesRegex("-+ Error on [A-Za-z]+day, [0-9]+ [A-Za-z]+ [0-9]+ at "
+                                      "[0-9]+:[0-9]+:[0-9]+\nthird\n\nStack trace:\nhere\n\n"));
 }
 
 TEST_F(Diagnostics, TrafficIsExportedAsDifferencesWithoutTheFirst) {

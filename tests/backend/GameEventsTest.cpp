@@ -8,6 +8,7 @@
 #include "battle/match/results/BattleReport.h"
 #include "foundation/config/Globals.h"
 #include "foundation/storage/SaveGame.h"
+#include "platform/sdk/SystemInfo.h"
 #include "support/game/HttpTest.h"
 
 namespace gorath {
@@ -51,6 +52,13 @@ TEST_F(GameEventsTest, PutsTheDefaultsFirstAndThePlayersFiguresLast) {
     EXPECT_THAT(Uploaded({"Runes", "Cost", "ab_trial", "Server", "Orbs"}),
                 ElementsAre("SpentEvent LIVE True 500 7", "BattleEvent LIVE True 2"));
     EXPECT_EQ(EventSdk::analytics().recentEvents.at(0).parameters.at("Gorath Ent Runes"), "7");
+}
+
+TEST_F(GameEventsTest, NamesThePlatformByTheSystemsOwnText) {
+    SystemInfo::current().operatingSystem = "Linux 6.1.0-18-amd64";
+    GameEvents::LogCDNDownloadFail("gone");
+    EXPECT_THAT(Uploaded({"Platform", "ErrorMessage"}),
+                ElementsAre("CDNDownloadFail Linux 6.1.0-18-amd64 gone"));
 }
 
 TEST_F(GameEventsTest, TestEnvironmentsReportNothingButConsent) {

@@ -94,5 +94,19 @@ TEST(JsonSettings, DatesAreUtcTextAndNothingElse) {
     EXPECT_THROW(JsonSettings::Deserialize<DateTime>("\"\""), JsonError);
 }
 
+TEST(JsonSettings, ASettingGivenReplacesTheSharedOne) {
+    const DateTime noon(2017, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(&JsonSettings::defaultSettings(), &JsonSettings::defaultSettings());
+    EXPECT_TRUE(JsonSettings::defaultSettings().Uses(JsonConverter::UniversalDateTime));
+    EXPECT_EQ(UniversalDateTimeConverter::ReadJson(Json("2017-03-01 12:00:00")), noon);
+
+    const JsonSerializerSettings plain;
+    const RequestPtr request = HTTPFactory::CreatePost(Uri("http://a.invalid"));
+    JsonHTTPExtensions::WithJsonContent(*request, noon, JsonStyle::Compact, &plain);
+    EXPECT_EQ(request->ToString(), "\"2017-03-01T12:00:00Z\"");
+    const Response reply = HTTPFactory::CreateResponse({}, ToBytes(request->ToString()));
+    EXPECT_EQ(JsonHTTPExtensions::ParseJson<DateTime>(reply, &plain), noon);
+}
+
 }  // namespace
 }  // namespace gorath

@@ -219,5 +219,15 @@ TEST_F(HostileServer, TheHeadIsWrittenExactlyAndTakesNoLineBreaks) {
                                      "Connection:close\r\nX-Name:?\r\nContent-Length: 0\r\n\r\n"));
 }
 
+TEST_F(HostileServer, AnAddressGivenAsTextIsParsedOrRefused) {
+    const RawServer server(ok);
+    const RequestPtr request =
+        HTTPFactory::CreateRequest("post", server.uri.ToString() + "a?b=1", Bytes(2));
+    EXPECT_EQ(request->uri().pathAndQuery(), "/a?b=1");
+    EXPECT_NE(request->headers["Date"], "");
+    EXPECT_EQ(Send(request->uri(), {}, "POST")->statusMessage(), "200: OK");
+    EXPECT_THROW(HTTPFactory::CreateRequest("GET", "no/scheme"), FormatError);
+}
+
 }  // namespace
 }  // namespace gorath

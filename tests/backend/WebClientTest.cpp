@@ -4,6 +4,7 @@
 
 #include "backend/http/internal/Hosts.h"
 #include "foundation/storage/FileUtil.h"
+#include "platform/device/DeviceUtility.h"
 #include "support/game/HttpTest.h"
 
 namespace gorath {
@@ -179,6 +180,28 @@ TEST_F(WebClientTest, BacksOffAsToldOrByDoubling) {
     }
     request->UpdateBackOff({.status = 404});
     EXPECT_NO_THROW(request->CheckBackOff());
+}
+
+TEST_F(WebClientTest, AddsQueryParametersToAnAddressGivenEitherWay) {
+    const Uri uri("http://host/p?a=1");
+    EXPECT_EQ(WebClient::AddQueryParametersToUri(uri, {}), uri);
+    EXPECT_EQ(WebClient::AddQueryParametersToUri("http://host/p?a=1", {{"b", "x y"}}).query(),
+              "?a=1&b=x%20y");
+    EXPECT_EQ(
+        WebClient::AddQueryParametersToUri("http://host/p?", {{"b", "1"}, {"c", "2"}}).query(),
+        "?b=1&c=2");
+    EXPECT_THROW(WebClient::AddQueryParametersToUri("p?a=1", {}), FormatError);
+}
+
+TEST_F(WebClientTest, ClearingTheCacheNeverMakesItsFolder) {
+    const std::filesystem::path folder =
+        std::filesystem::path(DeviceUtility::GetCachePath()) / "webclientcache";
+    ASSERT_FALSE(exists(folder));
+    WebClient::ClearCache(WebClient::ClearCacheFlags::All);
+    WebClient::ClearCache(WebClient::ClearCacheFlags::Old);
+    EXPECT_FALSE(exists(folder));
+    EXPECT_EQ(WebClient::cachePath(), folder);
+    EXPECT_TRUE(is_directory(folder));
 }
 
 class CacheTest : public WebClientTest {

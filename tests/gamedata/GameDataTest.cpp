@@ -58,9 +58,11 @@ protected:
         return ConvertReply<dto::Common::PlayerResponse>(json);
     }
 
-    StaticGameData design = GorathJsonSerializer::DeserializeObject<StaticGameData>(
-        smallDesign, TypeNameHandling::Objects);
-    std::shared_ptr<GameData> model = GameData::Convert(&design, {.abSkipTutorial = 100});
+    std::shared_ptr<StaticGameData> designData =
+        std::make_shared<StaticGameData>(GorathJsonSerializer::DeserializeObject<StaticGameData>(
+            smallDesign, TypeNameHandling::Objects));
+    StaticGameData& design = *designData;
+    std::shared_ptr<GameData> model = GameData::Convert(designData, {.abSkipTutorial = 100});
 };
 
 TEST_F(GameDataTest, OffersPlayableHeroesWithTheirDecksInTutorialOrder) {
@@ -83,6 +85,20 @@ TEST_F(GameDataTest, TheLevelTracksRewardsLearnWhatTheyStandFor) {
 
     Player(R"({"GorathSelected": 3})");
     EXPECT_EQ(As<UpgradeRewardItem>(model->Levels[0].rewards[1]).gorathData, design.goraths[0]);
+}
+
+TEST_F(GameDataTest, SharesTheMetaSettingsAndKeepsTheDesignDataAlive) {
+    const MetaGameData& meta = design.metaGameSettings;
+    EXPECT_EQ(&*model->Levels, &meta.LevelsContent.levelUps);
+    EXPECT_EQ(&*model->Paragons, &meta.LevelsContent.paragons);
+    EXPECT_EQ(&*model->TournamentRanks, &meta.TournamentRanks);
+    EXPECT_EQ(&*model->AncientBoxesSettings, &meta.AncientBoxesSettings);
+
+    const GameData copy = *model;
+    copy.Levels.clear();
+    EXPECT_TRUE(meta.LevelsContent.levelUps.empty()) << "a copy of the model shares as well";
+    designData.reset();
+    EXPECT_EQ(model->TournamentRanks.size(), 2u);
 }
 
 TEST_F(GameDataTest, NotificationsOutsideTheirHoursMoveToTheEvening) {
@@ -183,7 +199,7 @@ TEST_F(GameDataTest, StandingsShareThePlayersOwnEntry) {
 }
 
 TEST_F(GameDataTest, AReplyConvertsWithoutRanksSkillsOrLevels) {
-    model = GameData::Convert(static_cast<const StaticGameData*>(nullptr));
+    model = GameData::Convert(std::shared_ptr<StaticGameData>());
     const auto player = Player(R"({"Tournament": {"Participants": [{"Rank": 2}]},
         "Rewards": {"LevelUp": [{"Rewards": [{"RewardType": "SkillUnlock"}]}]}})");
     EXPECT_EQ(player->Tournament.Players.at(0)->Rank.Tier, 0);

@@ -10,7 +10,7 @@ namespace {
 GameData Track(int paragonStep = 500) {
     GameData model;
     model.Levels = {{1, 0}, {2, 100}, {3, 300}};
-    model.Paragons.experienceNeeded = paragonStep;
+    model.Paragons->experienceNeeded = paragonStep;
     return model;
 }
 

@@ -160,7 +160,7 @@ TEST_F(ShippedDesignDataTest, SkillsAndRewardsFillInTheirTexts) {
     Strings::Init();
     Strings::SetLanguage(Strings::DefaultLanguage());
     StaticDataManager::instance()->Init(design);
-    GameData::SetCurrent(GameData::Convert(design.get()));
+    GameData::SetCurrent(GameData::Convert(design));
 
     for (const auto& row : design->skillPointGroups) {
         for (const auto& skill : row->skillPoints) {

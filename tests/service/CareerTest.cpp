@@ -175,7 +175,7 @@ TEST_F(CareerTest, KeepsTheClientInStepWithTheService) {
     DressAHero();
     Shop();
     UnlockAnAncient();
-    WinUntil([] { return record().ParagonExperience > design().Paragons.experienceNeeded; });
+    WinUntil([] { return record().ParagonExperience > design().Paragons->experienceNeeded; });
     EXPECT_EQ(design().GetCurrentLevel(model().levels).level, LevelUpData::paragonLevel);
     WinTheTournament();
 }

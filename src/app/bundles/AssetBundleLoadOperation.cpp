@@ -5,6 +5,10 @@
 #include "base/reflect/Fields.h"
 
 namespace gorath {
+
+Task WaitFor(std::shared_ptr<AssetBundleLoadOperation> operation) {
+    while (operation->MoveNext()) co_await NextFrame();
+}
 namespace {
 
 /// The bundle once it is there with all it needs; null until then, and after a failed download,
@@ -47,7 +51,7 @@ bool AssetBundleLoadManifestOperation::Update() {
     if (AssetBundleLoadAssetOperationFull::Update()) return true;
     if (!DownloadingError.empty()) return false;
     if (!IsLoaded()) return true;
-    ContentBundleManager::instance()->AssetBundleManifestObject = GetAsset<AssetBundleManifest>();
+    ContentBundleManager::instance()->AssetBundleManifestObject(GetAsset<AssetBundleManifest>());
     return false;
 }
 

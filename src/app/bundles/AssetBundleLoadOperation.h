@@ -8,20 +8,31 @@
 #include "app/bundles/AssetBundle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Task.h"
 
 namespace gorath {
 
 /// A load that the manager steps each frame, and that a task waits for:
 ///
-///     while (!operation->IsDone()) co_await NextFrame();
+///     co_await WaitFor(operation);
 class AssetBundleLoadOperation {
 public:
     virtual ~AssetBundleLoadOperation() = default;
+
+    // The wait protocol: a waiting task asks `MoveNext` once a frame and goes on when it answers
+    // false. There is nothing to hand the task on the way, and nothing to start over.
+    virtual const void* Current() const { return nullptr; }
+    virtual bool MoveNext() { return !IsDone(); }
+    virtual void Reset() {}
 
     /// Called by the manager every frame, for as long as it answers true.
     virtual bool Update() = 0;
     virtual bool IsDone() const = 0;
 };
+
+/// Goes on once the operation is done: at once when it already is, else in the frame it becomes
+/// done.
+Task WaitFor(std::shared_ptr<AssetBundleLoadOperation> operation);
 
 /// One asset.
 class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {

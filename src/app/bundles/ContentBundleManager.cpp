@@ -48,7 +48,7 @@ std::shared_ptr<AssetBundleLoadOperation> ContentBundleManager::LoadLevelAsync(
 }
 
 void ContentBundleManager::LoadAssetBundle(const std::string& name) {
-    const auto manifest = AssetBundleManifestObject;
+    const auto manifest = m_AssetBundleManifest;
     if (!manifest) {
         gorath::Log::Error(
             "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()");
@@ -57,7 +57,7 @@ void ContentBundleManager::LoadAssetBundle(const std::string& name) {
     Entry& entry = Acquire(name);
     if (entry.dependencies.empty()) {
         for (const std::string& needed : manifest->GetAllDependencies(name)) {
-            entry.dependencies.push_back(manifest->ChooseVariant(needed, ActiveVariants));
+            entry.dependencies.push_back(manifest->ChooseVariant(needed, m_ActiveVariants));
         }
     }
     for (const std::string& dependency : entry.dependencies) Acquire(dependency);
@@ -73,7 +73,7 @@ ContentBundleManager::Entry& ContentBundleManager::Acquire(const std::string& na
         entry.error.clear();
         // Fetched by its address alone: there is no cache of bundles by hash on this engine to
         // hand the manifest's hash to, so a bundle that was let go is downloaded anew.
-        entry.download.emplace(BaseDownloadingURL + name);
+        entry.download.emplace(m_BaseDownloadingURL + name);
     }
     return entry;
 }

@@ -77,14 +77,23 @@ public:
     static void Log(LogType logType, const std::string& text);
 
     /// Nothing reads it: `Log` writes errors alone whatever it says.
-    LogMode logMode = LogMode::All;
+    LogMode logMode() const { return m_LogMode; }
+    void logMode(LogMode mode) { m_LogMode = mode; }
     /// A bundle's address is this followed by its name.
-    std::string BaseDownloadingURL;
+    const std::string& BaseDownloadingURL() const { return m_BaseDownloadingURL; }
+    void BaseDownloadingURL(std::string url) { m_BaseDownloadingURL = std::move(url); }
     /// The most wanted first.
-    std::vector<std::string> ActiveVariants;
-    std::shared_ptr<const AssetBundleManifest> AssetBundleManifestObject;
-    bool shouldRedownload = true;
+    const std::vector<std::string>& ActiveVariants() const { return m_ActiveVariants; }
+    void ActiveVariants(std::vector<std::string> variants) {
+        m_ActiveVariants = std::move(variants);
+    }
+    /// Installs the manifest of all bundles, without which no other bundle loads.
+    void AssetBundleManifestObject(std::shared_ptr<const AssetBundleManifest> manifest) {
+        m_AssetBundleManifest = std::move(manifest);
+    }
+
     bool shouldCheckForBundles = true;
+    bool shouldRedownload = true;
     /// The version that the packs were last fetched for, as the last version check found it.
     std::string currentBundleVersion;
     /// Kept for a progress display of the downloads; nothing fills or reads them yet.
@@ -92,6 +101,11 @@ public:
     std::vector<float> progs;
 
 private:
+    LogMode m_LogMode = LogMode::All;
+    std::string m_BaseDownloadingURL;
+    std::vector<std::string> m_ActiveVariants;
+    std::shared_ptr<const AssetBundleManifest> m_AssetBundleManifest;
+
     /// A bundle in use: downloading, loaded or failed. One entry per bundle holds what would
     /// otherwise be spread over separate maps of loaded bundles, downloads, errors and dependency
     /// lists, so that a bundle can never be counted as both downloading and loaded.

@@ -66,26 +66,26 @@ Task ContentBundleManager::SetUpSource(Callback callBack) {
     initCallback = callBack;
     SetSourceAssetBundleURL(OnlineSettingsValues::current().cdnBaseUrl);
     // No manifest is named, so there is nothing to wait for and the answer comes at once.
-    if (const auto manifest = Initialize()) {
-        while (!manifest->IsDone()) co_await NextFrame();
-    }
+    if (const auto manifest = Initialize()) co_await WaitFor(manifest);
     SafeInvoke(callBack, DownloadResult::Success);
 }
 
 void ContentBundleManager::SetSourceAssetBundleURL(const std::string& absolutePath) {
-    BaseDownloadingURL =
+    m_BaseDownloadingURL =
         Format("{0}/{1}/{2}/{3}/{4}/", absolutePath, DeviceUtility::GetBundleVersion(),
                InterfaceStaticData::gameSettings()->filesVersion,
                Globals::serverSettings().ServerTypeString, Utility::GetPlatformName());
 }
 
 void ContentBundleManager::SetSourceAssetBundleDirectory(const std::string& relativePath) {
-    BaseDownloadingURL = GetStreamingAssetsPath() + relativePath;
+    m_BaseDownloadingURL = GetStreamingAssetsPath() + relativePath;
 }
 
 std::string ContentBundleManager::GetStreamingAssetsPath() {
     const std::string folder = ContentFiles::root().generic_string();
-    // A phone reads its packaged content by its own address; a desktop by a file address.
+    // There is no editor to run the game in here, so there is no branch for one: the desktop
+    // build reads its content folder by a file address like any other desktop, and a phone
+    // reads its packaged content by its own address.
     const RuntimePlatform platform = Platform::current();
     if (platform == RuntimePlatform::Android || platform == RuntimePlatform::IOS) return folder;
     return "file://" + folder;

@@ -15,6 +15,7 @@
 #include "platform/sdk/SocialNetworkSdk.h"
 #include "platform/sdk/SystemInfo.h"
 #include "service/LocalPlayerManager.h"
+#include "service/rewards/RewardItemKinds.h"
 #include "service/rewards/RewardKind.h"
 
 namespace gorath::GameEvents {
@@ -29,6 +30,10 @@ constexpr std::array _rewardListTypes{RewardsListType::Battle,
                                       RewardsListType::TournamentRewards,
                                       RewardsListType::Store,
                                       RewardsListType::VideoAd};
+/// Every kind of consumable there is, in the order the reports have always listed them.
+constexpr std::array _consumableConstants{
+    ConsumableConstants::BattlePointBoost, ConsumableConstants::ExperienceBoost,
+    ConsumableConstants::ManaCharge, ConsumableConstants::PowerCharge};
 
 bool IsReporting() {
     const Globals::ServerState environment = Globals::serverState();
@@ -118,6 +123,9 @@ EventParameters Income(const RewardItem& item) {
     if (!kind || !kind->income.name) return {};
     const RewardKind::Income& income = kind->income;
     if (item.Amount <= 0 && !income.evenWhenNone) return {};
+    if (const auto* consumable = dynamic_cast<const ConsumableRewardItem*>(&item);
+        consumable && std::ranges::count(_consumableConstants, consumable->type) == 0)
+        return {};
     std::string name = income.name(item);
     if (name.empty()) return {};
     return {{std::string(income.key), std::move(name)},
@@ -149,7 +157,7 @@ EventParameters GetDefaultHeaders() {
         EventParameters{{"InstallDate", SaveGame::LocalSettings().installDateTime.ToString()}} +
         SocialLogin() +
         EventParameters{
-            {"Platform", DeviceUtility::GetOSIdentifier() + " " + DeviceUtility::GetOSVersion()},
+            {"Platform", SystemInfo::current().operatingSystem},
             {"Device", SystemInfo::current().deviceModel},
             {"Country", DeviceUtility::GetLocale()},
             {"GameVersion", DeviceUtility::GetBundleVersion()},

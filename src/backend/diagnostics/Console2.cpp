@@ -44,10 +44,12 @@ void Console2::Ignore(std::string text) {
 void Console2::HandleLog(std::string_view message, std::string_view stackTrace, LogLevel type) {
     if (type == LogLevel::Warning) return;
     const std::scoped_lock lock(mutex);
-    const auto isPartOfMessage = [&](const std::string& text) {
-        return Str::Contains(message, text);
+    // The engine puts the path of the object in front of its own lines ("path: text"), so such a
+    // line is the ignored text once that is taken off.
+    const auto isIgnored = [&](const std::string& text) {
+        return message == text || message.ends_with(": " + text);
     };
-    if (type == LogLevel::Error && std::ranges::none_of(ignoreMessages, isPartOfMessage)) {
+    if (type == LogLevel::Error && std::ranges::none_of(ignoreMessages, isIgnored)) {
         show = true;
         jumpLastElement = true;
     }
@@ -84,6 +86,8 @@ void Console2::ConsoleWindow() {
 }
 
 void Console2::ConsoleView(bool showHideButton) {
+    // Lines wrap at the view's width, so there is never a horizontal bar whose height would be set
+    // to its share of the screen's height.
     const DebugUi::ScrollStyle style{buttonHeight, barShareOfScreen * Screen::size().x, fontSize};
     DebugUi::ScrollArea(style, jumpLastElement.exchange(false), [this] {
         for (const Entry& entry : VisibleEntries()) {

@@ -24,7 +24,7 @@ public:
         LogLevel type;
     };
 
-    /// Errors that contain `text` are recorded without opening the console.
+    /// Errors of that very text are recorded without opening the console.
     void Ignore(std::string text);
 
     /// Safe from any thread.
@@ -50,7 +50,8 @@ private:
 
     mutable std::mutex mutex;
     std::vector<Entry> logs;
-    std::vector<std::string> ignoreMessages;
+    /// At first the engine's line for a task that could not go on, which is no fault of the game.
+    std::vector<std::string> ignoreMessages{Component::inactiveTaskMessage};
     std::atomic<bool> jumpLastElement = false;
     Rect windowRect;
     int listener = 0;

@@ -6,8 +6,10 @@
 
 namespace gorath {
 
-/// A plain record for the developers' serializer test.
+/// A plain record for the developers' serializer test, one record of its round trip.
 struct DataClass {
+    bool operator==(const DataClass&) const = default;
+
     static void Describe(Fields<DataClass>& fields) {
         fields.Add("id", &DataClass::id);
         fields.Add("speed", &DataClass::speed);

@@ -28,8 +28,7 @@ void LogErrorToFile(std::string_view condition, std::string_view stackTrace, Log
 
     const DateTime now = DateTime::Now();
     std::ofstream file(path, std::ios::app);
-    file << Format("---------- {0} on {1} at {2}\n", "Error", now.ToString("ddd, dd MMM yyyy"),
-                   now.ToString("HH:mm:ss"))
+    file << Format("---------- {0} on {1} at {2}\n", "Error", now.ToString("D"), now.ToString("T"))
          << condition << '\n'
          << (Str::IsBlank(stackTrace) ? "No stack trace."
                                       : Format("\nStack trace:\n{0}", stackTrace))

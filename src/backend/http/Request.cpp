@@ -57,7 +57,8 @@ Request::Outcome Request::Exchange(RequestMessage& message, const std::stop_sour
     };
     Outcome failure{RequestState::TimedOut};
     try {
-        Response response = http::Exchange(message, fetch.get_token(), onReading).Run();
+        Response response =
+            http::Exchange(message, fetch.get_token(), onReading, [this] { return state(); }).Run();
         return {RequestState::Done, std::make_shared<Response>(std::move(response))};
     } catch (const HTTPBackOffException&) {
         return {RequestState::Error, nullptr, std::current_exception()};

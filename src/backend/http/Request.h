@@ -110,6 +110,9 @@ namespace HTTPFactory {
 
 RequestPtr CreateRequest(std::string_view method, Uri uri);
 RequestPtr CreateRequest(std::string_view method, Uri uri, Bytes bytes);
+/// The address as text, which must be absolute: `FormatError` otherwise.
+RequestPtr CreateRequest(std::string_view method, std::string_view uri);
+RequestPtr CreateRequest(std::string_view method, std::string_view uri, Bytes bytes);
 RequestPtr CreateGet(Uri uri);
 RequestPtr CreatePost(Uri uri);
 RequestPtr CreatePut(Uri uri);

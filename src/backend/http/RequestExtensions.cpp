@@ -15,6 +15,14 @@ RequestPtr HTTPFactory::CreateRequest(std::string_view method, Uri uri, Bytes by
     return request;
 }
 
+RequestPtr HTTPFactory::CreateRequest(std::string_view method, std::string_view uri) {
+    return CreateRequest(method, Uri(uri));
+}
+
+RequestPtr HTTPFactory::CreateRequest(std::string_view method, std::string_view uri, Bytes bytes) {
+    return CreateRequest(method, Uri(uri), std::move(bytes));
+}
+
 RequestPtr HTTPFactory::CreateGet(Uri uri) {
     return CreateRequest("GET", std::move(uri));
 }

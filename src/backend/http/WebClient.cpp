@@ -6,6 +6,7 @@
 #include "backend/http/internal/Connection.h"
 #include "base/text/Str.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/flow/CoroutineUtil.h"
 #include "platform/device/DeviceUtility.h"
@@ -37,6 +38,23 @@ bool ShouldClear(const fs::path& metaFile, int flags, double olderThanSeconds) {
     } catch (const std::exception&) {
         return true;
     }
+}
+
+/// The cache folder, whether it exists or not. Asked of the device once and kept for the run, which
+/// is the life of one world: a world brings its own device folders.
+fs::path FindCachePath() {
+    static std::mutex mutex;
+    static fs::path path;
+    static const World* world = nullptr;
+    const std::scoped_lock lock(mutex);
+    const World* current = World::exists() ? &World::current() : nullptr;
+    if (path.empty() || world != current) {
+        const fs::path deviceFolder = DeviceUtility::GetCachePath();
+        if (deviceFolder.empty()) throw std::runtime_error("Unable to get cache path");
+        path = deviceFolder / "webclientcache";
+        world = current;
+    }
+    return path;
 }
 
 }  // namespace
@@ -86,6 +104,10 @@ Uri AddQueryParametersToUri(const Uri& uri, const Headers::Pairs& queryParameter
     return uri.WithQuery(Str::Join(pieces, "&"));
 }
 
+Uri AddQueryParametersToUri(std::string_view uri, const Headers::Pairs& queryParameters) {
+    return AddQueryParametersToUri(Uri(uri), queryParameters);
+}
+
 RequestPtr CreateGet(const Uri& uri, const Headers::Pairs& queryParameters) {
     return HTTPFactory::CreateGet(AddQueryParametersToUri(uri, queryParameters));
 }
@@ -104,7 +126,9 @@ RequestPtr CreateDelete(const Uri& uri, const Headers::Pairs& queryParameters) {
 
 void ClearCache(int flags, double olderThanSeconds) {
     try {
-        const std::vector<fs::path> files(fs::directory_iterator(cachePath()), {});
+        const fs::path folder = FindCachePath();
+        if (!fs::is_directory(folder)) return;
+        const std::vector<fs::path> files(fs::directory_iterator(folder), {});
         std::error_code skipped;
         for (fs::path file : files) {
             if (flags & ClearCacheFlags::All) {
@@ -116,20 +140,13 @@ void ClearCache(int flags, double olderThanSeconds) {
             }
         }
     } catch (const std::exception&) {
-        // Without a folder there is nothing to clear.
+        // Any other failure ends the clearing, as quietly as a missing folder does.
     }
 }
 
 fs::path cachePath() {
-    static std::mutex mutex;
-    static fs::path path;
-    const std::scoped_lock lock(mutex);
-    if (path.empty() || !fs::is_directory(path)) {
-        const fs::path deviceFolder = DeviceUtility::GetCachePath();
-        if (deviceFolder.empty()) throw std::runtime_error("Unable to get cache path");
-        fs::create_directories(deviceFolder / "webclientcache");
-        path = deviceFolder / "webclientcache";
-    }
+    const fs::path path = FindCachePath();
+    fs::create_directories(path);
     return path;
 }
 

@@ -40,6 +40,8 @@ inline TaskHandle RequestAsync(RequestPtr request, RequestCompleteHandler onComp
 Request& SendRequest(Request& request, bool enableCache = true, bool useCacheOnError = false);
 
 Uri AddQueryParametersToUri(const Uri& uri, const Headers::Pairs& queryParameters);
+/// The address as text, which must be absolute: `FormatError` otherwise.
+Uri AddQueryParametersToUri(std::string_view uri, const Headers::Pairs& queryParameters);
 RequestPtr CreateGet(const Uri& uri, const Headers::Pairs& queryParameters);
 RequestPtr CreatePost(const Uri& uri, const Headers::Pairs& queryParameters);
 RequestPtr CreatePut(const Uri& uri, const Headers::Pairs& queryParameters);
@@ -54,7 +56,8 @@ inline constexpr int Old = 4;
 
 void ClearCache(int flags, double olderThanSeconds = 0);
 
-/// Found on first use, which must be on the main thread. Raises when the device has none.
+/// Found on first use, which must be on the main thread, and made when missing. Raises when the
+/// device has none.
 std::filesystem::path cachePath();
 
 void CloseExpiredIdleConnections();

@@ -16,12 +16,20 @@ namespace {
 constexpr std::array dayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array monthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array longDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                  "Thursday", "Friday", "Saturday"};
+constexpr std::array longMonthNames{"January",   "February", "March",    "April",
+                                    "May",       "June",     "July",     "August",
+                                    "September", "October",  "November", "December"};
 
 std::string_view Expand(std::string_view pattern) {
     if (pattern.empty() || pattern == "G") return "MM/dd/yyyy HH:mm:ss";
     if (pattern == "O" || pattern == "o") return "yyyy-MM-ddTHH:mm:ss.fffffffK";
     if (pattern == "R" || pattern == "r") return "ddd, dd MMM yyyy HH:mm:ss 'GMT'";
     if (pattern == "s") return "yyyy-MM-ddTHH:mm:ss";
+    // The long date and the long time.
+    if (pattern == "D") return "dddd, dd MMMM yyyy";
+    if (pattern == "T") return "HH:mm:ss";
     return pattern;
 }
 
@@ -41,10 +49,19 @@ void AppendField(std::string& text, DateTime time, char letter, std::size_t run)
     switch (letter) {
         case 'y': text += padded(run <= 2 ? time.year() % 100 : time.year()); break;
         case 'M':
-            text += run > 2 ? monthNames.at(std::size_t(time.month() - 1)) : padded(time.month());
+            if (run > 3) {
+                text += longMonthNames.at(std::size_t(time.month() - 1));
+            } else {
+                text +=
+                    run > 2 ? monthNames.at(std::size_t(time.month() - 1)) : padded(time.month());
+            }
             break;
         case 'd':
-            text += run > 2 ? dayNames.at(std::size_t(time.dayOfWeek())) : padded(time.day());
+            if (run > 3) {
+                text += longDayNames.at(std::size_t(time.dayOfWeek()));
+            } else {
+                text += run > 2 ? dayNames.at(std::size_t(time.dayOfWeek())) : padded(time.day());
+            }
             break;
         case 'H': text += padded(time.hour()); break;
         case 'm': text += padded(time.minute()); break;

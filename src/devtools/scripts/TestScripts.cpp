@@ -24,12 +24,6 @@
 
 namespace gorath {
 
-void DataClass::Describe(Fields<DataClass>& fields) {
-    fields.Add("id", &DataClass::id);
-    fields.Add("speed", &DataClass::speed);
-    fields.Add("name", &DataClass::name);
-}
-
 void MasterClass::Describe(Fields<MasterClass>& fields) {
     fields.Add("name", &MasterClass::name);
     fields.Add("dataClasses", &MasterClass::dataClasses);

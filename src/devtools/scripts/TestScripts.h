@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/diagnostics/DataClass.h"
 #include "base/math/Curve.h"
 #include "base/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -18,16 +19,6 @@ class Camera;
 class ClipPlayer;
 class LineRenderer;
 class RawImage;
-
-/// One record of the serialisation round trip.
-struct DataClass {
-    static void Describe(Fields<DataClass>& fields);
-    bool operator==(const DataClass&) const = default;
-
-    int id = 0;
-    float speed = 0;
-    std::string name;
-};
 
 struct MasterClass {
     static void Describe(Fields<MasterClass>& fields);

@@ -54,7 +54,7 @@ void Component::SyncState() {
 
 TaskHandle Component::StartTask(Task task) {
     if (!owner || !owner->activeInHierarchy()) {
-        Log::Error(gorath::Describe(*this) + ": cannot start a task on an inactive object");
+        Log::Error(gorath::Describe(*this) + ": " + inactiveTaskMessage);
         return {};
     }
     return World::Get<TaskScheduler>().Start(*this, std::move(task));

@@ -57,6 +57,10 @@ public:
         return owner->GetComponentsInChildren<T>(includeInactive);
     }
 
+    /// What the log says, after the component's path and ": ", of a task that an inactive object
+    /// cannot run.
+    static constexpr const char* inactiveTaskMessage = "cannot start a task on an inactive object";
+
     /// Runs the task's first step at once. Deactivating the object ends its tasks for good;
     /// disabling the component does not. An inactive object logs an error and starts nothing.
     TaskHandle StartTask(Task task);

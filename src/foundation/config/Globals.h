@@ -69,8 +69,9 @@ extern const std::array<std::vector<std::string>, 2> adCountryTiers;
 inline constexpr const char* AdMediationAppId = "gorath-mediation";
 inline constexpr const char* VideoNetworkAppId = "gorath-video";
 inline constexpr const char* VideoNetworkZoneId = "gorath-video-zone";
-inline constexpr const char* InmobiAppIdInterstitial = "gorath-interstitial";
-inline constexpr const char* InmobiAppIdRewardedVideo = "";
+/// The application at the further interstitial network, and its rewarded video (none).
+inline constexpr const char* InterstitialNetworkAppId = "gorath-interstitial";
+inline constexpr const char* InterstitialNetworkRewardedAppId = "";
 /// Debug switches of the interstitial rotation, off in shipped builds.
 inline constexpr bool DEBUG_INTERSTITIAL_PROVIDERS = false;
 inline constexpr bool DEBUG_INTERSTITIAL_PROVIDER_INMOBI = false;

@@ -8,6 +8,8 @@
 #include "engine/scene/World.h"
 #include "foundation/sound/AudioClipData.h"
 #include "foundation/sound/GorathAudioLibrary.h"
+#include "foundation/sound/GorathAudioPlayer.h"
+#include "foundation/storage/SaveGame.h"
 
 namespace gorath {
 namespace {
@@ -32,22 +34,38 @@ void AudioSourceData::Play(const AudioClipData& definition, const GorathAudioLib
 
     const int choice = World::Get<ClipChoice>().Range(0, static_cast<int>(definition.clips.size()));
     audioSource->panStereo = pan;
-    Play(library ? library->GetClip(definition.clips[choice].libraryIndex) : nullptr,
-         definition.looping, definition.volume, definition.picth, definition.delay);
+    StartClip(library ? library->GetClip(definition.clips[choice].libraryIndex) : nullptr,
+              definition.looping, definition.volume, definition.picth, definition.delay);
 }
 
 void AudioSourceData::Play(std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch,
                            float delay) {
+    if (clip) StartClip(std::move(clip), loop, volume, pitch, delay);
+}
+
+void AudioSourceData::StartClip(std::shared_ptr<AudioClip> clip, bool loop, float volume,
+                                float pitch, float delay) {
     audioSource->Stop();
     audioSource->clip = std::move(clip);
     audioSource->loop = loop;
     audioSource->volume = Math::Clamp01(volume);
     audioSource->pitch = pitch;
+    // Before the start, so that a sound whose kind is switched off never sounds at all.
+    ApplyDeviceSwitches();
     isDelayed = delay > 0;
     if (isDelayed) {
-        StartTask(StartAfter(delay));
+        playRoutine = StartTask(StartAfter(delay));
     } else {
         audioSource->Play();
+    }
+}
+
+void AudioSourceData::ApplyDeviceSwitches() {
+    const GameSettings& settings = SaveGame::LocalSettings();
+    if (const Ref<GorathAudioPlayer> player = GetComponentInParent<GorathAudioPlayer>()) {
+        player->UpdateMute(settings.toggleMusic, settings.toggleSound);
+    } else {
+        UpdateMute(settings.toggleMusic, settings.toggleSound);
     }
 }
 
@@ -60,12 +78,14 @@ Task AudioSourceData::StartAfter(float delay) {
 void AudioSourceData::Stop(float fadeTime, float delay) {
     CancelPending();
     if (fadeTime <= 0 && delay <= 0) return audioSource->Stop();
-    StartTask(FadeOut(fadeTime, delay));
+    stopFadeTime = fadeTime;
+    stopDelay = delay;
+    stopRoutine = StartTask(FadeOut());
 }
 
-Task AudioSourceData::FadeOut(float fadeTime, float delay) {
-    co_await Seconds(delay);
-    while (fadeTime > 0 && (audioSource->volume -= Time::deltaTime() / fadeTime) > 0) {
+Task AudioSourceData::FadeOut() {
+    co_await Seconds(stopDelay);
+    while (stopFadeTime > 0 && (audioSource->volume -= Time::deltaTime() / stopFadeTime) > 0) {
         co_await NextFrame();
     }
     audioSource->volume = 0;
@@ -73,7 +93,9 @@ Task AudioSourceData::FadeOut(float fadeTime, float delay) {
 }
 
 void AudioSourceData::CancelPending() {
-    StopAllTasks();
+    stopRoutine.Stop();
+    playRoutine.Stop();
+    stopRoutine = playRoutine = {};
     isDelayed = false;
     isPaused = false;
 }

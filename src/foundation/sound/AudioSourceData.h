@@ -35,11 +35,20 @@ public:
     Ref<const AudioClipData> clipData;
     bool isDelayed = false;
     bool isPaused = false;
+    /// Of the stop in progress, in seconds.
+    float stopFadeTime = 0;
+    float stopDelay = 0;
+    TaskHandle stopRoutine;
+    TaskHandle playRoutine;
 
 private:
     void CancelPending();
+    /// Sets the clip up, applies the device's switches and starts it, at once or after `delay`.
+    void StartClip(std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch,
+                   float delay);
+    void ApplyDeviceSwitches();
     Task StartAfter(float delay);
-    Task FadeOut(float fadeTime, float delay);
+    Task FadeOut();
 };
 
 }  // namespace gorath

@@ -6,7 +6,6 @@
 #include "foundation/sound/AudioClipData.h"
 #include "foundation/sound/AudioSourceData.h"
 #include "foundation/sound/GorathAudioLibrary.h"
-#include "foundation/storage/SaveGame.h"
 
 namespace gorath {
 namespace {
@@ -30,7 +29,6 @@ void GorathAudioPlayer::Play(const AudioClipData& audioClipData, float pan) {
     if (!audioClipData || (audioClipData.isMusic && IsPlaying(audioClipData))) return;
     if (const Ref<AudioSourceData> source = FindSource(audioClipData.isMusic)) {
         source->Play(audioClipData, library, pan);
-        ApplyDeviceSwitches();
     }
 }
 
@@ -38,10 +36,7 @@ Ref<AudioSource> GorathAudioPlayer::Play(std::shared_ptr<AudioClip> clip, bool l
                                          float pitch, float delay) {
     const Ref<AudioSourceData> source = FindSource(false);
     if (!source) return nullptr;
-    if (clip) {
-        source->Play(std::move(clip), loop, volume, pitch, delay);
-        ApplyDeviceSwitches();
-    }
+    source->Play(std::move(clip), loop, volume, pitch, delay);
     return source->audioSource;
 }
 
@@ -73,8 +68,8 @@ void GorathAudioPlayer::ResumeAll() {
     }
 }
 
-int GorathAudioPlayer::currentlyPlayingSources() const {
-    return static_cast<int>(std::ranges::count_if(
+void GorathAudioPlayer::Update() {
+    currentlyPlayingSources = static_cast<int>(std::ranges::count_if(
         audioSourceList, [](const auto& source) { return source->isPlaying(); }));
 }
 
@@ -96,11 +91,6 @@ bool GorathAudioPlayer::IsPlaying(const AudioClipData& clipData) const {
     return std::ranges::any_of(audioSourceList, [&](const auto& source) {
         return source->clipData == &clipData && source->isPlaying();
     });
-}
-
-void GorathAudioPlayer::ApplyDeviceSwitches() {
-    const GameSettings& settings = SaveGame::LocalSettings();
-    UpdateMute(settings.toggleMusic, settings.toggleSound);
 }
 
 }  // namespace gorath

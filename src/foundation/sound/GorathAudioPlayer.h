@@ -34,24 +34,24 @@ public:
     void PauseAll(bool ignoreMusic);
     void ResumeAll();
 
-    int currentlyPlayingSources() const;
-
     std::vector<Ref<AudioSourceData>> audioSourceList;
     // Nothing reads these: the switches that count are the device settings'.
     bool isSoundEffectsMuted = false;
     bool isMusicMuted = false;
     int numAudioSources = 0;
     int maxNumAudioSources = 0;
+    /// Busy sources, as of the last frame.
+    int currentlyPlayingSources = 0;
     /// Mostly a template, which this keeps loaded.
     TemplatePin<GorathAudioLibrary> library;
 
 private:
     void Awake() override;
+    void Update() override;
 
     Ref<AudioSourceData> AddSource();
     Ref<AudioSourceData> FindSource(bool isMusic);
     bool IsPlaying(const AudioClipData& clipData) const;
-    void ApplyDeviceSwitches();
 };
 
 }  // namespace gorath

@@ -1,5 +1,7 @@
 #include "foundation/sound/UnitAudioManager.h"
 
+#include <algorithm>
+
 #include "battle/match/session/TimeManager.h"
 #include "foundation/sound/CoreGameAudioManager.h"
 #include "foundation/sound/GorathAudioManager.h"
@@ -50,13 +52,13 @@ void UnitAudioManager::PlayLoopOutro(int unitID, float delay) {
 void UnitAudioManager::PlayLoopSustain(int unitID, float delay) {
     const AudioClipData& loop = SoundsOf(unitID).sustainWhileAlive;
     if (!loop || !instance()) return;
-    instance()->sustainClipsPlaying.insert(&loop);
+    instance()->sustainClipsPlaying.push_back(&loop);
     PlayAudio(loop, delay);
 }
 
 void UnitAudioManager::StopSustainLoop(int unitID, float fadeTime, float delay) {
     const AudioClipData& loop = SoundsOf(unitID).sustainWhileAlive;
-    if (!instance() || !instance()->sustainClipsPlaying.contains(&loop)) return;
+    if (!instance() || std::ranges::count(instance()->sustainClipsPlaying, &loop) == 0) return;
     // A unit can fall before its loop has begun, which would then play on for ever.
     std::erase_if(instance()->timedUnitAudios,
                   [&](const TimedUnitAudio& timed) { return timed.audioClipData == &loop; });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <vector>
 
 #include "foundation/singletons/Monoton.h"
@@ -42,7 +41,8 @@ private:
     void Update() override;
 
     std::vector<TimedUnitAudio> timedUnitAudios;
-    std::set<const AudioClipData*> sustainClipsPlaying;
+    /// Every loop started so far, once per start; nothing is taken out.
+    std::vector<const AudioClipData*> sustainClipsPlaying;
 };
 
 }  // namespace gorath

@@ -23,8 +23,7 @@ void SPEnableDeckBuidlingData::Describe(Fields<SPEnableDeckBuidlingData>& fields
     fields.Base<SkillPointData>();
 }
 
-GORATH_REGISTER(SPSpellData);
-
+// The two shared bases are not kinds of their own, so no document may name them.
 void SPSpellData::Describe(Fields<SPSpellData>& fields) {
     fields.Base<SkillPointData>();
     fields.Add("spell", &SPSpellData::spell);
@@ -57,8 +56,6 @@ void SPSpellTargetCountData::Describe(Fields<SPSpellTargetCountData>& fields) {
     fields.Base<SPSpellData>();
     fields.Add("targetAmountModifier", &SPSpellTargetCountData::targetAmountModifier);
 }
-
-GORATH_REGISTER(SPUnitData);
 
 void SPUnitData::Describe(Fields<SPUnitData>& fields) {
     fields.Base<SkillPointData>();

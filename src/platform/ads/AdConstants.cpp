@@ -9,14 +9,14 @@ namespace gorath {
 namespace {
 
 struct Holder {
-    AdConstants constants;
+    AdConstants _instance;
     std::vector<std::string> debugProviderIDs;
 };
 
 }  // namespace
 
 AdConstants& AdConstants::instance() {
-    return World::Get<Holder>().constants;
+    return World::Get<Holder>()._instance;
 }
 
 std::string AdConstants::AnalyticsApiKey() const {
@@ -36,11 +36,11 @@ std::string AdConstants::VideoNetworkZoneId() const {
 }
 
 std::string AdConstants::InmobiAppIdInterstitial() const {
-    return Globals::InmobiAppIdInterstitial;
+    return Globals::InterstitialNetworkAppId;
 }
 
 std::string AdConstants::InmobiAppIdRewardedVideo() const {
-    return Globals::InmobiAppIdRewardedVideo;
+    return Globals::InterstitialNetworkRewardedAppId;
 }
 
 const std::vector<std::string> InterstitialProviderIDs::allValidProviderIDs{INMOBI};

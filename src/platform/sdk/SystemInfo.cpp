@@ -34,6 +34,7 @@ SystemInfo::SystemInfo()
     deviceModel = std::string(system.sysname) + ' ' + system.machine;
     deviceName = system.nodename;
     kernelRelease = system.release;
+    operatingSystem = std::string(system.sysname) + ' ' + system.release;
     processorType = system.machine;
 }
 

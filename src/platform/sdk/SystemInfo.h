@@ -15,6 +15,8 @@ struct SystemInfo {
     std::string deviceName = "<unknown>";
     std::string deviceModel;
     std::string kernelRelease;
+    /// The system's name and release, as "Linux 6.1.0-18-amd64".
+    std::string operatingSystem;
     std::string processorType;
     int processorCount = 0;
     /// In megabytes.

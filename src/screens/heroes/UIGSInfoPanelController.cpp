@@ -40,7 +40,6 @@ Ref<Label> TabLabel(const Ref<AbstractUIButtonStateHandler>& handler) {
 void UIGSInfoPanelController::Describe(Fields<UIGSInfoPanelController>& fields) {
     using I = UIGSInfoPanelController;
     fields.Base<Component>();
-    fields.Add("offset", &I::offset);
     fields.Add("_btnStateHandlerInfo", &I::_btnStateHandlerInfo);
     fields.Add("_btnStateHandlerMastery", &I::_btnStateHandlerMastery);
     fields.Add("_infoContainer", &I::_infoContainer);
@@ -52,6 +51,7 @@ void UIGSInfoPanelController::Describe(Fields<UIGSInfoPanelController>& fields) 
     fields.Add("_availableTitle", &I::_availableTitle);
     fields.Add("_availableText", &I::_availableText);
     fields.Add("_masteryButtonBadge", &I::_masteryButtonBadge);
+    fields.Add("offset", &I::offset);
     fields.Add("labelGorathName", &I::labelGorathName);
     fields.Add("labelPowerTitle", &I::labelPowerTitle);
     fields.Add("labelPowerDescription", &I::labelPowerDescription);
@@ -145,6 +145,8 @@ void UIGSInfoPanelController::FillUniqueUnits(const GorathData& hero) {
         }
     }
     if (specialUnitsTitle) specialUnitsTitle->SetActive(!unique.empty());
+    // The names go in now and only the icons wait for the hero's icon source: a hero whose icons
+    // are missing still names its unique units.
     const Ref<UIGSInfoPanelController> self = this;
     VAssetManager::GetAssets([&hero, self, unique](VAssetManager& assets) {
         assets.GetGorathUnitsIconsAsync(hero, [self, unique](UIOrbIconController* icons) {
@@ -166,6 +168,7 @@ void UIGSInfoPanelController::Hide() {
     isShown = false;
 }
 
+// The name is written straight into the label; there is no text builder to keep between calls.
 void UIGSInfoPanelController::SetSkinName() {
     if (!labelGorathName || !_gorathSlotController || !_gorathSlotController->gorathData) return;
     const std::shared_ptr<GorathSkinData> shown = _gorathSlotController->shownSkin();

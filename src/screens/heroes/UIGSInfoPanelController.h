@@ -47,9 +47,6 @@ public:
                       const std::shared_ptr<GorathSelection::GorathSkinInfo>& skinInfo,
                       GameCurrencyConstants currency = GameCurrencyConstants::Token);
 
-    bool isShown = false;
-    Vector3 offset{0, -400, 0};
-
     /// Each tab: its button, and the label it carries.
     Ref<AbstractUIButtonStateHandler> _btnStateHandlerInfo;
     Ref<AbstractUIButtonStateHandler> _btnStateHandlerMastery;
@@ -62,6 +59,7 @@ public:
     Ref<Label> _availableTitle;
     Ref<Label> _availableText;
     Ref<GameObject> _masteryButtonBadge;
+    Vector3 offset{0, -400, 0};
 
     Ref<Label> labelGorathName;
     Ref<Label> labelPowerTitle;
@@ -83,6 +81,7 @@ public:
     Ref<ProgressBar> _progressSlider;
     Ref<Label> _sliderLabel;
     Ref<SpriteWidget> _islandIcon;
+    bool isShown = false;
 
 private:
     void Awake() override;

@@ -98,7 +98,7 @@ void LevelUpRewardsContainer::UpdateScrollData(const PlayerLevels& levelDictiona
                     Format(Strings::Get("LEVEL_UP_REWARD_CELL_TITLE"),
                            static_cast<std::int64_t>(level.level) + 1));
             }
-            if (current.level == design.Paragons.level) {
+            if (current.level == design.Paragons->level) {
                 add(current, true, false, Strings::Get("LEVEL_UP_MAX_REWARD_CELL_TITLE"));
             }
         },

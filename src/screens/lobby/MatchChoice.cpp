@@ -31,7 +31,8 @@ PlayerGameSettings BuildLocalSettings(const LocalPlayer& player, const LocalPlay
     const int skin = hero.SelectedSkinInfo->skin->skinID;
     const UnitData& ancient = *selection.unit->unitData;
 
-    // The whole deck of the selected hero, whatever the player has set aside.
+    // The selected unit and spell ids, as the profile manager's GetSelectedUnitsIDs and
+    // GetSelectedSpellsIDs give them: every orb of the selected hero, deselected ones included.
     return PlayerGameSettings(
         player.Name, player.Country, static_cast<float>(player.MatchmakingRating),
         hero.Gorath->gorathData->ID, skin, upgraded(HitPoints), upgraded(Mana),
@@ -49,7 +50,7 @@ MatchChoice ChooseMatch(const LocalPlayer& player, const GameData& design, int t
                         const GeneralMetaData& general) {
     if (!player.TutorialCompleted) return {MatchKind::Tutorial, player.AIDifficulty};
 
-    const auto& scripted = design.PostMatches.matches;
+    const auto& scripted = design.PostMatches->matches;
     const int count = static_cast<int>(scripted.size());
     // A player who finished the tutorial in fewer matches than it holds takes the first entry;
     // without entries there is nothing to take.

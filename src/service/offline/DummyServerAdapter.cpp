@@ -199,7 +199,7 @@ void DummyServerAdapter::GetGameSettings(GameDataCallback callback) {
         rules.TakeDesignData(std::make_shared<StaticGameData>(
             GorathJsonSerializer::DeserializeObject<StaticGameData>(**text,
                                                                     TypeNameHandling::Objects)));
-        *readModel = GameData::Convert(rules.staticGameData.get(), abTests);
+        *readModel = GameData::Convert(rules.staticGameData, abTests);
     };
     DelayCall(read, [this, readModel, callback](const DownloadResult& result) {
         // Only design data that this call has read is installed: after a failure the service may
@@ -271,11 +271,14 @@ void DummyServerAdapter::StartMatch(int AncientUnitId, PlayerCallback callback) 
 
 void DummyServerAdapter::LeaderBoardCall(OfflineLeaderBoard OfflineRules::* board,
                                          LeaderBoardCallback callback) {
-    DelayCall({}, [this, board, callback](const DownloadResult& result) {
-        const dto::Player::LeaderboardResponse response = (rules().*board).ToResponse();
-        LogReply(response);
-        SafeInvoke(callback, result,
-                   Gamedata()->Convert(result == DownloadResult::Success ? &response : nullptr));
+    const auto response = std::make_shared<std::optional<dto::Player::LeaderboardResponse>>();
+    const auto answer = [response, board](OfflineRules& rules) {
+        *response = (rules.*board).ToResponse();
+    };
+    DelayCall(answer, [this, response, callback](const DownloadResult& result) {
+        const bool isAnswered = result == DownloadResult::Success && *response;
+        if (isAnswered) LogReply(**response);
+        SafeInvoke(callback, result, Gamedata()->Convert(isAnswered ? &**response : nullptr));
     });
 }
 

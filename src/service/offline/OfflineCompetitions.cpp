@@ -139,6 +139,7 @@ void OfflineRules::VailidateIfTournamentFinished() {
     if (!player.Tournament || player.Tournament->Finish >= Now()) return;
 
     const int rank = OwnEntry(*player.Tournament).Rank;
+    // Design data without tournament ranks pays nothing, rather than taking a rank modulo zero.
     if (const auto& ranks = meta().TournamentRanks; !ranks.empty()) {
         auto prizes = GameData::ConvertRewardsToServerSettings(ranks[rank % ranks.size()].rewards);
         if (!prizes.empty())

@@ -25,13 +25,15 @@ Task AfterTask(TaskHandle task, Action<> action) {
     SafeInvoke(action);
 }
 
-std::string Summary(const Request& request) {
-    std::string text = request.method() + " " + request.uri().ToString();
+std::string BodyNote(const Request& request) {
     // Only the body's size: that of a store credit holds the purchase's token and receipt, and a
     // log may be read by others.
-    if (request.bytes())
-        text += "\nMessage body: " + std::to_string(request.bytes()->size()) + " bytes";
-    return text;
+    if (!request.bytes()) return "";
+    return "\nMessage body: " + std::to_string(request.bytes()->size()) + " bytes";
+}
+
+std::string Summary(const Request& request) {
+    return request.method() + " " + request.uri().ToString() + BodyNote(request);
 }
 
 // The account conflict is told by the login's own error code, not by finding the digits 1009
@@ -51,7 +53,9 @@ bool IsAccountConflict(const std::exception_ptr& error) {
 }
 
 DownloadResult ResultOfSilence(const Request& request) {
-    Log::Error(Summary(request) + "\n" + request.statusMessage());
+    const std::string body = BodyNote(request);
+    Log::Error(request.method() + " " + request.uri().ToString() + "\n" +
+               (body.empty() ? "\n" : body) + request.statusMessage());
     if (IsAccountConflict(request.exception()))
         return DownloadResult::FacebookAccountAttachedToDifferendVexloID;
     return request.state() == RequestState::TimedOut ? DownloadResult::TimedOut
@@ -109,19 +113,22 @@ RequestPtr HttpAdapter::CreateRequest(RequestType requestType, const std::string
     return request;
 }
 
+void HttpAdapter::Queue(const Uri& uri, ActionQueue::Step queue) {
+    queues[uri.host()].AddAndRunSequentially(std::move(queue));
+}
+
 void HttpAdapter::Queue(Call call) {
-    ActionQueue& queue = queues[call.request->uri().host()];
-    queue.AddAndRunSequentially(
-        [weak = weak_from_this(), call = std::move(call)](const Action<>& next) {
-            const std::shared_ptr<HttpAdapter> self = weak.lock();
-            const auto done = [self, answer = call.answer, next](const DownloadResult& result) {
-                RunGuarded(nullptr, [&] { answer(result); });
-                next();
-            };
-            if (self->TestDownloadResult == DownloadResult::Success) return self->Send(call, done);
-            self->DelayCouroutine(forcedResultSeconds,
-                                  [done, forced = self->TestDownloadResult] { done(forced); });
-        });
+    const Uri uri = call.request->uri();
+    Queue(uri, [weak = weak_from_this(), call = std::move(call)](const Action<>& next) {
+        const std::shared_ptr<HttpAdapter> self = weak.lock();
+        const auto done = [self, answer = call.answer, next](const DownloadResult& result) {
+            RunGuarded(nullptr, [&] { answer(result); });
+            next();
+        };
+        if (self->TestDownloadResult == DownloadResult::Success) return self->Send(call, done);
+        self->DelayCouroutine(forcedResultSeconds,
+                              [done, forced = self->TestDownloadResult] { done(forced); });
+    });
 }
 
 void HttpAdapter::DelayCouroutine(float duration, Action<> onComplete) {
@@ -140,34 +147,41 @@ void HttpAdapter::Send(const Call& call, Action<const DownloadResult&> done) {
 }
 
 void HttpAdapter::OnComplete(const Call& call, Action<const DownloadResult&> done) {
-    const auto result = std::make_shared<DownloadResult>(Examine(*call.request, call.flags));
-    const auto read = [call, result] {
-        if (*result != DownloadResult::Success) return;
-        try {
-            call.read(call.request->response()->ToString());
-        } catch (const std::exception& error) {
-            Log::Error(Summary(*call.request) + "\nUnreadable reply: " + error.what());
-            *result = DownloadResult::Failure.WithCode(DownloadResult::PARSE_JSON_ERROR);
-        }
+    const auto reply = std::make_shared<Reply>(Reply{DownloadResult::Failure, ServerTime()});
+    const auto pipeline = [self = shared_from_this(), call, reply] { self->Examine(call, *reply); };
+    const auto deliver = [self = shared_from_this(), request = call.request, reply, done] {
+        if (reply->result != DownloadResult::Success)
+            RunGuarded(nullptr, [&] { GameEvents::LogError(reply->result, *request); });
+        self->SetServerTime(reply->serverTime);
+        done(reply->result);
     };
-    ThreadPooling::QueueUserWorkItem(read, [request = call.request, result, done] {
-        if (*result != DownloadResult::Success)
-            RunGuarded(nullptr, [&] { GameEvents::LogError(*result, *request); });
-        done(*result);
-    });
+    ThreadPooling::QueueUserWorkItem(pipeline, deliver);
 }
 
-DownloadResult HttpAdapter::Examine(const Request& request, RequestFlags flags) {
+void HttpAdapter::Examine(const Call& call, Reply& reply) {
+    reply.result = ResultOf(*call.request, call.flags, reply);
+    if (reply.result != DownloadResult::Success) return;
+    try {
+        call.read(call.request->response()->ToString());
+    } catch (const std::exception& error) {
+        Log::Error(Summary(*call.request) + "\nUnreadable reply: " + error.what());
+        reply.result = DownloadResult::Failure.WithCode(DownloadResult::PARSE_JSON_ERROR);
+    }
+}
+
+DownloadResult HttpAdapter::ResultOf(const Request& request, RequestFlags flags, Reply& reply) {
     const std::shared_ptr<IResponse> response = request.response();
     if (!response) return ResultOfSilence(request);
+    // A reply without a readable date leaves the service's time as it was.
     if (const auto date = DateTime::TryParseUtc(response->headers["Date"]))
-        SetServerTime(date->ToLocalTime());
+        reply.serverTime = date->ToLocalTime();
     if (!request.isSuccessful()) return ResultOfRefusal(request, *response);
-    if (flags == RequestFlags::IgnoreStaticDataHash) return DownloadResult::Success;
+    const auto has = [flags](RequestFlags flag) { return (flags & flag) == flag; };
+    if (has(RequestFlags::IgnoreStaticDataHash)) return DownloadResult::Success;
 
     if (!response->headers.Contains(GAME_SETTINGS_KEY)) return DownloadResult::Failure;
     const std::string identity = response->headers[GAME_SETTINGS_KEY];
-    if (flags == RequestFlags::RegisterStaticDataHash) _gameSettingsHash = identity;
+    if (has(RequestFlags::RegisterStaticDataHash)) _gameSettingsHash = identity;
     if (identity == _gameSettingsHash) return DownloadResult::Success;
     return DownloadResult::Failure.WithCode(DownloadResult::SETTINGS_UPDATED);
 }

@@ -23,8 +23,9 @@ public:
     static constexpr const char* PROTOCOL_VERSION_KEY = "Vexlo-Gorath-Protocol-Version";
     static constexpr const char* GAME_SETTINGS_KEY = "Vexlo-Gorath-Game-Setting-Id";
 
-    /// What to do with the identity of the design data in a reply; by default, compare it.
-    enum class RequestFlags { None, RegisterStaticDataHash, IgnoreStaticDataHash };
+    /// What to do with the identity of the design data in a reply; by default, compare it. They
+    /// combine as bits, and ignoring the identity goes before registering it.
+    enum class RequestFlags { None = 0, RegisterStaticDataHash = 1, IgnoreStaticDataHash = 2 };
     enum class RequestType { GET, POST, PUT, DELETE };
 
     /// What the service says when it refuses a request: {"Error":{"Code":6025}}.
@@ -57,6 +58,11 @@ public:
 
     static RequestPtr CreateRequest(RequestType requestType, const std::string& uri,
                                     const Headers::Pairs& queryParameters = {});
+    /// The flags play no part in building a request.
+    static RequestPtr CreateRequest(RequestType requestType, const std::string& uri,
+                                    RequestFlags /*flags*/) {
+        return CreateRequest(requestType, uri);
+    }
 
     template <class T>
     void SendAsync(RequestPtr req, Callback<T> callback, RequestFlags flags = {}) {
@@ -157,20 +163,45 @@ private:
         return {std::move(request), isAuthed, flags, read, answer};
     }
 
+    /// What a finished request comes to, made on a worker and delivered on the main thread.
+    struct Reply {
+        DownloadResult result;
+        /// The service's time at the answer; until a reply tells, the time it was already.
+        DateTime serverTime;
+    };
+
+    /// Appends a step to the queue of the address's host, which runs one step at a time.
+    void Queue(const Uri& uri, ActionQueue::Step queue);
     void Queue(Call call);
     void Send(const Call& call, Action<const DownloadResult&> done);
+    /// What the web client's completion handler of one request does. The call carries the
+    /// reading of the reply's record, so the handler needs no record type of its own.
     void OnComplete(const Call& call, Action<const DownloadResult&> done);
+    /// The reply pipeline, on a worker: the result of the finished request, its body read.
+    void Examine(const Call& call, Reply& reply);
     /// The result that a finished request has before its body is read.
-    DownloadResult Examine(const Request& request, RequestFlags flags);
+    DownloadResult ResultOf(const Request& request, RequestFlags flags, Reply& reply);
 
     void DelayCouroutine(float duration, Action<> onComplete);
 
+    /// Written and read by the replies' workers without a lock: only requests to the service's
+    /// own host look at it, and that host's queue sends a request only once the one before has
+    /// been delivered, so a reply that registers the identity is done before the next one reads.
     std::string _gameSettingsHash;
     /// The last service time received, and the device's time when it came.
     DateTime _serverTime = DateTime::MinValue;
     DateTime DeviceTimeWhenServerTime = DateTime::MinValue;
     std::map<std::string, ActionQueue> queues;
 };
+
+constexpr HttpAdapter::RequestFlags operator|(HttpAdapter::RequestFlags a,
+                                              HttpAdapter::RequestFlags b) {
+    return HttpAdapter::RequestFlags(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr HttpAdapter::RequestFlags operator&(HttpAdapter::RequestFlags a,
+                                              HttpAdapter::RequestFlags b) {
+    return HttpAdapter::RequestFlags(static_cast<int>(a) & static_cast<int>(b));
+}
 
 GORATH_ENUM(HttpAdapter::RequestType, GET, POST, PUT, DELETE);
 

@@ -112,7 +112,7 @@ void ServerAdapter::InstallDesignData(const std::string& text, GameDataCallback 
         try {
             if (!document || !*document) throw std::runtime_error("it cannot be read");
             const auto designData = std::make_shared<StaticGameData>(std::move(**document));
-            const auto readModel = GameData::Convert(designData.get(), CurrentAbPercentages());
+            const auto readModel = GameData::Convert(designData, CurrentAbPercentages());
             StaticDataManager::instance()->Init(designData);
             self->SetGamedata(readModel);
         } catch (const std::exception& error) {

@@ -41,7 +41,7 @@ std::string RewardItem::LocalizedDescriptionString() const {
 
 const CelebrationProperty& RewardItem::GetCelebrationproperty() const {
     static const CelebrationProperty none;
-    const auto& celebrations = GameData::current()->CelebrationProperties;
+    const auto& celebrations = *GameData::current()->CelebrationProperties;
     const auto found = celebrations.find(GetIdentifier());
     return found == celebrations.end() ? none : found->second;
 }

@@ -258,9 +258,6 @@ const std::vector<RewardKind>& Rows() {
             .income = {.key = "Currency",
                        .name = Named<ConsumableRewardItem,
                                      [](const ConsumableRewardItem& consumable) -> std::string {
-                                         if (std::ranges::count(allConsumables, consumable.type) ==
-                                             0)
-                                             return {};
                                          return ToText(consumable.type);
                                      }>()},
         },

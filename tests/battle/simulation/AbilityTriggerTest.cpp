@@ -2,6 +2,7 @@
 
 #include "battle/hud/UIGameController.h"
 #include "battle/match/calls/RemoteCalls.h"
+#include "battle/simulation/abilities/QueuedAbility.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Camera.h"
 #include "engine/room/RoomClient.h"
@@ -194,6 +195,13 @@ TEST_F(AbilityTriggers, AUseLeavesOutATargetThatHasBeenReused) {
     StepSeconds(1);
     EXPECT_EQ(stays.health, 7);
     EXPECT_EQ(reused.health, 10);
+}
+
+TEST_F(AbilityTriggers, AQueuedUseNamesTheRecordOfItsOwnersKind) {
+    const int kind = Kind({.abilities = {R"({"referenceName": "a", "trigger": "OnTap"})",
+                                         R"({"referenceName": "b", "trigger": "OnTap"})"}});
+    const QueuedAbility use(Place(kind, us, 6), 1, {});
+    EXPECT_EQ(use.unitAbility().referenceName, "b");
 }
 
 }  // namespace

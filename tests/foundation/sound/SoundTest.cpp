@@ -46,7 +46,7 @@ TEST_F(SoundTest, MissingDefinitionsEndTheLoadWithAnError) {
     GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play(0);
     UnitAudioManager::PlaySpawn(0, 0);
     Step();
-    EXPECT_EQ(player->currentlyPlayingSources(), 0);
+    EXPECT_EQ(player->currentlyPlayingSources, 0);
     EXPECT_EQ(GorathAudioManager::GetSpellAudio(0), nullptr);
 }
 
@@ -78,11 +78,12 @@ TEST_F(SoundPlayerTest, ADelayedStartHoldsItsSourceAndCanBeCancelled) {
     effect.delay = music.delay = 0.5f;
     effect.Play(0);
     music.Play(0);
-    EXPECT_EQ(player->currentlyPlayingSources(), 2);
+    Step();
+    EXPECT_EQ(player->currentlyPlayingSources, 2);
     EXPECT_TRUE(Sounding(music).empty());
     effect.Stop(0, 0);
     StepSeconds(0.6);
-    EXPECT_EQ(player->currentlyPlayingSources(), 1);
+    EXPECT_EQ(player->currentlyPlayingSources, 1);
     EXPECT_EQ(Sounding(music).size(), 1u);
 }
 
@@ -150,7 +151,8 @@ TEST_F(SoundTest, AHeroSpeaksFromItsOwnSideUnlessItIsADevelopers) {
     hero->Init(opponent);
     hero->TriggerAudio(GorathState::Idle);
     hero->TriggerAudio(GorathState::ManaPotion);
-    EXPECT_EQ(player->currentlyPlayingSources(), 1);
+    Step();
+    EXPECT_EQ(player->currentlyPlayingSources, 1);
     EXPECT_EQ(Sounding(GorathAudioManager::GetGorathAudio(2).manaPotion).at(0)->panStereo, 0.8f);
 }
 

@@ -32,7 +32,8 @@ protected:
     LevelUpRewardsContainerTest() {
         ConnectOfflineService();
         design = std::make_shared<GameData>(*GameData::current());
-        design->Levels.clear();
+        // A list of its own, leaving the installed track as it is.
+        design->Levels = std::vector<LevelUpData>();
         for (int value = 0; value < 10; ++value) {
             design->Levels.push_back(
                 {.level = value, .experienceNeeded = value * 100, .rewards = {Coins(100 + value)}});

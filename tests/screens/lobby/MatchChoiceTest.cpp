@@ -36,7 +36,7 @@ TEST(MatchChoice, TakesTheFirstRuleThatFits) {
         if (c.breaksStreaks) player.abTests["ab_break_losing_streak"] = true;
         GameData design;
         for (int i = 0; i < c.entries; ++i)
-            design.PostMatches.matches.push_back({.sortOrder = i, .AiDifficulty = i / 10.0f});
+            design.PostMatches->matches.push_back({.sortOrder = i, .AiDifficulty = i / 10.0f});
         GeneralMetaData general;
         general.NumberOfmatchesUntilGuaranteedAI = 2;
         general.PercentageDifficultyGuaranteedAI = 0.8f;

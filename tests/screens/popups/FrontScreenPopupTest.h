@@ -21,7 +21,7 @@ protected:
     FrontScreenPopupTest() {
         const auto design = StaticDataManager::ReadBuiltIn();
         StaticDataManager::instance()->Init(design);
-        GameData::SetCurrent(GameData::Convert(design.get()));
+        GameData::SetCurrent(GameData::Convert(design));
     }
 
     /// An action that keeps the close operation for the test to call.

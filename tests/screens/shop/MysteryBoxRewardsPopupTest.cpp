@@ -18,7 +18,7 @@ protected:
     MysteryBoxRewardsPopupTest() {
         const auto design = StaticDataManager::ReadBuiltIn();
         StaticDataManager::instance()->Init(design);
-        GameData::SetCurrent(GameData::Convert(design.get()));
+        GameData::SetCurrent(GameData::Convert(design));
     }
 
     static float X(const Ref<GameObject>& object) { return object->transform()->localPosition().x; }

@@ -20,7 +20,7 @@ protected:
     PurchaseGuardTest() {
         const auto design = StaticDataManager::ReadBuiltIn();
         StaticDataManager::instance()->Init(design);
-        GameData::SetCurrent(GameData::Convert(design.get()));
+        GameData::SetCurrent(GameData::Convert(design));
         // The store's packs come from the offline service.
         Globals::SetServerState(Globals::ServerState::LOCAL);
         GameManager::instance()->SetServerAdapter(service);

@@ -262,6 +262,35 @@ TEST_F(ServerAdapterTest, ItsTransportSendsEachMethodWithAndWithoutTheLogin) {
     ExpectSent("DELETE /x");
 }
 
+TEST_F(ServerAdapterTest, ItsTransportCombinesFlagsAndReadsRepliesOnAWorker) {
+    using Flags = HttpAdapter::RequestFlags;
+    const auto http = std::make_shared<HttpAdapter>(auth);
+    const std::string uri = server.uri("/x").ToString();
+    // Ignoring the identity goes before registering it: the reply is read and nothing is kept.
+    Serve({.identity = ""});
+    http->CreateGet<Json>(uri, note, {},
+                          Flags::RegisterStaticDataHash | Flags::IgnoreStaticDataHash);
+    EXPECT_EQ(Answer(), Result::Success);
+    Serve({});
+    http->CreateGet<Json>(uri, note);
+    EXPECT_EQ(Answer(), Result::Failure.WithCode(DownloadResult::SETTINGS_UPDATED));
+
+    ExpectError("Http Status: 500");
+    std::mutex mutex;
+    std::vector<std::thread::id> loggedOn;
+    const int listener = Log::AddListener([&](LogLevel, std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        if (line.find("Http Status") != std::string_view::npos)
+            loggedOn.push_back(std::this_thread::get_id());
+    });
+    Serve({500, "no"});
+    http->CreateGet<Json>(uri, note, {}, Flags::IgnoreStaticDataHash);
+    EXPECT_EQ(Answer(), Result::Failure);
+    Log::RemoveListener(listener);
+    ASSERT_EQ(loggedOn.size(), 1u);
+    EXPECT_NE(loggedOn[0], std::this_thread::get_id());
+}
+
 TEST_F(ServerAdapterTest, AMalformedAddressIsOneThatCannotBeReached) {
     AllowError("GET");
     Globals::serverSettings().ITEMMANAGER_URL_DEFAULT = "no address";

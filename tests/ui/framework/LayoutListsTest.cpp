@@ -36,7 +36,7 @@ protected:
     LayoutListsTest() {
         const auto design = StaticDataManager::ReadBuiltIn();
         StaticDataManager::instance()->Init(design);
-        GameData::SetCurrent(GameData::Convert(design.get()));
+        GameData::SetCurrent(GameData::Convert(design));
 
         AddDocument("cell", R"({
             "ShopCell": {

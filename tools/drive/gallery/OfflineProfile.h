@@ -30,7 +30,7 @@ inline void Connect(SteppedHost& host) {
     Strings::SetLanguage(Strings::DefaultLanguage());
     const auto design = StaticDataManager::ReadBuiltIn();
     StaticDataManager::instance()->Init(design);
-    GameData::SetCurrent(GameData::Convert(design.get()));
+    GameData::SetCurrent(GameData::Convert(design));
     Globals::SetServerState(Globals::ServerState::LOCAL);
     const auto service = std::make_shared<DummyServerAdapter>();
     GameManager::instance()->SetServerAdapter(service);

@@ -121,7 +121,7 @@ void LoadTextsAndDesign() {
     Strings::SetLanguage(Strings::DefaultLanguage());
     const auto design = StaticDataManager::ReadBuiltIn();
     StaticDataManager::instance()->Init(design);
-    GameData::SetCurrent(GameData::Convert(design.get()));
+    GameData::SetCurrent(GameData::Convert(design));
 }
 
 void ShowBackdrop(UIController& ui) {

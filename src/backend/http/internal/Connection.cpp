@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 #include "backend/http/HTTPException.h"
@@ -65,9 +66,31 @@ void Connection::Connect() {
     }
 }
 
+Stream& Connection::GetStream() {
+    CheckValidOperation();
+    return *_stream;
+}
+
+void Connection::CheckValidOperation() const {
+    if (!_stream)
+        throw std::logic_error("Connection not valid. Make sure you call Open before using.");
+}
+
+void Connection::Close() {
+    _stream.reset();
+}
+
+void Connection::Reconnect() {
+    Close();
+    Connect();
+}
+
 void Connection::KeepAlive(std::unique_ptr<Connection> connection, int milliseconds) {
+    connection->CheckValidOperation();
     connection->interrupter.reset();
     connection->_expires = DateTime::UtcNow().AddMilliseconds(milliseconds);
+    // The socket's waits are bound to the interruption for good: once it has been broken off, every
+    // later wait would fail at once, so such a connection is closed here instead of being pooled.
     if (!connection->interruption.stop_requested()) {
         const std::scoped_lock lock(poolMutex);
         _idleConnections.push_back(std::move(connection));

@@ -14,8 +14,8 @@ namespace gorath::http {
 /// Destroying it closes it.
 ///
 /// Only `Open` makes one, connected, and the pool hands out only what it removes from itself, so a
-/// connection that is idle or has no stream is never within anyone's reach. That is why there is
-/// no idle flag and no check of one before each use.
+/// connection that is idle is never within anyone's reach. That is why there is no idle flag; only
+/// a closed one has to be caught before use.
 class Connection {
 public:
     /// An idle connection is reused only for exactly the same settings.
@@ -40,7 +40,20 @@ public:
     static void CloseIdleConnectionsToHost(const std::string& host);
     static void CloseIdleConnections();
 
-    Stream& GetStream() { return *_stream; }
+    /// Raises `std::logic_error` once the connection is closed.
+    Stream& GetStream();
+    /// Safe to call again. Destroying the connection closes it as well.
+    void Close();
+    /// Closes the stream and connects anew with the same settings.
+    void Reconnect();
+
+    const std::string& host() const { return settings.host; }
+    int port() const { return settings.port; }
+    bool useSsl() const { return settings.useSsl; }
+    int sendTimeout() const { return settings.sendTimeout; }
+    int receiveTimeout() const { return settings.receiveTimeout; }
+    bool ignoreCertificateErrors() const { return settings.ignoreCertificateErrors; }
+
     /// Whether it has been idle, and so may have been closed by the server meanwhile.
     bool reused() const { return _expires.has_value(); }
 
@@ -53,6 +66,7 @@ private:
 
     static std::unique_ptr<Connection> TakeIdle(const Settings& settings);
     void Connect();
+    void CheckValidOperation() const;
 
     Settings settings;
     std::stop_source interruption;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/http/HTTPException.h"
+#include "backend/http/Request.h"
 #include "backend/http/internal/Connection.h"
 #include "backend/http/internal/ResponseReader.h"
 #include "base/math/Math.h"
@@ -36,8 +37,12 @@ bool AllowsReuse(const Headers& headers) {
 
 }  // namespace
 
-Exchange::Exchange(RequestMessage& message, std::stop_token stop, Action<> onReading)
-    : message(message), stop(std::move(stop)), onReading(std::move(onReading)) {}
+Exchange::Exchange(RequestMessage& message, std::stop_token stop, Action<> onReading,
+                   std::function<RequestState()> readState)
+    : message(message),
+      stop(std::move(stop)),
+      onReading(std::move(onReading)),
+      readState(std::move(readState)) {}
 
 Response Exchange::Run() {
     for (std::uint32_t redirects = 0;;) {
@@ -128,12 +133,27 @@ bool Exchange::FollowRedirect(const Response& response) {
 
 void Exchange::Checkpoint(int step) const {
     const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - _startTime;
-    if (stop.stop_requested()) {
-        throw HTTPRequestCanceledException(Format("Request was canceled (at step {0})", step));
-    }
+    RequestState state = RequestState::Waiting;
     if (message.timeout > 0 && elapsed.count() > message.timeout) {
-        throw HTTPRequestCanceledException(Format(
-            "Request was canceled because it failed to complete in time (at step {0})", step));
+        state = RequestState::TimedOut;
+    } else if (stop.stop_requested()) {
+        state = readState ? readState() : RequestState::Canceled;
+    }
+    switch (state) {
+        case RequestState::Canceled:
+            throw HTTPRequestCanceledException(Format("Request was canceled (at step {0})", step));
+        case RequestState::TimedOut:
+            throw HTTPRequestCanceledException(Format(
+                "Request was canceled because it failed to complete in time (at step {0})", step));
+        case RequestState::Done:
+        case RequestState::Error:
+            throw HTTPException(Format("Unexpected request state (at step {0})", step));
+        default:
+            // A stop whose holder has not yet settled the state still ends the fetch.
+            if (stop.stop_requested()) {
+                throw HTTPRequestCanceledException(
+                    Format("Request was canceled (at step {0})", step));
+            }
     }
 }
 

@@ -4,16 +4,24 @@
 #include <optional>
 #include <stop_token>
 
+#include <functional>
+
 #include "backend/http/RequestMessage.h"
 #include "base/Action.h"
+
+namespace gorath {
+enum class RequestState;
+}  // namespace gorath
 
 namespace gorath::http {
 
 /// Carries one request to its final response, through stale connections and redirects.
 class Exchange {
 public:
-    /// `onReading` is called when the request has been written.
-    Exchange(RequestMessage& message, std::stop_token stop, Action<> onReading);
+    /// `onReading` is called when the request has been written. After a stop, `readState` tells
+    /// what the request's holder made of it; without one a stop reads as a cancel.
+    Exchange(RequestMessage& message, std::stop_token stop, Action<> onReading,
+             std::function<RequestState()> readState = {});
 
     /// Blocks, and leaves the message as the redirects have changed it. Raises
     /// `HTTPRequestCanceledException` after a stop or past the time-out, and otherwise what went
@@ -30,6 +38,7 @@ private:
     RequestMessage& message;
     std::stop_token stop;
     Action<> onReading;
+    std::function<RequestState()> readState;
     std::chrono::steady_clock::time_point _startTime = std::chrono::steady_clock::now();
 };
 

@@ -29,6 +29,8 @@ int DrawSkinID(const GorathData& hero, Vector2 allowedIndices) {
     return hero.skins[index >= 0 && index < std::ssize(hero.skins) ? index : 0]->skinID;
 }
 
+// A record here always holds a skill array, empty where none was given, so there is no missing
+// array to answer with an empty one: an empty array is drawn like any other.
 std::vector<int> DrawSkills(int likeCount, int difference) {
     std::vector<int> skills(
         std::max(0, likeCount + PlayerGameSettings::GetRandomDifference(difference)));
@@ -123,6 +125,9 @@ PlayerGameSettings::PlayerGameSettings(
 
 bool PlayerGameSettings::isLocalPlayer() const {
     const RoomClient& room = RoomClient::instance();
+    // Refreshed only where the actor number means something: our room client answers 0 outside
+    // a room, also while it is connected, and a refresh there would take a record that has no id
+    // yet (0) for the local player and the real local player for somebody else.
     if (room.offlineMode() || room.inRoom()) _isLocalPlayer = playerID == room.actorNumber();
     return _isLocalPlayer && !isAI;
 }

@@ -54,6 +54,10 @@ std::vector<BattleEvent> DescribePlayers(const PlayerController& winner, bool wa
     const PlayerResult& ourResult = *local.playerResult;
     const PlayerResult& theirResult = *remote.playerResult;
     const int loss = wasSurrender ? -1 : 0;
+    // The four real numbers (both ratings, the matchmaking time and the computer's level) are
+    // written the same on every device, in the general form with a decimal point, not in the
+    // device's own number format: the report is read by the statistics service for all devices
+    // together, where a decimal comma from one device's language would no longer read as a number.
     return {
         {"VictorySize", ToText(HealthOf(winner))},
         {"PlayerGorath", ToText(ours.gorathID)},

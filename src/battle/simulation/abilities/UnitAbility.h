@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/reflect/Enum.h"
@@ -100,6 +102,21 @@ struct UnitAbility {
     /// An `OnEnterEnemyCollider` ability that waits for a freeze to end.
     bool isQueueable = false;
     std::vector<std::shared_ptr<AbilityEffect>> abilityEffects;
+};
+
+/// The triggers that an effect kind is made for. It documents the kinds; the battle fires any
+/// effect on any trigger and never asks.
+struct AbilityTriggerTypes {
+    bool IsTriggerDefined(AbilityTriggerType trigger) const {
+        return std::ranges::find(triggers, trigger) != triggers.end();
+    }
+
+    std::vector<AbilityTriggerType> triggers;
+};
+
+/// An effect kind with a priority among the kinds. Nothing ranks effects by it yet.
+struct AbilityPriorityData {
+    const std::type_info* type = nullptr;
 };
 
 }  // namespace gorath

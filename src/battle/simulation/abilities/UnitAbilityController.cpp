@@ -126,7 +126,7 @@ void UnitAbilityController::ShowUse(const UnitAbility& ability, const UnitList& 
 
 // Hosted here and not on the unit, whose tasks end with its removal: a use outlasts that.
 Task UnitAbilityController::CoInvokeAbility(QueuedAbility use) {
-    const UnitAbility& ability = GetAbility(use.abilityIndex);
+    const UnitAbility& ability = use.unitAbility();
     co_await Seconds(ability.abilityDelay);
 
     for (const auto& effect : ability.abilityEffects) {

@@ -39,12 +39,27 @@ public:
     void InvokeAbility(const QueuedAbility& use);
     /// False while the ability is held, used up, or barred by the unit's lack of health.
     bool CanTrigger(int index) const;
+    /// The same for an ability given by its record; false for one that this unit's kind lacks.
+    bool CanTrigger(const UnitAbility& ability) const {
+        const int index = IndexOf(ability);
+        return index >= 0 && CanTrigger(index);
+    }
     /// Holds the first queueable contact ability until a freeze ends; false when there is none.
     bool HoldQueueableAbility();
 
     int abilityCount() const { return static_cast<int>(unitAbilities.size()); }
     const UnitAbility& GetAbility(int index) const { return *states.at(index).ability; }
     int GetTimesUsed(int index) const { return states.at(index).timesUsed; }
+    /// 0 for an ability that this unit's kind lacks.
+    int GetTimesUsed(const UnitAbility& ability) const {
+        const int index = IndexOf(ability);
+        return index >= 0 ? GetTimesUsed(index) : 0;
+    }
+    /// The uses of the first ability with an effect of exactly that kind; 0 without one.
+    int GetTimesUsed(const std::type_info& abilityType) const {
+        int abilityIndex = -1;
+        return GetAbilityEffect(abilityType, abilityIndex) ? GetTimesUsed(abilityIndex) : 0;
+    }
     /// The uses of the first ability with an effect of exactly kind T; 0 without one.
     template <class T>
     int GetTimesUsed() const {
@@ -63,6 +78,14 @@ public:
 
     /// The first effect of exactly that kind, and the index of its ability; else null and -1.
     const AbilityEffect* GetAbilityEffect(const std::type_info& kind, int& abilityIndex) const;
+
+    const AbilityEffect* GetAbilityEffect(const std::type_info& abilityType) const {
+        int abilityIndex = -1;
+        return GetAbilityEffect(abilityType, abilityIndex);
+    }
+    bool HasAbilityEffect(const std::type_info& abilityType) const {
+        return GetAbilityEffect(abilityType) != nullptr;
+    }
 
     template <class T>
     const T* GetAbilityEffect(int& abilityIndex) const {
@@ -84,6 +107,8 @@ public:
 private:
     friend class UnitAbilityServerController;
 
+    // What the unit keeps of each ability, in one record per ability rather than an array for
+    // each value, so that the values of one ability cannot fall out of step with its position.
     struct AbilityState {
         const UnitAbility* ability;
         /// The match-clock time from which its period counts.
@@ -91,6 +116,14 @@ private:
         int maxCount;
         int timesUsed = 0;
     };
+
+    /// The position of the record among this unit's abilities; -1 for another kind's.
+    int IndexOf(const UnitAbility& ability) const {
+        for (int i = 0; i < abilityCount(); ++i) {
+            if (&GetAbility(i) == &ability) return i;
+        }
+        return -1;
+    }
 
     static std::uint32_t MaskOf(UnitAbility::TriggerType trigger) {
         return 1U << static_cast<int>(trigger);
@@ -103,7 +136,9 @@ private:
 
     Ref<UnitAbilityServerController> serverController;
     std::vector<AbilityState> states;
-    /// Abilities held while the unit is frozen, oldest first. Only the master fills it.
+    /// Abilities held while the unit is frozen, oldest first. Only the master fills it. They are
+    /// held by their index, which is what a use is sent with: the records are the kind's, shared
+    /// by every unit of it.
     std::vector<int> abilityQueue;
     /// The length of the `OnTick` animation; a period begins when that has played.
     float animLength = 0;

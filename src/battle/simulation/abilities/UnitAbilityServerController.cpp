@@ -33,6 +33,7 @@ void UnitAbilityServerController::ManualUpdate() {
 
     for (int i = 0; i < abilities.abilityCount(); ++i) {
         auto& state = abilities.states[i];
+        // Only the periods of `OnTick` abilities are ever read, so only theirs are held.
         if (state.ability->trigger != UnitAbility::TriggerType::OnTick) continue;
         if (isClockHeld) state.lastTimeActivated += Time::fixedDeltaTime;
         const bool isDue =

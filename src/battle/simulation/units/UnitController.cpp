@@ -11,6 +11,10 @@
 #include "battle/match/session/InGameEvents.h"
 #include "battle/match/session/TimeManager.h"
 #include "battle/simulation/abilities/UnitAbilityController.h"
+#include "battle/simulation/abilities/effects/AbilityEatTarget.h"
+#include "battle/simulation/abilities/effects/AbilitySetFortify.h"
+#include "battle/simulation/abilities/effects/AbilityStatChange.h"
+#include "battle/simulation/abilities/effects/AbilityTransformToTarget.h"
 #include "battle/simulation/colliders/DestructibleColliderManager.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
 #include "battle/simulation/conditions/DestructibleFreezeCondition.h"
@@ -41,6 +45,12 @@ constexpr float spawnNudge = 0.01f;
 
 GORATH_REGISTER(UnitController);
 
+UnitController::UnitController()
+    : fortifyAbilityType(&typeid(AbilitySetFortify)),
+      transformToTargetAbilityType(&typeid(AbilityTransformToTarget)),
+      eatTargetAbility(&typeid(AbilityEatTarget)),
+      changePositionAbility(&typeid(AbilityStatChange)) {}
+
 void UnitController::Awake() {
     serverController = GetComponent<UnitServerController>();
     UnitLooks::current().Bind(*this);
@@ -56,17 +66,18 @@ void UnitController::Awake() {
     conditionController->OnConditionRemoved.Connect(this, &UnitController::OnConditionRemoved);
     behaviourController->OnBehaviourChanged.Connect(this, &UnitController::OnBehaviourChanged);
     colliderManager->ToggleColliders(false);
+    UnitLooks::current().InitConditionEffects(*this);
 }
 
 void UnitController::Init(std::uint8_t newNetworkID, int ownerID, int kindID, int newLaneID,
-                          double newSpawnTime, float newLaneT) {
+                          double newSpawnTime, float newLaneT,
+                          std::span<const std::any> /*customParams*/) {
     unitNetworkID = newNetworkID;
     id = kindID;
     unitData = InterfaceStaticData::GetUnitData(kindID);
     BindPlayer(*PlayerManager::GetPlayer(ownerID));
     BindLane(*LaneManager::instance()->GetLane(newLaneID));
     ResetState(newSpawnTime, newLaneT);
-    if (activationCount == 0) UnitLooks::current().InitConditionEffects(*this);
 
     const double leadIn = std::max(0.0, spawnTime - TimeManager::networkTime());
     UnitLooks::current().InitModel(*this, static_cast<float>(leadIn));
@@ -84,22 +95,29 @@ void UnitController::Init(std::uint8_t newNetworkID, int ownerID, int kindID, in
 }
 
 void UnitController::ResetState(double newSpawnTime, float newLaneT) {
-    spawnTime = newSpawnTime;
-    laneT = newLaneT;
-    // The object's last unit may have been removed mid-capture, and an eater burrows after one.
-    state = UnitState::None;
-    previousState = UnitState::None;
     isDying = false;
     isPerformingAttack = false;
+    spawnTime = newSpawnTime;
+    laneT = newLaneT;
     wasSheltered = true;
-    hasPassedCapturePoint = laneT > capturePointT();
     attackStartTime = 0;
-    specialAnimationEndTime = 0;
+    hasPassedCapturePoint = capturePointT() < laneT;
     removalTime = never;
-    unitLinkReference = nullptr;
     targets.clear();
+
+    // The rest is what the object's previous unit left behind and the new one must not inherit.
+    // Its state: a unit removed while capturing would otherwise hand `Capturing` on as the new
+    // unit's `previousState`, which a push past the tower reads as a capture to end.
+    state = UnitState::None;
+    previousState = UnitState::None;
+    // A unit removed during an ability's clip would hold the new one still until the clip's end.
+    specialAnimationEndTime = 0;
+    // A link or the targets of a last attack would point the new unit's effects at the old
+    // unit's neighbours.
+    unitLinkReference = nullptr;
     currentTargets.clear();
-    // The one flag that the behaviours' own Reset leaves alone, because it outlasts a lane change.
+    // An eater that was removed underground would rise burrowed: this is the one behaviour flag
+    // that the behaviours' own Reset leaves alone, because it outlasts a lane change.
     behaviourController->isUnderground = false;
 }
 
@@ -140,11 +158,16 @@ void UnitController::ManualUpdate() {
 }
 
 void UnitController::ManualFixedUpdate() {
-    if (gsc->isGameEnded || !HasSpawned()) return;
+    if (gsc->isGameEnded) return;
+    CleanUpTargetList();
+    if (!HasSpawned()) return;
     if (isFrozen()) attackStartTime += Time::fixedDeltaTime;
     abilityController->ManuelUpdate();
     if (PlayerManager::isServer()) {
         serverController->ManualUpdate();
+        // The authority step can remove the unit (its removal time has come, or it died), and
+        // the object is then back in its pool: walking it on would move a body that no longer
+        // stands for a unit and tick the effects of one that has gone.
         if (isInPool) return;
     }
     UnitLooks::current().StepConditionEffects(*this);
@@ -310,6 +333,11 @@ bool UnitController::isFrozen() const {
     return conditionController->GetCondition<DestructibleFreezeCondition>() != nullptr;
 }
 
+bool UnitController::HasEffect(const UnitController& unit, const std::type_info& kind) {
+    int abilityIndex = -1;
+    return unit.abilityController->GetAbilityEffect(kind, abilityIndex) != nullptr;
+}
+
 bool UnitController::HasSpawned() const {
     return TimeManager::networkTime() >= spawnTime;
 }
@@ -327,6 +355,7 @@ void UnitController::UpdateUI() {
 }
 
 void UnitController::OnTap() {
+    // An object resting in its pool stands for no unit, so there is nothing to tap.
     if (!isInPool && isOwnerLocal && !isSheltered()) serverController->OnTap();
 }
 

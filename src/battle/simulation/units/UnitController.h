@@ -1,8 +1,11 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/Event.h"
@@ -45,11 +48,14 @@ public:
     /// The `removalTime` of a unit whose removal is not due.
     static constexpr double never = std::numeric_limits<double>::max();
 
+    UnitController();
+
     // Life, driven by UnitManager.
 
     /// Puts the object into play. The unit stands still until `newSpawnTime` on the match clock.
+    /// `customParams` is not read: no kind of unit takes anything more at its set-up.
     void Init(std::uint8_t newNetworkID, int ownerID, int kindID, int newLaneID,
-              double newSpawnTime, float newLaneT);
+              double newSpawnTime, float newLaneT, std::span<const std::any> customParams = {});
     void ManualUpdate();
     void ManualFixedUpdate();
     void ManualFixedLateUpdate();
@@ -176,6 +182,13 @@ public:
     int activationCount = 0;
     /// Kept for attack counting to come; nothing counts yet.
     int attackCount = 0;
+    /// The effect kinds by which the walking rules recognise the units in contact, each asked of
+    /// `UnitAbilityController::GetAbilityEffect`. The last one is the stat change: units that
+    /// change stats are the ones that let others pass.
+    const std::type_info* fortifyAbilityType;
+    const std::type_info* transformToTargetAbilityType;
+    const std::type_info* eatTargetAbility;
+    const std::type_info* changePositionAbility;
 
     // On the match clock.
     double attackStartTime = 0;
@@ -202,6 +215,8 @@ private:
     void MoveUnitSmoothly();
     bool IsBlockedBy(const UnitController& other) const;
     bool IsInReach(const UnitController& other, DestructibleColliderType contact) const;
+    /// Whether `unit` has an effect of that kind.
+    static bool HasEffect(const UnitController& unit, const std::type_info& kind);
     Task CoDelayedImpact(float delay);
 
     void OnUnitColliderEvent(IDestructibleController& destructible,

@@ -37,7 +37,8 @@ bool UnitController::IsValidForAttack(const UnitTarget& target, bool ignoreDying
         return false;
     }
     // Touching a converter costs an ordinary unit its side, so it is fought only from a distance.
-    if (other.abilityController->roles().converts && !abilityController->roles().converts) {
+    if (HasEffect(other, *transformToTargetAbilityType) &&
+        !HasEffect(*this, *transformToTargetAbilityType)) {
         return other.isFrozen() || behaviourController->attackType == UnitAttackType::Range;
     }
     return true;

@@ -49,8 +49,9 @@ bool UnitController::CanMove() const {
     for (const UnitTarget& target : targets) {
         if (target.colliderType == DestructibleColliderType::Range) continue;
         const UnitController& other = *target.unitController;
-        const UnitRoles& roles = other.abilityController->roles();
-        if (roles.eats || roles.changesStats) return true;
+        if (HasEffect(other, *eatTargetAbility) || HasEffect(other, *changePositionAbility)) {
+            return true;
+        }
         if (IsBlockedBy(other)) return false;
     }
     return true;
@@ -65,11 +66,10 @@ bool UnitController::IsBlockedBy(const UnitController& other) const {
     const bool canBePassed =
         other.behaviourController->intangibleness == UnitIntangiblenessType::CanBePassed;
     const bool isFortified = other.behaviourController->isFortified;
-    if (!canBePassed && !other.abilityController->roles().fortifies &&
-        other.state != UnitState::Idle) {
+    if (!canBePassed && !HasEffect(other, *fortifyAbilityType) && other.state != UnitState::Idle) {
         return true;
     }
-    if (isFortified && abilityController->roles().fortifies) return true;
+    if (isFortified && HasEffect(*this, *fortifyAbilityType)) return true;
     return canBePassed && behaviourController->attackType == UnitAttackType::None &&
            !(isFriend && isFortified);
 }

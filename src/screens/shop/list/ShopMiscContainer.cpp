@@ -213,7 +213,7 @@ void ShopMiscContainer::SetListContent() {
         for (const auto& bundle : data.AncientBundles) {
             _consumablesLocked = false;
             AddHeader(*bundle);
-            const auto& boxes = data.AncientBoxesSettings.settings;
+            const auto& boxes = data.AncientBoxesSettings->settings;
             const auto settings =
                 std::ranges::find(boxes, bundle->ID, &AncientBoxes::AncientBoxSettings::ID);
             if (settings == boxes.end()) continue;

@@ -25,7 +25,7 @@ protected:
     DailyChallengePopupTest() {
         const auto design = StaticDataManager::ReadBuiltIn();
         StaticDataManager::instance()->Init(design);
-        GameData::SetCurrent(GameData::Convert(design.get()));
+        GameData::SetCurrent(GameData::Convert(design));
         challenge.state = DailyChallenge::DailyChallengeRewardState::Available;
         challenge.rewards = {
             std::make_shared<CurrencyRewardItem>(Gold, 150),
