@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "ui/framework/assets/RewardModel.h"
 
 namespace gorath {
 
@@ -18,17 +19,12 @@ struct RewardItem;
 /// The 3D model of a reward: it moves in, idles, opens and moves out by clips, and may hold one
 /// nested item, picked by name from `prefabs`, that does all of that along with it. A subclass
 /// fills the model from the reward that it is shown with.
-class MysteryBoxItem : public Component {
+class MysteryBoxItem : public Component, public RewardModel {
 public:
     enum class Mode { Celebration = 0, LevelUp = 1 };
 
-    /// A reward with the sounds that go with it. A sound that is null plays nothing.
-    struct Wrapper {
-        std::shared_ptr<RewardItem> rewardItem;
-        const AudioClipData* idleSounds = nullptr;
-        const AudioClipData* moveToSounds = nullptr;
-        const AudioClipData* openSounds = nullptr;
-    };
+    /// A reward with the sounds that go with it (`RewardModel::Wrapper`).
+    using Wrapper = RewardModel::Wrapper;
 
     using Clips = std::vector<std::shared_ptr<AnimationClip>>;
 
@@ -37,7 +33,8 @@ public:
     static void Describe(Fields<MysteryBoxItem>& fields);
 
     /// Fills the item from `wrapper`, and always ends in `Mode::Celebration`.
-    void Show(Wrapper wrapper, Action<> callback = {});
+    void Show(Wrapper wrapper, Action<> callback = {}) override;
+    Ref<MysteryBoxItem> AsItem() override { return this; }
 
     virtual void SetMode(Mode mode, Action<> callback);
     /// Calls back once the item shows the reward; at once for a reward of another kind.

@@ -20,7 +20,7 @@ const std::map<std::string_view, std::string_view> typePathDictionary{
     {"Popup", "Vexlo/Prefabs/OtherPopups/"},
     {"UISlideIn", "Vexlo/Prefabs/SlideIns/"},
     {"UIController", "Vexlo/Prefabs/"},
-    {"MysteryBoxItem", "Vexlo/Prefabs/BuildingBlocks/mysteryboxRewards/"},
+    {"MysteryBoxItem", RewardModelFolder},
     {"UIOrbIconController", "Core/UI/Orbs/"},
     {"SkillIcons", "Vexlo/Prefabs/BuildingBlocks/"},
     {"UiSplash", "Vexlo/Prefabs/UISplashes/"},
@@ -53,6 +53,10 @@ const Component* FindPart(const GameObject& object, const TypeInfo& type) {
 
 TemplatePin<GameObject> LoadPrefabForType(const TypeInfo& type, std::string_view name) {
     return Resources::Load<GameObject>(PathOf(type, name));
+}
+
+TemplatePin<GameObject> LoadRewardModel(std::string_view name) {
+    return Resources::Load<GameObject>(std::string(RewardModelFolder) + std::string(name));
 }
 
 Ref<Component> Create(const TypeInfo& type, const GameObject* parent, std::string_view name) {

@@ -14,10 +14,16 @@ namespace Resource {
 
 inline constexpr std::string_view SpellOrbControllerSubFolder = "Spell/Standard";
 inline constexpr std::string_view AncientOrbControllerSubFolder = "Units/Ancients";
+/// The folder of the templates of the rewards' models (`MysteryBoxItem` and its kinds).
+inline constexpr std::string_view RewardModelFolder =
+    "Vexlo/Prefabs/BuildingBlocks/mysteryboxRewards/";
 
 /// Null when there is no such template. Raises `std::invalid_argument` for a class without a
 /// folder.
 TemplatePin<GameObject> LoadPrefabForType(const TypeInfo& type, std::string_view name = {});
+
+/// The template of a reward's model of that name; null when there is none.
+TemplatePin<GameObject> LoadRewardModel(std::string_view name);
 
 template <class T>
 TemplatePin<GameObject> LoadPrefabForType(std::string_view name = {}) {

@@ -20,7 +20,7 @@ const AudioClipData* Find(RewardKind::Sound sound) {
 
 }  // namespace
 
-MysteryBoxItem::Wrapper GetRewardItemWrapper(const std::shared_ptr<RewardItem>& rewardItem) {
+RewardModel::Wrapper GetRewardItemWrapper(const std::shared_ptr<RewardItem>& rewardItem) {
     const RewardKind* presentation = rewardItem ? PresentationOf(*rewardItem) : nullptr;
     if (!presentation) return {};
     return {.rewardItem = rewardItem,

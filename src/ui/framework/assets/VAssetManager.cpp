@@ -4,8 +4,6 @@
 
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
-#include "battle/presentation/scenery/heroes/GorathSkinController.h"
-#include "battle/presentation/units/model/ModelInfo.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetTools.h"
 #include "foundation/SafeInvoke.h"
@@ -13,6 +11,7 @@
 #include "gamedata/units/UnitData.h"
 #include "service/rewards/RewardItem.h"
 #include "ui/framework/assets/AssetsDB.h"
+#include "ui/framework/assets/MenuModels.h"
 #include "ui/framework/assets/Resource.h"
 #include "ui/framework/assets/SkillIcons.h"
 #include "ui/framework/assets/UIMappings.h"
@@ -140,7 +139,10 @@ void VAssetManager::GetFilteredIcon(const IconFilter& filter,
 void VAssetManager::GetGorathPrefabAsync(const GorathData& hero,
                                          Action<GorathSkinController*> callback) {
     const auto find = [name = hero.referenceName] { return FromPack(name, "_prefab"); };
-    Request("the model of " + hero.referenceName, find, callback);
+    Request<HeroModel>("the model of " + hero.referenceName, find,
+                       [callback = std::move(callback)](HeroModel* model) {
+                           SafeInvoke(callback, model ? model->AsSkin().get() : nullptr);
+                       });
 }
 
 void VAssetManager::GetGorath3dUnitsAsync(const GorathData& hero, const UnitData& unit,
@@ -149,13 +151,22 @@ void VAssetManager::GetGorath3dUnitsAsync(const GorathData& hero, const UnitData
         // A copy of the batch's own, which no scene load frees under it.
         return TemplatePin<GameObject>(ParkUnitModel(name, id), nullptr);
     };
-    Request("the model of " + unit.referenceName + " for " + hero.referenceName, find, callback);
+    Request<UnitModel>("the model of " + unit.referenceName + " for " + hero.referenceName, find,
+                       [callback = std::move(callback)](UnitModel* model) {
+                           SafeInvoke(callback, model ? model->AsModelInfo().get() : nullptr);
+                       });
 }
 
 void VAssetManager::GetRewardModelResource(const RewardItem& rewardItem,
                                            Action<MysteryBoxItem*> callback) {
+    GetRewardModel(rewardItem, [callback = std::move(callback)](RewardModel* model) {
+        SafeInvoke(callback, model ? model->AsItem().get() : nullptr);
+    });
+}
+
+void VAssetManager::GetRewardModel(const RewardItem& rewardItem, Action<RewardModel*> callback) {
     const auto find = [name = UIMappings::RewardModelPath(rewardItem)] {
-        return name.empty() ? nullptr : Resource::LoadPrefabForType<MysteryBoxItem>(name);
+        return name.empty() ? nullptr : Resource::LoadRewardModel(name);
     };
     Request("the model of a " + TypeName(typeid(rewardItem)), find, callback);
 }
@@ -166,9 +177,9 @@ Ref<GameObject> VAssetManager::ParkUnitModel(const std::string& hero, int unitID
     const auto units = FromPack(hero, "_units");
     if (!units) return nullptr;
 
-    for (const Ref<ModelInfo>& model : units->GetComponentsInChildren<ModelInfo>(true)) {
-        if (model->modelID != unitID) continue;
-        parked = AddChild(parkingPlace(), model->gameObject());
+    for (const Ref<UnitModel>& model : units->GetComponentsInChildren<UnitModel>(true)) {
+        if (model->ShownUnitID() != unitID) continue;
+        parked = AddChild(parkingPlace(), dynamic_cast<const Component&>(*model).gameObject());
         parked->SetActive(false);
         break;
     }

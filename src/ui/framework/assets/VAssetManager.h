@@ -18,6 +18,7 @@ class GameObject;
 class GorathSkinController;
 class ModelInfo;
 class MysteryBoxItem;
+class RewardModel;
 class SkillIcons;
 class UIAbstractOrbIconController;
 class UIOrbIconController;
@@ -67,6 +68,8 @@ public:
     void GetGorath3dUnitsAsync(const GorathData& hero, const UnitData& unit,
                                Action<ModelInfo*> callback);
     void GetRewardModelResource(const RewardItem& rewardItem, Action<MysteryBoxItem*> callback);
+    /// The same template, as the framework's layout lists place it.
+    void GetRewardModel(const RewardItem& rewardItem, Action<RewardModel*> callback);
 
 private:
     VAssetManager() = default;

@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/WidgetTools.h"
 #include "foundation/ExtensionMethods.h"
-#include "screens/shop/rewards/MysteryBoxItem.h"
+#include "ui/framework/assets/RewardModel.h"
 #include "ui/framework/assets/UIMappings.h"
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/root/PlaceUnder.h"
@@ -36,33 +36,33 @@ void ListOfGameObjectList::PopulateRewards(
     instances.resize(count);
 
     std::vector<Ref<MysteryBoxItem>> shown;
+    std::vector<Ref<GameObject>> kept;
     VAssetManager::GetAssets([&](VAssetManager& assets) {
         for (std::size_t i = 0; i < count; ++i) {
-            assets.GetRewardModelResource(*rewardItems[i], [&, i](MysteryBoxItem* model) {
+            assets.GetRewardModel(*rewardItems[i], [&, i](RewardModel* model) {
                 if (!model) return;
-                shown.push_back(PlaceModel(i, *model));
-                shown.back()->Show(UIMappings::GetRewardItemWrapper(rewardItems[i]));
+                const Ref<RewardModel> placed = PlaceModel(i, *model);
+                kept.push_back(instances[i]);
+                shown.push_back(placed->AsItem());
+                placed->Show(UIMappings::GetRewardItemWrapper(rewardItems[i]));
             });
         }
     });
     for (const Ref<GameObject>& old : before) {
-        const auto isOld = [&](const Ref<MysteryBoxItem>& item) {
-            return item->gameObject() == old;
-        };
-        if (std::ranges::none_of(shown, isOld)) Destroy(old);
+        if (std::ranges::find(kept, old) == kept.end()) Destroy(old);
     }
     SafeInvoke(callback, shown);
 }
 
-Ref<MysteryBoxItem> ListOfGameObjectList::PlaceModel(std::size_t slot,
-                                                     const MysteryBoxItem& model) {
+Ref<RewardModel> ListOfGameObjectList::PlaceModel(std::size_t slot, RewardModel& model) {
+    const Component& original = dynamic_cast<Component&>(model);
     Ref<GameObject>& instance = instances[slot];
-    if (!instance || instance->name() != model.name()) {
+    if (!instance || instance->name() != original.name()) {
         const GameObject& parent = *List[*layout][slot];
-        instance = AddChild(parent, model.gameObject());
+        instance = AddChild(parent, original.gameObject());
         ExtensionMethods::SetLayerRecursively(instance, parent.layer());
     }
-    return instance->GetComponent<MysteryBoxItem>();
+    return instance->GetComponent<RewardModel>();
 }
 
 }  // namespace gorath

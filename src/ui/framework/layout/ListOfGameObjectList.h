@@ -10,6 +10,7 @@
 namespace gorath {
 
 class MysteryBoxItem;
+class RewardModel;
 
 /// A layout list whose slots are parents for other objects.
 class ListOfGameObjectList : public LayoutList<Ref<GameObject>> {
@@ -31,7 +32,7 @@ public:
 
 private:
     /// Puts a copy of `model` in a slot of the present layout, unless one is there.
-    Ref<MysteryBoxItem> PlaceModel(std::size_t slot, const MysteryBoxItem& model);
+    Ref<RewardModel> PlaceModel(std::size_t slot, RewardModel& model);
 
     /// The layout in use, and what is in its slots.
     std::optional<std::size_t> layout;

@@ -10,6 +10,7 @@
 #include "battle/presentation/scenery/heroes/GorathSkin.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/scene/Component.h"
+#include "ui/framework/assets/MenuModels.h"
 
 namespace gorath {
 
@@ -23,8 +24,10 @@ enum class SkinChangeVFXIntensity { None, FlashColorOnly, FlashColorAndParticles
 /// Switches a hero's model between its skins, and flashes it.
 ///
 /// There is no editing tool here, so no keys switch skins for a developer.
-class GorathSkinController : public Component {
+class GorathSkinController : public Component, public HeroModel {
 public:
+    Ref<GorathSkinController> AsSkin() override { return this; }
+
     static void Describe(Fields<GorathSkinController>& fields);
 
     /// For a hero in battle: puts on its player's skin, or the first if there is no such skin.

@@ -6,6 +6,7 @@
 #include "base/math/Color.h"
 #include "base/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "ui/framework/assets/MenuModels.h"
 
 namespace gorath {
 
@@ -17,7 +18,7 @@ class SkinnedMeshRenderer;
 class UnitImpactFlashController;
 
 /// The root of one unit kind's model, in battle or as a preview in the menus.
-class ModelInfo : public Component {
+class ModelInfo : public Component, public UnitModel {
 public:
     static void Describe(Fields<ModelInfo>& fields);
 
@@ -34,6 +35,9 @@ public:
     void HideHydraHeads();
     /// Gives the mesh a material of its own with the menus' blue rim.
     void InitForUI(std::shared_ptr<Shader> uiShader);
+
+    int ShownUnitID() const override { return modelID; }
+    Ref<ModelInfo> AsModelInfo() override { return this; }
 
     /// The unit kind that it shows.
     int modelID = 0;
