@@ -71,7 +71,7 @@ TEST_F(SoundTest, LookupsFindTheirSetByIdAndLoadingHappensOnce) {
     unknown.spawn.Play(0);
     AudioClipData().Play(0);
     Step();
-    EXPECT_EQ(player->currentlyPlayingSources(), 0) << "an empty set and a fresh definition";
+    EXPECT_EQ(player->currentlyPlayingSources, 0) << "an empty set and a fresh definition";
 }
 
 /// Two looping definitions over a library of one clip.
