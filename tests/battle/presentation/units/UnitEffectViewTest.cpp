@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "base/math/Quaternion.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
+#include "battle/presentation/units/effects/FXHealerAbilityController.h"
+#include "battle/presentation/units/effects/FXHealerTarget.h"
 #include "battle/presentation/units/effects/FXUIManaPopUpController.h"
 #include "battle/presentation/units/effects/VFXChainLightningController.h"
 #include "engine/canvas/Text.h"
@@ -67,6 +70,29 @@ TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
     UnitController& theirs = Place(ancient, them, 6);
     EXPECT_EQ(show({3}, &theirs), "+4");
     EXPECT_EQ(show({-3}, &theirs), "-4");
+}
+
+TEST_F(UnitViewTest, TheHealersBurstGlowsUprightOnTheFriendsItReachesButNotOnHer) {
+    const int kind = Dummy();
+    UnitController& healer = Place(kind, us, 6);
+    UnitController& beside = Place(kind, us, 8);
+    UnitController& elsewhere = Place(kind, us, 8, 0);
+    UnitController& enemy = Place(kind, them, 6);
+    beside.transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    UnitAbility ability;
+    ability.abilityEffects.push_back(Effect("StatChange", R"("auraLaneTarget": "All")"));
+    PoolManager::GetPoolable<FXHealerAbilityController>()->Init(healer, {}, &ability);
+    Step();
+
+    const auto glowsOn = [](UnitController& unit) {
+        return unit.GetComponentsInChildren<FXHealerTarget>(true);
+    };
+    EXPECT_TRUE(glowsOn(healer).empty());
+    EXPECT_TRUE(glowsOn(enemy).empty());
+    EXPECT_EQ(glowsOn(elsewhere).size(), 1u);
+    ASSERT_EQ(glowsOn(beside).size(), 1u);
+    EXPECT_LT(Quaternion::Angle(glowsOn(beside)[0]->transform()->rotation(), Quaternion::identity),
+              0.01f);
 }
 
 TEST_F(UnitViewTest, EachHitGlowFadesOnAMaterialOfItsOwn) {

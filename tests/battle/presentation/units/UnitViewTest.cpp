@@ -11,6 +11,7 @@
 #include "battle/presentation/scenery/conditions/UnitVFXController.h"
 #include "battle/presentation/scenery/render/AlphaParameterControl.h"
 #include "battle/presentation/units/animation/UnitAnimationController.h"
+#include "battle/presentation/units/attachments/ConverterBloomController.h"
 #include "battle/presentation/units/attachments/FXHealerStaffAbilityController.h"
 #include "battle/presentation/units/attachments/FXScorpionAttackAbilityController.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
@@ -287,6 +288,20 @@ TEST_F(UnitViewTest, AShieldBotsSwipeGoesBackWithItAndNotToTheObjectsNextUnit) {
     unit.ChangeState(UnitState::Attack);
     EXPECT_TRUE(swipe->isInPool);
     EXPECT_EQ(unit.GetComponentInChildren<FXShieldBotAttackController>(), nullptr);
+}
+
+TEST_F(ShippedUnitsTest, AConvertersBloomTiltsAgainWhenItChangesSides) {
+    StartBattle();
+    UnitController& unit = AddUnit(localID, "Converter", 1, 4);
+    const auto bloom = ModelOf(unit).GetComponentInChildren<ConverterBloomController>(true);
+    ASSERT_NE(bloom, nullptr);
+    const auto tiltedBy = [&](float degrees) {
+        return Quaternion::Angle(bloom->transform()->localRotation(),
+                                 Quaternion::Euler(degrees, -90, 0)) < 0.01f;
+    };
+    EXPECT_TRUE(tiltedBy(60));
+    unit.SetPlayer(remote());
+    EXPECT_TRUE(tiltedBy(-60));
 }
 
 TEST_F(ShippedUnitsTest, AUnitCalledAwayInItsWindUpKeepsRunning) {

@@ -23,6 +23,8 @@ void FXHealerAbilityController::Describe(Fields<FXHealerAbilityController>& fiel
     fields.Add("anims", &FXHealerAbilityController::anims);
 }
 
+// The pool resets each copy as it makes it, before its first frame, and again at every return:
+// the further animators are off from the start and stay off.
 void FXHealerAbilityController::ResetPoolable() {
     AbilityVFXController::ResetPoolable();
     for (const Ref<Animator>& each : anims) {

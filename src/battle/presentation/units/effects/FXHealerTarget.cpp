@@ -1,5 +1,6 @@
 #include "battle/presentation/units/effects/FXHealerTarget.h"
 
+#include "base/math/Quaternion.h"
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/lanes/LaneController.h"
@@ -19,6 +20,8 @@ void FXHealerTarget::Describe(Fields<FXHealerTarget>& fields) {
 Task FXHealerTarget::Show(UnitList, const UnitAbility*) {
     AttachTo(owner->transform());
     ScaleToLane(*owner->lane());
+    // Upright in the world, whichever way its unit stands.
+    transform()->SetRotation(Quaternion::identity);
     co_await Seconds(delay);
     Play();
     co_await ReturnAfter(2);

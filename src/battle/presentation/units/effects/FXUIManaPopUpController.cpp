@@ -49,6 +49,7 @@ void FXUIManaPopUpController::Describe(Fields<FXUIManaPopUpController>& fields) 
 Task FXUIManaPopUpController::Show(UnitList, const UnitAbility* unitAbility) {
     amountString.clear();
     const auto entries = FindEffects<AbilityManaChange>(unitAbility);
+    // An ability without a mana entry has no amount to show: the pop-up goes back unseen.
     if (entries.empty()) {
         co_await ReturnAfter(0);
         co_return;

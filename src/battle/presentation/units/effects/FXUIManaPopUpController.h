@@ -24,12 +24,13 @@ private:
 
     Ref<Image> iconMana;
     Ref<Text> txtAmount;
+    /// Its own node and opacity group; the template points both at the pop-up's own object.
     Ref<LayoutRect> rectTransform;
     Ref<CanvasGroup> canvasGroup;
     float upTravelTime = 0.8f;
     float alphaFadeInTime = 0.1f;
     float alphaFadeOutTime = 0.6f;
-    /// The text of the present showing.
+    /// The text of the present showing, built afresh each time; a plain string needs no builder.
     std::string amountString;
 };
 
