@@ -27,8 +27,8 @@ public:
                                       const std::string& transactionId,
                                       const std::string& cookie) = 0;
     virtual void RestoreRequestFinishedCallback(RestoreFinishedResult result) = 0;
-    virtual void ItemRefundedCallback(const std::string& productId,
-                                      const std::string& transactionId,
+    virtual void ItemRefundedCallback(const std::string& productid,
+                                      const std::string& transactionid,
                                       const std::string& cookie) = 0;
 };
 

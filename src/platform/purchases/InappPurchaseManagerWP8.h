@@ -45,7 +45,10 @@ private:
 
 /// An event that handlers may join and leave from any thread. Each change makes a new list under
 /// the lock, so that a raise calls the list it took without holding the lock, and a handler may
-/// join or leave the event while it is called.
+/// join or leave the event while it is called. The swap is guarded by a lock rather than retried
+/// with a compare-and-exchange: a list held by a shared pointer cannot be swapped that way without
+/// the atomic shared pointer, which not every standard library offers, and the lock is held only
+/// for the copy, never while a handler runs.
 template <class... Args>
 class PluginEvent {
 public:

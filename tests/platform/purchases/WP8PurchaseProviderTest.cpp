@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "base/Log.h"
 #include "platform/purchases/InappPurchaseManagerWP8.h"
 #include "platform/purchases/ProviderReports.h"
 #include "support/engine/WorldTest.h"
@@ -64,6 +65,25 @@ TEST_F(WP8PurchaseProviderTest, AsksThePluginAndHearsItsEvents) {
     EXPECT_THAT(Requests(), ElementsAre("RestoreProductLicenses"));
     manager().restoreHandler(true);
     EXPECT_THAT(Reports(), ElementsAre("restore finished: Completed"));
+}
+
+TEST_F(WP8PurchaseProviderTest, OnlyAPurchaseWithACookieWarnsThatCookiesAreNotKept) {
+    for (const std::string cookie : {"", "basket 7"}) {
+        std::vector<std::string> warnings;
+        const int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.emplace_back(line);
+        });
+        EXPECT_TRUE(cookie.empty() ? provider->StartPurchase("gold")
+                                   : provider->StartPurchase("gold", cookie));
+        Log::RemoveListener(listener);
+        if (cookie.empty()) {
+            EXPECT_THAT(warnings, IsEmpty());
+        } else {
+            EXPECT_THAT(warnings, ElementsAre("[WP8PurchaseProvider] Cookies for the purchase is "
+                                              "not supported for WP8."));
+        }
+        EXPECT_THAT(Requests(), ElementsAre("BuyItem gold")) << "bought all the same";
+    }
 }
 
 TEST_F(WP8PurchaseProviderTest, AGoneProviderHearsNothingAndHandlersComeAndGoFromAnyThread) {
