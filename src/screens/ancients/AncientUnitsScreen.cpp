@@ -215,10 +215,10 @@ void AncientUnitsScreen::ShowModel(const UnitData& unit, const AncientUnitSelect
                 _currentUnit = model->GetComponent<ModelInfo>();
                 _currentUnit->InitForUI(Shader::Find(modelShader));
                 if (_currentUnit->animation) _currentUnit->animation->Play("idle");
-                if (_unitMeshrenderer) _unitMeshrenderer->RefreshRenderers(false);
                 model->transform()->SetLocalPosition(placing.position);
                 model->transform()->SetLocalEulerAngles(placing.rotation);
                 model->transform()->SetLocalScale(placing.scale);
+                if (_unitMeshrenderer) _unitMeshrenderer->RefreshRenderers(true);
                 Popups().ActivateBlocker(false);
                 SafeInvoke(callback);
             });

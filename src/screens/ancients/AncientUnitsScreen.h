@@ -63,6 +63,9 @@ private:
 
     Ref<Label> _titleLabel;
     Ref<Button> _backButton;
+    // The select button's widget carries its own normal sprite, so it takes the place of a
+    // separate button-sprite field. The upgrade level label and the list's clipping panel are
+    // not read by code and have no field.
     Ref<Button> _selectButton;
     Ref<Label> _selectButtonLabel;
     Ref<GameObject> _unitModelHolder;

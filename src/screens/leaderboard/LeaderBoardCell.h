@@ -19,6 +19,9 @@ struct LeaderBoardCellData : LeaderBoardCellBase::LeaderBoardCellBaseData {
 /// A player on a leaderboard: position, name, rating, level and country flag.
 class LeaderBoardCell : public LeaderBoardCellBaseOf<LeaderBoardCellData> {
 public:
+    /// The item is declared ahead of the row, which needs it complete as its base's argument.
+    using LeaderBoardCellData = gorath::LeaderBoardCellData;
+
     static void Describe(Fields<LeaderBoardCell>& fields);
 
     using LeaderBoardCellBaseOf::SetCell;

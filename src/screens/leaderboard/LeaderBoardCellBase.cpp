@@ -19,6 +19,8 @@ namespace {
 
 constexpr int paragonLevel = 2147483647;
 
+/// The list's own width is only known after its first layout, which the first rows come before;
+/// its clipping panel has the same width from the start.
 int ListWidth(const ScrollView& list) {
     const Ref<Panel> panel = list.rootPanel();
     return panel ? static_cast<int>(panel->clipSize.x) : static_cast<int>(list.scrollViewWidth);

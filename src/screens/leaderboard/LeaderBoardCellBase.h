@@ -49,7 +49,8 @@ protected:
 };
 
 /// A row that shows items of one kind. A fill that fails, a wrong kind of item included, leaves
-/// the row as it was.
+/// the row as it was. It is the typed `LeaderBoardCellBase<T>`; the suffix is there because a
+/// class and a class template cannot share one name here.
 template <class T>
 class LeaderBoardCellBaseOf : public LeaderBoardCellBase {
 public:

@@ -26,6 +26,8 @@ class LeaderBoardCellTop : public LeaderBoardCellBaseOf<LeaderBoardCellTopData> 
 public:
     /// Between the rating and its icon.
     static constexpr int DEFAULT_PADDING = 8;
+    /// The item is declared ahead of the row, which needs it complete as its base's argument.
+    using LeaderBoardCellTopData = gorath::LeaderBoardCellTopData;
 
     static void Describe(Fields<LeaderBoardCellTop>& fields);
 
@@ -33,6 +35,9 @@ public:
     using LeaderBoardCellBaseOf::SetCell;
     void SetCell(LeaderBoardCellTopData& data, bool measurePass) override;
 
+    /// Sets the portrait from the social manager. `Init` has the social manager call it when the
+    /// friends are ready, and once more when the player's own picture arrives after that; the
+    /// manager also drops the hook with the row, so the row keeps no handler of its own.
     void UpdateFacebookPicture();
 
     Ref<AlphaTween> ratingFlash() const { return _ratingAlphaTweener; }

@@ -80,6 +80,7 @@ void TournamentEndPopup::ShowCup(const std::shared_ptr<TournamentRewardItem>& re
             // shown alone, the cup would never appear. So it moves in, then idles.
             self->item->Show(UIMappings::GetRewardItemWrapper(rewardItem), [self] {
                 if (!self || !self->item) return;
+                if (self->_meshRenderer) self->_meshRenderer->RefreshRenderers(true);
                 self->item->PlayAnimateIn([self] {
                     if (self && self->item) self->item->PlayIdle();
                 });

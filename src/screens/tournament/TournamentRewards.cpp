@@ -52,9 +52,11 @@ void TournamentRewardsListCell::Show(const TournamentRewardData& data) {
     priceAndIcons.Populate(data.rank.rewards);
     if (!_item) return;
     const Ref<TournamentMysteryBoxItem> cup = _item;
+    const Ref<UiMeshRenderer> mesh = _UimeshRenderer;
     cup->Show(
         UIMappings::GetRewardItemWrapper(std::make_shared<TournamentRewardItem>(data.rank.Tier)),
-        [cup] {
+        [cup, mesh] {
+            if (mesh) mesh->RefreshRenderers(true);
             // A page filled again keeps its cup bobbing where it was.
             if (cup && !(cup->_obj && cup->_obj->isTracking())) cup->PlayIdle();
         });
