@@ -61,6 +61,8 @@ public:
     Transform& GetTransform() const override;
 
     Ref<CannonServerController> serverController;
+    // The tower's model and animation views, held by the interfaces they implement so that the
+    // simulation builds without the views.
     Ref<CannonModelLooks> modelController;
     Ref<CannonLooks> animationController;
     Ref<LaneController> laneController;

@@ -59,6 +59,8 @@ private:
 
     Ref<CannonServerManager> serverManager;
     Ref<GameSceneController> gsc;
+    // The battlefield's overcharge view, held by the interface it implements so that the
+    // simulation builds without the views.
     Ref<OverchargeLooks> overchargeFX;
 };
 

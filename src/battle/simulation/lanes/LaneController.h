@@ -39,6 +39,8 @@ public:
     int laneID = 0;
     std::vector<Vector3> nodes;
     Ref<ConditionController> conditionController;
+    // The lane's effects view, held by the interface it implements so that the simulation builds
+    // without the views.
     Ref<LaneLooks> vfxController;
 
 private:

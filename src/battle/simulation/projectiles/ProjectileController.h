@@ -36,6 +36,8 @@ private:
     void ForgetLostUnits();
     void Impact();
 
+    // The projectile's model view, held by the interface it implements so that the simulation
+    // builds without the views.
     Ref<ProjectileLooks> modelController;
     /// From a unit's feet to where shots leave and strike it.
     Vector3 offSet{0, 1, 0};

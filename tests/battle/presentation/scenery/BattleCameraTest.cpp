@@ -37,8 +37,8 @@ TEST_F(BattleCameraTest, AShakeDuringTheFlyInStillEndsAtRest) {
     EXPECT_FALSE(rig->GetComponent<Camera>()->enabled());
 }
 
-// The simulation sets these off through hooks that the views fill in; an empty hook would do
-// nothing.
+// The simulation sets these off through the looks that the battle scene hands it; looks left at
+// their default would do nothing.
 TEST_F(BattleCameraTest, TheSimulationsShakeAndReactionsReachTheViews) {
     StartBattle();
     StepSeconds(6);
