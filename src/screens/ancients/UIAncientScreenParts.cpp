@@ -152,6 +152,7 @@ void UIAncientDoorController::Init(std::shared_ptr<AncientUnit> ancient, bool do
 void UIAncientDoorController::Place(ModelInfo* found, bool doorOpen) {
     if (!found) return;
     const Ref<GameObject> model = Instantiate(found->gameObject().get(), transform());
+    // On the door's layer, so that whatever draws the door scene draws the unit with it.
     ExtensionMethods::SetLayerRecursively(model.get(), gameObject()->layer());
     if (unitAnchor) {
         model->transform()->SetPosition(unitAnchor->transform()->position());
@@ -283,11 +284,14 @@ void UIAncientScreenBuyButtonController::Init(std::shared_ptr<AncientUnit> unit,
     index = doorIndex;
     ancientUnit = std::move(unit);
     const Ref<UIAncientScreenController> screen = FindComponent<UIAncientScreenController>();
-    const Ref<AncientScreenCamFOV> cam = FindComponent<AncientScreenCamFOV>();
-    if (followController && screen && cam && !cam->cams.empty() && index >= 0 &&
-        index < std::ssize(screen->doors) && screen->doors[index]->unitAnchor) {
+    const Ref<AncientScreenCamFOV> rig = FindComponent<AncientScreenCamFOV>();
+    const Ref<Camera> camera = rig ? rig->GetComponent<Camera>() : nullptr;
+    // A door scene drawn among the widgets has no camera of its own; there the button keeps the
+    // place its container gives it under the door.
+    if (followController && screen && camera && index >= 0 && index < std::ssize(screen->doors) &&
+        screen->doors[index]->unitAnchor) {
         followController->Init(screen->doors[index]->unitAnchor->transform().get(), anchorOffset,
-                               cam->cams.front().get());
+                               camera.get());
     }
     SetLabels();
     clickAction = std::move(onClick);

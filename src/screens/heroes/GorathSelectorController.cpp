@@ -68,13 +68,14 @@ void GorathSelectorController::CreateGorathSlots(const Action<>& OnCelebrate) {
                 if (own->skinID == chosen) skin = own;
             }
         }
-        slotControllers.push_back(InstantiateAndPlaceGorathSlot(hero, skin, i, OnCelebrate));
+        slotControllers.push_back(InstantiateAndPlaceGorathSlot(
+            hero, skin, i, static_cast<int>(heroes.size()), OnCelebrate));
     }
 }
 
 Ref<GorathSelectorSlotController> GorathSelectorController::InstantiateAndPlaceGorathSlot(
     const GorathData& gorathData, std::shared_ptr<GorathSkinData> gorathSkinData, int slotIndex,
-    const Action<>& OnCelebrate) {
+    int /*maxCount*/, const Action<>& OnCelebrate) {
     const Ref<GorathSelectorSlotController> slot = Instantiate(prefab, slotParent.get());
     slot->gameObject()->SetActive(true);
     slot->transform()->SetLocalPosition({static_cast<float>(slotIndex) * slotDistance, 0, 0});

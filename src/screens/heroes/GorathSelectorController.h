@@ -31,7 +31,7 @@ public:
     void CreateGorathSlots(const Action<>& OnCelebrate);
     Ref<GorathSelectorSlotController> InstantiateAndPlaceGorathSlot(
         const GorathData& gorathData, std::shared_ptr<GorathSkinData> gorathSkinData, int slotIndex,
-        const Action<>& OnCelebrate);
+        int maxCount, const Action<>& OnCelebrate);
     /// Moves the row so that the slot of the player's selected hero stands at the centre.
     void CentreSelectedGorath();
 

@@ -253,6 +253,8 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
         unlocking("ManaChargesUnlocked", *r.manaAmountLabel, *r.manaChargeSpriteIcon);
     if (manaNew || completed || HasSeen("ManaChargesUnlocked")) right.push_back(manaButton);
     const bool freeBoxDue = completed && !player.OneTimeClaimables.contains("MysteryBoxClaim");
+    // The box needs a video to show. The game never runs inside the engine's editor, so there is
+    // no case that shows it without one.
     if (completed && !freeBoxDue && VideoAdsManager::instance().IsVideoAvailable()) {
         right.push_back(r.expandMysteryBox->gameObject());
     }

@@ -60,7 +60,6 @@ void FrontScreen::AppendUnlockSteps(ActionQueue& queue, bool power, bool mana, b
         if (!self) return;
         Popups().CreateProfilePopup(
             {}, {}, {}, self->_profileButton.get(), [self, next](Action<> close) {
-                Sounds().uiButtonMain.Play();
                 Tutorial().MarkTutorialElementAsSeen("ProfilePopupUnlocked");
                 if (self) self->_profileButtonNotification->SetActive(true);
                 if (next) next();
@@ -86,7 +85,6 @@ void FrontScreen::ShowChargeUnlock(ConsumableConstants kind, Action<> next) {
 
     const Ref<FrontScreen> self = this;
     const auto onClose = [self, tip, counter, glow, stock, &tick, &end, next](Action<> close) {
-        Sounds().uiButtonMain.Play();
         Tutorial().MarkTutorialElementAsSeen(tip);
         if (self && counter) {
             auto sounded = std::make_shared<int>(0);

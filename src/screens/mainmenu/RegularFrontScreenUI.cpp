@@ -74,6 +74,7 @@ void RegularFrontScreenUI::Describe(Fields<RegularFrontScreenUI>& fields) {
     fields.Add("manaLabelTweenColor", &R::manaLabelTweenColor);
     fields.Add("powerAmountLabel", &R::powerAmountLabel);
     fields.Add("powerLabelTweenColor", &R::powerLabelTweenColor);
+    fields.Add("powerIcon", &R::powerIcon);
     fields.Add("gorathSelectButtonIcon", &R::gorathSelectButtonIcon);
     fields.Add("tournamentButtonTweenPosition", &R::tournamentButtonTweenPosition);
     fields.Add("unitsButtonTweenPosition", &R::unitsButtonTweenPosition);
@@ -143,16 +144,17 @@ void RegularFrontScreenUI::CreateGorath(const GorathSelection& gorathSelection, 
         hero, gorathholder.get(),
         [this, skinID, hero = &hero, callback = std::move(callback)](Gorath_Normalized* model) {
             _normalized = model;
-            gorathholder->transform()->SetLocalPosition(hero->HQPosition);
-            gorathholder->transform()->SetLocalEulerAngles(hero->HQRotation);
-            gorathholder->transform()->SetLocalScale(hero->HQScale);
-            if (!model->SkinController) {
-                if (callback) callback();
-                return;
-            }
             ExtensionMethods::SetLayerRecursively(model->gameObject().get(), gorathholder->layer());
             if (model->AnimationController) {
                 model->AnimationController->TriggerAnimationState(GorathState::MenuIdle);
+            }
+            gorathholder->transform()->SetLocalPosition(hero->HQPosition);
+            gorathholder->transform()->SetLocalEulerAngles(hero->HQRotation);
+            gorathholder->transform()->SetLocalScale(hero->HQScale);
+            // A hero whose content could not be loaded has no skins to put on.
+            if (!model->SkinController) {
+                if (callback) callback();
+                return;
             }
             // A skin the model lacks would never answer, and the menu would never finish showing.
             if (!model->SkinController->HasSkin(skinID)) {

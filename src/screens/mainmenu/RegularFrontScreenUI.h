@@ -70,6 +70,8 @@ public:
     Ref<ColorTween> manaLabelTweenColor;
     Ref<AnimatedNumberLabel> powerAmountLabel;
     Ref<ColorTween> powerLabelTweenColor;
+    /// Bound on the template; nothing here reads it.
+    Ref<SpriteWidget> powerIcon;
     Ref<SpriteWidget> gorathSelectButtonIcon;
     Ref<PositionTween> tournamentButtonTweenPosition, unitsButtonTweenPosition,
         skillsButtonTweenPosition;

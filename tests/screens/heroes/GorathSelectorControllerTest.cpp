@@ -27,7 +27,7 @@ protected:
             heroes.push_back(std::make_shared<GorathData>());
             heroes.back()->ID = i;
             carousel->slotControllers.push_back(
-                carousel->InstantiateAndPlaceGorathSlot(*heroes.back(), nullptr, i, {}));
+                carousel->InstantiateAndPlaceGorathSlot(*heroes.back(), nullptr, i, 0, {}));
         }
     }
 
