@@ -31,7 +31,7 @@ void CloudWorkingCopy::Item::Describe(Fields<Item>& fields) {
 
 CloudWorkingCopy::CloudWorkingCopy(int dataVersion, const std::filesystem::path& localDir,
                                    ICloudServer& cloudServer, std::string secret)
-    : cloudServer(cloudServer), dataVersion(dataVersion), folder(localDir, std::move(secret)) {
+    : _cloudServer(cloudServer), dataVersion(dataVersion), folder(localDir, std::move(secret)) {
     if (!is_directory(localDir)) throw std::invalid_argument("localDir");
     folder.ReadMetaData(logPrefix, [this](const std::string& name, std::string_view json) {
         Item item = JsonSettings::Deserialize<Item>(json);

@@ -32,11 +32,11 @@ public:
     using ConflictResolver = Action<const Conflicts&>;
 
     /// `localDir` must exist, and the store must outlive the working copy. `secret` seals the
-    /// files.
+    /// files. The store is taken by reference, so a working copy without one cannot be made.
     CloudWorkingCopy(int dataVersion, const std::filesystem::path& localDir,
                      ICloudServer& cloudServer, std::string secret);
 
-    bool isSynchronizing() const { return isUpdating || isCommitting || isInSynchronize; }
+    bool isSynchronizing() const { return _isUpdating || _isCommitting || _isSynchronizing; }
     /// Of the latest change.
     DateTime timestamp() const;
     bool isModified() const;
@@ -91,16 +91,16 @@ private:
 
     Task SynchronizeTask(Self self, ConflictResolver resolver, CompleteHandler handler);
 
-    ICloudServer& cloudServer;
+    ICloudServer& _cloudServer;
     int dataVersion;
     ItemFolder folder;
     OrderedMap<std::string, Item> items;
 
-    bool isUpdating = false;
-    bool isCommitting = false;
-    bool isInSynchronize = false;
-    bool abortUpdate = false;
-    bool abortSynchronize = false;
+    bool _isUpdating = false;
+    bool _isCommitting = false;
+    bool _isSynchronizing = false;
+    bool _abortUpdate = false;
+    bool _abortSynchronize = false;
 };
 
 }  // namespace gorath
