@@ -43,7 +43,7 @@ public:
     bool isOutOfDate() const;
     bool isIncompatible() const;
 
-    bool HasItem(const std::string& name) const { return items.contains(name); }
+    bool HasItem(const std::string& name) const { return _items.contains(name); }
     std::optional<Item> GetItem(const std::string& name) const;
     std::vector<Item> GetItems() const;
     std::optional<Bytes> LoadItem(const std::string& name) const { return folder.ReadItem(name); }
@@ -92,9 +92,9 @@ private:
     Task SynchronizeTask(Self self, ConflictResolver resolver, CompleteHandler handler);
 
     ICloudServer& _cloudServer;
-    int dataVersion;
+    int _dataVersion;
     ItemFolder folder;
-    OrderedMap<std::string, Item> items;
+    OrderedMap<std::string, Item> _items;
 
     bool _isUpdating = false;
     bool _isCommitting = false;

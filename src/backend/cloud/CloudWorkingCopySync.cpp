@@ -86,7 +86,7 @@ Task CloudWorkingCopy::UpdateTask(Self, ConflictResolver resolver, CompleteHandl
 
 Task CloudWorkingCopy::Download(ConflictResolver resolver, bool* isSuccess) {
     CloudItems held;
-    for (const auto& [name, item] : items) {
+    for (const auto& [name, item] : _items) {
         if (item.hasRevision()) held.push_back(item);
     }
     const auto answer = std::make_shared<StoreAnswer>();
@@ -117,7 +117,7 @@ CloudWorkingCopy::Changes CloudWorkingCopy::Sort(const CloudItems& answer) {
     Changes changes;
     for (const ICloudItem& theirs : answer) {
         const std::optional<Item> mine = GetItem(theirs.name);
-        if (theirs.dataVersion > dataVersion) {
+        if (theirs.dataVersion > _dataVersion) {
             MarkOutOfDate(theirs);
             changes.isIncompatible = true;
         } else if (mine && !theirs.hasRevision()) {
@@ -137,7 +137,7 @@ CloudWorkingCopy::Changes CloudWorkingCopy::Sort(const CloudItems& answer) {
 void CloudWorkingCopy::Apply(const Changes& changes) {
     for (const Item& item : changes.saveList) {
         const bool isDownload = !item.bytesAreSaved;
-        if (isDownload && HasItem(item.name) && items.at(item.name).isModified) {
+        if (isDownload && HasItem(item.name) && _items.at(item.name).isModified) {
             // Saved while the conflicts were being resolved: a conflict for the next update.
             MarkOutOfDate(item);
         } else {
@@ -172,7 +172,7 @@ Task CloudWorkingCopy::CommitTask(Self, CompleteHandler handler, bool isNested) 
 Task CloudWorkingCopy::Upload(bool* isSuccess) {
     const DateTime startTime = DateTime::UtcNow();
     CloudItems sent;
-    for (const auto& [name, item] : items) {
+    for (const auto& [name, item] : _items) {
         if (item.isModified) sent.push_back(item);
     }
     const auto answer = std::make_shared<StoreAnswer>();
@@ -200,7 +200,7 @@ void CloudWorkingCopy::TakeCommitAnswer(const CloudItems& sent, const CloudItems
         } else {
             MarkOutOfDate(theirs);
             // Only a placeholder for what the store holds: nothing of it was written here.
-            if (!mine) items.at(theirs.name).sourceInstallationId.reset();
+            if (!mine) _items.at(theirs.name).sourceInstallationId.reset();
         }
     }
 }
