@@ -31,19 +31,19 @@ void CloudWorkingCopy::Item::Describe(Fields<Item>& fields) {
 
 CloudWorkingCopy::CloudWorkingCopy(int dataVersion, const std::filesystem::path& localDir,
                                    ICloudServer& cloudServer, std::string secret)
-    : cloudServer(cloudServer), dataVersion(dataVersion), folder(localDir, std::move(secret)) {
+    : _cloudServer(cloudServer), _dataVersion(dataVersion), folder(localDir, std::move(secret)) {
     if (!is_directory(localDir)) throw std::invalid_argument("localDir");
     folder.ReadMetaData(logPrefix, [this](const std::string& name, std::string_view json) {
         Item item = JsonSettings::Deserialize<Item>(json);
         item.name = name;
-        items[name] = Localise(item);
+        _items[name] = Localise(item);
     });
     for (const std::filesystem::path& file : folder.itemFiles()) {
         const Item untracked{{.name = file.filename(),
                               .timestamp = FileUtil::GetLastWriteTimeUtc(file),
                               .isModified = true}};
         if (ItemFolder::IsSafeName(untracked.name))
-            items.try_emplace(untracked.name, Localise(untracked));
+            _items.try_emplace(untracked.name, Localise(untracked));
     }
 }
 
@@ -53,7 +53,7 @@ void CloudWorkingCopy::LogError(std::string_view message) {
 
 CloudWorkingCopy::Item CloudWorkingCopy::Localise(Item item) const {
     item.sourceInstallationId = InstallationInfo::id();
-    item.dataVersion = dataVersion;
+    item.dataVersion = _dataVersion;
     item.bytesAreSaved = true;
     item.getBytesFunction = [folder = folder](const std::string& name) {
         return folder.ReadItem(name);
@@ -64,7 +64,7 @@ CloudWorkingCopy::Item CloudWorkingCopy::Localise(Item item) const {
 void CloudWorkingCopy::Adopt(Item item) {
     if (!item.bytesAreSaved) folder.WriteItem(item.name, item.GetBytes());
     folder.WriteMetaData(item.name, JsonSettings::Serialize(item));
-    items[item.name] = Localise(item);
+    _items[item.name] = Localise(item);
 }
 
 void CloudWorkingCopy::MarkOutOfDate(const ICloudItem& theirs) {
@@ -85,37 +85,37 @@ void CloudWorkingCopy::SaveItem(const std::string& name, ByteView bytes,
 }
 
 void CloudWorkingCopy::Clear() {
-    items.clear();
+    _items.clear();
     folder.Clear();
 }
 
 std::optional<CloudWorkingCopy::Item> CloudWorkingCopy::GetItem(const std::string& name) const {
-    return HasItem(name) ? std::optional(items.at(name)) : std::nullopt;
+    return HasItem(name) ? std::optional(_items.at(name)) : std::nullopt;
 }
 
 std::vector<CloudWorkingCopy::Item> CloudWorkingCopy::GetItems() const {
     std::vector<Item> all;
-    for (const auto& [name, item] : items) all.push_back(item);
+    for (const auto& [name, item] : _items) all.push_back(item);
     return all;
 }
 
 DateTime CloudWorkingCopy::timestamp() const {
     DateTime latest = DateTime::MinValue;
-    for (const auto& [name, item] : items) latest = std::max(latest, item.timestamp);
+    for (const auto& [name, item] : _items) latest = std::max(latest, item.timestamp);
     return latest;
 }
 
 bool CloudWorkingCopy::isModified() const {
-    return std::ranges::any_of(items, [](const auto& entry) { return entry.second.isModified; });
+    return std::ranges::any_of(_items, [](const auto& entry) { return entry.second.isModified; });
 }
 
 bool CloudWorkingCopy::isOutOfDate() const {
-    return std::ranges::any_of(items, [](const auto& entry) { return entry.second.isOutOfDate; });
+    return std::ranges::any_of(_items, [](const auto& entry) { return entry.second.isOutOfDate; });
 }
 
 bool CloudWorkingCopy::isIncompatible() const {
     return std::ranges::any_of(
-        items, [&](const auto& entry) { return entry.second.serverDataVersion > dataVersion; });
+        _items, [&](const auto& entry) { return entry.second.serverDataVersion > _dataVersion; });
 }
 
 }  // namespace gorath

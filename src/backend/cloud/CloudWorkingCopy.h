@@ -32,18 +32,18 @@ public:
     using ConflictResolver = Action<const Conflicts&>;
 
     /// `localDir` must exist, and the store must outlive the working copy. `secret` seals the
-    /// files.
+    /// files. The store is taken by reference, so a working copy without one cannot be made.
     CloudWorkingCopy(int dataVersion, const std::filesystem::path& localDir,
                      ICloudServer& cloudServer, std::string secret);
 
-    bool isSynchronizing() const { return isUpdating || isCommitting || isInSynchronize; }
+    bool isSynchronizing() const { return _isUpdating || _isCommitting || _isSynchronizing; }
     /// Of the latest change.
     DateTime timestamp() const;
     bool isModified() const;
     bool isOutOfDate() const;
     bool isIncompatible() const;
 
-    bool HasItem(const std::string& name) const { return items.contains(name); }
+    bool HasItem(const std::string& name) const { return _items.contains(name); }
     std::optional<Item> GetItem(const std::string& name) const;
     std::vector<Item> GetItems() const;
     std::optional<Bytes> LoadItem(const std::string& name) const { return folder.ReadItem(name); }
@@ -91,16 +91,16 @@ private:
 
     Task SynchronizeTask(Self self, ConflictResolver resolver, CompleteHandler handler);
 
-    ICloudServer& cloudServer;
-    int dataVersion;
+    ICloudServer& _cloudServer;
+    int _dataVersion;
     ItemFolder folder;
-    OrderedMap<std::string, Item> items;
+    OrderedMap<std::string, Item> _items;
 
-    bool isUpdating = false;
-    bool isCommitting = false;
-    bool isInSynchronize = false;
-    bool abortUpdate = false;
-    bool abortSynchronize = false;
+    bool _isUpdating = false;
+    bool _isCommitting = false;
+    bool _isSynchronizing = false;
+    bool _abortUpdate = false;
+    bool _abortSynchronize = false;
 };
 
 }  // namespace gorath

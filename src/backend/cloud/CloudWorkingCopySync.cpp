@@ -60,8 +60,8 @@ TaskHandle CloudWorkingCopy::Synchronize(ConflictResolver conflictResolver,
 }
 
 void CloudWorkingCopy::Abort() {
-    abortUpdate = isUpdating;
-    abortSynchronize = isInSynchronize;
+    _abortUpdate = _isUpdating;
+    _abortSynchronize = _isSynchronizing;
 }
 
 Task CloudWorkingCopy::UpdateTask(Self, ConflictResolver resolver, CompleteHandler handler,
@@ -72,13 +72,13 @@ Task CloudWorkingCopy::UpdateTask(Self, ConflictResolver resolver, CompleteHandl
     } else if (isIncompatible()) {
         LogError("Cannot update because working copy is incompatible with server data version.");
     } else {
-        isUpdating = true;
+        _isUpdating = true;
         try {
             co_await Download(resolver, &isSuccess);
         } catch (const std::exception& error) {
             LogError(error.what());
         }
-        isUpdating = abortUpdate = false;
+        _isUpdating = _abortUpdate = false;
     }
     if (!isSuccess) LogError("Update failed");
     SafeInvoke(handler, isSuccess);
@@ -86,12 +86,12 @@ Task CloudWorkingCopy::UpdateTask(Self, ConflictResolver resolver, CompleteHandl
 
 Task CloudWorkingCopy::Download(ConflictResolver resolver, bool* isSuccess) {
     CloudItems held;
-    for (const auto& [name, item] : items) {
+    for (const auto& [name, item] : _items) {
         if (item.hasRevision()) held.push_back(item);
     }
     const auto answer = std::make_shared<StoreAnswer>();
-    co_await cloudServer.UpdateItems(held, Into(answer));
-    if (answer->result != CloudServerResult::OK || abortUpdate) co_return;
+    co_await _cloudServer.UpdateItems(held, Into(answer));
+    if (answer->result != CloudServerResult::OK || _abortUpdate) co_return;
 
     const Changes changes = Sort(answer->items.value_or(CloudItems()));
     if (changes.isIncompatible) {
@@ -101,10 +101,10 @@ Task CloudWorkingCopy::Download(ConflictResolver resolver, bool* isSuccess) {
     if (!changes.conflicts.empty() && resolver) {
         resolver(changes.conflicts);
         for (const auto& conflict : changes.conflicts) {
-            while (!conflict->resolution() && !abortUpdate) co_await NextFrame();
+            while (!conflict->resolution() && !_abortUpdate) co_await NextFrame();
         }
     }
-    if (!changes.conflicts.empty() && (!resolver || abortUpdate)) {
+    if (!changes.conflicts.empty() && (!resolver || _abortUpdate)) {
         LogError("Aborting update because all conflicts were not solved.");
         co_return;
     }
@@ -117,7 +117,7 @@ CloudWorkingCopy::Changes CloudWorkingCopy::Sort(const CloudItems& answer) {
     Changes changes;
     for (const ICloudItem& theirs : answer) {
         const std::optional<Item> mine = GetItem(theirs.name);
-        if (theirs.dataVersion > dataVersion) {
+        if (theirs.dataVersion > _dataVersion) {
             MarkOutOfDate(theirs);
             changes.isIncompatible = true;
         } else if (mine && !theirs.hasRevision()) {
@@ -137,7 +137,7 @@ CloudWorkingCopy::Changes CloudWorkingCopy::Sort(const CloudItems& answer) {
 void CloudWorkingCopy::Apply(const Changes& changes) {
     for (const Item& item : changes.saveList) {
         const bool isDownload = !item.bytesAreSaved;
-        if (isDownload && HasItem(item.name) && items.at(item.name).isModified) {
+        if (isDownload && HasItem(item.name) && _items.at(item.name).isModified) {
             // Saved while the conflicts were being resolved: a conflict for the next update.
             MarkOutOfDate(item);
         } else {
@@ -157,13 +157,13 @@ Task CloudWorkingCopy::CommitTask(Self, CompleteHandler handler, bool isNested) 
     } else if (isOutOfDate()) {
         LogError("Cannot commit when working copy is out of date. Update first.");
     } else {
-        isCommitting = true;
+        _isCommitting = true;
         try {
             co_await Upload(&isSuccess);
         } catch (const std::exception& error) {
             LogError(error.what());
         }
-        isCommitting = false;
+        _isCommitting = false;
     }
     if (!isSuccess) LogError("Commit failed");
     SafeInvoke(handler, isSuccess);
@@ -172,11 +172,11 @@ Task CloudWorkingCopy::CommitTask(Self, CompleteHandler handler, bool isNested) 
 Task CloudWorkingCopy::Upload(bool* isSuccess) {
     const DateTime startTime = DateTime::UtcNow();
     CloudItems sent;
-    for (const auto& [name, item] : items) {
+    for (const auto& [name, item] : _items) {
         if (item.isModified) sent.push_back(item);
     }
     const auto answer = std::make_shared<StoreAnswer>();
-    co_await cloudServer.CommitItems(sent, Into(answer));
+    co_await _cloudServer.CommitItems(sent, Into(answer));
     const bool isAccepted = answer->result == CloudServerResult::OK;
     if (answer->items) TakeCommitAnswer(sent, *answer->items, isAccepted, startTime);
     *isSuccess = isAccepted;
@@ -200,7 +200,7 @@ void CloudWorkingCopy::TakeCommitAnswer(const CloudItems& sent, const CloudItems
         } else {
             MarkOutOfDate(theirs);
             // Only a placeholder for what the store holds: nothing of it was written here.
-            if (!mine) items.at(theirs.name).sourceInstallationId.reset();
+            if (!mine) _items.at(theirs.name).sourceInstallationId.reset();
         }
     }
 }
@@ -210,14 +210,14 @@ Task CloudWorkingCopy::SynchronizeTask(Self self, ConflictResolver resolver,
     if (isSynchronizing()) {
         LogError("Cannot synchronize while another update or commit operation is running.");
     } else {
-        isInSynchronize = true;
+        _isSynchronizing = true;
         const auto canCommit = [this] { return !isOutOfDate() && isModified(); };
         const bool commitsFirst = canCommit();
         if (commitsFirst) co_await CommitTask(self, {}, true);
-        if (!abortSynchronize && (!commitsFirst || isOutOfDate()))
+        if (!_abortSynchronize && (!commitsFirst || isOutOfDate()))
             co_await UpdateTask(self, resolver, {}, true);
-        if (!abortSynchronize && canCommit()) co_await CommitTask(self, {}, true);
-        isInSynchronize = abortSynchronize = false;
+        if (!_abortSynchronize && canCommit()) co_await CommitTask(self, {}, true);
+        _isSynchronizing = _abortSynchronize = false;
     }
     SafeInvoke(handler, !isOutOfDate() && !isModified());
 }

@@ -16,6 +16,12 @@ namespace {
 constexpr std::string_view NICE_NAME_EXCEPTIONS[] = {"ETag", "P3P", "Content-MD5",
                                                      "WWW-Authenticate", "TE"};
 
+/// Upper case at the start of a word of the name, lower case elsewhere.
+char NiceChar(char c, bool startsWord) {
+    const auto byte = static_cast<unsigned char>(c);
+    return static_cast<char>(startsWord ? std::toupper(byte) : std::tolower(byte));
+}
+
 }  // namespace
 
 std::string Headers::NicifyName(std::string_view name) {
@@ -25,13 +31,21 @@ std::string Headers::NicifyName(std::string_view name) {
             return std::string(exception);
         }
     }
+    if (IsNameNice(name)) return std::string(name);
     std::string nice(name);
     for (bool startsWord = true; char& c : nice) {
-        const auto byte = static_cast<unsigned char>(c);
-        c = static_cast<char>(startsWord ? std::toupper(byte) : std::tolower(byte));
-        startsWord = c == '-';
+        startsWord = (c = NiceChar(c, startsWord)) == '-';
     }
     return nice;
+}
+
+bool Headers::IsNameNice(std::string_view name) {
+    bool startsWord = true;
+    for (const char c : name) {
+        if (NiceChar(c, startsWord) != c) return false;
+        startsWord = c == '-';
+    }
+    return true;
 }
 
 std::string Headers::ConvertValue(DateTime value) {
@@ -39,8 +53,8 @@ std::string Headers::ConvertValue(DateTime value) {
 }
 
 std::string Headers::Get(std::string_view name, std::string_view defaultValue) const {
-    const auto found = headers.find(NicifyName(name));
-    if (found == headers.end() || found->second.empty()) return std::string(defaultValue);
+    const auto found = _headers.find(NicifyName(name));
+    if (found == _headers.end() || found->second.empty()) return std::string(defaultValue);
     return found->second.back();
 }
 
@@ -57,13 +71,13 @@ DateTime Headers::Get(std::string_view name, DateTime defaultValue,
 }
 
 std::vector<std::string> Headers::GetAll(std::string_view name) const {
-    const auto found = headers.find(NicifyName(name));
-    return found == headers.end() ? std::vector<std::string>() : found->second;
+    const auto found = _headers.find(NicifyName(name));
+    return found == _headers.end() ? std::vector<std::string>() : found->second;
 }
 
 Headers::Pairs Headers::pairs() const {
     Pairs list;
-    for (const auto& [name, values] : headers) {
+    for (const auto& [name, values] : _headers) {
         for (const std::string& value : values) list.emplace_back(name, value);
     }
     return list;
@@ -103,7 +117,7 @@ Headers& Headers::SetAll(const Dictionary& map) {
 }
 
 Headers& Headers::SetAll(std::string_view name, std::vector<std::string> values) {
-    headers[NicifyName(name)] = std::move(values);
+    _headers[NicifyName(name)] = std::move(values);
     return *this;
 }
 
@@ -114,8 +128,8 @@ std::string Headers::ToString() const {
 }
 
 void Headers::WriteTo(Bytes& output) const {
-    PutInteger(output, static_cast<std::int32_t>(headers.size()));
-    for (const auto& [name, values] : headers) {
+    PutInteger(output, static_cast<std::int32_t>(_headers.size()));
+    for (const auto& [name, values] : _headers) {
         PutText(output, name);
         PutInteger(output, static_cast<std::int32_t>(values.size()));
         for (const std::string& value : values) PutText(output, value);

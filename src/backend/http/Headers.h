@@ -24,12 +24,14 @@ public:
 
     /// The last value of the name.
     std::string Get(std::string_view name, std::string_view defaultValue = {}) const;
+    // Read only: an assignable index would have to hand out a value that stores its name
+    // unnormalised, so a name's values are replaced through `Set` instead.
     std::string operator[](std::string_view name) const { return Get(name); }
     std::int64_t Get(std::string_view name, std::int64_t defaultValue) const;
     /// An RFC 1123 date or, where allowed, a number of seconds from now.
     DateTime Get(std::string_view name, DateTime defaultValue, bool allowDeltaTimeSeconds) const;
     std::vector<std::string> GetAll(std::string_view name) const;
-    bool Contains(std::string_view name) const { return headers.contains(NicifyName(name)); }
+    bool Contains(std::string_view name) const { return _headers.contains(NicifyName(name)); }
     /// Of values, not of names.
     int Count() const { return static_cast<int>(pairs().size()); }
     Pairs pairs() const;
@@ -50,7 +52,7 @@ public:
     }
     template <class T>
     Headers& Add(std::string_view name, const T& value) {
-        headers[NicifyName(name)].push_back(ConvertValue(value));
+        _headers[NicifyName(name)].push_back(ConvertValue(value));
         return *this;
     }
     Headers& Add(const std::pair<std::string, std::string>& pair) {
@@ -60,10 +62,10 @@ public:
     Headers& SetAll(const Pairs& list);
     Headers& SetAll(const Dictionary& map);
     Headers& SetAll(std::string_view name, std::vector<std::string> values);
-    void Remove(std::string_view name) { headers.erase(NicifyName(name)); }
-    void Clear() { headers.clear(); }
+    void Remove(std::string_view name) { _headers.erase(NicifyName(name)); }
+    void Clear() { _headers.clear(); }
 
-    const Dictionary& GetInternalDictionary() const { return headers; }
+    const Dictionary& GetInternalDictionary() const { return _headers; }
     std::string ToString() const;
 
     /// The binary form of the cache's metadata files. Reading consumes from `input`, and raises
@@ -73,6 +75,7 @@ public:
 
 private:
     static std::string NicifyName(std::string_view name);
+    static bool IsNameNice(std::string_view name);
     static std::string ConvertValue(DateTime value);
 
     template <class T>
@@ -80,7 +83,7 @@ private:
         return ToText(value);
     }
 
-    Dictionary headers;
+    Dictionary _headers;
 };
 
 }  // namespace gorath

@@ -13,7 +13,7 @@ struct HostData {
 };
 
 std::mutex mutex;
-std::map<std::string, HostData> hostData;
+std::map<std::string, HostData> _hostData;
 
 double SecondsUntil(DateTime moment) {
     return std::max(0.0, (moment - DateTime::UtcNow()).totalSeconds());
@@ -23,13 +23,13 @@ double SecondsUntil(DateTime moment) {
 
 double GetBackOffSeconds(const std::string& host) {
     const std::scoped_lock lock(mutex);
-    const auto found = hostData.find(host);
-    return found == hostData.end() ? 0 : SecondsUntil(found->second.backOffUntil);
+    const auto found = _hostData.find(host);
+    return found == _hostData.end() ? 0 : SecondsUntil(found->second.backOffUntil);
 }
 
 void BackOff(const std::string& host, double minTime, double maxTime) {
     const std::scoped_lock lock(mutex);
-    HostData& data = hostData[host];
+    HostData& data = _hostData[host];
     data.lastBackOffDuration = std::min(std::max(2 * data.lastBackOffDuration, minTime), maxTime);
     data.backOffUntil = DateTime::UtcNow().AddSeconds(data.lastBackOffDuration);
 }
@@ -37,7 +37,7 @@ void BackOff(const std::string& host, double minTime, double maxTime) {
 void BackOff(const std::string& host, DateTime until) {
     const std::scoped_lock lock(mutex);
     until = until.ToUniversalTime();
-    hostData[host] = {until, SecondsUntil(until)};
+    _hostData[host] = {until, SecondsUntil(until)};
 }
 
 void BackOff(const std::string& host, double seconds) {
@@ -46,8 +46,8 @@ void BackOff(const std::string& host, double seconds) {
 
 void DontBackOff(const std::string& host) {
     const std::scoped_lock lock(mutex);
-    const auto found = hostData.find(host);
-    if (found != hostData.end()) found->second = {DateTime::MinValue, 0};
+    const auto found = _hostData.find(host);
+    if (found != _hostData.end()) found->second = {DateTime::MinValue, 0};
 }
 
 }  // namespace gorath::http::Hosts

@@ -54,10 +54,18 @@ void UIEmotesPanelController::Describe(Fields<UIEmotesPanelController>& fields) 
 GORATH_REGISTER(UIEmotesPanelController);
 
 void UIEmotesPanelController::Start() {
+    _timeOut = autoTimeOut;
     frame->SetAnchoredPosition(inPosition + closedOffset);
-    for (const auto& button : GetComponentsInChildren<UIEmoteTextButton>())
-        emoteDict[button->id] = button;
-    if (InterfaceStaticData::isReady()) SetCooldown();
+    buttons = GetComponentsInChildren<UIEmoteTextButton>();
+    for (const auto& button : buttons) emoteDict[button->id] = button;
+    if (!toggleBtnImage) toggleBtnImage = toggleButton->GetComponent<Image>();
+    // Without the battle tuning (a bare HUD) the panel keeps its fields' own values.
+    if (InterfaceStaticData::isReady()) {
+        const auto& settings = *InterfaceStaticData::gameSettings();
+        emoteCooldown = settings.coolDownBetweenEmotes;
+        maxAllowedEmotes = settings.maxAllowedEmotesPerMatch;
+        SetCooldown();
+    }
 }
 
 void UIEmotesPanelController::Init() {
@@ -72,10 +80,10 @@ void UIEmotesPanelController::Init() {
 
 void UIEmotesPanelController::Update() {
     if (isShowing) {
-        timeOut -= Time::deltaTime();
+        _timeOut -= Time::deltaTime();
         const bool isPressOutside =
             Input::pointerDown() && !IsUnderPointer(*frame) && !IsUnderPointer(*toggleButton);
-        if (timeOut <= 0 || isPressOutside) Slide(false);
+        if (_timeOut <= 0 || isPressOutside) Slide(false);
     }
     if (internalCD >= 0) {
         internalCD -= Time::deltaTime();
@@ -97,7 +105,7 @@ void UIEmotesPanelController::OnToggleButtonClicked() {
 
 void UIEmotesPanelController::Slide(bool isOpening) {
     isShowing = isOpening;
-    timeOut = autoTimeOut;
+    _timeOut = autoTimeOut;
     Tween::KillAll(frame);
     if (isOpening) {
         Tween::On(frame, easeDuration).AnchoredPosition(inPosition).Eased(easeIn);
@@ -115,7 +123,7 @@ void UIEmotesPanelController::RemoveToggle(float delay) {
 }
 
 void UIEmotesPanelController::SetCooldown() {
-    internalCD = InterfaceStaticData::gameSettings()->coolDownBetweenEmotes;
+    internalCD = emoteCooldown;
 }
 
 void UIEmotesPanelController::OnEmoteButtonClick(const UIEmoteTextButton& button) {
@@ -126,8 +134,7 @@ void UIEmotesPanelController::OnEmoteButtonClick(const UIEmoteTextButton& button
                                                    PlayerManager::GetLocalPlayer()->playerID());
     SetCooldown();
     toggleBtnImage->sprite = toggleBtnDisabled;
-    if (++emoteCount > InterfaceStaticData::gameSettings()->maxAllowedEmotesPerMatch)
-        RemoveToggle(0);
+    if (++emoteCount > maxAllowedEmotes) RemoveToggle(0);
     Slide(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "base/math/Vector2.h"
 #include "engine/scene/Component.h"
@@ -52,17 +53,23 @@ private:
     Ref<UIEmoteDisplayer> remoteDisplayer;
     /// How long the panel stays open by itself.
     float autoTimeOut = 5;
+    /// The open panel's anchored position; a rectangle here is placed in two dimensions.
     Vector2 inPosition;
     Ease easeIn = Ease::BackOut;
     Ease easeOut = Ease::QuadIn;
     float easeDuration = 0.4f;
 
+    // The slides are built when they run: a tween here starts as it is made, so none can be
+    // prepared ahead and replayed.
+    std::vector<Ref<UIEmoteTextButton>> buttons;
     std::map<int, Ref<UIEmoteTextButton>> emoteDict;
-    float timeOut = 0;
+    float _timeOut = 0;
     bool canClick = true;
+    float emoteCooldown = 2;
     /// The cooldown that is left; negative when it is over.
     float internalCD = 0;
     int emoteCount = 0;
+    int maxAllowedEmotes = 20;
 };
 
 }  // namespace gorath
