@@ -72,6 +72,8 @@ const DownloadResult& DownloadResult::ValidateSuccess(const Action<>& success) c
 
 const DownloadResult& DownloadResult::ValidateFailure(Action<> fail) const {
     if (*this != Failure) return *this;
+    // The table of error popups, one case per code; a code without its own case takes the
+    // generic server-error row.
     switch (ErrorCode) {
         case PURCHASE_ERROR:
             Popups().ActivateBlocker(false);

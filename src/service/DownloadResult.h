@@ -45,10 +45,13 @@ public:
     /// Those that a developer can force on the service.
     static const std::array<DownloadResult, 6> results;
 
-    constexpr DownloadResult WithCode(int errorCode) const { return {name, errorCode}; }
-    std::string ToString() const { return std::string(name); }
-    /// By name alone.
-    constexpr bool operator==(const DownloadResult& other) const { return name == other.name; }
+    /// A copy with the code set. Results are made only from the named ones, so the name and
+    /// error-code constructor stays private, and a shared result is never changed in place.
+    constexpr DownloadResult WithCode(int errorCode) const { return {_name, errorCode}; }
+    std::string ToString() const { return std::string(_name); }
+    /// By name alone. A result is a value here and is never absent, so there is no empty result
+    /// to compare.
+    constexpr bool operator==(const DownloadResult& other) const { return _name == other._name; }
     constexpr bool Equals(const DownloadResult& other) const { return *this == other; }
 
     /// Success, failure, timeout, lost connection, app update and old server version, in one.
@@ -70,9 +73,9 @@ public:
 
 private:
     constexpr DownloadResult(std::string_view name, int errorCode)
-        : ErrorCode(errorCode), name(name) {}
+        : ErrorCode(errorCode), _name(name) {}
 
-    std::string_view name;
+    std::string_view _name;
 };
 
 inline constexpr DownloadResult DownloadResult::Success{"Success", 0};

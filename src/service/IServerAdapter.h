@@ -102,7 +102,7 @@ public:
     // Claims
     virtual void WatchVideoBundle(int bundleId, PlayerCallback callback) = 0;
     virtual void ClaimOneTime(const std::string& code, PlayerCallback callback) = 0;
-    virtual void ClaimDailyChallengeReward(bool withVideo, PlayerCallback callback) = 0;
+    virtual void ClaimDailyChallengeReward(bool withideo, PlayerCallback callback) = 0;
 
     // The player's choices
     virtual void SelectGorath(int gorathId, PlayerCallback callback) = 0;
@@ -128,7 +128,7 @@ public:
     // For developers
     virtual void AddCheatGold(int amount, PlayerCallback callback) = 0;
     virtual void AddCheatSkinTokens(int amount, PlayerCallback callback) = 0;
-    virtual void AddCheatExperience(int amount, PlayerCallback callback) = 0;
+    virtual void AddCheatExperience(int experienceAmount, PlayerCallback callback) = 0;
     virtual void AddCheatBattlePoints(int amount, PlayerCallback callback) = 0;
     virtual void AddCheatExperienceBooster(int amount, PlayerCallback callback) = 0;
     virtual void AddCheatBattlePointBooster(int amount, PlayerCallback callback) = 0;

@@ -48,7 +48,7 @@ void SimulatedCloudServer::Reload() {
 }
 
 void SimulatedCloudServer::LoadRepository() {
-    items.clear();
+    _items.clear();
     folder.ReadMetaData(logPrefix, [this](const std::string& name, std::string_view json) {
         MetaData item = JsonSettings::Deserialize<MetaData>(json);
         item.name = name;
@@ -62,7 +62,7 @@ ICloudItem& SimulatedCloudServer::Remember(ICloudItem item) {
     item.getBytesFunction = [folder = folder](const std::string& name) {
         return folder.ReadItem(name);
     };
-    return items[item.name] = item;
+    return _items[item.name] = item;
 }
 
 void SimulatedCloudServer::Store(ICloudItem item) {
@@ -71,12 +71,12 @@ void SimulatedCloudServer::Store(ICloudItem item) {
 }
 
 std::optional<ICloudItem> SimulatedCloudServer::GetItem(const std::string& name) const {
-    return items.contains(name) ? std::optional(items.at(name)) : std::nullopt;
+    return _items.contains(name) ? std::optional(_items.at(name)) : std::nullopt;
 }
 
 CloudItems SimulatedCloudServer::GetItems() const {
     CloudItems all;
-    for (const auto& [name, item] : items) all.push_back(item);
+    for (const auto& [name, item] : _items) all.push_back(item);
     return all;
 }
 
@@ -136,6 +136,8 @@ CloudServerResult SimulatedCloudServer::Commit(const CloudItems& given) {
     try {
         const DateTime now = DateTime::UtcNow();
         for (ICloudItem item : given) {
+            // The bytes go first, so that a write that fails leaves no metadata naming an item
+            // whose file is missing.
             folder.WriteItem(item.name, item.GetBytes());
             Stamp(item, now);
             Store(std::move(item));

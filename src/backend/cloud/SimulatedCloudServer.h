@@ -55,8 +55,11 @@ private:
     void Store(ICloudItem item);
     ICloudItem& Remember(ICloudItem item);
 
+    /// The repository folder and, inside it, the folder of metadata files.
     ItemFolder folder;
-    OrderedMap<std::string, ICloudItem> items;
+    /// The repository, in the order in which names were first added. Its items are the same
+    /// `ICloudItem` records that the working copy keeps.
+    OrderedMap<std::string, ICloudItem> _items;
 };
 
 }  // namespace gorath

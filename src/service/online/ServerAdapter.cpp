@@ -33,7 +33,8 @@ std::string Url(const char* path) {
     return Globals::serverSettings().SERVER_URL + path;
 }
 
-/// For the grants that the service has no request for.
+/// For the grants that the service has no request for: they are refused, since answering
+/// `Success` would tell the developer of a grant that never happened.
 void Decline(const PlayerCallback& callback) {
     SafeInvoke(callback, DownloadResult::Failure, std::make_shared<LocalPlayer>());
 }
@@ -112,6 +113,8 @@ void ServerAdapter::InstallDesignData(const std::string& text, GameDataCallback 
         try {
             if (!document || !*document) throw std::runtime_error("it cannot be read");
             const auto designData = std::make_shared<StaticGameData>(std::move(**document));
+            // The read model is built before anything is installed, so that design data that
+            // cannot be converted leave the static-data manager and `Gamedata` as they were.
             const auto readModel = GameData::Convert(designData, CurrentAbPercentages());
             StaticDataManager::instance()->Init(designData);
             self->SetGamedata(readModel);
@@ -282,9 +285,9 @@ void ServerAdapter::ClaimOneTime(const std::string& code, PlayerCallback callbac
          std::move(callback));
 }
 
-void ServerAdapter::ClaimDailyChallengeReward(bool withVideo, PlayerCallback callback) {
-    Post("api/player/dailychallengereward",
-         dto::Player::ClaimDailyChallengeRewardRequest{withVideo}, std::move(callback));
+void ServerAdapter::ClaimDailyChallengeReward(bool withideo, PlayerCallback callback) {
+    Post("api/player/dailychallengereward", dto::Player::ClaimDailyChallengeRewardRequest{withideo},
+         std::move(callback));
 }
 
 void ServerAdapter::SelectGorath(int gorathId, PlayerCallback callback) {
@@ -344,8 +347,9 @@ void ServerAdapter::AddCheatSkinTokens(int amount, PlayerCallback callback) {
     Post("api/admin/skintoken", dto::Admin::AddSkinTokenRequest{amount}, std::move(callback));
 }
 
-void ServerAdapter::AddCheatExperience(int amount, PlayerCallback callback) {
-    Post("api/admin/experience", dto::Admin::AddExperienceRequest{amount}, std::move(callback));
+void ServerAdapter::AddCheatExperience(int experienceAmount, PlayerCallback callback) {
+    Post("api/admin/experience", dto::Admin::AddExperienceRequest{experienceAmount},
+         std::move(callback));
 }
 
 void ServerAdapter::AddCheatBattlePoints(int /*amount*/, PlayerCallback callback) {

@@ -55,7 +55,7 @@ public:
 
     void WatchVideoBundle(int bundleId, PlayerCallback callback) override;
     void ClaimOneTime(const std::string& code, PlayerCallback callback) override;
-    void ClaimDailyChallengeReward(bool withVideo, PlayerCallback callback) override;
+    void ClaimDailyChallengeReward(bool withideo, PlayerCallback callback) override;
 
     void SelectGorath(int gorathId, PlayerCallback callback) override;
     void SelectOutfits(const OrderedMap<int, int>& skinSelects, PlayerCallback callback) override;
@@ -74,7 +74,7 @@ public:
 
     void AddCheatGold(int amount, PlayerCallback callback) override;
     void AddCheatSkinTokens(int amount, PlayerCallback callback) override;
-    void AddCheatExperience(int amount, PlayerCallback callback) override;
+    void AddCheatExperience(int experienceAmount, PlayerCallback callback) override;
     void AddCheatBattlePoints(int amount, PlayerCallback callback) override;
     void AddCheatExperienceBooster(int amount, PlayerCallback callback) override;
     void AddCheatBattlePointBooster(int amount, PlayerCallback callback) override;

@@ -60,6 +60,8 @@ void LocalPlayerManager::IncrementGorathPowerLocaly(Currency currencyType) {
 
 void LocalPlayerManager::PurchaseLocalManaCharges(Currency currencyType) {
     if (UnpurchasedManaCharges <= 0) return;
+    // The batch is counted into the model before it is sent: a service that answers at once
+    // installs its own count, which must not have the batch added a second time.
     const int batch = std::exchange(UnpurchasedManaCharges, 0);
     Model->Consumables[ConsumableConstants::ManaCharge] += batch;
     PurchaseManaCharges(batch, currencyType);
@@ -67,6 +69,7 @@ void LocalPlayerManager::PurchaseLocalManaCharges(Currency currencyType) {
 
 void LocalPlayerManager::PurhcaseLocalPowerCharges(Currency currencyType) {
     if (UnpurhcasedGorathPower <= 0) return;
+    // Counted before it is sent, as for the mana charges.
     const int batch = std::exchange(UnpurhcasedGorathPower, 0);
     Model->Consumables[ConsumableConstants::PowerCharge] += batch;
     PurchasePowerCharges(batch, currencyType);
@@ -124,8 +127,9 @@ void LocalPlayerManager::PurchaseOutfit(const GorathData& gorathData,
     const auto followUp = [this, name = OutfitName(gorathData, skindata), currencyType, price] {
         FireOnCurrencyChanged();
         FireOnGorathSelectionChanged();
+        HoldBack(std::make_shared<CurrencyRewardItem>(currencyType, -price));
         GooglePlayAchievements::UpdateNumberOfSkinsBought(SkinsBought());
-        BookPurchase("Outfit", name, currencyType, price);
+        GameEvents::LogSpentEvent("Outfit", name, ToText(currencyType), "1", ToText(price));
     };
     Server()->PurchaseOutfit(gorathData.ID, skindata.skinID, currencyType,
                              Reply(std::move(callback), followUp));
@@ -147,8 +151,9 @@ void LocalPlayerManager::PurchaseIslandUnlock(const GorathData& gorathData,
     const auto followUp = [this, island, name = OutfitName(gorathData, skindata), currencyType,
                            price] {
         FireOnCurrencyChanged();
+        HoldBack(std::make_shared<CurrencyRewardItem>(currencyType, -*price));
         Model->Rewards[RewardsListType::GorathRelated].Add(island);
-        BookPurchase("IslandUnlock", name, currencyType, *price);
+        GameEvents::LogSpentEvent("IslandUnlock", name, ToText(currencyType), "1", ToText(*price));
     };
     Server()->PurchaseIsland(gorathData.ID, skindata.skinID, currencyType,
                              Reply(std::move(callback), followUp, readPrice));
@@ -163,6 +168,7 @@ void LocalPlayerManager::PurchaseUpgrades(UpgradeablesConstants upgrade, Currenc
         FireOnCurrentUpgradeChanged();
         const auto& properties = GameData()->UpgradablesEnumProperties.at(upgrade);
         const auto tier = properties.prices.find(Model->CurrentUpgradeValues[upgrade] - 1);
+        // A level that the design data gives no price for books nothing, as a missing price does.
         if (tier == properties.prices.end()) return;
         BookPurchase("Upgrade", properties.LocalizedNameId, currencyType,
                      PriceIn(tier->second, currencyType));
