@@ -171,7 +171,7 @@ TEST_F(MenuWidgetsTest, AnArrowKeepsItsPlaceBesideWhatItPointsAt) {
     const Ref<Transform> target =
         GameObject::Create("Target", ui().screenAnchor->transform())->transform();
     const auto arrow = Place(R"({
-        "HighlightIndicator": {"objectToRotate": "Tip", "objectToInverseRotate": "Tip/Text"},
+        "HighlightIndicator": {"_objectToRotate": "Tip", "_objectToInverseRotate": "Tip/Text"},
         "children": {"Tip": {"children": {"Text": {}}}}})")
                            ->GetComponent<HighlightIndicator>();
     arrow->Set({target, 50, 90});

@@ -12,6 +12,7 @@ GORATH_REGISTER(SafeAreaRight);
 
 void SafeAreaPanel::Start() {
     tp = GetComponent<PositionTween>();
+    // The nearest root above, rather than a count of levels, so a template may nest the panel.
     uiRoot = GetComponentInParent<WidgetRoot>();
     LastSafeArea = {0, 0, Screen::size().x, Screen::size().y};
     originalX = tp->to.x;

@@ -40,6 +40,7 @@ void UIRootScaler::Awake() {
     OldUpdateRootScaling();
 }
 
+// The root here has a single scaling style, a fixed height in units, so there is none to choose.
 void UIRootScaler::OldUpdateRootScaling() {
     const Ref<WidgetRoot> root = GetComponent<WidgetRoot>();
     const Vector2 screen = Screen::size();

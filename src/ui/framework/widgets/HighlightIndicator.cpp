@@ -7,20 +7,20 @@ namespace gorath {
 
 void HighlightIndicator::Describe(Fields<HighlightIndicator>& fields) {
     fields.Base<Component>();
-    fields.Add("objectToRotate", &HighlightIndicator::objectToRotate);
-    fields.Add("objectToInverseRotate", &HighlightIndicator::objectToInverseRotate);
+    fields.Add("_objectToRotate", &HighlightIndicator::_objectToRotate);
+    fields.Add("_objectToInverseRotate", &HighlightIndicator::_objectToInverseRotate);
 }
 GORATH_REGISTER(HighlightIndicator);
 
 void HighlightIndicator::Set(const IndicatorData& indicator) {
-    data = indicator;
-    transform()->SetLocalEulerAngles({0, 0, data.localAngle});
-    objectToInverseRotate->SetLocalEulerAngles({0, 0, -data.localAngle});
-    objectToRotate->SetLocalPosition({-data.localDistance, 0, 0});
+    _data = indicator;
+    _transform->SetLocalEulerAngles({0, 0, _data.localAngle});
+    _objectToInverseRotate->SetLocalEulerAngles({0, 0, -_data.localAngle});
+    _objectToRotate->SetLocalPosition({-_data.localDistance, 0, 0});
 }
 
 void HighlightIndicator::Update() {
-    if (data.indicatedTransform) transform()->SetPosition(data.indicatedTransform->position());
+    if (_data.indicatedTransform) _transform->SetPosition(_data.indicatedTransform->position());
 }
 
 }  // namespace gorath

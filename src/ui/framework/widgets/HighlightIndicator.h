@@ -19,12 +19,14 @@ public:
     void Set(const IndicatorData& indicator);
 
 private:
+    void Awake() override { _transform = transform(); }
     void Update() override;
 
-    Ref<Transform> objectToRotate;
+    Ref<Transform> _objectToRotate;
     /// Stays upright.
-    Ref<Transform> objectToInverseRotate;
-    IndicatorData data;
+    Ref<Transform> _objectToInverseRotate;
+    IndicatorData _data;
+    Ref<Transform> _transform;
 };
 
 }  // namespace gorath

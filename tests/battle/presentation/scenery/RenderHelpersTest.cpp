@@ -33,6 +33,23 @@ TEST_F(RenderHelpersTest, AnAnimatorDrivesAlphaAndOffsetOfItsOwnCopyOnly) {
     EXPECT_EQ(MaterialOf(Resources::LoadTemplate("thing").get()).color().a, 1);
 }
 
+TEST_F(RenderHelpersTest, OnlyTheSkinnedOffsetWaitsForItsAnimator) {
+    const Ref<GameObject> object = Make(R"({"children": {
+        "Plain": {"MeshRenderer": {}, "Animator": {"controller": {"parameters": {"V": "Float"}, "states": [{"name": "A"}]}},
+                  "UVParameterControl": {"anim": ".", "curveName": "V"}},
+        "Skinned": {"MeshRenderer": {}, "Animator": {"controller": {"parameters": {"V": "Float"}, "states": [{"name": "A"}]}},
+                    "UVParameterControlSkinned": {"anim": ".", "curveName": "V"}}}})");
+    for (const GameObject* part : object->children()) {
+        part->GetComponent<Animator>()->SetFloat("V", 0.5f);
+        part->GetComponent<Animator>()->SetEnabled(false);
+    }
+    Step(2);
+    EXPECT_EQ(MaterialOf(object->transform()->Find("Plain")->gameObject()).mainTextureOffset().y,
+              0.5f);
+    EXPECT_EQ(MaterialOf(object->transform()->Find("Skinned")->gameObject()).mainTextureOffset().y,
+              0.0f);
+}
+
 TEST_F(RenderHelpersTest, ScrollingWrapsRound) {
     const Ref<GameObject> object = Make(R"({"MeshRenderer": {}, "ScrollingUVs": {}})");
     StepSeconds(2.24);

@@ -30,6 +30,7 @@
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
+#include "battle/simulation/lanes/LaneManager.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
@@ -270,6 +271,18 @@ TEST_F(SpellEffectsTest, MudFlowsFromTheCastersEndOfTheLane) {
     }
 }
 
+TEST_F(SpellEffectsTest, MudStillFlowingDrainsWhenShownAgain) {
+    CastAndLand(localID, "Mud", 2);
+    auto* mud = Shown<SpellFXMuddyLaneController>().at(0);
+    const Animator& flow = *mud->transform()->Find("Lane2")->GetComponent<Animator>();
+    StepSeconds(0.2f);
+    ASSERT_TRUE(flow.currentState().IsName("LeadIn"));
+
+    mud->Activate(*LaneManager::instance()->GetLane(2), nullptr);
+    Step();
+    EXPECT_TRUE(flow.currentState().IsName("Out")) << flow.currentState().name;
+}
+
 TEST_F(SpellEffectsTest, AWebStaysWhereItCaughtItsUnit) {
     AddUnit(localID, "Spider", 1, 2);
     UnitController& prey = AddUnit(remoteID, "Colossus", 1, 4);
@@ -292,7 +305,15 @@ TEST_F(SpellEffectsTest, ABubbleRipplesWhenItStopsASpell) {
 
     Cast(remoteID, SpellNamed("Fireball"), 1);
     EXPECT_TRUE(StepUntil([&] { return ripple->enabled(); }, 1));
-    EXPECT_TRUE(StepUntil([&] { return !ripple->enabled(); }, 0.5));
+    float farthest = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            farthest = std::max(farthest, ripple->material()->mainTextureOffset().y);
+            return !ripple->enabled();
+        },
+        0.5));
+    EXPECT_EQ(farthest, 1) << "the sweep stopped short of the far edge";
+    EXPECT_EQ(ripple->material()->mainTextureOffset().y, 0);
 }
 
 TEST_F(SpellEffectsTest, ABubbleRipplesWhenItsConditionAsksForIt) {

@@ -22,6 +22,7 @@ void SpellFXFreezeSustainController::Describe(Fields<SpellFXFreezeSustainControl
     fields.Add("tintDuration", &SpellFXFreezeSustainController::tintDuration);
 }
 
+// The template's preview of the ice is an editor's entry; with no editor there is none here.
 void SpellFXFreezeSustainController::Activate(UnitController& unit) {
     tinted = unit.animationController->flashController;
     tinted->DoCustomColoring(freezeTintColor, tintDuration);

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "foundation/sound/GorathAudioManager.h"
+#include "gamedata/InterfaceStaticData.h"
 #include "platform/device/InitDevice.h"
 
 namespace gorath {
@@ -36,27 +37,48 @@ void SpellFXMuddyLaneController::Describe(Fields<SpellFXMuddyLaneController>& fi
 void SpellFXMuddyLaneController::Activate(LaneController& lane, PlayerController* sender) {
     if (const AudioClipData* sound = Squelch()) sound->Play(0);
     SetVisible(disableOnLowEnd, InitDevice::isHighEnd());
-    transform()->SetPosition(Vector3::zero);
 
     anim = animators.at(lane.laneID);
     const Vector3 scale = anim->transform()->localScale();
     const bool isLocal = sender && sender->isLocalPlayer();
     anim->transform()->SetLocalScale({scale.x, scale.y, isLocal ? 1.0f : -1.0f});
-    Play("LeadIn");
+    ToggleAnimator(true);
+
+    const AnimatorStateInfo state = anim->currentState();
+    if (state.IsName("Idle")) {
+        anim->Play("LeadIn", 0.0f);
+        transform()->SetPosition(Vector3::zero);
+    } else if (state.IsTag("Active")) {
+        // Mud still flowing on that lane drains first rather than starting over.
+        anim->SetTrigger("GoToOut");
+    }
 }
 
 void SpellFXMuddyLaneController::Deactivate() {
     if (const AudioClipData* sound = Squelch()) sound->Stop(soundFadeSeconds);
-    Trigger("GoToOut");
-    ReturnAfter(outSeconds);
+    for (Animator* animator : animators) {
+        const AnimatorStateInfo state = animator->currentState();
+        if (state.IsName("Sustain") || state.IsName("LeadIn")) animator->SetTrigger("GoToOut");
+    }
+    CallLater("ReturnToPool", outSeconds, [this] {
+        if (const AudioClipData* sound = Squelch()) sound->Stop();
+        ReturnToPool();
+    });
 }
 
 void SpellFXMuddyLaneController::ResetPoolable() {
     for (Animator* animator : animators) SwitchAnimator(animator, false);
 }
 
+void SpellFXMuddyLaneController::OnApplicationQuit() {
+    isApplicationQuitting = true;
+}
+
 void SpellFXMuddyLaneController::OnDestroy() {
-    if (isInPool) return;
+    // One resting in its pool has already silenced its squelch, and must not cut off another
+    // lane's that still plays.
+    if (isInPool || isApplicationQuitting) return;
+    if (!InterfaceStaticData::isReady()) return;
     if (const AudioClipData* sound = Squelch()) sound->Stop();
 }
 

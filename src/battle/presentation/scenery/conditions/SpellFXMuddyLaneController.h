@@ -18,11 +18,13 @@ public:
     void ResetPoolable() override;
 
 private:
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
     /// By lane id, each on its lane's place in the world with its z along the lane.
     std::vector<Ref<Animator>> animators;
     Renderers disableOnLowEnd;
+    bool isApplicationQuitting = false;
 };
 
 }  // namespace gorath

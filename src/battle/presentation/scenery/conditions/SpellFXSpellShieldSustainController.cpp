@@ -1,5 +1,7 @@
 #include "battle/presentation/scenery/conditions/SpellFXSpellShieldSustainController.h"
 
+#include <algorithm>
+
 #include "base/reflect/Fields.h"
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "battle/presentation/units/model/UnitModelController.h"
@@ -40,6 +42,8 @@ void SpellFXSpellShieldSustainController::Activate(UnitController& unit) {
     CallLater("Sustain", swellSeconds, [this] { Play("sustain"); });
 }
 
+// The template's own preview of the bubble belongs to an editor we do not have, so there is no
+// entry for it here.
 void SpellFXSpellShieldSustainController::TriggerConditionEffect(int) {
     StartTask(Ripple());
 }
@@ -49,8 +53,9 @@ Task SpellFXSpellShieldSustainController::Ripple() {
     const std::shared_ptr<Material> material = impactEffectRenderer->material();
     const float u = material->mainTextureOffset().x;
     impactEffectRenderer->SetEnabled(true);
-    for (float t = 0; t < rippleSeconds; t += Time::deltaTime()) {
-        material->SetMainTextureOffset({u, t / rippleSeconds});
+    for (float t = 0, v = 0; v < 1; t += Time::deltaTime()) {
+        v = std::clamp(t / rippleSeconds, 0.0f, 1.0f);
+        material->SetMainTextureOffset({u, v});
         co_await NextFrame();
     }
     material->SetMainTextureOffset({u, 0});

@@ -6,6 +6,7 @@ namespace gorath {
 
 void IslandSkin::Describe(Fields<IslandSkin>& fields) {
     fields.Add("skinName", &IslandSkin::skinName);
+    fields.Add("isLoaded", &IslandSkin::isLoaded);
     fields.Add("skinID", &IslandSkin::skinID);
     fields.Add("useable", &IslandSkin::useable);
     fields.Add("geoSets", &IslandSkin::geoSets);

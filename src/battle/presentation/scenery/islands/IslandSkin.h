@@ -15,6 +15,8 @@ struct IslandSkin {
     static void Describe(Fields<IslandSkin>& fields);
 
     std::string skinName;
+    /// Carried by the templates; nothing reads it.
+    bool isLoaded = false;
     int skinID = 0;
     bool useable = true;
     std::vector<GeoSet> geoSets;

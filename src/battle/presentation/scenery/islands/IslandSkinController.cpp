@@ -27,6 +27,7 @@ void IslandSkinController::Describe(Fields<IslandSkinController>& fields) {
     fields.Add("defaultGorathID", &IslandSkinController::defaultGorathID);
     fields.Add("flashColor", &IslandSkinController::flashColor);
     fields.Add("canFlash", &IslandSkinController::canFlash);
+    fields.Add("defaultShaderPath", &IslandSkinController::defaultShaderPath);
 }
 
 Task IslandSkinController::CoInit(Ref<IslandController> island) {
@@ -64,23 +65,31 @@ void IslandSkinController::Hide(const IslandSkin& skin) {
 }
 
 void IslandSkinController::DamageFlash() {
-    if (canFlash && !isFlashing) StartTask(CoFlash());
+    if (isFlashing || !canFlash) return;
+    for (int idx = 0; idx < static_cast<int>(islandFlashRenderers.size()); ++idx)
+        StartTask(CoFlash(idx, flashSeconds));
+    StartTask(ResetFlashState(flashSeconds));
 }
 
-Task IslandSkinController::CoFlash() {
+Task IslandSkinController::CoFlash(int idx, float duration) {
+    if (idx < 0 || idx >= static_cast<int>(islandFlashRenderers.size())) co_return;
+    const Ref<Renderer> part = islandFlashRenderers[idx];
+    if (!part) co_return;
+    const std::shared_ptr<Material> material = part->material();
+    material->SetColor("_FlashColor", flashColor);
     isFlashing = true;
-    for (float t = 0; t < 1; t += Time::deltaTime() / flashSeconds) {
-        SetFlashColor(Color::Lerp(flashColor, Color::black, t));
+    for (float t = 0; t < 1; t += Time::deltaTime() / duration) {
+        material->SetColor("_FlashColor", Color::Lerp(flashColor, Color::black, t));
         co_await NextFrame();
     }
-    SetFlashColor(Color::black);
-    isFlashing = false;
+    material->SetColor("_FlashColor", Color::black);
 }
 
-void IslandSkinController::SetFlashColor(Color color) {
-    for (Renderer* part : islandFlashRenderers) {
-        if (part) part->material()->SetColor("_FlashColor", color);
-    }
+Task IslandSkinController::ResetFlashState(float delay) {
+    // The first delay asked for serves every later flash.
+    if (!flashWait) flashWait = delay;
+    co_await Seconds(*flashWait);
+    isFlashing = false;
 }
 
 }  // namespace gorath

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/math/Color.h"
@@ -28,8 +30,8 @@ private:
 
     void Wear(IslandSkin& skin);
     void Hide(const IslandSkin& skin);
-    Task CoFlash();
-    void SetFlashColor(Color color);
+    Task CoFlash(int idx, float duration);
+    Task ResetFlashState(float delay);
 
     std::vector<IslandSkin> skins;
     /// What shows in every skin.
@@ -38,10 +40,13 @@ private:
     int defaultGorathID = 0;
     Color flashColor = Color::white;
     bool canFlash = true;
+    /// Kept for the templates that carry it; the island's shader comes with each geo set.
+    std::string defaultShaderPath;
 
     Ref<IslandController> islandController;
     std::vector<Ref<Renderer>> islandFlashRenderers;
     bool isFlashing = false;
+    std::optional<float> flashWait;
 };
 
 }  // namespace gorath

@@ -18,6 +18,7 @@ void AlphaParameterControl::Describe(Fields<AlphaParameterControl>& fields) {
     fields.Add("_parameter", &AlphaParameterControl::_parameter);
     fields.Add("_alphaMode", &AlphaParameterControl::_alphaMode);
     fields.Add("useSharedMaterial", &AlphaParameterControl::useSharedMaterial);
+    fields.Add("cacheMaterials", &AlphaParameterControl::cacheMaterials);
 }
 
 void AlphaParameterControl::Awake() {
@@ -43,10 +44,12 @@ void AlphaParameterControl::Update() {
     if (!_animator->enabled()) return;
     const float value = _animator->GetFloat(_curveName);
     for (Renderer* renderer : _meshRenderers) {
-        if (_alphaMode == AlphaMode::Float) {
-            MaterialOf(*renderer)->SetFloat(_parameter, value);
-        } else {
-            MaterialOf(*renderer)->SetColor(_parameter, startColor.WithAlpha(value));
+        switch (_alphaMode) {
+            case AlphaMode::Float: MaterialOf(*renderer)->SetFloat(_parameter, value); break;
+            case AlphaMode::Color:
+                MaterialOf(*renderer)->SetColor(_parameter, startColor.WithAlpha(value));
+                break;
+            default: Log::Error("No Default AlphaMode selected.");
         }
     }
 }

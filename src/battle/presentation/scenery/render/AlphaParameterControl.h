@@ -22,6 +22,9 @@ public:
     enum class AlphaMode { Color, Float };
 
 protected:
+    /// Those of its own object when empty.
+    std::vector<Ref<Renderer>> _meshRenderers;
+
     /// Called at the start for each renderer whose material lacks the colour to be faded.
     virtual void OnColorMissing(const Renderer& /*renderer*/, const std::string& /*property*/) {}
 
@@ -34,11 +37,11 @@ private:
 
     Ref<Animator> _animator;
     std::string _curveName = "Alpha";
-    /// Those of its own object when empty.
-    std::vector<Ref<Renderer>> _meshRenderers;
     std::string _parameter = "_Color";
     AlphaMode _alphaMode = AlphaMode::Color;
     bool useSharedMaterial = false;
+    /// Carried by the templates; every renderer's material is its own copy either way.
+    bool cacheMaterials = true;
 
     Color startColor = Color::white;
 };

@@ -16,6 +16,10 @@ void MaterialManager::Describe(Fields<MaterialManager>& fields) {
     fields.Add("materials", &MaterialManager::materials);
 }
 
+Task MaterialManager::PrepareMaterials() {
+    co_return;
+}
+
 void MaterialsHolder::Describe(Fields<MaterialsHolder>& fields) {
     fields.Add("ID", &MaterialsHolder::ID);
     fields.Add("mats", &MaterialsHolder::mats);

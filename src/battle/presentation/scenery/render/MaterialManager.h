@@ -25,6 +25,8 @@ public:
 
     /// Null, and an error, for a unit that it does not know.
     std::shared_ptr<Material> GetUnitMaterial(const PlayerController& owner, int unitID) const;
+    /// The materials come ready with the template, so there is nothing to wait for.
+    Task PrepareMaterials();
 
 private:
     std::vector<MaterialsHolder> materials;

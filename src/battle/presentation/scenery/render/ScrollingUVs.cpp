@@ -17,6 +17,7 @@ void ScrollingUVs::Describe(Fields<ScrollingUVs>& fields) {
     fields.Add("materialIndex", &ScrollingUVs::materialIndex);
     fields.Add("U_AnimationRate", &ScrollingUVs::U_AnimationRate);
     fields.Add("V_AnimationRate", &ScrollingUVs::V_AnimationRate);
+    fields.Add("textureName", &ScrollingUVs::textureName);
     fields.Add("propertyName", &ScrollingUVs::propertyName);
 }
 

@@ -16,6 +16,8 @@ public:
     int materialIndex = 0;
     float U_AnimationRate = 1;
     float V_AnimationRate = 0;
+    /// Carried by the templates; the offset goes to `propertyName`.
+    std::string textureName = "_MainTex";
     std::string propertyName = "_MainTex_ST";
 
 private:

@@ -28,7 +28,7 @@ void UVParameterControl::Start() {
 }
 
 void UVParameterControl::Update() {
-    if (!anim || !anim->enabled() || mode == UVMode::Both) return;
+    if (!anim || mode == UVMode::Both) return;
     for (Renderer* renderer : meshRenderers) {
         const std::shared_ptr<Material> material = renderer->material();
         Vector2 offset = material->mainTextureOffset();

@@ -19,7 +19,7 @@ public:
     /// `Both` writes nothing.
     enum class UVMode { U_Only, V_Only, Both };
 
-private:
+protected:
     void Start() override;
     void Update() override;
 

@@ -20,7 +20,13 @@ void IslandCracksVisual::Awake() {
     for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>()) {
         if (!renderer.As<ParticleSystem>()) rends.push_back(renderer);
     }
+    CacheMaterials();
     Deactivate();
+}
+
+void IslandCracksVisual::CacheMaterials() {
+    // Each takes a copy of its own, so the threshold it is revealed by shows on it alone.
+    for (Renderer* renderer : rends) renderer->material();
 }
 
 void IslandCracksVisual::Init(const std::vector<int>& indices) {

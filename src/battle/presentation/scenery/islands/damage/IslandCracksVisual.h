@@ -21,6 +21,7 @@ public:
 
 private:
     void Awake() override;
+    void CacheMaterials();
     Task CoShow(Ref<Renderer> crack);
 
     /// The threshold of a crack's material, read from 1 down to 0.

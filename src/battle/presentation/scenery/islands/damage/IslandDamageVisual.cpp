@@ -18,7 +18,13 @@ void IslandDamageVisual::Describe(Fields<IslandDamageVisual>& fields) {
 void IslandDamageVisual::Awake() {
     ps = GetComponentInChildren<ParticleSystem>();
     rends = GetComponentsInChildren<Renderer>();
+    CacheMaterials();
     Deactivate();
+}
+
+void IslandDamageVisual::CacheMaterials() {
+    // Each takes a copy of its own, so the threshold it is revealed by shows on it alone.
+    for (Renderer* renderer : rends) renderer->material();
 }
 
 void IslandDamageVisual::Activate() {

@@ -20,6 +20,7 @@ public:
 
 private:
     void Awake() override;
+    void CacheMaterials();
     Task CoShow(Ref<Renderer> renderer);
 
     /// The threshold of the materials, read from 1 down to 0.

@@ -19,13 +19,21 @@ void IslandMecanimVisual::Awake() {
 }
 
 void IslandMecanimVisual::Activate() {
-    SwitchAnimator(anim, true);
+    ToggleAnimator(true);
     anim->Play(stateToPlay);
-    CallLater("Deactivate", length, [this] { Deactivate(); });
+    WaitAndDeactivate(length);
 }
 
 void IslandMecanimVisual::Deactivate() {
-    SwitchAnimator(anim, false);
+    ToggleAnimator(false);
+}
+
+void IslandMecanimVisual::ToggleAnimator(bool on) {
+    if (anim) SwitchAnimator(anim, on);
+}
+
+void IslandMecanimVisual::WaitAndDeactivate(float delay) {
+    CallLater("Deactivate", delay, [this] { Deactivate(); });
 }
 
 }  // namespace gorath

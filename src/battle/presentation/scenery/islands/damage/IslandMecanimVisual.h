@@ -19,6 +19,8 @@ public:
 private:
     void Awake() override;
     void Start() override { Deactivate(); }
+    void ToggleAnimator(bool on);
+    void WaitAndDeactivate(float delay);
 
     std::string stateToPlay = "impact";
     float length = 1;
