@@ -214,6 +214,8 @@ void DummyServerAdapter::GetGameSettings(GameDataCallback callback) {
 
 void DummyServerAdapter::RequestIAPProducts(const std::string& /*deviceId*/,
                                             ProductsCallback callback) {
+    // Each answer gets its own copy of the five products, so a caller that edits them cannot
+    // change the next answer.
     DelayCall({}, [callback](const DownloadResult& result) {
         SafeInvoke(callback, result, DummyProducts());
     });

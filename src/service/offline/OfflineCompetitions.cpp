@@ -131,7 +131,7 @@ void OfflineRules::UpdateTournamentWithFacebookFriends() {
         if (pool.empty() || random.Range(0, 3) != 0) continue;
         rival.TournamentParticipantType = ParticipantType::Friend;
         rival.FacebookId = Draw(pool);
-        std::erase(pool, rival.FacebookId);
+        pool.erase(std::ranges::find(pool, rival.FacebookId));
     }
 }
 

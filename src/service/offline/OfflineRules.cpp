@@ -41,6 +41,8 @@ void OfflineRules::TakeStartingValues() {
     player.ArtificialIntelligenceLevel =
         staticGameData->settings.StartingArtificialIntelligenceLevel;
     player.Rating = general().StartingRatingPoint;
+    // The record has no missing list, only an empty one: a player made before the design data
+    // arrived gets the ancient units with it, and an entry already there keeps its level.
     for (const auto& [id, ancient] : meta().ancientProperties.ancientProperties) {
         player.AncientUnits.insert({id, {.UpgradeLevel = ancient.startLevel}});
     }
@@ -64,10 +66,12 @@ std::vector<std::string> OfflineRules::TipsOfTheTutorial() {
 void OfflineRules::SetLocalSavingBasedOnTutorial() {
     Log::Info("SetLocalSavingBasedOnTutorial");
     // The record of a player past the tutorial, with the ancient units' notice listed twice.
-    player.TipsSeen = TipsOfTheTutorial();
-    player.TipsSeen.insert(player.TipsSeen.begin() + 7, TipsTypes::ANCIENT_UNITS_UNLOCKED);
-    player.TipsSeen.push_back(TipsTypes::RENAME_POPUP_NAME_CHANGED);
-    player.OneTimeClaimables = {OneTimeClaim::FirstHealthUpgrade, OneTimeClaim::MysteryBoxClaim};
+    std::vector<std::string> tips = TipsOfTheTutorial();
+    tips.insert(tips.begin() + 7, TipsTypes::ANCIENT_UNITS_UNLOCKED);
+    tips.push_back(TipsTypes::RENAME_POPUP_NAME_CHANGED);
+    player.TipsSeen.insert(player.TipsSeen.end(), tips.begin(), tips.end());
+    player.OneTimeClaimables.push_back(OneTimeClaim::FirstHealthUpgrade);
+    player.OneTimeClaimables.push_back(OneTimeClaim::MysteryBoxClaim);
     player.TutorialStep = 12;
     player.NumberOfGamesPlayed = 401;
 }

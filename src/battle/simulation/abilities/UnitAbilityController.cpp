@@ -70,6 +70,7 @@ float UnitAbilityController::GetTickAnimationLength() const {
 }
 
 void UnitAbilityController::ManuelUpdate() {
+    // The authority step only ever looks at `OnTick` abilities, so a unit without one skips it.
     if (HasTrigger(Trigger::OnTick) && PlayerManager::isServer()) serverController->ManualUpdate();
 }
 
