@@ -221,6 +221,24 @@ TEST_F(ShippedUnitsTest, AHealersStaffFollowsItsChargeAgainAfterTwoQuickFlares) 
     EXPECT_TRUE(glow->currentState().IsName("charge"));
 }
 
+TEST_F(ShippedUnitsTest, AStaffSwitchedOffInItsUnitsLifeMissesTheRemovalUntilActivatedAgain) {
+    StartBattle();
+    UnitController& unit = AddUnit(localID, "Healer", 1, 6);
+    Step(2);
+    auto& staff = *ModelOf(unit).GetComponentInChildren<FXHealerStaffAbilityController>(true);
+    const Ref<GameObject> glow = ModelOf(unit).transform()->FindDescendant("Glow")->gameObject();
+    ASSERT_TRUE(glow->activeSelf());
+
+    staff.SetEnabled(false);
+    UnitManager::instance()->RemoveAllUnits();
+    EXPECT_TRUE(glow->activeSelf());
+
+    staff.SetEnabled(true);
+    staff.Activate(unit);
+    unit.OnRemove();
+    EXPECT_FALSE(glow->activeSelf());
+}
+
 TEST_F(ShippedUnitsTest, AScorpionsGlintRunsOnACopyOfItsMaterialAndEndsOffTheSting) {
     StartBattle();
     UnitController& unit = AddUnit(localID, "Scorpion", 1, 6);
