@@ -23,7 +23,7 @@ void UnitVFXEvacuateController::Describe(Fields<UnitVFXEvacuateController>& fiel
 void UnitVFXEvacuateController::Init(IDestructibleController& destructibleController) {
     unitController = dynamic_cast<UnitController*>(&destructibleController);
     if (!unitController || unitController->isDying) return ReturnToPool();
-    PlaceAt(unitController->GetLanePosition(), *unitController->lane());
+    PlaceAt(unitController->transform()->position(), *unitController->lane());
     StartTask(Grow());
 }
 
