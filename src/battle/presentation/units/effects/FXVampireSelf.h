@@ -19,6 +19,10 @@ public:
     /// Switches every beam's object.
     void ToggleTrails(bool on);
 
+protected:
+    /// The first-frame step: after the base's, every beam is put away.
+    void Start() override;
+
 private:
     void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
