@@ -3,6 +3,7 @@
 #include "base/reflect/Fields.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/units/UnitController.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -18,6 +19,13 @@ GORATH_REGISTER(UnitVFXEvacuateController);
 
 void UnitVFXEvacuateController::Describe(Fields<UnitVFXEvacuateController>& fields) {
     fields.Base<PooledFX>();
+}
+
+void UnitVFXEvacuateController::Start() {
+    // A copy lent out before its first frame is growing already.
+    if (!anim || !isInPool) return;
+    anim->Play("Impact", 0.0f);
+    anim->SetEnabled(false);
 }
 
 void UnitVFXEvacuateController::Init(IDestructibleController& destructibleController) {
