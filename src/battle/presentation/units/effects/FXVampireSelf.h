@@ -27,10 +27,10 @@ private:
     void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
 
+    std::vector<Ref<VampireTrailController>> trails;
     float delay = 0.1f;
     /// In the world.
     Vector3 offSetFromSwordBone;
-    std::vector<Ref<VampireTrailController>> trails;
 };
 
 }  // namespace gorath
