@@ -14,6 +14,15 @@ constexpr int circleSegments = 16;
 
 struct Lines : Event<Vector3, Vector3> {};
 
+/// A circle in the plane of the two axes.
+void DrawRing(Vector3 center, float radius, Vector3 across, Vector3 along) {
+    const auto point = [=](int index) {
+        const float angle = 2 * Math::Pi * static_cast<float>(index) / circleSegments;
+        return center + (across * std::cos(angle) + along * std::sin(angle)) * radius;
+    };
+    for (int i = 0; i < circleSegments; ++i) OnLine()(point(i), point(i + 1));
+}
+
 }  // namespace
 
 Event<Vector3, Vector3>& OnLine() {
@@ -37,11 +46,13 @@ void DrawArrow(Vector3 fromPos, Vector3 toPos, float arrowHeadSize) {
 }
 
 void DrawCircle(Vector3 center, float radius) {
-    const auto point = [=](int index) {
-        const float angle = 2 * Math::Pi * static_cast<float>(index) / circleSegments;
-        return center + Vector3{std::cos(angle), 0, std::sin(angle)} * radius;
-    };
-    for (int i = 0; i < circleSegments; ++i) OnLine()(point(i), point(i + 1));
+    DrawRing(center, radius, Vector3::right, Vector3::forward);
+}
+
+void DrawWireSphere(Vector3 center, float radius) {
+    DrawRing(center, radius, Vector3::right, Vector3::forward);
+    DrawRing(center, radius, Vector3::right, Vector3::up);
+    DrawRing(center, radius, Vector3::up, Vector3::forward);
 }
 
 }  // namespace gorath::GizmoUtility

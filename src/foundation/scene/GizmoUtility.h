@@ -16,4 +16,7 @@ void DrawArrow(Vector3 fromPos, Vector3 toPos, float arrowHeadSize);
 /// Flat on the ground.
 void DrawCircle(Vector3 center, float radius);
 
+/// Three circles round the centre, one across each axis.
+void DrawWireSphere(Vector3 center, float radius);
+
 }  // namespace gorath::GizmoUtility

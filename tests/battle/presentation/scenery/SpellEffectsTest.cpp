@@ -148,6 +148,22 @@ TEST_F(SpellEffectsTest, CopiesThatAnEmptyPoolMakesPlayLikeTheOthers) {
     for (const auto* effect : ice) EXPECT_TRUE(effect->anim->currentState().IsName("sustain"));
 }
 
+TEST_F(SpellEffectsTest, AnArrivalGustLentBeforeItsFirstFrameGrowsLikeTheOthers) {
+    UnitController& colossus = AddUnit(localID, "Colossus", 1, 5);
+    Step();
+    // The pool holds two; the third is made on the spot and starts after its arrival.
+    std::vector<Ref<UnitVFXEvacuateController>> gusts;
+    for (int i = 0; i < 3; ++i) {
+        gusts.push_back(PoolManager::GetPoolable<UnitVFXEvacuateController>());
+        gusts.back()->Init(colossus);
+    }
+    Step();
+    for (const auto& gust : gusts) {
+        EXPECT_TRUE(gust->anim->isActiveAndEnabled());
+        EXPECT_TRUE(gust->anim->currentState().IsName("Impact"));
+    }
+}
+
 TEST_F(SpellEffectsTest, AFireballComesFromItsCastersSide) {
     for (const int playerID : {localID, remoteID}) AddUnit(playerID, "Colossus", 1, 5);
     Step();

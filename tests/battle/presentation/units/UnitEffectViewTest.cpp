@@ -10,6 +10,7 @@
 #include "battle/presentation/units/effects/FXHealerTarget.h"
 #include "battle/presentation/units/effects/FXUIManaPopUpController.h"
 #include "battle/presentation/units/effects/VFXChainLightningController.h"
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -38,6 +39,18 @@ TEST_F(UnitViewTest, LightningSparesTheUnitThatTakesTheBlow) {
     EXPECT_FALSE(beams.at(2)->GetComponent<Renderer>()->enabled());
     EXPECT_LT(Vector3::Distance(beams[1]->endBone->position(), struck[1]->transform()->position()),
               0.01);
+}
+
+TEST_F(UnitViewTest, TheVampiresBeamsBurstEvenForAnAbilityWithNothingToDrain) {
+    UnitController& vampire = Place(Dummy(), us, 6);
+    const UnitAbility ability;
+    const auto lightning = PoolManager::GetPoolable<VFXChainLightningController>();
+    lightning->BecomeVampireSpell(vampire, {}, &ability);
+    const Ref<Animator> burst = lightning->GetComponentInChildren<Animator>(true);
+    StepSeconds(0.3);
+    EXPECT_FALSE(burst->isActiveAndEnabled());
+    StepSeconds(0.2);
+    EXPECT_TRUE(burst->isActiveAndEnabled());
 }
 
 TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {

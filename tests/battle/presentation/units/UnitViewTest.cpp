@@ -19,6 +19,7 @@
 #include "battle/presentation/units/effects/FXLaserBotAbilityController.h"
 #include "battle/presentation/units/effects/FXShieldBotAttackController.h"
 #include "battle/presentation/units/effects/FXUIManaPopUpController.h"
+#include "battle/presentation/units/effects/FXWizardAbilityController.h"
 #include "battle/presentation/units/effects/VFXChainLightningController.h"
 #include "battle/presentation/units/model/BoneLocatorScript.h"
 #include "battle/presentation/units/model/ModelInfo.h"
@@ -38,6 +39,7 @@
 #include "foundation/config/Globals.h"
 #include "foundation/pools/GameObjectPoolController.h"
 #include "foundation/pools/PoolManager.h"
+#include "foundation/scene/GizmoUtility.h"
 #include "foundation/sound/AudioClipData.h"
 #include "foundation/sound/AudioSourceData.h"
 #include "foundation/sound/GorathAudioManager.h"
@@ -165,6 +167,42 @@ TEST_F(ShippedUnitsTest, AWizardsHaloBrightensAsItsStaffChargesAndGoesOutWithIt)
     EXPECT_FALSE(fader->enabled());
 }
 
+TEST_F(ShippedUnitsTest, ARemoteWizardsBoltArcsOverItsOwnSideToAboveOurVillage) {
+    StartBattle();
+    UnitController& wizard = AddUnit(remoteID, "Wizard", 1, 4);
+    int lines = 0;
+    const Connection drawing = GizmoUtility::OnLine().Connect([&](Vector3, Vector3) { ++lines; });
+    UnitAbility ability;
+    ability.abilityDelay = 0.6f;
+    const auto bolt = PoolManager::GetPoolable<FXWizardAbilityController>();
+    bolt->Init(wizard, {}, &ability);
+
+    // Two path points, the first of them twice, and the end twice: a Catmull-Rom path.
+    const std::vector<Vector3> points = bolt->flightPoints();
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_EQ(points[0], points[1]);
+    EXPECT_EQ(points[3], points[4]);
+    const Vector3 aboveOurVillage =
+        wizard.lane()->GetVillageEntrancePosition(true) + Vector3::up * 2;
+    EXPECT_EQ(points[4], aboveOurVillage);
+    // The path points turn with the effect, so the rise comes on the remote wizard's own side.
+    EXPECT_LT(points[2].x, wizard.transform()->position().x - 1);
+    Step();
+    EXPECT_GT(lines, 0);
+
+    const Ref<Transform> star = bolt->transform()->FindDescendant("Bolt");
+    StepSeconds(0.65);
+    EXPECT_LT(Vector3::Distance(star->position(), points.back()), 0.01);
+    EXPECT_TRUE(bolt->isInFlight());
+    StepSeconds(0.6);
+    EXPECT_TRUE(bolt->isInPool);
+    EXPECT_FALSE(bolt->isInFlight());
+    const int drawn = lines;
+    Step();
+    EXPECT_EQ(lines, drawn);
+    GizmoUtility::OnLine().Disconnect(drawing);
+}
+
 TEST_F(ShippedUnitsTest, AHealersStaffFollowsItsChargeAgainAfterTwoQuickFlares) {
     StartBattle();
     UnitController& unit = AddUnit(localID, "Healer", 1, 6);
@@ -181,6 +219,24 @@ TEST_F(ShippedUnitsTest, AHealersStaffFollowsItsChargeAgainAfterTwoQuickFlares) 
     EXPECT_TRUE(glow->currentState().IsName("release"));
     StepSeconds(0.3);
     EXPECT_TRUE(glow->currentState().IsName("charge"));
+}
+
+TEST_F(ShippedUnitsTest, AStaffSwitchedOffInItsUnitsLifeMissesTheRemovalUntilActivatedAgain) {
+    StartBattle();
+    UnitController& unit = AddUnit(localID, "Healer", 1, 6);
+    Step(2);
+    auto& staff = *ModelOf(unit).GetComponentInChildren<FXHealerStaffAbilityController>(true);
+    const Ref<GameObject> glow = ModelOf(unit).transform()->FindDescendant("Glow")->gameObject();
+    ASSERT_TRUE(glow->activeSelf());
+
+    staff.SetEnabled(false);
+    UnitManager::instance()->RemoveAllUnits();
+    EXPECT_TRUE(glow->activeSelf());
+
+    staff.SetEnabled(true);
+    staff.Activate(unit);
+    unit.OnRemove();
+    EXPECT_FALSE(glow->activeSelf());
 }
 
 TEST_F(ShippedUnitsTest, AScorpionsGlintRunsOnACopyOfItsMaterialAndEndsOffTheSting) {

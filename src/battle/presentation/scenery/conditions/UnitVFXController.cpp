@@ -28,7 +28,9 @@ GORATH_REGISTER(UnitVFXController);
 void UnitVFXController::Init(UnitController& unit) {
     unitController = &unit;
     CreateVFXConditions();
-    // Tied to this object's life, so it goes when the binder does.
+    // Tied to this object's life, so it goes when the binder does. No condition of the battle
+    // fires a one-off reaction of its own yet (the shield's ripple comes through
+    // ActivateSpellShieldImpactVFX); the hook stands ready for one that does.
     unit.conditions().OnConditionEffectTriggered.Connect(
         this, &UnitVFXController::OnConditionEffectTriggered);
 }

@@ -3,6 +3,7 @@
 #include "base/reflect/Fields.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/units/UnitController.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -20,10 +21,17 @@ void UnitVFXEvacuateController::Describe(Fields<UnitVFXEvacuateController>& fiel
     fields.Base<PooledFX>();
 }
 
+void UnitVFXEvacuateController::Start() {
+    // A copy lent out before its first frame is growing already.
+    if (!anim || !isInPool) return;
+    anim->Play("Impact", 0.0f);
+    anim->SetEnabled(false);
+}
+
 void UnitVFXEvacuateController::Init(IDestructibleController& destructibleController) {
     unitController = dynamic_cast<UnitController*>(&destructibleController);
     if (!unitController || unitController->isDying) return ReturnToPool();
-    PlaceAt(unitController->GetLanePosition(), *unitController->lane());
+    PlaceAt(unitController->transform()->position(), *unitController->lane());
     StartTask(Grow());
 }
 

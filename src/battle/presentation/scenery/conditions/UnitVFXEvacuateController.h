@@ -16,6 +16,8 @@ public:
     void Init(IDestructibleController& destructibleController);
 
 private:
+    /// Posed at the start of its gust, with the animator off until the first arrival.
+    void Start() override;
     Task Grow();
 
     Ref<UnitController> unitController;

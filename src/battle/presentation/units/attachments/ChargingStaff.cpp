@@ -20,44 +20,35 @@ void ChargingStaff::Awake() {
 }
 
 void ChargingStaff::Activate(UnitController& unit) {
-    // A change of owner activates it again.
-    if (unitController) return;
+    // A change of owner activates it again, and it goes on listening once.
+    UnSubscribe();
     unitController = &unit;
-    unit.OnRemove.Connect(this, &ChargingStaff::OnUnitRemove);
     ToggleAnimator(true);
     isLive = true;
-    StartTask(FollowCharge());
+    unit.OnRemove.Connect(this, &ChargingStaff::OnUnitRemove);
 }
 
-// It keeps listening while its object is switched off: a staff that stopped then would stay lit,
-// and never learn that its unit had left.
+void ChargingStaff::Update() {
+    if (isLive) ShowCharge(unitController->abilityController->GetNextTimedAbilityValue());
+}
+
 void ChargingStaff::OnUnitRemove() {
-    UnSubscribe();
-    unitController = nullptr;
-    StopAllTasks();
-    CancelCalls();
     ToggleAnimator(false);
     isLive = false;
+    UnSubscribe();
 }
 
 void ChargingStaff::UnSubscribe() {
     if (unitController) unitController->OnRemove.Disconnect(this, &ChargingStaff::OnUnitRemove);
 }
 
-Task ChargingStaff::FollowCharge() {
-    while (true) {
-        co_await NextFrame();
-        ShowCharge(unitController->abilityController->GetNextTimedAbilityValue());
-    }
-}
-
 void ChargingStaff::ShowCharge(float charge) {
     glowT = charge >= 1 ? 0 : charge;
-    if (!isReleasePlaying()) anim->Play("charge", glowT);
+    if (!isReleasePlaying()) staffAnimator().Play("charge", glowT);
 }
 
 void ChargingStaff::Release(AnimatorId state, float seconds) {
-    anim->Play(state, 0);
+    staffAnimator().Play(state, 0);
     FlipBool(seconds);
 }
 
@@ -66,9 +57,10 @@ void ChargingStaff::FlipBool(float duration) {
 }
 
 void ChargingStaff::ToggleAnimator(bool toggle) {
-    anim->SetEnabled(toggle);
+    Animator& anim = staffAnimator();
+    anim.SetEnabled(toggle);
     for (const Ref<Renderer>& renderer : rends) renderer->SetEnabled(toggle);
-    anim->gameObject()->SetActive(toggle);
+    anim.gameObject()->SetActive(toggle);
 }
 
 }  // namespace gorath

@@ -20,8 +20,10 @@ public:
     void UnSubscribe();
 
 protected:
-    /// Called in each frame while the unit is in play, with its charge from 0 to 1.
+    /// Called in each frame while the staff is live, with its unit's charge from 0 to 1.
     virtual void ShowCharge(float charge);
+    /// The staff's animator: `anim` on the healer's staff, `chargeAnim` on the wizard's.
+    virtual Animator& staffAnimator() const = 0;
     virtual void ToggleAnimator(bool toggle);
     /// Plays a state, and leaves off following the charge for that long.
     void Release(AnimatorId state, float seconds);
@@ -32,8 +34,6 @@ protected:
     /// charge until the next one.
     bool isReleasePlaying() const { return HasPendingCall(); }
 
-    /// The staff's animator: `anim` on the healer's template, `chargeAnim` on the wizard's.
-    Ref<Animator> anim;
     /// While it follows its unit.
     bool isLive = false;
     /// The last charge that it showed, from 0 to 1.
@@ -41,8 +41,10 @@ protected:
 
 private:
     void Awake() override;
+    void Update() override;
+    /// Stops listening, and so stays live until it is activated again.
+    void OnDisable() override { UnSubscribe(); }
     void OnUnitRemove();
-    Task FollowCharge();
 
     std::vector<Ref<Renderer>> rends;
     Ref<UnitController> unitController;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/presentation/units/attachments/ChargingStaff.h"
+#include "engine/animation/Animator.h"
 
 namespace gorath {
 
@@ -10,6 +11,11 @@ public:
     static void Describe(Fields<FXHealerStaffAbilityController>& fields);
 
     void PlayReleaseAnimation();
+
+private:
+    Animator& staffAnimator() const override { return *anim; }
+
+    Ref<Animator> anim;
 };
 
 }  // namespace gorath

@@ -16,7 +16,7 @@ GORATH_REGISTER(FXWizardStaffAbilityController);
 
 void FXWizardStaffAbilityController::Describe(Fields<FXWizardStaffAbilityController>& fields) {
     fields.Base<ChargingStaff>();
-    fields.Add("chargeAnim", &FXWizardStaffAbilityController::anim);
+    fields.Add("chargeAnim", &FXWizardStaffAbilityController::chargeAnim);
     fields.Add("releaseAnim", &FXWizardStaffAbilityController::releaseAnim);
     fields.Add("alphaScript", &FXWizardStaffAbilityController::alphaScript);
 }

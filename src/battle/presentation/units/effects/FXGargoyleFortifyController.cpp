@@ -16,11 +16,16 @@ void FXGargoyleFortifyController::Describe(Fields<FXGargoyleFortifyController>& 
     fields.Add("startDelay", &FXGargoyleFortifyController::startDelay);
 }
 
+void FXGargoyleFortifyController::Start() {
+    AbilityVFXController::Start();
+    startWait = Seconds(startDelay);
+}
+
 Task FXGargoyleFortifyController::Show(UnitList, const UnitAbility*) {
     AttachTo(owner->transform());
     MirrorForSide();
     owner->OnRemove.Connect(this, &FXGargoyleFortifyController::OnOwnerRemove);
-    co_await Seconds(startDelay);
+    co_await startWait;
     Play("fortify");
 }
 

@@ -11,11 +11,16 @@ public:
 
     void ResetPoolable() override;
 
+protected:
+    /// The first-frame step: after the base's, the start delay's wait is made, once.
+    void Start() override;
+
 private:
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
     void OnOwnerRemove();
 
     float startDelay = 0.15f;
+    TaskWait startWait = Seconds(startDelay);
 };
 
 }  // namespace gorath

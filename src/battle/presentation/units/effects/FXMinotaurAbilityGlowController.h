@@ -9,6 +9,10 @@ class FXMinotaurAbilityGlowController : public AbilityVFXController {
 public:
     void Remove() override { ReturnToPool(); }
 
+protected:
+    /// The first-frame step: the glow is posed in its "impact" before the base step puts it away.
+    void Start() override;
+
 private:
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
 };

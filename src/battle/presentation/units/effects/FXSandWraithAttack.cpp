@@ -16,10 +16,14 @@ void FXSandWraithAttack::Describe(Fields<FXSandWraithAttack>& fields) {
     fields.Add("duration", &FXSandWraithAttack::duration);
 }
 
+void FXSandWraithAttack::Awake() {
+    waitTime = Seconds(duration);
+}
+
 Task FXSandWraithAttack::Show(UnitList, const UnitAbility*) {
     const Ref<ClipPlayer> clips = owner->animationController->GetAnimationComponent();
     clips->CrossFade("attack", 0.05f);
-    co_await Seconds(duration);
+    co_await waitTime;
     clips->CrossFade("run", 0.4f);
     ReturnToPool();
 }

@@ -10,9 +10,12 @@ public:
     static void Describe(Fields<FXSandWraithAttack>& fields);
 
 private:
+    /// Makes the wait of `duration`, once.
+    void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
 
     float duration = 0.2f;
+    TaskWait waitTime = Seconds(duration);
 };
 
 }  // namespace gorath

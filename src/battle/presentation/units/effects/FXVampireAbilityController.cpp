@@ -16,6 +16,8 @@ namespace gorath {
 
 GORATH_REGISTER(FXVampireAbilityController);
 
+// As it is made rather than on its first frame: a pool that has run dry lends a copy before that
+// copy's first frame, and it would show no beam.
 void FXVampireAbilityController::Awake() {
     trails = GetComponentsInChildren<SkinnedTrailController>(true);
 }

@@ -27,6 +27,12 @@ void FXVampireSelf::Awake() {
     trails = GetComponentsInChildren<VampireTrailController>(true);
 }
 
+void FXVampireSelf::Start() {
+    FXVampireTarget::Start();
+    // A copy lent out before its first frame is showing already.
+    if (isInPool) ToggleTrails(false);
+}
+
 Task FXVampireSelf::Show(UnitList, const UnitAbility* unitAbility) {
     AttachTo(ownerAnchor());
     co_await Seconds(delay);

@@ -19,14 +19,18 @@ public:
     /// Switches every beam's object.
     void ToggleTrails(bool on);
 
+protected:
+    /// The first-frame step: after the base's, every beam is put away.
+    void Start() override;
+
 private:
     void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
 
+    std::vector<Ref<VampireTrailController>> trails;
     float delay = 0.1f;
     /// In the world.
     Vector3 offSetFromSwordBone;
-    std::vector<Ref<VampireTrailController>> trails;
 };
 
 }  // namespace gorath

@@ -1,5 +1,6 @@
 #include "battle/presentation/units/effects/SandwormCraterFXController.h"
 
+#include "base/math/Quaternion.h"
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitController.h"
@@ -19,13 +20,17 @@ void SandwormCraterFXController::Describe(Fields<SandwormCraterFXController>& fi
 void SandwormCraterFXController::Awake() {
     anim = GetComponentInChildren<Animator>(true);
     ToggleAnimator(false);
+    durationWait = Seconds(duration);
 }
 
 Task SandwormCraterFXController::Show(UnitList, const UnitAbility*) {
     transform()->SetPosition(owner->transform()->position());
+    transform()->SetRotation(Quaternion::identity);
     transform()->SetLocalScale(owner->transform()->localScale());
     Play("all");
-    co_await ReturnAfter(duration);
+    co_await durationWait;
+    ToggleAnimator(false);
+    ReturnToPool();
 }
 
 }  // namespace gorath

@@ -10,11 +10,12 @@ public:
     static void Describe(Fields<SandwormCraterFXController>& fields);
 
 private:
-    /// Finds its animator and switches it off.
+    /// Finds its animator and switches it off, and makes the wait of `duration`.
     void Awake() override;
     Task Show(UnitList targetList, const UnitAbility* unitAbility) override;
 
     float duration = 7;
+    TaskWait durationWait = Seconds(duration);
 };
 
 }  // namespace gorath

@@ -15,6 +15,7 @@
 #include "battle/simulation/abilities/effects/AbilityStatChange.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitList.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
@@ -45,6 +46,7 @@ void VFXChainLightningController::Describe(Fields<VFXChainLightningController>& 
 
 void VFXChainLightningController::Awake() {
     trails = GetComponentsInChildren<SkinnedTrailController>(true);
+    anim = GetComponentInChildren<Animator>(true);
 }
 
 Task VFXChainLightningController::Show(UnitList targetList, const UnitAbility* unitAbility) {
@@ -88,6 +90,8 @@ void VFXChainLightningController::BecomeVampireSpell(UnitController& caster, con
     owner = &caster;
     // The burst plays once for each entry of the ability that drains.
     CallLater("Drain", vampireDelay, [this, unitAbility] {
+        // On even for an ability with nothing to drain, which then bursts no times.
+        ToggleAnimator(true);
         const auto bursts = static_cast<int>(FindEffects<AbilityStatChange>(unitAbility).size());
         StartTask(ShowBeams(FindReached(unitAbility), vampireMat, bursts));
     });

@@ -38,15 +38,15 @@ private:
     Task ShowBeams(UnitList units, std::shared_ptr<Material> material, int bursts = 1);
     UnitList FindReached(const UnitAbility* unitAbility) const;
 
+    std::vector<Ref<SkinnedTrailController>> trails;
     Color targetEffectColor = Color::white;
     Curve colorationCurve;
+    /// Cleared at every showing; kept for nothing else.
+    UnitList lightningTargets;
     std::shared_ptr<Material> lightningMat;
     std::shared_ptr<Material> necroMat;
     std::shared_ptr<Material> healerMat;
     std::shared_ptr<Material> vampireMat;
-    std::vector<Ref<SkinnedTrailController>> trails;
-    /// Cleared at every showing; kept for nothing else.
-    UnitList lightningTargets;
 };
 
 }  // namespace gorath

@@ -14,9 +14,6 @@
 namespace gorath {
 namespace {
 
-constexpr const char* flash = "_FlashColor";
-constexpr const char* shade = "_ShadowColor";
-
 constexpr float hitSeconds = 0.15f;
 constexpr float pulseFadeSeconds = 0.25f;
 constexpr float pulseHoldSeconds = 0.15f;
@@ -37,7 +34,7 @@ void UnitImpactFlashController::Init(UnitController& unit) {
     targetRenderer =
         unit.modelController->activeModel->GetComponentInChildren<SkinnedMeshRenderer>();
     isFlashing = false;
-    Paint(shade, Color::black);
+    Paint(shadowColorID, Color::black);
 }
 
 void UnitImpactFlashController::ImpactFlash() {
@@ -50,7 +47,7 @@ void UnitImpactFlashController::ImpactFlash() {
 
 Task UnitImpactFlashController::CoImpactFlash() {
     isFlashing = true;
-    co_await Blend(flash, &flashColor, &defaultTintColor, hitSeconds);
+    co_await Blend(flashColorID, &flashColor, &defaultTintColor, hitSeconds);
     isFlashing = false;
 }
 
@@ -60,9 +57,9 @@ void UnitImpactFlashController::DoChangeLaneColoring() {
 
 Task UnitImpactFlashController::CoChangeLaneColoring() {
     isFlashing = true;
-    co_await Blend(flash, &Color::black, &laneChangeColor, pulseFadeSeconds);
+    co_await Blend(flashColorID, &Color::black, &laneChangeColor, pulseFadeSeconds);
     co_await Seconds(pulseHoldSeconds);
-    co_await Blend(flash, &laneChangeColor, &defaultTintColor, pulseFadeSeconds);
+    co_await Blend(flashColorID, &laneChangeColor, &defaultTintColor, pulseFadeSeconds);
     isFlashing = false;
 }
 
@@ -71,15 +68,16 @@ void UnitImpactFlashController::DoCustomColoring(Color newTint, float duration) 
 }
 
 Task UnitImpactFlashController::CoCustomColoring(Color newTint, float duration) {
-    co_await Blend(flash, &defaultTintColor, &newTint, duration);
+    co_await Blend(flashColorID, &defaultTintColor, &newTint, duration);
     defaultTintColor = newTint;
 }
 
 void UnitImpactFlashController::SetCustomColor(Color color, bool isAdditive) {
-    Paint(isAdditive ? flash : shade, color);
+    Paint(isAdditive ? flashColorID : shadowColorID, color);
 }
 
 void UnitImpactFlashController::DoVFXFlash(Color color, float duration, const Curve& curve) {
+    // A renderer here always has a material, its kind's default when it was given none.
     if (!targetRenderer || curve.keys.empty() || isDoingVFXFlash) return;
     StartTask(CoVFXFlash(color, duration, curve));
 }
@@ -87,19 +85,19 @@ void UnitImpactFlashController::DoVFXFlash(Color color, float duration, const Cu
 Task UnitImpactFlashController::CoVFXFlash(Color color, float duration, Curve curve) {
     isDoingVFXFlash = true;
     for (float time = 0; time < duration; time += Time::deltaTime()) {
-        Paint(flash, Color::Lerp(color, defaultTintColor, curve.Evaluate(time / duration)));
+        Paint(flashColorID, Color::Lerp(color, defaultTintColor, curve.Evaluate(time / duration)));
         co_await NextFrame();
     }
-    Paint(flash, defaultTintColor);
+    Paint(flashColorID, defaultTintColor);
     isDoingVFXFlash = false;
 }
 
 Task UnitImpactFlashController::CoIntroShade() {
-    return Blend(shade, &Color::black, &Color::white, shadeSeconds);
+    return Blend(shadowColorID, &Color::black, &Color::white, shadeSeconds);
 }
 
 Task UnitImpactFlashController::CoExitShade() {
-    return Blend(shade, &Color::white, &Color::black, shadeSeconds);
+    return Blend(shadowColorID, &Color::white, &Color::black, shadeSeconds);
 }
 
 Task UnitImpactFlashController::FlipVFXFlash(float delay) {
@@ -107,7 +105,7 @@ Task UnitImpactFlashController::FlipVFXFlash(float delay) {
     isDoingVFXFlash = !isDoingVFXFlash;
 }
 
-Task UnitImpactFlashController::Blend(const char* property, const Color* from, const Color* to,
+Task UnitImpactFlashController::Blend(int property, const Color* from, const Color* to,
                                       float duration) {
     for (float time = 0; time < duration; time += Time::deltaTime()) {
         Paint(property, Color::Lerp(*from, *to, time / duration));
@@ -116,7 +114,7 @@ Task UnitImpactFlashController::Blend(const char* property, const Color* from, c
     Paint(property, *to);
 }
 
-void UnitImpactFlashController::Paint(const char* property, Color color) {
+void UnitImpactFlashController::Paint(int property, Color color) {
     if (targetRenderer) targetRenderer->material()->SetColor(property, color);
 }
 

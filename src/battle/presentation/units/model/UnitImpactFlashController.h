@@ -2,6 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/math/Curve.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -43,8 +44,8 @@ private:
     Task CoCustomColoring(Color newTint, float duration);
     Task CoVFXFlash(Color color, float duration, Curve curve);
     /// The colours are read anew in each frame, since the tint may be changing too.
-    Task Blend(const char* property, const Color* from, const Color* to, float duration);
-    void Paint(const char* property, Color color);
+    Task Blend(int property, const Color* from, const Color* to, float duration);
+    void Paint(int property, Color color);
     bool CanFlash() const;
 
     Color flashColor = Color::white;
@@ -52,6 +53,9 @@ private:
     Color defaultTintColor = Color::black;
     Ref<UnitController> unitController;
     Ref<Renderer> targetRenderer;
+    /// The handles of the two colours, looked up once as the component is made.
+    int flashColorID = Shader::PropertyToID("_FlashColor");
+    int shadowColorID = Shader::PropertyToID("_ShadowColor");
 };
 
 }  // namespace gorath
