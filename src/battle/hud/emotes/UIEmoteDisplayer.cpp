@@ -28,13 +28,14 @@ void UIEmoteDisplayer::Describe(Fields<UIEmoteDisplayer>& fields) {
 GORATH_REGISTER(UIEmoteDisplayer);
 
 void UIEmoteDisplayer::Awake() {
+    rt = transform();
     Reset();
 }
 
 void UIEmoteDisplayer::Reset() {
     Tween::KillAll(this);
-    Tween::KillAll(transform());
-    transform()->SetLocalScale({});
+    Tween::KillAll(rt);
+    rt->SetLocalScale({});
     // A bounce cut short would leave the next bubble swollen.
     bounceTarget->SetLocalScale(Vector3::one);
     gameObject()->SetActive(false);
@@ -56,7 +57,7 @@ void UIEmoteDisplayer::Show(bool isSmiley) {
     textParent->SetActive(!isSmiley);
     gameObject()->SetActive(true);
     TweenChain(this)
-        .Append(Tween::On(transform(), tweenInDuration).LocalScale(Vector3::one).Eased(easeIn))
+        .Append(Tween::On(rt, tweenInDuration).LocalScale(Vector3::one).Eased(easeIn))
         .Append(Tween::On(bounceTarget, 0.2f).LocalScale(Vector3::one * 1.3f))
         .Append(Tween::On(bounceTarget, 0.2f).LocalScale(Vector3::one).Eased(Ease::BackOut));
     StartTask(HideLater());
@@ -64,7 +65,7 @@ void UIEmoteDisplayer::Show(bool isSmiley) {
 
 Task UIEmoteDisplayer::HideLater() {
     co_await Seconds(displayDuration);
-    Tween::On(transform(), tweenOutDuration).LocalScale({}).Eased(easeOut);
+    Tween::On(rt, tweenOutDuration).LocalScale({}).Eased(easeOut);
     co_await Seconds(tweenOutDuration);
     Reset();
 }

@@ -28,6 +28,9 @@ private:
     Task HideLater();
 
     float displayDuration = 2;
+    /// The bubble's own place in the HUD, found when it is created; its scale is what pops in and
+    /// out. The bubble is placed by its transform and needs no layout rectangle of its own.
+    Ref<Transform> rt;
     Ref<Image> image;
     Ref<GameObject> smileyParent;
     Ref<Text> label;
@@ -37,6 +40,8 @@ private:
     Ease easeOut = Ease::ExpoIn;
     float tweenInDuration = 0.2f;
     float tweenOutDuration = 0.4f;
+    // The scale tweens to 1 and to 0 are built each time they run: a tween here starts as it is
+    // made, so none can be prepared ahead and replayed.
 };
 
 }  // namespace gorath
