@@ -83,6 +83,7 @@ GORATH_REGISTER(UICoreGameTutorialController);
 void UICoreGameTutorialController::Awake() {
     allOverlays = GetComponentsInChildren<UIFocusOverlayController>(true);
     gsc = GameSceneController::instance();
+    // The overlays stand ready in the layer's template; none shows before a story asks for it.
     for (const Ref<UIFocusOverlayController>& overlay : allOverlays) overlay->Hide();
 }
 
