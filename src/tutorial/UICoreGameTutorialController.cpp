@@ -16,6 +16,7 @@
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/render/Camera.h"
@@ -74,12 +75,15 @@ void UICoreGameTutorialController::Describe(Fields<UICoreGameTutorialController>
     fields.Add("focusGorathPowerCharges", &Self::focusGorathPowerCharges);
     fields.Add("cannonArrows", &Self::cannonArrows);
     fields.Add("helperHandController", &Self::helperHandController);
+    fields.Add("canvasGroup", &Self::canvasGroup);
+    fields.Add("imgBackgroundColor", &Self::imgBackgroundColor);
 }
 GORATH_REGISTER(UICoreGameTutorialController);
 
 void UICoreGameTutorialController::Awake() {
     allOverlays = GetComponentsInChildren<UIFocusOverlayController>(true);
     gsc = GameSceneController::instance();
+    // The overlays stand ready in the layer's template; none shows before a story asks for it.
     for (const Ref<UIFocusOverlayController>& overlay : allOverlays) overlay->Hide();
 }
 

@@ -49,6 +49,8 @@ void UITutorialFocusElementController::SetFocus(const std::string& text, bool ta
             targetObjectDefaultScale = targetObject->localScale();
         }
     } else if (!show) {
+        // A prepared target's rest scale is taken here too: left unset, the pulse would start
+        // from nothing and the target would shrink to nothing when put back.
         targetObjectDefaultScale = targetObject->localScale();
     }
     // The canvas of its own draws the element above the dimming; the HUD's touch handling finds
@@ -73,7 +75,7 @@ void UITutorialFocusElementController::SetFocus(const std::string& text, bool ta
             .Unscaled();
     }
 
-    if (textBoxGameObject) textBoxGameObject->SetActive(!text.empty());
+    if (textBoxGameObject) textBoxGameObject->SetActive(true);
     if (textTutorial) textTutorial->text = text;
     if (continueBtnGameObject) continueBtnGameObject->SetActive(tapToContinue);
 

@@ -191,9 +191,24 @@ TEST_F(AndroidDeviceTest, RatesTheHardwareByItsAverageYear) {
     java->values["SDK_INT"] = 10;
     EXPECT_EQ(GetYears(EFlag::NumCores | EFlag::Display), (std::vector{Y2008, Y2009}));
 
-    Spawn<InitDevice>();
+    const Ref<InitDevice> device = Spawn<InitDevice>();
     EXPECT_TRUE(InitDevice::isHighEnd());
     EXPECT_EQ(Screen::targetFrameRate(), 60);
+
+    // The Windows Store rating has a bar of its own, and keeps to 60 frames below it.
+    const int antiAliasing = Screen::antiAliasing();
+    Screen::SetAntiAliasing(4);
+    device->windowsHighendYear = Y2013;
+    device->SetupWindowsStore();
+    EXPECT_FALSE(InitDevice::isHighEnd());
+    EXPECT_EQ(Screen::antiAliasing(), 0);
+    EXPECT_EQ(Screen::targetFrameRate(), 60);
+    Screen::SetAntiAliasing(4);
+    device->windowsHighendYear = Y2008;
+    device->SetupWindowsStore();
+    EXPECT_TRUE(InitDevice::isHighEnd());
+    EXPECT_EQ(Screen::antiAliasing(), 4);
+    Screen::SetAntiAliasing(antiAliasing);
 
     system.cpuInfoFile = "missing";
     EXPECT_EQ(Categorize(EFlag::ClockSpeed), Unknown);

@@ -113,6 +113,11 @@ TEST_F(TutorialTest, AnEmptyTextDimsAloneAndADragShowsOnlyTheHand) {
     EXPECT_FALSE(Shown().front()->textBoxTransform->gameObject()->activeSelf());
     layer().RemoveFocus();
 
+    // A lifted element keeps its text box, text or none.
+    layer().SetFocus(ManaBar, "", false, 0, true);
+    EXPECT_TRUE(layer().focusManaBar->textBoxGameObject->activeSelf());
+    layer().RemoveFocus();
+
     layer().SetFocus(DragUnit, "Not shown", false, 0, true);
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(layer().helperHandController->isAnimating());
@@ -124,6 +129,25 @@ TEST_F(TutorialTest, AnEmptyTextDimsAloneAndADragShowsOnlyTheHand) {
     EXPECT_FALSE(layer().helperHandController->isAnimating());
     EXPECT_FALSE(layer().helperHandController->image->gameObject()->activeSelf());
     Time::SetTimeScale(1);
+}
+
+TEST_F(TutorialTest, AnOverlayShownWithoutAPlaceLeavesItsArrowAlone) {
+    StartTutorial({});
+    UIFocusOverlayController& overlay = *layer().circleTopOverlay;
+    Image& arrow = *overlay.imageArrow;
+    const Vector3 rest = arrow.transform()->localPosition();
+    const float alpha = arrow.color.a;
+
+    overlay.Show("Here", false, 0);
+    StepSeconds(0.3);
+    ASSERT_TRUE(arrow.gameObject()->activeInHierarchy());
+    EXPECT_EQ(arrow.transform()->localPosition(), rest) << "it does not bob";
+    EXPECT_FLOAT_EQ(arrow.color.a, alpha) << "nor fade in again";
+
+    overlay.Show("There", false, 0, overlay.transform()->position());
+    StepSeconds(0.3);
+    EXPECT_NE(arrow.transform()->localPosition(), rest) << "given a place, it bobs";
+    layer().RemoveFocus();
 }
 
 TEST_F(TutorialTest, AnElementIsLiftedAboveTheDimmingAndPutBack) {

@@ -43,7 +43,8 @@ void VideoAdsManager::RewardedAdListener::OnShowFailure(const std::string& place
                                                         const AdImpression& impression) {
     UnMuteSoundAndMusic();
     Note("OnShowFailure", Describe(placementId, impression));
-    // The caller waits behind its blocker for an outcome; a video that never showed is one.
+    // The caller waits behind its blocker for an outcome; a video that never showed is one. It
+    // pays nothing either, and no hide may follow to say so.
     adsManager.reward = RewardType::None;
     AdEvents::Report(adsManager.OnVideoWatched, false);
 }

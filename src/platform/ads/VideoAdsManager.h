@@ -68,6 +68,7 @@ public:
     /// Back to what the device's settings say, after a button's sound.
     static void UnMuteSoundAndMusic();
 
+    // Our log has no scene object to point a line at, so these take the message alone.
     static void Log(const std::string& msg);
     static void LogWarning(const std::string& msg);
     static void LogError(const std::string& msg);

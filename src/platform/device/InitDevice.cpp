@@ -26,10 +26,21 @@ bool InitDevice::isHighEnd() {
 }
 
 void InitDevice::Awake() {
-    // The game never runs inside the engine's editor, so the device is always rated; there is no
-    // editor step that would call every machine high-end at 60 frames.
+    SetupAndroid();
+}
+
+// The game never runs inside the engine's editor, so the device is always rated; there is no
+// editor step that would call every machine high-end at 60 frames.
+void InitDevice::SetupAndroid() {
     World::Get<Rating>()._isHighEnd = DeviceClassifier::Categorize(yearFlags) >= androidHighendYear;
     Screen::SetTargetFrameRate(isHighEnd() ? 60 : 30);
+}
+
+void InitDevice::SetupWindowsStore() {
+    World::Get<Rating>()._isHighEnd = DeviceClassifier::Categorize(yearFlags) >= windowsHighendYear;
+    // Our textures have no anisotropic filtering to switch off: anti-aliasing is the one setting.
+    if (!isHighEnd()) Screen::SetAntiAliasing(0);
+    Screen::SetTargetFrameRate(60);
 }
 
 }  // namespace gorath

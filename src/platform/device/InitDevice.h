@@ -15,9 +15,18 @@ public:
 
     /// A device of this year or later is high-end.
     DeviceClassifier::EYear androidHighendYear = DeviceClassifier::EYear::Y2008;
-    /// The same for Windows Store devices. Only the Android rating runs, so nothing reads it yet.
+    /// The same for Windows Store devices.
     DeviceClassifier::EYear windowsHighendYear = DeviceClassifier::EYear::Y2008;
     DeviceClassifier::EFlag yearFlags = DeviceClassifier::EFlag::All;
+
+    /// What waking does: rates the device and runs at 60 frames when it is high-end, else at 30.
+    void SetupAndroid();
+    // The other platforms' set-ups, which waking does not run.
+    /// Changes nothing: only inside the engine's editor would it call the device high-end.
+    void SetupIOS() {}
+    /// Rates the device by `windowsHighendYear`, drops anti-aliasing when it is not high-end, and
+    /// runs at 60 frames either way.
+    void SetupWindowsStore();
 
 private:
     void Awake() override;

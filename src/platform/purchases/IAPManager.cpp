@@ -74,12 +74,12 @@ void IAPManager::FetchProducts(ProductsCompletion callback, bool bypassTimer) {
             handler, [self, answers, next, handler](bool, const auto& productInfo) {
                 std::erase_if(self->OnReceivedProductInfo,
                               [handler](const auto& entry) { return entry.first == handler; });
-                if (productInfo.empty()) {
+                if (!productInfo) {
                     Log::Info(
                         "productInfo list was NULL. Probably not logged in to Google Play Store "
                         "with a valid Google account.");
                 }
-                *answers = productInfo;
+                *answers = productInfo.value_or(std::vector<ProductRequestResultInfo>());
                 next();
             });
         std::vector<std::string> ids;
@@ -203,8 +203,7 @@ IsIAPConsumableValue IAPManager::IsProductConsumable(const std::string& productI
                                  : IsIAPConsumableValue::NotConsumable;
 }
 
-void IAPManager::ProductInfoRequestCallback(
-    bool success, const std::vector<ProductRequestResultInfo>& productInfo) {
+void IAPManager::ProductInfoRequestCallback(bool success, const ProductInfoList& productInfo) {
     for (const auto& [id, handler] : std::vector(OnReceivedProductInfo))
         SafeInvoke(handler, success, productInfo);
 }

@@ -73,8 +73,7 @@ public:
     // What the store reports
     void InitFinishedCallback(bool success) override;
     IsIAPConsumableValue IsProductConsumable(const std::string& productID) override;
-    void ProductInfoRequestCallback(
-        bool success, const std::vector<ProductRequestResultInfo>& productInfo) override;
+    void ProductInfoRequestCallback(bool success, const ProductInfoList& productInfo) override;
     void PurchaseRequestCallback(const std::string& productId, const std::string& transactionId,
                                  const std::string& transactionIdBase64, const std::string& cookie,
                                  PurchaseResult result) override;

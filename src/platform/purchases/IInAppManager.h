@@ -4,10 +4,15 @@
 #include "platform/purchases/Product.h"
 #include "platform/purchases/PurchaseResult.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace gorath {
+
+/// A store's answers to a product request. A store that failed before it could list anything
+/// answers with no list at all, which is not the same as an empty one.
+using ProductInfoList = std::optional<std::vector<ProductRequestResultInfo>>;
 
 /// Hears a store provider's reports, always on the main thread.
 class IInAppManager {
@@ -16,8 +21,7 @@ public:
 
     virtual void InitFinishedCallback(bool success) = 0;
     virtual IsIAPConsumableValue IsProductConsumable(const std::string& productID) = 0;
-    virtual void ProductInfoRequestCallback(
-        bool success, const std::vector<ProductRequestResultInfo>& productInfo) = 0;
+    virtual void ProductInfoRequestCallback(bool success, const ProductInfoList& productInfo) = 0;
     /// `transactionIdBase64` is the store's receipt.
     virtual void PurchaseRequestCallback(const std::string& productId,
                                          const std::string& transactionId,
@@ -34,7 +38,7 @@ public:
 
 // The same reports as callbacks, for a provider to hold.
 using InitDelegate = Action<bool>;
-using ProductInfoRequestDelegate = Action<bool, const std::vector<ProductRequestResultInfo>&>;
+using ProductInfoRequestDelegate = Action<bool, const ProductInfoList&>;
 using PurchaseDelegate = Action<const std::string&, const std::string&, const std::string&,
                                 const std::string&, PurchaseResult>;
 using ItemRestoredDelegate = Action<const std::string&, const std::string&, const std::string&>;

@@ -7,7 +7,7 @@ InAppDelegates InAppDelegates::BoundTo(IInAppManager& manager) {
     return {
         .init = [receiver](bool success) { receiver->InitFinishedCallback(success); },
         .productRequest =
-            [receiver](bool success, const std::vector<ProductRequestResultInfo>& infos) {
+            [receiver](bool success, const ProductInfoList& infos) {
                 receiver->ProductInfoRequestCallback(success, infos);
             },
         .purchase =

@@ -100,9 +100,10 @@ IsIAPConsumableValue InAppPurchaseProvider::IsProductConsumable(const std::strin
                          : IsIAPConsumableValue::IAPUnknown;
 }
 
-void InAppPurchaseProvider::ProductInfoRequestCallback(
-    bool success, const std::vector<ProductRequestResultInfo>& productInfo) {
-    _latestProductInfo = success ? productInfo : std::vector<ProductRequestResultInfo>();
+void InAppPurchaseProvider::ProductInfoRequestCallback(bool success,
+                                                       const ProductInfoList& productInfo) {
+    _latestProductInfo = success ? productInfo.value_or(std::vector<ProductRequestResultInfo>())
+                                 : std::vector<ProductRequestResultInfo>();
     if (_inAppManager) _inAppManager->ProductInfoRequestCallback(success, productInfo);
 }
 

@@ -30,8 +30,6 @@ public:
     const std::string& Description() const { return _description; }
     const std::string& FormattedPrice() const { return _formattedPrice; }
     const std::string& Name() const { return _name; }
-    PurchasableProductType ProductType() const { return _productType; }
-    bool IsActive() const { return _isActive; }
 
 private:
     std::string _productId;
@@ -39,8 +37,9 @@ private:
     std::string _formattedPrice;
     std::string _imageUri;
     std::string _name;
-    PurchasableProductType _productType;
-    bool _isActive;
+    // The plugin's record carries these, but nothing of ours reads them.
+    [[maybe_unused]] PurchasableProductType _productType;
+    [[maybe_unused]] bool _isActive;
 };
 
 /// An event that handlers may join and leave from any thread. Each change makes a new list under

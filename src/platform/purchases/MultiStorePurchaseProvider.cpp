@@ -67,7 +67,7 @@ void MultiStorePurchaseProvider::FinishPurchase(const std::string& productId,
 
 void MultiStorePurchaseProvider::Store::OnInitializeFailed(InitializationFailureReason reason) {
     Log::Info(std::string("Store.OnInitializedFailed: ") + ToString(reason));
-    SafeInvoke(productRequestDelegate, false, std::vector<ProductRequestResultInfo>());
+    SafeInvoke(productRequestDelegate, false, ProductInfoList());
 }
 
 PurchaseProcessingResult MultiStorePurchaseProvider::Store::ProcessPurchase(

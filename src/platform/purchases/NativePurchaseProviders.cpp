@@ -87,7 +87,8 @@ void JavaPurchaseProvider::BindDelegates(IInAppManager& inAppManager) {
 }
 
 void JavaPurchaseProvider::LogMalformed(const std::string& message) const {
-    Log::Error(std::string(name) + " ERROR: Malformed message from native code: " + message);
+    Log::Error("[" + std::string(name) + "] " + name +
+               " ERROR: Malformed message from native code: " + message);
 }
 
 void AndroidPurchaseProvider::Init(IInAppManager& inAppManager) {

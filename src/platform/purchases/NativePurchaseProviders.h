@@ -78,7 +78,9 @@ private:
     IInAppManager* _inAppManager = nullptr;
 };
 
-/// The Amazon store through the maker's Java plugin. The game does not use it.
+/// The Amazon store through the maker's Java plugin. The game does not use it. Nothing of it runs
+/// from frame to frame and its receiver is an object of its own, so it is a plain object like the
+/// Google Play bridge rather than a component.
 class KindlePurchaseProvider final : public JavaPurchaseProvider {
 public:
     static constexpr const char* BRIDGE_DELEGATE_GAMEOBJECT_NAME = "KindleInAppCallback";

@@ -17,12 +17,14 @@
 #include "service/rewards/RewardItemKinds.h"
 #include "ui/framework/assets/UIOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 
 namespace gorath {
 
 void TutorialMysteryBoxItem::Describe(Fields<TutorialMysteryBoxItem>& fields) {
     fields.Base<MysteryBoxItem>();
     fields.Add("sprite", &TutorialMysteryBoxItem::sprite);
+    fields.Add("uiMeshrenderer", &TutorialMysteryBoxItem::uiMeshrenderer);
 }
 GORATH_REGISTER(TutorialMysteryBoxItem);
 
@@ -61,6 +63,12 @@ void TutorialMysteryBoxItem::OnShow(const Wrapper& wrapper, Action<> callback) {
                 self->holder->SetActive(true);
             }
             SafeInvoke(callback);
+            // Taken over at once rather than at the widget's next frame, so that the unit draws in
+            // the widget's place, clipping and tint from its first frame.
+            if (!self || !self->instance) return;
+            if (!self->uiMeshrenderer)
+                self->uiMeshrenderer = self->GetComponentInParent<UiMeshRenderer>();
+            if (self->uiMeshrenderer) self->uiMeshrenderer->RefreshRenderers(false);
         });
     });
 }

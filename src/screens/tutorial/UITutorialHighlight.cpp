@@ -36,7 +36,10 @@ void UITutorialHighlight::Show(
         const Ref<HighlightIndicator> indicator = Instantiate(_indicatorPrefab.get(), &own);
         indicator->gameObject()->SetActive(true);
         indicator->Set(entry);
+        // Placed at once, or it would stand at the module's centre until its first update.
         indicator->transform()->SetPosition(entry.indicatedTransform->position());
+        // An arrow's bob is a pointer, whose picture stays hidden until someone starts it; nothing
+        // in a template can, so the arrows are started here.
         for (UITutorialPointerController* pointer :
              indicator->GetComponentsInChildren<UITutorialPointerController>()) {
             pointer->StartAnimating();
@@ -55,6 +58,8 @@ void UITutorialHighlight::OnBackPressed(bool /*removeFromStack*/) {
 }
 
 void UITutorialHighlight::SetParent(Transform& child, Transform* parent, int layer) {
+    // A widget finds its panel through the tree each time it is drawn, so moving it is all it
+    // takes for it to leave its old panel and join the one above its new place.
     child.gameObject()->SetLayer(layer);
     if (child.parent().get() != parent) child.SetParent(parent, true);
     for (const Ref<Transform>& grandChild : child.children()) SetParent(*grandChild, &child, layer);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "base/Log.h"
 #include "platform/purchases/StoreTest.h"
 #include "platform/sdk/EventSdk.h"
 #include "support/ExpectedErrors.h"
@@ -51,9 +54,10 @@ TEST_F(IAPManagerTest, FetchesOncePerIntervalAndPricesEachPackWithItsOwnAnswer) 
         return manager->IsProductConsumable("DummyProduct") != IsIAPConsumableValue::IAPUnknown;
     });
     manager->ProductInfoRequestCallback(
-        true, {{.productId = "Elsewhere", .localizedPriceWithCurrency = "$7"},
-               {.productId = "DummyProduct4", .localizedPriceWithCurrency = "$44"},
-               {.productId = "DummyProduct2", .localizedPriceWithCurrency = "$22"}});
+        true, std::vector<ProductRequestResultInfo>{
+                  {.productId = "Elsewhere", .localizedPriceWithCurrency = "$7"},
+                  {.productId = "DummyProduct4", .localizedPriceWithCurrency = "$44"},
+                  {.productId = "DummyProduct2", .localizedPriceWithCurrency = "$22"}});
     EXPECT_TRUE(isFetched);
     EXPECT_THAT(Prices(manager->Products), ElementsAre("DummyProduct4 $44", "DummyProduct2 $22"));
     Step(2);
@@ -74,14 +78,38 @@ TEST_F(IAPManagerTest, AFailedListLeavesTheProductsAndAFailedStoreEmptiesThem) {
         EXPECT_EQ(manager->LastRefresh, refresh);
     }
     service->SetTestDownloadResult(Result::Success);
-    PassTime(TimeSpan::FromSeconds(1));
+
+    // A store that answers with an empty list has answered; one that cannot start answers with no
+    // list at all, and only that is told of.
+    int toldOfNoList = 0;
+    const int listener = Log::AddListener([&](LogLevel, std::string_view line) {
+        if (line.starts_with("productInfo list was NULL")) ++toldOfNoList;
+    });
+    const auto fetch = [&](const std::function<void()>& answerInstead) {
+        PassTime(TimeSpan::FromSeconds(1));
+        std::optional<Result> answer;
+        manager->FetchProducts([&](const Result& result, const auto&) { answer = result; }, true);
+        if (answerInstead) {
+            Await([&] {
+                return manager->IsProductConsumable("DummyProduct") !=
+                       IsIAPConsumableValue::IAPUnknown;
+            });
+            answerInstead();
+        }
+        Await([&] { return answer.has_value(); });
+        EXPECT_EQ(answer, Result::Success);
+        EXPECT_THAT(manager->Products.AllItems, IsEmpty());
+        EXPECT_GT(manager->LastRefresh, refresh);
+    };
+    fetch([&] {
+        manager->ProductInfoRequestCallback(false, std::vector<ProductRequestResultInfo>());
+    });
+    EXPECT_EQ(toldOfNoList, 0) << "an empty list is a list";
+    Step(2);
     store->initializeFailure = StoreService::InitializationFailureReason::PurchasingUnavailable;
-    std::optional<Result> answer;
-    manager->FetchProducts([&](const Result& result, const auto&) { answer = result; }, true);
-    Await([&] { return answer.has_value(); });
-    EXPECT_EQ(answer, Result::Success);
-    EXPECT_THAT(manager->Products.AllItems, IsEmpty());
-    EXPECT_GT(manager->LastRefresh, refresh);
+    fetch({});
+    EXPECT_EQ(toldOfNoList, 1);
+    Log::RemoveListener(listener);
 }
 
 /// A store that takes the request and never answers it.
@@ -109,7 +137,8 @@ TEST_F(IAPManagerTest, AStoreThatNeverAnswersEndsTheFetchAsOneThatCannotBeReache
 
     // The answer that comes after all finds no one waiting.
     answer.reset();
-    manager->ProductInfoRequestCallback(true, {{.productId = "DummyProduct"}});
+    manager->ProductInfoRequestCallback(
+        true, std::vector<ProductRequestResultInfo>{{.productId = "DummyProduct"}});
     EXPECT_FALSE(answer);
     EXPECT_THAT(manager->Products.AllItems, IsEmpty());
 }

@@ -99,7 +99,9 @@ TEST_F(NativeStoreBridgeTest, TheAndroidBridgeCallsThePluginAndHearsItsAnswers) 
                             "isIabPossible()",
                             R"(restoreNonConsumablePurchases("durable.Hat", "False;"))"));
 
-    ExpectError("AndroidPurchaseProvider ERROR: Malformed message from native code: 2;a;$1;A;Aa");
+    ExpectError(
+        "[AndroidPurchaseProvider] AndroidPurchaseProvider ERROR: Malformed message from native "
+        "code: 2;a;$1;A;Aa");
     Android("ProductRequestSuccessful", "2;a;$1;A;Aa;b;$2;B;Bb");
     Android("ProductRequestSuccessful", "2;a;$1;A;Aa");
     Android("ProductRequestFailed", "whatever");
@@ -130,7 +132,9 @@ TEST_F(NativeStoreBridgeTest, AndroidPurchaseMessagesBecomeReports) {
         Android(c.message, c.text);
         EXPECT_THAT(Reports(), ElementsAre(c.report));
     }
-    ExpectError("AndroidPurchaseProvider ERROR: Malformed message from native code: gold;t9");
+    ExpectError(
+        "[AndroidPurchaseProvider] AndroidPurchaseProvider ERROR: Malformed message from native "
+        "code: gold;t9");
     Android("PurchasePurchased", "gold;t9");
     EXPECT_THAT(Reports(), IsEmpty());
 }
@@ -190,7 +194,9 @@ TEST_F(NativeStoreBridgeTest, TheKindleBridgeCallsThePluginAndHearsItsAnswers) {
         Send(KindlePurchaseProvider::BRIDGE_DELEGATE_GAMEOBJECT_NAME, c.message, c.text);
         EXPECT_THAT(Reports(), ElementsAre(c.report));
     }
-    ExpectError("KindlePurchaseProvider ERROR: Malformed message from native code: a");
+    ExpectError(
+        "[KindlePurchaseProvider] KindlePurchaseProvider ERROR: Malformed message from native "
+        "code: a");
     Send(KindlePurchaseProvider::BRIDGE_DELEGATE_GAMEOBJECT_NAME, "ProductPurchaseFailed", "a");
     EXPECT_THAT(Reports(), IsEmpty());
 }

@@ -17,10 +17,11 @@ public:
         return productId.starts_with("durable") ? IsIAPConsumableValue::NotConsumable
                                                 : IsIAPConsumableValue::Consumable;
     }
-    void ProductInfoRequestCallback(bool success,
-                                    const std::vector<ProductRequestResultInfo>& infos) override {
+    void ProductInfoRequestCallback(bool success, const ProductInfoList& infos) override {
         std::string line = success ? "ok" : "failed";
-        for (const auto& info : infos) line += " " + info.productId + "=" + info.localizedPrice;
+        if (!infos) line += " (no list)";
+        for (const auto& info : infos.value_or(std::vector<ProductRequestResultInfo>()))
+            line += " " + info.productId + "=" + info.localizedPrice;
         Note("products", line);
     }
     void PurchaseRequestCallback(const std::string& productId, const std::string& transactionId,

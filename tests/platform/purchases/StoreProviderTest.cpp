@@ -103,7 +103,7 @@ TEST_F(MultiStorePurchaseProviderTest, StartsTheStoreOnAProductRequestAndBuysOnl
     store->initializeFailure = StoreService::InitializationFailureReason::AppNotKnown;
     provider.RequestProductInfo({"gold"});
     Step();
-    EXPECT_THAT(Take(), ElementsAre("products: failed"));
+    EXPECT_THAT(Take(), ElementsAre("products: failed (no list)"));
     EXPECT_TRUE(provider.StartPurchase("gold")) << "the controller of the last start stays";
 }
 

@@ -2,10 +2,14 @@
 // their buttons, the frames of new units and spells, the one hint of the moment lifted above a
 // shade, and the invitations after the tutorial.
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/presentation/units/model/ModelInfo.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -17,6 +21,7 @@
 #include "service/rewards/RewardItemKinds.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
 #include "tests/screens/tutorial/TutorialPictures.h"
+#include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/popups/Popup.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
@@ -175,9 +180,11 @@ TEST_F(TutorialUnlocksTest, ATutorialFrameRunsTheLatestUnitOnlyOrStandsTheSpellA
     const auto frame =
         Resources::Load<GameObject>("Vexlo/Prefabs/BuildingBlocks/mysteryboxRewards/tutroialFrame");
     ASSERT_TRUE(frame);
+    // Below a mesh widget, as the celebration's page holds it.
+    const Ref<GameObject> stage = GameObject::Create("Stage");
+    const Ref<UiMeshRenderer> widget = stage->AddComponent<UiMeshRenderer>();
     const Ref<TutorialMysteryBoxItem> item =
-        Instantiate(frame.get(), static_cast<Transform*>(nullptr))
-            ->GetComponent<TutorialMysteryBoxItem>();
+        Instantiate(frame.get(), stage->transform().get())->GetComponent<TutorialMysteryBoxItem>();
     ASSERT_TRUE(item);
     const auto reward = [](std::shared_ptr<IOrbData> orb) {
         auto it = std::make_shared<TutorialRewardItem>();
@@ -190,6 +197,14 @@ TEST_F(TutorialUnlocksTest, ATutorialFrameRunsTheLatestUnitOnlyOrStandsTheSpellA
         deck->GetOrbs(OrbType::Unit).front()->shared_from_this());
     int shown = 0;
     for (int i = 0; i < 2; ++i) item->OnShow(reward(unit), [&] { ++shown; });
+    // The widget has taken the unit over before any frame has passed.
+    ASSERT_TRUE(item->instance);
+    std::set<std::shared_ptr<Material>> copies;
+    for (const auto& entry : widget->materialCopies()) copies.insert(entry.second);
+    const auto renderers = item->instance->gameObject()->GetComponentsInChildren<Renderer>();
+    ASSERT_FALSE(renderers.empty());
+    for (const Ref<Renderer>& renderer : renderers)
+        EXPECT_TRUE(copies.contains(renderer->sharedMaterial())) << renderer->gameObject()->name();
     Step(2);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(item->holder->GetComponentsInChildren<ModelInfo>().size(), 1u);
