@@ -14,10 +14,12 @@ bool IsAvailable() {
            GamesPlatformSdk::instance().isSignedIn();
 }
 
-/// An achievement's id is its series followed by its milestone.
+/// An achievement's id is its series followed by its milestone. The milestones go from the lowest
+/// up, and the first that the figure falls short of ends the walk.
 void UnlockReached(const std::string& series, std::initializer_list<int> milestones, int value) {
     for (const int milestone : milestones) {
-        if (value >= milestone) UnlockAchievement(series + std::to_string(milestone));
+        if (value < milestone) break;
+        UnlockAchievement(series + std::to_string(milestone));
     }
 }
 

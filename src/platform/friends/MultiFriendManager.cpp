@@ -7,32 +7,32 @@
 
 namespace gorath {
 
-MultiFriendManager::MultiFriendManager() : lastState(state()) {}
+MultiFriendManager::MultiFriendManager() : _lastState(state()) {}
 
 MultiFriendManager::~MultiFriendManager() {
-    if (!managers) return;
-    for (Member& member : *managers) Detach(member, true, true);
+    if (!_managers) return;
+    for (Member& member : *_managers) Detach(member, true, true);
 }
 
 std::vector<MultiFriendManager::Member>::iterator MultiFriendManager::Find(
     const IFriendManager* manager) {
-    return std::ranges::find_if(*managers,
+    return std::ranges::find_if(*_managers,
                                 [manager](const Member& m) { return m.manager.get() == manager; });
 }
 
 void MultiFriendManager::AddManager(std::shared_ptr<IFriendManager> manager) {
-    if (Find(manager.get()) != managers->end()) {
+    if (Find(manager.get()) != _managers->end()) {
         throw std::logic_error("The friend manager is already a member");
     }
-    Member& member = managers->emplace_back(Member{std::move(manager)});
-    Attach(member, !stateChangedEvent.empty(), !userChangedEvent.empty());
+    Member& member = _managers->emplace_back(Member{std::move(manager)});
+    Attach(member, !_stateChangedEvent.empty(), !_userChangedEvent.empty());
 }
 
 void MultiFriendManager::RemoveManager(const std::shared_ptr<IFriendManager>& manager) {
     const auto found = Find(manager.get());
-    if (found == managers->end()) throw std::logic_error("The friend manager is not a member");
+    if (found == _managers->end()) throw std::logic_error("The friend manager is not a member");
     Detach(*found, true, true);
-    managers->erase(found);
+    _managers->erase(found);
 }
 
 void MultiFriendManager::Attach(Member& member, bool forState, bool forUser) {
@@ -61,54 +61,54 @@ void MultiFriendManager::Detach(Member& member, bool forState, bool forUser) {
 }
 
 Connection MultiFriendManager::AddStateChangedHandler(StateChangedHandler handler) {
-    if (stateChangedEvent.empty()) {
-        for (Member& member : *managers) Attach(member, true, false);
+    if (_stateChangedEvent.empty()) {
+        for (Member& member : *_managers) Attach(member, true, false);
     }
-    return stateChangedEvent.Connect(std::move(handler));
+    return _stateChangedEvent.Connect(std::move(handler));
 }
 
 void MultiFriendManager::RemoveStateChangedHandler(Connection connection) {
-    stateChangedEvent.Disconnect(connection);
-    if (!stateChangedEvent.empty() || !managers) return;
-    for (Member& member : *managers) Detach(member, true, false);
+    _stateChangedEvent.Disconnect(connection);
+    if (!_stateChangedEvent.empty() || !_managers) return;
+    for (Member& member : *_managers) Detach(member, true, false);
 }
 
 Connection MultiFriendManager::AddUserChangedHandler(UserChangedHandler handler) {
-    if (userChangedEvent.empty()) {
-        for (Member& member : *managers) Attach(member, false, true);
+    if (_userChangedEvent.empty()) {
+        for (Member& member : *_managers) Attach(member, false, true);
     }
-    return userChangedEvent.Connect(std::move(handler));
+    return _userChangedEvent.Connect(std::move(handler));
 }
 
 void MultiFriendManager::RemoveUserChangedHandler(Connection connection) {
-    userChangedEvent.Disconnect(connection);
-    if (!userChangedEvent.empty() || !managers) return;
-    for (Member& member : *managers) Detach(member, false, true);
+    _userChangedEvent.Disconnect(connection);
+    if (!_userChangedEvent.empty() || !_managers) return;
+    for (Member& member : *_managers) Detach(member, false, true);
 }
 
 FriendManagerState MultiFriendManager::state() const {
     using enum FriendManagerState;
     const auto any = [this](FriendManagerState wanted) {
-        return std::ranges::any_of(*managers, [wanted](const Member& member) {
+        return std::ranges::any_of(*_managers, [wanted](const Member& member) {
             return member.manager->state() == wanted;
         });
     };
     if (any(Refreshing)) return Refreshing;
     if (any(Ready)) return Ready;
     const bool allUninitialized = std::ranges::all_of(
-        *managers, [](const Member& member) { return member.manager->state() == Uninitialized; });
+        *_managers, [](const Member& member) { return member.manager->state() == Uninitialized; });
     return allUninitialized ? Uninitialized : Error;
 }
 
 std::optional<FriendManagerError> MultiFriendManager::error() const {
-    for (const Member& member : *managers) {
+    for (const Member& member : *_managers) {
         if (auto failure = member.manager->error()) return failure;
     }
     return std::nullopt;
 }
 
 std::shared_ptr<IUser> MultiFriendManager::localUser() const {
-    for (const Member& member : *managers) {
+    for (const Member& member : *_managers) {
         if (auto user = member.manager->localUser()) return user;
     }
     return nullptr;
@@ -118,7 +118,7 @@ std::shared_ptr<IUser> MultiFriendManager::localUser() const {
 // as a sequence enumerated lazily would.
 std::optional<UserList> MultiFriendManager::friends() const {
     UserList merged;
-    for (const Member& member : *managers) {
+    for (const Member& member : *_managers) {
         if (const auto list = member.manager->friends()) {
             merged.insert(merged.end(), list->begin(), list->end());
         }
@@ -128,18 +128,18 @@ std::optional<UserList> MultiFriendManager::friends() const {
 
 int MultiFriendManager::friendCount() const {
     int count = 0;
-    for (const Member& member : *managers) count += member.manager->friendCount();
+    for (const Member& member : *_managers) count += member.manager->friendCount();
     return count;
 }
 
 void MultiFriendManager::SetDownloadingPaused(bool paused) {
-    isDownloadingPaused = paused;
-    for (const Member& member : *managers) member.manager->SetDownloadingPaused(paused);
+    _downloadingPaused = paused;
+    for (const Member& member : *_managers) member.manager->SetDownloadingPaused(paused);
 }
 
 bool MultiFriendManager::isDownloadingPortraits() const {
     return std::ranges::any_of(
-        *managers, [](const Member& member) { return member.manager->isDownloadingPortraits(); });
+        *_managers, [](const Member& member) { return member.manager->isDownloadingPortraits(); });
 }
 
 bool MultiFriendManager::IsUserOfThisType(const IUser& user) const {
@@ -147,7 +147,7 @@ bool MultiFriendManager::IsUserOfThisType(const IUser& user) const {
 }
 
 std::shared_ptr<IFriendManager> MultiFriendManager::GetManagerForUser(const IUser& user) const {
-    for (const Member& member : *managers) {
+    for (const Member& member : *_managers) {
         if (member.manager->IsUserOfThisType(user)) return member.manager;
     }
     return nullptr;
@@ -164,34 +164,34 @@ TaskHandle MultiFriendManager::DownloadPortrait(std::shared_ptr<PortraitRequest>
 
 TaskHandle MultiFriendManager::RefreshPortraits(std::optional<UserList> users) {
     std::vector<TaskWait> waits;
-    for (const Member& member : *managers)
+    for (const Member& member : *_managers)
         waits.emplace_back(member.manager->RefreshPortraits(users));
     return CoroutineUtil::WaitForAll(std::move(waits));
 }
 
 TaskHandle MultiFriendManager::Refresh() {
     std::vector<TaskWait> waits;
-    for (const Member& member : *managers) waits.emplace_back(member.manager->Refresh());
+    for (const Member& member : *_managers) waits.emplace_back(member.manager->Refresh());
     return CoroutineUtil::WaitForAll(std::move(waits));
 }
 
 void MultiFriendManager::Dispose() {
-    if (!managers) return;
-    for (Member& member : *managers) {
+    if (!_managers) return;
+    for (Member& member : *_managers) {
         // Once the list is gone nothing could detach the group's handlers any more, so they leave
         // before the member is disposed.
         Detach(member, true, true);
         member.manager->Dispose();
     }
-    managers.reset();
+    _managers.reset();
 }
 
 void MultiFriendManager::OnMemberStateChanged() {
     const FriendManagerState folded = state();
-    if (folded == lastState) return;
-    const FriendManagerStateChangedEventArgs arguments{lastState, folded, std::nullopt};
-    lastState = folded;
-    stateChangedEvent(*this, arguments);
+    if (folded == _lastState) return;
+    const FriendManagerStateChangedEventArgs arguments{_lastState, folded, std::nullopt};
+    _lastState = folded;
+    _stateChangedEvent(*this, arguments);
 }
 
 void MultiFriendManager::OnMemberUserChanged(const FriendManagerUserChangedEventArgs& arguments) {
@@ -202,7 +202,7 @@ void MultiFriendManager::OnMemberUserChanged(const FriendManagerUserChangedEvent
         const auto local = localUser();
         if (!local || local->id() != arguments.user->id()) return;
     }
-    userChangedEvent(*this, arguments);
+    _userChangedEvent(*this, arguments);
 }
 
 }  // namespace gorath

@@ -37,7 +37,7 @@ public:
     std::shared_ptr<IUser> localUser() const override;
     std::optional<UserList> friends() const override;
     int friendCount() const override;
-    bool downloadingPaused() const override { return isDownloadingPaused; }
+    bool downloadingPaused() const override { return _downloadingPaused; }
     void SetDownloadingPaused(bool paused) override;
     bool isDownloadingPortraits() const override;
     bool IsUserOfThisType(const IUser& user) const override;
@@ -61,11 +61,11 @@ private:
     void OnMemberUserChanged(const FriendManagerUserChangedEventArgs& arguments);
     std::vector<Member>::iterator Find(const IFriendManager* manager);
 
-    std::optional<std::vector<Member>> managers{std::in_place};
-    bool isDownloadingPaused = false;
-    Event<IFriendManager&, const FriendManagerStateChangedEventArgs&> stateChangedEvent;
-    Event<IFriendManager&, const FriendManagerUserChangedEventArgs&> userChangedEvent;
-    FriendManagerState lastState;
+    std::optional<std::vector<Member>> _managers{std::in_place};
+    bool _downloadingPaused = false;
+    Event<IFriendManager&, const FriendManagerStateChangedEventArgs&> _stateChangedEvent;
+    Event<IFriendManager&, const FriendManagerUserChangedEventArgs&> _userChangedEvent;
+    FriendManagerState _lastState;
 };
 
 }  // namespace gorath

@@ -22,6 +22,9 @@ public:
 
     virtual void ReportProgress(std::string_view /*achievementID*/, float /*percent*/) {}
     virtual void IncrementAchievement(std::string_view /*achievementID*/, int /*steps*/) {}
+    /// Opens the platform's own list of the player's achievements. The desktop has none, and as
+    /// nobody signs in there, nothing asks for it.
+    virtual void ShowAchievementsUI() {}
 };
 
 }  // namespace gorath

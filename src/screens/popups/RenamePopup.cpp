@@ -13,6 +13,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PointerListener.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
@@ -47,6 +48,7 @@ void RenamePopup::Describe(Fields<RenamePopup>& fields) {
     fields.Add("yesObject", &RenamePopup::yesObject);
     fields.Add("cursor", &RenamePopup::cursor);
     fields.Add("buttonLayouts", &RenamePopup::buttonLayouts);
+    fields.Add("tweenPos", &RenamePopup::tweenPos);
 }
 GORATH_REGISTER(RenamePopup);
 

@@ -12,6 +12,7 @@ namespace gorath {
 class Button;
 class InputField;
 class Label;
+class PositionTween;
 
 /// Asks for the player's name. It keeps the text free of emoji and line breaks while it is typed,
 /// holds it to the design data's lengths, draws its own blinking cursor, and checks the final name
@@ -58,6 +59,8 @@ private:
     Ref<Button> yesObject;
     Ref<Label> cursor;
     ListOfGameObjectList buttonLayouts;
+    /// A template may give the popup a slide of its own; nothing here drives it.
+    Ref<PositionTween> tweenPos;
 
     AcceptAction YesAction;
     StopFunction blink;

@@ -18,6 +18,7 @@
 #include "platform/consent/ConsentPopup.h"
 #include "platform/device/DeviceUtility.h"
 #include "platform/notifications/NotificationsManager.h"
+#include "platform/sdk/GamesPlatformSdk.h"
 #include "platform/sdk/JavaBridge.h"
 #include "platform/sdk/Platform.h"
 #include "platform/sdk/SocialNetworkSdk.h"
@@ -45,6 +46,20 @@ class NoPlugins : public IJavaBridge {
 public:
     std::unique_ptr<IJavaObject> New(std::string_view) override { return nullptr; }
     JavaValue GetStatic(std::string_view, std::string_view) override { return {}; }
+};
+
+/// A games platform that lets the player sign in, and counts the lists of achievements it opens.
+class SigningInGames : public GamesPlatformSdk {
+public:
+    bool isSignedIn() const override { return signedIn; }
+    void SignIn(Action<bool> onAnswer) override {
+        signedIn = true;
+        onAnswer(true);
+    }
+    void SignOut() override { signedIn = false; }
+    void ShowAchievementsUI() override { ++listsOpened; }
+    bool signedIn = false;
+    int listsOpened = 0;
 };
 
 class SettingsPopupTest : public FrontScreenPopupTest {
@@ -290,6 +305,26 @@ TEST_F(SettingsPopupTest, ARefusedGamesPlatformSignInOnAndroidChangesNothing) {
     EXPECT_TRUE(IsShown("Sign in"));
     EXPECT_FALSE(GameObject::Find("Achievements"));
     EXPECT_FALSE(popups().isBlocking());
+}
+
+TEST_F(SettingsPopupTest, OnceSignedInOnAndroidThePlayerOpensTheAchievements) {
+    DeviceUtility::Init();
+    Platform::Set(RuntimePlatform::Android, std::make_shared<NoPlugins>());
+    auto installed = std::make_unique<SigningInGames>();
+    SigningInGames& games = *installed;
+    GamesPlatformSdk::Install(std::move(installed));
+    StartStore();
+    SaveGame::LocalSettings().userAge = 30;
+    Open();
+    EXPECT_FALSE(GameObject::Find("Achievements"));
+    Tap("AndroidRows/Adult/SignIn");
+    ASSERT_TRUE(GameObject::Find("AndroidRows/Adult/Achievements"));
+    EXPECT_EQ(games.listsOpened, 0);
+    Tap("AndroidRows/Adult/Achievements");
+    EXPECT_EQ(games.listsOpened, 1);
+    Tap("AndroidRows/Adult/SignIn");
+    EXPECT_FALSE(GameObject::Find("Achievements"));
+    GamesPlatformSdk::Install(std::make_unique<GamesPlatformSdk>());
 }
 
 TEST_F(SettingsPopupTest, TheLinksOpenTheAddressesOfTheOnlineSettings) {
