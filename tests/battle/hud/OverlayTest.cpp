@@ -250,8 +250,9 @@ TEST_F(ChromeTest, APanelThatClosedByItselfOpensAgainAtOnce) {
     EXPECT_TRUE(emotes.isShowing) << "only a click on the toggle makes the next one wait";
 }
 
-TEST_F(ChromeTest, AnEmoteOfNobodyIsIgnoredAndAnUnknownOneIsLogged) {
+TEST_F(ChromeTest, AnEmoteOfNobodyOrAnUnknownOneIsLoggedAndNotShown) {
     StartWithHud();
+    ExpectError("Cannot find player with player ID: 77");
     hud().emotesPanel->DisplayEmote(77, 0);
     Step();
     EXPECT_FALSE(GameObject::Find("RemoteBubble")) << "nobody is not the opponent";
