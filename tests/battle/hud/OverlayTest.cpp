@@ -55,9 +55,14 @@ TEST_F(OverlayTest, TheManaBarShowsThePointThatIsComingAndDropsAtOnce) {
     };
     EXPECT_EQ(GameObject::Find("ManaBar/Glass")->children().size(), 10u);
 
+    // Both fills take the coloured fill's height, whatever the lagging one was drawn with.
+    const Ref<LayoutRect> spent = GameObject::Find("ManaBar/Spent")->GetComponent<LayoutRect>();
+    spent->SetSizeDelta({spent->sizeDelta().x, 5});
     SetStat(local(), PlayerStatType::Mana, 7);
     StepSeconds(10);
     EXPECT_NEAR(share("ManaBar/Fill"), 0.75, 0.01);
+    EXPECT_EQ(spent->rect().height,
+              GameObject::Find("ManaBar/Fill")->GetComponent<LayoutRect>()->rect().height);
 
     SetStat(local(), PlayerStatType::Mana, 4);
     Step();
