@@ -3,6 +3,7 @@
 #include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/hud/chrome/UIFadePanelController.h"
 #include "battle/hud/chrome/UISurrenderButtonController.h"
+#include "battle/hud/chrome/UIUserNameController.h"
 #include "battle/hud/emotes/UIEmoteDisplayer.h"
 #include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/hud/units/UIHPDotController.h"
@@ -327,6 +328,20 @@ TEST_F(ChromeTest, TheLiveGameHasNoSurrender) {
     StartWithHud();
     host.PressKey(Key::Escape);
     EXPECT_FALSE(hud().dialogBoxController->isOpen());
+}
+
+TEST_F(ChromeTest, APlateWaitsAndThenSlidesInAtAnEvenPace) {
+    StartWithHud();
+    const Ref<LayoutRect> plate = GameObject::Find("LocalName")->GetComponent<LayoutRect>();
+    const Vector2 home = plate->anchoredPosition();
+    plate->SetAnchoredPosition(home + Vector2{0, 160});
+    plate->GetComponent<UIUserNameController>()->AnimateIn();
+    StepSeconds(0.8);
+    EXPECT_NEAR(plate->anchoredPosition().y, home.y + 160, 1);
+    StepSeconds(0.15);
+    EXPECT_NEAR(plate->anchoredPosition().y, home.y + 80, 12);
+    StepSeconds(0.2);
+    EXPECT_EQ(plate->anchoredPosition(), home);
 }
 
 TEST_F(ChromeTest, TheControlsComeInOneAfterAnotherAndLeaveWithTheMatch) {
