@@ -23,6 +23,7 @@
 #include "battle/simulation/players/PlayerStatType.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
+#include "devtools/battle/UIAIOrbInfoController.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
@@ -328,6 +329,13 @@ TEST_F(ChromeTest, TheLiveGameHasNoSurrender) {
     StartWithHud();
     host.PressKey(Key::Escape);
     EXPECT_FALSE(hud().dialogBoxController->isOpen());
+}
+
+TEST_F(ChromeTest, TheHudKeepsAnEmptyTextForTheComputersDecisions) {
+    StartWithHud();
+    const auto texts = FindComponents<UIAIOrbInfoController>(true);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.front()->textField->text, "");
 }
 
 TEST_F(ChromeTest, APlateWaitsAndThenSlidesInAtAnEvenPace) {
