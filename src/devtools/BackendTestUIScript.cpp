@@ -26,10 +26,11 @@ void BackendTestUIScript::Switch() {
 
 void BackendTestUIScript::Draw() {
     if (!show || !enabled()) return;
-    // The window is dragged by its title, which spans the top of the window.
+    // The window is dragged by its title, which spans the top of the window. Windows of the debug
+    // interface are known by their titles, and have no number of their own.
     windowRect = DebugUi::Window("Backend Test", windowRect, [this] {
         DebugUi::Text(GameManager::instance()->TestResult().ToString());
-        if (DebugUi::Button("Switch", 60, "Clear the contents of the console.")) Switch();
+        if (DebugUi::Button(clearLabel.text, 60, clearLabel.tooltip)) Switch();
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/math/Rect.h"
 #include "engine/scene/Component.h"
 
@@ -14,8 +16,15 @@ public:
     /// Moves on to the next of the standard results.
     void Switch();
 
+    /// What a button shows: its caption, and the tip under the pointer.
+    struct ButtonContent {
+        std::string text;
+        std::string tooltip;
+    };
+
     Rect titleBarRect{0, 0, 10000, 100};
     Rect windowRect{0, 0, 150, 80};
+    ButtonContent clearLabel{"Switch", "Clear the contents of the console."};
     bool show = false;
     int index = 0;
 

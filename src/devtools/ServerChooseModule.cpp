@@ -68,6 +68,7 @@ void ServerChooseModule::ButtonClicked(GameObject* sender) {
     for (const auto& [button, state] : choices) {
         if (button && sender == button) Globals::SetServerState(state);
     }
+    // Taken as it runs: a second tap before the chooser has gone would run the start-up on twice.
     SafeInvoke(std::exchange(_callback, nullptr));
 }
 

@@ -6,6 +6,7 @@
 #include "devtools/battle/UIDevOrbController.h"
 #include "devtools/lobby/DevButtonController.h"
 #include "devtools/lobby/DevLobbySceneController.h"
+#include "devtools/lobby/DevSkillLevelPanelController.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
 #include "foundation/config/Globals.h"
@@ -58,6 +59,22 @@ TEST_F(LobbyTest, TheChoicesReachBothPlayersAndTheHeroesAreRemembered) {
 
     Play("win\nwait-text Victory!\nkey Escape\nwait-for PlayComputer\nwait 0.1");
     EXPECT_EQ(lobby().local.gorathIndex, 1);
+}
+
+TEST_F(LobbyTest, ASkillRowThatIsPutAwayNoLongerAnswersItsButtons) {
+    Play("launch --start lobby\ntap OpenLoadout\nwait 0.5");
+    const std::vector<Ref<DevSkillLevelPanelController>> rows =
+        FindComponents<DevSkillLevelPanelController>(true);
+    ASSERT_FALSE(rows.empty());
+    DevSkillLevelPanelController& row = *rows.front();
+    const auto buttons = row.GetComponentsInChildren<DevButtonController>(true);
+    ASSERT_GE(buttons.size(), 2u);
+    ASSERT_TRUE(row.gameObject()->activeInHierarchy());
+    buttons[0]->OnClick(*buttons[0]);
+    ASSERT_EQ(row.selectedIndex, 0);
+    row.gameObject()->SetActive(false);
+    buttons[1]->OnClick(*buttons[1]);
+    EXPECT_EQ(row.selectedIndex, 0);
 }
 
 TEST_F(LobbyTest, ASkinThatTheNextHeroLacksFallsBack) {

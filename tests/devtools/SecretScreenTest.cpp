@@ -100,6 +100,18 @@ TEST_F(SecretScreenTest, ACopyLocksTheButtonForItsAnimation) {
     EXPECT_NE(Clipboard::text(), "other");
 }
 
+TEST_F(SecretScreenTest, ACopyEndsInTheWhiteOfTheLabelStylesWhateverTheLabelWasDrawnIn) {
+    Destroy(holder);
+    Step();
+    holder = Instantiate(Resources::LoadTemplate("devtools/preview/diagnostics"));
+    GameObject::Find("Frame/Copy/Label")->GetComponent<Label>()->color = Color::gray;
+    holder->GetComponentInChildren<SecretScreenContainer>(true)->Init(holder.get());
+    Step(3);
+    Tap("Frame/Copy");
+    StepSeconds(0.7);
+    EXPECT_EQ(GameObject::Find("Frame/Copy/Label")->GetComponent<Label>()->color, Color::white);
+}
+
 TEST_F(SecretScreenTest, SectionButtonsJumpToTheirTitlesAndCloseHides) {
     for (const auto& [button, header] : std::vector<std::pair<std::string, std::string>>{
              {"Frame/Time", "Time"},

@@ -33,12 +33,21 @@ void UIDevOrbController::Awake() {
 
 // Only a card that is shown answers its drags.
 void UIDevOrbController::OnEnable() {
-    orbDragController->EndDrag.Connect(this, [this](const PointerEvent&) { OnEndDrag(); });
+    orbDragController->BeginDrag.Connect(this, &UIDevOrbController::OnBeginDrag);
+    orbDragController->Drag.Connect(this, &UIDevOrbController::OnDrag);
+    orbDragController->EndDrag.Connect(this, &UIDevOrbController::OnEndDrag);
 }
 
 void UIDevOrbController::OnDisable() {
+    orbDragController->BeginDrag.DisconnectAll(this);
+    orbDragController->Drag.DisconnectAll(this);
     orbDragController->EndDrag.DisconnectAll(this);
 }
+
+// The card moves itself; only where it is let go matters.
+void UIDevOrbController::OnBeginDrag(const PointerEvent&) {}
+
+void UIDevOrbController::OnDrag(const PointerEvent&) {}
 
 void UIDevOrbController::Init(const IOrbData& orb) {
     orbData = &orb;
@@ -46,7 +55,7 @@ void UIDevOrbController::Init(const IOrbData& orb) {
     imageBackground->color = orb.orbType() == OrbType::Spell ? Color::yellow : Color::cyan;
 }
 
-void UIDevOrbController::OnEndDrag() {
+void UIDevOrbController::OnEndDrag(const PointerEvent&) {
     const Ref<UILaneHotSpotController> zone = orbDragController->currentLaneHotSpot;
     if (zone && RoomClient::instance().isConnected()) Play(ActingPlayer(), zone->laneID);
     orbDragController->ResetPosition();

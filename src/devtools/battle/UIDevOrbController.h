@@ -7,6 +7,7 @@ namespace gorath {
 class Image;
 struct IOrbData;
 class PlayerController;
+struct PointerEvent;
 class Text;
 class UIOrbDragController;
 
@@ -23,7 +24,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnEndDrag();
+    void OnBeginDrag(const PointerEvent& event);
+    void OnDrag(const PointerEvent& event);
+    void OnEndDrag(const PointerEvent& event);
     PlayerController& ActingPlayer() const;
     void Play(const PlayerController& player, int laneID) const;
 

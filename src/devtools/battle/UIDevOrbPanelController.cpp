@@ -46,6 +46,8 @@ std::vector<const IOrbData*> UIDevOrbPanelController::GetOrbs(const PlayerContro
                                                               OrbType orbType) {
     std::vector<int> allowedIDs = player.gorathData()->GetAllowedOrbIDs(orbType);
     if (orbType == OrbType::Unit) return Offered(InterfaceStaticData::units(), allowedIDs);
+    // The power is a spell: among the units its id may name some other orb altogether, which the
+    // hero is not given.
     allowedIDs.push_back(player.gorathData()->specialPower.orbID);
     return Offered(InterfaceStaticData::spells(), allowedIDs);
 }
@@ -57,6 +59,8 @@ void UIDevOrbPanelController::CreateOrbs(const std::vector<const IOrbData*>& orb
         const Ref<Transform> row = rows.at(std::min(i / cardsPerRow, rows.size() - 1));
         row->gameObject()->SetActive(true);
         const Ref<UIDevOrbController> card = Instantiate(uiDevOrbPrefab, row.get());
+        card->transform()->SetLocalScale(Vector3::one);
+        card->transform()->SetLocalPosition(Vector3::zero);
         card->gameObject()->SetName(orbs[i]->orbReferenceName() + "Card");
         card->Init(*orbs[i]);
     }

@@ -29,7 +29,8 @@ private:
     Ref<Transform> spellParent;
     /// Inactive until `Init`.
     Ref<GameObject> tray;
-    /// Each parent's children are rows, which fill one after another.
+    /// Each parent's children are rows, which fill one after another, so that a hero with many
+    /// orbs wraps onto the next row instead of running off the screen.
     int cardsPerRow = 9;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/widgets/PointerListener.h"
 #include "engine/widgets/TouchArea.h"
 #include "platform/device/DeviceUtility.h"
+#include "ui/framework/labels/UILabelStylesData.h"
 #include "ui/framework/list/ScrollView.h"
 
 namespace gorath {
@@ -28,6 +29,7 @@ void SecretScreenContainer::Describe(Fields<SecretScreenContainer>& fields) {
     fields.Add("_btnDevice", &SecretScreenContainer::_btnDevice);
     fields.Add("_btnTime", &SecretScreenContainer::_btnTime);
     fields.Add("_btnHardware", &SecretScreenContainer::_btnHardware);
+    fields.Add("labelStylesData", &SecretScreenContainer::labelStylesData);
 }
 GORATH_REGISTER(SecretScreenContainer);
 
@@ -65,7 +67,7 @@ std::shared_ptr<Container> SecretScreenContainer::SecretListAdapter::GetContaine
 }
 
 void SecretScreenContainer::Start() {
-    _whiteColor = _btnCopyTextLabel->color;
+    _whiteColor = labelStylesData->GetColorAndEffectsStyle("White")->ColorTint;
     for (const Ref<GameObject>& button : {_btnCloseSecretScreen, _btnCopyText, _btnPlugins,
                                           _btnGeneral, _btnDevice, _btnTime, _btnHardware}) {
         PointerListener::Of(*button)->onClick.Connect(this, [this](GameObject* b) { OnButton(b); });
@@ -101,7 +103,8 @@ void SecretScreenContainer::OnButton(GameObject* button) {
 void SecretScreenContainer::Copy() {
     if (copying) return;
     copying = true;
-    DeviceUtility::SetDeviceClipBoard(DiagnosticFacts::CopyText(_contentList));
+    _infoToBeCopiedToClipboard = DiagnosticFacts::CopyText(_contentList);
+    DeviceUtility::SetDeviceClipBoard(_infoToBeCopiedToClipboard);
     TouchArea::Of(*_btnCopyText)->SetEnabled(false);
     _btnCopyTextLabel->text = "Text Copied";
     _btnCopyTextLabel->color = _whiteColor;

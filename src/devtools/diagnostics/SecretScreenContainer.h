@@ -14,6 +14,7 @@ namespace gorath {
 class Label;
 class Panel;
 class ScrollView;
+class UILabelStylesData;
 
 /// The hidden diagnostics screen of the settings popup. The popup hands it the object that shows
 /// it; the facts are gathered the first time it is shown, and kept.
@@ -58,11 +59,13 @@ private:
     Ref<GameObject> _btnCloseSecretScreen, _btnCopyText, _btnPlugins, _btnGeneral, _btnDevice,
         _btnTime, _btnHardware;
     Ref<Label> _btnCopyTextLabel;
+    std::shared_ptr<UILabelStylesData> labelStylesData;
 
     Color _whiteColor = Color::white;
     std::unique_ptr<SecretListAdapter> _adapter;
     std::vector<SecretCellObject> _contentList;
     Ref<GameObject> _parentHolder;
+    std::string _infoToBeCopiedToClipboard;
     bool copying = false;
 };
 

@@ -267,6 +267,7 @@ void Lobby::StartTutorial(DevButtonController& clicked) {
     DisableUI();
     const auto& matches = InterfaceStaticData::tutorialMatches();
     const int position = IndexOf(tutorialButtons, clicked);
+    // A button that is no tutorial's has no match to start, and there is none at place -1.
     if (position < 0) return;
     PlayerGameSettings player;
     player.username = "Tutorial Player";

@@ -33,6 +33,17 @@ public:
 
     static void Describe(Fields<DevLobbySceneController>& fields);
 
+    int localGorathIndex() const { return local.gorathIndex; }
+    void SetLocalGorathIndex(int index) { local.gorathIndex = index; }
+    int remoteGorathIndex() const { return remote.gorathIndex; }
+    void SetRemoteGorathIndex(int index) { remote.gorathIndex = index; }
+    int localSkinIndex() const { return local.skinIndex; }
+    void SetLocalSkinIndex(int index) { local.skinIndex = index; }
+    int remoteSkinIndex() const { return remote.skinIndex; }
+    void SetRemoteSkinIndex(int index) { remote.skinIndex = index; }
+
+    // Each side keeps its hero and skin buttons with its two indices, so that one set of
+    // handlers and one label routine serve both; the scene sets them as `local` and `remote`.
     Side local;
     Side remote;
     /// -1 for none.

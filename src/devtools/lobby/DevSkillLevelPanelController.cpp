@@ -16,14 +16,21 @@ void DevSkillLevelPanelController::Describe(Fields<DevSkillLevelPanelController>
 }
 GORATH_REGISTER(DevSkillLevelPanelController);
 
-void DevSkillLevelPanelController::Init(const SkillPointGroupData& skillPointGroupData) {
-    textLevel->text = "LEVEL " + std::to_string(skillPointGroupData.level);
+void DevSkillLevelPanelController::Init(const SkillPointGroupData& group) {
+    skillPointGroupData = &group;
+    textLevel->text = "LEVEL " + std::to_string(group.level);
     for (int i = 0; i < std::ssize(skillButtons); ++i) {
-        skillButtons[i]->SetText(skillPointGroupData.skillPoints.at(i)->localizedName());
+        skillButtons[i]->SetText(group.skillPoints.at(i)->localizedName());
         skillButtons[i]->OnClick.Connect(
             this, [this, i](DevButtonController&) { Select(i == selectedIndex ? -1 : i); });
     }
     Select(-1);
+    isInited = true;
+}
+
+void DevSkillLevelPanelController::OnDisable() {
+    if (!isInited) return;
+    for (const auto& button : skillButtons) button->OnClick.DisconnectAll(this);
 }
 
 void DevSkillLevelPanelController::Select(int index) {

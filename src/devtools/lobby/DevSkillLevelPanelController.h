@@ -21,10 +21,14 @@ public:
     int selectedIndex = -1;
 
 private:
+    void OnDisable() override;
     void Select(int index);
 
     Ref<Text> textLevel;
     std::vector<Ref<DevButtonController>> skillButtons;
+    bool isInited = false;
+    /// The row shown; null until `Init`. Design data stays valid for the whole run.
+    const SkillPointGroupData* skillPointGroupData = nullptr;
 };
 
 }  // namespace gorath

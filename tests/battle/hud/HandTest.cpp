@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "battle/hud/UIGameController.h"
 #include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/hud/drag/UILaneHotSpotController.h"
@@ -6,6 +9,7 @@
 #include "battle/hud/hand/UIOrbPanelController.h"
 #include "battle/hud/hand/UIOrbSlotController.h"
 #include "battle/hud/mana/UISpendManaTrailEffectController.h"
+#include "battle/hud/specials/UIChargeStashController.h"
 #include "battle/hud/specials/UIChargeTokenController.h"
 #include "battle/hud/specials/UIChargeTokenManager.h"
 #include "battle/hud/specials/UISpecialOrbController.h"
@@ -18,6 +22,7 @@
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/input/Key.h"
 #include "engine/render/Renderer.h"
@@ -137,6 +142,55 @@ TEST_F(HandTest, EveryOrbOfEveryHeroHasAnIcon) {
         EXPECT_TRUE(hand.GetOrbIcon(Orb(unit.get(), &local()))) << unit->referenceName;
     for (const auto& spell : InterfaceStaticData::spells())
         EXPECT_TRUE(hand.GetOrbIcon(Orb(spell.get(), &local()))) << spell->referenceName;
+}
+
+TEST_F(HandTest, ASlotOfNoKindLeavesItsIconAsItWas) {
+    StartWithHud();
+    UIOrbSlotController& slot = Deal(OrbType::Unit, UnitKind("Grunt").ID);
+    const Ref<Image> icon = slot.transform()->Find("Card/Orb/Icon")->GetComponent<Image>();
+    ASSERT_TRUE(icon->sprite);
+    icon->sprite = nullptr;
+    slot.Init(OrbType::None, 0);
+    slot.SetOrbIcon();
+    EXPECT_FALSE(icon->sprite);
+}
+
+// The hand, a side orb and its stash badge each slide at an even pace, neither eased in nor out.
+TEST_F(HandTest, TheHandAndTheSideOrbsSlideAtAnEvenPace) {
+    StartWithHud();
+    StepSeconds(6);
+    UISpecialOrbController& potion = *hud().manaPotionButton;
+    const Ref<UIChargeStashController> stash =
+        potion.GetComponentInChildren<UIChargeStashController>(true);
+    ASSERT_TRUE(stash);
+    struct Slide {
+        const char* what;
+        Ref<LayoutRect> rect;
+        std::function<void()> start;
+        double seconds;
+    };
+    const std::vector<Slide> slides{
+        {"hand", hud().orbPanelController->GetComponent<LayoutRect>(),
+         [] { hud().orbPanelController->AnimateOut(); }, 0.4},
+        {"potion", potion.GetComponent<LayoutRect>(),
+         [&] {
+             potion.GetComponent<LayoutRect>()->SetAnchoredPosition({-500, 0});
+             potion.AnimateIn(false);
+         },
+         0.2},
+        {"stash", stash->GetComponent<LayoutRect>(), [&] { stash->AnimateIn(); }, 0.5},
+    };
+    for (const Slide& slide : slides) {
+        slide.start();
+        const Vector2 from = slide.rect->anchoredPosition();
+        StepSeconds(slide.seconds / 2);
+        const Vector2 halfway = slide.rect->anchoredPosition();
+        StepSeconds(slide.seconds);
+        const Vector2 to = slide.rect->anchoredPosition();
+        ASSERT_GT(Vector2::Distance(from, to), 100) << slide.what;
+        EXPECT_LT(Vector2::Distance(halfway, (from + to) / 2), Vector2::Distance(from, to) * 0.08f)
+            << slide.what;
+    }
 }
 
 TEST_F(HandTest, PotionsAreTappedOrDroppedUntilNoneIsLeft) {

@@ -3,6 +3,7 @@
 #include "battle/hud/chrome/UIDialogBoxController.h"
 #include "battle/hud/chrome/UIFadePanelController.h"
 #include "battle/hud/chrome/UISurrenderButtonController.h"
+#include "battle/hud/chrome/UIUserNameController.h"
 #include "battle/hud/emotes/UIEmoteDisplayer.h"
 #include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/hud/units/UIHPDotController.h"
@@ -22,6 +23,7 @@
 #include "battle/simulation/players/PlayerStatType.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
+#include "devtools/battle/UIAIOrbInfoController.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
@@ -55,9 +57,14 @@ TEST_F(OverlayTest, TheManaBarShowsThePointThatIsComingAndDropsAtOnce) {
     };
     EXPECT_EQ(GameObject::Find("ManaBar/Glass")->children().size(), 10u);
 
+    // Both fills take the coloured fill's height, whatever the lagging one was drawn with.
+    const Ref<LayoutRect> spent = GameObject::Find("ManaBar/Spent")->GetComponent<LayoutRect>();
+    spent->SetSizeDelta({spent->sizeDelta().x, 5});
     SetStat(local(), PlayerStatType::Mana, 7);
     StepSeconds(10);
     EXPECT_NEAR(share("ManaBar/Fill"), 0.75, 0.01);
+    EXPECT_EQ(spent->rect().height,
+              GameObject::Find("ManaBar/Fill")->GetComponent<LayoutRect>()->rect().height);
 
     SetStat(local(), PlayerStatType::Mana, 4);
     Step();
@@ -250,8 +257,9 @@ TEST_F(ChromeTest, APanelThatClosedByItselfOpensAgainAtOnce) {
     EXPECT_TRUE(emotes.isShowing) << "only a click on the toggle makes the next one wait";
 }
 
-TEST_F(ChromeTest, AnEmoteOfNobodyIsIgnoredAndAnUnknownOneIsLogged) {
+TEST_F(ChromeTest, AnEmoteOfNobodyOrAnUnknownOneIsLoggedAndNotShown) {
     StartWithHud();
+    ExpectError("Cannot find player with player ID: 77");
     hud().emotesPanel->DisplayEmote(77, 0);
     Step();
     EXPECT_FALSE(GameObject::Find("RemoteBubble")) << "nobody is not the opponent";
@@ -321,6 +329,27 @@ TEST_F(ChromeTest, TheLiveGameHasNoSurrender) {
     StartWithHud();
     host.PressKey(Key::Escape);
     EXPECT_FALSE(hud().dialogBoxController->isOpen());
+}
+
+TEST_F(ChromeTest, TheHudKeepsAnEmptyTextForTheComputersDecisions) {
+    StartWithHud();
+    const auto texts = FindComponents<UIAIOrbInfoController>(true);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.front()->textField->text, "");
+}
+
+TEST_F(ChromeTest, APlateWaitsAndThenSlidesInAtAnEvenPace) {
+    StartWithHud();
+    const Ref<LayoutRect> plate = GameObject::Find("LocalName")->GetComponent<LayoutRect>();
+    const Vector2 home = plate->anchoredPosition();
+    plate->SetAnchoredPosition(home + Vector2{0, 160});
+    plate->GetComponent<UIUserNameController>()->AnimateIn();
+    StepSeconds(0.8);
+    EXPECT_NEAR(plate->anchoredPosition().y, home.y + 160, 1);
+    StepSeconds(0.15);
+    EXPECT_NEAR(plate->anchoredPosition().y, home.y + 80, 12);
+    StepSeconds(0.2);
+    EXPECT_EQ(plate->anchoredPosition(), home);
 }
 
 TEST_F(ChromeTest, TheControlsComeInOneAfterAnotherAndLeaveWithTheMatch) {

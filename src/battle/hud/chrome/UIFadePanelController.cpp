@@ -26,7 +26,7 @@ void UIFadePanelController::Fade(float alpha, float duration, bool disableText) 
 }
 
 void UIFadePanelController::Update() {
-    if (!text || !text->enabled()) return;
+    if (!text) return;
     const RoomClient& room = RoomClient::instance();
     if (room.peerCount() > 1) {
         text->text = Globals::loadingStatus();

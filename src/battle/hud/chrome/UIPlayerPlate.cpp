@@ -2,7 +2,6 @@
 
 #include "base/reflect/Fields.h"
 #include "engine/canvas/LayoutRect.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
 namespace gorath {
@@ -20,10 +19,7 @@ void UIPlayerPlate::Awake() {
 }
 
 void UIPlayerPlate::AnimateIn() {
-    Tween::On(GetComponent<LayoutRect>(), 0.3f)
-        .AnchoredPosition(defaultPosition)
-        .Eased(Ease::QuadOut)
-        .Delay(0.8f);
+    Tween::On(GetComponent<LayoutRect>(), 0.3f).AnchoredPosition(defaultPosition).Delay(0.8f);
 }
 
 }  // namespace gorath

@@ -29,6 +29,10 @@ GORATH_REGISTER(UIEmoteDisplayer);
 
 void UIEmoteDisplayer::Awake() {
     rt = transform();
+    cfgIn = TweenConfig<Transform>(
+        [ease = easeIn](auto& tween) { tween.LocalScale(Vector3::one).Eased(ease); });
+    cfgOut = TweenConfig<Transform>(
+        [ease = easeOut](auto& tween) { tween.LocalScale(Vector3::zero).Eased(ease); });
     Reset();
 }
 
@@ -57,7 +61,7 @@ void UIEmoteDisplayer::Show(bool isSmiley) {
     textParent->SetActive(!isSmiley);
     gameObject()->SetActive(true);
     TweenChain(this)
-        .Append(Tween::On(rt, tweenInDuration).LocalScale(Vector3::one).Eased(easeIn))
+        .Append(cfgIn.Run(rt, tweenInDuration))
         .Append(Tween::On(bounceTarget, 0.2f).LocalScale(Vector3::one * 1.3f))
         .Append(Tween::On(bounceTarget, 0.2f).LocalScale(Vector3::one).Eased(Ease::BackOut));
     StartTask(HideLater());
@@ -65,7 +69,7 @@ void UIEmoteDisplayer::Show(bool isSmiley) {
 
 Task UIEmoteDisplayer::HideLater() {
     co_await Seconds(displayDuration);
-    Tween::On(rt, tweenOutDuration).LocalScale({}).Eased(easeOut);
+    cfgOut.Run(rt, tweenOutDuration);
     co_await Seconds(tweenOutDuration);
     Reset();
 }

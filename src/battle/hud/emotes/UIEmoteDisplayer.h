@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenConfig.h"
 
 namespace gorath {
 
@@ -40,8 +41,9 @@ private:
     Ease easeOut = Ease::ExpoIn;
     float tweenInDuration = 0.2f;
     float tweenOutDuration = 0.4f;
-    // The scale tweens to 1 and to 0 are built each time they run: a tween here starts as it is
-    // made, so none can be prepared ahead and replayed.
+    /// The pop to full size and the shrink to nothing, made ready when the bubble is created.
+    TweenConfig<Transform> cfgIn;
+    TweenConfig<Transform> cfgOut;
 };
 
 }  // namespace gorath

@@ -40,7 +40,6 @@ void UIEmotesPanelController::Describe(Fields<UIEmotesPanelController>& fields) 
     fields.Add("uiCam", &UIEmotesPanelController::uiCam);
     fields.Add("frame", &UIEmotesPanelController::frame);
     fields.Add("toggleButton", &UIEmotesPanelController::toggleButton);
-    fields.Add("toggleBtnImage", &UIEmotesPanelController::toggleBtnImage);
     fields.Add("toggleBtnEnabled", &UIEmotesPanelController::toggleBtnEnabled);
     fields.Add("toggleBtnDisabled", &UIEmotesPanelController::toggleBtnDisabled);
     fields.Add("localDisplayer", &UIEmotesPanelController::localDisplayer);
@@ -55,10 +54,16 @@ GORATH_REGISTER(UIEmotesPanelController);
 
 void UIEmotesPanelController::Start() {
     _timeOut = autoTimeOut;
+    tweenIn = TweenConfig<LayoutRect>(
+        [to = inPosition, ease = easeIn](auto& tween) { tween.AnchoredPosition(to).Eased(ease); });
+    tweenOut =
+        TweenConfig<LayoutRect>([to = inPosition + closedOffset, ease = easeOut](auto& tween) {
+            tween.AnchoredPosition(to).Eased(ease);
+        });
     frame->SetAnchoredPosition(inPosition + closedOffset);
     buttons = GetComponentsInChildren<UIEmoteTextButton>();
     for (const auto& button : buttons) emoteDict[button->id] = button;
-    if (!toggleBtnImage) toggleBtnImage = toggleButton->GetComponent<Image>();
+    toggleBtnImage = toggleButton->GetComponent<Image>();
     // Without the battle tuning (a bare HUD) the panel keeps its fields' own values.
     if (InterfaceStaticData::isReady()) {
         const auto& settings = *InterfaceStaticData::gameSettings();
@@ -83,7 +88,7 @@ void UIEmotesPanelController::Update() {
         _timeOut -= Time::deltaTime();
         const bool isPressOutside =
             Input::pointerDown() && !IsUnderPointer(*frame) && !IsUnderPointer(*toggleButton);
-        if (_timeOut <= 0 || isPressOutside) Slide(false);
+        if (_timeOut <= 0 || isPressOutside) Hide();
     }
     if (internalCD >= 0) {
         internalCD -= Time::deltaTime();
@@ -99,21 +104,30 @@ bool UIEmotesPanelController::IsUnderPointer(const LayoutRect& rect) const {
 
 void UIEmotesPanelController::OnToggleButtonClicked() {
     if (!canClick || internalCD >= 0) return;
-    Slide(!isShowing);
+    if (isShowing) {
+        Hide();
+    } else {
+        Show();
+    }
     canClick = false;
 }
 
-void UIEmotesPanelController::Slide(bool isOpening) {
-    isShowing = isOpening;
+void UIEmotesPanelController::Show() {
     _timeOut = autoTimeOut;
+    isShowing = true;
     Tween::KillAll(frame);
-    if (isOpening) {
-        Tween::On(frame, easeDuration).AnchoredPosition(inPosition).Eased(easeIn);
-    } else {
-        Tween::On(frame, easeDuration / 2)
-            .AnchoredPosition(inPosition + closedOffset)
-            .Eased(easeOut);
-    }
+    tweenIn.Run(frame, easeDuration);
+    AllowClickLater();
+}
+
+void UIEmotesPanelController::Hide() {
+    isShowing = false;
+    Tween::KillAll(frame);
+    tweenOut.Run(frame, easeDuration * 0.5f);
+    AllowClickLater();
+}
+
+void UIEmotesPanelController::AllowClickLater() {
     CancelCalls();
     CallLater("AllowClick", easeDuration, [this] { canClick = true; });
 }
@@ -135,11 +149,13 @@ void UIEmotesPanelController::OnEmoteButtonClick(const UIEmoteTextButton& button
     SetCooldown();
     toggleBtnImage->sprite = toggleBtnDisabled;
     if (++emoteCount > maxAllowedEmotes) RemoveToggle(0);
-    Slide(false);
+    Hide();
 }
 
 void UIEmotesPanelController::DisplayEmote(int playerID, int emoteID) {
-    const Ref<PlayerController> sender = PlayerManager::FindPlayer(playerID);
+    const Ref<PlayerController> sender = PlayerManager::GetPlayer(playerID);
+    // An id of nobody (a stale or faulty message) would otherwise count as the opponent's and
+    // put words in its bubble; the lookup has logged it, and nothing more is done.
     if (!sender) return;
     const bool isLocal = sender == PlayerManager::GetLocalPlayer();
     DataLogger::instance()->LogEmoteEvent(emoteID, playerID);

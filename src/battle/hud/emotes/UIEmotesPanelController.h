@@ -7,6 +7,7 @@
 #include "base/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenConfig.h"
 
 namespace gorath {
 
@@ -26,7 +27,7 @@ public:
     void Init();
     void OnToggleButtonClicked();
     void OnEmoteButtonClick(const UIEmoteTextButton& button);
-    /// Does nothing for an id that names no player.
+    /// Logs an id that names no player, and shows nothing.
     void DisplayEmote(int playerID, int emoteID);
     bool HasEmote(int emoteID) const { return emoteDict.contains(emoteID); }
     /// One of the first four.
@@ -40,7 +41,9 @@ private:
     void Update() override;
 
     bool IsUnderPointer(const LayoutRect& rect) const;
-    void Slide(bool isOpening);
+    void Show();
+    void Hide();
+    void AllowClickLater();
     void RemoveToggle(float delay);
 
     Ref<Camera> uiCam;
@@ -59,8 +62,9 @@ private:
     Ease easeOut = Ease::QuadIn;
     float easeDuration = 0.4f;
 
-    // The slides are built when they run: a tween here starts as it is made, so none can be
-    // prepared ahead and replayed.
+    /// The slides open and closed, made ready when the panel starts.
+    TweenConfig<LayoutRect> tweenIn;
+    TweenConfig<LayoutRect> tweenOut;
     std::vector<Ref<UIEmoteTextButton>> buttons;
     std::map<int, Ref<UIEmoteTextButton>> emoteDict;
     float _timeOut = 0;

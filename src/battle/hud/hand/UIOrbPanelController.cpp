@@ -18,7 +18,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "foundation/config/Globals.h"
 #include "foundation/sound/CoreGameAudio.h"
@@ -114,14 +113,12 @@ void UIOrbPanelController::SpawnOrb(std::shared_ptr<Orb> orb, int index, double 
 
 void UIOrbPanelController::AnimateIn() {
     if (PlayerManager::GetLocalPlayer()->isAI()) return gameObject()->SetActive(false);
-    Tween::On(GetComponent<LayoutRect>(), slideSeconds).AnchoredPosition({}).Eased(Ease::QuadOut);
+    Tween::On(GetComponent<LayoutRect>(), slideSeconds).AnchoredPosition({});
     BattleSounds().orbBarSwooshIn.Play();
 }
 
 void UIOrbPanelController::AnimateOut() {
-    Tween::On(GetComponent<LayoutRect>(), slideSeconds)
-        .AnchoredPosition(offScreen)
-        .Eased(Ease::QuadIn);
+    Tween::On(GetComponent<LayoutRect>(), slideSeconds).AnchoredPosition(offScreen);
 }
 
 Vector3 UIOrbPanelController::GetUIOrbPosition(int orbSlotIndex) const {

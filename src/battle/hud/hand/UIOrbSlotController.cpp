@@ -42,6 +42,8 @@
 namespace gorath {
 namespace {
 
+/// How long before its moment on the match clock each step of an arrival is shown.
+constexpr float lead = 0.1f;
 /// Where a new card drops from, and where the slot's effects rest.
 constexpr Vector3 aboveSlot{0, 20, 0};
 constexpr Color dimmed{0.5f, 0.5f, 0.5f, 1};
@@ -95,12 +97,14 @@ GORATH_REGISTER(UIOrbSlotController);
 void UIOrbSlotController::Awake() {
     dragController = GetComponentInChildren<UIOrbDragController>();
     gsc = GetComponentInParent<GameSceneController>();
-    costTextActiveColor = textCost->color;
     ShowCard(false);
 }
 
 void UIOrbSlotController::Start() {
     GameObjectExtensions::SortChildren(gameObject());
+    costTextActiveColor = textCost->color;
+    wait100ms = Seconds(0.1f);
+    wait2000ms = Seconds(2);
 }
 
 void UIOrbSlotController::OnEnable() {
@@ -145,15 +149,16 @@ Task UIOrbSlotController::CoSpawn() {
     WriteLabels();
     SetOrbIcon();
 
+    // Each moment is counted back from the ready time step by step, in the clock's precision.
     const float twirl = orbEffectController->GetTwirlDuration();
-    co_await UntilBeforeReady(2 * twirl + 0.1f);
+    co_await Until(readyTime - 2 * twirl - lead);
     BattleSounds().orbSpawn.Play();
     orbEffectController->PlayTwirlEffect(Random::Range(0.7f, 0.8f));
-    co_await UntilBeforeReady(twirl + 0.1f);
+    co_await Until(readyTime - twirl - lead);
     orbEffectController->PlayTwirlEffect(Random::Range(1.0f, 1.2f));
-    co_await UntilBeforeReady(0.1f);
+    co_await Until(readyTime - lead);
     orbEffectController->ShowExplosion(1, false);
-    co_await UntilBeforeReady(0);
+    co_await Until(readyTime);
 
     ShowCard(true);
     goOrb->transform()->SetLocalPosition(aboveSlot);
@@ -161,8 +166,8 @@ Task UIOrbSlotController::CoSpawn() {
     rawImageGlow->SetEnabled(InterfaceIngame::CanOrbBeActivated(orbType, handIndex));
 }
 
-Task UIOrbSlotController::UntilBeforeReady(float seconds) {
-    while (TimeManager::networkTime() < readyTime - seconds) co_await NextFrame();
+Task UIOrbSlotController::Until(double time) {
+    while (TimeManager::networkTime() < time) co_await NextFrame();
 }
 
 void UIOrbSlotController::WriteLabels() {
@@ -177,6 +182,7 @@ void UIOrbSlotController::WriteLabels() {
 }
 
 void UIOrbSlotController::SetOrbIcon() {
+    if (orbType != OrbType::Unit && orbType != OrbType::Spell) return;
     imageIcon->sprite = UIOrbPanelController::instance()->GetOrbIcon(*currentOrb);
 }
 
@@ -251,11 +257,11 @@ Task UIOrbSlotController::CoActivate(int cost) {
     orbEffectController->ShowExplosion(0.8f, true);
     orbEffectController->StopReadyEffect();
     spendEffectController->Show(card->position(), {}, -cost);
-    co_await Seconds(0.1f);
+    co_await wait100ms;
 
     dragController->ResetPosition();
     ShowCard(false);
-    co_await Seconds(2);
+    co_await wait2000ms;
 
     card->SetLocalScale(Vector3::one);
     orbEffectController->transform()->SetLocalPosition(aboveSlot);

@@ -49,7 +49,7 @@ private:
     void OnDisable() override;
 
     Task CoSpawn();
-    Task UntilBeforeReady(float seconds);
+    Task Until(double time);
     void WriteLabels();
     void ShowCard(bool isShown);
     void ShowPlayable(bool isPlayable);
@@ -89,6 +89,9 @@ private:
     Color costTextActiveColor;
     /// The last orb is still being spent, and the next waits for that.
     bool isActivating = false;
+    /// The two pauses of spending an orb.
+    TaskWait wait100ms = NextFrame();
+    TaskWait wait2000ms = NextFrame();
     TaskHandle arrival;
     Ref<GameSceneController> gsc;
 };

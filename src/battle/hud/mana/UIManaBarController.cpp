@@ -44,6 +44,10 @@ void SetWidth(Image& image, float width) {
     image.layoutRect()->SetSizeDelta({width, image.layoutRect()->sizeDelta().y});
 }
 
+void SetSize(Image& image, float width, float height) {
+    image.layoutRect()->SetSizeDelta({width, height});
+}
+
 }  // namespace
 
 void UIManaBarController::Describe(Fields<UIManaBarController>& fields) {
@@ -57,6 +61,7 @@ void UIManaBarController::Describe(Fields<UIManaBarController>& fields) {
     fields.Add("spriteDivider", &UIManaBarController::spriteDivider);
     fields.Add("rectGlassOverlay", &UIManaBarController::rectGlassOverlay);
     fields.Add("rectCrystalShineRotator", &UIManaBarController::rectCrystalShineRotator);
+    fields.Add("glassOverlay", &UIManaBarController::glassOverlay);
     fields.Add("crystalParticles", &UIManaBarController::crystalParticles);
     fields.Add("stoneGlowAdjustment", &UIManaBarController::stoneGlowAdjustment);
     fields.Add("particles", &UIManaBarController::particles);
@@ -82,8 +87,8 @@ void UIManaBarController::Start() {
 void UIManaBarController::Init() {
     CreateManaBar();
     textManaCounter->text = "0";
-    SetWidth(*imageManaBar, 0);
-    SetWidth(*imageWhiteManaBar, 0);
+    SetSize(*imageManaBar, 0, manaProgressBarSize.y);
+    SetSize(*imageWhiteManaBar, 0, manaProgressBarSize.y);
 }
 
 void UIManaBarController::CreateManaBar() {
@@ -91,8 +96,7 @@ void UIManaBarController::CreateManaBar() {
     segmentWidth = rectGlassOverlay->rect().width / float(count);
     for (int i = 0; i < count; ++i) {
         const Ref<Image> segment =
-            GameObject::Create("Glass Segment", rectGlassOverlay->transform())
-                ->AddComponent<Image>();
+            GameObject::Create("Glass Segment", glassOverlay->transform())->AddComponent<Image>();
         segment->sprite = spriteDivider;
         segment->color = Color::white.WithAlpha(0.5f);
         segment->SetNativeSize();
@@ -112,7 +116,8 @@ void UIManaBarController::Update() {
 }
 
 void UIManaBarController::FollowMana() {
-    const PlayerStatsEntity& stat = *InterfaceIngame::GetPlayerStat(PlayerStatType::Mana);
+    manaStat = InterfaceIngame::GetPlayerStat(PlayerStatType::Mana);
+    const PlayerStatsEntity& stat = *manaStat;
     const int mana = stat.CurrentValue;
     // A range not set yet would divide by zero, and fill the widths with no number at all.
     const float max = std::max(stat.minMaxValue.y, 1.0f);
@@ -124,8 +129,10 @@ void UIManaBarController::FollowMana() {
                             rectGlassOverlay->rect().width));
 
     const float step = 5 * Time::deltaTime();
-    SetWidth(*imageManaBar, std::min(target, Math::Lerp(WidthOf(*imageManaBar), target, step)));
-    SetWidth(*imageWhiteManaBar, Math::Lerp(WidthOf(*imageWhiteManaBar), target, step));
+    const float height = manaProgressBarSize.y;
+    SetSize(*imageManaBar, std::min(target, Math::Lerp(WidthOf(*imageManaBar), target, step)),
+            height);
+    SetSize(*imageWhiteManaBar, Math::Lerp(WidthOf(*imageWhiteManaBar), target, step), height);
 
     if (std::exchange(manaValOnText, mana) != mana && !isManaBoostActive) {
         imageOverexposedCrystal->color = Color::white.WithAlpha(0.5f);

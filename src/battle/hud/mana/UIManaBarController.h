@@ -12,6 +12,7 @@ class GameSceneController;
 class Image;
 class LayoutRect;
 class ParticleSystem;
+class PlayerStatsEntity;
 class Sprite;
 class Text;
 class Transform;
@@ -48,9 +49,11 @@ private:
     Ref<Image> imageOverexposedCrystal;
     Ref<Image> imageCrystalShine;
     std::shared_ptr<Sprite> spriteDivider;
-    /// As wide as the full bar. The segments are made under it.
+    /// As wide as the full bar.
     Ref<LayoutRect> rectGlassOverlay;
     Ref<Transform> rectCrystalShineRotator;
+    /// Where the segments are made.
+    Ref<GameObject> glassOverlay;
     Ref<ParticleSystem> crystalParticles;
     /// How far the glow overhangs the bar, left and right.
     Vector2 stoneGlowAdjustment;
@@ -62,6 +65,8 @@ private:
     Color colorManaBar;
     Vector2 manaProgressBarSize;
     float segmentWidth = 0;
+    /// The local player's mana, looked up again in every frame.
+    const PlayerStatsEntity* manaStat = nullptr;
     int manaValOnText = 0;
     Ref<GameSceneController> gsc;
 };

@@ -8,7 +8,6 @@
 #include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
 namespace gorath {
@@ -38,7 +37,7 @@ void UIChargeStashController::AnimateOut() {
 }
 
 void UIChargeStashController::SlideTo(Vector2 position) {
-    Tween::On(GetComponent<LayoutRect>(), 0.5f).AnchoredPosition(position).Eased(Ease::QuadOut);
+    Tween::On(GetComponent<LayoutRect>(), 0.5f).AnchoredPosition(position);
 }
 
 void UIChargeStashController::UpdateChargeCount(int count) {

@@ -79,7 +79,7 @@ GORATH_REGISTER(UISpecialOrbController);
 void UISpecialOrbController::Awake() {
     orbDragController = GetComponentInChildren<UIOrbDragController>();
     GetComponent<LayoutRect>()->SetAnchoredPosition(OffScreen());
-    defaultSpendTokenPosition = spendTokenCanvas->transform()->localPosition();
+    defaultSpendTokenPosition = spendTokenCanvas->GetComponent<LayoutRect>()->anchoredPosition();
     textBannerDefaultColor = textName->color;
     imageIcon->fillAmount = 0;
     imageIcon->takesPointer = false;
@@ -120,10 +120,7 @@ void UISpecialOrbController::AnimateIn(bool showChargeAnimation) {
     if (orbType == SpecialOrbType::GorathPower && icons) imageIcon->sprite = icons->gorathPower;
     imageEmptyIcon->sprite = imageIcon->sprite;
 
-    Tween::On(GetComponent<LayoutRect>(), 0.2f)
-        .AnchoredPosition({})
-        .Eased(Ease::QuadOut)
-        .Unscaled();
+    Tween::On(GetComponent<LayoutRect>(), 0.2f).AnchoredPosition({}).Unscaled();
     Tween::On(imageIcon, 0.4f).Unscaled().OnComplete([this] { imageIcon->takesPointer = true; });
     CoreGameAudioManager::Play(BattleSounds().chargesSlideIn);
     if (isPotion()) BattleSounds().specialOrbsSwooshIn.Play();
@@ -265,7 +262,7 @@ void UISpecialOrbController::Activate() {
     if (!Use()) return orbDragController->ResetPosition();
     textName->color = textInactiveColor;
     if (LocalCharges::Of(orbType).areFree) return;
-    spendTokenCanvas->transform()->SetLocalPosition(defaultSpendTokenPosition);
+    spendTokenCanvas->GetComponent<LayoutRect>()->SetAnchoredPosition(defaultSpendTokenPosition);
     RiseAndFade(*spendTokenCanvas);
 }
 

@@ -87,7 +87,7 @@ private:
 
     double readyTime = 0;
     TaskHandle coolDownCoroutine;
-    Vector3 defaultSpendTokenPosition;
+    Vector2 defaultSpendTokenPosition;
     Color textBannerDefaultColor;
 };
 

@@ -19,6 +19,7 @@ void UIDissolveText::DissolveSettings::Describe(Fields<DissolveSettings>& fields
     fields.Add("dissolveCurve", &DissolveSettings::dissolveCurve);
     fields.Add("colorGradient", &DissolveSettings::colorGradient);
     fields.Add("scrollSpeed", &DissolveSettings::scrollSpeed);
+    fields.Add("colorLerpCurve", &DissolveSettings::colorLerpCurve);
 }
 
 void UIDissolveText::Describe(Fields<UIDissolveText>& fields) {
@@ -28,9 +29,10 @@ void UIDissolveText::Describe(Fields<UIDissolveText>& fields) {
 GORATH_REGISTER(UIDissolveText);
 
 void UIDissolveText::Awake() {
+    rt = GetComponent<LayoutRect>();
     text = GetComponent<Text>();
-    if (text && text->material) return;
-    ExtensionMethods::LogWarning("There is no text with a material to dissolve.", this);
+    if (rt && text && text->material) return;
+    ExtensionMethods::LogWarning("There is no laid-out text with a material to dissolve.", this);
     SetEnabled(false);
 }
 
@@ -53,11 +55,13 @@ void UIDissolveText::DoDissolveEffect(int damage) {
     // A dissolve still running is stopped: both would write the one material each frame, and the
     // end of the first would stop the second one's scroll halfway.
     StopAllTasks();
-    StartTask(Dissolve(tier == settings.end() ? 0 : tier - settings.begin()));
+    idxCurrentSettings = tier == settings.end() ? 0 : std::size_t(tier - settings.begin());
+    currentSettings = &settings[idxCurrentSettings];
+    StartTask(Dissolve());
 }
 
-Task UIDissolveText::Dissolve(std::size_t tier) {
-    const DissolveSettings& current = settings[tier];
+Task UIDissolveText::Dissolve() {
+    const DissolveSettings& current = *currentSettings;
     // A tier without a noticeable scroll leaves the material's scroll alone.
     const bool scrolls = std::abs(current.scrollSpeed) >= 0.01f;
     if (scrolls) renderMat->SetVector("_ScrollSpeed", {0, -current.scrollSpeed, 0, 0});
@@ -70,7 +74,7 @@ Task UIDissolveText::Dissolve(std::size_t tier) {
 }
 
 void UIDissolveText::Modify(VertexList& vertices) {
-    const Rect area = text->layoutRect()->rect();
+    const Rect area = rt->rect();
     if (area.width == 0 || area.height == 0) return;
     for (auto& vertex : vertices) {
         vertex.uv1 = {(vertex.position.x - area.x) / area.width,

@@ -11,6 +11,7 @@
 
 namespace gorath {
 
+class LayoutRect;
 class Material;
 class Text;
 
@@ -26,6 +27,8 @@ public:
         Curve dissolveCurve;
         Gradient colorGradient;
         float scrollSpeed = 4;
+        /// Kept with the tier's other settings; the tint follows the gradient alone.
+        Curve colorLerpCurve;
     };
 
     static void Describe(Fields<UIDissolveText>& fields);
@@ -37,15 +40,19 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
-    Task Dissolve(std::size_t tier);
+    Task Dissolve();
 
     /// By descending limit.
     std::vector<DissolveSettings> settings;
 
+    Ref<LayoutRect> rt;
     Ref<Text> text;
     std::shared_ptr<Material> renderMat;
     /// The text's own material, which it gets back when the dissolver goes.
     std::shared_ptr<Material> orgMat;
+    /// The tier of the number shown last.
+    std::size_t idxCurrentSettings = 0;
+    const DissolveSettings* currentSettings = nullptr;
 };
 
 }  // namespace gorath

@@ -45,6 +45,7 @@ GORATH_REGISTER(UIVillageDamageEffectController);
 
 void UIVillageDamageEffectController::Awake() {
     defaultTextColor = text->color;
+    textDissolver = text->GetComponent<UIDissolveText>();
     Hide();
 }
 
@@ -54,7 +55,7 @@ void UIVillageDamageEffectController::Init(bool localPlayer, int laneID, int dam
         {0, 0, rotations.at(Random::Range(0, int(rotations.size())))});
     text->text = std::to_string(damage);
     text->color = defaultTextColor;
-    text->GetComponent<UIDissolveText>()->DoDissolveEffect(damage);
+    textDissolver->DoDissolveEffect(damage);
     PlaceAtVillage(localPlayer, laneID == -1 ? 1 : laneID);
     Animate(TierFor(damage));
 }
@@ -80,18 +81,18 @@ void UIVillageDamageEffectController::Animate(const UIDamageMarkerBehaviuor& tie
     tier.particleSystem->Play();
 
     transform()->SetLocalScale({});
-    TweenChain chain(this);
-    chain.Append(Tween::On(transform(), tier.growDuration)
-                     .LocalScale(Vector3::one * tier.growScale)
-                     .Eased(tier.growEaseType));
-    if (tier.stayDuration > 0) chain.AppendPause(tier.stayDuration);
+    chain.emplace(this);
+    chain->Append(Tween::On(transform(), tier.growDuration)
+                      .LocalScale(Vector3::one * tier.growScale)
+                      .Eased(tier.growEaseType));
+    if (tier.stayDuration > 0) chain->AppendPause(tier.stayDuration);
     // A tier that does not fly stays where it grew, whatever its distance.
     if (tier.flyDuration > 0) {
-        chain.Append(Tween::On(transform(), tier.flyDuration)
-                         .LocalPosition({0, tier.flyDistance, 0})
-                         .Relative());
+        chain->Append(Tween::On(transform(), tier.flyDuration)
+                          .LocalPosition({0, tier.flyDistance, 0})
+                          .Relative());
     }
-    chain.OnComplete([this] {
+    chain->OnComplete([this] {
         Tween::KillAll(text);
         Hide();
         ReturnToPool();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/math/Color.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenChain.h"
 #include "foundation/pools/Poolable.h"
 
 namespace gorath {
@@ -11,6 +13,7 @@ namespace gorath {
 class Image;
 class ParticleSystem;
 class Text;
+class UIDissolveText;
 
 /// How a damage number of at least `limit` behaves.
 struct UIDamageMarkerBehaviuor {
@@ -51,7 +54,10 @@ private:
     /// By ascending limit.
     std::vector<UIDamageMarkerBehaviuor> behaviours;
 
+    /// The grow, stay and flight of the number shown.
+    std::optional<TweenChain> chain;
     Color defaultTextColor;
+    Ref<UIDissolveText> textDissolver;
 };
 
 }  // namespace gorath
