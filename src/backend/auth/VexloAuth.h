@@ -34,7 +34,7 @@ class VexloAuth : public IVexloAuth, public std::enable_shared_from_this<VexloAu
 public:
     VexloAuth(Uri baseUri, std::filesystem::path file, VexloAuthPlatforms platforms);
 
-    std::string accessToken() const override { return data.loginToken.value_or(""); }
+    std::string accessToken() const override { return _data.loginToken.value_or(""); }
     VexloAuthState state() override;
     TaskHandle AuthenticateAsync(AuthenticateCompleteHandler completeHandler) override;
     void SetAccessDenied() override;
@@ -70,9 +70,9 @@ private:
     RequestPtr CreatePost(std::string_view path, const AuthRequest& body) const;
     std::optional<Error> TakeReply(const Request& request, const AuthRequest& credentials);
 
-    Uri baseUri;
-    std::filesystem::path file;
-    PersistentAuthData data;
+    Uri _baseUri;
+    std::filesystem::path _file;
+    PersistentAuthData _data;
 };
 
 }  // namespace gorath
