@@ -15,15 +15,9 @@ namespace {
 
 using Platforms = VexloAuthPlatforms;
 
-/// Seconds taken off a token's life, so that it does not run out on the way.
-constexpr double TIME_TOLERANCE = 60;
 /// The library's requests have no time-out of their own, and a login that a silent server never
 /// answers would hold every signed request behind it for good.
 constexpr float requestTimeout = 10;
-constexpr std::string_view API_LOGIN = "api/v2/user/login";
-constexpr std::string_view API_DETACH_FACEBOOK = "api/v2/user/detachfacebook";
-constexpr std::string_view API_DETACH_GAME_CENTER = "api/v2/user/detachgamecenter";
-constexpr std::string_view API_DETACH_GOOGLE_PLAY = "api/v2/user/detachgoogleplay";
 
 struct DetachRoute {
     Platforms platform;
@@ -32,9 +26,11 @@ struct DetachRoute {
 };
 
 constexpr DetachRoute detachRoutes[] = {
-    {Platforms::Facebook, API_DETACH_FACEBOOK, &PersistentAuthData::facebookAuthHash},
-    {Platforms::GameCenter, API_DETACH_GAME_CENTER, &PersistentAuthData::gameCenterAuthHash},
-    {Platforms::GooglePlay, API_DETACH_GOOGLE_PLAY, &PersistentAuthData::googlePlayAuthHash},
+    {Platforms::Facebook, VexloAuth::API_DETACH_FACEBOOK, &PersistentAuthData::facebookAuthHash},
+    {Platforms::GameCenter, VexloAuth::API_DETACH_GAME_CENTER,
+     &PersistentAuthData::gameCenterAuthHash},
+    {Platforms::GooglePlay, VexloAuth::API_DETACH_GOOGLE_PLAY,
+     &PersistentAuthData::googlePlayAuthHash},
 };
 
 std::optional<std::string> SocialHashOf(const AuthRequest& credentials) {
@@ -51,7 +47,7 @@ DateTime ExpiryOf(const AuthResponse& reply, const Headers& headers) {
     // In ticks: dates would stop at the end of their range, and the margin would then bring a
     // token that never runs out a minute short of it.
     const std::int64_t ticks = (lifetimeEnd - DateTime::MinValue).ticks() - clockOffset.ticks() -
-                               TimeSpan::FromSeconds(TIME_TOLERANCE).ticks();
+                               TimeSpan::FromSeconds(VexloAuth::TIME_TOLERANCE).ticks();
     const bool isInRange = ticks >= 0 && ticks <= (DateTime::MaxValue - DateTime::MinValue).ticks();
     const DateTime expires = isInRange ? DateTime::MinValue + TimeSpan(ticks) : DateTime::MaxValue;
     return (expires > now ? expires : DateTime::MaxValue).WithKind(DateTimeKind::Utc);
@@ -121,6 +117,8 @@ TaskHandle VexloAuth::AuthenticateAsync(AuthenticateCompleteHandler completeHand
 
 Task VexloAuth::Authenticate([[maybe_unused]] std::shared_ptr<VexloAuth> self,
                              AuthenticateCompleteHandler completeHandler) {
+    // One loop for both waits: a login that another one started while this waited for the social
+    // network is waited for too, rather than sent a second time beside it.
     while (state() == VexloAuthState::Authenticating || ShouldWaitForPlatforms())
         co_await NextFrame();
 
