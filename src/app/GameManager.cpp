@@ -73,14 +73,14 @@ void GameManager::SetGameData(std::shared_ptr<gorath::GameData> gameData) {
 
 void GameManager::SetServerAdapter(std::shared_ptr<IServerAdapter> server) {
     Server = std::move(server);
-    Server->SetTestDownloadResult(testResult);
+    Server->SetTestDownloadResult(_testResult);
     profile->SetServer(Server);
     notifications->Init(Server);
     Server->SetGamedata(GameData);
 }
 
 void GameManager::SetTestResult(const DownloadResult& result) {
-    testResult = result;
+    _testResult = result;
     Server->SetTestDownloadResult(result);
 }
 

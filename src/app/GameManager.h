@@ -43,7 +43,7 @@ public:
     void GetAiInfo(AiCallback callback) { Server->GetAiInfo(std::move(callback)); }
 
     /// What a developer forces every service call to answer; it passes to each new adapter.
-    const DownloadResult& TestResult() const { return testResult; }
+    const DownloadResult& TestResult() const { return _testResult; }
     void SetTestResult(const DownloadResult& result);
 
     // The login flows. Each blocks input meanwhile, with a spinner if asked, and on failure shows
@@ -67,7 +67,7 @@ private:
     void DrawVersionLabel();
     void SendFriends(std::vector<std::string> friendIds, Action<> done, Action<> failedExecute);
 
-    DownloadResult testResult = DownloadResult::Success;
+    DownloadResult _testResult = DownloadResult::Success;
     std::unique_ptr<gorath::SocialManager> social;
     std::unique_ptr<LocalPlayerManager> profile;
     std::unique_ptr<gorath::TutorialManager> tutorial;

@@ -138,7 +138,12 @@ std::string LoadSceneController::HashAdvertisingId(const std::string& advertisin
 }
 
 void LoadSceneController::InitializeAnalytics(const std::string& hashedId) {
-    EventSdk::analytics().Start({.key = Globals::AnalyticsApiKey(), .userId = hashedId});
+    EventSdk::analytics().Start({.key = Globals::AnalyticsApiKey(),
+                                 .userId = hashedId,
+                                 .crashReporting = true,
+                                 .logging = true,
+                                 .logLevel = EventSdk::LogLevel::Verbose,
+                                 .messaging = true});
 }
 
 void LoadSceneController::InitializeAttribution(const std::string& hashedId) {

@@ -52,9 +52,15 @@ namespace gorath {
 
 /// Holds the game service's place until start-up has chosen one. It gives the built-in design data,
 /// before the call returns; asking it for anything else is a bug, and throws `std::logic_error`.
+///
+/// Its `TestDownloadResult` starts as `Success`, as on every service: a result is never absent
+/// here, and `Success` forces nothing, which is all that an unset one could mean.
 class DefaultServer : public IServerAdapter {
 public:
-    DateTime ServerTime() const override { return DateTime::MinValue; }
+    /// The earliest date until set.
+    DateTime ServerTime() const override { return serverTime; }
+    void SetServerTime(DateTime time) { serverTime = time; }
+
     void GetGameSettings(GameDataCallback callback) override;
     /// Does nothing, and never answers.
     void WatchVideoBundle(int, PlayerCallback) override {}
@@ -66,6 +72,8 @@ public:
 
 private:
     [[noreturn]] static void Refuse(const char* call);
+
+    DateTime serverTime = DateTime::MinValue;
 };
 
 }  // namespace gorath

@@ -56,6 +56,34 @@ Action<> ThenReload(Action<> first) {
 
 }  // namespace
 
+const std::map<int, Action<Action<>, int>> DownloadResult::_errors{
+    {DEFAULT_ERROR,
+     [](Action<> fail, int code) {
+         ShowError({"SERVER_ERROR", "SERVER_ERROR_MESSAGE"}, ThenReload(std::move(fail)),
+                   std::to_string(code));
+     }},
+    {PURCHASE_CANCELED_ERROR,
+     [](Action<> fail, int) {
+         ShowError({"PURCHASE_CANCELED_ERROR", "PURCHASE_CANCELED_ERROR_MESSAGE"}, std::move(fail));
+     }},
+    {PURCHASE_ERROR,
+     [](const Action<>& fail, int) {
+         Popups().ActivateBlocker(false);
+         SafeInvoke(fail);
+     }},
+    {ERROR_START_CORE_FLOW_CALL_MISSING,
+     [](Action<> fail, int) {
+         ShowError({"SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE",
+                    "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_MESSAGE"},
+                   std::move(fail));
+     }},
+    {SETTINGS_UPDATED,
+     [](Action<> fail, int) {
+         ShowError({"SERVER_SETTINGS_UPDATED_TITLE", "SERVER_SETTINGS_UPDATED_MESSAGE"},
+                   ThenReload(std::move(fail)));
+     }},
+};
+
 const DownloadResult& DownloadResult::Validate(const Outcomes& outcomes) const {
     return ValidateSuccess(outcomes.success)
         .ValidateFailure(outcomes.fail)
@@ -72,29 +100,8 @@ const DownloadResult& DownloadResult::ValidateSuccess(const Action<>& success) c
 
 const DownloadResult& DownloadResult::ValidateFailure(Action<> fail) const {
     if (*this != Failure) return *this;
-    // The table of error popups, one case per code; a code without its own case takes the
-    // generic server-error row.
-    switch (ErrorCode) {
-        case PURCHASE_ERROR:
-            Popups().ActivateBlocker(false);
-            SafeInvoke(fail);
-            break;
-        case PURCHASE_CANCELED_ERROR:
-            ShowError({"PURCHASE_CANCELED_ERROR", "PURCHASE_CANCELED_ERROR_MESSAGE"}, fail);
-            break;
-        case ERROR_START_CORE_FLOW_CALL_MISSING:
-            ShowError({"SERVER_ERROR_MATCH_NOT_STARTED_MATCH_TITLE",
-                       "SERVER_ERROR_MATCH_NOT_STARTED_MATCH_MESSAGE"},
-                      fail);
-            break;
-        case SETTINGS_UPDATED:
-            ShowError({"SERVER_SETTINGS_UPDATED_TITLE", "SERVER_SETTINGS_UPDATED_MESSAGE"},
-                      ThenReload(fail));
-            break;
-        default:
-            ShowError({"SERVER_ERROR", "SERVER_ERROR_MESSAGE"}, ThenReload(fail),
-                      std::to_string(ErrorCode));
-    }
+    const auto row = _errors.find(ErrorCode);
+    (row != _errors.end() ? row->second : _errors.at(DEFAULT_ERROR))(std::move(fail), ErrorCode);
     return *this;
 }
 

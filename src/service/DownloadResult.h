@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,10 @@ private:
         : ErrorCode(errorCode), _name(name) {}
 
     std::string_view _name;
+
+    /// What `ValidateFailure` does for each code, given the caller's action and the code. A code
+    /// without a row takes the row of `DEFAULT_ERROR`.
+    static const std::map<int, Action<Action<>, int>> _errors;
 };
 
 inline constexpr DownloadResult DownloadResult::Success{"Success", 0};

@@ -115,6 +115,9 @@ TEST_F(WayInTest, AsksTheAgeAndConsentOnlyAtTheFirstStart) {
     // The desktop has no advertising identifier, so the SDKs know the player by zeros.
     EXPECT_EQ(EventSdk::analytics().options.userId, Globals::defaultAdvertisingId);
     EXPECT_EQ(EventSdk::analytics().options.key, Globals::AnalyticsApiKey());
+    const EventSdk::Options& analytics = EventSdk::analytics().options;
+    EXPECT_TRUE(analytics.crashReporting && analytics.logging && analytics.messaging);
+    EXPECT_EQ(analytics.logLevel, EventSdk::LogLevel::Verbose);
     EXPECT_EQ(EventSdk::attribution().options.userId, Globals::defaultAdvertisingId);
     // It starts before the age gate, so at the first start the age is not known yet.
     EXPECT_FALSE(EventSdk::attribution().options.tracksDevice);

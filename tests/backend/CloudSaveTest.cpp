@@ -51,9 +51,9 @@ protected:
 
     /// Leaves the tablet with a change that the phone has overtaken.
     void Diverge() {
-        phone->SaveItem("save", AsBytes("phone"));
+        phone->SaveItem("save", ToBytes("phone"));
         ASSERT_TRUE(Sync(phone));
-        tablet->SaveItem("save", AsBytes("tablet"));
+        tablet->SaveItem("save", ToBytes("tablet"));
         AllowError("Commit failed");
     }
 
@@ -71,7 +71,7 @@ TEST_F(CloudSave, TwoCopiesConvergeWhicheverWayAConflictIsResolved) {
     store.simulatedLatency = 0.01f;
     for (const auto& [resolve, outcome] : cases) {
         Diverge();
-        tablet->SaveItem("save.1", AsBytes(outcome));
+        tablet->SaveItem("save.1", ToBytes(outcome));
         EXPECT_TRUE(Sync(tablet, [&](const Conflicts& conflicts) { resolve(*conflicts.at(0)); }));
         store.Reload();
         phone.Open(store, 1);
@@ -102,18 +102,18 @@ TEST_F(CloudSave, AnUnresolvedConflictChangesNothing) {
 
 TEST_F(CloudSave, ASaveDuringItsCommitStaysModified) {
     store.simulatedLatency = 0.01f;
-    phone->SaveItem("save", AsBytes("first"));
+    phone->SaveItem("save", ToBytes("first"));
     const TaskHandle commit = phone->Commit({});
-    phone->SaveItem("save", AsBytes("second"));
+    phone->SaveItem("save", ToBytes("second"));
     Finish(commit);
     EXPECT_TRUE(phone->isModified() && phone->GetItem("save")->hasRevision());
 }
 
 TEST_F(CloudSave, ASaveWhileAConflictIsOpenIsNotOverwritten) {
-    phone->SaveItem("notes", AsBytes("phone"));
+    phone->SaveItem("notes", ToBytes("phone"));
     Diverge();
     EXPECT_FALSE(Sync(tablet, [&](const Conflicts& conflicts) {
-        tablet->SaveItem("notes", AsBytes("tablet"));
+        tablet->SaveItem("notes", ToBytes("tablet"));
         conflicts.at(0)->ResolveUsingTheirs();
     }));
     EXPECT_EQ(tablet.Text("notes"), "tablet");
@@ -123,10 +123,24 @@ TEST_F(CloudSave, ASaveWhileAConflictIsOpenIsNotOverwritten) {
     EXPECT_EQ(phone.Text("notes"), "tablet");
 }
 
+TEST_F(CloudSave, SaveItemWritesTheGivenRangeOfItsBytes) {
+    const Bytes bytes = ToBytes("[phone]");
+    const std::tuple<std::size_t, std::ptrdiff_t, const char*> cases[] = {
+        {0, -1, "[phone]"}, {1, 5, "phone"}, {1, -1, "phone]"}, {7, -1, ""}, {7, 0, ""}};
+    for (const auto& [offset, length, saved] : cases) {
+        phone->SaveItem("save", bytes, {}, offset, length);
+        EXPECT_EQ(phone.Text("save"), saved) << offset << ", " << length;
+    }
+    for (const auto& [offset, length] :
+         {std::pair<std::size_t, std::ptrdiff_t>{8, -1}, {3, 5}, {0, -2}})
+        EXPECT_THROW(phone->SaveItem("save", bytes, {}, offset, length), std::out_of_range);
+    EXPECT_EQ(phone.Text("save"), "");
+}
+
 TEST_F(CloudSave, ACommitLeavesAPlaceholderForWhatOnlyTheStoreHolds) {
-    phone->SaveItem("save", AsBytes("phone"));
+    phone->SaveItem("save", ToBytes("phone"));
     ASSERT_TRUE(Sync(phone));
-    tablet->SaveItem("notes", AsBytes("tablet"));
+    tablet->SaveItem("notes", ToBytes("tablet"));
     Finish(tablet->Commit({}));
 
     const auto placeholder = tablet->GetItem("save");
@@ -149,14 +163,14 @@ TEST_F(CloudSave, UntrackedFilesAreCommittedAndNoNameHarmsAnother) {
         FileUtil::Save(phone.folder / name, AsBytes(name), "secret");
     phone.Open(store, 1);
     EXPECT_TRUE(Sync(phone));
-    phone->SaveItem("save", AsBytes("later"));
+    phone->SaveItem("save", ToBytes("later"));
     EXPECT_TRUE(Sync(phone));
     store.Reload();
     EXPECT_TRUE(Sync(tablet));
     for (Device* device : {&phone, &tablet}) EXPECT_EQ(device->Text("save.tmp"), "save.tmp");
 
     const ICloudItem escaping{.name = "../escaped",
-                              .getBytesFunction = [](const auto&) { return Bytes(); }};
+                              ._getBytesFunction = [](const auto&) { return Bytes(); }};
     Finish(store.CommitItems({escaping}, [](const auto&, CloudServerResult result) {
         EXPECT_EQ(result, CloudServerResult::Error);
     }));
@@ -189,7 +203,7 @@ TEST_F(CloudSave, TheOnlineStoreSpeaksItsFormatAndCannotNameAPath) {
                        std::make_shared<VexloAuth>(server.uri(), UserFolders::Data() / "Auth",
                                                    VexloAuthPlatforms::Anonymous));
     phone.Open(online, 3);
-    phone->SaveItem("save", AsBytes("x"), "Desk");
+    phone->SaveItem("save", ToBytes("x"), "Desk");
     EXPECT_TRUE(Sync(phone));
     EXPECT_EQ(Json::Parse(TakeRequests().back().body).ToString(),
               R"({"Items":[{"Name":"save","MetaData":{"SourceDescription":"Desk",)"

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "backend/http/Response.h"
 #include "backend/http/VexloWebClient.h"
 #include "backend/json/JsonFormatter.h"
 #include "backend/json/JsonSettings.h"
 #include "base/FormatError.h"
 #include "base/codec/Hex.h"
+#include "platform/sdk/SystemInfo.h"
 #include "support/ExpectedErrors.h"
+#include "support/engine/WorldTest.h"
 
 namespace gorath {
 namespace {
@@ -63,6 +67,22 @@ TEST(VexloWebClient, SendsTheTimeZoneAndRefusesAnImpossibleOne) {
         EXPECT_EQ(
             VexloWebClient::CreateGet(Uri("http://a.invalid"))->headers["Vexlo-Device-Time-Zone"],
             text);
+    }
+}
+
+using VexloWebClientTest = WorldTest;
+
+TEST_F(VexloWebClientTest, SendsTheFirstThreePartVersionOfTheSystemOrItsWholeName) {
+    SystemInfo& system = SystemInfo::current();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Linux 6.1.0-18-amd64", "6.1.0-18-amd64", "6.1.0"},
+        {"Haiku R1 2.3.4 beta 5.6.7", "x", "2.3.4"},
+        {"Plan 9 4th edition", "9.0.0", "Plan 9 4th edition"},
+    };
+    for (const auto& [operatingSystem, kernel, version] : cases) {
+        system.operatingSystem = operatingSystem;
+        system.kernelRelease = kernel;
+        EXPECT_EQ(VexloWebClient::GetOSVersion(), version) << operatingSystem;
     }
 }
 

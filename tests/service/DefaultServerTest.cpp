@@ -58,7 +58,14 @@ TEST(DefaultServerTest, TheVideoBundleIsNeverAnswered) {
     bool answered = false;
     EXPECT_NO_THROW(server.WatchVideoBundle(1, [&](const auto&, const auto&) { answered = true; }));
     EXPECT_FALSE(answered);
+}
+
+TEST(DefaultServerTest, ItsClockStandsAtTheEarliestDateUntilSet) {
+    DefaultServer server;
     EXPECT_EQ(server.ServerTime(), DateTime::MinValue);
+    const DateTime time(2026, 12, 17, 15, 0, 0);
+    server.SetServerTime(time);
+    EXPECT_EQ(server.ServerTime(), time);
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ void ContentBundleManager::CheckForNewAssets() {
     if (shouldRedownload) Preferences::SetString(prewarmKey, "false");
 }
 
-void ContentBundleManager::DownloadAllGorathPacks(Callback callBack, Action<float>) {
+// The set-up fetches nothing, so there is no progress to tell `progress` of; it is never called.
+void ContentBundleManager::DownloadAllGorathPacks(Callback callBack,
+                                                  [[maybe_unused]] Action<float> progress) {
     StartTask(SetUpSource(std::move(callBack)));
 }
 

@@ -7,13 +7,6 @@
 #include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {
-namespace {
-
-struct Indicator {
-    bool shown = false;
-};
-
-}  // namespace
 
 GORATH_REGISTER(GoToLobbyOnAwake);
 GORATH_REGISTER(QuitOnEscapeOrBack);
@@ -26,16 +19,9 @@ void QuitOnEscapeOrBack::Update() {
     if (Input::GetKeyDown(Key::Escape)) World::current().RequestQuit();
 }
 
-void LoadingIndicator::Show() {
-    World::Get<Indicator>().shown = true;
-}
+// The desktop has no native activity indicator to start or stop.
+void LoadingIndicator::Show() {}
 
-void LoadingIndicator::Hide() {
-    World::Get<Indicator>().shown = false;
-}
-
-bool LoadingIndicator::isShown() {
-    return World::Get<Indicator>().shown;
-}
+void LoadingIndicator::Hide() {}
 
 }  // namespace gorath

@@ -21,7 +21,6 @@ namespace LoadingIndicator {
 
 void Show();
 void Hide();
-bool isShown();
 
 }  // namespace LoadingIndicator
 

@@ -15,15 +15,9 @@ namespace {
 
 using Platforms = VexloAuthPlatforms;
 
-/// Seconds taken off a token's life, so that it does not run out on the way.
-constexpr double TIME_TOLERANCE = 60;
 /// The library's requests have no time-out of their own, and a login that a silent server never
 /// answers would hold every signed request behind it for good.
 constexpr float requestTimeout = 10;
-constexpr std::string_view API_LOGIN = "api/v2/user/login";
-constexpr std::string_view API_DETACH_FACEBOOK = "api/v2/user/detachfacebook";
-constexpr std::string_view API_DETACH_GAME_CENTER = "api/v2/user/detachgamecenter";
-constexpr std::string_view API_DETACH_GOOGLE_PLAY = "api/v2/user/detachgoogleplay";
 
 struct DetachRoute {
     Platforms platform;
@@ -32,9 +26,11 @@ struct DetachRoute {
 };
 
 constexpr DetachRoute detachRoutes[] = {
-    {Platforms::Facebook, API_DETACH_FACEBOOK, &PersistentAuthData::facebookAuthHash},
-    {Platforms::GameCenter, API_DETACH_GAME_CENTER, &PersistentAuthData::gameCenterAuthHash},
-    {Platforms::GooglePlay, API_DETACH_GOOGLE_PLAY, &PersistentAuthData::googlePlayAuthHash},
+    {Platforms::Facebook, VexloAuth::API_DETACH_FACEBOOK, &PersistentAuthData::facebookAuthHash},
+    {Platforms::GameCenter, VexloAuth::API_DETACH_GAME_CENTER,
+     &PersistentAuthData::gameCenterAuthHash},
+    {Platforms::GooglePlay, VexloAuth::API_DETACH_GOOGLE_PLAY,
+     &PersistentAuthData::googlePlayAuthHash},
 };
 
 std::optional<std::string> SocialHashOf(const AuthRequest& credentials) {
@@ -51,7 +47,7 @@ DateTime ExpiryOf(const AuthResponse& reply, const Headers& headers) {
     // In ticks: dates would stop at the end of their range, and the margin would then bring a
     // token that never runs out a minute short of it.
     const std::int64_t ticks = (lifetimeEnd - DateTime::MinValue).ticks() - clockOffset.ticks() -
-                               TimeSpan::FromSeconds(TIME_TOLERANCE).ticks();
+                               TimeSpan::FromSeconds(VexloAuth::TIME_TOLERANCE).ticks();
     const bool isInRange = ticks >= 0 && ticks <= (DateTime::MaxValue - DateTime::MinValue).ticks();
     const DateTime expires = isInRange ? DateTime::MinValue + TimeSpan(ticks) : DateTime::MaxValue;
     return (expires > now ? expires : DateTime::MaxValue).WithKind(DateTimeKind::Utc);
@@ -60,42 +56,42 @@ DateTime ExpiryOf(const AuthResponse& reply, const Headers& headers) {
 }  // namespace
 
 VexloAuth::VexloAuth(Uri baseUri, std::filesystem::path file, VexloAuthPlatforms platforms)
-    : platforms(platforms), baseUri(std::move(baseUri)), file(std::move(file)) {
+    : platforms(platforms), _baseUri(std::move(baseUri)), _file(std::move(file)) {
     Load();
 }
 
 void VexloAuth::Load() {
     try {
-        data = JsonSettings::Deserialize<PersistentAuthData>(AsText(FileUtil::Load(file)));
+        _data = JsonSettings::Deserialize<PersistentAuthData>(AsText(FileUtil::Load(_file)));
     } catch (const std::exception&) {
-        data = {};
+        _data = {};
     }
     // A save during a login stores this state, and nobody would ever end it.
-    if (data.state == VexloAuthState::Authenticating) data.state = VexloAuthState::None;
+    if (_data.state == VexloAuthState::Authenticating) _data.state = VexloAuthState::None;
 }
 
 void VexloAuth::Save() const {
     try {
-        FileUtil::Save(file, AsBytes(JsonSettings::Serialize(data)), {}, {.isPrivate = true});
+        FileUtil::Save(_file, AsBytes(JsonSettings::Serialize(_data)), {}, {.isPrivate = true});
     } catch (const std::exception&) {
         // The file layer has logged it, and the login in memory is still good.
     }
 }
 
 VexloAuthState VexloAuth::state() {
-    if (data.state == VexloAuthState::Authorized && data.expires < DateTime::UtcNow()) {
-        data.state = VexloAuthState::Expired;
+    if (_data.state == VexloAuthState::Authorized && _data.expires < DateTime::UtcNow()) {
+        _data.state = VexloAuthState::Expired;
     }
-    return data.state;
+    return _data.state;
 }
 
 void VexloAuth::SetAccessDenied() {
-    data.state = VexloAuthState::AccessDenied;
+    _data.state = VexloAuthState::AccessDenied;
     Save();
 }
 
 void VexloAuth::Reset() {
-    data = {};
+    _data = {};
     Save();
 }
 
@@ -103,6 +99,9 @@ VexloAuthPlatforms VexloAuth::RemovePlatform(VexloAuthPlatforms platform) {
     return platforms = platforms & Platforms(~static_cast<int>(platform));
 }
 
+// Only the social network says when it is ready. GameCenter and GooglePlay have no service on the
+// desktop that could, so waiting on either would hold every login for good; as they bring no
+// credentials either, the login does not wait for them.
 bool VexloAuth::ShouldWaitForPlatforms() const {
     return HasPlatform(Platforms::Facebook) && !SocialNetworkSdk::instance().isInitialized();
 }
@@ -118,6 +117,8 @@ TaskHandle VexloAuth::AuthenticateAsync(AuthenticateCompleteHandler completeHand
 
 Task VexloAuth::Authenticate([[maybe_unused]] std::shared_ptr<VexloAuth> self,
                              AuthenticateCompleteHandler completeHandler) {
+    // One loop for both waits: a login that another one started while this waited for the social
+    // network is waited for too, rather than sent a second time beside it.
     while (state() == VexloAuthState::Authenticating || ShouldWaitForPlatforms())
         co_await NextFrame();
 
@@ -131,10 +132,10 @@ Task VexloAuth::Authenticate([[maybe_unused]] std::shared_ptr<VexloAuth> self,
         Save();
     } else if (!CanReuseToken(credentials)) {
         const RequestPtr request = CreatePost(API_LOGIN, credentials);
-        data.state = VexloAuthState::Authenticating;
+        _data.state = VexloAuthState::Authenticating;
         co_await WebClient::SendRequestAsync(request);
         error = TakeReply(*request, credentials);
-        if (error) data.state = VexloAuthState::Error;
+        if (error) _data.state = VexloAuthState::Error;
         Save();
     }
     SafeInvoke(completeHandler, state() == VexloAuthState::Authorized, error);
@@ -142,7 +143,7 @@ Task VexloAuth::Authenticate([[maybe_unused]] std::shared_ptr<VexloAuth> self,
 
 AuthRequest VexloAuth::GatherCredentials() const {
     AuthRequest credentials;
-    if (HasPlatform(Platforms::Anonymous)) credentials.VexloId = data.vexloId;
+    if (HasPlatform(Platforms::Anonymous)) credentials.VexloId = _data.vexloId;
     if (HasPlatform(Platforms::Facebook)) {
         if (const auto token = SocialNetworkSdk::instance().accessToken())
             credentials.FacebookAuth = {*token};
@@ -152,12 +153,12 @@ AuthRequest VexloAuth::GatherCredentials() const {
 
 bool VexloAuth::CanReuseToken(const AuthRequest& credentials) {
     const bool hasSocialChanged =
-        HasPlatform(Platforms::Facebook) && SocialHashOf(credentials) != data.facebookAuthHash;
+        HasPlatform(Platforms::Facebook) && SocialHashOf(credentials) != _data.facebookAuthHash;
     return state() == VexloAuthState::Authorized && !accessToken().empty() && !hasSocialChanged;
 }
 
 RequestPtr VexloAuth::CreatePost(std::string_view path, const AuthRequest& body) const {
-    RequestPtr request = VexloWebClient::CreatePost(baseUri.Resolve(path));
+    RequestPtr request = VexloWebClient::CreatePost(_baseUri.Resolve(path));
     JsonHTTPExtensions::WithJsonContent(*request, body).WithTimeout(requestTimeout);
     return request;
 }
@@ -174,11 +175,11 @@ std::optional<Error> VexloAuth::TakeReply(const Request& request, const AuthRequ
     // A reply without an id keeps the one we have: dropping it would make the next login a new
     // user, and lose the player's account.
     const bool bringsId = HasPlatform(Platforms::Anonymous) && !reply->VexloId.empty();
-    data = {
+    _data = {
         .loginToken = reply->AccessToken,
         .state = VexloAuthState::Authorized,
         .expires = ExpiryOf(*reply, response->headers),
-        .vexloId = bringsId ? reply->VexloId : data.vexloId,
+        .vexloId = bringsId ? reply->VexloId : _data.vexloId,
         .facebookAuthHash = SocialHashOf(credentials),
     };
     return std::nullopt;
@@ -192,8 +193,8 @@ Task VexloAuth::Detach([[maybe_unused]] std::shared_ptr<VexloAuth> self,
                        VexloAuthPlatforms detached) {
     for (const DetachRoute& route : detachRoutes) {
         if ((detached & route.platform) == Platforms::None) continue;
-        (data.*route.hash).reset();
-        co_await WebClient::SendRequestAsync(CreatePost(route.path, {.VexloId = data.vexloId}));
+        (_data.*route.hash).reset();
+        co_await WebClient::SendRequestAsync(CreatePost(route.path, {.VexloId = _data.vexloId}));
     }
 }
 

@@ -32,9 +32,17 @@ constexpr VexloAuthPlatforms operator&(VexloAuthPlatforms a, VexloAuthPlatforms 
 /// There is no source of credentials for `GameCenter` and `GooglePlay`; a login ignores them.
 class VexloAuth : public IVexloAuth, public std::enable_shared_from_this<VexloAuth> {
 public:
+    /// Seconds taken off a token's life, so that it does not run out on the way.
+    static constexpr float TIME_TOLERANCE = 60;
+    // Relative to the login service's address.
+    static constexpr std::string_view API_LOGIN = "api/v2/user/login";
+    static constexpr std::string_view API_DETACH_FACEBOOK = "api/v2/user/detachfacebook";
+    static constexpr std::string_view API_DETACH_GAME_CENTER = "api/v2/user/detachgamecenter";
+    static constexpr std::string_view API_DETACH_GOOGLE_PLAY = "api/v2/user/detachgoogleplay";
+
     VexloAuth(Uri baseUri, std::filesystem::path file, VexloAuthPlatforms platforms);
 
-    std::string accessToken() const override { return data.loginToken.value_or(""); }
+    std::string accessToken() const override { return _data.loginToken.value_or(""); }
     VexloAuthState state() override;
     TaskHandle AuthenticateAsync(AuthenticateCompleteHandler completeHandler) override;
     void SetAccessDenied() override;
@@ -70,9 +78,9 @@ private:
     RequestPtr CreatePost(std::string_view path, const AuthRequest& body) const;
     std::optional<Error> TakeReply(const Request& request, const AuthRequest& credentials);
 
-    Uri baseUri;
-    std::filesystem::path file;
-    PersistentAuthData data;
+    Uri _baseUri;
+    std::filesystem::path _file;
+    PersistentAuthData _data;
 };
 
 }  // namespace gorath

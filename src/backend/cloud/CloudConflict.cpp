@@ -1,25 +1,33 @@
-#include "backend/cloud/CloudConflict.h"
+#include "backend/cloud/CloudWorkingCopy.h"
 
 namespace gorath {
 
-void ICloudConflict::ResolveUsingMine() {
-    chosen = mine;
-    chosen->revision = theirs.revision;
-    chosen->isModified = true;
-    chosen->isOutOfDate = false;
-    method = ConflictResolution::UsingMine;
+CloudWorkingCopy::Item CloudWorkingCopy::Conflict::Rebased() const {
+    Item item = _mine;
+    item.revision = _theirs.revision;
+    item.isModified = true;
+    item.isOutOfDate = false;
+    item.serverDataVersion = _theirs.dataVersion;
+    return item;
 }
 
-void ICloudConflict::ResolveUsingTheirs() {
-    chosen = theirs;
-    method = ConflictResolution::UsingTheirs;
+void CloudWorkingCopy::Conflict::ResolveUsingMine() {
+    _resolution = Rebased();
+    _resolution->bytesAreSaved = true;
+    _resolveMethod = ConflictResolution::UsingMine;
 }
 
-void ICloudConflict::ResolveWith(Bytes data) {
-    ResolveUsingMine();
-    chosen->timestamp = DateTime::UtcNow();
-    chosen->getBytesFunction = [data = std::move(data)](const std::string&) { return data; };
-    method = ConflictResolution::UsingCustom;
+void CloudWorkingCopy::Conflict::ResolveUsingTheirs() {
+    _resolution = Item{_theirs, _theirs.dataVersion, false};
+    _resolveMethod = ConflictResolution::UsingTheirs;
+}
+
+void CloudWorkingCopy::Conflict::ResolveWith(Bytes data) {
+    _resolution = Rebased();
+    _resolution->timestamp = DateTime::UtcNow();
+    _resolution->bytesAreSaved = false;
+    _resolution->_getBytesFunction = [data = std::move(data)](const std::string&) { return data; };
+    _resolveMethod = ConflictResolution::UsingCustom;
 }
 
 }  // namespace gorath

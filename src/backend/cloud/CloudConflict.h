@@ -7,28 +7,24 @@ namespace gorath {
 enum class ConflictResolution { NotResolved, UsingMine, UsingTheirs, UsingCustom };
 
 /// An item that was changed both here and on the store. It may be resolved at once or frames later,
-/// and again until the update takes the resolution.
+/// and again until the update takes the resolution: the last call wins.
 class ICloudConflict {
 public:
-    ICloudConflict(ICloudItem mine, ICloudItem theirs)
-        : mine(std::move(mine)), theirs(std::move(theirs)) {}
+    virtual ~ICloudConflict() = default;
 
-    const std::string& name() const { return mine.name; }
-    const std::optional<ICloudItem>& resolution() const { return chosen; }
-    ConflictResolution resolveMethod() const { return method; }
+    virtual const std::string& name() const = 0;
+    virtual const ICloudItem& mine() const = 0;
+    virtual const ICloudItem& theirs() const = 0;
+    /// Null until resolved.
+    virtual const ICloudItem* resolution() const = 0;
+    virtual ConflictResolution resolveMethod() const = 0;
 
-    /// The local bytes stay, and the next commit sends them.
-    void ResolveUsingMine();
-    void ResolveUsingTheirs();
+    /// The local bytes stay, and the next commit sends them on the store's revision.
+    virtual void ResolveUsingMine() = 0;
+    /// The store's bytes replace the local ones.
+    virtual void ResolveUsingTheirs() = 0;
     /// These bytes replace the local ones, and the next commit sends them.
-    void ResolveWith(Bytes data);
-
-    const ICloudItem mine;
-    const ICloudItem theirs;
-
-private:
-    std::optional<ICloudItem> chosen;
-    ConflictResolution method = ConflictResolution::NotResolved;
+    virtual void ResolveWith(Bytes data) = 0;
 };
 
 }  // namespace gorath

@@ -81,7 +81,7 @@ CloudItems ToItems(const std::vector<RequestItem>& received) {
         item.sourceDescription = source.SourceDescription;
         item.sourceInstallationId = source.SourceInstallationId;
         item.dataVersion = source.DataVersion;
-        item.getBytesFunction = [data = wire.Data](const std::string&) { return data; };
+        item._getBytesFunction = [data = wire.Data](const std::string&) { return data; };
     }
     return items;
 }

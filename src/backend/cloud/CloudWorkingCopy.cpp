@@ -20,25 +20,33 @@ std::string DescribeDevice() {
 
 }  // namespace
 
-void CloudWorkingCopy::Item::Describe(Fields<Item>& fields) {
-    fields.Add("revision", &Item::revision);
-    fields.Add("timestamp", &Item::timestamp);
-    fields.Add("isOutOfDate", &Item::isOutOfDate);
-    fields.Add("isModified", &Item::isModified);
-    fields.Add("sourceDescription", &Item::sourceDescription);
-    fields.Add("serverDataVersion", &Item::serverDataVersion);
+void CloudWorkingCopy::MetaData::Describe(Fields<MetaData>& fields) {
+    fields.Add("revision", &MetaData::revision);
+    fields.Add("timestamp", &MetaData::timestamp);
+    fields.Add("isOutOfDate", &MetaData::isOutOfDate);
+    fields.Add("isModified", &MetaData::isModified);
+    fields.Add("sourceDescription", &MetaData::sourceDescription);
+    fields.Add("serverDataVersion", &MetaData::serverDataVersion);
 }
 
 CloudWorkingCopy::CloudWorkingCopy(int dataVersion, const std::filesystem::path& localDir,
                                    ICloudServer& cloudServer, std::string secret)
-    : _cloudServer(cloudServer), _dataVersion(dataVersion), folder(localDir, std::move(secret)) {
+    : ItemFolder(localDir, std::move(secret)),
+      _cloudServer(cloudServer),
+      _dataVersion(dataVersion) {
     if (!is_directory(localDir)) throw std::invalid_argument("localDir");
-    folder.ReadMetaData(logPrefix, [this](const std::string& name, std::string_view json) {
-        Item item = JsonSettings::Deserialize<Item>(json);
-        item.name = name;
+    ReadMetaData(logPrefix, [this](const std::string& name, std::string_view json) {
+        const auto record = JsonSettings::Deserialize<MetaData>(json);
+        const Item item{{.name = name,
+                         .revision = record.revision,
+                         .timestamp = record.timestamp,
+                         .isModified = record.isModified,
+                         .isOutOfDate = record.isOutOfDate,
+                         .sourceDescription = record.sourceDescription},
+                        record.serverDataVersion};
         _items[name] = Localise(item);
     });
-    for (const std::filesystem::path& file : folder.itemFiles()) {
+    for (const std::filesystem::path& file : itemFiles()) {
         const Item untracked{{.name = file.filename(),
                               .timestamp = FileUtil::GetLastWriteTimeUtc(file),
                               .isModified = true}};
@@ -55,15 +63,16 @@ CloudWorkingCopy::Item CloudWorkingCopy::Localise(Item item) const {
     item.sourceInstallationId = InstallationInfo::id();
     item.dataVersion = _dataVersion;
     item.bytesAreSaved = true;
-    item.getBytesFunction = [folder = folder](const std::string& name) {
-        return folder.ReadItem(name);
-    };
+    item._getBytesFunction = [folder = static_cast<const ItemFolder&>(*this)](
+                                 const std::string& name) { return folder.ReadItem(name); };
     return item;
 }
 
 void CloudWorkingCopy::Adopt(Item item) {
-    if (!item.bytesAreSaved) folder.WriteItem(item.name, item.GetBytes());
-    folder.WriteMetaData(item.name, JsonSettings::Serialize(item));
+    if (!item.bytesAreSaved) WriteItem(item.name, item.GetBytes());
+    const MetaData record{item.revision,   item.timestamp,         item.isOutOfDate,
+                          item.isModified, item.sourceDescription, item.serverDataVersion};
+    WriteMetaData(item.name, JsonSettings::Serialize(record));
     _items[item.name] = Localise(item);
 }
 
@@ -74,9 +83,13 @@ void CloudWorkingCopy::MarkOutOfDate(const ICloudItem& theirs) {
     Adopt(std::move(item));
 }
 
-void CloudWorkingCopy::SaveItem(const std::string& name, ByteView bytes,
-                                std::optional<std::string> sourceDescription) {
-    folder.WriteItem(name, Bytes(bytes.begin(), bytes.end()));
+void CloudWorkingCopy::SaveItem(const std::string& name, const Bytes& bytes,
+                                std::optional<std::string> sourceDescription, std::size_t offset,
+                                std::ptrdiff_t length) {
+    const std::size_t count = length == -1 ? bytes.size() - std::min(offset, bytes.size()) : length;
+    if (offset > bytes.size() || length < -1 || count > bytes.size() - offset)
+        throw std::out_of_range("offset, length");
+    WriteItem(name, Bytes(bytes.begin() + offset, bytes.begin() + offset + count));
     Item item = GetItem(name).value_or(Item{{name}});
     item.timestamp = DateTime::UtcNow();
     item.isModified = true;
@@ -86,7 +99,7 @@ void CloudWorkingCopy::SaveItem(const std::string& name, ByteView bytes,
 
 void CloudWorkingCopy::Clear() {
     _items.clear();
-    folder.Clear();
+    ItemFolder::Clear();
 }
 
 std::optional<CloudWorkingCopy::Item> CloudWorkingCopy::GetItem(const std::string& name) const {

@@ -15,16 +15,53 @@ class Fields;
 
 /// Keeps a user's cloud items as local files and brings them into line with a store. It refuses
 /// what a newer data version wrote. Held by `shared_ptr`, which its tasks share; main thread only.
-class CloudWorkingCopy : public std::enable_shared_from_this<CloudWorkingCopy> {
+/// The folders and the secret (`_localDir`, `_metadataDir`, `_secret`) come from `ItemFolder`.
+class CloudWorkingCopy : public std::enable_shared_from_this<CloudWorkingCopy>, private ItemFolder {
 public:
     struct Item : ICloudItem {
-        /// Lists what the metadata file holds.
-        static void Describe(Fields<Item>& fields);
-
         /// Of the store's revision.
         int serverDataVersion = 0;
         /// False while its content has yet to be written to the folder.
         bool bytesAreSaved = true;
+    };
+
+    /// What an item's metadata file holds.
+    struct MetaData {
+        static void Describe(Fields<MetaData>& fields);
+
+        std::optional<std::string> revision;
+        DateTime timestamp = DateTime::MinValue.WithKind(DateTimeKind::Utc);
+        bool isOutOfDate = false;
+        bool isModified = false;
+        std::optional<std::string> sourceDescription;
+        int serverDataVersion = 0;
+    };
+
+    /// Made with the local item as `mine` and the store's as `theirs`.
+    class Conflict : public ICloudConflict {
+    public:
+        Conflict(Item mine, ICloudItem theirs)
+            : _mine(std::move(mine)), _theirs(std::move(theirs)) {}
+
+        const std::string& name() const override { return _mine.name; }
+        const ICloudItem& mine() const override { return _mine; }
+        const ICloudItem& theirs() const override { return _theirs; }
+        const Item* resolution() const override { return _resolution ? &*_resolution : nullptr; }
+        ConflictResolution resolveMethod() const override { return _resolveMethod; }
+
+        void ResolveUsingMine() override;
+        void ResolveUsingTheirs() override;
+        void ResolveWith(Bytes data) override;
+
+    private:
+        /// Local changes on the store's revision.
+        Item Rebased() const;
+
+        // A field cannot share its name with the member that reads it, hence the underscores.
+        Item _mine;
+        ICloudItem _theirs;
+        std::optional<Item> _resolution;
+        ConflictResolution _resolveMethod = ConflictResolution::NotResolved;
     };
 
     using CompleteHandler = Action<bool>;
@@ -46,10 +83,12 @@ public:
     bool HasItem(const std::string& name) const { return _items.contains(name); }
     std::optional<Item> GetItem(const std::string& name) const;
     std::vector<Item> GetItems() const;
-    std::optional<Bytes> LoadItem(const std::string& name) const { return folder.ReadItem(name); }
-    /// Allowed while an operation runs. Raises when the file cannot be written.
-    void SaveItem(const std::string& name, ByteView bytes,
-                  std::optional<std::string> sourceDescription = {});
+    std::optional<Bytes> LoadItem(const std::string& name) const { return ReadItem(name); }
+    /// Writes `length` bytes from `offset`, or all the rest for -1. Allowed while an operation
+    /// runs. Raises when the range lies outside `bytes` or the file cannot be written.
+    void SaveItem(const std::string& name, const Bytes& bytes,
+                  std::optional<std::string> sourceDescription = {}, std::size_t offset = 0,
+                  std::ptrdiff_t length = -1);
     void Clear();
 
     /// Downloads what has changed on the store. Without a resolver, a conflict fails the update.
@@ -67,7 +106,7 @@ private:
     /// What an update has found.
     struct Changes {
         std::vector<Item> saveList;
-        Conflicts conflicts;
+        std::vector<std::shared_ptr<Conflict>> conflicts;
         bool isIncompatible = false;
     };
 
@@ -93,7 +132,6 @@ private:
 
     ICloudServer& _cloudServer;
     int _dataVersion;
-    ItemFolder folder;
     OrderedMap<std::string, Item> _items;
 
     bool _isUpdating = false;

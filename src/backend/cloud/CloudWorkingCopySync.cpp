@@ -99,7 +99,7 @@ Task CloudWorkingCopy::Download(ConflictResolver resolver, bool* isSuccess) {
         co_return;
     }
     if (!changes.conflicts.empty() && resolver) {
-        resolver(changes.conflicts);
+        resolver(Conflicts(changes.conflicts.begin(), changes.conflicts.end()));
         for (const auto& conflict : changes.conflicts) {
             while (!conflict->resolution() && !_abortUpdate) co_await NextFrame();
         }
@@ -128,7 +128,7 @@ CloudWorkingCopy::Changes CloudWorkingCopy::Sort(const CloudItems& answer) {
             // Our own commit, whose answer never arrived.
             changes.saveList.push_back(Rebased(*mine, theirs.revision, theirs.dataVersion));
         } else {
-            changes.conflicts.push_back(std::make_shared<ICloudConflict>(*mine, theirs));
+            changes.conflicts.push_back(std::make_shared<Conflict>(*mine, theirs));
         }
     }
     return changes;
@@ -144,10 +144,7 @@ void CloudWorkingCopy::Apply(const Changes& changes) {
             Adopt(item);
         }
     }
-    for (const auto& conflict : changes.conflicts) {
-        const bool keepsMine = conflict->resolveMethod() == ConflictResolution::UsingMine;
-        Adopt({*conflict->resolution(), conflict->theirs.dataVersion, keepsMine});
-    }
+    for (const auto& conflict : changes.conflicts) Adopt(*conflict->resolution());
 }
 
 Task CloudWorkingCopy::CommitTask(Self, CompleteHandler handler, bool isNested) {

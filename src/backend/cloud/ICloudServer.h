@@ -22,7 +22,7 @@ struct ICloudItem {
 
     /// Empty when the content is not available.
     std::optional<Bytes> GetBytes() const {
-        return getBytesFunction && !name.empty() ? getBytesFunction(name) : std::nullopt;
+        return _getBytesFunction && !name.empty() ? _getBytesFunction(name) : std::nullopt;
     }
     /// False for content that the store has never accepted.
     bool hasRevision() const { return revision && !revision->empty(); }
@@ -37,7 +37,7 @@ struct ICloudItem {
     std::optional<std::string> sourceDescription;
     std::optional<std::string> sourceInstallationId;
     int dataVersion = 0;
-    GetBytesFunction getBytesFunction;
+    GetBytesFunction _getBytesFunction;
 };
 
 using CloudItems = std::vector<ICloudItem>;

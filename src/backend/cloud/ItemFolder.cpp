@@ -12,8 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view METADATA_DIR = ".metadata";
-
 std::vector<fs::path> FilesIn(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code missing;
@@ -44,7 +42,7 @@ void ItemFolder::RequireSafeName(std::string_view name) {
 std::optional<Bytes> ItemFolder::ReadItem(const std::string& name) const {
     try {
         RequireSafeName(name);
-        return Unseal(folder / name, secret);
+        return Unseal(_localDir / name, _secret);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -53,19 +51,19 @@ std::optional<Bytes> ItemFolder::ReadItem(const std::string& name) const {
 void ItemFolder::WriteItem(const std::string& name, const std::optional<Bytes>& bytes) const {
     RequireSafeName(name);
     if (bytes) {
-        Write(folder / name, *bytes, secret);
+        Write(_localDir / name, *bytes, _secret);
     } else {
-        fs::remove(folder / name);
+        fs::remove(_localDir / name);
     }
 }
 
 std::vector<fs::path> ItemFolder::itemFiles() const {
-    return FilesIn(folder);
+    return FilesIn(_localDir);
 }
 
 void ItemFolder::ReadMetaData(std::string_view logPrefix,
                               const Action<const std::string&, std::string_view>& read) const {
-    for (const fs::path& file : FilesIn(folder / METADATA_DIR)) {
+    for (const fs::path& file : FilesIn(_metadataDir)) {
         try {
             read(file.filename(), AsText(Unseal(file, {})));
         } catch (const std::exception& error) {
@@ -77,21 +75,21 @@ void ItemFolder::ReadMetaData(std::string_view logPrefix,
 
 void ItemFolder::WriteMetaData(const std::string& name, std::string_view json) const {
     RequireSafeName(name);
-    Write(folder / METADATA_DIR / name, AsBytes(json), {});
+    Write(_metadataDir / name, AsBytes(json), {});
 }
 
 void ItemFolder::Write(const fs::path& file, ByteView bytes, std::string_view seal) const {
     // Beside the file, a draft could overwrite another item or be taken for one. No item can have
     // this folder's name.
-    const fs::path draft = folder / METADATA_DIR / METADATA_DIR / "draft";
+    const fs::path draft = _metadataDir / METADATA_DIR / "draft";
     fs::create_directories(draft.parent_path());
     FileUtil::Save(draft, bytes, seal);
     fs::rename(draft, file);
 }
 
 void ItemFolder::Clear() const {
-    for (const fs::path& file : FilesIn(folder / METADATA_DIR)) fs::remove(file);
-    for (const fs::path& file : FilesIn(folder)) fs::remove(file);
+    for (const fs::path& file : FilesIn(_metadataDir)) fs::remove(file);
+    for (const fs::path& file : FilesIn(_localDir)) fs::remove(file);
 }
 
 }  // namespace gorath

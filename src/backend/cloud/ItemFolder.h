@@ -20,8 +20,12 @@ public:
     static bool IsSafeName(std::string_view name);
     static void RequireSafeName(std::string_view name);
 
-    explicit ItemFolder(std::filesystem::path folder, std::string secret = {})
-        : folder(std::move(folder)), secret(std::move(secret)) {}
+    static constexpr std::string_view METADATA_DIR = ".metadata";
+
+    explicit ItemFolder(std::filesystem::path localDir, std::string secret = {})
+        : _localDir(std::move(localDir)),
+          _metadataDir(_localDir / METADATA_DIR),
+          _secret(std::move(secret)) {}
 
     /// Empty on any failure.
     std::optional<Bytes> ReadItem(const std::string& name) const;
@@ -38,11 +42,15 @@ public:
 
     void Clear() const;
 
+protected:
+    std::filesystem::path _localDir;
+    /// Inside the local folder.
+    std::filesystem::path _metadataDir;
+    /// Mixed into the integrity hash of every item file; the metadata files go without it.
+    std::string _secret;
+
 private:
     void Write(const std::filesystem::path& file, ByteView bytes, std::string_view seal) const;
-
-    std::filesystem::path folder;
-    std::string secret;
 };
 
 }  // namespace gorath

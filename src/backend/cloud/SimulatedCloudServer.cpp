@@ -59,7 +59,7 @@ void SimulatedCloudServer::LoadRepository() {
 ICloudItem& SimulatedCloudServer::Remember(ICloudItem item) {
     item.isModified = item.isOutOfDate = false;
     if (!item.sourceDescription) item.sourceDescription = SystemInfo::current().deviceName;
-    item.getBytesFunction = [folder = folder](const std::string& name) {
+    item._getBytesFunction = [folder = folder](const std::string& name) {
         return folder.ReadItem(name);
     };
     return _items[item.name] = item;
@@ -82,7 +82,7 @@ CloudItems SimulatedCloudServer::GetItems() const {
 
 CloudItems SimulatedCloudServer::StatusList() const {
     CloudItems all = GetItems();
-    for (ICloudItem& item : all) item.getBytesFunction = nullptr;
+    for (ICloudItem& item : all) item._getBytesFunction = nullptr;
     return all;
 }
 

@@ -17,7 +17,7 @@ namespace gorath::VexloWebClient {
 namespace {
 
 std::mutex mutex;
-Headers::Pairs clientInfoHeaders;
+Headers::Pairs _clientInfoHeaders;
 
 // Hours and minutes both come from the rounded whole offset, with the sign of the offset itself:
 // taking the hours by truncation would write half an hour west of UTC as "+00:30", and an offset
@@ -66,7 +66,7 @@ void InitWithClientInfo(const ClientInfo& info) {
         return Log::Error("[VexloWebClient] Initialize: Invalid initialization parameters");
     }
     const std::scoped_lock lock(mutex);
-    clientInfoHeaders = std::move(headers);
+    _clientInfoHeaders = std::move(headers);
 }
 
 RequestPtr CreateRequest(std::string_view method, Uri uri) {
@@ -77,8 +77,8 @@ RequestPtr CreateRequest(std::string_view method, Uri uri) {
         .WithMaxBackOffTime(defaultMaxBackOffTime);
 
     const std::scoped_lock lock(mutex);
-    if (clientInfoHeaders.empty()) Log::Error("[VexloWebClient] VexloWebClient not initialized");
-    request->WithHeaders(clientInfoHeaders);
+    if (_clientInfoHeaders.empty()) Log::Error("[VexloWebClient] VexloWebClient not initialized");
+    request->WithHeaders(_clientInfoHeaders);
     return request;
 }
 
@@ -113,7 +113,7 @@ std::string GetOSIdentifier() {
 }
 
 std::string GetOSVersion() {
-    const std::string text = SystemInfo::current().kernelRelease;
+    const std::string text = SystemInfo::current().operatingSystem;
     std::smatch match;
     return std::regex_search(text, match, std::regex(R"((\d+\.\d+\.\d+))")) ? match.str() : text;
 }

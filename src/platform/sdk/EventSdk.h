@@ -14,12 +14,20 @@ using EventParameters = OrderedMap<std::string, std::string>;
 /// remembers the latest. A platform that has a real one installs a class derived from this.
 class EventSdk {
 public:
+    enum class LogLevel { Errors, Warnings, Info, Verbose };
+
     struct Options {
         std::string key;
         std::string appId;
         /// The hashed advertising identifier.
         std::string userId;
         bool tracksDevice = true;
+        // What the SDK itself reports and says while it runs; off unless the game asks.
+        bool crashReporting = false;
+        bool logging = false;
+        LogLevel logLevel = LogLevel::Errors;
+        /// Messages that the SDK's service sends to the player.
+        bool messaging = false;
     };
 
     struct Entry {

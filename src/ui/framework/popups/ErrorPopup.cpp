@@ -9,7 +9,7 @@ namespace gorath {
 
 void ErrorPopup::Describe(Fields<ErrorPopup>& fields) {
     fields.Base<OkPopup>();
-    fields.Add("errorCodeLabel", &ErrorPopup::errorCodeLabel);
+    fields.Add("_errorCodeLabel", &ErrorPopup::_errorCodeLabel);
 }
 GORATH_REGISTER(ErrorPopup);
 
@@ -17,7 +17,7 @@ void ErrorPopup::Show(const std::string& title, const std::string& message,
                       const std::string& hideText, PopupAction hideAction,
                       const std::string& errorCode, bool scaleIn, ModalState modalState) {
     OkPopup::Show(title, message, hideText, std::move(hideAction), scaleIn, modalState);
-    errorCodeLabel->text = errorCode;
+    _errorCodeLabel->text = errorCode;
 }
 
 }  // namespace gorath

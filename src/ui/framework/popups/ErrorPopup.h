@@ -17,7 +17,7 @@ public:
               ModalState modalState = ModalState::ModalBlock);
 
 private:
-    Ref<Label> errorCodeLabel;
+    Ref<Label> _errorCodeLabel;
 };
 
 }  // namespace gorath
