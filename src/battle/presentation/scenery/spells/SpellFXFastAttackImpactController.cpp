@@ -14,11 +14,19 @@ void SpellFXFastAttackImpactController::Describe(
     fields.Base<IImpactVFXController>();
     fields.Add("impactClip", &SpellFXFastAttackImpactController::impactClip);
     fields.Add("toggleAbleRenderers", &SpellFXFastAttackImpactController::toggleAbleRenderers);
+    fields.Operation("DebugInit", &SpellFXFastAttackImpactController::DebugInit);
 }
 
 void SpellFXFastAttackImpactController::Init(IDestructibleController& target, PlayerController*,
                                              LaneController&, float) {
     AttachTo(target.GetTransform());
+    ShowOneOf(toggleAbleRenderers);
+    Play("impact");
+    ReturnAfter(impactClip->length);
+}
+
+void SpellFXFastAttackImpactController::DebugInit() {
+    ToggleAnimator(true);
     ShowOneOf(toggleAbleRenderers);
     Play("impact");
     ReturnAfter(impactClip->length);

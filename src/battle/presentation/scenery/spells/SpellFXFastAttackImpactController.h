@@ -15,8 +15,10 @@ public:
 
     void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
               float impactTime) override;
+    /// A preview in place, on no target.
+    virtual void DebugInit();
 
-private:
+protected:
     /// The effect lasts as long as this.
     std::shared_ptr<AnimationClip> impactClip;
     /// One for each variant of the streak.
