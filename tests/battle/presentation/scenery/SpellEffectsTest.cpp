@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +72,12 @@ protected:
             }
         }
         return shown;
+    }
+
+    template <class T>
+    static PooledFX* FirstShown() {
+        const std::vector<T*> shown = Shown<T>();
+        return shown.empty() ? nullptr : shown.front();
     }
 
     template <class T>
@@ -176,6 +184,46 @@ TEST_F(SpellEffectsTest, AFireballIsBackInPlaceForItsNextFlight) {
     EXPECT_LT(Vector3::Distance(meteor.position(), fireball->Find("Start")->position()), 1e-4f);
     EXPECT_EQ(meteor.GetComponent<Renderer>()->material()->GetColor("_TintColor"),
               Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+TEST_F(SpellEffectsTest, EffectsComeBackWithTheirVariantsOffAndTheirSizeUndone) {
+    AddUnit(remoteID, "Defender", 1, 5);
+    AddUnit(localID, "Grunt", 1, 3);
+    Step();
+    const auto isLit = [](const Transform& effect, std::initializer_list<const char*> variants) {
+        return std::ranges::any_of(variants, [&](const char* name) {
+            return effect.FindDescendant(name)->GetComponent<Renderer>()->enabled();
+        });
+    };
+    const struct {
+        const char* spell;
+        int casterID;
+        bool (*isPlaying)();
+        PooledFX* (*shown)();
+        std::function<void(const PooledFX&)> expectAtRest;
+    } cases[] = {
+        {"Lightning", localID, IsPlaying<SpellFXLightningBoltController>,
+         FirstShown<SpellFXLightningBoltController>,
+         [&](const PooledFX& bolt) {
+             EXPECT_FALSE(isLit(*bolt.transform(), {"Bolt0", "Bolt1", "Bolt2"}));
+             EXPECT_FALSE(bolt.anim->GetBool("impact"));
+         }},
+        {"Rage", localID, IsPlaying<SpellFXFastAttackImpactController>,
+         FirstShown<SpellFXFastAttackImpactController>,
+         [&](const PooledFX& drum) {
+             EXPECT_FALSE(isLit(*drum.transform(), {"Streak0", "Streak1"}));
+         }},
+        {"CaptureTower", remoteID, IsPlaying<SpellFXCaptureTower>, FirstShown<SpellFXCaptureTower>,
+         [](const PooledFX& flag) { EXPECT_EQ(flag.transform()->localScale(), Vector3::one); }},
+    };
+    for (const auto& [spell, casterID, isPlaying, shown, expectAtRest] : cases) {
+        SCOPED_TRACE(spell);
+        Cast(casterID, SpellNamed(spell), 1);
+        ASSERT_TRUE(StepUntil(isPlaying, 3));
+        const PooledFX* effect = shown();
+        ASSERT_TRUE(StepUntil([&] { return effect->isInPool; }, 5));
+        expectAtRest(*effect);
+    }
 }
 
 TEST_F(SpellEffectsTest, AFastRunScalesToItsLaneAndPopsItsMarkerUp) {

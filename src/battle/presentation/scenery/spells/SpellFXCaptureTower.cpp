@@ -56,6 +56,11 @@ void SpellFXCaptureTower::Init(IDestructibleController& target, PlayerController
     ReturnAfter(impactTime + showSeconds);
 }
 
+void SpellFXCaptureTower::ResetPoolable() {
+    IImpactVFXController::ResetPoolable();
+    transform()->SetLocalScale(Vector3::one);
+}
+
 void SpellFXCaptureTower::Init(Vector3, PlayerController*, LaneController&, float) {
     Log::Error(name() + " cannot be shown at a bare position: it is not implemented");
 }

@@ -18,6 +18,7 @@ public:
     /// Needs a target: at a bare position it only reports the mistake.
     void Init(Vector3 worldPosition, PlayerController* caster, LaneController& lane,
               float impactTime) override;
+    void ResetPoolable() override;
 
 private:
     std::shared_ptr<Texture> localTexture;

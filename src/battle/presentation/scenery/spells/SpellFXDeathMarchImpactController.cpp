@@ -21,7 +21,7 @@ void SpellFXDeathMarchImpactController::Init(IDestructibleController& target,
 
 void SpellFXDeathMarchImpactController::DebugInit() {
     Play("impact");
-    ReturnAfter(impactClip->length);
+    ReturnAfter(duration);
 }
 
 }  // namespace gorath
