@@ -22,7 +22,7 @@ void AlphaParameterControlSkinned::PrepareMaterials() {
     _dirtyMats.clear();
     for (Renderer* renderer : _meshRenderers) {
         const std::shared_ptr<Material> copy = renderer->sharedMaterial()->Clone();
-        renderer->SetSharedMaterial(copy);
+        renderer->SetMaterial(copy);
         _dirtyMats.push_back(copy);
     }
 }

@@ -16,7 +16,7 @@ public:
 private:
     /// Its own renderer alone.
     void CollectRenderers() override;
-    /// Gives every renderer a copy of its material as its shared material.
+    /// Gives every renderer a copy of its material that no other renderer shares.
     void PrepareMaterials() override;
     std::shared_ptr<Material> MaterialAt(std::size_t index) const override;
     void OnColorMissing(const Renderer& renderer, const std::string& property) override;

@@ -9,7 +9,7 @@ namespace gorath {
 void OwnRuntimeMaterial(Renderer& renderer) {
     const std::shared_ptr<Material> copy = renderer.sharedMaterial()->Clone();
     copy->name = renderer.name() + "_RuntimeMat";
-    renderer.SetSharedMaterial(copy);
+    renderer.SetMaterial(copy);
 }
 
 Task Reveal(Ref<Renderer> renderer, Curve threshold) {
