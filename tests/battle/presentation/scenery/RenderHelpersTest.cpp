@@ -79,6 +79,21 @@ TEST_F(RenderHelpersTest, ScrollingWrapsRound) {
     EXPECT_NEAR(MaterialOf(object).mainTextureOffset().x, 0.24, 0.021);
 }
 
+TEST_F(RenderHelpersTest, DamageRevealsOnHiddenCopiesNamedAfterTheirRenderers) {
+    for (const std::string visual : {"IslandCracksVisual", "IslandDamageVisual"}) {
+        SCOPED_TRACE(visual);
+        AddDocument(visual, R"({")" + visual + R"(": {}, "children": {
+            "Rift": {"MeshRenderer": {"material": {"_Threshold": 1}}},
+            "Scar": {"MeshRenderer": {"material": {"_Threshold": 1}}}}})");
+        const Ref<GameObject> object = Instantiate(Resources::LoadTemplate(visual));
+        for (const GameObject* part : object->children()) {
+            const Ref<Renderer> renderer = part->GetComponent<Renderer>();
+            EXPECT_EQ(renderer->sharedMaterial()->name, part->name() + "_RuntimeMat");
+            EXPECT_FALSE(renderer->enabled());
+        }
+    }
+}
+
 TEST_F(RenderHelpersTest, AnAnimatedPieceShowsAgainAtEveryActivation) {
     const Ref<GameObject> object = Make(R"({"IslandMecanimVisual": {}, "children": {
         "Piece": {"Animator": {"controller": {"states": [{"name": "impact"}]}}}}})");
