@@ -4,7 +4,6 @@
 #include "base/reflect/Fields.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
 namespace gorath {
@@ -32,8 +31,9 @@ void AlphaParameterControl::Awake() {
     curveInt = AnimatorId(_curveName);
 }
 
+// Every renderer of its own object, and not its meshes alone: the units' faders also fade sprites.
 void AlphaParameterControl::CollectRenderers() {
-    for (MeshRenderer* mesh : GetComponents<MeshRenderer>()) _meshRenderers.push_back(mesh);
+    _meshRenderers = GetComponents<Renderer>();
 }
 
 void AlphaParameterControl::Start() {

@@ -27,7 +27,7 @@ public:
     enum class AlphaMode { Color, Float };
 
 protected:
-    /// Fills an empty list of renderers: the mesh renderers of its own object.
+    /// Fills an empty list of renderers: those of its own object.
     virtual void CollectRenderers();
     /// Called once the renderers are known, before the start colour is read.
     virtual void PrepareMaterials() {}

@@ -30,8 +30,14 @@ void SpellFXEvacuateLaneController::Init(IDestructibleController& target, Player
 }
 
 void SpellFXEvacuateLaneController::DebugInit() {
+    StartTask(CoImpact());
+}
+
+Task SpellFXEvacuateLaneController::CoImpact() {
     Play("Impact");
-    ReturnAfter(showSeconds);
+    co_await NextFrame();
+    co_await Seconds(showSeconds);
+    ReturnToPool();
 }
 
 void SpellFXEvacuateLaneController::Init(Vector3, PlayerController*, LaneController&, float) {

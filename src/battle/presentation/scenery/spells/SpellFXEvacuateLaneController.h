@@ -16,6 +16,9 @@ public:
     /// Needs a target: at a bare position it only reports the mistake.
     void Init(Vector3 worldPosition, PlayerController* caster, LaneController& lane,
               float impactTime) override;
+
+private:
+    Task CoImpact();
 };
 
 }  // namespace gorath
