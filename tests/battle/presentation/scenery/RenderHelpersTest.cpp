@@ -1,3 +1,5 @@
+#include <string>
+
 #include "battle/presentation/scenery/islands/damage/IslandMecanimVisual.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
@@ -33,6 +35,27 @@ TEST_F(RenderHelpersTest, AnAnimatorDrivesAlphaAndOffsetOfItsOwnCopyOnly) {
     EXPECT_EQ(MaterialOf(Resources::LoadTemplate("thing").get()).color().a, 1);
 }
 
+TEST_F(RenderHelpersTest, OnlyThePlainFaderCanFadeTheMaterialThatItsCopiesShare) {
+    for (const std::string fader : {"AlphaParameterControl", "AlphaParameterControlSkinned"}) {
+        SCOPED_TRACE(fader);
+        AddDocument(fader, R"({"MeshRenderer": {"material": {"_Color": "#FF0000"}},
+            "Animator": {"controller": {"parameters": {"Alpha": "Float"}, "states": [{"name": "A"}]}},
+            ")" + fader + R"(": {"_animator": ".", "useSharedMaterial": true}})");
+        const Ref<GameObject> first = Instantiate(Resources::LoadTemplate(fader));
+        const Ref<GameObject> second = Instantiate(Resources::LoadTemplate(fader));
+        first->GetComponent<Animator>()->SetFloat("Alpha", 0.25f);
+        second->GetComponent<Animator>()->SetFloat("Alpha", 0.75f);
+        Step(2);
+
+        const bool isShared = fader == "AlphaParameterControl";
+        EXPECT_EQ(&MaterialOf(first) == &MaterialOf(second), isShared);
+        EXPECT_EQ(MaterialOf(first).color(), Color(1, 0, 0, isShared ? 0.75f : 0.25f));
+        EXPECT_EQ(MaterialOf(second).color(), Color(1, 0, 0, 0.75f));
+        EXPECT_EQ(MaterialOf(Resources::LoadTemplate(fader).get()).color().a,
+                  isShared ? 0.75f : 1.0f);
+    }
+}
+
 TEST_F(RenderHelpersTest, OnlyTheSkinnedOffsetWaitsForItsAnimator) {
     const Ref<GameObject> object = Make(R"({"children": {
         "Plain": {"MeshRenderer": {}, "Animator": {"controller": {"parameters": {"V": "Float"}, "states": [{"name": "A"}]}},
@@ -54,6 +77,21 @@ TEST_F(RenderHelpersTest, ScrollingWrapsRound) {
     const Ref<GameObject> object = Make(R"({"MeshRenderer": {}, "ScrollingUVs": {}})");
     StepSeconds(2.24);
     EXPECT_NEAR(MaterialOf(object).mainTextureOffset().x, 0.24, 0.021);
+}
+
+TEST_F(RenderHelpersTest, DamageRevealsOnHiddenCopiesNamedAfterTheirRenderers) {
+    for (const std::string visual : {"IslandCracksVisual", "IslandDamageVisual"}) {
+        SCOPED_TRACE(visual);
+        AddDocument(visual, R"({")" + visual + R"(": {}, "children": {
+            "Rift": {"MeshRenderer": {"material": {"_Threshold": 1}}},
+            "Scar": {"MeshRenderer": {"material": {"_Threshold": 1}}}}})");
+        const Ref<GameObject> object = Instantiate(Resources::LoadTemplate(visual));
+        for (const GameObject* part : object->children()) {
+            const Ref<Renderer> renderer = part->GetComponent<Renderer>();
+            EXPECT_EQ(renderer->sharedMaterial()->name, part->name() + "_RuntimeMat");
+            EXPECT_FALSE(renderer->enabled());
+        }
+    }
 }
 
 TEST_F(RenderHelpersTest, AnAnimatedPieceShowsAgainAtEveryActivation) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "battle/match/players/PlayerController.h"
 #include "battle/presentation/scenery/conditions/SpellFXDeathMarchSustainController.h"
 #include "battle/presentation/scenery/conditions/SpellFXFastAttackSustainController.h"
+#include "battle/presentation/scenery/conditions/SpellFXFastRunController.h"
 #include "battle/presentation/scenery/conditions/SpellFXFreezeSustainController.h"
 #include "battle/presentation/scenery/conditions/SpellFXMuddyLaneController.h"
 #include "battle/presentation/scenery/conditions/SpellFXRootsController.h"
@@ -30,6 +33,7 @@
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
+#include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/lanes/LaneManager.h"
 #include "battle/simulation/units/UnitBehaviourController.h"
 #include "battle/simulation/units/UnitController.h"
@@ -38,6 +42,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "foundation/pools/GameObjectPoolController.h"
 #include "foundation/pools/PoolManager.h"
@@ -66,6 +72,12 @@ protected:
             }
         }
         return shown;
+    }
+
+    template <class T>
+    static PooledFX* FirstShown() {
+        const std::vector<T*> shown = Shown<T>();
+        return shown.empty() ? nullptr : shown.front();
     }
 
     template <class T>
@@ -174,6 +186,78 @@ TEST_F(SpellEffectsTest, AFireballComesFromItsCastersSide) {
         EXPECT_EQ(blast->Find("Meteor")->position().x < blast->position().x, casterID == localID);
         StepSeconds(3.5);
     }
+}
+
+TEST_F(SpellEffectsTest, AFireballIsBackInPlaceForItsNextFlight) {
+    AddUnit(remoteID, "Colossus", 1, 5);
+    Step();
+    Cast(localID, SpellNamed("Fireball"), 1);
+    ASSERT_TRUE(StepUntil(IsPlaying<SpellFXFireballController>));
+    const Ref<Transform> fireball = Shown<SpellFXFireballController>().front()->transform();
+    ASSERT_TRUE(StepUntil([] { return Shown<SpellFXFireballController>().empty(); }, 4));
+
+    const Transform& meteor = *fireball->Find("Meteor");
+    EXPECT_LT(Vector3::Distance(meteor.position(), fireball->Find("Start")->position()), 1e-4f);
+    EXPECT_EQ(meteor.GetComponent<Renderer>()->material()->GetColor("_TintColor"),
+              Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+TEST_F(SpellEffectsTest, EffectsComeBackWithTheirVariantsOffAndTheirSizeUndone) {
+    AddUnit(remoteID, "Defender", 1, 5);
+    AddUnit(localID, "Grunt", 1, 3);
+    Step();
+    const auto isLit = [](const Transform& effect, std::initializer_list<const char*> variants) {
+        return std::ranges::any_of(variants, [&](const char* name) {
+            return effect.FindDescendant(name)->GetComponent<Renderer>()->enabled();
+        });
+    };
+    const struct {
+        const char* spell;
+        int casterID;
+        bool (*isPlaying)();
+        PooledFX* (*shown)();
+        std::function<void(const PooledFX&)> expectAtRest;
+    } cases[] = {
+        {"Lightning", localID, IsPlaying<SpellFXLightningBoltController>,
+         FirstShown<SpellFXLightningBoltController>,
+         [&](const PooledFX& bolt) {
+             EXPECT_FALSE(isLit(*bolt.transform(), {"Bolt0", "Bolt1", "Bolt2"}));
+             EXPECT_FALSE(bolt.anim->GetBool("impact"));
+         }},
+        {"Rage", localID, IsPlaying<SpellFXFastAttackImpactController>,
+         FirstShown<SpellFXFastAttackImpactController>,
+         [&](const PooledFX& drum) {
+             EXPECT_FALSE(isLit(*drum.transform(), {"Streak0", "Streak1"}));
+         }},
+        {"CaptureTower", remoteID, IsPlaying<SpellFXCaptureTower>, FirstShown<SpellFXCaptureTower>,
+         [](const PooledFX& flag) { EXPECT_EQ(flag.transform()->localScale(), Vector3::one); }},
+    };
+    for (const auto& [spell, casterID, isPlaying, shown, expectAtRest] : cases) {
+        SCOPED_TRACE(spell);
+        Cast(casterID, SpellNamed(spell), 1);
+        ASSERT_TRUE(StepUntil(isPlaying, 3));
+        const PooledFX* effect = shown();
+        ASSERT_TRUE(StepUntil([&] { return effect->isInPool; }, 5));
+        expectAtRest(*effect);
+    }
+}
+
+TEST_F(SpellEffectsTest, AFastRunScalesToItsLaneAndPopsItsMarkerUp) {
+    AddDocument("dash", R"({"SpellFXFastRunController": {"marker": "Dash"},
+        "children": {"Dash": {"scale": [2, 2, 2]}}})");
+    const Ref<GameObject> dash = Instantiate(Resources::LoadTemplate("dash"));
+    UnitController& runner = AddUnit(localID, "Grunt", 2, 5);
+    Step();
+    const Transform& marker = *dash->transform()->Find("Dash");
+
+    dash->GetComponent<SpellFXFastRunController>()->Activate(runner);
+    const float lane = LaneManager::instance()->GetLane(2)->GetLogicalScaleFactor();
+    EXPECT_FLOAT_EQ(dash->transform()->localScale().y, lane);
+    EXPECT_EQ(marker.localScale(), Vector3::zero);
+    StepSeconds(0.1);
+    EXPECT_GT(marker.localScale().x, 0);
+    StepSeconds(0.15);
+    EXPECT_EQ(marker.localScale(), Vector3::one * 2);
 }
 
 TEST_F(SpellEffectsTest, EffectsMadeForOneSideAreMirroredForTheOther) {

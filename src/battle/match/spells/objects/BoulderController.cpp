@@ -42,7 +42,7 @@ void BoulderController::Init(PlayerController& spellCaster, LaneController& star
                              const UnitSpellData& spell) {
     targetList.clear();
     SpellObjectController::Init(spellCaster, startLane, spell);
-    modelController->Init(startLane);
+    modelController->Init(nullptr, startLane);
 }
 
 bool BoulderController::ManualUpdate() {

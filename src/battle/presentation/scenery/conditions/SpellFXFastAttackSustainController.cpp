@@ -2,6 +2,7 @@
 
 #include "base/reflect/Fields.h"
 #include "battle/simulation/units/UnitController.h"
+#include "engine/animation/Animator.h"
 
 namespace gorath {
 
@@ -14,7 +15,8 @@ void SpellFXFastAttackSustainController::Describe(
 
 void SpellFXFastAttackSustainController::Activate(UnitController& unit) {
     AttachTo(unit.GetTransform());
-    Play("sustain");
+    ToggleAnimator(true);
+    anim->Play("sustain");
 }
 
 void SpellFXFastAttackSustainController::Deactivate() {

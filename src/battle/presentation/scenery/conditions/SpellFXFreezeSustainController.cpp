@@ -20,21 +20,29 @@ void SpellFXFreezeSustainController::Describe(Fields<SpellFXFreezeSustainControl
     fields.Base<ISustainVFXController>();
     fields.Add("freezeTintColor", &SpellFXFreezeSustainController::freezeTintColor);
     fields.Add("tintDuration", &SpellFXFreezeSustainController::tintDuration);
+    fields.Operation("DebugActivate", &SpellFXFreezeSustainController::DebugActivate);
 }
 
-// The template's preview of the ice is an editor's entry; with no editor there is none here.
 void SpellFXFreezeSustainController::Activate(UnitController& unit) {
-    tinted = unit.animationController->flashController;
-    tinted->DoCustomColoring(freezeTintColor, tintDuration);
+    unitController = &unit;
+    unit.animationController->flashController->DoCustomColoring(freezeTintColor, tintDuration);
+    transform()->SetPosition(unit.transform()->position());
     transform()->SetLocalScale(unit.transform()->localScale());
     Play("sustain");
 }
 
 void SpellFXFreezeSustainController::Deactivate() {
-    if (tinted) tinted->DoCustomColoring(Color::black, tintDuration);
+    if (unitController)
+        unitController->animationController->flashController->DoCustomColoring(Color::black,
+                                                                               tintDuration);
     Detach();
     Play("out");
     ReturnAfter(outSeconds);
+}
+
+void SpellFXFreezeSustainController::DebugActivate() {
+    Play("sustain");
+    CallLater("Deactivate", 1, [this] { Deactivate(); });
 }
 
 }  // namespace gorath

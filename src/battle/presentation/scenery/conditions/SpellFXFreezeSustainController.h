@@ -5,8 +5,6 @@
 
 namespace gorath {
 
-class UnitImpactFlashController;
-
 /// The ice round a frozen unit, and the tint that it gives the unit's model.
 class SpellFXFreezeSustainController : public ISustainVFXController {
 public:
@@ -14,11 +12,14 @@ public:
 
     void Activate(UnitController& unit) override;
     void Deactivate() override;
+    /// A preview of the ice on no unit, which melts after a second.
+    void DebugActivate();
 
 private:
     Color freezeTintColor;
     float tintDuration = 0.4f;
-    Ref<UnitImpactFlashController> tinted;
+    /// The unit shown, whose tint is undone when the ice goes.
+    Ref<UnitController> unitController;
 };
 
 }  // namespace gorath

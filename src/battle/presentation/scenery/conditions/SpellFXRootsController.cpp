@@ -2,6 +2,7 @@
 
 #include "base/reflect/Fields.h"
 #include "battle/simulation/units/UnitController.h"
+#include "engine/scene/Transform.h"
 
 namespace gorath {
 
@@ -18,7 +19,9 @@ void SpellFXRootsController::Describe(Fields<SpellFXRootsController>& fields) {
 }
 
 void SpellFXRootsController::Activate(UnitController& unit) {
-    AttachTo(unit.GetTransform());
+    // Keeps the place that the binder gave it below the unit.
+    transform()->SetParent(&unit.GetTransform());
+    transform()->SetLocalScale(Vector3::one);
     Play("impact");
 }
 

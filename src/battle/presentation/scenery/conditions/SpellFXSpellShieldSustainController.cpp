@@ -32,18 +32,21 @@ void SpellFXSpellShieldSustainController::Describe(
     fields.Add("impactEffectRenderer", &SpellFXSpellShieldSustainController::impactEffectRenderer);
     fields.Add("disableOnLowend", &SpellFXSpellShieldSustainController::disableOnLowend);
     fields.Add("isLowend", &SpellFXSpellShieldSustainController::isLowend);
+    fields.Operation("DebugInit", &SpellFXSpellShieldSustainController::DebugInit);
 }
 
 void SpellFXSpellShieldSustainController::Activate(UnitController& unit) {
-    SetVisible(disableOnLowend, InitDevice::isHighEnd() && !isLowend);
+    if (isLowend || !InitDevice::isHighEnd()) SetVisible(disableOnLowend, false);
     const bool isColossus = unit.modelController->activeModel->isCollosus;
     transform()->SetLocalScale(Vector3::one * (isColossus ? colossusSize : usualSize));
     Play("impact");
     CallLater("Sustain", swellSeconds, [this] { Play("sustain"); });
 }
 
-// The template's own preview of the bubble belongs to an editor we do not have, so there is no
-// entry for it here.
+void SpellFXSpellShieldSustainController::DebugInit() {
+    Play("impact");
+}
+
 void SpellFXSpellShieldSustainController::TriggerConditionEffect(int) {
     StartTask(Ripple());
 }

@@ -14,6 +14,8 @@ public:
     /// The bubble has stopped a spell: a ripple runs over it.
     void TriggerConditionEffect(int effectIndex) override;
     void ResetPoolable() override;
+    /// A preview of the bubble on no unit.
+    void DebugInit();
 
 private:
     Task Ripple();

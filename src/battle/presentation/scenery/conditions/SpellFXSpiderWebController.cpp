@@ -20,14 +20,18 @@ void SpellFXSpiderWebController::Describe(Fields<SpellFXSpiderWebController>& fi
 }
 
 void SpellFXSpiderWebController::Activate(UnitController& unit) {
+    transform()->SetPosition(unit.GetTransform().position());
     AttachTo(unit.GetTransform());
     transform()->SetLocalScale(Vector3::one * size);
     Detach();
-    Trigger("in");
+    Trigger(hashIn);
 }
 
+// The farewell's wait is a timed call, made as it starts: unlike a routine's wait it needs nothing
+// prepared beforehand.
 void SpellFXSpiderWebController::Deactivate() {
-    Trigger("out");
+    Detach();
+    Trigger(hashOut);
     ReturnAfter(outDuration);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/presentation/scenery/conditions/ISustainVFXController.h"
+#include "engine/animation/Animator.h"
 
 namespace gorath {
 
@@ -13,6 +14,8 @@ public:
     void Deactivate() override;
 
 private:
+    const AnimatorId hashIn = Animator::StringToHash("in");
+    const AnimatorId hashOut = Animator::StringToHash("out");
     float outDuration = 0.267f;
 };
 

@@ -16,14 +16,17 @@ void SpellFXStunConditionController::Describe(Fields<SpellFXStunConditionControl
 }
 
 void SpellFXStunConditionController::Activate(UnitController& unit) {
-    shaded = unit.animationController->flashController;
-    shaded->SetCustomColor(stunColor, isAdditive);
+    unitController = &unit;
+    unit.animationController->flashController->SetCustomColor(stunColor, isAdditive);
 }
 
 void SpellFXStunConditionController::Deactivate() {
     // An added colour is undone by black, not white: white added would leave the unit glowing
     // white once the stun is over.
-    if (shaded) shaded->SetCustomColor(isAdditive ? Color::black : Color::white, isAdditive);
+    if (unitController) {
+        unitController->animationController->flashController->SetCustomColor(
+            isAdditive ? Color::black : Color::white, isAdditive);
+    }
     ReturnToPool();
 }
 

@@ -5,8 +5,6 @@
 
 namespace gorath {
 
-class UnitImpactFlashController;
-
 /// Shades a stunned unit's model. It has nothing to show of its own.
 class SpellFXStunConditionController : public ISustainVFXController {
 public:
@@ -18,7 +16,7 @@ public:
 private:
     Color stunColor;
     bool isAdditive = false;
-    Ref<UnitImpactFlashController> shaded;
+    Ref<UnitController> unitController;
 };
 
 }  // namespace gorath

@@ -5,6 +5,8 @@
 
 namespace gorath {
 
+class PlayerController;
+
 /// Places the loaded model of a player's hero or island for that player's side.
 class BaseModelController : public Component {
 public:
@@ -14,6 +16,8 @@ public:
     virtual void SetModelOrientation() {}
 
     Ref<GameObject> model;
+    /// The owner. Nothing sets it yet: the settings say all that the model needs.
+    Ref<PlayerController> myPlayer;
 
 protected:
     /// Gives the side's colour to all below that has parts in it.

@@ -10,6 +10,8 @@ namespace gorath {
 
 void BaseSkinController::Describe(Fields<BaseSkinController>& fields) {
     fields.Base<Component>();
+    fields.Add("baseTexName", &BaseSkinController::baseTexName);
+    fields.Add("altTexName", &BaseSkinController::altTexName);
     fields.Add("texturePath", &BaseSkinController::texturePath);
 }
 
@@ -18,6 +20,7 @@ void BaseSkinController::Awake() {
 }
 
 void BaseSkinController::Init(const std::vector<PlayerGameSettings>& settings) {
+    this->settings = settings;
     for (const PlayerGameSettings& player : settings) {
         if (player.isLocalPlayer()) mySettings = player;
     }

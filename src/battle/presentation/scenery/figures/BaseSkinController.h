@@ -23,7 +23,12 @@ protected:
     virtual Task CoInit();
 
     Ref<Renderer> renderer;
+    /// Names of the texture's two looks, kept for the templates; nothing reads them.
+    std::string baseTexName;
+    std::string altTexName;
     std::string texturePath;
+    /// Those of every player of the match.
+    std::vector<PlayerGameSettings> settings;
     /// The local player's.
     PlayerGameSettings mySettings;
 };

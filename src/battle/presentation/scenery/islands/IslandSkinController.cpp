@@ -5,6 +5,7 @@
 #include "battle/presentation/scenery/islands/IslandController.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Time.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "gamedata/heroes/GorathData.h"
@@ -28,6 +29,11 @@ void IslandSkinController::Describe(Fields<IslandSkinController>& fields) {
     fields.Add("flashColor", &IslandSkinController::flashColor);
     fields.Add("canFlash", &IslandSkinController::canFlash);
     fields.Add("defaultShaderPath", &IslandSkinController::defaultShaderPath);
+}
+
+void IslandSkinController::Awake() {
+    flashColorID = Shader::PropertyToID("_FlashColor");
+    shadowColorID = Shader::PropertyToID("_ShadowColor");
 }
 
 Task IslandSkinController::CoInit(Ref<IslandController> island) {
@@ -76,13 +82,13 @@ Task IslandSkinController::CoFlash(int idx, float duration) {
     const Ref<Renderer> part = islandFlashRenderers[idx];
     if (!part) co_return;
     const std::shared_ptr<Material> material = part->material();
-    material->SetColor("_FlashColor", flashColor);
+    material->SetColor(flashColorID, flashColor);
     isFlashing = true;
     for (float t = 0; t < 1; t += Time::deltaTime() / duration) {
-        material->SetColor("_FlashColor", Color::Lerp(flashColor, Color::black, t));
+        material->SetColor(flashColorID, Color::Lerp(flashColor, Color::black, t));
         co_await NextFrame();
     }
-    material->SetColor("_FlashColor", Color::black);
+    material->SetColor(flashColorID, Color::black);
 }
 
 Task IslandSkinController::ResetFlashState(float delay) {

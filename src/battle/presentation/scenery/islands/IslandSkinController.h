@@ -26,7 +26,8 @@ public:
 private:
     using BaseSkinController::CoInit;
 
-    void Awake() override {}
+    /// Takes the place of the base's wake, which would look for a renderer of its own.
+    void Awake() override;
 
     void Wear(IslandSkin& skin);
     void Hide(const IslandSkin& skin);
@@ -47,6 +48,8 @@ private:
     std::vector<Ref<Renderer>> islandFlashRenderers;
     bool isFlashing = false;
     std::optional<float> flashWait;
+    int flashColorID = 0;
+    int shadowColorID = 0;
 };
 
 }  // namespace gorath

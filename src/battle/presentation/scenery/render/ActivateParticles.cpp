@@ -13,8 +13,12 @@ void ActivateParticles::Describe(Fields<ActivateParticles>& fields) {
     fields.Operation("Activate", &ActivateParticles::Activate);
 }
 
+void ActivateParticles::Awake() {
+    p = GetComponent<ParticleSystem>();
+}
+
 void ActivateParticles::Activate() {
-    if (const auto particles = GetComponent<ParticleSystem>()) particles->Emit(particleCount);
+    if (p) p->Emit(particleCount);
 }
 
 }  // namespace gorath

@@ -4,6 +4,8 @@
 
 namespace gorath {
 
+class ParticleSystem;
+
 /// Lets a clip set off a burst of its object's particles.
 class ActivateParticles : public Component {
 public:
@@ -12,6 +14,10 @@ public:
     void Activate();
 
 private:
+    void Awake() override;
+
+    /// The particle system on its object, found when it is made.
+    Ref<ParticleSystem> p;
     int particleCount = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/reflect/Fields.h"
 #include "battle/match/session/InGameEvents.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace gorath {
@@ -15,8 +16,10 @@ void DisableRendererAfterSeconds::Describe(Fields<DisableRendererAfterSeconds>& 
 }
 
 void DisableRendererAfterSeconds::OnEnable() {
-    InGameEvents::OnGameStarted().Connect(
-        this, [this] { CallLater("Hide", lifeTime, [this] { Hide(); }); });
+    InGameEvents::OnGameStarted().Connect(this, [this] {
+        renderer = GetComponentInChildren<Renderer>();
+        CallLater("Hide", lifeTime, [this] { Hide(); });
+    });
 }
 
 void DisableRendererAfterSeconds::OnDisable() {
@@ -24,8 +27,11 @@ void DisableRendererAfterSeconds::OnDisable() {
 }
 
 void DisableRendererAfterSeconds::Hide() {
-    const Ref<Renderer> renderer = GetComponentInChildren<Renderer>();
-    if (releaseMaterial) renderer->SetSharedMaterial(nullptr);
+    if (releaseMaterial) {
+        // The texture is freed with its last holder, which the material is once it is let go.
+        renderer->sharedMaterial()->SetMainTexture(nullptr);
+        renderer->SetSharedMaterial(nullptr);
+    }
     renderer->SetEnabled(false);
 }
 

@@ -4,6 +4,8 @@
 
 namespace gorath {
 
+class Renderer;
+
 /// Hides the first renderer on or below its object some time into the match.
 class DisableRendererAfterSeconds : public Component {
 public:
@@ -17,6 +19,8 @@ private:
     float lifeTime = 10;
     /// Also lets go of its material and texture.
     bool releaseMaterial = false;
+    /// The first renderer on its object or below, found when the game starts.
+    Ref<Renderer> renderer;
 };
 
 }  // namespace gorath

@@ -19,13 +19,14 @@ void DuplicateMeshAndSetUV2::Describe(Fields<DuplicateMeshAndSetUV2>& fields) {
 }
 
 void DuplicateMeshAndSetUV2::Start() {
-    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
-    const std::shared_ptr<Mesh> copy = renderer->mesh->Clone();
+    mf = GetComponent<MeshRenderer>();
+    const std::shared_ptr<Mesh> copy = mf->mesh->Clone();
     std::vector<Vertex> vertices(copy->vertices().begin(), copy->vertices().end());
-    for (Vertex& vertex : vertices) vertex.uv1 = scrollSpeed;
+    uv2s.assign(vertices.size(), scrollSpeed);
+    for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].uv1 = uv2s[i];
     copy->SetVertices(std::move(vertices));
     copy->name = "RuntimeMesh";
-    renderer->mesh = copy;
+    mf->mesh = copy;
 }
 
 }  // namespace gorath

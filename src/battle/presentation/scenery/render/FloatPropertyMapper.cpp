@@ -11,10 +11,12 @@ GORATH_REGISTER(FloatPropertyMapper);
 void FloatPropertyMapper::Describe(Fields<FloatPropertyMapper>& fields) {
     fields.Base<Component>();
     fields.Add("propertyName", &FloatPropertyMapper::propertyName);
+    fields.Add("mat", &FloatPropertyMapper::mat);
     fields.Add("animValue", &FloatPropertyMapper::animValue);
 }
 
 void FloatPropertyMapper::Start() {
+    propertyInt = ShaderProperty(propertyName);
     const Ref<Graphic> graphic = GetComponent<Graphic>();
     if (!graphic) return;
     runtTimeMat = (graphic->material ? graphic->material : Material::Interface())->Clone();
@@ -22,7 +24,7 @@ void FloatPropertyMapper::Start() {
 }
 
 void FloatPropertyMapper::Update() {
-    if (runtTimeMat) runtTimeMat->SetFloat(propertyName, animValue);
+    if (runtTimeMat) runtTimeMat->SetFloat(propertyInt, animValue);
 }
 
 }  // namespace gorath

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/ShaderProperty.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -21,6 +22,9 @@ private:
     void Start() override;
     void Update() override;
 
+    /// Carried by the templates; the graphic's own material is the one copied.
+    std::shared_ptr<Material> mat;
+    ShaderProperty propertyInt = 0;
     std::shared_ptr<Material> runtTimeMat;
 };
 

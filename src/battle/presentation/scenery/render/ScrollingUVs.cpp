@@ -22,6 +22,7 @@ void ScrollingUVs::Describe(Fields<ScrollingUVs>& fields) {
 }
 
 void ScrollingUVs::Start() {
+    propID = ShaderProperty(propertyName);
     renderer = GetComponent<Renderer>();
     if (!renderer) Log::Error("Missing renderer on this: " + name());
 }
@@ -33,7 +34,7 @@ void ScrollingUVs::LateUpdate() {
     };
     renderer->materials()
         .at(materialIndex)
-        ->SetVector(propertyName, {1, 1, offset(U_AnimationRate), offset(V_AnimationRate)});
+        ->SetVector(propID, {1, 1, offset(U_AnimationRate), offset(V_AnimationRate)});
 }
 
 }  // namespace gorath

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/ShaderProperty.h"
 #include "engine/scene/Component.h"
 
 namespace gorath {
@@ -24,6 +25,7 @@ private:
     void Start() override;
     void LateUpdate() override;
 
+    ShaderProperty propID = 0;
     Ref<Renderer> renderer;
 };
 

@@ -22,6 +22,12 @@ void UVParameterControl::Describe(Fields<UVParameterControl>& fields) {
 
 void UVParameterControl::Start() {
     if (meshRenderers.empty()) meshRenderers = GetComponents<Renderer>();
+    dirtyMats.clear();
+    for (Renderer* renderer : meshRenderers) {
+        const std::shared_ptr<Material> copy = renderer->sharedMaterial()->Clone();
+        renderer->SetMaterial(copy);
+        dirtyMats.push_back(copy);
+    }
     if (anim) return;
     Log::Error("Missing Animator assignment on this UvController");
     SetEnabled(false);
@@ -29,8 +35,7 @@ void UVParameterControl::Start() {
 
 void UVParameterControl::Update() {
     if (!anim || mode == UVMode::Both) return;
-    for (Renderer* renderer : meshRenderers) {
-        const std::shared_ptr<Material> material = renderer->material();
+    for (const std::shared_ptr<Material>& material : dirtyMats) {
         Vector2 offset = material->mainTextureOffset();
         (mode == UVMode::U_Only ? offset.x : offset.y) = anim->GetFloat(curveName);
         material->SetMainTextureOffset(offset);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace gorath {
 
 class Animator;
+class Material;
 class Renderer;
 
 /// Passes a number of an animator on to materials, as the offset of their texture.
@@ -28,6 +30,8 @@ protected:
     /// Those of its own object when empty.
     std::vector<Ref<Renderer>> meshRenderers;
     UVMode mode = UVMode::V_Only;
+    /// The copy of its material that each renderer is given at the start, by the same index.
+    std::vector<std::shared_ptr<Material>> dirtyMats;
 };
 GORATH_ENUM(UVParameterControl::UVMode, U_Only, V_Only, Both);
 

@@ -4,7 +4,8 @@
 
 namespace gorath {
 
-/// The same for a skinned mesh, which needs nothing more.
+/// The same for any renderers, a skinned mesh's among them. There is no editor here to reset it in,
+/// so the template always names its animator.
 class UVParameterControlSkinned : public UVParameterControl {
 public:
     static void Describe(Fields<UVParameterControlSkinned>& fields);

@@ -13,7 +13,7 @@ void BoulderModelController::Describe(Fields<BoulderModelController>& fields) {
     fields.Add("boulderTransform", &BoulderModelController::boulderTransform);
 }
 
-void BoulderModelController::Init(const LaneController& lane) {
+void BoulderModelController::Init(const SpellData*, const LaneController& lane) {
     const float scale = lane.GetLogicalScaleFactor();
     boulderTransform->SetLocalRotation(Quaternion::identity);
     transform()->SetLocalScale(Vector3::one * scale);

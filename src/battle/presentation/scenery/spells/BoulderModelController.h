@@ -5,14 +5,15 @@
 namespace gorath {
 
 class LaneController;
+struct SpellData;
 
 /// The look of a rolling boulder, whose radius is 1.
 class BoulderModelController : public Component {
 public:
     static void Describe(Fields<BoulderModelController>& fields);
 
-    /// Sets it down on the lane, unturned.
-    void Init(const LaneController& lane);
+    /// Sets it down on the lane, unturned. Every boulder looks alike, so the spell is not read.
+    void Init(const SpellData* spellData, const LaneController& lane);
 
     /// What the boulder turns as it rolls.
     Ref<Transform> boulderTransform;

@@ -16,6 +16,9 @@ public:
     /// puff does without a caster.
     virtual void Init(IDestructibleController& target, PlayerController* caster,
                       LaneController& lane, float impactTime) = 0;
+    /// The same at a world position. Only the smoke puff shows anything there.
+    virtual void Init(Vector3 /*worldPosition*/, PlayerController* /*caster*/,
+                      LaneController& /*lane*/, float /*impactTime*/) {}
 };
 
 }  // namespace gorath

@@ -15,7 +15,9 @@ class Renderer;
 ///
 /// What is seen hangs below the animator, on a child that is inactive while the effect rests, so
 /// its particles start afresh with every show. Resting is set up in `ResetPoolable` and never in
-/// `Start`: a pool that has run empty lends a copy before that copy's first frame.
+/// `Start`: a pool that has run empty lends a copy before that copy's first frame. For the same
+/// reason no effect plays a state to warm its animator up when it first starts, which would switch
+/// a copy lent that way off in the middle of its show.
 class PooledFX : public Poolable {
 public:
     static void Describe(Fields<PooledFX>& fields);

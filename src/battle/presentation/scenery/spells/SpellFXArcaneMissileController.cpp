@@ -21,16 +21,27 @@ GORATH_REGISTER(SpellFXArcaneMissileController);
 void SpellFXArcaneMissileController::Describe(Fields<SpellFXArcaneMissileController>& fields) {
     fields.Base<IImpactVFXController>();
     fields.Add("missileGrps", &SpellFXArcaneMissileController::missileGrps);
+    fields.Operation("TestInit", &SpellFXArcaneMissileController::TestInit);
 }
 
 void SpellFXArcaneMissileController::Init(IDestructibleController& target, PlayerController*,
                                           LaneController& lane, float) {
     const Transform& body = target.GetTransform();
     PlaceAt(body.position() + body.forward() * lead, lane);
+    Play("impact");
+    ShowOneGroup();
+    ReturnAfter(showSeconds);
+}
+
+void SpellFXArcaneMissileController::TestInit() {
+    ToggleAnimator(true);
+    ShowOneGroup();
+    Play("impact");
+}
+
+void SpellFXArcaneMissileController::ShowOneGroup() {
     const int chosen = Random::Range(0, static_cast<int>(missileGrps.size()));
     for (int i = 0; i < std::ssize(missileGrps); ++i) missileGrps[i]->SetActive(i == chosen);
-    Play("impact");
-    ReturnAfter(showSeconds);
 }
 
 }  // namespace gorath

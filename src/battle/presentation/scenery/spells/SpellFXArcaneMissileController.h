@@ -13,8 +13,12 @@ public:
 
     void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
               float impactTime) override;
+    /// A preview in place: one volley, and the effect stays out of its pool.
+    void TestInit();
 
 private:
+    void ShowOneGroup();
+
     std::vector<Ref<GameObject>> missileGrps;
 };
 

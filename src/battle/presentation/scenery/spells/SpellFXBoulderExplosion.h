@@ -6,7 +6,8 @@ namespace gorath {
 
 class PlayerController;
 
-/// A boulder bursting; its rubble flies on the way it rolled.
+/// A boulder bursting; its rubble flies on the way it rolled. There is no editor here in which a
+/// key could replay it.
 class SpellFXBoulderExplosion : public PooledFX {
 public:
     static void Describe(Fields<SpellFXBoulderExplosion>& fields);

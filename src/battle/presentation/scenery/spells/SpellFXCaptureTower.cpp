@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/reflect/Fields.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/simulation/lanes/LaneController.h"
@@ -53,6 +54,15 @@ void SpellFXCaptureTower::Init(IDestructibleController& target, PlayerController
     ToggleAnimator(true);
     CallLater("Impact", impactTime, [this] { Play("Impact"); });
     ReturnAfter(impactTime + showSeconds);
+}
+
+void SpellFXCaptureTower::ResetPoolable() {
+    IImpactVFXController::ResetPoolable();
+    transform()->SetLocalScale(Vector3::one);
+}
+
+void SpellFXCaptureTower::Init(Vector3, PlayerController*, LaneController&, float) {
+    Log::Error(name() + " cannot be shown at a bare position: it is not implemented");
 }
 
 }  // namespace gorath

@@ -15,6 +15,10 @@ public:
 
     void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
               float impactTime) override;
+    /// Needs a target: at a bare position it only reports the mistake.
+    void Init(Vector3 worldPosition, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
+    void ResetPoolable() override;
 
 private:
     std::shared_ptr<Texture> localTexture;

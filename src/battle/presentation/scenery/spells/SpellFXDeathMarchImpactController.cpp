@@ -1,6 +1,7 @@
 #include "battle/presentation/scenery/spells/SpellFXDeathMarchImpactController.h"
 
 #include "base/reflect/Fields.h"
+#include "engine/animation/AnimationClip.h"
 
 namespace gorath {
 
@@ -16,6 +17,11 @@ void SpellFXDeathMarchImpactController::Init(IDestructibleController& target,
                                              float impactTime) {
     SpellFXFastAttackImpactController::Init(target, caster, lane, impactTime);
     ScaleToLane(lane);
+}
+
+void SpellFXDeathMarchImpactController::DebugInit() {
+    Play("impact");
+    ReturnAfter(duration);
 }
 
 }  // namespace gorath

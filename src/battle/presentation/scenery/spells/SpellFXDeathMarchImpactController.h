@@ -11,6 +11,8 @@ public:
 
     void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
               float impactTime) override;
+    /// Its preview leaves the streaks as they are.
+    void DebugInit() override;
 };
 
 }  // namespace gorath

@@ -11,6 +11,14 @@ public:
 
     void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
               float impactTime) override;
+    /// The whirlwind alone, where it stands.
+    void DebugInit();
+    /// Needs a target: at a bare position it only reports the mistake.
+    void Init(Vector3 worldPosition, PlayerController* caster, LaneController& lane,
+              float impactTime) override;
+
+private:
+    Task CoImpact();
 };
 
 }  // namespace gorath

@@ -67,6 +67,11 @@ void SpellFXFireballController::Burst() {
 
 void SpellFXFireballController::ResetPoolable() {
     IImpactVFXController::ResetPoolable();
+    meteor->SetPosition(meteorStartPos->position());
+    trail->material()->SetColor("_TintColor", {0.5f, 0.5f, 0.5f, 1});
+    SetVisible(meteorRenderers, true);
+    // A resting effect stays active under its pool, so the meteor is hidden as a whole, trail and
+    // sparks with it, until the next launch shows it.
     meteor->gameObject()->SetActive(false);
     smokeGrp->SetActive(false);
 }

@@ -38,6 +38,12 @@ void SpellFXLightningBoltController::Init(IDestructibleController& target, Playe
     StartTask(Strike(&dynamic_cast<UnitController&>(target), &lane, impactTime));
 }
 
+void SpellFXLightningBoltController::ResetPoolable() {
+    if (anim) anim->SetBool("impact", false);
+    IImpactVFXController::ResetPoolable();
+    SetVisible(lightningBolts, false);
+}
+
 Task SpellFXLightningBoltController::Strike(Ref<UnitController> unit, Ref<LaneController> lane,
                                             float delay) {
     co_await Seconds(delay);

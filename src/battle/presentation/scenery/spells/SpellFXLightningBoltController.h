@@ -16,6 +16,8 @@ public:
     void Init(IDestructibleController& target, PlayerController* caster, LaneController& lane,
               float impactTime) override;
 
+    void ResetPoolable() override;
+
 private:
     Task Strike(Ref<UnitController> unit, Ref<LaneController> lane, float delay);
 

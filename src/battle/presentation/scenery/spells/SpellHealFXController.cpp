@@ -21,6 +21,13 @@ void SpellHealFXController::Describe(Fields<SpellHealFXController>& fields) {
     fields.Add("trails", &SpellHealFXController::trails);
 }
 
+void SpellHealFXController::Awake() {
+    IImpactVFXController::Awake();
+    for (Renderer* renderer : GetComponentsInChildren<Renderer>(true))
+        allRenderers.push_back(renderer);
+    SetVisible(trails, false);
+}
+
 void SpellHealFXController::Init(IDestructibleController& target, PlayerController* caster,
                                  LaneController&, float) {
     AttachTo(target.GetTransform());

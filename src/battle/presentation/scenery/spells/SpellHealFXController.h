@@ -13,7 +13,11 @@ public:
               float impactTime) override;
 
 private:
+    void Awake() override;
+
     Renderers trails;
+    /// Every renderer below it, found when it wakes.
+    Renderers allRenderers;
 };
 
 }  // namespace gorath

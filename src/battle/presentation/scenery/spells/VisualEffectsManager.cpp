@@ -42,9 +42,9 @@ void VisualEffectsManager::ShowSpellEffect(SpellVisualEffectType visualEffectTyp
                                            PlayerController& caster,
                                            IDestructibleController& destructible,
                                            float impactDelay) {
+    const Ref<LaneController> lane = LaneManager::instance()->GetLane(destructible.laneID());
     const Ref<IImpactVFXController> effect = TakeImpactEffect(visualEffectType);
     if (!effect) return;
-    const Ref<LaneController> lane = LaneManager::instance()->GetLane(destructible.laneID());
     effect->Init(destructible, &caster, *lane, impactDelay);
 }
 

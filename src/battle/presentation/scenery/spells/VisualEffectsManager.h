@@ -7,7 +7,8 @@ namespace gorath {
 class IDestructibleController;
 class PlayerController;
 
-/// Starts the visual that shows a spell landing on a target.
+/// Starts the visual that shows a spell landing on a target. It holds nothing, so its one entry
+/// is static and there is no instance to make.
 class VisualEffectsManager {
 public:
     /// The spell takes effect in `impactDelay` seconds. Some types show nothing here, since their

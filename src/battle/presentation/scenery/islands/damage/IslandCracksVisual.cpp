@@ -20,13 +20,19 @@ void IslandCracksVisual::Awake() {
     for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>()) {
         if (!renderer.As<ParticleSystem>()) rends.push_back(renderer);
     }
+    CollectParticles();
     CacheMaterials();
     Deactivate();
 }
 
 void IslandCracksVisual::CacheMaterials() {
     // Each takes a copy of its own, so the threshold it is revealed by shows on it alone.
-    for (Renderer* renderer : rends) renderer->material();
+    for (Renderer* renderer : rends) OwnRuntimeMaterial(*renderer);
+}
+
+void IslandCracksVisual::CollectParticles() {
+    particles.clear();
+    for (Renderer* crack : rends) particles.push_back(crack->GetComponent<ParticleSystem>());
 }
 
 void IslandCracksVisual::Init(const std::vector<int>& indices) {
@@ -35,17 +41,20 @@ void IslandCracksVisual::Init(const std::vector<int>& indices) {
         rends[index] = nullptr;
     }
     std::erase_if(rends, [](const Ref<Renderer>& crack) { return !crack; });
+    CollectParticles();
 }
 
 void IslandCracksVisual::Activate() {
     if (!TriggerOnce()) return;
     InGameCameraController::instance()->Shake(0.1f, 0.4f, 0);
-    for (const Ref<Renderer>& crack : rends) StartTask(CoShow(crack));
+    for (int idx = 0; idx < static_cast<int>(rends.size()); ++idx) StartTask(CoShow(idx));
 }
 
-Task IslandCracksVisual::CoShow(Ref<Renderer> crack) {
+Task IslandCracksVisual::CoShow(int idx) {
     co_await Seconds(Random::Range(0.1f, 0.3f));
-    if (const auto dust = crack->GetComponent<ParticleSystem>()) dust->Play();
+    const Ref<Renderer> crack = rends[idx];
+    crack->SetEnabled(true);
+    if (!particles.empty() && particles[idx]) particles[idx]->Play();
     co_await Reveal(crack, crackPropagationCurve);
 }
 

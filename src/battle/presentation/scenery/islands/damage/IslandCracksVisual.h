@@ -7,6 +7,7 @@
 
 namespace gorath {
 
+class ParticleSystem;
 class Renderer;
 
 /// Cracks that spread through the ground, once.
@@ -22,11 +23,14 @@ public:
 private:
     void Awake() override;
     void CacheMaterials();
-    Task CoShow(Ref<Renderer> crack);
+    void CollectParticles();
+    Task CoShow(int idx);
 
     /// The threshold of a crack's material, read from 1 down to 0.
     Curve crackPropagationCurve;
     std::vector<Ref<Renderer>> rends;
+    /// The dust of each crack, by the crack's index; null for a crack without.
+    std::vector<Ref<ParticleSystem>> particles;
 };
 
 }  // namespace gorath

@@ -24,7 +24,7 @@ void IslandDamageVisual::Awake() {
 
 void IslandDamageVisual::CacheMaterials() {
     // Each takes a copy of its own, so the threshold it is revealed by shows on it alone.
-    for (Renderer* renderer : rends) renderer->material();
+    for (Renderer* renderer : rends) OwnRuntimeMaterial(*renderer);
 }
 
 void IslandDamageVisual::Activate() {

@@ -7,6 +7,8 @@
 namespace gorath {
 
 class Animator;
+class ParticleSystem;
+class SpriteRenderer;
 
 /// Fires that flare up, once, and burn on out of step with each other.
 class IslandFireVisual : public GenericEnvironmentVisual {
@@ -17,10 +19,14 @@ public:
     void Deactivate() override;
 
 private:
-    void Start() override { Deactivate(); }
+    void Start() override;
 
     /// Each shares its object with a sprite renderer.
     std::vector<Ref<Animator>> anims;
+    /// The sprite of each animator, by the same index.
+    std::vector<Ref<SpriteRenderer>> spriteRenderers;
+    /// Kept for the templates that carry them; the fires' own particles play with their objects.
+    std::vector<Ref<ParticleSystem>> particles;
 };
 
 }  // namespace gorath

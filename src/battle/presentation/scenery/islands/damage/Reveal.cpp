@@ -6,13 +6,18 @@
 
 namespace gorath {
 
+void OwnRuntimeMaterial(Renderer& renderer) {
+    const std::shared_ptr<Material> copy = renderer.sharedMaterial()->Clone();
+    copy->name = renderer.name() + "_RuntimeMat";
+    renderer.SetMaterial(copy);
+}
+
 Task Reveal(Ref<Renderer> renderer, Curve threshold) {
     renderer->SetEnabled(true);
     for (float t = 1; t > 0; t -= Time::deltaTime()) {
-        renderer->material()->SetFloat("_Threshold", threshold.Evaluate(t));
+        renderer->sharedMaterial()->SetFloat("_Threshold", threshold.Evaluate(t));
         co_await NextFrame();
     }
-    renderer->material()->SetFloat("_Threshold", threshold.Evaluate(0));
 }
 
 }  // namespace gorath
