@@ -16,6 +16,7 @@
 #include "battle/simulation/cannons/CannonManager.h"
 #include "battle/simulation/units/UnitController.h"
 #include "battle/simulation/units/UnitManager.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LayoutRect.h"
 #include "engine/render/Camera.h"
@@ -74,6 +75,8 @@ void UICoreGameTutorialController::Describe(Fields<UICoreGameTutorialController>
     fields.Add("focusGorathPowerCharges", &Self::focusGorathPowerCharges);
     fields.Add("cannonArrows", &Self::cannonArrows);
     fields.Add("helperHandController", &Self::helperHandController);
+    fields.Add("canvasGroup", &Self::canvasGroup);
+    fields.Add("imgBackgroundColor", &Self::imgBackgroundColor);
 }
 GORATH_REGISTER(UICoreGameTutorialController);
 
@@ -126,6 +129,8 @@ void UICoreGameTutorialController::SetFocus(TutorialStoryFocusType focusType, st
         case ManaBar: return lift(focusManaBar);
         case HealthBar: {
             const Ref<UIPizzaHPController> rings = UIPizzaHPController::instance();
+            // This widget holds both villages' rings and stands between them; the spot on the
+            // enemy's half frames the enemy's ring.
             const Ref<Transform> ring =
                 rings->remote ? rings->remote->transform() : rings->transform();
             if (enemyHalfOverlay) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/math/Color.h"
 #include "base/math/Vector2.h"
 #include "base/math/Vector3.h"
 #include "foundation/singletons/Monoton.h"
@@ -10,6 +11,7 @@
 
 namespace gorath {
 
+class CanvasGroup;
 class GameSceneController;
 class LayoutRect;
 class UIFocusOverlayController;
@@ -64,6 +66,9 @@ public:
     Ref<UITutorialFocusElementController> focusGorathPowerCharges;
     std::vector<Ref<LayoutRect>> cannonArrows;
     Ref<UIHelperHandController> helperHandController;
+    /// Prepared with the layer; nothing here changes them.
+    Ref<CanvasGroup> canvasGroup;
+    Color imgBackgroundColor;
     Ref<UITutorialFocusElementController> currentFocusElement;
     std::vector<Ref<UIFocusOverlayController>> allOverlays;
 

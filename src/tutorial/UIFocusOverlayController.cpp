@@ -136,13 +136,13 @@ void UIFocusOverlayController::Show(const std::string& text, bool tap, float ver
                 }
             }
         }
+        if (imageArrow) {
+            Bob(imageArrow);
+            imageArrow->color = Color::white.WithAlpha(0);
+            Tween::On(imageArrow, 0.25f).Alpha(1).Delay(0.25f).Unscaled();
+        }
     }
-    if (imageArrow) {
-        imageArrow->gameObject()->SetActive(hasText && hasArrow);
-        Bob(imageArrow);
-        imageArrow->color = Color::white.WithAlpha(0);
-        Tween::On(imageArrow, 0.25f).Alpha(1).Delay(0.25f).Unscaled();
-    }
+    if (imageArrow) imageArrow->gameObject()->SetActive(hasText && hasArrow);
     if (textBoxTransform) {
         textBoxTransform->gameObject()->SetActive(hasText);
         // An arrow drawn for the prepared side would point from nowhere.

@@ -49,6 +49,8 @@ void UITutorialFocusElementController::SetFocus(const std::string& text, bool ta
             targetObjectDefaultScale = targetObject->localScale();
         }
     } else if (!show) {
+        // A prepared target rests at its own scale; without taking it here the pulse would start
+        // from, and the put-back return to, a scale that it never had.
         targetObjectDefaultScale = targetObject->localScale();
     }
     // The canvas of its own draws the element above the dimming; the HUD's touch handling finds
@@ -73,7 +75,7 @@ void UITutorialFocusElementController::SetFocus(const std::string& text, bool ta
             .Unscaled();
     }
 
-    if (textBoxGameObject) textBoxGameObject->SetActive(!text.empty());
+    if (textBoxGameObject) textBoxGameObject->SetActive(true);
     if (textTutorial) textTutorial->text = text;
     if (continueBtnGameObject) continueBtnGameObject->SetActive(tapToContinue);
 
@@ -102,6 +104,7 @@ void UITutorialFocusElementController::RemoveFocus() {
     show = false;
     if (canvas) {
         canvas->overrideSorting = false;
+        // The next lift raises the canvas again only while its order is not the lifted one.
         canvas->sortingOrder = 0;
     }
     if (textBoxGameObject) textBoxGameObject->SetActive(false);

@@ -142,6 +142,14 @@ TEST_F(TutorialTest, AnElementIsLiftedAboveTheDimmingAndPutBack) {
     EXPECT_FALSE(lifted.isShown());
     EXPECT_FALSE(canvas->overrideSorting);
     EXPECT_FALSE(layer().currentFocusElement);
+
+    // A second lift raises it again, and its box shows even without words.
+    layer().SetFocus(ManaBar, "", false, 0, true);
+    Step(2);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_TRUE(lifted.textBoxGameObject->activeSelf());
+    layer().RemoveFocus();
+    EXPECT_FALSE(lifted.textBoxGameObject->activeSelf());
 }
 
 TEST_F(TutorialTest, ArrowsPointOnlyAtCannonsStillToTake) {
