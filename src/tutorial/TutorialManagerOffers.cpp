@@ -18,9 +18,6 @@
 namespace gorath {
 namespace {
 
-constexpr const char* MYSTERY_BOX_CLAIM = "MysteryBoxClaim";
-constexpr const char* FIRST_HEALTH_UPGRADE = "FirstHealthUpgrade";
-
 /// A period of no matches, or less, is never due.
 bool IsMultipleOf(int count, int period) {
     return period > 0 && count % period == 0;
@@ -68,11 +65,13 @@ bool TutorialManager::ShouldShowAncientUnlockNotification(
 }
 
 bool TutorialManager::ShouldShowMysteryBoxOneTimeClaimable() const {
-    return TutorialCompleted() && !player->OneTimeClaimables.contains(MYSTERY_BOX_CLAIM);
+    return TutorialCompleted() &&
+           !player->OneTimeClaimables.contains(LocalPlayer::OneTimeClaim::MysteryBoxClaim);
 }
 
 bool TutorialManager::ShouldShowGetFirstHealthUpgrade() const {
-    return TutorialCompleted() && !player->OneTimeClaimables.contains(FIRST_HEALTH_UPGRADE) &&
+    return TutorialCompleted() &&
+           !player->OneTimeClaimables.contains(LocalPlayer::OneTimeClaim::FirstHealthUpgrade) &&
            player->CurrentUpgradeValues.at(UpgradeablesConstants::HitPoints) == 0;
 }
 

@@ -130,6 +130,8 @@ void UICoreGameTutorialController::SetFocus(TutorialStoryFocusType focusType, st
         case ManaBar: return lift(focusManaBar);
         case HealthBar: {
             const Ref<UIPizzaHPController> rings = UIPizzaHPController::instance();
+            // This widget holds both villages' rings and stands between them; the spot on the
+            // enemy's half frames the enemy's ring.
             const Ref<Transform> ring =
                 rings->remote ? rings->remote->transform() : rings->transform();
             if (enemyHalfOverlay) {

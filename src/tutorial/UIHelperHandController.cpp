@@ -28,6 +28,7 @@ void UIHelperHandController::Describe(Fields<UIHelperHandController>& fields) {
 GORATH_REGISTER(UIHelperHandController);
 
 void UIHelperHandController::Awake() {
+    rectTransform = GetComponent<LayoutRect>();
     if (image) image->gameObject()->SetActive(false);
 }
 
@@ -36,6 +37,7 @@ void UIHelperHandController::StartAnimation(int slot, int lane, bool toLocal) {
     laneID = lane;
     toLocalPlayersField = toLocal;
     StopAnimation();
+    // The drag runs as a task of this object, which an inactive object would never step.
     gameObject()->SetActive(true);
     coroutineAnimate = StartTask(CoAnimate());
 }

@@ -26,7 +26,8 @@ public:
     /// A wait of real seconds, whatever the battle's time scale.
     static TaskWait WaitForRealSeconds(float time) { return RealSeconds(time); }
 
-    Ref<Image> image;
+    /// The hand's own rectangle, taken when it is created.
+    Ref<LayoutRect> rectTransform;
     int orbSlotIndex = 1;
     int laneID = 1;
     bool toLocalPlayersField = true;
@@ -34,6 +35,7 @@ public:
     float animationEaseTime = 0;
     float animationTime = 0;
     float animationDelay = 0;
+    Ref<Image> image;
 
 private:
     void Awake() override;

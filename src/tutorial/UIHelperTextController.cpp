@@ -2,6 +2,7 @@
 
 #include "base/math/Color.h"
 #include "base/reflect/Fields.h"
+#include "engine/canvas/LayoutRect.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
@@ -16,6 +17,7 @@ void UIHelperTextController::Describe(Fields<UIHelperTextController>& fields) {
 GORATH_REGISTER(UIHelperTextController);
 
 void UIHelperTextController::Awake() {
+    rectTransform = GetComponent<LayoutRect>();
     text->color = Color::white.WithAlpha(0);
 }
 

@@ -7,6 +7,7 @@
 
 namespace gorath {
 
+class LayoutRect;
 class Text;
 
 /// A short message that floats up from a point of the HUD. A new one replaces the last.
@@ -19,6 +20,7 @@ public:
 private:
     void Awake() override;
 
+    Ref<LayoutRect> rectTransform;
     Ref<Text> text;
 };
 

@@ -104,6 +104,7 @@ void UITutorialFocusElementController::RemoveFocus() {
     show = false;
     if (canvas) {
         canvas->overrideSorting = false;
+        // The next lift raises the canvas again only while its order is not the lifted one.
         canvas->sortingOrder = 0;
     }
     if (textBoxGameObject) textBoxGameObject->SetActive(false);

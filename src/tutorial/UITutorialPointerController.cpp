@@ -1,6 +1,7 @@
 #include "tutorial/UITutorialPointerController.h"
 
 #include "base/reflect/Fields.h"
+#include "engine/canvas/LayoutRect.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -16,6 +17,7 @@ void UITutorialPointerController::Describe(Fields<UITutorialPointerController>& 
 GORATH_REGISTER(UITutorialPointerController);
 
 void UITutorialPointerController::Awake() {
+    rectTransform = GetComponent<LayoutRect>();
     if (image) image->SetActive(false);
 }
 

@@ -5,6 +5,8 @@
 
 namespace gorath {
 
+class LayoutRect;
+
 /// A pointer that bobs to and fro by `offSet`, on real time, for as long as it is animating. It
 /// bobs about the place where it stood when it first started, in its parent's space, so that it
 /// goes along with whatever it hangs on and bobs in that thing's direction.
@@ -19,7 +21,9 @@ public:
     Vector3 offSet{0, 20, 0};
     /// Seconds of each way.
     float animationTime = 0.5f;
-    /// The picture, hidden until the pointer animates.
+    Ref<LayoutRect> rectTransform;
+    /// The picture, hidden until the pointer animates. An object rather than one image, since a
+    /// pointer's picture may be made of several.
     Ref<GameObject> image;
     Vector3 defaultPosition;
     bool isPositionSet = false;

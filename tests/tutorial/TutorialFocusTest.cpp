@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "battle/hud/UIGameController.h"
+#include "battle/hud/hand/UIOrbPanelController.h"
 #include "battle/hud/specials/UIChargeTokenController.h"
 #include "battle/hud/village/UIPizzaHPController.h"
 #include "battle/hud/village/UIPizzaHPSliceManager.h"
@@ -15,6 +17,7 @@
 #include "tutorial/UICoreGameTutorialController.h"
 #include "tutorial/UIFocusOverlayController.h"
 #include "tutorial/UIHelperHandController.h"
+#include "tutorial/UIHelperTextController.h"
 #include "tutorial/UITutorialFocusElementController.h"
 
 namespace gorath {
@@ -150,6 +153,52 @@ TEST_F(TutorialTest, AnOverlayShownWithoutAPlaceLeavesItsArrowAlone) {
     layer().RemoveFocus();
 }
 
+// Stopped halfway along its drag, the hand hides; started again, it sets out from the slot.
+TEST_F(TutorialTest, ARestartedHandBeginsAtItsSlot) {
+    StartTutorial({});
+    UIHelperHandController& hand = *layer().helperHandController;
+    // In canvas units.
+    const auto fromSlot = [&hand] {
+        const Transform& canvas = *layer().transform();
+        return Vector3::Distance(
+            canvas.InverseTransformPoint(hand.image->transform()->position()),
+            canvas.InverseTransformPoint(
+                UIGameController::instance()->orbPanelController->GetUIOrbPosition(1)));
+    };
+    layer().SetFocus(DragUnit, "", false, 0, true);
+    StepSeconds(1.3);
+    ASSERT_GT(fromSlot(), 20);
+    layer().RemoveFocus();
+    EXPECT_FALSE(hand.image->gameObject()->activeSelf());
+
+    layer().SetFocus(DragUnit, "", false, 0, true);
+    Step();
+    EXPECT_TRUE(hand.image->gameObject()->activeSelf());
+    EXPECT_LT(fromSlot(), 0.5);
+    EXPECT_GT(hand.image->transform()->localScale().x, 1.2f);
+    layer().RemoveFocus();
+}
+
+// A second message cuts the first one short: its fade does not reach the new words.
+TEST_F(TutorialTest, ANewHelperTextReplacesTheLastAtOnce) {
+    StartTutorial({});
+    UIHelperTextController& words = *UIHelperTextController::instance();
+    const Ref<Text> label = words.GetComponentInChildren<Text>(true);
+    const Vector3 first = layer().transform()->position();
+    const Vector3 second = layer().transform()->TransformPoint({100, -100, 0});
+    words.Init("First", first);
+    StepSeconds(1.2);
+    words.Init("Second", second);
+    Step();
+    EXPECT_EQ(label->text, "Second");
+    EXPECT_LT(Vector3::Distance(words.transform()->position(), second),
+              Vector3::Distance(words.transform()->position(), first));
+    StepSeconds(1);
+    EXPECT_GT(label->color.a, 0.99f) << "the first message's fade was stopped";
+    StepSeconds(1.2);
+    EXPECT_LT(label->color.a, 0.01f);
+}
+
 TEST_F(TutorialTest, AnElementIsLiftedAboveTheDimmingAndPutBack) {
     StartTutorial({});
     layer().SetFocus(ManaBar, "Mana", false, 0, true);
@@ -166,6 +215,14 @@ TEST_F(TutorialTest, AnElementIsLiftedAboveTheDimmingAndPutBack) {
     EXPECT_FALSE(lifted.isShown());
     EXPECT_FALSE(canvas->overrideSorting);
     EXPECT_FALSE(layer().currentFocusElement);
+
+    // A second lift raises it again, and its box shows even without words.
+    layer().SetFocus(ManaBar, "", false, 0, true);
+    Step(2);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_TRUE(lifted.textBoxGameObject->activeSelf());
+    layer().RemoveFocus();
+    EXPECT_FALSE(lifted.textBoxGameObject->activeSelf());
 }
 
 TEST_F(TutorialTest, ArrowsPointOnlyAtCannonsStillToTake) {

@@ -15,6 +15,8 @@ GORATH_REGISTER(UITutorialStoryManager);
 
 void UITutorialStoryManager::InitTutorialStory(int tutorialMatchID) {
     if (tutorialMatchID != 0) return;
+    // A story asked for twice would otherwise leave the first one on screen with nothing to
+    // close it.
     CloseTutorialStory();
     const auto story = Resources::Load<GameObject>(firstStoryResource);
     if (!story) return;

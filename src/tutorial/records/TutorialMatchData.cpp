@@ -31,6 +31,8 @@ std::optional<std::string> TutorialUIUnlockData::GetSelected() const {
 }
 
 void TutorialMatchData::InitStrings() {
+    // Building a key from a number cannot fail short of running out of memory, so there is no
+    // failure here to swallow before the stories' keys.
     SetDefaultKey(tutorialAINameStringID, fmt::format("TUT_{}_AI_NAME", ID));
     SetDefaultKey(localizedTitleIdWon, fmt::format("STORYLINE_{}_TITLE_WON", ID));
     SetDefaultKey(localizedDescriptionIdWon, fmt::format("STORYLINE_{}_DESCRIPTION_WON", ID));
