@@ -15,7 +15,7 @@ void LoadScreen::Describe(Fields<LoadScreen>& fields) {
 GORATH_REGISTER(LoadScreen);
 
 void LoadScreen::Init() {
-    splash = CreateModule<Splash>(_bgHolder, "GameSplash");
+    CreateModule<Splash>(_bgHolder, "GameSplash");
 }
 
 Ref<UIModule> LoadScreen::Get(const TypeInfo& type, std::string_view name) {

@@ -9,8 +9,6 @@
 
 namespace gorath {
 
-class Splash;
-
 /// The screen of start-up: a splash behind one module at a time, the bar, the login choice or the
 /// developers' choice of servers.
 class LoadScreen : public UIScreen {
@@ -32,8 +30,6 @@ public:
         return Activate(TypeOf<T>(), std::move(callback), name).template As<T>();
     }
     Ref<UIModule> Activate(const TypeInfo& type, Action<> callback, std::string_view name = {});
-
-    Ref<Splash> splash;
 
 private:
     Ref<GameObject> _bgHolder;
