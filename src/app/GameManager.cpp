@@ -94,6 +94,8 @@ void GameManager::GetGameData(GameDataCallback callback) {
 
 void GameManager::OnApplicationPause(bool isPaused) {
     GameEvents::LogSessionEvent(!isPaused);
+    // A desktop build never runs inside an editor, so only the environment and the settings'
+    // presence decide whether the statistics go out.
     if (!isPaused || !IsProduction() || !OnlineSettingsValues::instance()->onlineSettings) return;
     // The run may never resume, so this is the last chance.
     const OnlineSettingsValues::Settings& settings = OnlineSettingsValues::current();

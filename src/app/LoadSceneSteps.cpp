@@ -328,6 +328,8 @@ void LoadSceneController::LogStartSessionEvent(Action<> done, Print) {
 
 void LoadSceneController::SetStartupMode() {
     Globals::SetLoggingEnabled(DevStartUpData::isLoggingEnabled());
+    // A developer start has no menus to show a match's outcome or to lead back from it, so this
+    // takes their place; without it the match would end on a screen with no way on.
     DevMatchFlow::Install();
     if (DevStartUpData::startUpMode() == DevStartUpData::DevStartUpMode::InstantPlay)
         return StartInstantMatch();
