@@ -8,11 +8,13 @@
 #include "devtools/BackendTestUIScript.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/config/Globals.h"
 #include "ui/framework/assets/Resource.h"
+#include "ui/framework/assets/UIMappings.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/popups/Popup.h"
 
@@ -55,8 +57,9 @@ UIController::~UIController() = default;
 Ref<UIController> UIController::instance() {
     Ref<UIController>& root = World::Get<Registration>().root;
     if (!root && !World::current().isQuitting()) {
-        root = Resource::Create(TypeOf<UIController>(), nullptr).As<UIController>();
-        root->gameObject()->KeepAcrossLoads();
+        const Ref<GameObject> copy = Instantiate(Resource::LoadPrefabForType<UIController>());
+        copy->KeepAcrossLoads();
+        root = copy->GetComponentInChildren<UIController>(true);
         root->Init();
     }
     return root;
@@ -95,9 +98,9 @@ void UIController::ClearStack(bool setActive) {
     otherPopupManager->ClearStack(!setActive);
     globalModuleManager->ClearStack();
     stackBackPressing.clear();
-    // The asset lookup keeps nothing between batches (each batch drops its own sources and
-    // copies), so there is no lookup state to drop here.
-    if (!setActive) gameObject()->SetActive(false);
+    if (setActive) return;
+    UIMappings::ClearInstance();
+    gameObject()->SetActive(false);
 }
 
 void UIController::SetCamerasActive(bool isActive) {

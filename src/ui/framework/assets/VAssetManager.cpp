@@ -177,7 +177,8 @@ Ref<GameObject> VAssetManager::ParkUnitModel(const std::string& hero, int unitID
     const auto units = FromPack(hero, "_units");
     if (!units) return nullptr;
 
-    for (const Ref<UnitModel>& model : units->GetComponentsInChildren<UnitModel>(true)) {
+    // Only the models that are switched on in the pack: one switched off there is not offered.
+    for (const Ref<UnitModel>& model : units->GetComponentsInChildren<UnitModel>()) {
         if (model->ShownUnitID() != unitID) continue;
         parked = AddChild(parkingPlace(), dynamic_cast<const Component&>(*model).gameObject());
         parked->SetActive(false);

@@ -16,6 +16,7 @@ Ref<GlobalUIModule> GlobalModuleManager::CreateGlobalModule(const TypeInfo& type
         return cached;
     }
 
+    // Named after its template already: there is no "(Clone)" to remove from our copies.
     const auto created = Resource::Create(type, parent, templateName).As<GlobalUIModule>();
     created->hideParent = globalModuleAnchor->transform();
     created->Init();
