@@ -58,11 +58,11 @@ void OtherPopUpManager::EnsureFade() {
 
 void OtherPopUpManager::ActivateBlocker(bool state, bool displaySpinner, bool displayBackground,
                                         Action<> clickAction) {
+    EnsureBlocker();
     if (state) {
-        EnsureBlocker();
         blockersActive.insert(blocker.get());
         blocker->Show(displaySpinner, displayBackground, std::move(clickAction));
-    } else if (blocker) {
+    } else {
         blocker->Hide();
         blockersActive.erase(blocker.get());
     }
