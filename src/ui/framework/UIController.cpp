@@ -23,7 +23,7 @@ namespace gorath {
 namespace {
 
 struct Registration {
-    Ref<UIController> root;
+    Ref<UIController> _instance;
 };
 
 bool AllowsConsole(Globals::ServerState state) {
@@ -55,7 +55,7 @@ UIController::UIController() = default;
 UIController::~UIController() = default;
 
 Ref<UIController> UIController::instance() {
-    Ref<UIController>& root = World::Get<Registration>().root;
+    Ref<UIController>& root = World::Get<Registration>()._instance;
     if (!root && !World::current().isQuitting()) {
         const Ref<GameObject> copy = Instantiate(Resource::LoadPrefabForType<UIController>());
         copy->KeepAcrossLoads();
@@ -66,6 +66,8 @@ Ref<UIController> UIController::instance() {
 }
 
 void UIController::Init() {
+    // The popup and slide-in managers lend their pieces from the global-module manager, so that
+    // one is made before them.
     screenManager = std::make_unique<ScreenManager>(screenAnchor);
     globalModuleManager = std::make_unique<GlobalModuleManager>(globalModuleAnchor);
     otherPopupManager = std::make_unique<OtherPopUpManager>(otherPopupAnchor, *globalModuleManager);

@@ -25,8 +25,7 @@ Ref<GlobalUIModule> GlobalModuleManager::CreateGlobalModule(const TypeInfo& type
 }
 
 void GlobalModuleManager::Preload() {
-    for (const TypeInfo* type :
-         ClassesToPreload({"FancySpinningBackground", "MysteryBoxCelebration"})) {
+    for (const TypeInfo* type : ClassesToPreload(preload)) {
         CreateGlobalModule(*type)->gameObject()->SetActive(false);
     }
 }
