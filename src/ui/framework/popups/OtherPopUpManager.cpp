@@ -30,9 +30,7 @@ void Discard(Ref<Cover>& cover) {
 }  // namespace
 
 void OtherPopUpManager::Preload() {
-    for (const TypeInfo* type : ClassesToPreload(
-             {"NotEnoughCurrencyPopup", "SettingsPopup", "SkillTreePopup", "UnitOrSpellSelectPopup",
-              "ShopPopup", "TournamentPopup", "ProfilePopup"})) {
+    for (const TypeInfo* type : ClassesToPreload(preload)) {
         modules.CreateGlobalModule(*type, popUpParent)->gameObject()->SetActive(false);
     }
     EnsureFade();
