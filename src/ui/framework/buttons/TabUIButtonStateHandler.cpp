@@ -20,7 +20,7 @@ void TabUIButtonStateHandler::StateChanged(ButtonState /*oldState*/, ButtonState
     if (!_labelStylesData) return;
     const auto* style = _labelStylesData->GetColorAndEffectsStyle(
         isSelected ? SELECTED_LABEL_COLOR_STYLE_NAME : DESELECTED_LABEL_COLOR_STYLE_NAME);
-    if (style) Label()->color = style->ColorTint;
+    if (style) Label()->color = style->ColorTint();
 }
 
 }  // namespace gorath
