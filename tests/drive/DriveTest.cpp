@@ -26,7 +26,7 @@ TEST(Lint, CountsEveryMistakeButLeavesFragmentsAlone) {
 TEST(Lint, FindsNamesThatLeadNowhere) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"LocalizeUILabel": {"key": "NO_LABEL"}})", "no text \"NO_LABEL\""},
-        {R"({"LocalizeCanvasText": {"key": "NO_TEXT"}})", "no text \"NO_TEXT\""},
+        {R"({"LocalizeUGUIText": {"key": "NO_TEXT"}})", "no text \"NO_TEXT\""},
         {R"({"SpriteWidget": {}, "Button": {"pressedSprite": "no/down"}})", "no/down"},
         {R"({"Image": {"sprite": "no/picture"}})", "no/picture"},
         {R"({"AudioSource": {"clip": "no/sound"}})", "no/sound"},

@@ -29,9 +29,9 @@ void DeckCell::Describe(Fields<DeckCell>& fields) {
 void DeckCell::Awake() {
     if (labelStylesData) {
         if (const auto* white = labelStylesData->GetColorAndEffectsStyle("White"))
-            _whiteColor = white->ColorTint;
+            _whiteColor = white->ColorTint();
         if (const auto* yellow = labelStylesData->GetColorAndEffectsStyle("Yellow"))
-            _yellowColor = yellow->ColorTint;
+            _yellowColor = yellow->ColorTint();
     }
     if (expandButton) expandButton->onClick.Connect(this, [this] { Tap(); });
 }

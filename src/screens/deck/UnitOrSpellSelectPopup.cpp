@@ -67,16 +67,16 @@ void UnitOrSpellSelectPopup::Show(Action<> callback) {
     UIModule::Show(Action<>{});
     const LocalPlayer& player = *deck::Profile().Model;
     if (deck::Tutorial().ShouldShowAncientUnlockNotification()) {
-        _tabGroup->SetSelectedButton(_ancientTab);
+        _tabGroup->SelectedButton(_ancientTab);
     } else if (!_tabGroup->SelectedButton()) {
         if (!player.TutorialCompleted) {
-            _tabGroup->SetSelectedButton(_unitTab);
+            _tabGroup->SelectedButton(_unitTab);
         } else if (Preferences::HasKey(unitsBadgeKey)) {
             Preferences::DeleteKey(unitsBadgeKey);
             Preferences::Save();
-            _tabGroup->SetSelectedButton(_unitTab);
+            _tabGroup->SelectedButton(_unitTab);
         } else {
-            _tabGroup->SetSelectedButton(_ancientTab);
+            _tabGroup->SelectedButton(_ancientTab);
         }
     }
     SafeInvoke(callback);

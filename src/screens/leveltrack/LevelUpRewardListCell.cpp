@@ -110,7 +110,7 @@ void LevelUpRewardListCell::Init(ScrollView* scrollView) {
     LevelUpRewardRow::Init(scrollView);
     const UILabelStyleColorAndEffects* white =
         labelStylesData ? labelStylesData->GetColorAndEffectsStyle("White") : nullptr;
-    _whiteColor = white ? white->ColorTint : Color::white;
+    _whiteColor = white ? white->ColorTint() : Color::white;
 }
 
 void LevelUpRewardListCell::SetCell(const LevelUpCellObject& levelCellObject) {

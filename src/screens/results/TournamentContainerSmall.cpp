@@ -52,7 +52,7 @@ public:
 Color TintOf(const UILabelStylesData* styles, std::string_view name) {
     const UILabelStyleColorAndEffects* style =
         styles ? styles->GetColorAndEffectsStyle(name) : nullptr;
-    return style ? style->ColorTint : Color::white;
+    return style ? style->ColorTint() : Color::white;
 }
 
 }  // namespace

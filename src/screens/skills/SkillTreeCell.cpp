@@ -61,9 +61,9 @@ GORATH_REGISTER(SkillTreeCell);
 void SkillTreeCell::Awake() {
     if (labelStylesData) {
         if (const auto* white = labelStylesData->GetColorAndEffectsStyle("White"))
-            _whiteColor = white->ColorTint;
+            _whiteColor = white->ColorTint();
         if (const auto* back = labelStylesData->GetColorAndEffectsStyle("BackgroundColor"))
-            _backgroundColor = back->ColorTint;
+            _backgroundColor = back->ColorTint();
     }
     for (const SkillIconObject& slot : icons) {
         if (slot.Sprite2D) baseDepth = slot.Sprite2D->depth;

@@ -45,7 +45,7 @@ Layout LayoutOf(const TournamentCellData& data) {
 Color TintOf(const UILabelStylesData* styles, std::string_view name) {
     const UILabelStyleColorAndEffects* style =
         styles ? styles->GetColorAndEffectsStyle(name) : nullptr;
-    return style ? style->ColorTint : Color::white;
+    return style ? style->ColorTint() : Color::white;
 }
 
 }  // namespace

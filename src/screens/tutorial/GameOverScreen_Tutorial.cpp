@@ -198,7 +198,7 @@ void GameOverScreen_Tutorial::SetExpandedUI(const GameOverData& gameOverData) {
 Color GameOverScreen_Tutorial::DisabledTint() const {
     const UILabelStyleColorAndEffects* style =
         labelStylesData ? labelStylesData->GetColorAndEffectsStyle("Disabled") : nullptr;
-    return style ? style->ColorTint : GorathTokenCell::disabledTint;
+    return style ? style->ColorTint() : GorathTokenCell::disabledTint;
 }
 
 void GameOverScreen_Tutorial::PlayCoinTweens(Action<> callback) {

@@ -369,7 +369,7 @@ void StoryframeScreen::OpenLock() {
 Color StoryframeScreen::StyleTint(const char* style, Color fallback) const {
     const UILabelStyleColorAndEffects* found =
         labelStyleData ? labelStyleData->GetColorAndEffectsStyle(style) : nullptr;
-    return found ? found->ColorTint : fallback;
+    return found ? found->ColorTint() : fallback;
 }
 
 void StoryframeScreen::ButtonClicked(GameObject* sender) {

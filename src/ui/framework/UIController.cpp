@@ -8,11 +8,13 @@
 #include "devtools/BackendTestUIScript.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/config/Globals.h"
 #include "ui/framework/assets/Resource.h"
+#include "ui/framework/assets/UIMappings.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/popups/Popup.h"
 
@@ -21,7 +23,7 @@ namespace gorath {
 namespace {
 
 struct Registration {
-    Ref<UIController> root;
+    Ref<UIController> _instance;
 };
 
 bool AllowsConsole(Globals::ServerState state) {
@@ -53,16 +55,19 @@ UIController::UIController() = default;
 UIController::~UIController() = default;
 
 Ref<UIController> UIController::instance() {
-    Ref<UIController>& root = World::Get<Registration>().root;
+    Ref<UIController>& root = World::Get<Registration>()._instance;
     if (!root && !World::current().isQuitting()) {
-        root = Resource::Create(TypeOf<UIController>(), nullptr).As<UIController>();
-        root->gameObject()->KeepAcrossLoads();
+        const Ref<GameObject> copy = Instantiate(Resource::LoadPrefabForType<UIController>());
+        copy->KeepAcrossLoads();
+        root = copy->GetComponentInChildren<UIController>(true);
         root->Init();
     }
     return root;
 }
 
 void UIController::Init() {
+    // The popup and slide-in managers lend their pieces from the global-module manager, so that
+    // one is made before them.
     screenManager = std::make_unique<ScreenManager>(screenAnchor);
     globalModuleManager = std::make_unique<GlobalModuleManager>(globalModuleAnchor);
     otherPopupManager = std::make_unique<OtherPopUpManager>(otherPopupAnchor, *globalModuleManager);
@@ -95,9 +100,9 @@ void UIController::ClearStack(bool setActive) {
     otherPopupManager->ClearStack(!setActive);
     globalModuleManager->ClearStack();
     stackBackPressing.clear();
-    // The asset lookup keeps nothing between batches (each batch drops its own sources and
-    // copies), so there is no lookup state to drop here.
-    if (!setActive) gameObject()->SetActive(false);
+    if (setActive) return;
+    UIMappings::ClearInstance();
+    gameObject()->SetActive(false);
 }
 
 void UIController::SetCamerasActive(bool isActive) {

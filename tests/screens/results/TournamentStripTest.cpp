@@ -73,7 +73,7 @@ TEST_F(TournamentStripTest, ThePodiumShowsTrophiesAndTheRestTheirPlace) {
     // The colours are those of the label styles: the own row's name in "Yellow" on a white-tinted
     // backdrop, the others' in "White" on the "BackgroundColor" tint.
     const auto tint = [&](const char* style) {
-        return Row(4)->labelStylesData->GetColorAndEffectsStyle(style)->ColorTint;
+        return Row(4)->labelStylesData->GetColorAndEffectsStyle(style)->ColorTint();
     };
     ASSERT_TRUE(Row(4)->labelStylesData);
     EXPECT_EQ(Row(4)->_lblName->color, tint("Yellow"));

@@ -28,7 +28,7 @@ class StoryframeScreenTest : public TutorialScreenTest {
 protected:
     static Color StyleTint(const char* style) {
         const auto styles = Resources::Load<UILabelStylesData>("ui/label_styles");
-        return styles->GetColorAndEffectsStyle(style)->ColorTint;
+        return styles->GetColorAndEffectsStyle(style)->ColorTint();
     }
 
     StoryframeScreen& ShowFrame(int step, bool wonLast, const std::vector<std::string>& tips) {

@@ -5,9 +5,11 @@
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/StaticDataManager.h"
 #include "gamedata/heroes/GorathData.h"
+#include "gamedata/units/UnitData.h"
 #include "service/rewards/RewardItemKinds.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/MenuTest.h"
+#include "ui/framework/UIController.h"
 #include "ui/framework/assets/UIMappings.h"
 #include "ui/framework/assets/UIOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
@@ -65,6 +67,32 @@ TEST_F(AssetLookupTest, AUnitModelIsCopiedOnceAndGoesWithTheBatch) {
     EXPECT_FALSE(copies[0]->gameObject()->activeSelf());
     Step();
     EXPECT_FALSE(copies[0]);
+}
+
+TEST_F(AssetLookupTest, AModelSwitchedOffInThePackIsPassedOver) {
+    AddDocument("packs/testpack/Test_units", R"({"children": {
+        "Off": {"include": "units/models/scout", "active": false},
+        "On": {"include": "units/models/scout"}}})");
+    GorathData hero;
+    hero.referenceName = "Test";
+    UnitData unit;
+    unit.ID = 9;
+    std::string delivered;
+    VAssetManager::GetAssets([&](VAssetManager& assets) {
+        assets.GetGorath3dUnitsAsync(hero, unit, [&](ModelInfo* model) {
+            if (model) delivered = model->gameObject()->name();
+        });
+    });
+    EXPECT_EQ(delivered, "On");
+}
+
+TEST_F(AssetLookupTest, TheHolderLastsUntilTheMenusAreSwitchedOff) {
+    const std::shared_ptr<UIMappings> first = UIMappings::Instance();
+    EXPECT_EQ(UIMappings::Instance(), first);
+    ui().ClearStack(true);
+    EXPECT_EQ(UIMappings::Instance(), first);
+    ui().ClearStack(false);
+    EXPECT_NE(UIMappings::Instance(), first);
 }
 
 TEST_F(AssetLookupTest, SomethingMissingIsAnsweredWithNothingAndDoesNotStopTheBatch) {

@@ -36,7 +36,7 @@ TEST_F(MenuLooksTest, AStyleChangesOnlyTheAspectsThatItNames) {
         style->SetStyleColorAndEffectsName(name);
         const auto* wanted = style->styleData()->GetColorAndEffectsStyle(name);
         ASSERT_TRUE(wanted) << name;
-        EXPECT_EQ(label->color, wanted->ColorTint);
+        EXPECT_EQ(label->color, wanted->ColorTint());
         EXPECT_EQ(label->fontSize, 11);
     }
     // Without a gradient or an effect, a style leaves their settings as the last one had them.
@@ -52,12 +52,17 @@ TEST_F(MenuLooksTest, AWarpArchesTheTextUntilItIsDestroyed) {
     const VertexList straight = label->Geometry(1);
 
     const auto warp = label->gameObject()->AddComponent<UILabelTextWarp>();
-    warp->CurveStartAt = CurveStartPosition::Top_Centered;
-    warp->FrequencyMultiplier = 0.02f;
-    warp->Size = 30;
+    warp->CurveStartAt(CurveStartPosition::Top_Centered);
+    warp->FrequencyMultiplier(0.02f);
+    warp->Size(30);
     const VertexList arched = label->Geometry(1);
     EXPECT_NEAR(arched.front().position.y, straight.front().position.y, 0.01);
     EXPECT_LT(arched.back().position.y, straight.back().position.y - 10);
+
+    // A setting written later bends the label again at once, with no refresh asked for.
+    warp->Size(0);
+    EXPECT_EQ(label->Geometry(1).back().position, straight.back().position);
+    warp->Size(30);
 
     DestroyImmediate(warp);
     EXPECT_EQ(label->Geometry(1).back().position, straight.back().position);
@@ -68,9 +73,9 @@ TEST_F(MenuLooksTest, AWarpCanMoveOnToALabelThatReplacedItsOwn) {
     label->text = "HHHHHH";
     label->pivot = Alignment::Left;
     const auto warp = label->gameObject()->AddComponent<UILabelTextWarp>();
-    warp->CurveStartAt = CurveStartPosition::Top_Centered;
-    warp->FrequencyMultiplier = 0.02f;
-    warp->Size = 30;
+    warp->CurveStartAt(CurveStartPosition::Top_Centered);
+    warp->FrequencyMultiplier(0.02f);
+    warp->Size(30);
 
     GameObject& holder = *label->gameObject();
     DestroyImmediate(label);
@@ -87,7 +92,7 @@ TEST_F(MenuLooksTest, PerspectiveWorksFromTheMiddleWhateverThePivot) {
     block->solid = true;
     block->pivot = Alignment::BottomLeft;
     block->SetSize(100, 40);
-    block->gameObject()->AddComponent<UIWidgetPerspective>()->Top = 0;
+    block->gameObject()->AddComponent<UIWidgetPerspective>()->Top(0);
     ASSERT_FALSE(block->Geometry(1).empty());
     for (const BatchVertex& vertex : block->Geometry(1))
         EXPECT_EQ(vertex.position.x == 50, vertex.position.y == 40);

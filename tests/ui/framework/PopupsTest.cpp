@@ -1,6 +1,7 @@
 #include <map>
 
 #include "base/math/Color.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Widget.h"
 #include "service/rewards/RewardBranch.h"
 #include "support/game/MenuTest.h"
@@ -55,6 +56,14 @@ TEST_F(PopupsTest, ABlockerShownAgainWhileItFadesStays) {
     StepSeconds(1);
     Tap("Frame/Ok");
     EXPECT_TRUE(IsShown("Hello"));
+}
+
+TEST_F(PopupsTest, TakingDownABlockerThatIsNotThereMakesItHidden) {
+    popups().ActivateBlocker(false);
+    const Ref<Transform> blocker = ui().otherPopupAnchor->transform()->Find("UIInputBlocker");
+    ASSERT_TRUE(blocker);
+    EXPECT_FALSE(blocker->gameObject()->activeSelf());
+    EXPECT_FALSE(popups().isBlocking());
 }
 
 TEST_F(PopupsTest, OnlyModalHideClosesOnATapBeside) {

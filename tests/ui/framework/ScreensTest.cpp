@@ -8,6 +8,7 @@
 #include "support/game/MenuTest.h"
 #include "ui/framework/assets/Resource.h"
 #include "ui/framework/popups/OkPopup.h"
+#include "ui/framework/popups/Popup.h"
 #include "ui/framework/splashes/FancySpinningBackground.h"
 
 namespace gorath {
@@ -171,6 +172,14 @@ TEST_F(ScreensTest, PreloadingShowsNothing) {
     EXPECT_TRUE(ui().otherPopupAnchor->transform()->Find("NotEnoughCurrencyPopup"));
     EXPECT_TRUE(VisibleTexts().empty());
     EXPECT_FALSE(popups().isBlocking());
+}
+
+TEST_F(ScreensTest, TheNearestClassWithAFolderDecides) {
+    const std::vector<std::string_view> classes{"UIModule", "GlobalUIModule", "Popup"};
+    EXPECT_EQ(Resource::CheckBaseClassRecursive(TypeOf<OkPopup>(), classes), &TypeOf<Popup>());
+    EXPECT_EQ(Resource::CheckBaseClassRecursive(TypeOf<HomeScreen>(), classes),
+              &TypeOf<UIModule>());
+    EXPECT_FALSE(Resource::CheckBaseClassRecursive(TypeOf<Panel>(), classes));
 }
 
 TEST_F(ScreensTest, AClassWithoutAFolderOrATemplateIsRefused) {

@@ -88,7 +88,7 @@ TEST_F(MenuWidgetsTest, TappingATabSwapsPagesAndLooks) {
     EXPECT_TRUE(isOpen[1] && !isOpen[0]);
     EXPECT_TRUE(GameObject::Find("B/Overlay") && !GameObject::Find("A/Overlay"));
 
-    tabs.SetSelectedButton(nullptr);
+    tabs.SelectedButton(nullptr);
     Step();
     EXPECT_FALSE(isOpen[1] || GameObject::Find("B/Overlay"));
 }

@@ -19,8 +19,7 @@ namespace gorath {
 namespace {
 
 UITabGroup::TabViewData TabOf(const Component& handler, GameObject* page) {
-    return {.button = TabButton(handler),
-            .onSelectedStateChanged = [page = Ref<GameObject>(page)](bool selected) {
+    return {TabButton(handler), [page = Ref<GameObject>(page)](bool selected) {
                 if (page) page->SetActive(selected);
             }};
 }

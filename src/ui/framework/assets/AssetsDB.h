@@ -9,6 +9,11 @@ namespace gorath {
 
 /// Finds the objects of the heroes' packs: each pack is a folder of content/packs, and an object is
 /// loaded when it is first asked for. It sits on the object named "AssetsDB".
+///
+/// The packs are not lists held on the object: a list would load every hero's models, icons and
+/// textures with the first scene that has the database, and a hero added in content would need a
+/// seventh list here. A folder per pack gives the same answers by pack and object name, and an
+/// object name is unique in its folder.
 class AssetsDB : public Component {
 public:
     /// The database of the scene, made from its template when there is none.

@@ -1,7 +1,9 @@
 #include "ui/framework/assets/Resource.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "base/reflect/TypeInfo.h"
 #include "engine/scene/Instantiate.h"
@@ -13,7 +15,8 @@ namespace gorath {
 namespace Resource {
 namespace {
 
-const std::map<std::string_view, std::string_view> typePathDictionary{
+/// Each class and the folder of the templates of it and of what derives from it.
+constexpr std::pair<std::string_view, std::string_view> typePathDictionary[] = {
     {"UIScreen", "Vexlo/Prefabs/Screens/"},
     {"UIModule", "Vexlo/Prefabs/modules/"},
     {"GlobalUIModule", "Vexlo/Prefabs/globalmodules/"},
@@ -26,12 +29,20 @@ const std::map<std::string_view, std::string_view> typePathDictionary{
     {"UiSplash", "Vexlo/Prefabs/UISplashes/"},
 };
 
+std::vector<std::string_view> ClassesWithFolders() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, folder] : typePathDictionary) names.push_back(name);
+    return names;
+}
+
 std::string_view FolderOf(const TypeInfo& type) {
-    for (const TypeInfo* ancestor = &type; ancestor; ancestor = ancestor->base) {
-        const auto entry = typePathDictionary.find(ancestor->name);
-        if (entry != typePathDictionary.end()) return entry->second;
+    static const std::vector<std::string_view> classes = ClassesWithFolders();
+    const TypeInfo* nearest = CheckBaseClassRecursive(type, classes);
+    if (!nearest) throw std::invalid_argument("Unknown resource type for " + type.name);
+    for (const auto& [name, folder] : typePathDictionary) {
+        if (name == nearest->name) return folder;
     }
-    throw std::invalid_argument("Unknown resource type for " + type.name);
+    return {};
 }
 
 std::string TemplateName(const TypeInfo& type, std::string_view name) {
@@ -51,6 +62,14 @@ const Component* FindPart(const GameObject& object, const TypeInfo& type) {
 
 }  // namespace
 
+const TypeInfo* CheckBaseClassRecursive(const TypeInfo& type,
+                                        std::span<const std::string_view> types) {
+    for (const TypeInfo* ancestor = &type; ancestor; ancestor = ancestor->base) {
+        if (std::ranges::find(types, ancestor->name) != types.end()) return ancestor;
+    }
+    return nullptr;
+}
+
 TemplatePin<GameObject> LoadPrefabForType(const TypeInfo& type, std::string_view name) {
     return Resources::Load<GameObject>(PathOf(type, name));
 }
@@ -67,6 +86,8 @@ Ref<Component> Create(const TypeInfo& type, const GameObject* parent, std::strin
 
     const Ref<GameObject> copy =
         Instantiate(original, parent ? parent->transform().get() : nullptr);
+    // A copy keeps its original's name as it stands, with no suffix to strip; the managers want
+    // the template's name, which a template's root need not carry, so it is given here.
     copy->SetName(TemplateName(type, name));
     return Counterpart(*part, copy);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ inline constexpr std::string_view AncientOrbControllerSubFolder = "Units/Ancient
 /// The folder of the templates of the rewards' models (`MysteryBoxItem` and its kinds).
 inline constexpr std::string_view RewardModelFolder =
     "Vexlo/Prefabs/BuildingBlocks/mysteryboxRewards/";
+
+/// The nearest class on the chain of `type`, itself first, that is named in `types`; null when
+/// none is.
+const TypeInfo* CheckBaseClassRecursive(const TypeInfo& type,
+                                        std::span<const std::string_view> types);
 
 /// Null when there is no such template. Raises `std::invalid_argument` for a class without a
 /// folder.

@@ -1,13 +1,17 @@
 #include "ui/framework/assets/UIMappings.h"
 
+#include "engine/scene/World.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "service/rewards/RewardItem.h"
 #include "service/rewards/RewardKind.h"
 
 namespace gorath {
 
-namespace UIMappings {
 namespace {
+
+struct Holder {
+    std::shared_ptr<UIMappings> instance;
+};
 
 const RewardKind* PresentationOf(const RewardItem& item) {
     const RewardKind* kind = RewardKindOf(item);
@@ -20,7 +24,18 @@ const AudioClipData* Find(RewardKind::Sound sound) {
 
 }  // namespace
 
-RewardModel::Wrapper GetRewardItemWrapper(const std::shared_ptr<RewardItem>& rewardItem) {
+std::shared_ptr<UIMappings> UIMappings::Instance() {
+    std::shared_ptr<UIMappings>& instance = World::Get<Holder>().instance;
+    if (!instance) instance = std::make_shared<UIMappings>();
+    return instance;
+}
+
+void UIMappings::ClearInstance() {
+    World::Get<Holder>().instance = nullptr;
+}
+
+RewardModel::Wrapper UIMappings::GetRewardItemWrapper(
+    const std::shared_ptr<RewardItem>& rewardItem) {
     const RewardKind* presentation = rewardItem ? PresentationOf(*rewardItem) : nullptr;
     if (!presentation) return {};
     return {.rewardItem = rewardItem,
@@ -28,11 +43,9 @@ RewardModel::Wrapper GetRewardItemWrapper(const std::shared_ptr<RewardItem>& rew
             .openSounds = Find(presentation->open)};
 }
 
-std::string_view RewardModelPath(const RewardItem& rewardItem) {
+std::string_view UIMappings::RewardModelPath(const RewardItem& rewardItem) {
     const RewardKind* presentation = PresentationOf(rewardItem);
     return presentation ? presentation->model : std::string_view();
 }
-
-}  // namespace UIMappings
 
 }  // namespace gorath

@@ -13,6 +13,7 @@ struct GorathData;
 /// The icons of the upgrades: a row for each kind, and in it a column for each hero.
 class UiMappingsUpgradeIcons : public Component, public UIAbstractOrbIconController {
 public:
+    /// A plain list of sprites, as the layout lists keep their layouts (see `LayoutList`).
     using Ui2dSpriteList = std::vector<std::shared_ptr<Sprite>>;
 
     static void Describe(Fields<UiMappingsUpgradeIcons>& fields);

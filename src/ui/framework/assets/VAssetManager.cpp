@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetTools.h"
 #include "foundation/SafeInvoke.h"
+#include "foundation/singletons/DummyBehaviour.h"
 #include "gamedata/heroes/GorathData.h"
 #include "gamedata/units/UnitData.h"
 #include "service/rewards/RewardItem.h"
@@ -22,8 +23,9 @@ namespace gorath {
 
 namespace {
 
-struct ParkingPlace {
-    Ref<GameObject> object;
+/// The object that holds the parked unit-model copies of every batch, found by its component.
+struct Runner {
+    Ref<DummyBehaviour> CouroutineRunner;
 };
 
 /// What has been found missing, so that each is logged once.
@@ -32,12 +34,13 @@ struct MissingAssets {
 };
 
 GameObject& parkingPlace() {
-    Ref<GameObject>& place = World::Get<ParkingPlace>().object;
-    if (!place) {
-        place = GameObject::Create("VAssetManager");
+    Ref<DummyBehaviour>& runner = World::Get<Runner>().CouroutineRunner;
+    if (!runner) {
+        const Ref<GameObject> place = GameObject::Create("VAssetManager");
         place->KeepAcrossLoads();
+        runner = place->AddComponent<DummyBehaviour>();
     }
-    return *place;
+    return *runner->gameObject();
 }
 
 TemplatePin<GameObject> FromPack(const std::string& hero, const char* suffix) {
@@ -51,6 +54,7 @@ std::string VAssetManager::IconFilter::GetIdentifier() const {
 }
 
 void VAssetManager::GetAssets(const Action<VAssetManager&>& start, const Action<>& finish) {
+    parkingPlace();
     {
         VAssetManager batch;
         start(batch);
@@ -177,7 +181,8 @@ Ref<GameObject> VAssetManager::ParkUnitModel(const std::string& hero, int unitID
     const auto units = FromPack(hero, "_units");
     if (!units) return nullptr;
 
-    for (const Ref<UnitModel>& model : units->GetComponentsInChildren<UnitModel>(true)) {
+    // Only the models that are switched on in the pack: one switched off there is not offered.
+    for (const Ref<UnitModel>& model : units->GetComponentsInChildren<UnitModel>()) {
         if (model->ShownUnitID() != unitID) continue;
         parked = AddChild(parkingPlace(), dynamic_cast<const Component&>(*model).gameObject());
         parked->SetActive(false);

@@ -82,7 +82,8 @@ private:
     Ref<GameObject> ParkUnitModel(const std::string& hero, int unitID);
 
     std::deque<Action<>> queue;
-    /// By the hero's reference name and the unit's id.
+    /// By the hero's reference name and the unit's id: the name is what finds the pack, so two
+    /// records of one hero share their copies rather than each making its own.
     std::map<std::pair<std::string, int>, Ref<GameObject>> units3D;
 };
 

@@ -12,17 +12,25 @@ namespace gorath {
 
 void AbstractUIButtonStateHandler::Describe(Fields<AbstractUIButtonStateHandler>& fields) {
     fields.Base<Component>();
-    fields.Add("label", &AbstractUIButtonStateHandler::label);
+    fields.Add("_label", &AbstractUIButtonStateHandler::_label);
+}
+
+Ref<Button> AbstractUIButtonStateHandler::Button() {
+    if (!_gotButtonComponent) {
+        _button = GetComponent<gorath::Button>();
+        State = _button->state();
+        _gotButtonComponent = true;
+    }
+    return _button;
 }
 
 void AbstractUIButtonStateHandler::Awake() {
-    button = GetComponent<Button>();
-    State = button->state();
-    StateChanged(State, State);
+    const ButtonState state = Button()->state();
+    StateChanged(state, state);
 }
 
 void AbstractUIButtonStateHandler::Update() {
-    const ButtonState old = std::exchange(State, button->state());
+    const ButtonState old = std::exchange(State, Button()->state());
     if (old != State) StateChanged(old, State);
 }
 

@@ -11,6 +11,13 @@ class AbstractUIButtonStateHandler : public Component {
 public:
     static void Describe(Fields<AbstractUIButtonStateHandler>& fields);
 
+    /// The button on its own object, looked up on first use.
+    Ref<gorath::Button> Button();
+    Ref<gorath::Label> Label() const { return _label; }
+
+    /// The last state seen.
+    ButtonState State = ButtonState::Normal;
+
 protected:
     /// Also called once at the outset, with the two states equal.
     virtual void StateChanged(ButtonState oldState, ButtonState newState) = 0;
@@ -18,10 +25,10 @@ protected:
     void Awake() override;
     void Update() override;
 
-    Ref<Button> button;
-    Ref<Label> label;
-    /// The last one seen.
-    ButtonState State = ButtonState::Normal;
+private:
+    bool _gotButtonComponent = false;
+    Ref<gorath::Button> _button;
+    Ref<gorath::Label> _label;
 };
 
 /// The button that a tab's state handler sits beside.

@@ -8,19 +8,19 @@ namespace gorath {
 
 void TabUIButtonStateHandler::Describe(Fields<TabUIButtonStateHandler>& fields) {
     fields.Base<AbstractUIButtonStateHandler>();
-    fields.Add("overlay", &TabUIButtonStateHandler::overlay);
-    fields.Add("labelStylesData", &TabUIButtonStateHandler::labelStylesData);
+    fields.Add("_btn_Overlay", &TabUIButtonStateHandler::_btn_Overlay);
+    fields.Add("_labelStylesData", &TabUIButtonStateHandler::_labelStylesData);
 }
 GORATH_REGISTER(TabUIButtonStateHandler);
 
 void TabUIButtonStateHandler::StateChanged(ButtonState /*oldState*/, ButtonState newState) {
     if (newState == ButtonState::Hover || newState == ButtonState::Pressed) return;
     const bool isSelected = newState == ButtonState::Disabled;
-    overlay->gameObject()->SetActive(isSelected);
-    if (!labelStylesData) return;
-    const auto* style = labelStylesData->GetColorAndEffectsStyle(
+    _btn_Overlay->gameObject()->SetActive(isSelected);
+    if (!_labelStylesData) return;
+    const auto* style = _labelStylesData->GetColorAndEffectsStyle(
         isSelected ? SELECTED_LABEL_COLOR_STYLE_NAME : DESELECTED_LABEL_COLOR_STYLE_NAME);
-    if (style) label->color = style->ColorTint;
+    if (style) Label()->color = style->ColorTint();
 }
 
 }  // namespace gorath

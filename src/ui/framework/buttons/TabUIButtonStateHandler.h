@@ -21,8 +21,9 @@ public:
 private:
     void StateChanged(ButtonState oldState, ButtonState newState) override;
 
-    Ref<Widget> overlay;
-    std::shared_ptr<UILabelStylesData> labelStylesData;
+    /// Shown on the selected tab.
+    Ref<Widget> _btn_Overlay;
+    std::shared_ptr<UILabelStylesData> _labelStylesData;
 };
 
 }  // namespace gorath

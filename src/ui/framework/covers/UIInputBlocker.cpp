@@ -51,7 +51,7 @@ void UIInputBlocker::Hide() {
 }
 
 void UIInputBlocker::FadeTo(float alpha, float seconds, Action<> then) {
-    SafeInvoke(stopFade, false);
+    SafeInvoke(CoroutineStopper, false);
     const auto step = [this, from = background->alpha(), alpha](float progress) {
         background->SetAlpha(Math::Lerp(from, alpha, progress));
     };
@@ -59,7 +59,7 @@ void UIInputBlocker::FadeTo(float alpha, float seconds, Action<> then) {
         step(1);
         SafeInvoke(then);
     };
-    stopFade = ExtensionMethods::Delay(this, seconds, finish, step);
+    CoroutineStopper = ExtensionMethods::Delay(this, seconds, finish, step);
 }
 
 }  // namespace gorath

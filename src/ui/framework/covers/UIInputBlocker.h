@@ -26,7 +26,7 @@ private:
     Ref<GameObject> spinnerHolder;
     Ref<SpinnerModule> spinner;
     Action<> clickAction;
-    StopFunction stopFade;
+    StopFunction CoroutineStopper;
 };
 
 }  // namespace gorath

@@ -18,12 +18,12 @@ void ResizeToParrent::Update() {
 }
 
 void ResizeToParrent::SetAnchors(Style along, Transform* parent, AnchorUpdate update) {
+    if (!rectangle) rectangle = GetComponent<WidgetRect>();
     if (!parent) return;
     const int overhang = isSplashScreen ? 0 : 2;
     const EdgeAnchor low{.target = parent, .relative = 0, .absolute = -overhang};
     const EdgeAnchor high{.target = parent, .relative = 1, .absolute = overhang};
 
-    const Ref<WidgetRect> rectangle = GetComponent<WidgetRect>();
     rectangle->anchorUpdate = update;
     if (along != Style::Vertical) {
         rectangle->leftAnchor = low;

@@ -26,6 +26,8 @@ public:
 
 private:
     void Update() override;
+
+    Ref<WidgetRect> rectangle;
 };
 
 }  // namespace gorath

@@ -5,49 +5,49 @@
 namespace gorath {
 
 void BaseUILabelStyle::Describe(Fields<BaseUILabelStyle>& fields) {
-    fields.Add("Name", &BaseUILabelStyle::Name);
+    fields.Add("_name", &BaseUILabelStyle::_name);
 }
 
 void UILabelStyleFont::Describe(Fields<UILabelStyleFont>& fields) {
     fields.Base<BaseUILabelStyle>();
-    fields.Add("Font", &UILabelStyleFont::Font);
+    fields.Add("_font", &UILabelStyleFont::_font);
 }
 
 void UILabelStyleSize::Describe(Fields<UILabelStyleSize>& fields) {
     fields.Base<BaseUILabelStyle>();
-    fields.Add("FontSize", &UILabelStyleSize::FontSize);
-    fields.Add("FontStyle", &UILabelStyleSize::FontStyle);
+    fields.Add("_fontSize", &UILabelStyleSize::_fontSize);
+    fields.Add("_fontStyle", &UILabelStyleSize::_fontStyle);
 }
 
 void UILabelStyleColorAndEffects::Describe(Fields<UILabelStyleColorAndEffects>& fields) {
     fields.Base<BaseUILabelStyle>();
-    fields.Add("Gradient", &UILabelStyleColorAndEffects::Gradient);
-    fields.Add("GradientTopColor", &UILabelStyleColorAndEffects::GradientTopColor);
-    fields.Add("GradientBottomColor", &UILabelStyleColorAndEffects::GradientBottomColor);
-    fields.Add("Effect", &UILabelStyleColorAndEffects::Effect);
-    fields.Add("EffectX", &UILabelStyleColorAndEffects::EffectX);
-    fields.Add("EffectY", &UILabelStyleColorAndEffects::EffectY);
-    fields.Add("EffectColor", &UILabelStyleColorAndEffects::EffectColor);
-    fields.Add("ColorTint", &UILabelStyleColorAndEffects::ColorTint);
+    fields.Add("_gradient", &UILabelStyleColorAndEffects::_gradient);
+    fields.Add("_gradientTopColor", &UILabelStyleColorAndEffects::_gradientTopColor);
+    fields.Add("_gradientBottomColor", &UILabelStyleColorAndEffects::_gradientBottomColor);
+    fields.Add("_effect", &UILabelStyleColorAndEffects::_effect);
+    fields.Add("_effectX", &UILabelStyleColorAndEffects::_effectX);
+    fields.Add("_effectY", &UILabelStyleColorAndEffects::_effectY);
+    fields.Add("_effectColor", &UILabelStyleColorAndEffects::_effectColor);
+    fields.Add("_colorTint", &UILabelStyleColorAndEffects::_colorTint);
 }
 
 void UILabelStyleSize::SetToUILabel(Label& label) const {
-    label.fontSize = FontSize;
-    label.fontStyle = FontStyle;
+    label.fontSize = _fontSize;
+    label.fontStyle = _fontStyle;
 }
 
 void UILabelStyleColorAndEffects::SetToUILabel(Label& label) const {
-    label.applyGradient = Gradient;
-    if (Gradient) {
-        label.gradientTop = GradientTopColor;
-        label.gradientBottom = GradientBottomColor;
+    label.applyGradient = _gradient;
+    if (_gradient) {
+        label.gradientTop = _gradientTopColor;
+        label.gradientBottom = _gradientBottomColor;
     }
-    label.effect = Effect;
-    if (Effect != LabelEffect::None) {
-        label.effectDistance = {EffectX, EffectY};
-        label.effectColor = EffectColor;
+    label.effect = _effect;
+    if (_effect != LabelEffect::None) {
+        label.effectDistance = {_effectX, _effectY};
+        label.effectColor = _effectColor;
     }
-    label.color = ColorTint;
+    label.color = _colorTint;
 }
 
 void UILabelStylePreset::ApplyStyleToUILabel(Label* label) const {

@@ -17,7 +17,9 @@ struct BaseUILabelStyle {
         if (label) SetToUILabel(*label);
     }
 
-    std::string Name;
+    const std::string& Name() const { return _name; }
+
+    std::string _name;
 
 private:
     virtual void SetToUILabel(Label& label) const = 0;
@@ -26,17 +28,22 @@ private:
 struct UILabelStyleFont : BaseUILabelStyle {
     static void Describe(Fields<UILabelStyleFont>& fields);
 
-    std::shared_ptr<gorath::Font> Font;
+    const std::shared_ptr<gorath::Font>& Font() const { return _font; }
+
+    std::shared_ptr<gorath::Font> _font;
 
 private:
-    void SetToUILabel(Label& label) const override { label.font = Font; }
+    void SetToUILabel(Label& label) const override { label.font = _font; }
 };
 
 struct UILabelStyleSize : BaseUILabelStyle {
     static void Describe(Fields<UILabelStyleSize>& fields);
 
-    int FontSize = 0;
-    gorath::FontStyle FontStyle = gorath::FontStyle::Normal;
+    int FontSize() const { return _fontSize; }
+    gorath::FontStyle FontStyle() const { return _fontStyle; }
+
+    int _fontSize = 0;
+    gorath::FontStyle _fontStyle = gorath::FontStyle::Normal;
 
 private:
     void SetToUILabel(Label& label) const override;
@@ -45,14 +52,23 @@ private:
 struct UILabelStyleColorAndEffects : BaseUILabelStyle {
     static void Describe(Fields<UILabelStyleColorAndEffects>& fields);
 
-    bool Gradient = false;
-    Color GradientTopColor = Color::white;
-    Color GradientBottomColor = Color::white;
-    LabelEffect Effect = LabelEffect::None;
-    float EffectX = 0;
-    float EffectY = 0;
-    Color EffectColor = Color::black;
-    Color ColorTint = Color::white;
+    bool Gradient() const { return _gradient; }
+    Color GradientTopColor() const { return _gradientTopColor; }
+    Color GradientBottomColor() const { return _gradientBottomColor; }
+    LabelEffect Effect() const { return _effect; }
+    float EffectX() const { return _effectX; }
+    float EffectY() const { return _effectY; }
+    Color EffectColor() const { return _effectColor; }
+    Color ColorTint() const { return _colorTint; }
+
+    bool _gradient = false;
+    Color _gradientTopColor = Color::white;
+    Color _gradientBottomColor = Color::white;
+    LabelEffect _effect = LabelEffect::None;
+    float _effectX = 0;
+    float _effectY = 0;
+    Color _effectColor = Color::black;
+    Color _colorTint = Color::white;
 
 private:
     void SetToUILabel(Label& label) const override;

@@ -17,7 +17,7 @@ const Style* Find(const std::vector<Style>& styles, std::string_view name) {
 template <class Style>
 std::vector<std::string> NamesOf(const std::vector<Style>& styles) {
     std::vector<std::string> names;
-    for (const Style& style : styles) names.push_back(style.Name);
+    for (const Style& style : styles) names.push_back(style.Name());
     return names;
 }
 

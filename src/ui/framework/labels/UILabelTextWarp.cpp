@@ -32,18 +32,18 @@ float OriginOf(const VertexList& vertices, Alignment pivot) {
 
 void UILabelTextWarp::Describe(Fields<UILabelTextWarp>& fields) {
     fields.Base<Component>();
-    fields.Add("CurveStartAt", &UILabelTextWarp::CurveStartAt);
-    fields.Add("FrequencyOffset", &UILabelTextWarp::FrequencyOffset);
-    fields.Add("FrequencyMultiplier", &UILabelTextWarp::FrequencyMultiplier);
-    fields.Add("Size", &UILabelTextWarp::Size);
-    fields.Add("WarpAmount", &UILabelTextWarp::WarpAmount);
-    fields.Add("Is2D", &UILabelTextWarp::Is2D);
+    fields.Add("_curveStartAt", &UILabelTextWarp::_curveStartAt);
+    fields.Add("_frequencyOffset", &UILabelTextWarp::_frequencyOffset);
+    fields.Add("_frequencyMultiplier", &UILabelTextWarp::_frequencyMultiplier);
+    fields.Add("_size", &UILabelTextWarp::_size);
+    fields.Add("_warpAmount", &UILabelTextWarp::_warpAmount);
+    fields.Add("_is2d", &UILabelTextWarp::_is2d);
 }
 GORATH_REGISTER(UILabelTextWarp);
 
 float UILabelTextWarp::CalculateStartOffset() const {
     constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
-    switch (CurveStartAt) {
+    switch (_curveStartAt) {
         case CurveStartPosition::Top:
         case CurveStartPosition::Top_Centered: return quarterTurn;
         case CurveStartPosition::Bottom:
@@ -54,14 +54,14 @@ float UILabelTextWarp::CalculateStartOffset() const {
 
 void UILabelTextWarp::Warp(VertexList& vertices, const Widget& widget) const {
     const float start = CalculateStartOffset();
-    const float lift = LiftOf(CurveStartAt);
+    const float lift = LiftOf(_curveStartAt);
     const float origin = OriginOf(vertices, widget.pivot);
     for (BatchVertex& vertex : vertices) {
         Vector3& point = vertex.position;
-        const float angle = FrequencyOffset + start + FrequencyMultiplier * (point.x - origin);
-        const float rise = (std::sin(angle) + lift) * Size;
+        const float angle = _frequencyOffset + start + _frequencyMultiplier * (point.x - origin);
+        const float rise = (std::sin(angle) + lift) * _size;
         const float side = point.y >= 0 ? 1 : -1;
-        point.x -= std::cos(angle) * WarpAmount * (Is2D ? side : rise);
+        point.x -= std::cos(angle) * _warpAmount * (_is2d ? side : rise);
         point.y += rise;
     }
 }

@@ -6,10 +6,10 @@ namespace gorath {
 
 void UIWidgetPerspective::Describe(Fields<UIWidgetPerspective>& fields) {
     fields.Base<Component>();
-    fields.Add("Top", &UIWidgetPerspective::Top);
-    fields.Add("Bottom", &UIWidgetPerspective::Bottom);
-    fields.Add("Left", &UIWidgetPerspective::Left);
-    fields.Add("Right", &UIWidgetPerspective::Right);
+    fields.Add("_top", &UIWidgetPerspective::_top);
+    fields.Add("_bottom", &UIWidgetPerspective::_bottom);
+    fields.Add("_left", &UIWidgetPerspective::_left);
+    fields.Add("_right", &UIWidgetPerspective::_right);
 }
 GORATH_REGISTER(UIWidgetPerspective);
 
@@ -18,8 +18,8 @@ void UIWidgetPerspective::Warp(VertexList& vertices, const Widget& widget) const
     for (BatchVertex& vertex : vertices) {
         const float x = vertex.position.x - center.x;
         const float y = vertex.position.y - center.y;
-        vertex.position.x = center.x + x * (y >= 0 ? Top : Bottom);
-        vertex.position.y = center.y + y * (x >= 0 ? Right : Left);
+        vertex.position.x = center.x + x * (y >= 0 ? _top : _bottom);
+        vertex.position.y = center.y + y * (x >= 0 ? _right : _left);
     }
 }
 

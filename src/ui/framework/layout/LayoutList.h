@@ -9,14 +9,28 @@
 
 namespace gorath {
 
+/// A list kept on a template, under the one field `List`.
+template <class T>
+struct SerializableList {
+    static void Describe(Fields<SerializableList>& fields) {
+        fields.Add("List", &SerializableList::List);
+    }
+
+    std::vector<T> List;
+};
+
 /// Hand-made layouts for a varying number of things, from the smallest to the largest. In content:
 ///
 ///     prices: {List: [[Only], [First, Second]]}
+///
+/// A layout is the plain list of its slots rather than a record that holds one under `List`:
+/// the record would add a level to every layout written in content and nothing else.
 template <class Slot>
-struct LayoutList {
-    static void Describe(Fields<LayoutList>& fields) { fields.Add("List", &LayoutList::List); }
+struct LayoutList : SerializableList<std::vector<Slot>> {
+    using Layout = std::vector<Slot>;
+    using SerializableList<Layout>::List;
 
-    std::vector<std::vector<Slot>> List;
+    static void Describe(Fields<LayoutList>& fields) { fields.Add("List", &LayoutList::List); }
 
 protected:
     /// The first layout with room for `count` things, or else the largest.

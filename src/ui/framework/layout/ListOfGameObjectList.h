@@ -15,6 +15,10 @@ class RewardModel;
 /// A layout list whose slots are parents for other objects.
 class ListOfGameObjectList : public LayoutList<Ref<GameObject>> {
 public:
+    /// A layout's slots. What is placed in them is kept once for the list, in `instances`, since
+    /// only the layout in use holds anything.
+    using GaemObjecttList = Layout;
+
     /// Places and activates the caller's objects. Those left in another layout are deactivated.
     void Populate(const std::vector<Ref<GameObject>>& gameObjects);
 

@@ -17,6 +17,8 @@ namespace gorath {
 
 /// Icons, each at its natural size.
 struct ListOfSpriteList : LayoutList<Ref<SpriteWidget>> {
+    using SpriteList = Layout;
+
     void Populate(const std::vector<std::string>& spriteIcons) const;
     void Populate(const RewardItems& rewardItems) const;
     void Populate(const PriceList& currencyItems) const;
@@ -24,6 +26,8 @@ struct ListOfSpriteList : LayoutList<Ref<SpriteWidget>> {
 
 /// Amounts.
 struct ListOfLabelList : LayoutList<Ref<Label>> {
+    using LabelList = Layout;
+
     /// `formatedString` gets the amount as {0}.
     void Populate(const RewardItems& rewardItems, const std::string& formatedString) const;
     void Populate(const PriceList& currencyItems) const;
@@ -38,6 +42,8 @@ struct PricesAndIcon {
 
 /// Rewards, as an icon and an amount each.
 struct ListOfPriceAndIconList : LayoutList<PricesAndIcon> {
+    using PriceAndIconsList = Layout;
+
     /// Returns the filled slots.
     std::vector<PricesAndIcon> Populate(const RewardItems& rewarditems) const;
 };
@@ -50,6 +56,8 @@ struct ButtonInfo : PricesAndIcon {
 
 /// One button for each currency in which something can be paid.
 struct ListOfButtonList : LayoutList<ButtonInfo> {
+    using ButtonList = Layout;
+
     /// Replaces the buttons' click handlers, and returns the filled slots.
     std::vector<ButtonInfo> Populate(const PriceList& currencyItems,
                                      Action<GameCurrencyConstants, int> onClick) const;

@@ -31,6 +31,8 @@ void OkPopup::Show(const std::string& title, const std::string& message,
     GorathAudioManager::GetMainMenuAudio().OnNormalPopupOpen.Play();
 
     titleLabel->text = title;
+    // Our titles sit on a ribbon across the top of the frame, not in a row of their own: a title
+    // of no height would leave an empty ribbon there, so without a title it is switched off.
     titleLabel->gameObject()->SetActive(!title.empty());
     messageLabel->text = message;
     if (hideLabel) hideLabel->text = hideText;

@@ -30,9 +30,7 @@ void Discard(Ref<Cover>& cover) {
 }  // namespace
 
 void OtherPopUpManager::Preload() {
-    for (const TypeInfo* type : ClassesToPreload(
-             {"NotEnoughCurrencyPopup", "SettingsPopup", "SkillTreePopup", "UnitOrSpellSelectPopup",
-              "ShopPopup", "TournamentPopup", "ProfilePopup"})) {
+    for (const TypeInfo* type : ClassesToPreload(preload)) {
         modules.CreateGlobalModule(*type, popUpParent)->gameObject()->SetActive(false);
     }
     EnsureFade();
@@ -58,11 +56,11 @@ void OtherPopUpManager::EnsureFade() {
 
 void OtherPopUpManager::ActivateBlocker(bool state, bool displaySpinner, bool displayBackground,
                                         Action<> clickAction) {
+    EnsureBlocker();
     if (state) {
-        EnsureBlocker();
         blockersActive.insert(blocker.get());
         blocker->Show(displaySpinner, displayBackground, std::move(clickAction));
-    } else if (blocker) {
+    } else {
         blocker->Hide();
         blockersActive.erase(blocker.get());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -202,6 +203,13 @@ private:
     Ref<UIInputBlocker> blocker;
     Ref<FadeBackground> fadebg;
     std::set<const UIModule*> blockersActive;
+    static constexpr std::array<std::string_view, 7> preload{"NotEnoughCurrencyPopup",
+                                                             "SettingsPopup",
+                                                             "SkillTreePopup",
+                                                             "UnitOrSpellSelectPopup",
+                                                             "ShopPopup",
+                                                             "TournamentPopup",
+                                                             "ProfilePopup"};
     ActionQueue fadeQueue;
 };
 

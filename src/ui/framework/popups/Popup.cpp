@@ -31,7 +31,7 @@ OpenPopups& openPopups() {
 void Popup::Describe(Fields<Popup>& fields) {
     fields.Base<GlobalUIModule>();
     fields.Add("modalCollider", &Popup::modalCollider);
-    fields.Add("bodyTransform", &Popup::bodyTransform);
+    fields.Add("_bodytransform", &Popup::_bodytransform);
     fields.Operation("HideWithAction", &Popup::HideWithAction);
 }
 GORATH_REGISTER(Popup);
@@ -60,7 +60,8 @@ void Popup::ClearPopups() {
 }
 
 void Popup::Init() {
-    scaleTweener = bodyTransform->gameObject()->AddComponent<ScaleTween>();
+    cachedTransform = transform();
+    scaleTweener = _bodytransform->gameObject()->AddComponent<ScaleTween>();
     scaleTweener->from = {};
     scaleTweener->duration = scaleInSeconds;
     scaleTweener->SetEnabled(false);

@@ -45,7 +45,9 @@ protected:
     /// Empty closes at once.
     PopupAction HideAction;
     Ref<TouchArea> modalCollider;
-    Ref<Transform> bodyTransform;
+    Ref<Transform> _bodytransform;
+    /// Its own placement, kept when it is made.
+    Ref<Transform> cachedTransform;
 
 private:
     void FinishOpening(bool scaleIn, ModalState modalState);

@@ -16,6 +16,7 @@ Ref<GlobalUIModule> GlobalModuleManager::CreateGlobalModule(const TypeInfo& type
         return cached;
     }
 
+    // Named after its template already: there is no "(Clone)" to remove from our copies.
     const auto created = Resource::Create(type, parent, templateName).As<GlobalUIModule>();
     created->hideParent = globalModuleAnchor->transform();
     created->Init();
@@ -24,8 +25,7 @@ Ref<GlobalUIModule> GlobalModuleManager::CreateGlobalModule(const TypeInfo& type
 }
 
 void GlobalModuleManager::Preload() {
-    for (const TypeInfo* type :
-         ClassesToPreload({"FancySpinningBackground", "MysteryBoxCelebration"})) {
+    for (const TypeInfo* type : ClassesToPreload(preload)) {
         CreateGlobalModule(*type)->gameObject()->SetActive(false);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,11 @@ private:
     Ref<GlobalUIModule> Find(const TypeInfo& type, std::string_view templateName) const;
 
     Ref<GameObject> globalModuleAnchor;
+    /// Keyed by the class and the template name as a pair rather than by the two run together, so
+    /// that a class whose name ends like another's with its template can never take its place.
     std::vector<Entry> globalmodules;
+    static constexpr std::array<std::string_view, 2> preload{"FancySpinningBackground",
+                                                             "MysteryBoxCelebration"};
 };
 
 }  // namespace gorath

@@ -4,7 +4,7 @@
 
 namespace gorath {
 
-std::vector<const TypeInfo*> ClassesToPreload(std::initializer_list<std::string_view> names) {
+std::vector<const TypeInfo*> ClassesToPreload(std::span<const std::string_view> names) {
     std::vector<const TypeInfo*> classes;
     for (const std::string_view name : names) {
         if (const TypeInfo* type = TypeRegistry::Find(name)) classes.push_back(type);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +10,6 @@ class TypeInfo;
 
 /// The registered classes among `names`, in order. The managers list what they preload by name, so
 /// that the framework includes none of the screens that are built on it.
-std::vector<const TypeInfo*> ClassesToPreload(std::initializer_list<std::string_view> names);
+std::vector<const TypeInfo*> ClassesToPreload(std::span<const std::string_view> names);
 
 }  // namespace gorath

@@ -29,31 +29,31 @@ void ScreenManager::PushScreen(const TypeInfo& screenType, Action<UIScreen*> cal
 }
 
 Ref<UIScreen> ScreenManager::CreateScreen(const TypeInfo& screenType) {
-    if (const Ref<UIScreen> cached = cachedScreens[&screenType]) return cached;
+    if (const Ref<UIScreen> cached = _cachedScreens[&screenType]) return cached;
 
-    const Ref<UIScreen> screen = Resource::Create(screenType, screenAnchor).As<UIScreen>();
+    const Ref<UIScreen> screen = Resource::Create(screenType, _screenAnchor).As<UIScreen>();
     screen->gameObject()->SetName("_" + screenType.name);
-    cachedScreens[&screenType] = screen;
+    _cachedScreens[&screenType] = screen;
     screen->Init();
     return screen;
 }
 
 void ScreenManager::Preload() {
-    for (const TypeInfo* type : ClassesToPreload({"FrontScreen", "LobbyScreen"})) {
+    for (const TypeInfo* type : ClassesToPreload(preload)) {
         CreateScreen(*type)->gameObject()->SetActive(false);
     }
 }
 
 void ScreenManager::ClearStack() {
-    for (const auto& [type, screen] : cachedScreens) {
+    for (const auto& [type, screen] : _cachedScreens) {
         if (screen) Destroy(screen->gameObject());
     }
-    cachedScreens.clear();
+    _cachedScreens.clear();
     currentScreen = nullptr;
 }
 
 bool ScreenManager::IsCached(const UIScreen* screen) const {
-    return screen && std::ranges::any_of(cachedScreens, [screen](const auto& entry) {
+    return screen && std::ranges::any_of(_cachedScreens, [screen](const auto& entry) {
                return entry.second.get() == screen;
            });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <string_view>
 
 #include "base/Action.h"
 #include "base/reflect/Fields.h"
@@ -11,7 +13,7 @@ namespace gorath {
 /// Keeps one screen of each class and knows which is the current one.
 class ScreenManager {
 public:
-    explicit ScreenManager(GameObject* anchor) : screenAnchor(anchor) {}
+    explicit ScreenManager(GameObject* anchor) : _screenAnchor(anchor) {}
 
     /// Shows the screen of class `T`. The previous one stays in view until it has shown.
     template <class T>
@@ -33,8 +35,10 @@ public:
 private:
     bool IsCached(const UIScreen* screen) const;
 
-    Ref<GameObject> screenAnchor;
-    std::map<const TypeInfo*, Ref<UIScreen>> cachedScreens;
+    Ref<GameObject> _screenAnchor;
+    std::map<const TypeInfo*, Ref<UIScreen>> _cachedScreens;
+    /// Named rather than included: the framework knows none of the screens built on it.
+    static constexpr std::array<std::string_view, 2> preload{"FrontScreen", "LobbyScreen"};
 };
 
 }  // namespace gorath

@@ -11,7 +11,8 @@ class UIScreen : public UIModule {
 public:
     static void Describe(Fields<UIScreen>& fields);
 
-    /// A new, initialised module that belongs to `parent`. It is neither cached nor shown.
+    /// A new, initialised module that belongs to `parent`, named after its template (our copies
+    /// carry no "(Clone)" to remove). It is neither cached nor shown.
     template <class T>
     static Ref<T> CreateModule(const GameObject* parent, std::string_view templateName = {}) {
         return CreateModule(TypeOf<T>(), parent, templateName).template As<T>();

@@ -60,7 +60,7 @@ void UiSplash::PlayParallelBackward(int startIndex, Action<> callback) {
 
 void UiSplash::Queue(int startIndex, bool forward) {
     queue.Clear();
-    for (const StopFunction& stop : std::exchange(runningSteps, {})) SafeInvoke(stop, false);
+    for (const StopFunction& stop : std::exchange(CoroutineRunner, {})) SafeInvoke(stop, false);
 
     const int first = std::clamp(startIndex, 0, static_cast<int>(tweenEffects.size()));
     std::vector<Ref<WidgetTween>> tweens(tweenEffects.begin() + first, tweenEffects.end());
@@ -76,7 +76,7 @@ void UiSplash::Tween(Ref<WidgetTween> tween, bool forward, Action<> callback) {
     const auto step = [=](float progress) { tween->Sample(Math::Lerp(from, to, progress)); };
     StopFunction stop = ExtensionMethods::Delay(this, tween->duration * std::abs(to - from),
                                                 std::move(callback), step);
-    runningSteps.push_back(std::move(stop));
+    CoroutineRunner.push_back(std::move(stop));
 }
 
 void UiSplash::FitToArea(WidgetRect* area) {

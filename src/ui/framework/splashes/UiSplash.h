@@ -32,17 +32,23 @@ public:
     /// Objects one unit across, which are scaled to the splash's area.
     std::vector<Ref<Transform>> scallableTransforms;
 
-private:
+    /// Cancel the play in progress, stopping its steps where they stand, and queue a step for
+    /// each tween from `startIndex` on: forward from the first, backward from the last.
     void QueueForward(int startIndex) { Queue(startIndex, true); }
     void QueueBackward(int startIndex) { Queue(startIndex, false); }
-    void Queue(int startIndex, bool forward);
+    /// Moves `tween` on to its end, or back to nearly its start, in the share of its duration that
+    /// is left, and then calls `callback`.
     void Tween(Ref<WidgetTween> tween, bool forward, Action<> callback);
+
+private:
+    void Queue(int startIndex, bool forward);
     void FitToArea(WidgetRect* area);
 
     ActionQueue queue;
-    /// Every step still running: a parallel play has several, and a new play must stop them all,
-    /// not just the last one started, or the others would keep driving their tweens under it.
-    std::vector<StopFunction> runningSteps;
+    /// The stop functions of every step still running, rather than of the last one alone: a
+    /// parallel play has several, and a new play must stop them all, or the others would keep
+    /// driving their tweens under it.
+    std::vector<StopFunction> CoroutineRunner;
 };
 
 }  // namespace gorath

@@ -18,7 +18,7 @@ void AnimatedNumberLabel::Describe(Fields<AnimatedNumberLabel>& fields) {
 GORATH_REGISTER(AnimatedNumberLabel);
 
 void AnimatedNumberLabel::SetLabel(int value) {
-    SafeInvoke(stopCount, false);
+    SafeInvoke(CoroutineStopper, false);
     ShowValue(value);
 }
 
@@ -29,7 +29,7 @@ StopFunction AnimatedNumberLabel::SetLabelAnimated(int to, Action<> callback,
 
 StopFunction AnimatedNumberLabel::SetLabelAnimated(int from, int to, Action<> callback,
                                                    Action<float> progressAction, float durationT) {
-    SafeInvoke(stopCount, false);
+    SafeInvoke(CoroutineStopper, false);
     const double difference = static_cast<double>(to) - from;
     const double share =
         clampDurationAt == 0 ? 1 : std::min(1.0, std::abs(difference) / clampDurationAt);
@@ -45,13 +45,14 @@ StopFunction AnimatedNumberLabel::SetLabelAnimated(int from, int to, Action<> ca
     };
     const StopFunction stop = ExtensionMethods::Delay(this, seconds, finish, step);
     // A count of no length is over by now, and its callback may have started the next.
-    if (seconds > 0) stopCount = stop;
+    if (seconds > 0) CoroutineStopper = stop;
     return stop;
 }
 
 void AnimatedNumberLabel::ShowValue(int value) {
     Value = value;
-    GetComponent<Label>()->text = std::to_string(value);
+    if (!label) label = GetComponent<Label>();
+    label->text = std::to_string(value);
 }
 
 }  // namespace gorath

@@ -5,6 +5,8 @@
 
 namespace gorath {
 
+class Label;
+
 /// Counts the number on the label beside it up or down. Whatever replaces a running count drops its
 /// callback.
 class AnimatedNumberLabel : public Component {
@@ -28,7 +30,10 @@ public:
 private:
     void ShowValue(int value);
 
-    StopFunction stopCount;
+    /// The label beside it, found when it is made or first needed.
+    Ref<Label> label;
+    /// Stops the running count.
+    StopFunction CoroutineStopper;
 };
 
 }  // namespace gorath

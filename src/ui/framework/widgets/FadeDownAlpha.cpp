@@ -13,16 +13,18 @@ void FadeDownAlpha::Describe(Fields<FadeDownAlpha>& fields) {
 }
 GORATH_REGISTER(FadeDownAlpha);
 
+void FadeDownAlpha::Awake() {
+    rend = GetComponent<Renderer>();
+}
+
 void FadeDownAlpha::FadeDown() {
-    Tween::On(GetComponent<Renderer>()->material(), duration)
-        .Float("_Alpha", 0)
-        .OnComplete([self = Ref(this)] {
-            if (self) self->DisableRenderer();
-        });
+    Tween::On(rend->material(), duration).Float("_Alpha", 0).OnComplete([self = Ref(this)] {
+        if (self) self->DisableRenderer();
+    });
 }
 
 void FadeDownAlpha::DisableRenderer() {
-    GetComponent<Renderer>()->SetEnabled(false);
+    rend->SetEnabled(false);
 }
 
 }  // namespace gorath

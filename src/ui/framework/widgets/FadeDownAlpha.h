@@ -4,6 +4,8 @@
 
 namespace gorath {
 
+class Renderer;
+
 /// Fades the renderer beside it away, through its material's "_Alpha".
 class FadeDownAlpha : public Component {
 public:
@@ -13,6 +15,11 @@ public:
     void DisableRenderer();
 
     float duration = 2;
+
+private:
+    void Awake() override;
+
+    Ref<Renderer> rend;
 };
 
 }  // namespace gorath

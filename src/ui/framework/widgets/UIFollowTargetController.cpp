@@ -21,14 +21,19 @@ void UIFollowTargetController::Init(Transform* target, Vector3 offset, Camera* w
     gameCamera = worldCamera;
 }
 
+void UIFollowTargetController::Awake() {
+    mTrans = transform();
+    uiCamera = FindCameraFor(*gameObject());
+}
+
 void UIFollowTargetController::Update() {
     if (!uiCamera) uiCamera = FindCameraFor(*gameObject());
     if (!uiCamera || !gameCamera || !targetTransform) return;
 
     const Vector3 onScreen = gameCamera->WorldToViewportPoint(targetTransform->position()) + offSet;
-    transform()->SetPosition(uiCamera->ViewportToWorldPoint(onScreen));
-    const Vector3 local = transform()->localPosition();
-    transform()->SetLocalPosition({local.x, local.y, 0});
+    mTrans->SetPosition(uiCamera->ViewportToWorldPoint(onScreen));
+    const Vector3 local = mTrans->localPosition();
+    mTrans->SetLocalPosition({local.x, local.y, 0});
 }
 
 }  // namespace gorath

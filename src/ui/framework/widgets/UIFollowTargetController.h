@@ -16,12 +16,14 @@ public:
     void Init(Transform* target, Vector3 offset, Camera* worldCamera);
 
 private:
+    void Awake() override;
     void Update() override;
 
     Ref<Transform> targetTransform;
     Vector3 offSet;
     Ref<Camera> gameCamera;
     Ref<Camera> uiCamera;
+    Ref<Transform> mTrans;
 };
 
 }  // namespace gorath

@@ -15,8 +15,12 @@ void UITextureAnimateTile::Describe(Fields<UITextureAnimateTile>& fields) {
 }
 GORATH_REGISTER(UITextureAnimateTile);
 
+void UITextureAnimateTile::Awake() {
+    uiTexture = GetComponent<TextureWidget>();
+}
+
 void UITextureAnimateTile::LateUpdate() {
-    Rect& uv = GetComponent<TextureWidget>()->uvRect;
+    Rect& uv = uiTexture->uvRect;
     uv.x = static_cast<float>(std::fmod(U_AnimationRate * Time::time(), 1));
     uv.y = static_cast<float>(std::fmod(V_AnimationRate * Time::time(), 1));
 }

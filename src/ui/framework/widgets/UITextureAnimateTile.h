@@ -4,6 +4,8 @@
 
 namespace gorath {
 
+class TextureWidget;
+
 /// Scrolls the texture of the widget beside it.
 class UITextureAnimateTile : public Component {
 public:
@@ -14,7 +16,10 @@ public:
     float V_AnimationRate = 0;
 
 private:
+    void Awake() override;
     void LateUpdate() override;
+
+    Ref<TextureWidget> uiTexture;
 };
 
 }  // namespace gorath

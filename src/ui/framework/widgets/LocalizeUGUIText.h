@@ -7,9 +7,9 @@
 namespace gorath {
 
 /// Sets the canvas text on its object from the localisation table.
-class LocalizeCanvasText : public Component {
+class LocalizeUGUIText : public Component {
 public:
-    static void Describe(Fields<LocalizeCanvasText>& fields);
+    static void Describe(Fields<LocalizeUGUIText>& fields);
 
     std::string key;
 
