@@ -103,35 +103,25 @@ void FrontScreen::ToggleChargePanel(ConsumableConstants kind) {
 }
 
 void FrontScreen::SendChargeBatch(ConsumableConstants kind) {
-    LocalPlayerManager& profile = Profile();
-    int& unsent = IsMana(kind) ? profile.UnpurchasedManaCharges : profile.UnpurhcasedGorathPower;
-    if (unsent <= 0) return;
-    const int batch = std::exchange(unsent, 0);
-    const int paid = batch * GorathExtensions::Properties(kind).PricesPerUnit.at(batchCurrency);
-    profile.Model->Consumables[kind] += batch;
     const Ref<FrontScreen> self = this;
-    // A batch the service refused is given back, so that the wallet and the counter say what the
-    // service holds.
-    const auto reply = [self, kind, batch, paid](const DownloadResult& result, const auto&) {
+    // The profile gives back a batch that the service refused; the menu redraws its counters from
+    // what it gave back, and says why the charges went.
+    const auto reply = [self, kind](const DownloadResult& result, const auto&) {
         if (result == DownloadResult::Success) return;
-        LocalPlayer& player = *Profile().Model;
-        player.Consumables[kind] -= batch;
-        player.currency[batchCurrency] += paid;
-        Profile().FireOnConsumableAmountChanged();
-        Profile().FireOnCurrencyChanged();
         if (self) {
             const RegularFrontScreenUI& r = *self->_regular;
             (IsMana(kind) ? r.manaAmountLabel : r.powerAmountLabel)
                 ->SetLabel(RegularFrontScreenUI::ChargesShown(kind));
-            self->_coinsAmountLabel->SetLabel(player.currency.at(batchCurrency));
-            self->_coinsAmountLabelTutorial->SetLabel(player.currency.at(batchCurrency));
+            const int wallet = Profile().Model->currency.at(batchCurrency);
+            self->_coinsAmountLabel->SetLabel(wallet);
+            self->_coinsAmountLabelTutorial->SetLabel(wallet);
         }
         result.Validate({});
     };
     if (IsMana(kind)) {
-        profile.PurchaseManaCharges(batch, batchCurrency, reply);
+        Profile().PurchaseLocalManaCharges(batchCurrency, reply);
     } else {
-        profile.PurchasePowerCharges(batch, batchCurrency, reply);
+        Profile().PurhcaseLocalPowerCharges(batchCurrency, reply);
     }
 }
 

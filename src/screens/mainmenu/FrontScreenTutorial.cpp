@@ -204,6 +204,9 @@ void FrontScreen::ShowUserPopups(ActionQueue& queue) {
                         Sounds().uiButtonMain.Play();
                         Profile().AddSeenTip(TutorialManager::RATE_APP);
                         const auto& online = OnlineSettingsValues::current();
+                        // The store address comes from the online settings, from outside:
+                        // one that is no web or store page is not handed to the device, and
+                        // the game's own store page, built in, opens in its place.
                         const OnlineSettingsValues::Settings builtIn;
                         const bool isIos = Platform::current() == RuntimePlatform::IOS;
                         UrlOpener::OpenStorePage(
