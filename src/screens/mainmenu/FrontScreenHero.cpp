@@ -221,7 +221,7 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     const TutorialManager& tutorial = GameManager::TutorialManager();
     std::vector<Ref<GameObject>> left;
     std::vector<Ref<GameObject>> right;
-    const bool tournamentNew = completed && !HasSeen("TournamentUnlocked");
+    const bool tournamentNew = tutorial.ShouldShowTournamentTutorial();
     if (tournamentNew || HasSeen("TournamentUnlocked")) left.push_back(r.tournamentButton);
     r.tournamentButtonNotification->SetActive(tournamentNew);
     if (tutorial.ShouldShowTutorialElement("UnitsAndSpellsUnlocked") || completed ||
@@ -242,13 +242,13 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     const bool manaNew =
         unlocking("ManaChargesUnlocked", *r.manaAmountLabel, *r.manaChargeSpriteIcon);
     if (manaNew || completed || HasSeen("ManaChargesUnlocked")) right.push_back(manaButton);
-    const bool freeBoxDue = completed && !player.OneTimeClaimables.contains("MysteryBoxClaim");
     // The box needs a video to show. The game never runs inside the engine's editor, so there is
     // no case that shows it without one.
-    if (completed && !freeBoxDue && VideoAdsManager::instance().IsVideoAvailable()) {
+    if (completed && !tutorial.ShouldShowMysteryBoxOneTimeClaimable() &&
+        VideoAdsManager::instance().IsVideoAvailable()) {
         right.push_back(r.expandMysteryBox->gameObject());
     }
-    const bool heroNew = completed && !HasSeen("GorathSelectUnlocked");
+    const bool heroNew = tutorial.ShouldShowGorathSelectUnlocked();
     r.gorathButton->SetActive(completed || HasSeen("GorathSelectUnlocked"));
     r.gorathButtonNotification->SetActive(heroNew);
     _profileButtonNotification->SetActive(completed && HasSeen("ProfilePopupUnlocked") &&

@@ -27,6 +27,8 @@ protected:
         profile().SetServer(service);
         service->GetGameSettings([](const DownloadResult&, const std::shared_ptr<GameData>& data) {
             GameData::SetCurrent(data);
+            // As in the game, the root and the profile hold the same design data.
+            GameManager::instance()->GameData = data;
             profile().SetGameData(data);
         });
         Call(&LocalPlayerManager::LoadUser);
