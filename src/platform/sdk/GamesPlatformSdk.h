@@ -20,6 +20,9 @@ public:
     virtual void SignIn(Action<bool> onAnswer) { onAnswer(false); }
     virtual void SignOut() {}
 
+    /// Opens the platform's own list of the player's achievements. The desktop has none, and
+    /// nobody signed in to show it to.
+    virtual void ShowAchievements() {}
     virtual void ReportProgress(std::string_view /*achievementID*/, float /*percent*/) {}
     virtual void IncrementAchievement(std::string_view /*achievementID*/, int /*steps*/) {}
 };

@@ -249,7 +249,7 @@ void SettingsPopup::ButtonClicked(GameObject* sender) {
 }
 
 void SettingsPopup::OpenAchievements() const {
-    // The games platform's seam has no list of achievements to show on this platform.
+    GamesPlatformSdk::instance().ShowAchievements();
 }
 
 void SettingsPopup::CountSecretTap() {

@@ -18,6 +18,7 @@
 #include "platform/consent/ConsentPopup.h"
 #include "platform/device/DeviceUtility.h"
 #include "platform/notifications/NotificationsManager.h"
+#include "platform/sdk/GamesPlatformSdk.h"
 #include "platform/sdk/JavaBridge.h"
 #include "platform/sdk/Platform.h"
 #include "platform/sdk/SocialNetworkSdk.h"
@@ -290,6 +291,20 @@ TEST_F(SettingsPopupTest, ARefusedGamesPlatformSignInOnAndroidChangesNothing) {
     EXPECT_TRUE(IsShown("Sign in"));
     EXPECT_FALSE(GameObject::Find("Achievements"));
     EXPECT_FALSE(popups().isBlocking());
+}
+
+TEST_F(SettingsPopupTest, ASignedInPlayerOnAndroidOpensThePlatformsAchievements) {
+    struct SignedIn : GamesPlatformSdk {
+        bool isSignedIn() const override { return true; }
+        void ShowAchievements() override { ++shown; }
+        int shown = 0;
+    };
+    GamesPlatformSdk::Install(std::make_unique<SignedIn>());
+    DeviceUtility::Init();
+    Platform::Set(RuntimePlatform::Android, std::make_shared<NoPlugins>());
+    Open();
+    Tap("AndroidRows/Adult/Achievements");
+    EXPECT_EQ(static_cast<SignedIn&>(GamesPlatformSdk::instance()).shown, 1);
 }
 
 TEST_F(SettingsPopupTest, TheLinksOpenTheAddressesOfTheOnlineSettings) {
