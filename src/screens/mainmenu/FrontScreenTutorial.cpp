@@ -264,6 +264,7 @@ void FrontScreen::HighlightButton(GameObject* target, Action<> next) {
     const bool isUnits = target == r.unitsButton.get();
     if (isUnits) r.unitsButtonNotification->SetActive(true);
     if (target == _profileButton.get()) _profileButtonNotification->SetActive(true);
+    // A highlight left from an earlier sequence goes first, so that only one shade is up.
     CloseHint();
     auto close = Popups().CreateTutorialHighlightPopup({target->transform()}, {});
     auto connection = std::make_shared<Connection>();
