@@ -253,8 +253,9 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     r.gorathButtonNotification->SetActive(heroNew);
     _profileButtonNotification->SetActive(completed && HasSeen("ProfilePopupUnlocked") &&
                                           !HasSeen("ProfilePopupSeenAfterUnlock"));
-    const bool hasSkills = !Profile().GameData()->Skills.empty();
-    if (HasSeen("SkillTreeUnlocked") || hasSkills) left.push_back(r.skillsButton);
+    if (tutorial.ShouldShowSkillTreeTutorial() || HasSeen("SkillTreeUnlocked")) {
+        left.push_back(r.skillsButton);
+    }
 
     AskForNotifications(queue);
     if (completed && !HasSeen("RenamePopupChanged")) AskForFirstName(queue);
