@@ -56,11 +56,12 @@ public:
     void FinishGame(const GameResults& results, PlayerCallback callback = {});
     void DoubleUpGameOverRewards(const Guid& gameID, PlayerCallback callback = {});
 
-    // Charges are bought a tap at a time out of the model's wallet, and sent in one batch.
+    // Charges are bought a tap at a time out of the model's wallet, and sent in one batch. A batch
+    // that the service refuses goes back: out of the stock, and its price into the wallet.
     void IncrementManaChargeLocaly(Currency currencyType);
     void IncrementGorathPowerLocaly(Currency currencyType);
-    void PurchaseLocalManaCharges(Currency currencyType);
-    void PurhcaseLocalPowerCharges(Currency currencyType);
+    void PurchaseLocalManaCharges(Currency currencyType, PlayerCallback callback = {});
+    void PurhcaseLocalPowerCharges(Currency currencyType, PlayerCallback callback = {});
     void PurchaseManaCharges(int amountGiven, Currency currencyType, PlayerCallback callback = {});
     void PurchasePowerCharges(int amountGiven, Currency currencyType, PlayerCallback callback = {});
 
@@ -190,6 +191,8 @@ private:
                       int price);
     int ChargePrice(ConsumableConstants kind, Currency currency) const;
     void IncrementCharge(ConsumableConstants kind, int& unsent, Currency currency);
+    void SendCharges(ConsumableConstants kind, int& unsent, Currency currency,
+                     PlayerCallback callback);
     PlayerCallback ChargesReply(ConsumableConstants kind, int amount, Currency currency,
                                 PlayerCallback callback);
 

@@ -124,6 +124,36 @@ TEST_F(LocalPlayerManagerTest, BuysChargesByTheTapAndSendsThemInOneBatch) {
     EXPECT_EQ(serviceGold(), 5);
 }
 
+TEST_F(LocalPlayerManagerTest, AChargeBatchTheServiceRefusesIsGivenBack) {
+    const int price = design().ConsumablesEnumProperties.at(potion).PricesPerUnit.at(gold);
+    record().Wallet[dto::Common::CurrencyType::Gold] = 3 * price;
+    Call(&Profile::LoadUser);
+    const int potions = model().Consumables[potion];
+    for (const DownloadResult& refusal :
+         {DownloadResult::TimedOut, DownloadResult::CouldNotConnectServer, DownloadResult::Failure,
+          DownloadResult::UpdateTheApp, DownloadResult::ServerRunningOldVersion}) {
+        profile().IncrementManaChargeLocaly(gold);
+        profile().IncrementManaChargeLocaly(gold);
+        service->SetTestDownloadResult(refusal);
+        EXPECT_EQ(Call(&Profile::PurchaseLocalManaCharges, gold), refusal);
+        EXPECT_EQ(model().Consumables[potion], potions);
+        EXPECT_EQ(model().currency[gold], 3 * price);
+        EXPECT_EQ(profile().UnpurchasedManaCharges, 0);
+    }
+
+    // A model that the service installs meanwhile holds nothing of the batch to give back.
+    const auto installed = std::make_shared<LocalPlayer>(model());
+    const int powers = installed->Consumables[ConsumableConstants::PowerCharge];
+    profile().IncrementGorathPowerLocaly(gold);
+    service->SetTestDownloadResult(DownloadResult::TimedOut);
+    bool answered = false;
+    profile().PurhcaseLocalPowerCharges(gold, [&](const auto&, const auto&) { answered = true; });
+    profile().SetModel(installed);
+    Await([&] { return answered; });
+    EXPECT_EQ(model().Consumables[ConsumableConstants::PowerCharge], powers);
+    EXPECT_EQ(model().currency[gold], 3 * price);
+}
+
 TEST_F(LocalPlayerManagerTest, DropsUnsentChargesWhenAMatchStarts) {
     profile().IncrementGorathPowerLocaly(gold);
     ASSERT_LT(model().currency[gold], serviceGold());

@@ -189,22 +189,6 @@ std::shared_ptr<Texture> SocialManager::GetProfilePictureForId(
     return portrait ? portrait : DefaultPicture();
 }
 
-void SocialManager::FollowProfilePicture(const Tracked* owner, Action<> update) {
-    friendsStateChanged.Connect(
-        owner, [this, owner, update](const FriendManagerStateChangedEventArgs& change) {
-            if (change.state != FriendManagerState::Ready) return;
-            SafeInvoke(update);
-            if (GetProfilePicture()) return;
-            auto once = std::make_shared<Connection>();
-            *once = friendsUserChanged.Connect(
-                owner, [this, once, update](const FriendManagerUserChangedEventArgs& arrived) {
-                    if (!arrived.user || !arrived.user->isLocalUser()) return;
-                    friendsUserChanged.Disconnect(*once);
-                    SafeInvoke(update);
-                });
-        });
-}
-
 std::vector<std::string> SocialManager::FriendIds() const {
     std::vector<std::string> ids;
     for (const auto& user : facebookFriendManager->friends().value_or(UserList())) {

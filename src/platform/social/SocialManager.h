@@ -34,9 +34,6 @@ public:
     std::shared_ptr<Texture> GetProfilePictureForId(const std::string& facebookId) const;
     /// The social ids of the friends known now.
     std::vector<std::string> FriendIds() const;
-    /// Runs `update` each time the friends are ready, and once more when the player's picture
-    /// arrives after that; for as long as `owner` lives.
-    void FollowProfilePicture(const Tracked* owner, Action<> update);
 
     /// Follows the session kept here; made with the manager and kept for its life.
     std::unique_ptr<FacebookFriendManager> facebookFriendManager;

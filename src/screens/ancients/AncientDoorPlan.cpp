@@ -33,9 +33,8 @@ AncientDoorPlan PlanAncientDoors(bool tutorialCompleted, const std::set<std::str
             if (!tipsSeen.contains(unlockTips[index])) continue;
             plan.alreadyUnlocked = index;
             plan.normalButtons[index] = true;
+            plan.countdownAtOnce = true;
         }
-        // Also with nothing unlocked at all: the countdown and the continue button lead on.
-        plan.countdownAtOnce = true;
     }
     for (int door = 0; door < AncientDoorPlan::doorCount; ++door) {
         if (plan.numberToUnlock >= 0) {

@@ -25,7 +25,8 @@ struct AncientDoorPlan {
     std::array<Door, doorCount> doors{};
     /// Doors whose ordinary select button is spawned at once (tutorial flow).
     std::array<bool, doorCount> normalButtons{};
-    /// The countdown and the continue button show from the start (tutorial flow).
+    /// The countdown and the continue button show from the start (tutorial flow). With nothing
+    /// to reveal and nothing unlocked before, they are left as the screen's template has them.
     bool countdownAtOnce = false;
 };
 

@@ -115,6 +115,8 @@ void AncientUnitsScreen::Init() {
             this, [this, sender = button->gameObject().get()] { ButtonClicked(sender); });
     }
     _unitUpgradeBadge->gameObject()->SetActive(false);
+    // The cell's template lies inside the screen's own template, where it would show as a stray
+    // cell over the row; only its copies in the list are shown.
     _ancientUnitListCell->gameObject()->SetActive(false);
     _titleLabel->text = Strings::Get("ANCIENT_UNIT_SCREEN_TITLE");
     _adapter = std::make_unique<UnitsListAdapter>(
@@ -152,6 +154,9 @@ void AncientUnitsScreen::SetListContent(Action<> callback) {
                      .unitTexture = icons ? icons->GetSprite(unit->unitData->ID) : nullptr});
             }
             ExtensionMethods::Delay(this, listSettleSeconds, [this, callback] {
+                // A profile that the service sent without ancient units has no first unit to
+                // show; the screen still shows, with its way back, rather than fail on an empty
+                // row.
                 if (_contentList.empty()) return SafeInvoke(callback);
                 const float cellWidth =
                     static_cast<float>(_ancientUnitListCell->GetComponent<Widget>()->width());

@@ -157,7 +157,9 @@ void UIAncientScreenController::CoInitForTutorial(Action<> callback) {
         GameManager::PlayerProfile().Model->TipsSeen,
         [](const std::string& tip) { return Tutorial().ShouldShowTutorialElement(tip); });
     _ancientUnitToMark = plan.tipToMark;
-    ShowProgressBarDuringTutorial(plan.countdownAtOnce);
+    if (plan.numberToUnlock >= 0 || plan.countdownAtOnce) {
+        ShowProgressBarDuringTutorial(plan.countdownAtOnce);
+    }
     for (int i = 0; i < AncientDoorPlan::doorCount; ++i) {
         _buttonsSetToNormal[i] = plan.normalButtons[i];
         if (plan.normalButtons[i]) SpawnNormalButton(i);

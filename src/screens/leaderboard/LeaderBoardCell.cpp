@@ -45,8 +45,12 @@ void LeaderBoardCell::OnRecycle() {
 
 Task LeaderBoardCell::LoadFlag(std::string countryID) {
     const Country* country = CountryData::GetCountryForID(countryID);
-    _flag->gameObject()->SetActive(country != nullptr);
-    if (!country) co_return;
+    if (!country) {
+        // A row filled again without being recycled would still show the last entry's flag.
+        _flag->sprite = nullptr;
+        _flag->MarkChanged();
+        co_return;
+    }
     const std::string flagName = country->flag;
     const auto request = Resources::LoadAsync<Sprite>("CountriesTextures/" + flagName);
     while (!request->isDone) co_await NextFrame();

@@ -35,6 +35,8 @@ void LeaderBoardCellBase::Describe(Fields<LeaderBoardCellBase>& fields) {
 }
 
 void LeaderBoardCellBase::Init(ScrollView& scrollView) {
+    // Drags and presses on a row reach the list's drag scroll by themselves, so the row forwards
+    // nothing.
     _scrollView = &scrollView;
     if (_baseWidget) _baseWidget->SetWidth(ListWidth(scrollView));
 }

@@ -1,5 +1,7 @@
 #include "screens/leaderboard/LeaderBoardCellTop.h"
 
+#include <memory>
+
 #include "app/GameManager.h"
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
@@ -33,7 +35,26 @@ GORATH_REGISTER(LeaderBoardCellTop);
 
 void LeaderBoardCellTop::Init(ScrollView& scrollView) {
     LeaderBoardCellBase::Init(scrollView);
-    GameManager::SocialManager().FollowProfilePicture(this, [this] { UpdateFacebookPicture(); });
+    SocialManager& social = GameManager::SocialManager();
+    social.friendsStateChanged.Connect(
+        this, [this, &social](const FriendManagerStateChangedEventArgs& eventArgs) {
+            UpdateFacebookPicture(social.facebookFriendManager.get(), eventArgs);
+        });
+}
+
+void LeaderBoardCellTop::UpdateFacebookPicture(
+    const FacebookFriendManager* /*sender*/, const FriendManagerStateChangedEventArgs& eventArgs) {
+    if (eventArgs.state != FriendManagerState::Ready) return;
+    UpdateFacebookPicture();
+    SocialManager& social = GameManager::SocialManager();
+    if (social.GetProfilePicture()) return;
+    auto once = std::make_shared<Connection>();
+    *once = social.friendsUserChanged.Connect(
+        this, [this, &social, once](const FriendManagerUserChangedEventArgs& arrived) {
+            if (!arrived.user || !arrived.user->isLocalUser()) return;
+            social.friendsUserChanged.Disconnect(*once);
+            UpdateFacebookPicture();
+        });
 }
 
 void LeaderBoardCellTop::OnEnable() {

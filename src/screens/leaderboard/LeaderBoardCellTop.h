@@ -9,7 +9,9 @@
 namespace gorath {
 
 class AlphaTween;
+class FacebookFriendManager;
 class TextureWidget;
+struct FriendManagerStateChangedEventArgs;
 
 struct LeaderBoardCellTopData : LeaderBoardCellBase::LeaderBoardCellBaseData {
     std::string title;
@@ -35,9 +37,11 @@ public:
     using LeaderBoardCellBaseOf::SetCell;
     void SetCell(LeaderBoardCellTopData& data, bool measurePass) override;
 
-    /// Sets the portrait from the social manager. `Init` has the social manager call it when the
-    /// friends are ready, and once more when the player's own picture arrives after that; the
-    /// manager also drops the hook with the row, so the row keeps no handler of its own.
+    /// When the friends are ready: the portrait again, and once more when the player's own
+    /// picture arrives after that. `Init` hooks it to the friend manager, for the row's life.
+    void UpdateFacebookPicture(const FacebookFriendManager* sender,
+                               const FriendManagerStateChangedEventArgs& eventArgs);
+    /// Sets the portrait from the social manager.
     void UpdateFacebookPicture();
 
     Ref<AlphaTween> ratingFlash() const { return _ratingAlphaTweener; }

@@ -106,12 +106,12 @@ void FrontScreen::Init() {
         this, [this](const std::shared_ptr<GorathSelection>& selection) {
             if (selection) UpdateUIDependingOnSelectedGorath(*selection);
         });
-    profile.OnNameChanged.Connect(this, &FrontScreen::UpdateName);
     SocialManager& social = GameManager::SocialManager();
     social.friendsStateChanged.Connect(
         this, [this, &social](const FriendManagerStateChangedEventArgs& eventArgs) {
             UpdateFacebookPicture(social.facebookFriendManager.get(), eventArgs);
         });
+    profile.OnNameChanged.Connect(this, &FrontScreen::UpdateName);
     Popup::OnPopupClose().Connect(this, &FrontScreen::OnClose);
     Popup::OnPopupShow().Connect(this, &FrontScreen::OnOpen);
     // Every connection above is the screen's own, and goes with it.
@@ -278,20 +278,8 @@ void FrontScreen::CheckIfPlayerUpgradesAvailable(
 
 void FrontScreen::CheckIfPlayerUpgradesAvailable(
     const OrderedMap<UpgradeablesConstants, int>& /*maximumElements*/) {
-    // As the tutorial manager's rule, over the profile's own design data.
-    const LocalPlayer& player = *Profile().Model;
-    _upgradesPurchaseAvailable = false;
-    for (const auto& [kind, properties] : Design().UpgradablesEnumProperties) {
-        const int maximum = player.MaximumUpgradeValues.at(kind);
-        for (int tier = player.CurrentUpgradeValues.at(kind); tier < maximum; ++tier) {
-            const auto prices = properties.prices.find(tier);
-            if (prices == properties.prices.end()) continue;
-            for (const auto& [currency, price] : prices->second) {
-                if (player.currency.at(currency) >= price) _upgradesPurchaseAvailable = true;
-            }
-        }
-    }
-    _upgradesPurchaseAvailable = _upgradesPurchaseAvailable && player.TutorialCompleted;
+    _upgradesPurchaseAvailable =
+        GameManager::TutorialManager().ShouldDisplayShowUpgradeNotification();
     ProfileNotificationCheck();
 }
 

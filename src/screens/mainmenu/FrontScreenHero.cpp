@@ -103,35 +103,25 @@ void FrontScreen::ToggleChargePanel(ConsumableConstants kind) {
 }
 
 void FrontScreen::SendChargeBatch(ConsumableConstants kind) {
-    LocalPlayerManager& profile = Profile();
-    int& unsent = IsMana(kind) ? profile.UnpurchasedManaCharges : profile.UnpurhcasedGorathPower;
-    if (unsent <= 0) return;
-    const int batch = std::exchange(unsent, 0);
-    const int paid = batch * GorathExtensions::Properties(kind).PricesPerUnit.at(batchCurrency);
-    profile.Model->Consumables[kind] += batch;
     const Ref<FrontScreen> self = this;
-    // A batch the service refused is given back, so that the wallet and the counter say what the
-    // service holds.
-    const auto reply = [self, kind, batch, paid](const DownloadResult& result, const auto&) {
+    // The profile gives back a batch that the service refused; the menu redraws its counters from
+    // what it gave back, and says why the charges went.
+    const auto reply = [self, kind](const DownloadResult& result, const auto&) {
         if (result == DownloadResult::Success) return;
-        LocalPlayer& player = *Profile().Model;
-        player.Consumables[kind] -= batch;
-        player.currency[batchCurrency] += paid;
-        Profile().FireOnConsumableAmountChanged();
-        Profile().FireOnCurrencyChanged();
         if (self) {
             const RegularFrontScreenUI& r = *self->_regular;
             (IsMana(kind) ? r.manaAmountLabel : r.powerAmountLabel)
                 ->SetLabel(RegularFrontScreenUI::ChargesShown(kind));
-            self->_coinsAmountLabel->SetLabel(player.currency.at(batchCurrency));
-            self->_coinsAmountLabelTutorial->SetLabel(player.currency.at(batchCurrency));
+            const int wallet = Profile().Model->currency.at(batchCurrency);
+            self->_coinsAmountLabel->SetLabel(wallet);
+            self->_coinsAmountLabelTutorial->SetLabel(wallet);
         }
         result.Validate({});
     };
     if (IsMana(kind)) {
-        profile.PurchaseManaCharges(batch, batchCurrency, reply);
+        Profile().PurchaseLocalManaCharges(batchCurrency, reply);
     } else {
-        profile.PurchasePowerCharges(batch, batchCurrency, reply);
+        Profile().PurhcaseLocalPowerCharges(batchCurrency, reply);
     }
 }
 
@@ -231,7 +221,7 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     const TutorialManager& tutorial = GameManager::TutorialManager();
     std::vector<Ref<GameObject>> left;
     std::vector<Ref<GameObject>> right;
-    const bool tournamentNew = completed && !HasSeen("TournamentUnlocked");
+    const bool tournamentNew = tutorial.ShouldShowTournamentTutorial();
     if (tournamentNew || HasSeen("TournamentUnlocked")) left.push_back(r.tournamentButton);
     r.tournamentButtonNotification->SetActive(tournamentNew);
     if (tutorial.ShouldShowTutorialElement("UnitsAndSpellsUnlocked") || completed ||
@@ -252,19 +242,20 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     const bool manaNew =
         unlocking("ManaChargesUnlocked", *r.manaAmountLabel, *r.manaChargeSpriteIcon);
     if (manaNew || completed || HasSeen("ManaChargesUnlocked")) right.push_back(manaButton);
-    const bool freeBoxDue = completed && !player.OneTimeClaimables.contains("MysteryBoxClaim");
     // The box needs a video to show. The game never runs inside the engine's editor, so there is
     // no case that shows it without one.
-    if (completed && !freeBoxDue && VideoAdsManager::instance().IsVideoAvailable()) {
+    if (completed && !tutorial.ShouldShowMysteryBoxOneTimeClaimable() &&
+        VideoAdsManager::instance().IsVideoAvailable()) {
         right.push_back(r.expandMysteryBox->gameObject());
     }
-    const bool heroNew = completed && !HasSeen("GorathSelectUnlocked");
+    const bool heroNew = tutorial.ShouldShowGorathSelectUnlocked();
     r.gorathButton->SetActive(completed || HasSeen("GorathSelectUnlocked"));
     r.gorathButtonNotification->SetActive(heroNew);
     _profileButtonNotification->SetActive(completed && HasSeen("ProfilePopupUnlocked") &&
                                           !HasSeen("ProfilePopupSeenAfterUnlock"));
-    const bool hasSkills = !Profile().GameData()->Skills.empty();
-    if (HasSeen("SkillTreeUnlocked") || hasSkills) left.push_back(r.skillsButton);
+    if (tutorial.ShouldShowSkillTreeTutorial() || HasSeen("SkillTreeUnlocked")) {
+        left.push_back(r.skillsButton);
+    }
 
     AskForNotifications(queue);
     if (completed && !HasSeen("RenamePopupChanged")) AskForFirstName(queue);

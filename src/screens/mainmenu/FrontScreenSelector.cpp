@@ -15,6 +15,7 @@ using namespace menu;
 
 void FrontScreen::OpenGorathSelection() {
     Sounds().uiButtonSub.Play();
+    // A hint's highlight over another button would stay over the hero selection.
     CloseHint();
     GameManager::TutorialManager().MarkTutorialElementAsSeen("GorathSelectUnlocked");
     _regular->gorathButtonNotification->SetActive(false);

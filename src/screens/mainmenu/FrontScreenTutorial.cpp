@@ -204,6 +204,9 @@ void FrontScreen::ShowUserPopups(ActionQueue& queue) {
                         Sounds().uiButtonMain.Play();
                         Profile().AddSeenTip(TutorialManager::RATE_APP);
                         const auto& online = OnlineSettingsValues::current();
+                        // The store address comes from the online settings, from outside:
+                        // one that is no web or store page is not handed to the device, and
+                        // the game's own store page, built in, opens in its place.
                         const OnlineSettingsValues::Settings builtIn;
                         const bool isIos = Platform::current() == RuntimePlatform::IOS;
                         UrlOpener::OpenStorePage(
@@ -261,6 +264,7 @@ void FrontScreen::HighlightButton(GameObject* target, Action<> next) {
     const bool isUnits = target == r.unitsButton.get();
     if (isUnits) r.unitsButtonNotification->SetActive(true);
     if (target == _profileButton.get()) _profileButtonNotification->SetActive(true);
+    // A highlight left from an earlier sequence goes first, so that only one shade is up.
     CloseHint();
     auto close = Popups().CreateTutorialHighlightPopup({target->transform()}, {});
     auto connection = std::make_shared<Connection>();

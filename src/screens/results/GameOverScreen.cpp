@@ -164,7 +164,6 @@ void GameOverScreen::SetUp(GameOverData gameOverData) {
     _tokenIcon->SetActive(false);
     _tipHolder->SetActive(false);
     _MMRIcon->SetActive(false);
-    _doubleUpButton->SetActive(false);
 
     banner->CreateGorathIcon(*player.SelectedGorath, [self = Ref(this)] {
         if (self) self->StartIntro();

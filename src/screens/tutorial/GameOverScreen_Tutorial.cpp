@@ -26,6 +26,7 @@
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
 #include "screens/results/GameOverBanner.h"
+#include "screens/tutorial/TokenCellLooks.h"
 #include "service/LocalPlayerManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
@@ -178,16 +179,15 @@ void GameOverScreen_Tutorial::Hide() {
 void GameOverScreen_Tutorial::SetExpandedUI(const GameOverData& gameOverData) {
     const bool won = gameOverData.GameState == PlayerResult::GameStateType::Win;
     plan = TutorialTokens::PlanResults(Player(), won, TutorialTokens::TutorialMatches());
-    if (_gorathTokenCell.root) Destroy(_gorathTokenCell.root.get());
+    if (_gorathTokenCell) Destroy(_gorathTokenCell->gameObject().get());
     // The cell's own mesh widget draws the model, so the model needs no mesh widget of its own.
     _gorathTokenCell =
-        GorathTokenCell::Create(*_cellTemplate, *_cellHolder, plan.gorathID,
-                                static_cast<int>(plan.hearts.size()), gorathTokenModels);
-    _gorathTokenCell.crossedTint = DisabledTint();
-    _gorathTokenCell.SetHearts(plan.hearts);
-    _gorathTokenCell.SetCross(0);
-    _gorathTokenCell.SetEnabled(true);
-    const Ref<GameObject>& holder = _gorathTokenCell.modelHolder;
+        TokenCellLooks::Build(*_cellTemplate, *_cellHolder, plan.gorathID,
+                              static_cast<int>(plan.hearts.size()), gorathTokenModels);
+    TokenCellLooks::SetHearts(*_gorathTokenCell, plan.hearts, DisabledTint());
+    TokenCellLooks::SetCross(*_gorathTokenCell, 0);
+    TokenCellLooks::SetEnabled(*_gorathTokenCell, true);
+    const Ref<GameObject>& holder = _gorathTokenCell->modelHolder;
     _gorathTokenAnimationObject = holder && holder->transform()->childCount() > 0
                                       ? holder->transform()->GetChild(0)->gameObject()
                                       : Ref<GameObject>();
@@ -198,7 +198,7 @@ void GameOverScreen_Tutorial::SetExpandedUI(const GameOverData& gameOverData) {
 Color GameOverScreen_Tutorial::DisabledTint() const {
     const UILabelStyleColorAndEffects* style =
         labelStylesData ? labelStylesData->GetColorAndEffectsStyle("Disabled") : nullptr;
-    return style ? style->ColorTint() : GorathTokenCell::disabledTint;
+    return style ? style->ColorTint() : TokenCellLooks::disabledTint;
 }
 
 void GameOverScreen_Tutorial::PlayCoinTweens(Action<> callback) {
@@ -243,14 +243,14 @@ void GameOverScreen_Tutorial::AfterFrameExpanded() {
 }
 
 void GameOverScreen_Tutorial::BreakToken() {
-    if (_gorathTokenCell.glowSprite) _gorathTokenCell.glowSprite->SetActive(false);
+    if (_gorathTokenCell->glowSprite) _gorathTokenCell->glowSprite->SetActive(false);
     Sounds().OnGameOverTutorialTokenBreak.Play();
     const Ref<ClipPlayer> clips = _gorathTokenAnimationObject
                                       ? _gorathTokenAnimationObject->GetComponent<ClipPlayer>()
                                       : Ref<ClipPlayer>();
     if (clips) clips->Play(GORATH_TOKEN_ANIMATION_NAME);
     GameManager::TutorialManager().MarkTutorialElementAsSeen(
-        std::string(GORATH_TOKEN_ANIMATION_TIP) + std::to_string(_gorathTokenCell.gorathID));
+        std::string(GORATH_TOKEN_ANIMATION_TIP) + std::to_string(_gorathTokenCell->gorathID));
     ExtensionMethods::DelayUntilCondition(
         this, [clips] { return !clips || !clips->IsPlaying(GORATH_TOKEN_ANIMATION_NAME); },
         [this] {
@@ -271,7 +271,7 @@ void GameOverScreen_Tutorial::FinishSequence() {
 
 void GameOverScreen_Tutorial::AnimateHeartCross(int heart, float delay, Action<> callback) {
     const GorathTokenCell::HeartGorathTokenCell& view =
-        _gorathTokenCell.tokenHearts.at(static_cast<std::size_t>(heart));
+        _gorathTokenCell->tokenHearts.at(static_cast<std::size_t>(heart));
     const Ref<ScaleTween> tween = view.crossTweenScale;
     tween->duration = SCALE_DURATION;
     tween->from = TWEEN_SCALE_FROM;

@@ -55,7 +55,7 @@ public:
     void Hide() override;
 
     const TutorialTokens::Results& results() const { return plan; }
-    const GorathTokenCell& cell() const { return _gorathTokenCell; }
+    const GorathTokenCell& cell() const { return *_gorathTokenCell; }
     /// The rival's token model in the cell, which carries the break clip.
     const Ref<GameObject>& tokenModel() const { return _gorathTokenAnimationObject; }
     /// Whether a tap is taken now.
@@ -110,7 +110,7 @@ private:
     Rewards currentRewards;
     Ref<GameOverBanner> banner;
     TutorialTokens::Results plan;
-    GorathTokenCell _gorathTokenCell;
+    Ref<GorathTokenCell> _gorathTokenCell;
     /// -1 for none.
     int _heartToAnimateOut = -1;
     Ref<GameObject> _gorathTokenAnimationObject;

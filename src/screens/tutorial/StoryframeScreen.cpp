@@ -22,6 +22,7 @@
 #include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
 #include "gamedata/GameData.h"
+#include "screens/tutorial/TokenCellLooks.h"
 #include "screens/tutorial/TutorialExits.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIController.h"
@@ -135,13 +136,13 @@ void StoryframeScreen::SetUiForTutorial() {
     BuildCells();
 
     for (std::size_t i = 0; i < _gorathTokenCells.size(); ++i) {
-        const GorathTokenCell& cell = _gorathTokenCells[i];
-        cell.SetHearts(plan.hearts[i]);
-        cell.SetCross(plan.crossed[i] ? 2 : 0);
+        const GorathTokenCell& cell = *_gorathTokenCells[i];
+        TokenCellLooks::SetHearts(cell, plan.hearts[i], CrossedTint());
+        TokenCellLooks::SetCross(cell, plan.crossed[i] ? 2 : 0);
         if (plan.disabled[i]) {
             DisableGorathCell(cell);
         } else {
-            cell.SetEnabled(true);
+            TokenCellLooks::SetEnabled(cell, true);
         }
     }
     _continueButton->SetActive(plan.branch == Branch::Static);
@@ -205,43 +206,47 @@ void StoryframeScreen::CreateGorath(const GorathData& gorathData, int skinID) {
 }
 
 void StoryframeScreen::BuildCells() {
-    for (const GorathTokenCell& cell : _gorathTokenCells) Destroy(cell.root.get());
+    for (const Ref<GorathTokenCell>& cell : _gorathTokenCells) {
+        if (cell) Destroy(cell->gameObject().get());
+    }
     _gorathTokenCells.clear();
     const std::vector<TutorialTokens::Rival> rivals =
         TutorialTokens::Rivals(TutorialTokens::TutorialMatches());
     const float first = -(static_cast<float>(rivals.size()) - 1) / 2 * cellSpacing;
     for (std::size_t i = 0; i < rivals.size(); ++i) {
-        GorathTokenCell cell =
-            GorathTokenCell::Create(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
-                                    static_cast<int>(rivals[i].matches.size()), gorathTokenModels);
-        cell.crossedTint = StyleTint("Disabled", GorathTokenCell::disabledTint);
-        cell.root->transform()->SetLocalPosition(
-            {first + static_cast<float>(i) * cellSpacing, 0, 0});
-        _gorathTokenCells.push_back(std::move(cell));
+        const Ref<GorathTokenCell> cell =
+            TokenCellLooks::Build(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
+                                  static_cast<int>(rivals[i].matches.size()), gorathTokenModels);
+        cell->transform()->SetLocalPosition({first + static_cast<float>(i) * cellSpacing, 0, 0});
+        _gorathTokenCells.push_back(cell);
     }
 }
 
-GorathTokenCell* StoryframeScreen::CellOf(int gorathID) {
-    for (GorathTokenCell& cell : _gorathTokenCells)
-        if (cell.gorathID == gorathID) return &cell;
-    return &_gorathTokenCells.front();
+Ref<GorathTokenCell> StoryframeScreen::CellOf(int gorathID) {
+    for (const Ref<GorathTokenCell>& cell : _gorathTokenCells)
+        if (cell->gorathID == gorathID) return cell;
+    return _gorathTokenCells.front();
+}
+
+Color StoryframeScreen::CrossedTint() const {
+    return StyleTint("Disabled", TokenCellLooks::disabledTint);
 }
 
 void StoryframeScreen::DisableGorathCell(const GorathTokenCell& cell) {
-    cell.SetEnabled(false);
+    TokenCellLooks::SetEnabled(cell, false);
     const bool crossed = Player().TipsSeen.contains(TutorialTokens::GORATH_TOKEN_ANIMATED +
                                                     std::to_string(cell.gorathID));
-    cell.SetCross(crossed ? 2 : 0);
+    TokenCellLooks::SetCross(cell, crossed ? 2 : 0);
     for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i)
-        cell.SetHeart(i, crossed ? Heart::Crossed : Heart::Hidden);
+        TokenCellLooks::SetHeart(cell, i, crossed ? Heart::Crossed : Heart::Hidden, CrossedTint());
 }
 
 void StoryframeScreen::EnableGorathCell(const GorathTokenCell& cell) {
     cell.glowSprite->SetActive(true);
-    cell.token->color = StyleTint("White", Color::white);
-    cell.SetCross(0);
+    cell.uiMeshRenderer->color = StyleTint("White", Color::white);
+    TokenCellLooks::SetCross(cell, 0);
     // The token's colour comes back as its drain goes.
-    cell.SetIntensity(1);
+    TokenCellLooks::SetIntensity(cell, 1);
     // By the token's own widget, which goes with its cell when the frame is built again.
     const Ref<UiMeshRenderer> token = cell.uiMeshRenderer;
     const auto drain = [token](float intensity) {
@@ -284,17 +289,19 @@ void StoryframeScreen::AnimateGorathCross(const GorathTokenCell& cell, Action<> 
     tween->from = TWEEN_SCALE_FROM;
     tween->to = TWEEN_SCALE_TO;
     tween->ignoreTimeScale = false;
-    cell.SetCross(0);
+    TokenCellLooks::SetCross(cell, 0);
     cell.crossUIWidget->SetActive(true);
     cell.crossUIWidget->transform()->SetLocalScale(TWEEN_SCALE_FROM);
     for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i)
-        cell.SetHeart(i, Heart::Crossed);
+        TokenCellLooks::SetHeart(cell, i, Heart::Crossed, CrossedTint());
     GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenCrossed.Play();
 
-    const GorathTokenCell* target = &cell;
+    const Ref<const GorathTokenCell> target = &cell;
     const auto crossed = [this, target, callback, lastGorathCross] {
         GorathAudioManager::GetMainMenuAudio().StoryframeGorathTokenDisabled.Play();
-        target->SetEnabled(false);
+        // A frame built again meanwhile has let this cell go.
+        if (!target) return;
+        TokenCellLooks::SetEnabled(*target, false);
         if (lastGorathCross) return SafeInvoke(callback);
         ExtensionMethods::Delay(
             this, COLOR_GORATH_FROM_BLACK_DURATION,
@@ -313,25 +320,29 @@ void StoryframeScreen::AnimateGorathCross(const GorathTokenCell& cell, Action<> 
     ExtensionMethods::Delay(
         this, CROSS_DURATION_LEFT,
         [this, target, scale] {
-            ExtensionMethods::Delay(this, CROSS_DURATION_RIGHT, scale,
-                                    [target](float progress) { target->SetCross(1 + progress); });
+            ExtensionMethods::Delay(this, CROSS_DURATION_RIGHT, scale, [target](float progress) {
+                if (target) TokenCellLooks::SetCross(*target, 1 + progress);
+            });
         },
-        [target](float progress) { target->SetCross(progress); });
+        [target](float progress) {
+            if (target) TokenCellLooks::SetCross(*target, progress);
+        });
 }
 
 void StoryframeScreen::AnimateInGorathTokenHearts(const GorathTokenCell& cell, int heart,
                                                   Action<> callback) {
     if (heart == 0) {
         for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i) {
-            cell.SetHeart(i, Heart::Open);
+            TokenCellLooks::SetHeart(cell, i, Heart::Open, CrossedTint());
             cell.tokenHearts[static_cast<std::size_t>(i)].heartIcon->transform()->SetLocalScale(
                 Vector3::zero);
         }
     }
     if (heart >= static_cast<int>(cell.tokenHearts.size())) return SafeInvoke(callback);
     const float wait = heart == 0 ? START_DELAY : 0;
-    const GorathTokenCell* target = &cell;
+    const Ref<const GorathTokenCell> target = &cell;
     const auto grow = [this, target, heart, callback] {
+        if (!target) return;
         if (heart == 0) GorathAudioManager::GetMainMenuAudio().StoryframeGorathHeartsEnable.Play();
         const GorathTokenCell::HeartGorathTokenCell& view =
             target->tokenHearts[static_cast<std::size_t>(heart)];
@@ -342,7 +353,7 @@ void StoryframeScreen::AnimateInGorathTokenHearts(const GorathTokenCell& cell, i
         tween->curve = Curve::EaseInOut(0, 0, 1, 1);
         tween->ignoreTimeScale = false;
         PlayOnce(tween, [this, target, heart, callback] {
-            AnimateInGorathTokenHearts(*target, heart + 1, callback);
+            if (target) AnimateInGorathTokenHearts(*target, heart + 1, callback);
         });
     };
     if (wait <= 0) return grow();

@@ -49,14 +49,14 @@ public:
 
     /// What the frame showed last.
     const TutorialTokens::StoryFrame& frame() const { return plan; }
-    const std::vector<GorathTokenCell>& cells() const { return _gorathTokenCells; }
+    const std::vector<Ref<GorathTokenCell>>& cells() const { return _gorathTokenCells; }
 
 private:
     void SetUiForTutorial();
     /// The coming rival's hero, in the skin it wears in its match.
     void CreateGorath(const GorathData& gorathData, int skinID);
     void BuildCells();
-    GorathTokenCell* CellOf(int gorathID);
+    Ref<GorathTokenCell> CellOf(int gorathID);
     void DisableGorathCell(const GorathTokenCell& cell);
     void EnableGorathCell(const GorathTokenCell& cell);
     void AnimateGorathCross(const GorathTokenCell& cell, Action<> callback, bool lastGorathCross);
@@ -64,6 +64,8 @@ private:
     void OpenLock();
     /// The tint of a colour style of `labelStyleData`, or `fallback` without it.
     Color StyleTint(const char* style, Color fallback) const;
+    /// The tint of a crossed heart's icon.
+    Color CrossedTint() const;
     void Continue(Action<> uncover);
     void SkipTutorial();
 
@@ -87,7 +89,7 @@ private:
     Ref<Label> _tournamentCellDescriptionDisabled;
     Ref<Label> _tournamentCellTitleEnabled;
     Ref<Label> _tournamentCellDescriptionEnabled;
-    std::vector<GorathTokenCell> _gorathTokenCells;
+    std::vector<Ref<GorathTokenCell>> _gorathTokenCells;
     /// The token model of each rival, by hero id.
     std::vector<Ref<GameObject>> gorathTokenModels;
     /// "Disabled" tints crossed hearts, "White" a lit cell.

@@ -4,6 +4,7 @@
 
 #include "backend/analytics/GameEvents.h"
 #include "base/text/Format.h"
+#include "foundation/SafeInvoke.h"
 #include "platform/achievements/GooglePlayAchievements.h"
 #include "platform/sdk/EventSdk.h"
 #include "service/LocalPlayerManager.h"
@@ -58,21 +59,44 @@ void LocalPlayerManager::IncrementGorathPowerLocaly(Currency currencyType) {
     IncrementCharge(ConsumableConstants::PowerCharge, UnpurhcasedGorathPower, currencyType);
 }
 
-void LocalPlayerManager::PurchaseLocalManaCharges(Currency currencyType) {
-    if (UnpurchasedManaCharges <= 0) return;
-    // The batch is counted into the model before it is sent: a service that answers at once
-    // installs its own count, which must not have the batch added a second time.
-    const int batch = std::exchange(UnpurchasedManaCharges, 0);
-    Model->Consumables[ConsumableConstants::ManaCharge] += batch;
-    PurchaseManaCharges(batch, currencyType);
+void LocalPlayerManager::PurchaseLocalManaCharges(Currency currencyType, PlayerCallback callback) {
+    SendCharges(ConsumableConstants::ManaCharge, UnpurchasedManaCharges, currencyType,
+                std::move(callback));
 }
 
-void LocalPlayerManager::PurhcaseLocalPowerCharges(Currency currencyType) {
-    if (UnpurhcasedGorathPower <= 0) return;
-    // Counted before it is sent, as for the mana charges.
-    const int batch = std::exchange(UnpurhcasedGorathPower, 0);
-    Model->Consumables[ConsumableConstants::PowerCharge] += batch;
-    PurchasePowerCharges(batch, currencyType);
+void LocalPlayerManager::PurhcaseLocalPowerCharges(Currency currencyType, PlayerCallback callback) {
+    SendCharges(ConsumableConstants::PowerCharge, UnpurhcasedGorathPower, currencyType,
+                std::move(callback));
+}
+
+void LocalPlayerManager::SendCharges(ConsumableConstants kind, int& unsent, Currency currency,
+                                     PlayerCallback callback) {
+    if (unsent <= 0) return Answer(callback);
+    // The batch is counted into the model before it is sent: a service that answers at once
+    // installs its own count, which must not have the batch added a second time.
+    const int batch = std::exchange(unsent, 0);
+    const int paid = batch * ChargePrice(kind, currency);
+    const std::shared_ptr<LocalPlayer> sent = Model;
+    sent->Consumables[kind] += batch;
+    // A batch that the service did not take is given back: the charges leave the stock and their
+    // price returns to the wallet, so that the model holds what the service holds. Once another
+    // reply has installed the service's own model there is nothing of the batch left to undo.
+    auto giveBack = [self = Ref(this), sent, kind, batch, currency, paid,
+                     callback = std::move(callback)](const DownloadResult& result,
+                                                     const std::shared_ptr<LocalPlayer>& player) {
+        if (self && result != DownloadResult::Success && self->Model == sent) {
+            sent->Consumables[kind] -= batch;
+            sent->currency[currency] += paid;
+            self->FireOnCurrencyChanged();
+            self->FireOnConsumableAmountChanged();
+        }
+        SafeInvoke(callback, result, player);
+    };
+    if (kind == ConsumableConstants::ManaCharge) {
+        PurchaseManaCharges(batch, currency, std::move(giveBack));
+    } else {
+        PurchasePowerCharges(batch, currency, std::move(giveBack));
+    }
 }
 
 PlayerCallback LocalPlayerManager::ChargesReply(ConsumableConstants kind, int amount,

@@ -99,7 +99,7 @@ TEST(AncientDoorPlanTest, PicksTheDoorsButtonsAndCountdownFromTheProfile) {
          {O, O, U},
          {true, true, false},
          true},
-        // No door and no button: the countdown and the continue button still lead on.
+        // No door, no button and no countdown: only the continue button leads on.
         {"nothing seen, nothing due",
          false,
          {},
@@ -109,7 +109,7 @@ TEST(AncientDoorPlanTest, PicksTheDoorsButtonsAndCountdownFromTheProfile) {
          "",
          {U, U, U},
          {false, false, false},
-         true},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,14 +191,18 @@ TEST_F(UIAncientScreenControllerTest, TheDueUnlockRevealsItsDoorAndChoosingItRec
     EXPECT_TRUE(ReachesTheMatch());
 }
 
-TEST_F(UIAncientScreenControllerTest, WithNothingUnlockedTheCountdownStillLeadsOn) {
+TEST_F(UIAncientScreenControllerTest, WithNothingUnlockedOnlyTheContinueButtonLeadsOn) {
     InTheTutorial(0);
     UIAncientScreenController& screen = Open();
-    StepSeconds(1);
+    StepSeconds(12);
     EXPECT_TRUE(screen.buttons.empty());
-    EXPECT_TRUE(screen.continueButton->gameObject()->activeSelf());
-    EXPECT_TRUE(screen._shouldUpdateProgressBar);
+    EXPECT_FALSE(screen._shouldUpdateProgressBar);
+    EXPECT_FALSE(dynamic_cast<LobbyScreen*>(ui().screenManager->currentScreen.get()))
+        << "no countdown takes the player on";
+    ASSERT_TRUE(screen.continueButton->gameObject()->activeSelf());
+    TapLabel(Strings::Get("BUY_ANCIENT_UNIT_SCREEN_CONTINUE_BUTTON"));
     EXPECT_TRUE(ReachesTheMatch());
+    EXPECT_TRUE(StepUntil([] { return LobbyScreen::record().currentAncientId == -1; }, 10));
 }
 
 }  // namespace
@@ -227,18 +231,20 @@ TEST_F(UIAncientScreenControllerTest, EachFlowShowsItsUnitsOffersItsButtonsAndSt
         int choose;
         /// The unlock tip that the choice records, if any.
         std::string tip;
-        /// Whether the countdown runs and the continue button shows while the player chooses.
+        /// Whether the countdown runs while the player chooses.
         bool countdown;
+        /// Whether the continue button shows meanwhile.
+        bool continues;
     };
     const Case cases[] = {
-        {"regular, the countdown runs out", done, {u1, u2, u3}, {1, 1, 1}, {0, 1, 2}, -1, "", 1},
-        {"regular, a unit chosen", done, {u1, u2, u3}, {1, 1, 1}, {0, 1, 2}, 1, "", 1},
-        {"the first unlock due", first, {}, {1, 0, 0}, {0}, 0, u1, 0},
-        {"the first unlock seen, nothing due", first, {u1}, {1, 0, 0}, {0}, 0, "", 1},
-        {"the second unlock due", second, {u1}, {1, 1, 0}, {1}, 0, u2, 0},
-        {"both unlocks seen, nothing due", second, {u1, u2}, {1, 1, 0}, {0, 1}, 1, "", 1},
-        {"the last unlock, after the tutorial", done, {u1, u2}, {1, 1, 1}, {2}, 0, "", 0},
-        {"nothing seen, nothing due", 0, {}, {0, 0, 0}, {}, -1, "", 1},
+        {"regular, the countdown runs out", done, {u1, u2, u3}, {1, 1, 1}, {0, 1, 2}, -1, "", 1, 1},
+        {"regular, a unit chosen", done, {u1, u2, u3}, {1, 1, 1}, {0, 1, 2}, 1, "", 1, 1},
+        {"the first unlock due", first, {}, {1, 0, 0}, {0}, 0, u1, 0, 0},
+        {"the first unlock seen, nothing due", first, {u1}, {1, 0, 0}, {0}, 0, "", 1, 1},
+        {"the second unlock due", second, {u1}, {1, 1, 0}, {1}, 0, u2, 0, 0},
+        {"both unlocks seen, nothing due", second, {u1, u2}, {1, 1, 0}, {0, 1}, 1, "", 1, 1},
+        {"the last unlock, after the tutorial", done, {u1, u2}, {1, 1, 1}, {2}, 0, "", 0, 0},
+        {"nothing seen, nothing due", 0, {}, {0, 0, 0}, {}, -1, "", 0, 1},
     };
     const dto::Common::PlayerResponse player = record();
     for (const Case& c : cases) {
@@ -268,13 +274,15 @@ TEST_F(UIAncientScreenControllerTest, EachFlowShowsItsUnitsOffersItsButtonsAndSt
         for (std::size_t i = 0; i < c.buttons.size(); ++i)
             EXPECT_EQ(screen.buttons[i]->index, c.buttons[i]);
         EXPECT_EQ(screen._shouldUpdateProgressBar, c.countdown);
-        EXPECT_EQ(screen.continueButton->gameObject()->activeInHierarchy(), c.countdown);
+        EXPECT_EQ(screen.continueButton->gameObject()->activeInHierarchy(), c.continues);
 
         int expected = -1;
         if (c.choose >= 0) {
             const int door = c.buttons[c.choose];
             expected = screen.ancientUnits[door]->unitData->ID;
             Tap("Buttons/Slot" + std::to_string(door) + "/BuyButton/Face");
+        } else if (!c.countdown) {
+            TapLabel(Strings::Get("BUY_ANCIENT_UNIT_SCREEN_CONTINUE_BUTTON"));
         }
         ASSERT_TRUE(ReachesTheMatch());
         EXPECT_TRUE(

@@ -57,6 +57,9 @@ protected:
         Strings::SetLanguage(Strings::DefaultLanguage());
         // The menu asks once whether to send notifications; most tests are past that.
         SaveGame::LocalSettings().askedUserToEnableNotifications = true;
+        // Most tests are also past the offer of a new hero, which their gold would bring up.
+        model().TipsSeen.insert(TutorialManager::GORATH_POPUP_UNLOCKED);
+        record().TipsSeen.push_back(TutorialManager::GORATH_POPUP_UNLOCKED);
     }
 
     static UIController& ui() { return *UIController::instance(); }

@@ -137,8 +137,8 @@ TEST_F(LeaderBoardTabsTest, FlagsAndTopRowTexts) {
         SCOPED_TRACE(c.country);
         cell->StartTask(cell->LoadFlag(c.country.empty() ? "us" : c.country));
         Step(3);
-        EXPECT_EQ(cell->flag()->gameObject()->activeSelf(), c.shown);
-        if (c.shown) EXPECT_TRUE(cell->flag()->sprite);
+        EXPECT_TRUE(cell->flag()->gameObject()->activeSelf());
+        EXPECT_EQ(static_cast<bool>(cell->flag()->sprite), c.shown);
     }
 
     // A top row whose rating and rank moved with the reply flashes them once.

@@ -60,30 +60,30 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
     EXPECT_TRUE(Seen("Gorath_Token_1")) << "recorded once the cross is drawn";
     Play("wait-for Continue 5\nwait 0.6");
     EXPECT_EQ(rival()->color, Color::white);
-    EXPECT_EQ(HeartsOf(screen.cells()[0]), std::vector(3, Heart::Crossed));
-    EXPECT_EQ(screen.cells()[0].tokenHearts[0].heartIcon->color, StyleTint("Disabled"));
-    EXPECT_EQ(HeartsOf(screen.cells()[1]), std::vector(3, Heart::Open)) << "the new rival";
-    EXPECT_TRUE(screen.cells()[1].glowSprite->activeSelf());
+    EXPECT_EQ(HeartsOf(*screen.cells()[0]), std::vector(3, Heart::Crossed));
+    EXPECT_EQ(screen.cells()[0]->tokenHearts[0].heartIcon->color, StyleTint("Disabled"));
+    EXPECT_EQ(HeartsOf(*screen.cells()[1]), std::vector(3, Heart::Open)) << "the new rival";
+    EXPECT_TRUE(screen.cells()[1]->glowSprite->activeSelf());
     // Each rival's own token; the beaten one's colour drained and dimmed, the new one's back.
     const auto drained = [](const GorathTokenCell& cell) {
         const Ref<Renderer> renderer = cell.modelHolder->GetComponentInChildren<Renderer>();
         return renderer ? renderer->material()->GetFloat(ShaderProperty("_Intensity")) : -1.f;
     };
-    for (const GorathTokenCell& cell : screen.cells()) {
-        const std::string hero = InterfaceStaticData::GetGorathData(cell.gorathID)->referenceName;
-        ASSERT_EQ(cell.modelHolder->transform()->childCount(), 1);
-        EXPECT_EQ(cell.modelHolder->transform()->GetChild(0)->gameObject()->name(),
+    for (const Ref<GorathTokenCell>& cell : screen.cells()) {
+        const std::string hero = InterfaceStaticData::GetGorathData(cell->gorathID)->referenceName;
+        ASSERT_EQ(cell->modelHolder->transform()->childCount(), 1);
+        EXPECT_EQ(cell->modelHolder->transform()->GetChild(0)->gameObject()->name(),
                   "gorathtoken_" + Str::ToLower(hero));
     }
-    EXPECT_EQ(drained(screen.cells()[0]), 1);
-    EXPECT_EQ(screen.cells()[0].token->color, GorathTokenCell::disabledTint);
-    EXPECT_EQ(drained(screen.cells()[1]), 0);
-    EXPECT_EQ(drained(screen.cells()[2]), 1) << "a rival still to come";
+    EXPECT_EQ(drained(*screen.cells()[0]), 1);
+    EXPECT_EQ(screen.cells()[0]->uiMeshRenderer->color, TokenCellLooks::disabledTint);
+    EXPECT_EQ(drained(*screen.cells()[1]), 0);
+    EXPECT_EQ(drained(*screen.cells()[2]), 1) << "a rival still to come";
     // The cross came down onto the token, and the hearts grew in, by their own tweens.
-    EXPECT_EQ(screen.cells()[0].crossTweenScale->factor(), 1);
-    EXPECT_EQ(screen.cells()[0].crossUIWidget->transform()->localScale(), Vector3::one);
-    for (const auto& heart : screen.cells()[1].tokenHearts) {
-        EXPECT_EQ(heart.gorathID, screen.cells()[1].gorathID) << "each heart knows its rival";
+    EXPECT_EQ(screen.cells()[0]->crossTweenScale->factor(), 1);
+    EXPECT_EQ(screen.cells()[0]->crossUIWidget->transform()->localScale(), Vector3::one);
+    for (const auto& heart : screen.cells()[1]->tokenHearts) {
+        EXPECT_EQ(heart.gorathID, screen.cells()[1]->gorathID) << "each heart knows its rival";
         EXPECT_EQ(heart.heartTweenScale->factor(), 1);
         EXPECT_EQ(heart.heartIcon->transform()->localScale(), Vector3::one);
     }
@@ -102,8 +102,9 @@ TEST_F(StoryframeScreenTest, ADefeatTellsTheLostStoryOnAStillFrame) {
     EXPECT_EQ(GameObject::Find("Story/Title")->GetComponent<Label>()->text,
               match.localizedTitleLost());
     EXPECT_TRUE(Shown("Continue"));
-    EXPECT_EQ(HeartsOf(screen.cells()[1]), (std::vector{Heart::Crossed, Heart::Open, Heart::Open}));
-    EXPECT_EQ(HeartsOf(screen.cells()[2]), std::vector(3, Heart::Hidden)) << "not met yet";
+    EXPECT_EQ(HeartsOf(*screen.cells()[1]),
+              (std::vector{Heart::Crossed, Heart::Open, Heart::Open}));
+    EXPECT_EQ(HeartsOf(*screen.cells()[2]), std::vector(3, Heart::Hidden)) << "not met yet";
     EXPECT_FALSE(Shown("Skip")) << "only for players in the trial";
     Play("tap Continue\nwait-for _LobbyScreen 5");
 }
@@ -122,8 +123,8 @@ TEST_F(StoryframeScreenTest, TheEndOfTheTutorialOpensTheTournamentsLockAndGoesOn
     Play("wait-for Continue 6\nwait 0.3");
     EXPECT_TRUE(Shown("Tournament/Open"));
     EXPECT_TRUE(Seen("Gorath_Token_0"));
-    for (const GorathTokenCell& cell : screen.cells())
-        EXPECT_EQ(HeartsOf(cell), std::vector(3, Heart::Crossed)) << cell.gorathID;
+    for (const Ref<GorathTokenCell>& cell : screen.cells())
+        EXPECT_EQ(HeartsOf(*cell), std::vector(3, Heart::Crossed)) << cell->gorathID;
 
     // The tournament's celebration, and a tap once its tablets are shown, lead to the main menu.
     Play("tap Continue\nwait-for _UITournamentUnlockScreenController 5\nwait 13");

@@ -11,6 +11,7 @@
 #include "engine/widgets/SpriteWidget.h"
 #include "foundation/flow/ThreadPooling.h"
 #include "screens/tutorial/GorathTokenCell.h"
+#include "screens/tutorial/TokenCellLooks.h"
 #include "service/offline/DummyServerAdapter.h"
 #include "service/offline/OfflineRules.h"
 #include "service/records/PlayerResponse.h"

@@ -12,6 +12,7 @@
 #include "service/offline/DummyServerAdapter.h"
 #include "service/offline/OfflineRules.h"
 #include "support/engine/WorldTest.h"
+#include "tutorial/TutorialManager.h"
 
 namespace gorath {
 
@@ -27,6 +28,9 @@ protected:
         profile().SetServer(service);
         service->GetGameSettings([](const DownloadResult&, const std::shared_ptr<GameData>& data) {
             GameData::SetCurrent(data);
+            // As in the game, the root, the profile and the tutorial hold the same design data.
+            GameManager::instance()->GameData = data;
+            GameManager::TutorialManager().SetGameData(data);
             profile().SetGameData(data);
         });
         Call(&LocalPlayerManager::LoadUser);

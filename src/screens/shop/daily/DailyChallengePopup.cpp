@@ -99,8 +99,7 @@ std::string DailyChallengePopup::GetRewardName(const RewardItems& rewards) {
     const bool loggedIn = SocialNetworkSdk::instance().isLoggedIn();
     std::string name;
     for (const auto& reward : rewards) {
-        // A list on screen reads with a space after each comma; nothing stores or sends this text.
-        if (!name.empty()) name += ", ";
+        if (!name.empty()) name += ",";
         const std::string amount =
             loggedIn ? std::to_string(reward->Amount + 1) : reward->GetAmountAsString();
         name += Format(reward->RewardTitle(), amount);

@@ -57,8 +57,8 @@ TEST_F(DailyChallengePopupTest, ItsRewardsShowOnceTheBackgroundHasFadedIn) {
     const auto title = [](const std::shared_ptr<RewardItem>& reward) {
         return Format(reward->RewardTitle(), reward->GetAmountAsString());
     };
-    EXPECT_EQ(popup->_rewardName->text, title(challenge.rewards[0]) + ", " +
-                                            title(challenge.rewards[1]) + ", " +
+    EXPECT_EQ(popup->_rewardName->text, title(challenge.rewards[0]) + "," +
+                                            title(challenge.rewards[1]) + "," +
                                             title(challenge.rewards[2]));
     EXPECT_THAT(popup->_rewardName->text, testing::HasSubstr("150"));
     const auto& slots = popup->transform()->FindDescendant("Three");
