@@ -67,7 +67,7 @@ std::shared_ptr<Container> SecretScreenContainer::SecretListAdapter::GetContaine
 }
 
 void SecretScreenContainer::Start() {
-    _whiteColor = labelStylesData->GetColorAndEffectsStyle("White")->ColorTint;
+    _whiteColor = labelStylesData->GetColorAndEffectsStyle("White")->ColorTint();
     for (const Ref<GameObject>& button : {_btnCloseSecretScreen, _btnCopyText, _btnPlugins,
                                           _btnGeneral, _btnDevice, _btnTime, _btnHardware}) {
         PointerListener::Of(*button)->onClick.Connect(this, [this](GameObject* b) { OnButton(b); });
