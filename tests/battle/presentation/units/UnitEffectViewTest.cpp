@@ -8,6 +8,7 @@
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
 #include "battle/presentation/units/effects/FXHealerAbilityController.h"
 #include "battle/presentation/units/effects/FXHealerTarget.h"
+#include "battle/presentation/units/effects/FXScoutAbilityController.h"
 #include "battle/presentation/units/effects/FXUIManaPopUpController.h"
 #include "battle/presentation/units/effects/VFXChainLightningController.h"
 #include "engine/animation/Animator.h"
@@ -120,6 +121,22 @@ TEST_F(UnitViewTest, EachHitGlowFadesOnAMaterialOfItsOwn) {
     EXPECT_TRUE(glow(first)->name.ends_with("_runTimeMat")) << glow(first)->name;
     EXPECT_NE(glow(first), glow(second));
     EXPECT_NE(glow(second)->GetFloat("_Alpha"), glow(first)->GetFloat("_Alpha"));
+}
+
+TEST_F(UnitViewTest, EffectsOnATurnedUnitKeepTheirOwnBearing) {
+    UnitController& unit = Place(Dummy(), them, 6);
+    unit.transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+
+    // The hit glow stands unturned in the world.
+    const auto glow = PoolManager::GetPoolable<FXAttackImpactAbilityController>();
+    glow->Init(unit);
+    EXPECT_LT(Quaternion::Angle(glow->transform()->rotation(), Quaternion::identity), 0.01f);
+
+    // The remote side's swoosh turns about against the node it hangs under.
+    const auto swoosh = PoolManager::GetPoolable<FXScoutAbilityController>();
+    swoosh->Init(unit);
+    EXPECT_LT(Quaternion::Angle(swoosh->transform()->localRotation(), Quaternion::Euler(0, 180, 0)),
+              0.01f);
 }
 
 }  // namespace

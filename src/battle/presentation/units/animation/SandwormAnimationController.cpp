@@ -37,6 +37,7 @@ void SandwormAnimationController::Awake() {
 void SandwormAnimationController::Init(UnitController& unit) {
     UnitAnimationController::Init(unit);
     particleVisuals = model().genericUnitVisual;
+    justSpawned = true;
     SetSpeed({"attackout", "captureout"}, customSpeed);
     unitController->OnLaneChange.Connect(this, &SandwormAnimationController::OnChangeLane);
     StartTask(WatchMeals());

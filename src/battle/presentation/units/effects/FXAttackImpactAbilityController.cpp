@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/math/Quaternion.h"
 #include "base/reflect/Fields.h"
 #include "battle/simulation/abilities/UnitAbility.h"
 #include "battle/simulation/units/UnitController.h"
@@ -39,6 +40,8 @@ Task FXAttackImpactAbilityController::Show(UnitList, const UnitAbility*) {
     // A copy lent out before its first frame gets its material now.
     MakeRuntimeMaterial();
     AttachTo(owner->transform());
+    // Upright and unturned whichever way the unit faces.
+    transform()->SetRotation(Quaternion::identity);
     // The glow and the star and sparks of the blow hang below the animator, which must be on for
     // them to be seen; its "impact" pops the star.
     Play();

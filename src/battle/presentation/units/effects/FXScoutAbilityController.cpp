@@ -29,7 +29,8 @@ void FXScoutAbilityController::Start() {
 
 Task FXScoutAbilityController::Show(UnitList, const UnitAbility*) {
     AttachTo(owner->vfxController->transform());
-    TurnForSide();
+    // Turned against the node it hangs under, so that it keeps to its unit's facing.
+    if (!owner->isLocalPlayer()) transform()->SetLocalEulerAngles({0, 180, 0});
     const double blowTime = owner->attackStartTime + owner->GetImpactDelay();
     co_await Seconds(static_cast<float>(blowTime - TimeManager::networkTime()));
     Activate();

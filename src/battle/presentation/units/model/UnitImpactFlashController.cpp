@@ -31,8 +31,7 @@ void UnitImpactFlashController::Describe(Fields<UnitImpactFlashController>& fiel
 
 void UnitImpactFlashController::Init(UnitController& unit) {
     unitController = &unit;
-    targetRenderer =
-        unit.modelController->activeModel->GetComponentInChildren<SkinnedMeshRenderer>();
+    targetRenderer = unit.modelController->activeModel->mesh;
     isFlashing = false;
     Paint(shadowColorID, Color::black);
 }
