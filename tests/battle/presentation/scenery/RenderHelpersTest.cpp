@@ -1,9 +1,11 @@
 #include <string>
 
+#include "battle/match/session/InGameEvents.h"
 #include "battle/presentation/scenery/islands/damage/IslandMecanimVisual.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "support/engine/WorldTest.h"
@@ -104,6 +106,23 @@ TEST_F(RenderHelpersTest, AnAnimatedPieceShowsAgainAtEveryActivation) {
         object->GetComponent<IslandMecanimVisual>()->Activate();
         EXPECT_TRUE(piece.activeSelf());
     }
+}
+
+TEST_F(RenderHelpersTest, AHiddenRendererLetsGoOfItsOwnCopyAndLeavesTheSharedMaterialWhole) {
+    const Ref<GameObject> object = Make(R"({"MeshRenderer": {"material": {"_Color": "#FFFFFF"}},
+        "DisableRendererAfterSeconds": {"lifeTime": 1, "releaseMaterial": true}})");
+    const Ref<Renderer> renderer = object->GetComponent<Renderer>();
+    const std::shared_ptr<Material> shared = renderer->sharedMaterial();
+    shared->SetMainTexture(Texture::White());
+    InGameEvents::TriggerGameStarted();
+    StepSeconds(0.9);
+    EXPECT_TRUE(renderer->enabled());
+    StepSeconds(0.2);
+    EXPECT_FALSE(renderer->enabled());
+    EXPECT_NE(renderer->sharedMaterial(), shared);
+    // The template and every other copy still wear the texture.
+    EXPECT_EQ(shared->mainTexture(), Texture::White());
+    EXPECT_EQ(MaterialOf(Resources::LoadTemplate("thing").get()).mainTexture(), Texture::White());
 }
 
 }  // namespace

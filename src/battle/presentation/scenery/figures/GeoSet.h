@@ -24,7 +24,8 @@ struct GeoSet {
     static void Describe(Fields<GeoSet>& fields);
 
     /// Shows the renderer in a new material, untinted and without a flash. Only the colour of its
-    /// side carries over from the old one.
+    /// side carries over from the old one: an island is painted for its side before it is dressed,
+    /// and a fresh material would give the enemy's village our colour again.
     void Dress(const Wardrobe& wardrobe);
 
     Ref<Renderer> renderer;

@@ -28,9 +28,11 @@ void DisableRendererAfterSeconds::OnDisable() {
 
 void DisableRendererAfterSeconds::Hide() {
     if (releaseMaterial) {
-        // The texture is freed with its last holder, which the material is once it is let go.
-        renderer->sharedMaterial()->SetMainTexture(nullptr);
-        renderer->SetSharedMaterial(nullptr);
+        // The renderer's own copy is emptied and let go, never the material it shares with its
+        // template and the other copies: those would lose their texture with it. The texture is
+        // freed with its last holder.
+        renderer->material()->SetMainTexture(nullptr);
+        renderer->SetMaterial(nullptr);
     }
     renderer->SetEnabled(false);
 }
