@@ -132,8 +132,6 @@ void UICoreGameTutorialController::SetFocus(TutorialStoryFocusType focusType, st
             // Our village-health widget holds both sides' rings, and its own point lies between
             // them; the spot is set off the enemy's ring, which is what the story speaks of.
             const Ref<UIPizzaHPController> rings = UIPizzaHPController::instance();
-            // This widget holds both villages' rings and stands between them; the spot on the
-            // enemy's half frames the enemy's ring.
             const Ref<Transform> ring =
                 rings->remote ? rings->remote->transform() : rings->transform();
             if (enemyHalfOverlay) {
