@@ -73,8 +73,10 @@ void SecretScreenContainer::Start() {
         PointerListener::Of(*button)->onClick.Connect(this, [this](GameObject* b) { OnButton(b); });
     }
     _contentList = DiagnosticFacts::Collect();
+    if (const Ref<Panel> root = _listView->rootPanel()) root->UpdateAnchors();
     _adapter = std::make_unique<SecretListAdapter>(_contentList, _listView, _listCell, _textCell);
     _listView->SetAdapter(_adapter.get());
+    if (_scrollPanel) _scrollPanel->UpdateAnchors();
     _listView->SetSelection(0, ContainerPivot::Top);
 }
 

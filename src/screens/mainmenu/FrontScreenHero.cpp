@@ -129,6 +129,8 @@ void FrontScreen::PurchaseCharge(ConsumableConstants kind, GameCurrencyConstants
     (IsMana(kind) ? Sounds().uiButtonBuyMana : Sounds().uiButtonBuyGorathPower).Play();
     const PriceList& prices = GorathExtensions::Properties(kind).PricesPerUnit;
     const auto price = prices.find(currency);
+    // A button whose currency the table no longer names has no price to ask; the tap buys nothing
+    // rather than failing the whole click.
     if (price == prices.end()) return;
     const Ref<FrontScreen> self = this;
     Popups().ValidateIfNotEnoughCurrency(price->second, currency, [self, kind, currency](bool ok) {
