@@ -88,6 +88,8 @@ std::vector<SecretCellObject> Collect() {
     const SocialNetworkSdk& social = SocialNetworkSdk::instance();
 
     section.Title(HEADER_PLUGIN);
+    // A session without an id would leave the row blank; like the other rows' "Unknown", it
+    // reads as the text of a player who is not logged in.
     section.Add("Facebook ID", social.isLoggedIn() && !social.userId().empty()
                                    ? social.userId()
                                    : "Not logged in to Facebook");

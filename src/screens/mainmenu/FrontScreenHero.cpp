@@ -225,6 +225,8 @@ void FrontScreen::SetTutorialElements(ActionQueue& queue) {
     std::vector<Ref<GameObject>> right;
     const bool tournamentNew = tutorial.ShouldShowTournamentTutorial();
     if (tournamentNew || HasSeen("TournamentUnlocked")) left.push_back(r.tournamentButton);
+    // The markers here are set both ways, not only switched on: this runs again whenever the
+    // player's tips change, and a marker left on from an earlier run would point at nothing new.
     r.tournamentButtonNotification->SetActive(tournamentNew);
     if (tutorial.ShouldShowTutorialElement("UnitsAndSpellsUnlocked") || completed ||
         HasSeen("UnitsAndSpellsUnlocked")) {
