@@ -15,6 +15,9 @@ struct CelebrationProperty {
     std::string localizedPrizeString() const;
     std::string localizedDescriptionString() const;
     std::string localizedTapToString() const;
+    /// Nothing to prepare: its keys are written in full in the design data, and the texts are
+    /// looked up each time they are read.
+    void InitStrings() {}
 
     std::string spriteName;
     std::string titleStringOneID;

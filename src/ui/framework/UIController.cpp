@@ -56,6 +56,8 @@ UIController::~UIController() = default;
 
 Ref<UIController> UIController::instance() {
     Ref<UIController>& root = World::Get<Registration>()._instance;
+    // The world keeps the one quitting flag of the process, set once and never cleared, so the
+    // root keeps none of its own.
     if (!root && !World::current().isQuitting()) {
         const Ref<GameObject> copy = Instantiate(Resource::LoadPrefabForType<UIController>());
         copy->KeepAcrossLoads();

@@ -62,6 +62,8 @@ void FadeBackground::FadeOut(float seconds, Action<> finished) {
 
 void FadeBackground::OnDestroy() {
     isGoing = true;
+    // While the application quits, what the chain would go on to do (a scene, the menus) is being
+    // torn down as well, so it is left unfinished.
     if (!World::current().isQuitting()) RunNextAction();
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/reflect/Fields.h"
+#include "engine/widgets/Label.h"
 #include "ui/framework/labels/UILabelStylesData.h"
 
 namespace gorath {
@@ -33,8 +34,9 @@ void UILabelStyle::SetStyleColorAndEffectsName(std::string value) {
 
 void UILabelStyle::RefreshStyle() {
     if (!_styleData) return;
+    if (!_label) _label = GetComponent<Label>();
     _styleData->GetStyle(_styleFontName, _styleSizeName, _styleColorAndEffectsName)
-        .ApplyStyleToUILabel(GetComponent<Label>());
+        .ApplyStyleToUILabel(_label);
 }
 
 }  // namespace gorath

@@ -7,6 +7,7 @@
 
 namespace gorath {
 
+class Label;
 class UILabelStylesData;
 
 /// Styles the label beside it by name, when a name is set or on request. An unknown name leaves
@@ -31,6 +32,8 @@ private:
     std::string _styleFontName;
     std::string _styleSizeName;
     std::string _styleColorAndEffectsName;
+    /// The label beside it, found when first styled.
+    Ref<Label> _label;
 };
 
 }  // namespace gorath

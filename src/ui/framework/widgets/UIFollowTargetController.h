@@ -14,6 +14,8 @@ public:
 
     /// `offset` is in fractions of the screen.
     void Init(Transform* target, Vector3 offset, Camera* worldCamera);
+    /// Told whether the target can be seen. The widget follows it either way.
+    void OnUpdate(bool /*isVisible*/) {}
 
 private:
     void Awake() override;
