@@ -72,13 +72,14 @@ private:
         std::vector<T> items;
     };
 
-    struct Job;
+    /// What a worker is handed: the body and what to call on the main thread after it.
+    struct Task;
 
-    void RunAction(std::shared_ptr<Job> job);
+    void RunAction(std::shared_ptr<Task> newTask);
     void OnPhase(FramePhase phase) override;
 
-    Inbox<Action<>> steps;
-    Inbox<std::exception_ptr> errors;
+    Inbox<Action<>> LockedTasks;
+    Inbox<std::exception_ptr> LockedExceptions;
     /// Last, so that the workers have stopped before what they post to goes.
     WorkerPool workers;
 };
