@@ -38,7 +38,7 @@ void ThreadPooling::For(int start, int end, Action<int, ProgressDelegate> iterat
 
     // One processor is left to the main thread.
     const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    const int idle = std::max(processors - World::Get<ThreadPooling>().workers.jobCount() - 1, 1);
+    const int idle = std::max(processors - World::Get<ThreadPooling>()._numThreads.load() - 1, 1);
     ActionQueue queue;
     // The upper bound caps the workers rather than the length of the range; a worker that finds no
     // index left finishes at once.
@@ -54,8 +54,11 @@ void ThreadPooling::WaitForWorkers() {
 
 void ThreadPooling::RunAsync(Action<ProgressDelegate> task, Action<> callback) {
     auto newTask = std::make_shared<Task>(std::move(task), std::move(callback));
-    workers.Queue(
-        [this, newTask = std::move(newTask)]() mutable { RunAction(std::move(newTask)); });
+    ++_numThreads;
+    workers.Queue([this, newTask = std::move(newTask)]() mutable {
+        RunAction(std::move(newTask));
+        --_numThreads;
+    });
 }
 
 void ThreadPooling::RunAction(std::shared_ptr<Task> newTask) {

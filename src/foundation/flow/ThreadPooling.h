@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -80,6 +81,8 @@ private:
 
     Inbox<Action<>> LockedTasks;
     Inbox<std::exception_ptr> LockedExceptions;
+    /// Tasks queued or running; the parallel loop leaves their processors to them.
+    std::atomic<int> _numThreads = 0;
     /// Last, so that the workers have stopped before what they post to goes.
     WorkerPool workers;
 };
