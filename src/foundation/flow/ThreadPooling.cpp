@@ -10,7 +10,7 @@
 
 namespace gorath {
 
-struct ThreadPooling::Job {
+struct ThreadPooling::Task {
     Action<ProgressDelegate> task;
     Action<> callback;
 };
@@ -38,7 +38,7 @@ void ThreadPooling::For(int start, int end, Action<int, ProgressDelegate> iterat
 
     // One processor is left to the main thread.
     const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    const int idle = std::max(processors - World::Get<ThreadPooling>().workers.jobCount() - 1, 1);
+    const int idle = std::max(processors - World::Get<ThreadPooling>()._numThreads.load() - 1, 1);
     ActionQueue queue;
     // The upper bound caps the workers rather than the length of the range; a worker that finds no
     // index left finishes at once.
@@ -53,31 +53,38 @@ void ThreadPooling::WaitForWorkers() {
 }
 
 void ThreadPooling::RunAsync(Action<ProgressDelegate> task, Action<> callback) {
-    auto job = std::make_shared<Job>(std::move(task), std::move(callback));
-    workers.Queue([this, job = std::move(job)]() mutable { RunAction(std::move(job)); });
+    auto newTask = std::make_shared<Task>(std::move(task), std::move(callback));
+    ++_numThreads;
+    workers.Queue([this, newTask = std::move(newTask)]() mutable {
+        RunAction(std::move(newTask));
+        --_numThreads;
+    });
 }
 
-void ThreadPooling::RunAction(std::shared_ptr<Job> job) {
+void ThreadPooling::RunAction(std::shared_ptr<Task> newTask) {
     bool hasFailed = false;
     try {
-        if (job->task) job->task([this](Action<> step) { steps.Post(std::move(step)); });
+        if (newTask->task) {
+            newTask->task([this](Action<> step) { LockedTasks.Post(std::move(step)); });
+        }
     } catch (const std::exception&) {
         hasFailed = true;
-        errors.Post(std::current_exception());
+        LockedExceptions.Post(std::current_exception());
     }
-    // A failed job travels back too, since its captures must not be destroyed on this thread.
-    steps.Post([job = std::move(job), hasFailed] {
-        if (!hasFailed) SafeInvoke(job->callback);
+    // A failed task travels back too, since its captures must not be destroyed on this thread.
+    LockedTasks.Post([newTask = std::move(newTask), hasFailed] {
+        if (!hasFailed) SafeInvoke(newTask->callback);
     });
 }
 
 void ThreadPooling::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Begin) return;
-    for (const Action<>& step : steps.TakeAll()) {
+    const std::vector<Action<>> Tasks = LockedTasks.TakeAll();
+    for (const Action<>& step : Tasks) {
         if (step) RunGuarded(nullptr, step);
     }
-    const std::vector<std::exception_ptr> raised = errors.TakeAll();
-    if (!raised.empty()) std::rethrow_exception(raised.front());
+    const std::vector<std::exception_ptr> Exceptions = LockedExceptions.TakeAll();
+    if (!Exceptions.empty()) std::rethrow_exception(Exceptions.front());
 }
 
 }  // namespace gorath

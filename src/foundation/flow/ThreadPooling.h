@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -72,13 +73,16 @@ private:
         std::vector<T> items;
     };
 
-    struct Job;
+    /// What a worker is handed: the body and what to call on the main thread after it.
+    struct Task;
 
-    void RunAction(std::shared_ptr<Job> job);
+    void RunAction(std::shared_ptr<Task> newTask);
     void OnPhase(FramePhase phase) override;
 
-    Inbox<Action<>> steps;
-    Inbox<std::exception_ptr> errors;
+    Inbox<Action<>> LockedTasks;
+    Inbox<std::exception_ptr> LockedExceptions;
+    /// Tasks queued or running; the parallel loop leaves their processors to them.
+    std::atomic<int> _numThreads = 0;
     /// Last, so that the workers have stopped before what they post to goes.
     WorkerPool workers;
 };

@@ -9,18 +9,18 @@ void Anchor::Describe(Fields<Anchor>& fields) {
     fields.Add("container", &Anchor::container);
     fields.Add("localOffset", &Anchor::localOffset);
     fields.Add("runOnce", &Anchor::runOnce);
-    fields.Add("_trans", &Anchor::moved);
+    fields.Add("_trans", &Anchor::_trans);
 }
 GORATH_REGISTER(Anchor);
 
 void Anchor::Start() {
-    if (!moved) moved = transform();
+    if (!_trans) _trans = transform();
 }
 
 void Anchor::Update() {
     if (container) {
         const Vector3 target = container->localPosition() + localOffset;
-        if (moved->localPosition() != target) moved->SetLocalPosition(target);
+        if (_trans->localPosition() != target) _trans->SetLocalPosition(target);
     }
     if (runOnce) SetEnabled(false);
 }

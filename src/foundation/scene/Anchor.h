@@ -20,7 +20,7 @@ private:
     void Update() override;
 
     /// What is moved: this object, unless another is named.
-    Ref<Transform> moved;
+    Ref<Transform> _trans;
 };
 
 }  // namespace gorath

@@ -16,17 +16,17 @@ namespace gorath {
 
 void DragDeltaBehaviour::Describe(Fields<DragDeltaBehaviour>& fields) {
     fields.Base<Component>();
-    fields.Add("_filterFactor", &DragDeltaBehaviour::filterFactor);
-    fields.Add("_onlySetDeltaIfTouched", &DragDeltaBehaviour::onlySetDeltaIfTouched);
+    fields.Add("_filterFactor", &DragDeltaBehaviour::_filterFactor);
+    fields.Add("_onlySetDeltaIfTouched", &DragDeltaBehaviour::_onlySetDeltaIfTouched);
 }
 GORATH_REGISTER(DragDeltaBehaviour);
 
 void DragDeltaBehaviour::Start() {
-    uiCam = FindCameraFor(*gameObject());
+    _uiCam = FindCameraFor(*gameObject());
 }
 
 void DragDeltaBehaviour::Update() {
-    if (!uiCam) return;
+    if (!_uiCam) return;
     if (Input::pointerDown()) {
         BeginDrag();
     } else if (didStartTouchOnThis) {
@@ -37,10 +37,10 @@ void DragDeltaBehaviour::Update() {
 }
 
 void DragDeltaBehaviour::BeginDrag() {
-    didStartTouchOnThis = !onlySetDeltaIfTouched || IsUnderPointer();
+    didStartTouchOnThis = !_onlySetDeltaIfTouched || IsUnderPointer();
     if (!didStartTouchOnThis) return;
-    previousTouchScreenPos = Input::pointerPosition();
-    previousTouchPos = ToWorld(previousTouchScreenPos);
+    _previousTouchScreenPos = Input::pointerPosition();
+    _previousTouchPos = ToWorld(_previousTouchScreenPos);
     deltaX = deltaY = 0;
 }
 
@@ -48,25 +48,25 @@ void DragDeltaBehaviour::FollowDrag() {
     const std::vector<Touch> touches = Input::touches();
     for (const Touch& touch : touches) {
         if (touch.phase != TouchPhase::Moved) continue;
-        previousTouchScreenPos +=
+        _previousTouchScreenPos +=
             ExtensionMethods::PlatormSpecificDelta(touch) / static_cast<float>(touches.size());
     }
-    const Vector3 position = ToWorld(previousTouchScreenPos);
-    deltaX = Math::Lerp(deltaX, position.x - previousTouchPos.x, filterFactor);
-    deltaY = Math::Lerp(deltaY, position.y - previousTouchPos.y, filterFactor);
-    previousTouchPos = position;
+    const Vector3 position = ToWorld(_previousTouchScreenPos);
+    deltaX = Math::Lerp(deltaX, position.x - _previousTouchPos.x, _filterFactor);
+    deltaY = Math::Lerp(deltaY, position.y - _previousTouchPos.y, _filterFactor);
+    _previousTouchPos = position;
 }
 
 bool DragDeltaBehaviour::IsUnderPointer() const {
-    const auto hits = Physics::RaycastAll(uiCam->ScreenPointToRay(Input::pointerPosition()),
-                                          std::abs(uiCam->nearClipPlane - uiCam->farClipPlane));
+    const auto hits = Physics::RaycastAll(_uiCam->ScreenPointToRay(Input::pointerPosition()),
+                                          std::abs(_uiCam->nearClipPlane - _uiCam->farClipPlane));
     return std::ranges::any_of(
         hits, [this](const RaycastHit& hit) { return hit.collider->gameObject() == gameObject(); });
 }
 
 Vector3 DragDeltaBehaviour::ToWorld(Vector2 screenPoint) const {
-    const float depth = uiCam->transform()->position().z;
-    return uiCam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, depth});
+    const float depth = _uiCam->transform()->position().z;
+    return _uiCam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, depth});
 }
 
 }  // namespace gorath

@@ -28,12 +28,12 @@ private:
     Vector3 ToWorld(Vector2 screenPoint) const;
 
     /// The weight of the newest movement; below 1 it smooths the deltas.
-    float filterFactor = 1;
-    bool onlySetDeltaIfTouched = true;
+    float _filterFactor = 1;
+    bool _onlySetDeltaIfTouched = true;
 
-    Ref<Camera> uiCam;
-    Vector3 previousTouchPos;
-    Vector2 previousTouchScreenPos;
+    Ref<Camera> _uiCam;
+    Vector3 _previousTouchPos;
+    Vector2 _previousTouchScreenPos;
 };
 
 }  // namespace gorath

@@ -16,7 +16,9 @@ void DrawArrow(Vector3 fromPos, Vector3 toPos, float arrowHeadSize);
 /// Flat on the ground.
 void DrawCircle(Vector3 center, float radius);
 
-/// Three circles round the centre, one across each axis.
+/// Three circles round the centre, one across each axis. Not one of the shapes the tools need: it
+/// is here for the wizard's path preview, which marks its points with it, since the engine draws
+/// no debug shapes of its own that it could use instead.
 void DrawWireSphere(Vector3 center, float radius);
 
 }  // namespace gorath::GizmoUtility

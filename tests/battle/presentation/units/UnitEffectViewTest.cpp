@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/math/Quaternion.h"
+#include "battle/hud/UIGameController.h"
 #include "battle/presentation/units/beams/SkinnedTrailController.h"
 #include "battle/presentation/units/effects/FXAttackImpactAbilityController.h"
 #include "battle/presentation/units/effects/FXHealerAbilityController.h"
@@ -84,6 +85,22 @@ TEST_F(UnitViewTest, TheManaPopUpShowsTheLastAmountOrNothing) {
     UnitController& theirs = Place(ancient, them, 6);
     EXPECT_EQ(show({3}, &theirs), "+4");
     EXPECT_EQ(show({-3}, &theirs), "-4");
+}
+
+TEST_F(UnitViewTest, TheManaPopUpMovesIntoTheHudWithoutTurning) {
+    UnitController& unit = Place(Dummy(), us, 6);
+    UnitAbility ability;
+    ability.abilityEffects.push_back(Effect("ManaChange", R"("amount": 3)"));
+    const auto popUp = PoolManager::GetPoolable<FXUIManaPopUpController>();
+    const Quaternion tilted = Quaternion::Euler(0, 0, 30);
+    popUp->transform()->SetRotation(tilted);
+    popUp->transform()->SetLocalScale({2, 2, 2});
+    popUp->Init(unit, {}, &ability);
+    Step();
+
+    EXPECT_EQ(popUp->transform()->parent(), UIGameController::instance()->transform());
+    EXPECT_LT(Quaternion::Angle(popUp->transform()->rotation(), tilted), 0.01f);
+    EXPECT_EQ(popUp->transform()->localScale(), Vector3::one);
 }
 
 TEST_F(UnitViewTest, TheHealersBurstGlowsUprightOnTheFriendsItReachesButNotOnHer) {

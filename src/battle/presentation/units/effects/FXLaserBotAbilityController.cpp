@@ -38,7 +38,7 @@ Task FXLaserBotAbilityController::Show(UnitList, const UnitAbility*) {
     PlaySound();
     // The clean-up is this task and the flashes a named call; both live on the effect's object,
     // so a return to the pool, early or on time, ends them together and nothing flashes after.
-    CallLater("Flash", burnDelay, [this] { FlashUnitsInFront(); });
+    CallLater("impactFlashRoutine", burnDelay, [this] { FlashUnitsInFront(); });
     co_await ReturnAfter(duration);
 }
 

@@ -56,7 +56,8 @@ Task FXUIManaPopUpController::Show(UnitList, const UnitAbility* unitAbility) {
     }
     amountString = DescribeAmount(entries.back()->amount);
     txtAmount->text = amountString;
-    AttachTo(UIGameController::instance()->transform());
+    transform()->SetParent(UIGameController::instance()->transform(), true);
+    transform()->SetLocalScale(Vector3::one);
     if (const auto overlay = owner->uiUnitController)
         transform()->SetPosition(overlay->transform()->position());
 
@@ -81,6 +82,8 @@ std::string FXUIManaPopUpController::DescribeAmount(int amount) const {
 
 void FXUIManaPopUpController::ResetPoolable() {
     AbilityVFXController::ResetPoolable();
+    // A pop-up taken back before its tweens end would otherwise be lit and moved by them during
+    // its next showing.
     Tween::KillAll(canvasGroup.get());
     Tween::KillAll(rectTransform.get());
     canvasGroup->SetAlpha(0);
