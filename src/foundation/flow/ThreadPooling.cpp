@@ -10,6 +10,9 @@
 
 namespace gorath {
 
+// A queued task keeps its body and its hand-back apart rather than one body that wraps both: the
+// hand-back, and the release of what the task holds, must happen on the main thread even when the
+// body throws. No call stack is taken along; a failure travels back as its own exception.
 struct ThreadPooling::Task {
     Action<ProgressDelegate> task;
     Action<> callback;
