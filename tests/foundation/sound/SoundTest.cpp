@@ -23,7 +23,7 @@ class SoundTest : public WorldTest {
 protected:
     void Load() {
         manager->Load();
-        ASSERT_TRUE(StepUntil([this] { return manager->isDone(); }));
+        ASSERT_TRUE(StepUntil([this] { return manager->isDone; }));
     }
 
     /// The engine sources that are sounding this definition.
@@ -45,7 +45,8 @@ TEST_F(SoundTest, MissingDefinitionsEndTheLoadWithAnError) {
     overlays.emplace_back("audio/gorath_audio.json", std::nullopt);
     Load();
     EXPECT_FALSE(manager->isLoading);
-    EXPECT_NE(manager->error(), "");
+    ASSERT_TRUE(manager->error);
+    EXPECT_NE(*manager->error, "");
 
     GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play(0);
     UnitAudioManager::PlaySpawn(0, 0);
@@ -56,10 +57,12 @@ TEST_F(SoundTest, MissingDefinitionsEndTheLoadWithAnError) {
 
 TEST_F(SoundTest, LookupsFindTheirSetByIdAndLoadingHappensOnce) {
     StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+    EXPECT_EQ(manager->error, std::nullopt) << "no outcome before a load has finished";
     manager->Load();
     manager->Load();
+    EXPECT_EQ(manager->error, std::nullopt);
     Load();
-    EXPECT_EQ(manager->error(), "");
+    EXPECT_EQ(manager->error, "");
     manager->Load();
     EXPECT_FALSE(manager->isLoading) << "a finished load is not started again";
 
