@@ -89,7 +89,9 @@ TEST_F(StaticDataTest, WhatTheDocumentLeavesOutKeepsItsDefault) {
 TEST_F(StaticDataTest, MembersThatNothingReadsSurviveARewrite) {
     constexpr auto typed = TypeNameHandling::Objects;
     const Json document = Json::Parse(R"({"metaGameSettings": {
-        "LevelsContent": {"GrowthCoeficient": 1.5, "Offset": 2.0, "Exponent": 1.25, "XPPerMinute": 40.0},
+        "LevelsContent": {"GrowthCoeficient": 1.5, "Offset": 2.0, "Exponent": 1.25, "XPPerMinute": 40.0,
+            "levelRewardDataArray": [{"rewardType": "Token", "levelString": "3, 5", "levels": [3, 5],
+                                      "amount": 20}]},
         "ancientProperties": {"ancientProperties": {"23": {"tokenProperty": {}}}}}})");
     const auto design =
         GorathJsonSerializer::DeserializeObject<StaticGameData>(document.ToString(), typed);
@@ -100,6 +102,14 @@ TEST_F(StaticDataTest, MembersThatNothingReadsSurviveARewrite) {
         EXPECT_EQ(meta.At("LevelsContent").At(curve).AsNumber(),
                   document.At("metaGameSettings").At("LevelsContent").At(curve).AsNumber())
             << curve;
+    }
+    const Json& given =
+        document.At("metaGameSettings").At("LevelsContent").At("levelRewardDataArray");
+    const Json& kept = meta.At("LevelsContent").At("levelRewardDataArray");
+    ASSERT_EQ(kept.AsArray().size(), 1u);
+    for (const char* member : {"rewardType", "levelString", "levels", "amount"}) {
+        EXPECT_EQ(kept.AsArray()[0].At(member).ToString(), given.AsArray()[0].At(member).ToString())
+            << member;
     }
     EXPECT_TRUE(
         meta.At("ancientProperties").At("ancientProperties").At("23").Find("tokenProperty"));
