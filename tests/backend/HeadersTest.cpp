@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "backend/http/Response.h"
 #include "backend/http/VexloWebClient.h"
 #include "backend/json/JsonFormatter.h"
