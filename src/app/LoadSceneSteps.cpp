@@ -98,11 +98,11 @@ void LoadSceneController::LoadSavrinAudio(Action<> done, Print) {
     const Ref<GorathAudioManager> audio = GorathAudioManager::instance();
     audio->Load();
     ExtensionMethods::DelayUntilCondition(
-        this, [audio] { return audio->isDone(); },
+        this, [audio] { return audio->isDone; },
         [self = Retain(this), audio, done] {
-            if (audio->error().empty()) return done();
+            if (audio->error->empty()) return done();
             Log::Error("Could not load assets");
-            self->StopStart("The sounds cannot be loaded: " + audio->error() + " in " +
+            self->StopStart("The sounds cannot be loaded: " + *audio->error + " in " +
                             ContentFiles::root().string());
         });
 }

@@ -48,7 +48,7 @@ TEST_F(Diagnostics, TheConsoleTakesLinesFromAnyThread) {
     while (!isDone) console->ClipboardText();
     worker.join();
     EXPECT_EQ(
-        std::ranges::count(console->VisibleEntries(), "from a worker", &Console2::Entry::message),
+        std::ranges::count(console->VisibleEntries(), "from a worker", &Console2::Log::message),
         200);
 }
 

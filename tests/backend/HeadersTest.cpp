@@ -43,6 +43,26 @@ TEST(Headers, MergeSpellingsAndReadTypedValues) {
     EXPECT_EQ(Response::ContentAsString(Bytes{0xe9}, headers), "é");
 }
 
+TEST(Headers, AnIndexThatAssignsAndAWalkOfOnePairPerValue) {
+    Headers headers;
+    headers["content-type"] = "text/plain";
+    headers.Add("x-a", "1").Add("X-A", "2");
+    headers["x-A"] = headers["Content-Type"];
+    headers.SetAll("Empty", {});
+    headers.GetInternalDictionary()["raw-name"] = {"r", "s"};
+
+    const Headers::Pairs walked(headers.begin(), headers.end());
+    EXPECT_EQ(walked, (Headers::Pairs{{"Content-Type", "text/plain"},
+                                      {"X-A", "text/plain"},
+                                      {"raw-name", "r"},
+                                      {"raw-name", "s"}}))
+        << "an assignment replaces every value, a name without values yields none, and the map "
+           "itself keeps what is put in it";
+    EXPECT_EQ(headers.Count(), 4);
+    EXPECT_EQ(headers["X-A"], "text/plain");
+    EXPECT_EQ(std::as_const(headers)["empty"], "");
+}
+
 TEST(Headers, KeepTheirBinaryForm) {
     Bytes bytes;
     Headers().Set("ETag", "\"abc\"").WriteTo(bytes);
@@ -53,7 +73,7 @@ TEST(Headers, KeepTheirBinaryForm) {
     Headers read;
     ByteView input = bytes;
     read.ReadFrom(input);
-    EXPECT_EQ(read.pairs(), written.pairs());
+    EXPECT_EQ(read.ToString(), written.ToString());
     input = ByteView(bytes).first(bytes.size() - 1);
     EXPECT_THROW(read.ReadFrom(input), FormatError);
 }

@@ -89,7 +89,9 @@ TEST_F(StaticDataTest, WhatTheDocumentLeavesOutKeepsItsDefault) {
 TEST_F(StaticDataTest, MembersThatNothingReadsSurviveARewrite) {
     constexpr auto typed = TypeNameHandling::Objects;
     const Json document = Json::Parse(R"({"metaGameSettings": {
-        "LevelsContent": {"GrowthCoeficient": 1.5, "Offset": 2.0, "Exponent": 1.25, "XPPerMinute": 40.0},
+        "LevelsContent": {"GrowthCoeficient": 1.5, "Offset": 2.0, "Exponent": 1.25, "XPPerMinute": 40.0,
+            "levelRewardDataArray": [{"rewardType": "Token", "levelString": "3, 5", "levels": [3, 5],
+                                      "amount": 20}]},
         "ancientProperties": {"ancientProperties": {"23": {"tokenProperty": {}}}}}})");
     const auto design =
         GorathJsonSerializer::DeserializeObject<StaticGameData>(document.ToString(), typed);
@@ -100,6 +102,14 @@ TEST_F(StaticDataTest, MembersThatNothingReadsSurviveARewrite) {
         EXPECT_EQ(meta.At("LevelsContent").At(curve).AsNumber(),
                   document.At("metaGameSettings").At("LevelsContent").At(curve).AsNumber())
             << curve;
+    }
+    const Json& given =
+        document.At("metaGameSettings").At("LevelsContent").At("levelRewardDataArray");
+    const Json& kept = meta.At("LevelsContent").At("levelRewardDataArray");
+    ASSERT_EQ(kept.AsArray().size(), 1u);
+    for (const char* member : {"rewardType", "levelString", "levels", "amount"}) {
+        EXPECT_EQ(kept.AsArray()[0].At(member).ToString(), given.AsArray()[0].At(member).ToString())
+            << member;
     }
     EXPECT_TRUE(
         meta.At("ancientProperties").At("ancientProperties").At("23").Find("tokenProperty"));
@@ -112,6 +122,27 @@ TEST_F(StaticDataTest, InstallingBuildsTheTutorialsTextKeys) {
     EXPECT_EQ(match.localizedTitleIdWon, "MINE");
     EXPECT_EQ(match.localizedDescriptionIdLost, "STORYLINE_3_DESCRIPTION_LOST");
     EXPECT_EQ(match.stories[1].focusTextStringID, "TUT_3_STORY_1_FOCUS_TEXT");
+}
+
+TEST(UnitDataTest, ACloneSharesItsListsAndNestedRecordButKeepsItsOwnValues) {
+    using enum DestructibleStatType;
+    UnitData unit;
+    unit.cost = 3;
+    unit.stats = {{Health, 10}};
+    const std::shared_ptr<UnitData> clone = unit.Clone();
+    clone->cost = 5;
+    clone->stats->push_back({Damage, 2});
+    clone->unitLevels->push_back({2, {{ManaCost, 1, StatBlendMode::Add}}});
+    clone->unitAbilities->emplace_back();
+
+    EXPECT_EQ(unit.cost, 3);
+    EXPECT_EQ(unit.GetStatValue(Damage), 2);
+    EXPECT_EQ(unit.GetStatValueBasedOnLevel(2, ManaCost), 4);
+    EXPECT_EQ(unit.unitAbilities.size(), 1u);
+    EXPECT_EQ(unit.aiUnitData.shared(), clone->aiUnitData.shared());
+
+    clone->stats = {{Health, 1}};
+    EXPECT_EQ(unit.GetStatValue(Health), 10) << "a list assigned whole is the clone's own";
 }
 
 TEST(UnitDataTest, FactorsReplaceEarlierLevelsAndAdditionsAccumulate) {

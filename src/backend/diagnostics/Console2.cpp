@@ -21,18 +21,22 @@ constexpr std::size_t ruleLength = 102;
 
 GORATH_REGISTER(Console2);
 
+const std::map<LogLevel, Color> Console2::logTypeColors = {{LogLevel::Info, Color::white},
+                                                           {LogLevel::Warning, Color::yellow},
+                                                           {LogLevel::Error, Color::red}};
+
 void Console2::Awake() {
     windowRect = {margin, margin, Screen::size().x - 2 * margin, Screen::size().y - 2 * margin};
 }
 
 void Console2::OnEnable() {
-    listener = Log::AddListener(
+    listener = gorath::Log::AddListener(
         [this](LogLevel level, std::string_view line) { HandleLog(line, {}, level); });
     DebugUi::pass().Connect(this, &Console2::ConsoleWindow);
 }
 
 void Console2::OnDisable() {
-    Log::RemoveListener(listener);
+    gorath::Log::RemoveListener(listener);
     DebugUi::pass().DisconnectAll(this);
 }
 
@@ -56,10 +60,10 @@ void Console2::HandleLog(std::string_view message, std::string_view stackTrace, 
     logs.push_back({std::string(message), std::string(stackTrace), type});
 }
 
-std::vector<Console2::Entry> Console2::VisibleEntries() const {
+std::vector<Console2::Log> Console2::VisibleEntries() const {
     const std::scoped_lock lock(mutex);
-    std::vector<Entry> entries;
-    for (const Entry& entry : logs) {
+    std::vector<Log> entries;
+    for (const Log& entry : logs) {
         if (!collapse || entries.empty() || entries.back().message != entry.message)
             entries.push_back(entry);
     }
@@ -70,7 +74,7 @@ std::string Console2::ClipboardText() const {
     const std::scoped_lock lock(mutex);
     std::string text;
     for (std::size_t age = 0; age < std::min(copiedEntries, logs.size()); ++age) {
-        const Entry& entry = logs[logs.size() - 1 - age];
+        const Log& entry = logs[logs.size() - 1 - age];
         text += entry.message + "\n" + entry.stackTrace + std::string(ruleLength, '-') + "\n";
     }
     return text;
@@ -90,8 +94,8 @@ void Console2::ConsoleView(bool showHideButton) {
     // to its share of the screen's height.
     const DebugUi::ScrollStyle style{buttonHeight, barShareOfScreen * Screen::size().x, fontSize};
     DebugUi::ScrollArea(style, jumpLastElement.exchange(false), [this] {
-        for (const Entry& entry : VisibleEntries()) {
-            const Color color = entry.type == LogLevel::Error ? Color::red : Color::white;
+        for (const Log& entry : VisibleEntries()) {
+            const Color color = logTypeColors.at(entry.type);
             if (!entry.message.empty()) DebugUi::Text(entry.message, color);
             if (showStacktraces && !entry.stackTrace.empty())
                 DebugUi::Text(entry.stackTrace, color);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "base/Log.h"
+#include "base/math/Color.h"
 #include "base/math/Rect.h"
 #include "engine/scene/Component.h"
 
@@ -15,8 +17,9 @@ namespace gorath {
 /// opens it.
 class Console2 : public Component {
 public:
-    struct Entry {
-        bool operator==(const Entry&) const = default;
+    /// One line of the log. Within the console, the process-wide log is `gorath::Log`.
+    struct Log {
+        bool operator==(const Log&) const = default;
 
         std::string message;
         /// Where the line came from, when that is known.
@@ -31,7 +34,7 @@ public:
     void HandleLog(std::string_view message, std::string_view stackTrace, LogLevel type);
 
     /// What the console lists: with `collapse`, a run of equal messages counts once.
-    std::vector<Entry> VisibleEntries() const;
+    std::vector<Log> VisibleEntries() const;
     /// The newest thirty entries, newest first.
     std::string ClipboardText() const;
     void Clear();
@@ -39,6 +42,14 @@ public:
     std::atomic<bool> show = false;
     bool collapse = false;
     bool showStacktraces = false;
+
+    /// The colour of a line by its kind.
+    static const std::map<LogLevel, Color> logTypeColors;
+
+    // There is no key that shows and hides the console: that key works only in the editor, which
+    // this game does not have; the cheat popup's switch does it. The debug interface keeps the
+    // scroll position, knows the window by its title and drags it by its title bar, so none of
+    // those is kept here.
 
 private:
     void Awake() override;
@@ -49,7 +60,7 @@ private:
     void ConsoleView(bool showHideButton);
 
     mutable std::mutex mutex;
-    std::vector<Entry> logs;
+    std::vector<Log> logs;
     /// At first the engine's line for a task that could not go on, which is no fault of the game.
     std::vector<std::string> ignoreMessages{Component::inactiveTaskMessage};
     std::atomic<bool> jumpLastElement = false;

@@ -54,8 +54,8 @@ void NetworkStats::SampleNetworkData() {
 }
 
 void NetworkStats::InGameEvents_OnGameOver(const GameResults&) {
-    InGameEvents::OnGameOver().DisconnectAll(this);
     if (!packetSizesOut.empty()) ExportPacketData();
+    InGameEvents::OnGameOver().DisconnectAll(this);
 }
 
 void NetworkStats::ExportPacketData() const {

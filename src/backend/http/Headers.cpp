@@ -75,12 +75,24 @@ std::vector<std::string> Headers::GetAll(std::string_view name) const {
     return found == _headers.end() ? std::vector<std::string>() : found->second;
 }
 
-Headers::Pairs Headers::pairs() const {
-    Pairs list;
-    for (const auto& [name, values] : _headers) {
-        for (const std::string& value : values) list.emplace_back(name, value);
+int Headers::Count() const {
+    std::size_t count = 0;
+    for (const auto& [name, values] : _headers) count += values.size();
+    return static_cast<int>(count);
+}
+
+Headers::const_iterator& Headers::const_iterator::operator++() {
+    ++value;
+    SkipEmpty();
+    return *this;
+}
+
+/// A name without values yields no pair.
+void Headers::const_iterator::SkipEmpty() {
+    while (name != end && value >= name->second.size()) {
+        ++name;
+        value = 0;
     }
-    return list;
 }
 
 bool Headers::IgnoringCase::operator()(std::string_view a, std::string_view b) const {
@@ -123,7 +135,7 @@ Headers& Headers::SetAll(std::string_view name, std::vector<std::string> values)
 
 std::string Headers::ToString() const {
     std::vector<std::string> lines;
-    for (const auto& [name, value] : pairs()) lines.push_back(name + ": " + value);
+    for (const auto& [name, value] : *this) lines.push_back(name + ": " + value);
     return Str::Join(lines, "\n");
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,10 +24,58 @@ public:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     using Dictionary = OrderedMap<std::string, std::vector<std::string>>;
 
+    /// The last value of a name, as the index gives it on a collection that may change: reads as
+    /// that text, and assigning to it replaces all of the name's values by the one text.
+    class Value : public std::string {
+    public:
+        Value(Headers& headers, std::string_view name)
+            : std::string(headers.Get(name)), headers(headers), name(name) {}
+        Value(const Value&) = default;
+        Value& operator=(std::string value) {
+            headers.SetAll(name, {value});
+            assign(std::move(value));
+            return *this;
+        }
+        Value& operator=(const Value& value) { return *this = std::string(value); }
+
+    private:
+        Headers& headers;
+        std::string name;
+    };
+
+    /// Walks the collection as one (name, value) pair per value: names in the order of their
+    /// first use, each name's values in the order added.
+    class const_iterator {
+    public:
+        using value_type = std::pair<std::string, std::string>;
+        using difference_type = std::ptrdiff_t;
+        using iterator_category = std::forward_iterator_tag;
+
+        const_iterator() = default;
+        value_type operator*() const { return {name->first, name->second[value]}; }
+        const_iterator& operator++();
+        const_iterator operator++(int) {
+            const const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const {
+            return name == other.name && value == other.value;
+        }
+
+    private:
+        friend class Headers;
+        using Names = OrderedMap<std::string, std::vector<std::string>>::const_iterator;
+        const_iterator(Names name, Names end) : name(name), end(end) { SkipEmpty(); }
+        void SkipEmpty();
+
+        Names name, end;
+        std::size_t value = 0;
+    };
+
     /// The last value of the name.
     std::string Get(std::string_view name, std::string_view defaultValue = {}) const;
-    // Read only: an assignable index would have to hand out a value that stores its name
-    // unnormalised, so a name's values are replaced through `Set` instead.
+    Value operator[](std::string_view name) { return Value(*this, name); }
     std::string operator[](std::string_view name) const { return Get(name); }
     std::int64_t Get(std::string_view name, std::int64_t defaultValue) const;
     /// An RFC 1123 date or, where allowed, a number of seconds from now.
@@ -33,8 +83,9 @@ public:
     std::vector<std::string> GetAll(std::string_view name) const;
     bool Contains(std::string_view name) const { return _headers.contains(NicifyName(name)); }
     /// Of values, not of names.
-    int Count() const { return static_cast<int>(pairs().size()); }
-    Pairs pairs() const;
+    int Count() const;
+    const_iterator begin() const { return {_headers.begin(), _headers.end()}; }
+    const_iterator end() const { return {_headers.end(), _headers.end()}; }
 
     /// Orders names without regard to case.
     struct IgnoringCase {
@@ -65,6 +116,8 @@ public:
     void Remove(std::string_view name) { _headers.erase(NicifyName(name)); }
     void Clear() { _headers.clear(); }
 
+    /// The collection's own map. What is stored through it keeps the spelling it is given.
+    Dictionary& GetInternalDictionary() { return _headers; }
     const Dictionary& GetInternalDictionary() const { return _headers; }
     std::string ToString() const;
 

@@ -81,7 +81,8 @@ public:
         return SendAsync(std::move(onComplete), enableCache, useCacheOnError);
     }
 
-    /// A text for logs. It never shows the value of "Authorization".
+    /// A text for logs. It never shows the value of "Authorization": that is the player's token,
+    /// and logs are read, kept and sent on by people who must not hold it.
     std::string CreateDump(int options) const;
 
 private:

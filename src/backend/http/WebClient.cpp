@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using http::CacheInfo;
 
-std::optional<CacheInfo> HandleCacheBeforeRequest(Request& request, bool enableCache) {
+std::optional<CacheInfo> HandleCacheBeforeRequest(gorath::Request& request, bool enableCache) {
     if (!enableCache || request.method() != "GET") return std::nullopt;
     try {
         return CacheInfo(cachePath(), request);
@@ -26,10 +26,9 @@ std::optional<CacheInfo> HandleCacheBeforeRequest(Request& request, bool enableC
     }
 }
 
-bool ShouldClear(const fs::path& metaFile, int flags, double olderThanSeconds) {
+bool ShouldClear(const fs::path& metaFile, int flags, double olderThanSeconds, DateTime now) {
     try {
         const auto data = http::LoadCacheMetaData(metaFile);
-        const DateTime now = DateTime::UtcNow();
         const bool isOld = (now - data.timestamp).totalSeconds() > olderThanSeconds;
         const bool isExpired =
             data.responseHeaders.Get("Expires", DateTime::MaxValue, false) <= now;
@@ -85,7 +84,7 @@ Task SendRequestCoroutine(RequestPtr request, RequestCompleteHandler onComplete,
     SafeInvoke(onComplete, request, isFromCache);
 }
 
-Request& SendRequest(Request& request, bool enableCache, bool useCacheOnError) {
+gorath::Request& SendRequest(gorath::Request& request, bool enableCache, bool useCacheOnError) {
     std::optional<CacheInfo> cache = HandleCacheBeforeRequest(request, enableCache);
     if (cache && cache->AnswerIfFresh(request)) return request;
     if (request.timeout <= 0) request.timeout = timeout;
@@ -129,12 +128,13 @@ void ClearCache(int flags, double olderThanSeconds) {
         const fs::path folder = FindCachePath();
         if (!fs::is_directory(folder)) return;
         const std::vector<fs::path> files(fs::directory_iterator(folder), {});
+        const DateTime now = DateTime::UtcNow();
         std::error_code skipped;
         for (fs::path file : files) {
             if (flags & ClearCacheFlags::All) {
                 fs::remove(file, skipped);
             } else if (file.extension() == CacheInfo::META_DATA_SUFFIX &&
-                       ShouldClear(file, flags, olderThanSeconds)) {
+                       ShouldClear(file, flags, olderThanSeconds, now)) {
                 fs::remove(file, skipped);
                 fs::remove(file.replace_extension(), skipped);
             }

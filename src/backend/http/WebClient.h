@@ -64,4 +64,11 @@ void CloseExpiredIdleConnections();
 void CloseIdleConnectionsToHost(const std::string& host);
 void CloseIdleConnections();
 
+/// Another name for `SendRequest`. It comes last, since within this namespace it hides the class
+/// of the same name, which from here on has to be named in full.
+inline gorath::Request& Request(gorath::Request& request, bool enableCache = true,
+                                bool useCacheOnError = false) {
+    return SendRequest(request, enableCache, useCacheOnError);
+}
+
 }  // namespace gorath::WebClient

@@ -49,20 +49,22 @@ void GorathAudioManager::Awake() {
 }
 
 void GorathAudioManager::Load() {
-    if (!isLoading && !hasFinished) StartTask(LoadAndReport());
+    if (!isLoading && !isDone) StartTask(LoadAndReport());
 }
 
 /// A resource that is missing ends the load too, with its name in `error`: were the load to wait on
 /// for ever instead, the start-up that waits for `isDone` would never go on.
 Task GorathAudioManager::LoadAndReport() {
     isLoading = true;
+    std::string problem;
     try {
         co_await LoadResources();
-    } catch (const std::exception& problem) {
-        failure = problem.what();
+    } catch (const std::exception& failure) {
+        problem = failure.what();
     }
     isLoading = false;
-    hasFinished = true;
+    isDone = true;
+    error = problem;
 }
 
 Task GorathAudioManager::LoadResources() {

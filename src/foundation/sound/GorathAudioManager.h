@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/singletons/Monoton.h"
@@ -17,8 +18,6 @@ public:
     /// Loads over the next frames, once. It always ends with `isDone`, and with `error` if it
     /// failed.
     void Load();
-    bool isDone() const { return hasFinished; }
-    const std::string& error() const { return failure; }
 
     static const MainMenuAudio& GetMainMenuAudio();
     static const CoreGameAudio& GetCoreGameAudio();
@@ -33,6 +32,9 @@ public:
 
     Ref<GorathAudioPlayer> player;
     bool isLoading = false;
+    bool isDone = false;
+    /// None until a load has finished; then empty, or what went wrong.
+    std::optional<std::string> error;
     StaticGameAudioData audioData;
     /// Nothing reads it.
     int sourcesPlaying = 0;
@@ -42,9 +44,6 @@ private:
 
     Task LoadAndReport();
     Task LoadResources();
-
-    bool hasFinished = false;
-    std::string failure;
 };
 
 }  // namespace gorath

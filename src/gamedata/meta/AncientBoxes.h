@@ -42,6 +42,8 @@ struct AncientBoxes {
         /// The id of the kind of box, which gives its name and looks.
         std::string AncientBoxProperty;
         std::vector<AncientBoxCategory> Categories;
+        /// Whether the editor shows the box folded; not stored.
+        bool colapsed = true;
     };
 
     static void Describe(Fields<AncientBoxes>& fields);

@@ -14,6 +14,8 @@ struct DailyChallengeRewardData {
     int FacebookBonusAmount = 0;
     float VideoWatchedMultiplier = 1;
     RewardItems Rewards;
+    /// Whether the editor shows the record unfolded; not stored.
+    bool foldOut = false;
 };
 
 /// A gift that each player can claim once.

@@ -8,6 +8,13 @@ void LevelUpData::Describe(Fields<LevelUpData>& fields) {
     fields.Add("rewards", &LevelUpData::rewards);
 }
 
+void LevelRewardData::Describe(Fields<LevelRewardData>& fields) {
+    fields.Add("rewardType", &LevelRewardData::rewardType);
+    fields.Add("levelString", &LevelRewardData::levelString);
+    fields.Add("levels", &LevelRewardData::levels);
+    fields.Add("amount", &LevelRewardData::amount);
+}
+
 void LevelUpContent::Describe(Fields<LevelUpContent>& fields) {
     fields.Add("levelUps", &LevelUpContent::levelUps);
     fields.Add("paragons", &LevelUpContent::paragons);
@@ -15,6 +22,7 @@ void LevelUpContent::Describe(Fields<LevelUpContent>& fields) {
     fields.Add("Offset", &LevelUpContent::Offset);
     fields.Add("Exponent", &LevelUpContent::Exponent);
     fields.Add("XPPerMinute", &LevelUpContent::XPPerMinute);
+    fields.Add("levelRewardDataArray", &LevelUpContent::levelRewardDataArray);
 }
 
 }  // namespace gorath

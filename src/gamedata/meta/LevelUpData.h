@@ -3,9 +3,11 @@
 #include "base/OrderedMap.h"
 #include "base/reflect/Fields.h"
 #include "gamedata/meta/MetaConstants.h"
+#include "service/records/WireEnums.h"
 #include "service/rewards/RewardItem.h"
 
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace gorath {
@@ -21,6 +23,20 @@ struct LevelUpData {
     /// On the track, the total at which the level is reached; in a player's record, their total.
     int experienceNeeded = 0;
     RewardItems rewards;
+    /// Whether the editor shows the record unfolded; not stored.
+    bool foldOut = false;
+};
+
+/// A reward that the designers meant to give at a list of levels. The track's own rewards are what
+/// the game grants; these only travel with the document.
+struct LevelRewardData {
+    static void Describe(Fields<LevelRewardData>& fields);
+
+    dto::Common::RewardType rewardType = dto::Common::RewardType::Gold;
+    /// The levels as the designers typed them.
+    std::string levelString;
+    std::vector<int> levels;
+    int amount = 0;
 };
 
 /// A player's place on both tracks.
@@ -39,6 +55,7 @@ struct LevelUpContent {
     float Offset = 0;
     float Exponent = 0;
     float XPPerMinute = 0;
+    std::vector<LevelRewardData> levelRewardDataArray;
 };
 
 }  // namespace gorath

@@ -9,4 +9,14 @@ void RewardData::Describe(Fields<RewardData>& fields) {
     fields.Add("AncientBoxId", &RewardData::AncientBoxId);
 }
 
+void AncientTreasureRewardData::Describe(Fields<AncientTreasureRewardData>& fields) {
+    fields.Add("chance", &AncientTreasureRewardData::chance);
+    fields.Add("rewards", &AncientTreasureRewardData::rewards);
+}
+
+void BattlePointRewardData::Describe(Fields<BattlePointRewardData>& fields) {
+    fields.Add("Precentage", &BattlePointRewardData::Precentage);
+    fields.Add("BattlePoints", &BattlePointRewardData::BattlePoints);
+}
+
 }  // namespace gorath

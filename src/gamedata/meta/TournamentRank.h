@@ -15,6 +15,8 @@ struct TournamentRank {
     std::string IconName;
     std::string SmallIconName;
     RewardItems rewards;
+    /// Whether the editor shows the record unfolded; not stored.
+    bool foldOut = false;
 };
 
 }  // namespace gorath

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SharedMember.h"
 #include "base/math/Vector3.h"
 #include "base/reflect/Enum.h"
 #include "base/reflect/Fields.h"
@@ -37,11 +38,13 @@ struct UnitData : IOrbData, IGorathEditorDataObject, ILocalizedDataObject {
     int orbRarity() const override { return rarity; }
     const std::string& orbReferenceName() const override { return referenceName; }
     bool orbIsAncient() const override { return ancient; }
-    const AIOrbData& aiOrbData() const override { return aiUnitData; }
+    const AIOrbData& aiOrbData() const override { return *aiUnitData; }
     std::string localizedName() const override;
     std::string localizedDescription() const override;
     void InitStrings() override;
-    std::shared_ptr<UnitData> Clone() const { return std::make_shared<UnitData>(*this); }
+    /// A copy that shares the lists and the nested record with this one: what is done to them
+    /// through either shows in both. Assigning a whole list gives that record a list of its own.
+    virtual std::shared_ptr<UnitData> Clone() const { return std::make_shared<UnitData>(*this); }
 
     /// The base value; 0 for a stat that the unit lacks.
     float GetStatValue(DestructibleStatType statType) const;
@@ -53,7 +56,7 @@ struct UnitData : IOrbData, IGorathEditorDataObject, ILocalizedDataObject {
     float ModifyStatValueBasedOnLevel(int level, DestructibleStatType statType, float value) const;
     float GetStatValueBasedOnLevel(int level, DestructibleStatType statType) const;
 
-    AIOrbData aiUnitData;
+    SharedMember<AIOrbData> aiUnitData;
     int ID = 0;
     bool ancient = false;
     bool unique = false;
@@ -75,19 +78,19 @@ struct UnitData : IOrbData, IGorathEditorDataObject, ILocalizedDataObject {
     int rarity = 0;
     /// The length that the unit takes up on its lane.
     float colliderWidth = 1;
-    std::vector<DestructibleStatsEntity> stats;
+    SharedMember<std::vector<DestructibleStatsEntity>> stats;
     UnitAttackType attackType = UnitAttackType::Melee;
     ProjectileType projectileType = ProjectileType::None;
     UnitIntangiblenessType intangibleness = UnitIntangiblenessType::Solid;
     bool canCapture = true;
-    std::vector<UnitAbility> unitAbilities;
+    SharedMember<std::vector<UnitAbility>> unitAbilities;
     Vector3 loadingPositionUI;
     Vector3 loadingRotationUI;
     Vector3 loadingScaleUI{1, 1, 1};
     TipPriority loadingPriority = TipPriority::Low;
     bool TrackStats = false;
     /// In ascending order of level.
-    std::vector<UnitLevel> unitLevels;
+    SharedMember<std::vector<UnitLevel>> unitLevels;
     std::string LocalizedNameId;
     std::string LocalizedDescriptionId;
 };

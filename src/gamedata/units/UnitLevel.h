@@ -34,8 +34,8 @@ struct UnitLevel {
     /// slot without a record would change no lookup either.
     std::vector<UnitLevelData> statData;
     std::string name;
-    // No fold-out flag: it only told an editor whether to show the level opened, and was never
-    // part of the document.
+    /// Whether the editor shows the level unfolded; not stored.
+    bool foldout = false;
 };
 
 }  // namespace gorath

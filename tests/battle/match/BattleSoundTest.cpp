@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         manager->Load();
-        ASSERT_TRUE(StepUntil([this] { return manager->isDone(); }));
+        ASSERT_TRUE(StepUntil([this] { return manager->isDone; }));
     }
 
     bool IsSounding(const AudioClipData& definition) const {

@@ -145,7 +145,7 @@ TEST_F(OnlineMatchTest, TheComputerTakesOverFromAnOpponentWhoLeaves) {
 
 TEST_F(OnlineMatchTest, SilencePausesTheBattleUntilTheNextHeartbeat) {
     GorathAudioManager::instance()->Load();
-    ASSERT_TRUE(StepUntil([] { return GorathAudioManager::instance()->isDone(); }));
+    ASSERT_TRUE(StepUntil([] { return GorathAudioManager::instance()->isDone; }));
     StartOnlineBattle(true);
     isOpponentBeating = false;
     StepSeconds(0.9);

@@ -23,7 +23,7 @@ class SoundTest : public WorldTest {
 protected:
     void Load() {
         manager->Load();
-        ASSERT_TRUE(StepUntil([this] { return manager->isDone(); }));
+        ASSERT_TRUE(StepUntil([this] { return manager->isDone; }));
     }
 
     /// The engine sources that are sounding this definition.
@@ -45,7 +45,8 @@ TEST_F(SoundTest, MissingDefinitionsEndTheLoadWithAnError) {
     overlays.emplace_back("audio/gorath_audio.json", std::nullopt);
     Load();
     EXPECT_FALSE(manager->isLoading);
-    EXPECT_NE(manager->error(), "");
+    ASSERT_TRUE(manager->error);
+    EXPECT_NE(*manager->error, "");
 
     GorathAudioManager::GetMainMenuAudio().uiButtonMain.Play(0);
     UnitAudioManager::PlaySpawn(0, 0);
@@ -56,10 +57,12 @@ TEST_F(SoundTest, MissingDefinitionsEndTheLoadWithAnError) {
 
 TEST_F(SoundTest, LookupsFindTheirSetByIdAndLoadingHappensOnce) {
     StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+    EXPECT_EQ(manager->error, std::nullopt) << "no outcome before a load has finished";
     manager->Load();
     manager->Load();
+    EXPECT_EQ(manager->error, std::nullopt);
     Load();
-    EXPECT_EQ(manager->error(), "");
+    EXPECT_EQ(manager->error, "");
     manager->Load();
     EXPECT_FALSE(manager->isLoading) << "a finished load is not started again";
 
@@ -189,16 +192,16 @@ TEST(SoundSetBinding, BindsTheRecordAndKeepsAbilitySoundsByPosition) {
     EXPECT_EQ(voice.gorath.gorathData, &hero);
 
     UnitData unit;
-    unit.unitAbilities.resize(1);
+    unit.unitAbilities->resize(1);
     UnitAudio sounds;
     sounds.SyncAbilities(unit);
     sounds.abilities[0].volume = 0.5f;
-    unit.unitAbilities.resize(3);
+    unit.unitAbilities->resize(3);
     sounds.SyncAbilities(unit);
     ASSERT_EQ(sounds.abilities.size(), 3u);
     EXPECT_EQ(sounds.abilities[0].volume, 0.5f);
     EXPECT_TRUE(sounds.abilities[2]);
-    unit.unitAbilities.resize(2);
+    unit.unitAbilities->resize(2);
     sounds.SyncAbilities(unit);
     EXPECT_EQ(sounds.abilities.size(), 2u);
 }

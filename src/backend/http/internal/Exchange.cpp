@@ -98,7 +98,7 @@ std::optional<Response> Exchange::TryHop() {
 Bytes Exchange::Serialise() const {
     std::string head = HeadText(message.method()) + " " + message.uri().pathAndQuery() + " ";
     head.append(RequestMessage::protocol).append("\r\n");
-    for (const auto& [name, value] : message.headers.pairs()) {
+    for (const auto& [name, value] : message.headers) {
         head += HeadText(name) + ":" + HeadText(value) + "\r\n";
     }
     const ByteView body = message.bytes() ? ByteView(*message.bytes()) : ByteView();

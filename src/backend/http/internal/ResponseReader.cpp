@@ -134,7 +134,7 @@ void ResponseReader::ReadWholeBody(Response& response) {
     if (length < 1) return;
     ReadFully(static_cast<std::uint64_t>(length), response.bytes);
 
-    const std::string digest = options.ignoreContentMD5 ? "" : response.headers["Content-MD5"];
+    const std::string digest = options.ignoreContentMD5 ? "" : response.headers.Get("Content-MD5");
     if (!digest.empty() && digest != Base64::Encode(Checksum::ComputeMD5(response.bytes))) {
         throw HTTPException("Content-MD5 digest mismatch. Data is corrupted.");
     }

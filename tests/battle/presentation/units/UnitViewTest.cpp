@@ -397,7 +397,7 @@ TEST_F(UnitViewTest, AHitFlashesOnceAndReturnsToTheTint) {
 TEST_F(ShippedUnitsTest, ARemoteLaserBotsBeamTurnsToItsSideAndItsSoundEndsWithIt) {
     GorathAudioManager& audio = *GorathAudioManager::instance();
     audio.Load();
-    ASSERT_TRUE(StepUntil([&] { return audio.isDone(); }));
+    ASSERT_TRUE(StepUntil([&] { return audio.isDone; }));
     StartBattle();
     UnitController& bot = AddUnit(remoteID, "Laserbot", 1, 4);
     const auto beam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
