@@ -178,7 +178,9 @@ void LoadSceneController::LoadStrings(Action<> done, Print) {
     const std::string country = Str::ToLower(CountryManager::GetDefaultCountryCodeFromDevice());
     Strings::StringsLanguage language = Strings::DefaultLanguage();
     for (const auto& known : Strings::languages()) {
-        if (known.prefix == country) language = known;
+        if (known.prefix != country) continue;
+        language = known;
+        break;
     }
     if (UseLanguage(language)) done();
 }
