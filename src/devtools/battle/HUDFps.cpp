@@ -44,7 +44,8 @@ void HUDFps::Update() {
     const float seconds = Time::deltaTime();
     if (!recording) return;
     timeleft -= seconds;
-    // A paused frame counts, with no rate.
+    // A paused frame counts, with no rate: its frame time may be zero, and dividing by it would
+    // spoil the whole interval's figure.
     if (seconds > 0) accum += Time::timeScale() / seconds;
     ++frames;
     if (timeleft > 0 || std::exchange(firstFrame, false)) return;
@@ -63,6 +64,8 @@ void HUDFps::Report(float rate) {
 
 void HUDFps::OnGameOver(const GameResults&) {
     InGameEvents::OnGameOver().DisconnectAll(this);
+    // A match over within the warm-up would otherwise start counting afterwards and overwrite the
+    // summary.
     StopAllTasks();
     recording = false;
     avg = std::accumulate(fpsList.begin(), fpsList.end(), 0.0f) / float(fpsList.size());

@@ -2,10 +2,14 @@
 
 namespace gorath {
 
-/// Names a unit or a spell by id. The definition is not held beside it: the design data is read
-/// as text, with nothing to fill one in, and the battle reads the id alone.
+struct IOrbData;
+
+/// Names a unit or a spell by id. The battle reads the id alone.
 struct OrbReference {
     int orbID = 0;
+    /// The definition itself, for editing tools; the design data is read as text, with nothing to
+    /// fill it in, so it stays empty in the game.
+    const IOrbData* orbData = nullptr;
 };
 
 }  // namespace gorath

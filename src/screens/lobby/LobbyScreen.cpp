@@ -92,8 +92,6 @@ void LobbyScreen::Prepare(Action<> callback) {
     const LocalPlayer& player = *Profile().Model;
     _loadingStatusLabel->text =
         player.TutorialCompleted ? Strings::Get("LOBBY_SCREEN_LOOKING_FOR_OPPONENT_STATUS") : "";
-    // The status line and what stands beside it go together.
-    _loadingStatusLabel->transform()->parent()->gameObject()->SetActive(player.TutorialCompleted);
     // The screen is kept from one match to the next: what the last start showed goes first.
     _spellModelHolder->SetActive(false);
     _gorathModelHolder->SetActive(false);
@@ -209,7 +207,7 @@ void LobbyScreen::ShowUnitTip(const UnitData& unit, Action<> callback) {
                 holder->SetLocalPosition(unit.loadingPositionUI);
                 holder->SetLocalEulerAngles(unit.loadingRotationUI);
                 holder->SetLocalScale(unit.loadingScaleUI);
-                if (self->_unitMeshrenderer) self->_unitMeshrenderer->RefreshRenderers(false);
+                if (self->_unitMeshrenderer) self->_unitMeshrenderer->RefreshRenderers(true);
                 SafeInvoke(callback);
             });
     };

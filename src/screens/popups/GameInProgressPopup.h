@@ -21,6 +21,8 @@ public:
     void Hide() override;
 
 private:
+    /// The wait of the current showing, kept so that a second showing replaces it: two waits would
+    /// each close the popup, the second closing whatever the queue showed next.
     StopFunction countdown;
 };
 

@@ -70,8 +70,7 @@ void OverviewLevelUpContainer::UpdateLevel(const PlayerLevels& levels) {
 
     std::string names;
     for (const auto& reward : next.rewards) {
-        // A list on screen reads with a space after each comma; nothing stores or sends this text.
-        if (!names.empty()) names += ", ";
+        if (!names.empty()) names += ",";
         names += Format(reward->RewardTitle(), reward->GetAmountAsString());
     }
     _lblRewardAmountAndName->text = names;

@@ -7,6 +7,8 @@
 #include "battle/match/session/GameSceneController.h"
 #include "battle/match/session/InGameEvents.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "screens/lobby/LobbyTest.h"
 #include "screens/mainmenu/FrontScreen.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
@@ -106,8 +108,15 @@ TEST_F(LobbyMatchEndTest, TheFirstTutorialMatchShowsTheHeroWhileItLoads) {
     });
     ASSERT_FALSE(profile().Model->TutorialCompleted);
     StartMatch();
-    Play(R"(wait-text "Welcome to the sky isles"
-            wait-battle)");
+    Play(R"(wait-text "Welcome to the sky isles")");
+    const Ref<LobbyScreen> lobby = FindComponent<LobbyScreen>();
+    ASSERT_TRUE(lobby);
+    const Ref<Transform> status = lobby->transform()->FindDescendant("Status");
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->gameObject()->activeSelf()) << "the status row stays where it is";
+    EXPECT_EQ(status->FindDescendant("Label")->gameObject()->GetComponent<Label>()->text, "")
+        << "with nothing to say before the first match";
+    Play("wait-battle");
 }
 
 TEST_F(LobbyMatchEndTest, ATutorialMatchReportsTheTutorialLevel) {

@@ -241,7 +241,7 @@ void UnitController::SetPlayer(PlayerController& newPlayer) {
     UnitLooks::current().Converted(*this);
     OnSetPlayer();
 
-    laneT = laneLength - laneT;
+    laneT = laneLength() - laneT;
     attackStartTime = 0;
     if (PlayerManager::isServer()) {
         // Friends have become enemies without any collider noticing.

@@ -122,9 +122,9 @@ public:
     /// Where the unit's front reaches the tower in the middle of the lane.
     float capturePointT() const;
     /// On either island, outside the contested part of the lane.
-    bool isSheltered() const { return laneT <= enterLaneT || laneT >= exitLaneT; }
+    bool isSheltered() const { return laneT <= enterLaneT() || laneT >= exitLaneT(); }
     /// In play and not yet on the enemy's island.
-    bool isActive() const { return laneT < exitLaneT && !isInPool; }
+    bool isActive() const { return laneT < exitLaneT() && !isInPool; }
     /// Frozen, rooted or stunned.
     bool isFrozen() const;
     bool CanMove() const;
@@ -210,6 +210,10 @@ private:
 
     void BindPlayer(PlayerController& newPlayer);
     void BindLane(LaneController& newLane);
+    // Taken from the lane and the tuning record at each use.
+    float laneLength() const;
+    float enterLaneT() const;
+    float exitLaneT() const;
     void ScaleToLane();
     void UpdateShelter();
     void MoveUnitSmoothly();
@@ -236,9 +240,6 @@ private:
     bool isOwnerLocal = false;
     Ref<LaneController> currentLane;
     int currentLaneID = 0;
-    float laneLength = 0;
-    float enterLaneT = 0;
-    float exitLaneT = 0;
 };
 
 }  // namespace gorath

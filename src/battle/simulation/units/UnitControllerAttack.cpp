@@ -47,7 +47,7 @@ bool UnitController::IsValidForAttack(const UnitTarget& target, bool ignoreDying
 bool UnitController::IsInReach(const UnitController& other,
                                DestructibleColliderType contact) const {
     const int lanesApart = std::abs(other.currentLaneID - currentLaneID);
-    const bool hasPassed = laneT >= laneLength - other.laneT;
+    const bool hasPassed = laneT >= laneLength() - other.laneT;
     if (lanesApart == 0 && contact == DestructibleColliderType::Body && !hasPassed) return true;
     return lanesApart < 2 && behaviourController->attackType == UnitAttackType::Range;
 }

@@ -30,7 +30,7 @@ constexpr float landingMargin = 0.01f;
 }  // namespace
 
 float UnitController::capturePointT() const {
-    return laneLength * 0.5f - data().colliderWidth * 0.5f;
+    return laneLength() * 0.5f - data().colliderWidth * 0.5f;
 }
 
 Vector3 UnitController::GetLanePosition() const {
@@ -77,7 +77,7 @@ bool UnitController::IsBlockedBy(const UnitController& other) const {
 void UnitController::MoveUnitSmoothly() {
     if (state == UnitState::Move && CanMove()) {
         const float secondsPerLane = 2 * InterfaceStaticData::gameSettings()->baseMovementDuration;
-        const float stride = Time::fixedDeltaTime * laneLength / secondsPerLane;
+        const float stride = Time::fixedDeltaTime * laneLength() / secondsPerLane;
         laneT += std::max(0.0f, stride * GetStat(DestructibleStatType::MovementSpeed));
     }
     const Vector3 position = rigidbody->position();
@@ -86,7 +86,7 @@ void UnitController::MoveUnitSmoothly() {
 
 void UnitController::MoveUnit(float newLaneT, float speed) {
     if (!CanMove()) return;
-    const float reach = laneLength * std::clamp(newLaneT, 0.0f, 1.0f);
+    const float reach = laneLength() * std::clamp(newLaneT, 0.0f, 1.0f);
     laneT += std::max(0.0f, reach * Time::fixedDeltaTime * speed);
     hasPassedCapturePoint = laneT > capturePointT();
     if (hasPassedCapturePoint && previousState == UnitState::Capturing) {
@@ -104,7 +104,7 @@ void UnitController::SetLane(LaneController& newLaneController, float newLaneT) 
     if (state == UnitState::EnteringVillage) return;
     OnLaneChange();
     BindLane(newLaneController);
-    laneT = std::max(enterLaneT + landingMargin, newLaneT);
+    laneT = std::max(enterLaneT() + landingMargin, newLaneT);
     MoveInstantly(laneT);
     UnitLooks::current().ChangedLane(*this);
 
@@ -119,12 +119,21 @@ void UnitController::SetLane(LaneController& newLaneController, float newLaneT) 
 }
 
 void UnitController::BindLane(LaneController& newLane) {
-    const CoreGameSettingsData& settings = *InterfaceStaticData::gameSettings();
     currentLane = &newLane;
     currentLaneID = newLane.laneID;
-    laneLength = newLane.maxDistance();
-    enterLaneT = laneLength * settings.enterLaneDistance;
-    exitLaneT = laneLength * settings.exitLaneDistance;
+}
+
+float UnitController::laneLength() const {
+    // An object that has never been in play stands on no lane.
+    return currentLane ? currentLane->maxDistance() : 0;
+}
+
+float UnitController::enterLaneT() const {
+    return laneLength() * InterfaceStaticData::gameSettings()->enterLaneDistance;
+}
+
+float UnitController::exitLaneT() const {
+    return laneLength() * InterfaceStaticData::gameSettings()->exitLaneDistance;
 }
 
 void UnitController::ScaleToLane() {
