@@ -124,27 +124,6 @@ TEST_F(StaticDataTest, InstallingBuildsTheTutorialsTextKeys) {
     EXPECT_EQ(match.stories[1].focusTextStringID, "TUT_3_STORY_1_FOCUS_TEXT");
 }
 
-TEST(UnitDataTest, ACloneSharesItsListsAndNestedRecordButKeepsItsOwnValues) {
-    using enum DestructibleStatType;
-    UnitData unit;
-    unit.cost = 3;
-    unit.stats = {{Health, 10}};
-    const std::shared_ptr<UnitData> clone = unit.Clone();
-    clone->cost = 5;
-    clone->stats->push_back({Damage, 2});
-    clone->unitLevels->push_back({2, {{ManaCost, 1, StatBlendMode::Add}}});
-    clone->unitAbilities->emplace_back();
-
-    EXPECT_EQ(unit.cost, 3);
-    EXPECT_EQ(unit.GetStatValue(Damage), 2);
-    EXPECT_EQ(unit.GetStatValueBasedOnLevel(2, ManaCost), 4);
-    EXPECT_EQ(unit.unitAbilities.size(), 1u);
-    EXPECT_EQ(unit.aiUnitData.shared(), clone->aiUnitData.shared());
-
-    clone->stats = {{Health, 1}};
-    EXPECT_EQ(unit.GetStatValue(Health), 10) << "a list assigned whole is the clone's own";
-}
-
 TEST(UnitDataTest, FactorsReplaceEarlierLevelsAndAdditionsAccumulate) {
     using enum StatBlendMode;
     constexpr auto cost = DestructibleStatType::ManaCost;

@@ -5,7 +5,6 @@
 #include <array>
 #include <limits>
 
-#include "base/SharedMember.h"
 #include "base/reflect/Codec.h"
 
 namespace gorath {
@@ -136,25 +135,6 @@ struct Codec<std::vector<T>> {
             CopyValue(original, element, context);
             to.push_back(std::move(element));
         }
-    }
-};
-
-/// A member whose object other records may share. Reading and copying give it an object of its
-/// own, so that what shares the old one does not change with it.
-template <class T>
-struct Codec<SharedMember<T>> {
-    static void Read(SharedMember<T>& value, const Json& json, ReadContext& context) {
-        T read = *value;
-        Codec<T>::Read(read, json, context);
-        value = std::move(read);
-    }
-    static Json Write(const SharedMember<T>& value, const WriteContext& context) {
-        return Codec<T>::Write(*value, context);
-    }
-    static void Copy(const SharedMember<T>& from, SharedMember<T>& to, const CopyContext& context) {
-        T copy{};
-        CopyValue(*from, copy, context);
-        to = std::move(copy);
     }
 };
 

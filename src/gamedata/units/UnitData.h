@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/SharedMember.h"
 #include "base/math/Vector3.h"
 #include "base/reflect/Enum.h"
 #include "base/reflect/Fields.h"
@@ -38,12 +37,13 @@ struct UnitData : IOrbData, IGorathEditorDataObject, ILocalizedDataObject {
     int orbRarity() const override { return rarity; }
     const std::string& orbReferenceName() const override { return referenceName; }
     bool orbIsAncient() const override { return ancient; }
-    const AIOrbData& aiOrbData() const override { return *aiUnitData; }
+    const AIOrbData& aiOrbData() const override { return aiUnitData; }
     std::string localizedName() const override;
     std::string localizedDescription() const override;
     void InitStrings() override;
-    /// A copy that shares the lists and the nested record with this one: what is done to them
-    /// through either shows in both. Assigning a whole list gives that record a list of its own.
+    // A whole copy, lists included. The lists are values here, so a copy that shared them would
+    // have to make every copy of a record share them, and one record's change would then show in
+    // another that was read from the same document.
     virtual std::shared_ptr<UnitData> Clone() const { return std::make_shared<UnitData>(*this); }
 
     /// The base value; 0 for a stat that the unit lacks.
@@ -56,7 +56,7 @@ struct UnitData : IOrbData, IGorathEditorDataObject, ILocalizedDataObject {
     float ModifyStatValueBasedOnLevel(int level, DestructibleStatType statType, float value) const;
     float GetStatValueBasedOnLevel(int level, DestructibleStatType statType) const;
 
-    SharedMember<AIOrbData> aiUnitData;
+    AIOrbData aiUnitData;
     int ID = 0;
     bool ancient = false;
     bool unique = false;
@@ -78,19 +78,19 @@ struct UnitData : IOrbData, IGorathEditorDataObject, ILocalizedDataObject {
     int rarity = 0;
     /// The length that the unit takes up on its lane.
     float colliderWidth = 1;
-    SharedMember<std::vector<DestructibleStatsEntity>> stats;
+    std::vector<DestructibleStatsEntity> stats;
     UnitAttackType attackType = UnitAttackType::Melee;
     ProjectileType projectileType = ProjectileType::None;
     UnitIntangiblenessType intangibleness = UnitIntangiblenessType::Solid;
     bool canCapture = true;
-    SharedMember<std::vector<UnitAbility>> unitAbilities;
+    std::vector<UnitAbility> unitAbilities;
     Vector3 loadingPositionUI;
     Vector3 loadingRotationUI;
     Vector3 loadingScaleUI{1, 1, 1};
     TipPriority loadingPriority = TipPriority::Low;
     bool TrackStats = false;
     /// In ascending order of level.
-    SharedMember<std::vector<UnitLevel>> unitLevels;
+    std::vector<UnitLevel> unitLevels;
     std::string LocalizedNameId;
     std::string LocalizedDescriptionId;
 };

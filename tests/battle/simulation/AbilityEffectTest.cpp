@@ -249,7 +249,7 @@ TEST_F(AbilityEffects, AnAncientFollowsItsOwnersUpgradeLevel) {
     const int kind = Kind({.health = 10});
     UnitData& data = *InterfaceStaticData::GetUnitData(kind);
     data.ancient = true;
-    data.unitLevels->resize(1);
+    data.unitLevels.resize(1);
     data.unitLevels[0].levelIndex = 1;
     data.unitLevels[0].statData = {{Health, 2, StatBlendMode::Multiply},
                                    {ManaPrAttack, 2, StatBlendMode::Add}};

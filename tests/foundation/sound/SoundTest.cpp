@@ -192,16 +192,16 @@ TEST(SoundSetBinding, BindsTheRecordAndKeepsAbilitySoundsByPosition) {
     EXPECT_EQ(voice.gorath.gorathData, &hero);
 
     UnitData unit;
-    unit.unitAbilities->resize(1);
+    unit.unitAbilities.resize(1);
     UnitAudio sounds;
     sounds.SyncAbilities(unit);
     sounds.abilities[0].volume = 0.5f;
-    unit.unitAbilities->resize(3);
+    unit.unitAbilities.resize(3);
     sounds.SyncAbilities(unit);
     ASSERT_EQ(sounds.abilities.size(), 3u);
     EXPECT_EQ(sounds.abilities[0].volume, 0.5f);
     EXPECT_TRUE(sounds.abilities[2]);
-    unit.unitAbilities->resize(2);
+    unit.unitAbilities.resize(2);
     sounds.SyncAbilities(unit);
     EXPECT_EQ(sounds.abilities.size(), 2u);
 }

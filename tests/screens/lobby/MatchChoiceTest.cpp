@@ -56,7 +56,7 @@ TEST(MatchChoice, ClampsTheAncientUpgradeAndSendsNoneForAnEmptySelection) {
 
     AncientUnitSelection ancient;
     ancient.unit->unitData->ID = 23;
-    ancient.unit->unitData->unitLevels->resize(5);
+    ancient.unit->unitData->unitLevels.resize(5);
     ancient.UpgradeLevel = 9;
     player.ZoneId = 4;
     const PlayerGameSettings settings =

@@ -65,7 +65,7 @@ TEST_F(SandwormViewTest, ALaneChangeMakesThePreyWholeAtOnce) {
 }
 
 TEST_F(SandwormViewTest, APeerThatOnlyHearsTheRulesChangeSeesTheMealToo) {
-    UnitKind("Sandworm").unitAbilities->pop_back();
+    UnitKind("Sandworm").unitAbilities.pop_back();
     UnitController& eater = AddUnit(localID, "Sandworm", 1, 4);
     UnitController& prey = AddUnit(remoteID, "Colossus", 1, eater.lane()->maxDistance() - 8);
     ASSERT_TRUE(StepUntil([&] { return !eater.targets.empty(); }));
