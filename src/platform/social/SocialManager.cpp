@@ -189,6 +189,17 @@ std::shared_ptr<Texture> SocialManager::GetProfilePictureForId(
     return portrait ? portrait : DefaultPicture();
 }
 
+void SocialManager::RefreshWhenPictureArrives(const Tracked* owner, Action<> update) {
+    if (GetProfilePicture()) return;
+    auto once = std::make_shared<Connection>();
+    *once = friendsUserChanged.Connect(
+        owner, [this, once, update](const FriendManagerUserChangedEventArgs& arrived) {
+            if (!arrived.user || !arrived.user->isLocalUser()) return;
+            friendsUserChanged.Disconnect(*once);
+            SafeInvoke(update);
+        });
+}
+
 std::vector<std::string> SocialManager::FriendIds() const {
     std::vector<std::string> ids;
     for (const auto& user : facebookFriendManager->friends().value_or(UserList())) {

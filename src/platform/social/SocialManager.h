@@ -34,6 +34,9 @@ public:
     std::shared_ptr<Texture> GetProfilePictureForId(const std::string& facebookId) const;
     /// The social ids of the friends known now.
     std::vector<std::string> FriendIds() const;
+    /// Runs `update` once when the player's own picture arrives, unless it is here already; for as
+    /// long as `owner` lives.
+    void RefreshWhenPictureArrives(const Tracked* owner, Action<> update);
 
     /// Follows the session kept here; made with the manager and kept for its life.
     std::unique_ptr<FacebookFriendManager> facebookFriendManager;

@@ -46,15 +46,8 @@ void LeaderBoardCellTop::UpdateFacebookPicture(
     const FacebookFriendManager* /*sender*/, const FriendManagerStateChangedEventArgs& eventArgs) {
     if (eventArgs.state != FriendManagerState::Ready) return;
     UpdateFacebookPicture();
-    SocialManager& social = GameManager::SocialManager();
-    if (social.GetProfilePicture()) return;
-    auto once = std::make_shared<Connection>();
-    *once = social.friendsUserChanged.Connect(
-        this, [this, &social, once](const FriendManagerUserChangedEventArgs& arrived) {
-            if (!arrived.user || !arrived.user->isLocalUser()) return;
-            social.friendsUserChanged.Disconnect(*once);
-            UpdateFacebookPicture();
-        });
+    GameManager::SocialManager().RefreshWhenPictureArrives(this,
+                                                           [this] { UpdateFacebookPicture(); });
 }
 
 void LeaderBoardCellTop::OnEnable() {
