@@ -68,10 +68,14 @@ TEST_F(AssetLookupTest, APacksObjectsAreFoundByTheirNamesExactly) {
         const struct {
             std::string pack, object;
         } near[] = {
-            {pack, lower + "_prefab"},     {pack, name + "_Prefab"},
-            {pack, name + " prefab"},      {pack, name + "_icons"},
-            {pack, Str::ToUpper(name) + "_units"}, {pack, name + "_island"},
-            {name + "pack", name + "_prefab"},     {lower + " pack", name + "_prefab"},
+            {pack, lower + "_prefab"},
+            {pack, name + "_Prefab"},
+            {pack, name + " prefab"},
+            {pack, name + "_icons"},
+            {pack, Str::ToUpper(name) + "_units"},
+            {pack, name + "_island"},
+            {name + "pack", name + "_prefab"},
+            {lower + " pack", name + "_prefab"},
         };
         for (const auto& [otherPack, object] : near) {
             EXPECT_FALSE(packs->GetAsset(otherPack, object)) << otherPack << " " << object;

@@ -50,7 +50,9 @@ public:
 private:
     /// Whether a folder or file could bear `name` as it stands: content keeps its paths in lower
     /// case, with underscores for blanks.
-    static bool IsStoredName(const std::string& name) { return ContentFiles::Normalise(name) == name; }
+    static bool IsStoredName(const std::string& name) {
+        return ContentFiles::Normalise(name) == name;
+    }
 
     void Start() override { gameObject()->KeepAcrossLoads(); }
 };

@@ -172,8 +172,8 @@ TEST_F(SpellEffectsTest, AnEffectOnAUnitFollowsItButKeepsItsOwnTurn) {
                 if (!isOnAUnit) continue;
                 ++attached;
                 turn = std::max(turn, Quaternion::Angle(shown->rotation(), Quaternion::identity));
-                offset = std::max(offset,
-                                  Vector3::Distance(shown->position(), shown->parent()->position()));
+                offset = std::max(
+                    offset, Vector3::Distance(shown->position(), shown->parent()->position()));
             }
         }
         EXPECT_GT(attached, 0);
