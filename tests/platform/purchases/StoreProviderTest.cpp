@@ -159,8 +159,9 @@ TEST_F(MultiStorePurchaseProviderTest, APurchasePendingAtADataResetIsAnnouncedOn
     afterReset.Init(reports);
     afterReset.RequestProductInfo({"gold"});
     Step();
-    EXPECT_THAT(Take(), ElementsAre("init: ok", "products: ok gold=1.5",
-                                    StartsWith("purchase: gold " + store->pending.at(0).transactionID)));
+    EXPECT_THAT(Take(),
+                ElementsAre("init: ok", "products: ok gold=1.5",
+                            StartsWith("purchase: gold " + store->pending.at(0).transactionID)));
     EXPECT_EQ(EventSdk::attribution().recentEvents.size(), events);
 }
 

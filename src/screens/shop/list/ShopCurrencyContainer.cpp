@@ -135,8 +135,7 @@ void ShopCurrencyContainer::RefreshProducts(bool bypassExpire) {
             HideBlocker();
             result.Validate({.success = [&] {
                 if (self->isDestroyed()) return;
-                self->SetListContent(products,
-                                     GameManager::PlayerProfile().UnfinishedPurchases());
+                self->SetListContent(products, GameManager::PlayerProfile().UnfinishedPurchases());
             }});
         },
         bypassExpire);

@@ -27,7 +27,8 @@ void SpellEffectMove::AffectUnitClient(const SpellData&, PlayerController&,
     if (candidates.empty()) return;
 
     // A lane without its tower has no capture to drop; the unit is moved all the same.
-    if (const Ref<CannonController> cannon = CannonManager::instance()->GetCannon(target.laneID())) {
+    if (const Ref<CannonController> cannon =
+            CannonManager::instance()->GetCannon(target.laneID())) {
         cannon->ClearCapturingUnit(cannon->cannonOwner);
     }
 

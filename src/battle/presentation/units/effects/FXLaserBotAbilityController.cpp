@@ -50,7 +50,8 @@ void FXLaserBotAbilityController::PlaySound() {
     if (sounds.empty()) return;
     audioClip =
         &sounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(sounds.size())))];
-    if (const Ref<GorathAudioManager> audio = GorathAudioManager::instance(); audio && audio->player) {
+    if (const Ref<GorathAudioManager> audio = GorathAudioManager::instance();
+        audio && audio->player) {
         beamSound = audio->player->Play(*audioClip, 0);
     }
 }
