@@ -126,6 +126,33 @@ TEST_F(SaveGameTest, ADamagedFileIsMovedAsideWholeAndTheDefaultsTakeItsPlace) {
     EXPECT_EQ(Contents(file + ".damaged-2"), "x");
 }
 
+TEST_F(SaveGameTest, DamageThatComesBackAtEveryStartKeepsOnlyTheNewestCopies) {
+    ExpectError("[SaveGame] There was an error loading GameSettings.\n" + file + " cannot be read");
+    AllowError("[FileUtil] ");
+    std::filesystem::create_directories(root + "/LIVE");
+    // Not a copy of this record, so never removed.
+    Files::Replace(file + ".damaged-x", "other");
+    Files::Replace(file + "2.damaged", "other");
+    std::vector<std::string> removals;
+    const int listener = Log::AddListener([&](LogLevel, std::string_view line) {
+        if (line.starts_with("Removed ")) removals.emplace_back(line);
+    });
+    for (int start = 1; start <= 5; ++start) {
+        Files::Replace(file, "damage " + std::to_string(start));
+        Open("/LIVE/");
+    }
+    Log::RemoveListener(listener);
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged-2"));
+    EXPECT_EQ(Contents(file + ".damaged-3"), "damage 3");
+    EXPECT_EQ(Contents(file + ".damaged-5"), "damage 5");
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged-x"));
+    EXPECT_TRUE(std::filesystem::exists(file + "2.damaged"));
+    EXPECT_THAT(removals, testing::ElementsAre(
+                              testing::StartsWith("Removed " + file + ".damaged, an older"),
+                              testing::StartsWith("Removed " + file + ".damaged-2, an older")));
+}
+
 TEST_F(SaveGameTest, WhatCannotBeReadIsNotTakenForARecordNeverSavedNorWrittenOver) {
     // A loop stands for any folder or file that the system refuses to read, even to its owner.
     for (const std::string& loop : {root + "/LIVE", file}) {
