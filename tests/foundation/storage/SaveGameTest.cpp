@@ -8,6 +8,7 @@
 #include "foundation/flow/ThreadPooling.h"
 #include "foundation/storage/FileUtil.h"
 #include "foundation/storage/SaveFile.h"
+#include "support/AnotherUser.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
 
@@ -176,6 +177,41 @@ TEST_F(SaveGameTest, WhatCannotBeReadIsNotTakenForARecordNeverSavedNorWrittenOve
         EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("saved yet"))));
         EXPECT_TRUE(std::filesystem::is_symlink(loop));
     }
+}
+
+TEST_F(SaveGameTest, ARecordThatMayNotBeOpenedIsNeitherMovedAsideNorWrittenOver) {
+    // Another user's record, in a folder that this user may change.
+    std::string name = std::filesystem::temp_directory_path() / "savegame-XXXXXX";
+    const std::string folder = std::string(mkdtemp(name.data())) + "/";
+    GameSettings theirs;
+    theirs.sessionCount = 7;
+    SaveGame::Save(theirs, folder);
+    const std::string record = folder + "GameSettings";
+    const std::string bytes = Contents(record);
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+
+    const std::string said = AsAnotherUser([&] {
+        std::string lines;
+        const int listener = Log::AddListener(
+            [&](LogLevel, std::string_view line) { lines.append(line).append("\n"); });
+        const bool isLoaded = SaveGame::Load<GameSettings>(folder).has_value();
+        SaveGame::Save(GameSettings(), folder);
+        Log::RemoveListener(listener);
+        return (isLoaded ? "loaded\n" : "") + lines;
+    });
+    EXPECT_THAT(said, testing::HasSubstr("[SaveGame] There was an error loading GameSettings.\n" +
+                                         record + " cannot be read (No copy of the file could be "
+                                                  "read: " +
+                                         record + " cannot be opened (Permission denied)); left "
+                                                  "it as it is, went on without it, and will not "
+                                                  "write over it"));
+    EXPECT_THAT(said, testing::HasSubstr("Not written over " + record));
+    EXPECT_THAT(said, testing::Not(testing::StartsWith("loaded")));
+    EXPECT_EQ(Contents(record), bytes);
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder), {}),
+                testing::ElementsAre(std::filesystem::path(record)));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SaveGameTest, AFailedWriteStillCallsBackAndRecordsAreTheOwnersAlone) {
