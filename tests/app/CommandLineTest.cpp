@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 
 #include "base/json/Json.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/UserFolders.h"
-#include "engine/scene/Scenes.h"
 #include "foundation/config/BuildSettings.h"
 
 #include <gmock/gmock.h>
@@ -94,9 +94,9 @@ TEST(CommandLineTest, ABadSettingStopsTheLaunchBeforeAnythingStarts) {
     const std::filesystem::path file = UserFolders::Config() / "settings.json";
     std::ofstream(file) << R"({"login": 7})";
     const World world;
-    EXPECT_THAT([] { Launch({}); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
-                                        file.string() +
-                                        R"(: "login": expected text in double quotes, not 7)")));
+    EXPECT_THAT([] { Launch({}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                    file.string() + R"(: "login": expected text in double quotes, not 7)")));
     EXPECT_EQ(Scenes::activeName(), "") << "no scene loaded";
     std::filesystem::remove(file);
 }

@@ -86,11 +86,9 @@ TEST(DriveOptions, ABadValueOfAnyCommandGetsOneLineThatNamesItsOptionAndExitCode
         EXPECT_EQ(std::get<int>(parsed), 2) << shown;
         EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
         // The option is the one before the bad value, or the word that stands for it.
-        const auto named = std::ranges::find_if(words.rbegin(), words.rend(), [](const auto& w) {
-            return w.starts_with("--");
-        });
-        const std::string option =
-            named != words.rend() && named != words.rbegin() ? *named : "";
+        const auto named = std::ranges::find_if(words.rbegin(), words.rend(),
+                                                [](const auto& w) { return w.starts_with("--"); });
+        const std::string option = named != words.rend() && named != words.rbegin() ? *named : "";
         if (!option.empty()) {
             EXPECT_THAT(line, testing::StartsWith("gorath-drive: " + option + ": ")) << shown;
         }

@@ -40,7 +40,8 @@ std::string NumberText(double value) {
 std::optional<std::string> FolderProblem(const fs::path& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) return "no folder " + Shown(folder.string());
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return "cannot write in " + Shown(folder.string());
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write in " + Shown(folder.string());
     return std::nullopt;
 }
 
@@ -74,13 +75,12 @@ OptionCheck Number(double least, double most, bool isLeastAllowed) {
     return [=](const std::string& value) -> std::optional<std::string> {
         const std::optional<double> number = TryParse<double>(value);
         // Written so that "nan" fails, too.
-        if (number && std::isfinite(*number) && (*number > least || (isLeastAllowed && *number == least)) &&
-            *number <= most)
+        if (number && std::isfinite(*number) &&
+            (*number > least || (isLeastAllowed && *number == least)) && *number <= most)
             return std::nullopt;
-        const std::string range = std::isinf(most)
-                                      ? (isLeastAllowed ? "at least " : "more than ") +
-                                            NumberText(least)
-                                      : "from " + NumberText(least) + " to " + NumberText(most);
+        const std::string range =
+            std::isinf(most) ? (isLeastAllowed ? "at least " : "more than ") + NumberText(least)
+                             : "from " + NumberText(least) + " to " + NumberText(most);
         return "expected a number " + range + ", not " + Shown(value);
     };
 }

@@ -66,7 +66,8 @@ Problem Relay(const Json& value) {
 Problem Secret(const Json& value) {
     if (Problem problem = NotText(value)) return problem;
     const std::string& text = value.AsText();
-    if (text.size() == 32 && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c); }))
+    if (text.size() == 32 &&
+        std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c); }))
         return std::nullopt;
     return "expected 32 hexadecimal digits, not " + Shown(value);
 }
@@ -93,7 +94,7 @@ struct Setting {
 };
 
 constexpr Setting gameServiceSettings[] = {
-    {"production", Address},  {"staging", Address},      {"development", Address},
+    {"production", Address},   {"staging", Address},      {"development", Address},
     {"externalTest", Address}, {"internalTest", Address},
 };
 
@@ -136,8 +137,9 @@ void CheckMembers(const Json& object, std::span<const Setting> known, const std:
 /// Every member of `document`, checked, over `settings`. Throws with a line that names the file.
 BuildSettings Overridden(BuildSettings settings, const Json& document, const std::string& file) {
     if (!document.isObject())
-        throw std::runtime_error(file + ": expected an object of settings, as in {\"relay\": "
-                                        "\"127.0.0.1:27650\"}, not " +
+        throw std::runtime_error(file +
+                                 ": expected an object of settings, as in {\"relay\": "
+                                 "\"127.0.0.1:27650\"}, not " +
                                  Shown(document));
     CheckMembers(document, ::gorath::settings, "", file);
     ReadContext strict;
@@ -202,8 +204,9 @@ BuildSettings BuildSettings::Load() {
         throw std::runtime_error(file.string() + ": cannot be read: " + error.what());
     }
     if (Str::Trim(text).empty())
-        throw std::runtime_error(file.string() + ": is empty; leave it out for the shipped "
-                                                 "settings, or give an object of settings");
+        throw std::runtime_error(file.string() +
+                                 ": is empty; leave it out for the shipped "
+                                 "settings, or give an object of settings");
     Json changes;
     try {
         changes = Json::Parse(text);

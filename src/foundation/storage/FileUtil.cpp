@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <system_error>
@@ -77,7 +77,7 @@ public:
 Bytes ReadCandidate(const Path& path) {
     const Descriptor file(path);
     if (file.number < 0) throw CannotOpen(SystemReason("cannot be opened"));
-    struct stat info {};
+    struct stat info{};
     if (fstat(file.number, &info) != 0) throw CannotOpen(SystemReason("cannot be read"));
     if (static_cast<std::uintmax_t>(info.st_size) > SaveFile::maxFileSize)
         throw IOError("is damaged (The file is too long)");

@@ -34,10 +34,9 @@ protected:
 
     void ExpectCorrupt(const Bytes& file) const {
         WriteAllBytes(path, file);
-        EXPECT_THAT([this] { LoadText(); },
-                    testing::ThrowsMessage<IOError>(testing::StartsWith(
-                        "File is corrupt along with all redundant files: " + path.string() +
-                        " is damaged (")))
+        EXPECT_THAT([this] { LoadText(); }, testing::ThrowsMessage<IOError>(testing::StartsWith(
+                                                "File is corrupt along with all redundant files: " +
+                                                path.string() + " is damaged (")))
             << Hex::Lower(file);
     }
 
@@ -96,8 +95,9 @@ TEST_F(FileUtilTest, AnAbsurdlyLongFileIsRefusedUnread) {
     ExpectError("The file is too long");
     SaveText("abc");
     fs::resize_file(path, 1 << 30);  // A hole, which takes no room on the disk.
-    EXPECT_THAT([this] { LoadText(); }, testing::ThrowsMessage<IOError>(testing::EndsWith(
-                                            " is damaged (The file is too long)")));
+    EXPECT_THAT(
+        [this] { LoadText(); },
+        testing::ThrowsMessage<IOError>(testing::EndsWith(" is damaged (The file is too long)")));
 }
 
 TEST_F(FileUtilTest, SaysWhyEachCopyFailedAndTellsOneItMayNotOpenFromADamagedOne) {

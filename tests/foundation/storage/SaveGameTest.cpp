@@ -200,12 +200,14 @@ TEST_F(SaveGameTest, ARecordThatMayNotBeOpenedIsNeitherMovedAsideNorWrittenOver)
         Log::RemoveListener(listener);
         return (isLoaded ? "loaded\n" : "") + lines;
     });
-    EXPECT_THAT(said, testing::HasSubstr("[SaveGame] There was an error loading GameSettings.\n" +
-                                         record + " cannot be read (No copy of the file could be "
-                                                  "read: " +
-                                         record + " cannot be opened (Permission denied)); left "
-                                                  "it as it is, went on without it, and will not "
-                                                  "write over it"));
+    EXPECT_THAT(
+        said, testing::HasSubstr("[SaveGame] There was an error loading GameSettings.\n" + record +
+                                 " cannot be read (No copy of the file could be "
+                                 "read: " +
+                                 record +
+                                 " cannot be opened (Permission denied)); left "
+                                 "it as it is, went on without it, and will not "
+                                 "write over it"));
     EXPECT_THAT(said, testing::HasSubstr("Not written over " + record));
     EXPECT_THAT(said, testing::Not(testing::StartsWith("loaded")));
     EXPECT_EQ(Contents(record), bytes);
