@@ -89,6 +89,22 @@ TEST_F(SessionTest, AFallenVillageEndsTheMatchOnce) {
     EXPECT_EQ(victoryScreens, 1);
 }
 
+TEST_F(SessionTest, AGameOverWithoutAWinnerLeavesTheEndToTheNext) {
+    StartBattle();
+    std::vector<Ref<PlayerController>>& players = PlayerManager::instance()->playerList;
+    const Ref<PlayerController> computer = players.back();
+    players.pop_back();
+    ExpectError("Get Other Player only supports 2 players");
+    ExpectError("the player has no opponent");
+    GameNetworkController::instance()->HandleGameOver(localID, Outcome::Lose);
+    players.push_back(computer);
+    EXPECT_TRUE(results.empty());
+
+    GameNetworkController::instance()->HandleGameOver(localID, Outcome::Lose);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(PlayerManager::GetWinnerID(), remoteID);
+}
+
 TEST_F(SessionTest, SurrenderLosesTheMatch) {
     StartBattle();
     session().Surrender();

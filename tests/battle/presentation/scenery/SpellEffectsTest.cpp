@@ -30,6 +30,7 @@
 #include "battle/presentation/scenery/spells/SpellFXHexController.h"
 #include "battle/presentation/scenery/spells/SpellFXLightningBoltController.h"
 #include "battle/presentation/scenery/spells/SpellHealFXController.h"
+#include "battle/presentation/scenery/spells/VisualEffectsManager.h"
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
@@ -174,6 +175,30 @@ TEST_F(SpellEffectsTest, AnArrivalGustLentBeforeItsFirstFrameGrowsLikeTheOthers)
         EXPECT_TRUE(gust->anim->isActiveAndEnabled());
         EXPECT_TRUE(gust->anim->currentState().IsName("Impact"));
     }
+}
+
+/// A unit as seen from a lane that the battlefield does not have.
+class OffLane final : public IDestructibleController {
+public:
+    explicit OffLane(UnitController& unit) : unit(&unit) {}
+    DestructibleStats& stats() const override { return unit->stats(); }
+    DestructibleConditionController& conditions() const override { return unit->conditions(); }
+    DestructibleType destructibleType() const override { return unit->destructibleType(); }
+    int playerID() const override { return unit->playerID(); }
+    int laneID() const override { return 7; }
+    int unitID() const override { return unit->unitID(); }
+    std::uint8_t networkID() const override { return unit->networkID(); }
+    Transform& GetTransform() const override { return unit->GetTransform(); }
+
+private:
+    UnitController* unit;
+};
+
+TEST_F(SpellEffectsTest, ATargetOffEveryLaneShowsNothingAndKeepsTheEffectInItsPool) {
+    OffLane target(AddUnit(remoteID, "Colossus", 1, 5));
+    EXPECT_NO_THROW(VisualEffectsManager::ShowSpellEffect(SpellVisualEffectType::Fireball, local(),
+                                                          target, 0.5f));
+    EXPECT_TRUE(Shown<SpellFXFireballController>().empty());
 }
 
 TEST_F(SpellEffectsTest, AFireballComesFromItsCastersSide) {
