@@ -49,17 +49,22 @@ TEST(Headers, AnIndexThatAssignsAndAWalkOfOnePairPerValue) {
     headers.Add("x-a", "1").Add("X-A", "2");
     headers["x-A"] = headers["Content-Type"];
     headers.SetAll("Empty", {});
-    headers.GetInternalDictionary()["raw-name"] = {"r", "s"};
+    Headers::Dictionary& map = headers.GetInternalDictionary();
+    map["raw-name"] = {"r", "s"};
+    map["x-a"].push_back("t");
 
     const Headers::Pairs walked(headers.begin(), headers.end());
     EXPECT_EQ(walked, (Headers::Pairs{{"Content-Type", "text/plain"},
                                       {"X-A", "text/plain"},
+                                      {"X-A", "t"},
                                       {"raw-name", "r"},
                                       {"raw-name", "s"}}))
         << "an assignment replaces every value, a name without values yields none, and the map "
-           "itself keeps what is put in it";
-    EXPECT_EQ(headers.Count(), 4);
-    EXPECT_EQ(headers["X-A"], "text/plain");
+           "itself keeps what is put in it, matching names whatever their case";
+    EXPECT_EQ(headers.Count(), 5);
+    EXPECT_EQ(headers["X-A"], "t");
+    EXPECT_EQ(headers["Raw-Name"], "s");
+    EXPECT_TRUE(map.contains("CONTENT-TYPE"));
     EXPECT_EQ(std::as_const(headers)["empty"], "");
 }
 
