@@ -1,5 +1,6 @@
 #include "backend/http/Headers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -88,7 +89,7 @@ TEST(VexloWebClient, SendsTheTimeZoneAndRefusesAnImpossibleOne) {
     const std::pair<float, const char*> cases[] = {
         {0, "+00:00"}, {5.75f, "+05:45"}, {-3.5f, "-03:30"}, {14, "+14:00"}, {-12.5f, "+14:00"}};
     for (const auto& [hours, text] : cases) {
-        VexloWebClient::InitWithClientInfo({"a", "b", "c", "d", "e", "f", "g", "h", hours});
+        VexloWebClient::InitWithClientInfo("a", "b", "c", "d", "e", "f", "g", "h", hours);
         EXPECT_EQ(
             VexloWebClient::CreateGet(Uri("http://a.invalid"))->headers["Vexlo-Device-Time-Zone"],
             text);
@@ -137,6 +138,40 @@ TEST(JsonSettings, DatesAreUtcTextAndNothingElse) {
         }
     }
     EXPECT_THROW(JsonSettings::Deserialize<DateTime>("\"\""), JsonError);
+}
+
+TEST(JsonSettings, DatesWithAnOffsetAreKeptAtOffsetZero) {
+    const DateTime noon(2017, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+    const DateTimeOffset eastern(DateTime(2017, 3, 1, 17, 30, 0), TimeSpan(5, 30, 0));
+    EXPECT_TRUE(UniversalDateTimeConverter::CanConvert(typeid(std::optional<DateTimeOffset>)));
+    EXPECT_EQ(JsonSettings::Serialize(eastern), "\"2017-03-01T12:00:00.0000000+00:00\"");
+    EXPECT_EQ(UniversalDateTimeConverter::WriteJson(eastern),
+              Json(eastern.ToUniversalTime().ToString()));
+
+    for (const char* text : {"2017-03-01T17:30:00+05:30", "2017-03-01 12:00:00",
+                             "2017-03-01T07:00:00.0000000-05:00", " 2017-03-01T12:00Z "}) {
+        const auto read = JsonSettings::Deserialize<DateTimeOffset>(Json(text).ToString());
+        EXPECT_EQ(read.utcDateTime(), noon) << text;
+        EXPECT_EQ(read.offset(), TimeSpan::Zero) << text;
+    }
+    EXPECT_FALSE(JsonSettings::Deserialize<std::optional<DateTimeOffset>>("\"\""));
+    EXPECT_FALSE(JsonSettings::Deserialize<std::optional<DateTimeOffset>>("null"));
+    try {
+        JsonSettings::Deserialize<std::vector<DateTimeOffset>>("[null]");
+        ADD_FAILURE();
+    } catch (const JsonError& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr("Cannot convert null value to DateTimeOffset."));
+    }
+
+    // Without the converter the offset is the text's own.
+    const JsonSerializerSettings plain;
+    EXPECT_EQ(JsonSettings::Serialize(eastern, JsonStyle::Compact, &plain),
+              "\"2017-03-01T17:30:00.0000000+05:30\"");
+    const auto kept =
+        JsonSettings::Deserialize<DateTimeOffset>("\"2017-03-01T17:30:00+05:30\"", &plain);
+    EXPECT_EQ(kept.offset(), TimeSpan(5, 30, 0));
+    EXPECT_EQ(kept, eastern);
 }
 
 TEST(JsonSettings, ASettingGivenReplacesTheSharedOne) {
