@@ -150,6 +150,41 @@ TEST_F(SpellEffectsTest, EverySpellShowsForBothSidesAndEveryEffectComesBack) {
     }
 }
 
+TEST_F(SpellEffectsTest, AnEffectOnAUnitFollowsItButKeepsItsOwnTurn) {
+    for (const char* spell : {"Heal", "Freeze", "Rage", "DeathMarch"}) {
+        SCOPED_TRACE(spell);
+        std::vector<UnitController*> units;
+        for (const int playerID : {localID, remoteID})
+            units.push_back(&AddUnit(playerID, "Colossus", 1, 5));
+        for (UnitController* unit : units)
+            unit->GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
+        Step();
+        Cast(localID, SpellNamed(spell), 1);
+        int attached = 0;
+        float turn = 0;
+        float offset = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            for (PooledFX* effect : Shown<PooledFX>()) {
+                const Ref<Transform> shown = effect->transform();
+                const bool isOnAUnit = std::ranges::any_of(units, [&](UnitController* unit) {
+                    return shown->parent() == &unit->GetTransform();
+                });
+                if (!isOnAUnit) continue;
+                ++attached;
+                turn = std::max(turn, Quaternion::Angle(shown->rotation(), Quaternion::identity));
+                offset = std::max(
+                    offset, Vector3::Distance(shown->position(), shown->parent()->position()));
+            }
+        }
+        EXPECT_GT(attached, 0);
+        EXPECT_LT(turn, 0.01f);
+        EXPECT_LT(offset, 1e-3f);
+        UnitManager::instance()->RemoveAllUnits();
+        ASSERT_TRUE(StepUntil([] { return Shown<PooledFX>().empty(); }, 12));
+    }
+}
+
 TEST_F(SpellEffectsTest, CopiesThatAnEmptyPoolMakesPlayLikeTheOthers) {
     constexpr std::size_t crowd = 6;
     for (std::size_t i = 0; i < crowd; ++i) AddUnit(remoteID, "Colossus", 0, 4 + 0.5f * i);
