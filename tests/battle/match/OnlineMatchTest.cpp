@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/GameManager.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/hud/chrome/UIDialogBoxController.h"
+#include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/calls/Warrants.h"
@@ -124,6 +126,55 @@ TEST_F(OnlineMatchTest, AnOpponentWhoNeverAnnouncesItselfIsReplaced) {
     JoinOnlineRoom(false).Report(room_report::PeerLeft{remoteID, localID});
     ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
     EXPECT_EQ(remote().playerID(), 10);
+}
+
+TEST_F(OnlineMatchTest, OpponentsThatStaySilentAreLeftUntilTheSearchIsOver) {
+    // It holds the room and says nothing, not even a heartbeat.
+    isOpponentBeating = false;
+    ScriptedTransport& room = JoinOnlineRoom(true);
+    const auto isLeftAfterAnnouncing = [&](std::size_t rooms) {
+        return StepUntil([&] { return connector().state == State::ConnectingToLobby; }, 8) &&
+               !FindComponent<GameSceneController>() &&
+               room.SentCalls(calls::AddPlayer).size() == rooms;
+    };
+    ASSERT_TRUE(isLeftAfterAnnouncing(1));
+    const double leftAt = Time::realtimeSinceStartup();
+
+    // The search begins again, and finds another that stays as silent.
+    room.Report(room_report::LobbyJoined{});
+    room.Report(room_report::RoomJoined{localID, remoteID, 2});
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() != nullptr; }));
+    ASSERT_TRUE(isLeftAfterAnnouncing(2));
+    room.Report(room_report::LobbyJoined{});
+
+    // Once the search has run as long as the menus' does, the computer plays.
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetAIPlayer() != nullptr; }, 15));
+    EXPECT_NEAR(Time::realtimeSinceStartup() - leftAt, GameManager::TIME_LEFT_GAME_START, 1);
+    EXPECT_TRUE(RoomClient::instance().offlineMode());
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+}
+
+TEST_F(OnlineMatchTest, TheSearchAfterASilentOpponentCanFindAnotherWhoPlays) {
+    isOpponentBeating = false;
+    ScriptedTransport& room = JoinOnlineRoom(true);
+    ASSERT_TRUE(StepUntil([] { return connector().state == State::ConnectingToLobby; }, 8));
+    isOpponentBeating = true;
+    room.Report(room_report::LobbyJoined{});
+    room.Report(room_report::RoomJoined{localID, localID, 1});
+    room.Report(room_report::PeerEntered{remoteID});
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() != nullptr; }));
+    AnnounceOpponent(remoteSettings, Guid::Empty.ToString());
+    room.ReportCall(opponent, calls::ReportReady, remoteID);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    StepSeconds(GameManager::TIME_LEFT_GAME_START);
+    EXPECT_FALSE(remote().isAI());
+    EXPECT_FALSE(RoomClient::instance().offlineMode());
+}
+
+TEST_F(OnlineMatchTest, AnEmoteBeforeTheOpponentHasAnnouncedItselfLooksForNobody) {
+    JoinOnlineRoom(true);
+    // The computer that plays the local side in a test drive greets as the opponent's would.
+    UIGameController::instance()->emotesPanel->DisplayEmote(localID, 4);
 }
 
 TEST_F(OnlineMatchTest, TheMatchStartsWhenTheMasterLeavesJustBeforeSchedulingIt) {
