@@ -88,11 +88,10 @@ void GameOverScreen::RowAppear(const Ref<GameObject>& row, Action<> done) {
 
 void GameOverScreen::RowHide(const Ref<GameObject>& row, Action<> done) {
     CoroutineStopper = ExtensionMethods::Delay(this, rowSeconds, [this, row, done] {
-        CoroutineStopper =
-            ExtensionMethods::Delay(this, coinTweenAlpha.get(), false, [row, done] {
-                row->SetActive(false);
-                done();
-            });
+        CoroutineStopper = ExtensionMethods::Delay(this, coinTweenAlpha.get(), false, [row, done] {
+            row->SetActive(false);
+            done();
+        });
     });
 }
 
