@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/room/protocol/AddressNotices.h"
 #include "engine/room/protocol/WireFormat.h"
 
 namespace gorath {
@@ -21,10 +22,18 @@ constexpr std::size_t largestPacket = wire::maxPacketBytes + 64;
 constexpr std::size_t mostWaitingBytes = 256 * 1024;
 constexpr int listeningBufferBytes = 4 * 1024 * 1024;
 
-// Whoever listens keeps one address from taking all its links, as one burst of connection requests
-// that are never answered would otherwise do: each holds a link for half a minute.
+// Whoever listens keeps one address, or a few dozen, from taking all its links: a burst of
+// connection requests that are never answered would otherwise do it, each holding a link for half a
+// minute, and so would links that finish their handshakes and are then kept busy. Links count
+// against their address whatever their state.
 /// Players behind one router share an address.
 constexpr std::size_t mostLinksPerAddress = 64;
+/// Links that an address may have however many the others hold: a household's, with room to spare.
+constexpr std::size_t linksOfItsOwn = 8;
+/// Beyond their own, all addresses together may hold this share of the links. The rest is kept for
+/// the own links of the others: some 36 addresses that hold all they may fill the shared part, and
+/// 72 of them, handshakes under way included, leave more than 800 links to newcomers.
+constexpr double sharedShare = 0.5;
 /// An honest client finishes its handshake within a round trip or two.
 constexpr std::size_t mostHandshakesPerAddress = 8;
 /// Time for the handshake's reply to be sent three times.
@@ -36,6 +45,18 @@ constexpr double sweepInterval = 0.1;
 /// Asked for a connection here, and has not confirmed the answer.
 bool IsHandshaking(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
+}
+
+/// Counts a link against its address: any link that this end did not ask for, whatever its state.
+bool IsCounted(const ENetPeer& peer, bool isOutgoing) {
+    return !isOutgoing && peer.state != ENET_PEER_STATE_DISCONNECTED;
+}
+
+std::string AddressText(enet_uint32 host) {
+    const ENetAddress address{host, 0};
+    std::array<char, 32> text{};
+    if (enet_address_get_host_ip(&address, text.data(), text.size()) != 0) return "?";
+    return text.data();
 }
 
 std::optional<ENetAddress> Lookup(const HostAndPort& address) {
@@ -61,8 +82,13 @@ struct Endpoint::State {
     }
 
     /// Ends the handshakes that have taken too long, that one address has too many of, or that
-    /// leave too few links free; the oldest go first.
+    /// leave too few links free; those of the addresses with the most links go first, and of
+    /// those the oldest.
     void Sweep(double now);
+    /// Whether a link whose handshake has just finished may stay, by the links of its address.
+    bool Admits(LinkId link) const;
+    /// The links counted against each address.
+    std::unordered_map<enet_uint32, std::size_t> CountLinks() const;
 
     ENetHost* host = nullptr;
     std::vector<std::size_t> backlogs;
@@ -75,7 +101,32 @@ struct Endpoint::State {
     };
     std::vector<Handshake> handshakes;
     double nextSweepTime = 0;
+    AddressNotices refusals;
 };
+
+std::unordered_map<enet_uint32, std::size_t> Endpoint::State::CountLinks() const {
+    std::unordered_map<enet_uint32, std::size_t> counts;
+    for (LinkId link = 0; link < host->peerCount; ++link) {
+        const ENetPeer& peer = host->peers[link];
+        if (IsCounted(peer, isOutgoing[link])) ++counts[peer.address.host];
+    }
+    return counts;
+}
+
+bool Endpoint::State::Admits(LinkId link) const {
+    const enet_uint32 address = host->peers[link].address.host;
+    std::size_t own = 0;
+    for (LinkId other = 0; other < host->peerCount; ++other) {
+        const ENetPeer& peer = host->peers[other];
+        own += IsCounted(peer, isOutgoing[other]) && peer.address.host == address;
+    }
+    if (own <= linksOfItsOwn) return true;
+    std::size_t shared = 0;
+    for (const auto& [each, count] : CountLinks()) {
+        if (count > linksOfItsOwn) shared += count - linksOfItsOwn;
+    }
+    return static_cast<double>(shared) <= sharedShare * static_cast<double>(host->peerCount);
+}
 
 void Endpoint::State::Sweep(double now) {
     std::vector<LinkId> waiting;
@@ -92,6 +143,8 @@ void Endpoint::State::Sweep(double now) {
             handshake = {peer.connectID, now};
         waiting.push_back(link);
     }
+    if (waiting.empty()) return;
+    std::unordered_map<enet_uint32, std::size_t> linkCounts = CountLinks();
     // Newest first, so that what is cut from the back is the oldest.
     std::ranges::stable_sort(waiting, std::ranges::greater(),
                              [&](LinkId link) { return handshakes[link].since; });
@@ -99,6 +152,7 @@ void Endpoint::State::Sweep(double now) {
     std::unordered_map<enet_uint32, std::size_t> perAddress;
     std::vector<LinkId> kept;
     const auto end = [&](LinkId link) {
+        --linkCounts[host->peers[link].address.host];
         enet_peer_reset(&host->peers[link]);
         handshakes[link] = {};
         ++freeCount;
@@ -112,9 +166,14 @@ void Endpoint::State::Sweep(double now) {
         }
     }
     const std::size_t leastFree = host->peerCount / freeShare;
+    // Then, while too few links are free, the handshakes of whichever address holds most.
     while (freeCount < leastFree && !kept.empty()) {
-        end(kept.back());
-        kept.pop_back();
+        const auto crowded = std::ranges::max_element(kept, {}, [&](LinkId link) {
+            return std::pair(linkCounts[host->peers[link].address.host], -handshakes[link].since);
+        });
+        const LinkId link = *crowded;
+        kept.erase(crowded);
+        end(link);
     }
 }
 
@@ -199,8 +258,13 @@ std::size_t Endpoint::backlog(LinkId link) const {
     return state->backlogs[link];
 }
 
+std::string Endpoint::address(LinkId link) const {
+    return AddressText(state->host->peers[link].address.host);
+}
+
 std::optional<Endpoint::Event> Endpoint::Poll(std::chrono::milliseconds patience) {
-    if (const double now = SteadySeconds(); now >= state->nextSweepTime) {
+    const double now = SteadySeconds();
+    if (now >= state->nextSweepTime) {
         state->nextSweepTime = now + sweepInterval;
         state->Sweep(now);
     }
@@ -221,6 +285,11 @@ std::optional<Endpoint::Event> Endpoint::Poll(std::chrono::milliseconds patience
 
     // The end that asked for the connection is told no version.
     if (!state->isOutgoing[link] && event.data != wire::version) {
+        Drop(link);
+        return std::nullopt;
+    }
+    if (!state->isOutgoing[link] && !state->Admits(link)) {
+        state->refusals.Warn(address(link), "Refused a link: its address holds too many", now);
         Drop(link);
         return std::nullopt;
     }
