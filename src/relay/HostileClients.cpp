@@ -10,6 +10,8 @@ namespace {
 constexpr std::chrono::milliseconds pollInterval(5);
 constexpr double searchInterval = 0.5;
 constexpr double silentQueryInterval = 1;
+/// Far more than a round trip on this machine.
+constexpr double answerPatience = 1;
 
 HostAndPort LoopbackOnly(const HostAndPort& target, const std::string& from) {
     const std::optional<HostAndPort> resolved = Endpoint::Resolve(target);
@@ -61,14 +63,16 @@ void LinkHoard::Run(double seconds, const std::stop_token& stop) {
         const double now = SteadySeconds();
         for (Socket& socket : sockets) {
             for (Link& link : socket.links) {
-                if (!link.isOpen || now < link.nextQuery) continue;
-                // A relay that ended the handshake on its side never says so.
-                if (now - link.lastHeard > 2 * queryInterval + 1) {
+                if (!link.isOpen) continue;
+                // A relay that ended the handshake on its side never says so, but answers no more.
+                if (link.askedSince >= 0 && now - link.askedSince > answerPatience) {
                     socket.endpoint.Drop(link.id);
                     reopen(socket, link);
                     continue;
                 }
+                if (now < link.nextQuery) continue;
                 link.nextQuery = now + queryInterval;
+                if (link.askedSince < 0) link.askedSince = now;
                 Send(socket.endpoint, link.id, wire::ClockQuery{now});
             }
             while (const std::optional<Endpoint::Event> event = socket.endpoint.Poll()) {
@@ -76,12 +80,12 @@ void LinkHoard::Run(double seconds, const std::stop_token& stop) {
                 if (found == socket.links.end()) continue;
                 if (event->kind == Endpoint::Event::Kind::Opened) {
                     found->isOpen = true;
-                    found->nextQuery = found->lastHeard = now;
+                    found->nextQuery = now;
                     ++openCount;
                 } else if (event->kind == Endpoint::Event::Kind::Closed) {
                     reopen(socket, *found);
                 } else {
-                    found->lastHeard = now;
+                    found->askedSince = -1;
                 }
             }
         }

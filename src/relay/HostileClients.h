@@ -36,7 +36,8 @@ private:
         LinkId id;
         bool isOpen = false;
         double nextQuery = 0;
-        double lastHeard = 0;
+        /// When the oldest query that has had no answer was sent, or -1.
+        double askedSince = -1;
     };
     struct Socket {
         Socket(std::size_t linkCount, const HostAndPort& address) : endpoint(linkCount, address) {}

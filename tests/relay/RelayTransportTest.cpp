@@ -86,9 +86,9 @@ TEST(RelayTransport, HonestPlayersMeetWhileAFewDozenAddressesHoldAllTheLinksThey
     // More than the relay's links, each finished and kept alive.
     relay::LinkHoard hoard(relay.address(), addresses, 64, 3);
     std::jthread holding([&](const std::stop_token& stop) { hoard.Run(60, stop); });
-    // Long enough for every link to be asked for, answered and asked for again once refused.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    EXPECT_GT(hoard.endedLinks(), 0u);
+    // Long enough for every link to be asked for, answered, and asked for again once refused.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_GT(hoard.endedLinks(), 1000u);
 
     RelayTransport host(relay.address());
     RelayTransport guest(relay.address());

@@ -6,6 +6,7 @@
 #include "base/text/Format.h"
 #include "drive/Command.h"
 #include "drive/online/OnlineMatch.h"
+#include "drive/online/RelayAttack.h"
 #include "engine/room/protocol/HostAndPort.h"
 #include "engine/storage/UserFolders.h"
 #include "relay/ConnectionFlood.h"
@@ -128,6 +129,12 @@ void PlayOnline(const Arguments& arguments, Json& report) {
         .health = arguments.Text("--health"),
     };
 
+    const auto attack = ParseEnum<Attack>(Str::Replace(arguments.Text("--attack"), "-", ""));
+    if (!attack) throw std::runtime_error("--attack: no such attack");
+    RelayAttack hostile(*attack, HostAndPort{"127.0.0.1", setup.relayPort});
+    const std::optional<int> health =
+        setup.health.empty() ? std::nullopt : std::optional(Parse<int>(setup.health));
+
     std::optional<Flood> flood;
     if (arguments.Has("--flood"))
         flood.emplace(HostAndPort{"127.0.0.1", setup.relayPort},
@@ -145,6 +152,7 @@ void PlayOnline(const Arguments& arguments, Json& report) {
          std::this_thread::sleep_for(pollInterval)) {
         if (started < count && running.size() < mostAtOnce) {
             const bool isInFlood = flood && flood->isOn();
+            hostile.BeforeMatch(started + 1, health);
             running.emplace_back(std::piecewise_construct, std::forward_as_tuple(setup, ++started),
                                  std::forward_as_tuple(isInFlood));
             startedInFlood += isInFlood;
@@ -159,6 +167,7 @@ void PlayOnline(const Arguments& arguments, Json& report) {
         relayPeakKB = std::max(relayPeakKB, relay.memoryKB("VmHWM"));
     }
     tally.Write(report);
+    hostile.Write(report);
     if (flood) {
         report["floodBursts"] = flood->bursts();
         report["startedInFlood"] = startedInFlood;
@@ -183,6 +192,12 @@ const bool isRegistered = Register(Command{
         {"--flood",
          "Seconds for which to flood the relay from 127.0.0.2 as the matches are played: 4,100 "
          "connection requests that are never answered, in 0.1 s, every 3 s"},
+        {"--attack",
+         "Hostile clients on the relay throughout: hold-links (72 addresses that each hold 64 "
+         "links "
+         "outside any room), abandon-room (a room that fits each pair, left silent once joined) or "
+         "silent-opponent (4 links that join every waiting room and say nothing)",
+         "none"},
     },
     PlayOnline,
 });

@@ -33,7 +33,7 @@ constexpr std::size_t linksOfItsOwn = 8;
 /// Beyond their own, all addresses together may hold this share of the links. The rest is kept for
 /// the own links of the others: some 36 addresses that hold all they may fill the shared part, and
 /// 72 of them, handshakes under way included, leave more than 800 links to newcomers.
-constexpr double sharedShare = 0.5;
+constexpr std::size_t sharedShare = 2;
 /// An honest client finishes its handshake within a round trip or two.
 constexpr std::size_t mostHandshakesPerAddress = 8;
 /// Time for the handshake's reply to be sent three times.
@@ -45,11 +45,6 @@ constexpr double sweepInterval = 0.1;
 /// Asked for a connection here, and has not confirmed the answer.
 bool IsHandshaking(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
-}
-
-/// Counts a link against its address: any link that this end did not ask for, whatever its state.
-bool IsCounted(const ENetPeer& peer, bool isOutgoing) {
-    return !isOutgoing && peer.state != ENET_PEER_STATE_DISCONNECTED;
 }
 
 std::string AddressText(enet_uint32 host) {
@@ -86,9 +81,7 @@ struct Endpoint::State {
     /// those the oldest.
     void Sweep(double now);
     /// Whether a link whose handshake has just finished may stay, by the links of its address.
-    bool Admits(LinkId link) const;
-    /// The links counted against each address.
-    std::unordered_map<enet_uint32, std::size_t> CountLinks() const;
+    bool Admits(LinkId link);
 
     ENetHost* host = nullptr;
     std::vector<std::size_t> backlogs;
@@ -101,50 +94,46 @@ struct Endpoint::State {
     };
     std::vector<Handshake> handshakes;
     double nextSweepTime = 0;
+    /// The links past their handshake from each address, as of the last sweep and with those
+    /// admitted since. Those that closed meanwhile still count, which errs towards refusing.
+    std::unordered_map<enet_uint32, std::size_t> established;
+    /// Of those, the ones beyond each address's own.
+    std::size_t sharedInUse = 0;
     AddressNotices refusals;
 };
 
-std::unordered_map<enet_uint32, std::size_t> Endpoint::State::CountLinks() const {
-    std::unordered_map<enet_uint32, std::size_t> counts;
-    for (LinkId link = 0; link < host->peerCount; ++link) {
-        const ENetPeer& peer = host->peers[link];
-        if (IsCounted(peer, isOutgoing[link])) ++counts[peer.address.host];
+bool Endpoint::State::Admits(LinkId link) {
+    std::size_t& count = established[host->peers[link].address.host];
+    if (count >= linksOfItsOwn) {
+        if (sharedInUse >= host->peerCount / sharedShare) return false;
+        ++sharedInUse;
     }
-    return counts;
-}
-
-bool Endpoint::State::Admits(LinkId link) const {
-    const enet_uint32 address = host->peers[link].address.host;
-    std::size_t own = 0;
-    for (LinkId other = 0; other < host->peerCount; ++other) {
-        const ENetPeer& peer = host->peers[other];
-        own += IsCounted(peer, isOutgoing[other]) && peer.address.host == address;
-    }
-    if (own <= linksOfItsOwn) return true;
-    std::size_t shared = 0;
-    for (const auto& [each, count] : CountLinks()) {
-        if (count > linksOfItsOwn) shared += count - linksOfItsOwn;
-    }
-    return static_cast<double>(shared) <= sharedShare * static_cast<double>(host->peerCount);
+    ++count;
+    return true;
 }
 
 void Endpoint::State::Sweep(double now) {
     std::vector<LinkId> waiting;
     std::size_t freeCount = 0;
+    established.clear();
     for (LinkId link = 0; link < host->peerCount; ++link) {
         const ENetPeer& peer = host->peers[link];
         Handshake& handshake = handshakes[link];
         if (peer.state == ENET_PEER_STATE_DISCONNECTED) ++freeCount;
         if (isOutgoing[link] || !IsHandshaking(peer)) {
             handshake = {};
+            if (!isOutgoing[link] && peer.state != ENET_PEER_STATE_DISCONNECTED)
+                ++established[peer.address.host];
             continue;
         }
         if (handshake.since < 0 || handshake.connectID != peer.connectID)
             handshake = {peer.connectID, now};
         waiting.push_back(link);
     }
+    sharedInUse = 0;
+    for (const auto& [address, count] : established)
+        sharedInUse += count - std::min(count, linksOfItsOwn);
     if (waiting.empty()) return;
-    std::unordered_map<enet_uint32, std::size_t> linkCounts = CountLinks();
     // Newest first, so that what is cut from the back is the oldest.
     std::ranges::stable_sort(waiting, std::ranges::greater(),
                              [&](LinkId link) { return handshakes[link].since; });
@@ -152,7 +141,6 @@ void Endpoint::State::Sweep(double now) {
     std::unordered_map<enet_uint32, std::size_t> perAddress;
     std::vector<LinkId> kept;
     const auto end = [&](LinkId link) {
-        --linkCounts[host->peers[link].address.host];
         enet_peer_reset(&host->peers[link]);
         handshakes[link] = {};
         ++freeCount;
@@ -169,7 +157,9 @@ void Endpoint::State::Sweep(double now) {
     // Then, while too few links are free, the handshakes of whichever address holds most.
     while (freeCount < leastFree && !kept.empty()) {
         const auto crowded = std::ranges::max_element(kept, {}, [&](LinkId link) {
-            return std::pair(linkCounts[host->peers[link].address.host], -handshakes[link].since);
+            const auto found = established.find(host->peers[link].address.host);
+            const std::size_t count = found == established.end() ? 0 : found->second;
+            return std::pair(count, -handshakes[link].since);
         });
         const LinkId link = *crowded;
         kept.erase(crowded);
