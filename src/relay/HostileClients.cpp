@@ -8,7 +8,8 @@ namespace gorath::relay {
 namespace {
 
 constexpr std::chrono::milliseconds pollInterval(5);
-constexpr double searchInterval = 0.5;
+/// As often as the relay lets a client search for long, so as to be first into any room that waits.
+constexpr double searchInterval = 0.15;
 constexpr double silentQueryInterval = 1;
 /// Far more than a round trip on this machine.
 constexpr double answerPatience = 1;

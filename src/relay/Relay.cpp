@@ -188,7 +188,8 @@ void Relay::Leave(Client& client) {
     if (!client.room) return;
     Room& room = *std::exchange(client.room, nullptr);
     client.roomlessSince = now;
-    // Those it leaves behind were waiting for what it was to start, which nobody else can take up.
+    // The match it was hosting ends with it: those it leaves behind look elsewhere, and nobody
+    // walks in on them.
     if (room.members.front() == &client) Seal(room);
     std::erase(room.members, &client);
     std::erase_if(room.bufferedCalls,
