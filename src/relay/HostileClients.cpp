@@ -133,6 +133,10 @@ SilentOpponents::SilentOpponents(const HostAndPort& relay, const std::string& fr
 
 void SilentOpponents::Run(double seconds, const std::stop_token& stop) {
     for (Link& link : links) link = {endpoint.Connect(relay)};
+    // Their searches take turns, so that a room waits as short a time as can be for one.
+    for (std::size_t i = 0; i < links.size(); ++i)
+        links[i].nextSearch = SteadySeconds() + searchInterval * static_cast<double>(i) /
+                                                    static_cast<double>(links.size());
     const double end = SteadySeconds() + seconds;
     while (!stop.stop_requested() && SteadySeconds() < end) {
         const double now = SteadySeconds();

@@ -120,7 +120,7 @@ void PlayOnline(const Arguments& arguments, Json& report) {
     const auto mishap = ParseEnum<Mishap>(Str::Replace(arguments.Text("--mishap"), "-", ""));
     if (!mishap) throw std::runtime_error("--mishap: no such mishap");
     ChildProcess relay("gorath-relay", {"--listen", "127.0.0.1:0"}, UserFolders::Cache() / "relay");
-    const OnlineMatch::Setup setup{
+    OnlineMatch::Setup setup{
         .relayPort = AwaitPort(relay),
         .quality = {arguments.Number<double>("--delay") / 1000,
                     arguments.Number<float>("--loss") / 100},
@@ -132,6 +132,7 @@ void PlayOnline(const Arguments& arguments, Json& report) {
     const auto attack = ParseEnum<Attack>(Str::Replace(arguments.Text("--attack"), "-", ""));
     if (!attack) throw std::runtime_error("--attack: no such attack");
     RelayAttack hostile(*attack, HostAndPort{"127.0.0.1", setup.relayPort});
+    setup.secondStart = hostile.secondStart();
     const std::optional<int> health =
         setup.health.empty() ? std::nullopt : std::optional(Parse<int>(setup.health));
 

@@ -19,6 +19,7 @@ constexpr std::chrono::seconds hoardHeadStart(5);
 constexpr std::size_t silentLinks = 4;
 constexpr double longestAttack = 60 * 60;
 constexpr double roomPatience = 5;
+constexpr double secondStartApart = 3;
 
 const std::string abandonAddress = "127.0.0.3";
 const std::string silentAddress = "127.0.0.4";
@@ -71,6 +72,12 @@ void RelayAttack::BeforeMatch(int number, std::optional<int> health) {
     } else {
         Log::Error(Format("Match {0}: the room to abandon did not open", number));
     }
+}
+
+double RelayAttack::secondStart() const {
+    // Each player then opens a room of its own and waits in it, as those who search at different
+    // moments do, and the silent opponents have time to find both.
+    return attack == Attack::SilentOpponent ? secondStartApart : 0;
 }
 
 void RelayAttack::Write(Json& report) const {

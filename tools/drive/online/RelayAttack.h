@@ -34,6 +34,9 @@ public:
     /// zone of that number, before they start.
     void BeforeMatch(int number, std::optional<int> health);
 
+    /// Seconds after the first player of a pair that the second is to start.
+    double secondStart() const;
+
     void Write(Json& report) const;
 
 private:

@@ -22,7 +22,9 @@ void AddressNotices::Warn(const std::string& address, std::string_view what, dou
         return;
     }
     const std::string more =
-        notice.leftOut > 0 ? Format(", and {0} more since the last such line", notice.leftOut) : "";
+        notice.leftOut > 0
+            ? Format(" (and {0} more of its links since the last line about it)", notice.leftOut)
+            : "";
     Log::Warning(Format("{0}: {1}{2}", address, what, more));
     notice = {now + interval, 0};
 }
