@@ -19,6 +19,7 @@
 #include "screens/results/ResultsTest.h"
 #include "screens/results/XpBarScript.h"
 #include "screens/shop/rewards/LevelUpMysteryBoxItem.h"
+#include "screens/skills/SkillMysteryBoxItem.h"
 #include "support/game/BadgeDigits.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
@@ -151,6 +152,21 @@ TEST_F(ResultsTest, TheLevelsModelsStandStillAndFlashWhiteAndBack) {
     StepSeconds(0.6);
     EXPECT_TRUE(faded);
     EXPECT_EQ(flash(), Color::black);
+}
+
+// Beside the bar a skill's name would be too small to read, so the skills of the next level stand
+// unnamed there.
+TEST_F(ResultsTest, TheNextLevelsSkillsStandUnnamedBesideTheBar) {
+    StartWithExperience(0);
+    Open(Outcome::Lose);
+    ASSERT_TRUE(RunToEnd());
+    const auto skills =
+        GameObject::Find("Level/Next")->GetComponentsInChildren<SkillMysteryBoxItem>();
+    ASSERT_FALSE(skills.empty()) << "the next level opens a skill";
+    for (const Ref<SkillMysteryBoxItem>& skill : skills) {
+        ASSERT_FALSE(skill->labels.empty());
+        for (const Ref<Label>& name : skill->labels) EXPECT_FALSE(name->enabled()) << name->text;
+    }
 }
 
 TEST_F(ResultsTest, AHeroWhoseIconsAreMissingStillLetsTheResultsRunToTheEnd) {
