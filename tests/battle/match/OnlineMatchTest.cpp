@@ -122,10 +122,24 @@ TEST_F(OnlineMatchTest, CallsWaitForTheSessionEvenWhenTheStartIsManual) {
     EXPECT_EQ(session().gameID, matchID);
 }
 
-TEST_F(OnlineMatchTest, AnOpponentWhoNeverAnnouncesItselfIsReplaced) {
-    JoinOnlineRoom(false).Report(room_report::PeerLeft{remoteID, localID});
+TEST_F(OnlineMatchTest, AHostWhoLeavesBeforeAnnouncingItselfIsLeftAndTheSearchGoesOn) {
+    // The room it leaves behind takes nobody more, so a computer here would be the only match.
+    ScriptedTransport& room = JoinOnlineRoom(false);
+    room.Report(room_report::PeerLeft{remoteID, localID});
+    ASSERT_TRUE(StepUntil([] { return connector().state == State::ConnectingToLobby; }, 2));
+    EXPECT_FALSE(FindComponent<GameSceneController>());
+
+    // The search finds a room where another waits, who plays.
+    opponent = {remoteID, false};
+    room.Report(room_report::LobbyJoined{});
+    room.Report(room_report::RoomJoined{localID, localID, 1});
+    room.Report(room_report::PeerEntered{remoteID});
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() != nullptr; }));
+    AnnounceOpponent(remoteSettings, Guid::Empty.ToString());
+    room.ReportCall(opponent, calls::ReportReady, remoteID);
     ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
-    EXPECT_EQ(remote().playerID(), 10);
+    EXPECT_FALSE(remote().isAI());
+    EXPECT_EQ(remote().settings.username, "Remote");
 }
 
 TEST_F(OnlineMatchTest, OpponentsThatStaySilentAreLeftUntilTheSearchIsOver) {

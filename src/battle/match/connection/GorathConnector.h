@@ -51,8 +51,9 @@ public:
     void LeaveGame();
     /// Has the session quit once its scene has loaded. `callback` does not wait for the quit.
     void CleanUp(Action<> callback);
-    /// The opponent shares the room but has not announced itself: leaves it to itself and searches
-    /// again for as long as the menus search, then plays the computer, as when nobody is found.
+    /// The opponent has not announced itself, and sits silent in the room or has left it: leaves
+    /// the room and searches again for as long as the menus search, then plays the computer, as
+    /// when nobody is found.
     void LeaveSilentRoom();
     void ThrowStatus(std::string status, bool error = false);
 

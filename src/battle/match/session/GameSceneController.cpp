@@ -37,7 +37,7 @@ namespace gorath {
 
 namespace {
 
-/// The id of the computer player that replaces an opponent who left before announcing itself.
+/// The id of the computer player that stands in for a missing opponent in a room of one's own.
 constexpr int standInPlayerID = 10;
 /// How long, in real seconds from this peer's own announcement, an opponent that shares the room
 /// may take to announce itself. It does so as soon as it has loaded the battle, as this peer just
@@ -159,17 +159,25 @@ Task GameSceneController::CoAwaitOpponent() {
     const double since = Time::realtimeSinceStartup();
     while (PlayerManager::instance()->playerList.size() < PlayerManager::playersPerMatch) {
         const Ref<PlayerController> local = PlayerManager::GetLocalPlayer();
-        const int peers = RoomClient::instance().peerCount();
+        const RoomClient& room = RoomClient::instance();
+        const int peers = room.peerCount();
         // Alone in the room, not out of it: a room that is gone ends the session instead, and a
         // stand-in made then would start a battle with nothing under it.
-        if (local && peers == 1) {
+        if (local && peers == 1 && room.offlineMode()) {
             PlayerGameSettings standIn = PlayerGameSettings::CreateAI(local->settings);
             standIn.SetPlayerID(standInPlayerID);
             GameNetworkController::instance()->AddPlayer(standIn, gameID);
             break;
         }
-        // One that stays and says nothing is as good as gone, but holds the room: it is left to
-        // itself. Leaving the room takes this session down.
+        // An opponent that left before announcing itself leaves a room that nobody may enter
+        // again, so the search goes on elsewhere: another player may be waiting. One that stays
+        // and says nothing is as good as gone, but holds the room: it is left to itself. Either
+        // way, leaving the room takes this session down.
+        if (local && peers == 1) {
+            Log::Warning("[GameSceneController] The opponent left before announcing itself");
+            GorathConnector::instance()->LeaveSilentRoom();
+            break;
+        }
         if (peers > 1 && Time::realtimeSinceStartup() - since > announceTimeout) {
             Log::Warning("[GameSceneController] The opponent did not announce itself");
             GorathConnector::instance()->LeaveSilentRoom();
