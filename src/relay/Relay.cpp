@@ -1,6 +1,7 @@
 #include "relay/Relay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/FormatError.h"
@@ -24,6 +25,20 @@ constexpr double sweepInterval = 0.25;
 /// many seconds, whatever it sends. An honest one enters a room within a round trip or two of its
 /// handshake, some searches and a room of its own, and leaves the relay when it leaves its room.
 constexpr double roomlessLimit = 10;
+/// What an address's links did in rooms fades by half in this many seconds. A client that joins
+/// every waiting room and says nothing would otherwise be in every room that opens before anyone
+/// else could find it, so an address whose links sat silent in more rooms than they spoke in is
+/// kept out of matches; after one such room, for this long. That is longer than those it kept
+/// waiting take to give up on it and search again (about 15 s), so they find each other; and short
+/// enough that a player who gave up a search just as it was answered, or whose device loaded the
+/// battle several seconds slower than its opponent's, may play again soon. Rooms in which its
+/// links spoke outweigh a silent one, so players behind one address do not pay for one of them.
+constexpr double standingHalfLife = 60;
+/// By how much the silent rooms must outweigh the spoken: half of one, which one silent room
+/// exceeds for one half-life.
+constexpr double shunMargin = 0.5;
+/// A standing this faded is forgotten.
+constexpr double forgottenStanding = 0.01;
 
 Bytes Encode(RoomReport report) {
     Bytes bytes;
@@ -37,6 +52,12 @@ void Relay::Advance(double time) {
     now = time;
     if (now < nextSweepTime) return;
     nextSweepTime = now + sweepInterval;
+    for (auto entry = standings.begin(); entry != standings.end();) {
+        Fade(entry->second);
+        const bool isForgotten = entry->second.spoken < forgottenStanding &&
+                                 entry->second.silent < forgottenStanding;
+        entry = isForgotten ? standings.erase(entry) : std::next(entry);
+    }
     for (const LinkId link : links()) {
         const Client& client = clients.at(link);
         if (now - client.lastHeard > wire::silenceLimit) {
@@ -57,7 +78,10 @@ std::vector<LinkId> Relay::links() const {
 
 void Relay::OnOpened(LinkId link) {
     OnClosed(link);
-    clients.emplace(link, Client{.link = link, .lastHeard = now, .roomlessSince = now});
+    clients.emplace(link, Client{.link = link,
+                                 .address = outlet.address(link),
+                                 .lastHeard = now,
+                                 .roomlessSince = now});
 }
 
 void Relay::OnClosed(LinkId link) {
@@ -122,8 +146,9 @@ void Relay::Handle(Client& client, const room_request::JoinRandomRoom& request) 
                std::ssize(room.members) < maxPlayers &&
                (request.expectedMaxPlayers == 0 || request.expectedMaxPlayers == maxPlayers) &&
                lobby.name == request.lobby.name && lobby.type == request.lobby.type && filter &&
-               filter->Passes(properties);
+               filter->Passes(properties) && !isShunned(room.members.front()->address);
     };
+    if (isShunned(client.address)) return Queue(client, Encode(room_report::RandomJoinFailed{}));
 
     Room* fullest = nullptr;
     for (auto& [number, room] : rooms) {
@@ -154,6 +179,7 @@ void Relay::Handle(Client& client, const room_request::SetRoomOpen& request) {
 void Relay::Handle(Client& client, const RoomCall& call) {
     if (!client.room) return;
     Room& room = *client.room;
+    if (!client.hasSpoken) CountSpoken(client);
     const CallSender sender{client.actorNumber, room.members.front() == &client};
     const Bytes report = Encode(room_report::CallReceived{call, sender});
 
@@ -171,6 +197,8 @@ void Relay::Handle(Client& client, const RoomCall& call) {
 void Relay::Enter(Client& client, Room& room) {
     client.room = &room;
     client.actorNumber = ++room.lastActorNumber;
+    client.hasSpoken = false;
+    client.isCountedSilent = false;
     for (Client* member : room.members) {
         Queue(*member, Encode(room_report::PeerEntered{client.actorNumber}));
     }
@@ -186,7 +214,15 @@ void Relay::Enter(Client& client, Room& room) {
 
 void Relay::Leave(Client& client) {
     if (!client.room) return;
-    Room& room = *std::exchange(client.room, nullptr);
+    Room& room = *client.room;
+    // Whoever said nothing where another spoke kept that one waiting: the one that leaves now, or
+    // those that one spoke to and who never answered.
+    if (room.speakers > 0) {
+        for (Client* member : room.members) {
+            if (!member->hasSpoken && (member == &client || client.hasSpoken)) CountSilent(*member);
+        }
+    }
+    client.room = nullptr;
     client.roomlessSince = now;
     // The match it was hosting ends with it: those it leaves behind look elsewhere, and nobody
     // walks in on them.
@@ -203,6 +239,41 @@ void Relay::Leave(Client& client) {
     const std::uint64_t number = room.number;
     rooms.erase(number);
     Log::Info(Format("Room {0} closed", number));
+}
+
+void Relay::CountSpoken(Client& client) {
+    client.hasSpoken = true;
+    ++client.room->speakers;
+    StandingOf(client.address).spoken += 1;
+}
+
+void Relay::CountSilent(Client& client) {
+    if (std::exchange(client.isCountedSilent, true)) return;
+    StandingOf(client.address).silent += 1;
+    if (isShunned(client.address)) {
+        notices.Warn(client.address, "kept out of matches: silent in a room where another spoke",
+                     now);
+    }
+}
+
+void Relay::Fade(Standing& standing) const {
+    const double kept = std::exp2(-(now - standing.time) / standingHalfLife);
+    standing.spoken *= kept;
+    standing.silent *= kept;
+    standing.time = now;
+}
+
+Relay::Standing& Relay::StandingOf(const std::string& address) {
+    Standing& standing = standings.try_emplace(address, Standing{.time = now}).first->second;
+    Fade(standing);
+    return standing;
+}
+
+bool Relay::isShunned(const std::string& address) {
+    const auto found = standings.find(address);
+    if (found == standings.end()) return false;
+    Fade(found->second);
+    return found->second.silent - found->second.spoken > shunMargin;
 }
 
 void Relay::Seal(Room& room) {

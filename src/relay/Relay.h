@@ -48,11 +48,16 @@ private:
 
     struct Client {
         LinkId link;
+        std::string address;
         double lastHeard;
         /// Since when it has been in no room.
         double roomlessSince = 0;
         Room* room = nullptr;
         int actorNumber = 0;
+        /// In its present room: whether it has sent a call there, and whether it has been
+        /// counted as silent there.
+        bool hasSpoken = false;
+        bool isCountedSilent = false;
         // A busy match uses a tenth of these.
         Allowance messages{1000, 5000};
         Allowance bytes{64 * 1024, 256 * 1024};
@@ -73,6 +78,8 @@ private:
         /// Closed to joiners for good: it was full once, or its master left others behind.
         bool isSealed = false;
         int lastActorNumber = 0;
+        /// How many of its members have sent a call in it.
+        int speakers = 0;
         /// In the order of their entering. The first is the master.
         std::vector<Client*> members;
         std::vector<BufferedCall> bufferedCalls;
@@ -87,8 +94,23 @@ private:
     void Handle(Client& client, const room_request::SetRoomOpen& request);
     void Handle(Client& client, const RoomCall& call);
 
+    /// What the rooms have shown of the links from one address: in how many they spoke, and in how
+    /// many they sat silent while another member spoke. Both fade with time.
+    struct Standing {
+        double spoken = 0;
+        double silent = 0;
+        double time = 0;
+    };
+
     void Enter(Client& client, Room& room);
     void Leave(Client& client);
+    void CountSpoken(Client& client);
+    void CountSilent(Client& client);
+    void Fade(Standing& standing) const;
+    Standing& StandingOf(const std::string& address);
+    /// An address whose links sit silent in rooms more than they speak is kept out of matches:
+    /// its searches find nothing and its rooms are found by nobody.
+    bool isShunned(const std::string& address);
     static void Seal(Room& room);
     void Drop(LinkId link, std::string_view reason);
 
@@ -99,6 +121,7 @@ private:
     double now = 0;
     double nextSweepTime = 0;
     AddressNotices notices;
+    std::unordered_map<std::string, Standing> standings;
     std::unordered_map<LinkId, Client> clients;
     /// Oldest first, which is also who has waited longest.
     std::map<std::uint64_t, Room> rooms;

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "base/text/Format.h"
+
 #include "relay/LobbyFilter.h"
 
 namespace gorath::relay {
@@ -76,6 +78,8 @@ protected:
     std::map<LinkId, std::deque<RoomReport>> heard;
     std::set<LinkId> dropped;
     std::map<LinkId, std::size_t> backlogs;
+    /// Where each link comes from, given before it opens; 127.0.0.1 for those not named.
+    std::map<LinkId, std::string> addresses;
     Relay relay{*this};
 
 private:
@@ -88,6 +92,9 @@ private:
     void Drop(LinkId link) override { dropped.insert(link); }
     std::size_t backlog(LinkId link) const override {
         return backlogs.contains(link) ? backlogs.at(link) : 0;
+    }
+    std::string address(LinkId link) const override {
+        return addresses.contains(link) ? addresses.at(link) : "127.0.0.1";
     }
 };
 
@@ -274,6 +281,70 @@ TEST_F(RelayTest, TheSilentAndTheDeafAreDropped) {
     relay.Advance(11);
     EXPECT_EQ(relay.links(), std::vector<LinkId>{1});
     EXPECT_EQ(Next<PeerLeft>(1).actorNumber, 1);
+}
+
+TEST_F(RelayTest, AnAddressSilentWhereOthersSpeakIsKeptOutOfMatchesForAWhile) {
+    struct Case {
+        const char* what;
+        /// Its link opened the rooms, rather than joined them.
+        bool isHost;
+        /// The honest members of its rooms spoke.
+        bool isSpokenTo;
+        int spokenRooms;
+        int silentRooms;
+        double later;
+        bool isKeptOut;
+    };
+    LinkId nextLink = 100;
+    const auto open = [&](const std::string& address) {
+        addresses[nextLink] = address;
+        relay.OnOpened(nextLink);
+        return nextLink++;
+    };
+    double time = 0;
+    int number = 0;
+    for (const auto& [what, isHost, isSpokenTo, spokenRooms, silentRooms, later, isKeptOut] :
+         {Case{"silent as a guest", false, true, 0, 1, 0, true},
+          Case{"a minute later", false, true, 0, 1, 61, false},
+          Case{"silent twice, a minute later", false, true, 0, 2, 61, true},
+          Case{"silent as a host", true, true, 0, 1, 0, true},
+          Case{"where nobody spoke", false, false, 0, 3, 0, false},
+          Case{"after it spoke in a room", false, true, 1, 1, 0, false},
+          Case{"silent more often than it spoke", true, true, 2, 3, 0, true}}) {
+        const std::string address = Format("127.0.1.{0}", ++number);
+        // Its links are in all those rooms at once, as those of one that joins every room are.
+        std::vector<std::pair<LinkId, LinkId>> rooms;
+        for (int i = 0; i < spokenRooms + silentRooms; ++i) {
+            const auto [honest, own] = rooms.emplace_back(open("127.0.0.1"), open(address));
+            Ask(isHost ? own : honest, CreateRoom{lobby, 2});
+            Ask(isHost ? honest : own, JoinRandomRoom{lobby, "", 2});
+        }
+        for (int i = 0; const auto& [honest, own] : rooms) {
+            if (isSpokenTo) Ask(honest, RoomCall{"Hello"});
+            if (i++ < spokenRooms) Ask(own, RoomCall{"Hello"});
+            // The honest one gives up on it and goes; the other may stay on, as a host does.
+            relay.OnClosed(honest);
+            if (!isHost) relay.OnClosed(own);
+        }
+        time += later;
+        relay.Advance(time);
+
+        // It finds no room that waits, and nobody finds the room that it opens.
+        const LinkId waiting = open("127.0.0.1");
+        const LinkId searching = open(address);
+        const LinkId opening = open(address);
+        const LinkId looking = open("127.0.0.1");
+        Ask(waiting, CreateRoom{lobby, 2, {{"C0", number}}});
+        Ask(searching, JoinRandomRoom{lobby, Format("C0 = {0}", number), 2});
+        Ask(opening, CreateRoom{lobby, 2, {{"C1", number}}});
+        Ask(looking, JoinRandomRoom{lobby, Format("C1 = {0}", number), 2});
+        EXPECT_EQ(std::holds_alternative<RandomJoinFailed>(heard[searching].back()), isKeptOut)
+            << what;
+        EXPECT_EQ(std::holds_alternative<RandomJoinFailed>(heard[looking].back()), isKeptOut)
+            << what;
+        time += 1000;
+        relay.Advance(time);
+    }
 }
 
 }  // namespace
