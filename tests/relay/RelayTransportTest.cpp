@@ -103,6 +103,112 @@ TEST(RelayTransport, HonestPlayersMeetWhileAFewDozenAddressesHoldAllTheLinksThey
     Await<PeerEntered>(host);
 }
 
+/// A player that searches as the game does, on a link of its own: it joins a room or opens one and
+/// looks on from there for an older one; once the room is full it says its name, and it leaves a
+/// room whose other member has not said one within a second, or left before saying it, to search
+/// again.
+class HonestPlayer {
+public:
+    HonestPlayer(const HostAndPort& relay, std::string name)
+        : transport(relay), name(std::move(name)) {}
+
+    void Start() { transport.Connect(); }
+
+    void Step() {
+        transport.Service();
+        const double now = SteadySeconds();
+        while (const std::optional<RoomReport> report = transport.Receive()) Handle(*report, now);
+        if (peers == 1 && now >= nextLook) {
+            nextLook = now + lookInterval;
+            transport.Send(room_request::JoinRandomRoom{lobby, "", 2});
+        }
+        if (peers == 2 && met.empty() && now > fullSince + patience) SearchAgain();
+    }
+
+    /// The name of the one it met.
+    std::string met;
+    int roomsLeft = 0;
+
+private:
+    static constexpr double lookInterval = 0.2;
+    static constexpr double patience = 1;
+
+    void Handle(const RoomReport& report, double now) {
+        if (std::holds_alternative<LobbyJoined>(report))
+            transport.Send(room_request::JoinRandomRoom{lobby, "", 2});
+        if (std::holds_alternative<RandomJoinFailed>(report) && peers == 0)
+            transport.Send(room_request::CreateRoom{lobby, 2});
+        if (const auto* joined = std::get_if<RoomJoined>(&report)) {
+            peers = joined->peerCount;
+            nextLook = now + lookInterval;
+        }
+        if (std::holds_alternative<PeerEntered>(report)) ++peers;
+        if ((std::holds_alternative<RoomJoined>(report) ||
+             std::holds_alternative<PeerEntered>(report)) &&
+            peers == 2) {
+            fullSince = now;
+            transport.Send(RoomCall{"Name", CallTargets::AllBuffered, {name}});
+        }
+        if (std::holds_alternative<PeerLeft>(report) && met.empty()) SearchAgain();
+        if (const auto* call = std::get_if<CallReceived>(&report))
+            met = std::get<std::string>(call->call.arguments.at(0));
+    }
+
+    void SearchAgain() {
+        ++roomsLeft;
+        peers = 0;
+        transport.Disconnect();
+        transport.Connect();
+    }
+
+    inline static const Lobby lobby{"Gorath Lobby", LobbyType::Sql};
+    RelayTransport transport;
+    std::string name;
+    int peers = 0;
+    double fullSince = 0;
+    double nextLook = 0;
+};
+
+TEST(RelayTransport, HonestPlayersMeetPastRoomsThatStaySilent) {
+    enum class Attack { SilentOpponents, AbandonedRoom };
+    for (const Attack attack : {Attack::SilentOpponents, Attack::AbandonedRoom}) {
+        const relay::BackgroundRelay relay;
+        const Lobby lobby{"Gorath Lobby", LobbyType::Sql};
+        // Four links that join every waiting room as soon as it opens, or a room that was opened
+        // before anyone searched and is then left silent.
+        relay::SilentOpponents silent(relay.address(), "127.0.0.4", lobby, 4);
+        std::jthread attacking;
+        if (attack == Attack::SilentOpponents) {
+            attacking = std::jthread([&](const std::stop_token& stop) { silent.Run(30, stop); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        } else {
+            relay::AbandonedRoom abandoned(relay.address(), "127.0.0.3", {lobby, 2});
+            ASSERT_TRUE(abandoned.Open(5));
+        }
+
+        // The second starts later, so that each of the two is caught on its own.
+        HonestPlayer first(relay.address(), "first");
+        HonestPlayer second(relay.address(), "second");
+        first.Start();
+        const double start = SteadySeconds();
+        bool isSecondStarted = false;
+        while (SteadySeconds() < start + 15 && (first.met.empty() || second.met.empty())) {
+            if (!isSecondStarted && SteadySeconds() > start + 0.5) {
+                second.Start();
+                isSecondStarted = true;
+            }
+            first.Step();
+            second.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const int which = static_cast<int>(attack);
+        EXPECT_EQ(first.met, "second") << which;
+        EXPECT_EQ(second.met, "first") << which;
+        EXPECT_GE(first.roomsLeft + second.roomsLeft, attack == Attack::SilentOpponents ? 2 : 1)
+            << which;
+    }
+}
+
 TEST(RelayTransport, AnUnreachableRelayIsReported) {
     const HostAndPort deserted = relay::BackgroundRelay().address();
     RelayTransport transport(deserted);

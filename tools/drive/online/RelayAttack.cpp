@@ -21,7 +21,6 @@ constexpr double longestAttack = 60 * 60;
 constexpr double roomPatience = 5;
 constexpr double secondStartApart = 3;
 
-const std::string abandonAddress = "127.0.0.3";
 const std::string silentAddress = "127.0.0.4";
 
 }  // namespace
@@ -65,8 +64,11 @@ void RelayAttack::BeforeMatch(int number, std::optional<int> health) {
     const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
     PlayerGameSettings host = DrawPlayer(heroes.at(0)->ID, health);
     host.ZoneID = number;
+    // Each from an address of its own: the relay keeps an address whose rooms went silent out of
+    // later matches, and every match is to meet an abandoned room.
+    const std::string address = Format("127.0.3.{0}", 1 + number % 250);
     relay::AbandonedRoom& room =
-        abandoned.emplace_back(relay, abandonAddress, Matchmaking::RoomFor(host));
+        abandoned.emplace_back(relay, address, Matchmaking::RoomFor(host));
     if (room.Open(roomPatience)) {
         ++roomsOpened;
     } else {

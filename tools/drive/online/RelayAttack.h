@@ -17,7 +17,8 @@ enum class Attack {
     None,
     /// 72 addresses that each hold 64 links with clock queries, outside any room.
     HoldLinks,
-    /// A room that fits each pair, opened before the pair searches and then left silent.
+    /// A room that fits each pair, opened from an address of its own before the pair searches and
+    /// then left silent.
     AbandonRoom,
     /// Four links that join every waiting room of the lobby and say nothing but clock queries.
     SilentOpponent,
