@@ -53,12 +53,12 @@ TEST_F(DailyChallengePopupTest, ItsRewardsShowOnceTheBackgroundHasFadedIn) {
     StepSeconds(0.5);
     ASSERT_TRUE(popup->_mainContainer->activeSelf());
 
-    // The names are joined by a bare comma.
+    // The names read as a list, a comma and a space between them.
     const auto title = [](const std::shared_ptr<RewardItem>& reward) {
         return Format(reward->RewardTitle(), reward->GetAmountAsString());
     };
-    EXPECT_EQ(popup->_rewardName->text, title(challenge.rewards[0]) + "," +
-                                            title(challenge.rewards[1]) + "," +
+    EXPECT_EQ(popup->_rewardName->text, title(challenge.rewards[0]) + ", " +
+                                            title(challenge.rewards[1]) + ", " +
                                             title(challenge.rewards[2]));
     EXPECT_THAT(popup->_rewardName->text, testing::HasSubstr("150"));
     const auto& slots = popup->transform()->FindDescendant("Three");
