@@ -176,7 +176,8 @@ void GameOverScreen::ClaimDoubleUp() {
                      [self] {
                          RewardedVideo::CacheWhenNoneIsReady();
                          self->tokensShown += self->tokenReward;
-                         Sounds().CountUpTokens.Play();
+                         // The count goes on from the undoubled total without its ticking, which
+                         // the first count has already stopped.
                          self->_lblTokenEarnedValue->SetLabelAnimated(self->tokensShown, [self] {
                              Sounds().CountUpTokens.Stop();
                              Sounds().CountUpTokensEnd.Play();

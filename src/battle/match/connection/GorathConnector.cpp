@@ -98,6 +98,23 @@ void GorathConnector::InitTutorialMatch(int tutorialMatchID, const PlayerGameSet
     JoinOrCreateRoom();
 }
 
+void GorathConnector::InitTutorialMatch(int tutorialMatchID, std::string username,
+                                        std::string countryID, int gorathSkinID, int startingHealth,
+                                        int maxMana, int numManaBundles, int maxManaBundles,
+                                        int numGorathPowers, int maxGorathPowers, int ancientUnit,
+                                        std::vector<int> skillPoints) {
+    const TutorialMatchData* match = InterfaceStaticData::GetTutorialMatchData(tutorialMatchID);
+    if (!match) {
+        return Log::Error("Cannot start tutorial with tutorial ID: " +
+                          std::to_string(tutorialMatchID));
+    }
+    InitTutorialMatch(
+        tutorialMatchID,
+        PlayerGameSettings(*match, std::move(username), std::move(countryID), false, gorathSkinID,
+                           startingHealth, maxMana, numManaBundles, maxManaBundles, numGorathPowers,
+                           maxGorathPowers, ancientUnit, std::move(skillPoints)));
+}
+
 void GorathConnector::Prepare(const PlayerGameSettings& local,
                               std::optional<PlayerGameSettings> remote, int tutorialMatchID) {
     localPlayerGameSettings = local;
@@ -247,6 +264,9 @@ void GorathConnector::LeaveGame() {
 }
 
 void GorathConnector::CleanUp(Action<> callback) {
+    // A start still pending would hand the session its players once the session's quit had
+    // begun, and a battle would load into a scene that is being taken down: a match given up
+    // before its start must not start.
     startTask.Stop();
     StartTask(CoCleanUp(std::move(callback)));
 }
@@ -259,6 +279,9 @@ Task GorathConnector::CoCleanUp(Action<> callback) {
     if (const Ref<GameSceneController> session = FindComponent<GameSceneController>()) {
         session->Quit(false, nullptr);
     } else {
+        // No battle scene, so no session to quit. One made only to quit would wake the battle's
+        // rules and views over the menus and stop the menus' tweens with its own; of its quit,
+        // only leaving the room applies here.
         LeaveGame();
     }
     if (callback) callback();

@@ -38,6 +38,11 @@ public:
     /// The tutorial's rules choose heroes and decks; `local` gives the human's name, resources,
     /// ancient unit and skills, and the computer shares its health and mana.
     void InitTutorialMatch(int tutorialMatchID, const PlayerGameSettings& local);
+    /// The same, with the human's values given one by one.
+    void InitTutorialMatch(int tutorialMatchID, std::string username, std::string countryID,
+                           int gorathSkinID, int startingHealth, int maxMana, int numManaBundles,
+                           int maxManaBundles, int numGorathPowers, int maxGorathPowers,
+                           int ancientUnit, std::vector<int> skillPoints);
 
     /// Starts the match if the room is complete, and otherwise a match against the computer.
     void StartGame(bool force);
