@@ -59,6 +59,11 @@ TEST_F(RenamePopupTest, TypingKeepsLettersOfEveryScriptAndDropsSymbols) {
          "Ola"},  // one with a skin tone
         {"Лев\nТолстой", "ЛевТолстой"},
         {"Q\xF4\x8F\xBF\xBEuin", "Quin"},  // never assigned
+        {"Ar\xD4\xB0"
+         "am",
+         "Aram"},                          // a gap in the Armenian block
+        {"Ik\xE2\xB9\x90", "Ik"},          // a cross with a ring, an other symbol
+        {"Ma^x\xC2\xA8", "Ma^x\xC2\xA8"},  // modifier symbols are no emoji
     };
     Open("Old name");
     for (const auto& [typed, kept] : cases) {

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/text/Format.h"
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "drive/online/OnlineMatch.h"
 #include "engine/room/protocol/HostAndPort.h"
 #include "engine/storage/UserFolders.h"
@@ -172,17 +173,19 @@ const bool isRegistered = Register(Command{
     "online",
     "Play matches between pairs of game processes through a relay, side by side and in real time",
     {
-        {"--seed", "Chooses the heroes, the play and what is lost", "1"},
-        {"--count", "How many matches to play", "1"},
-        {"--at-once", "How many matches to play at the same time at most", "20"},
-        {"--health", "Of both villages; by default a new player's"},
-        {"--delay", "Milliseconds that each datagram takes, each way", "0"},
-        {"--loss", "The percentage of datagrams that are lost", "0"},
+        {"--seed", "Chooses the heroes, the play and what is lost", "1", Values::Seed()},
+        {"--count", "How many matches to play", "1", Values::Whole(1)},
+        {"--at-once", "How many matches to play at the same time at most", "20", Values::Whole(1)},
+        {"--health", "Of both villages; by default a new player's", "", Values::Whole(1)},
+        {"--delay", "Milliseconds that each datagram takes, each way", "0",
+         Values::Number(0, maxDelayMilliseconds)},
+        {"--loss", "The percentage of datagrams that are lost", "0", Values::Number(0, 100)},
         {"--mishap", "Ten seconds into each battle: kill-master, kill-guest, outage or kill-relay",
-         "none"},
+         "none", Values::OneOf({"none", "kill-master", "kill-guest", "outage", "kill-relay"})},
         {"--flood",
          "Seconds for which to flood the relay from 127.0.0.2 as the matches are played: 4,100 "
-         "connection requests that are never answered, in 0.1 s, every 3 s"},
+         "connection requests that are never answered, in 0.1 s, every 3 s",
+         "", Values::Number(0, maxSeconds, false)},
     },
     PlayOnline,
 });

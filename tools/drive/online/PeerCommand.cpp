@@ -13,6 +13,7 @@
 #include "battle/simulation/players/PlayerStatType.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "drive/match/ComputerMatch.h"
 #include "drive/online/PeerSignals.h"
 #include "engine/room/RelayTransport.h"
@@ -187,13 +188,14 @@ const bool isRegistered = Register(Command{
     "online-peer",
     "Play one match through a relay, on autopilot and in real time",
     {
-        {"RELAY", "HOST:PORT"},
-        {"--seed", "Chooses the hero and the play", "1"},
-        {"--zone", "Only players of one zone meet", "0"},
-        {"--health", "Of the village; by default a new player's"},
+        {"RELAY", "HOST:PORT", "", Values::Destination()},
+        {"--seed", "Chooses the hero and the play", "1", Values::Seed()},
+        {"--zone", "Only players of one zone meet", "0", Values::Whole(0)},
+        {"--health", "Of the village; by default a new player's", "", Values::Whole(1)},
         {"--lie",
          "Any value: as the guest, send calls that are not its to send and numbers out of range "
-         "(a test of the other peer)"},
+         "(a test of the other peer)",
+         "", Values::AnyText()},
     },
     PlayAsPeer,
 });
