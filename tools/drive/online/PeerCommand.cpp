@@ -53,8 +53,9 @@ public:
         std::cout << signals::seated << std::endl;
 
         Require(PlayerManager::GetLocalPlayer, "found no opponent");
+        // A room whose opponent stays silent is left, and the match is played in the next scene.
+        Require([] { return session() && session()->isInSession; }, "did not start");
         EngageAutopilot();
-        Require([] { return session().isInSession; }, "did not start");
         std::cout << signals::playing << std::endl;
         if (room().isMasterClient()) std::cout << signals::master << std::endl;
 
@@ -72,13 +73,21 @@ public:
 
 private:
     static RoomClient& room() { return RoomClient::instance(); }
-    static GameSceneController& session() { return *GameSceneController::instance(); }
+    /// Null while a search begins again: asking for it by `instance()` then would make one of
+    /// its own, outside the battle that is yet to load.
+    static Ref<GameSceneController> session() {
+        static Ref<GameSceneController> found;
+        if (!found) found = FindComponent<GameSceneController>();
+        return found;
+    }
 
     /// True once the match has come to its results or has lost its room.
     bool WatchMatch() {
-        if (session().isPaused && !wasPaused) ++pauses;
-        wasPaused = session().isPaused;
-        return areResultsDue || (!room().isConnected() && session().isGameEnded);
+        const Ref<GameSceneController> match = session();
+        if (!match) return true;
+        if (match->isPaused && !wasPaused) ++pauses;
+        wasPaused = match->isPaused;
+        return areResultsDue || (!room().isConnected() && match->isGameEnded);
     }
 
     /// Sends, to the other peer alone, what a dishonest guest might: calls that only the master
@@ -139,7 +148,7 @@ private:
         report["droppedCalls"] = room().droppedCalls();
         report["pauses"] = pauses;
         report["tookOver"] = PlayerManager::GetAIPlayer() != nullptr;
-        report["disconnected"] = !room().isConnected() && session().isGameEnded;
+        report["disconnected"] = !room().isConnected() && session() && session()->isGameEnded;
     }
 
     template <class Condition>

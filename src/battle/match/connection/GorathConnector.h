@@ -51,6 +51,9 @@ public:
     void LeaveGame();
     /// Has the session quit once its scene has loaded. `callback` does not wait for the quit.
     void CleanUp(Action<> callback);
+    /// The opponent shares the room but has not announced itself: leaves it to itself and searches
+    /// again for as long as the menus search, then plays the computer, as when nobody is found.
+    void LeaveSilentRoom();
     void ThrowStatus(std::string status, bool error = false);
 
     bool isConnected() const;
@@ -82,6 +85,7 @@ private:
     Task CoStartGame();
     Task CoLookForOlderRoom();
     Task CoCleanUp(Action<> callback);
+    Task CoSearchAgain();
 
     void OnJoinedLobby();
     void OnJoinLobbyFailed();
@@ -102,6 +106,10 @@ private:
     std::shared_ptr<SceneLoad> levelLoadAsync;
     TaskHandle startTask;
     TaskHandle lookTask;
+    TaskHandle searchAgainTask;
+    /// Real time. Set when the first silent room is left, and kept, so that every search that
+    /// ends with another silent opponent shares it.
+    std::optional<double> searchAgainUntil;
     double joinRoomStartTime = 0;
     /// Rating ranges to try, widest last.
     std::vector<float> searchRanges;
