@@ -131,6 +131,7 @@ std::vector<SecretCellObject> Collect() {
     section.Add("Server Time", Date(GameManager::instance()->Server->ServerTime()));
 
     section.Title(HEADER_HARDWARE);
+    // A size of 0 is one the system did not report, not a machine without memory.
     section.Add("System Total Memory", Megabytes(system.systemMemorySize));
     section.Add("System Memory Free", Megabytes(DeviceUtility::GetDeviceFreeMemory()));
     section.Add("App Mem Usage / Allowed", Megabytes(DeviceUtility::GetCurrentMemoryUsage()) +

@@ -133,6 +133,8 @@ void StoryframeScreen::SetUiForTutorial() {
         const GorathTokenCell& cell = *_gorathTokenCells[i];
         TokenCellLooks::SetHearts(cell, plan.hearts[i], CrossedTint());
         TokenCellLooks::SetCross(cell, plan.crossed[i] ? 2 : 0);
+        // The screen is shown again with the cells of its last showing, so the one cell left lit
+        // is lit here rather than kept as that showing left it.
         if (plan.disabled[i]) {
             DisableGorathCell(cell);
         } else {
@@ -228,6 +230,7 @@ void StoryframeScreen::DisableGorathCell(const GorathTokenCell& cell) {
     const bool crossed = Player().TipsSeen.contains(TutorialTokens::GORATH_TOKEN_ANIMATED +
                                                     std::to_string(cell.gorathID));
     TokenCellLooks::SetCross(cell, crossed ? 2 : 0);
+    if (crossed) cell.crossUIWidget->transform()->SetLocalScale(TWEEN_SCALE_TO);
     for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i)
         TokenCellLooks::SetHeart(cell, i, crossed ? Heart::Crossed : Heart::Hidden, CrossedTint());
 }

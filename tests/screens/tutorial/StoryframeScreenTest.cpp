@@ -132,6 +132,12 @@ TEST_F(StoryframeScreenTest, ADefeatTellsTheLostStoryOnAStillFrame) {
               (std::vector{Heart::Crossed, Heart::Open, Heart::Open}));
     EXPECT_EQ(HeartsOf(*screen.cells()[2]), std::vector(3, Heart::Hidden)) << "not met yet";
     EXPECT_FALSE(Shown("Skip")) << "only for players in the trial";
+    // A beaten rival's finished cross lies at its rest size, whatever size it was left at.
+    const Ref<GameObject> cross = screen.cells()[0]->crossUIWidget;
+    cross->transform()->SetLocalScale(StoryframeScreen::TWEEN_SCALE_FROM);
+    screen.Show({});
+    EXPECT_TRUE(cross->activeSelf());
+    EXPECT_EQ(cross->transform()->localScale(), Vector3::one);
     Play("tap Continue\nwait-for _LobbyScreen 5");
 }
 

@@ -132,6 +132,8 @@ void GorathConnector::Prepare(const PlayerGameSettings& local,
 }
 
 void GorathConnector::RestartMatch() {
+    // Online too the search starts again from its narrowest range and its own start time: kept
+    // from the last search, the index would skip every range and go straight to a room of its own.
     currentSearchRangeIndex = -1;
     Room().SetOfflineMode(offlineMode);
     if (offlineMode) return JoinOrCreateRoom();
