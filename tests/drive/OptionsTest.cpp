@@ -54,6 +54,15 @@ TEST(DriveOptions, ABadValueOfAnyCommandGetsOneLineThatNamesItsOptionAndExitCode
         {"shot", "a", "out.png", "--span", "0"},
         {"shot", "a", "out.png", "--pitch", "91"},
         {"popups", "out.png", "--from", "-1"},
+        {"road", "--open", "NoSuchScreen"},
+        {"road", "--open", "UIController"},
+        // What the other options left without effect.
+        {"match", "--career", "5"},
+        {"match", "--policy", "newcomer", "--heroes", "Giant,Ent"},
+        {"match", "--every", "5"},
+        {"match", "--until", "60"},
+        {"match", "--shots", "/tmp", "--until", "50", "--from", "100"},
+        {"match", "--shots", "/tmp", "--every", "60", "--until", "30"},
         // What failed with a line that did not name its option.
         {"match", "--count", "abc"},
         {"popups", "out.png", "--from", "abc"},
@@ -99,14 +108,20 @@ TEST(DriveOptions, ABadValueOfAnyCommandGetsOneLineThatNamesItsOptionAndExitCode
 }
 
 TEST(DriveOptions, GoodValuesAreTakenAndEveryOptionHasACheck) {
-    const auto parsed = Parsed({"--verbose", "match", "--seed", "18446744073709551615", "--count",
-                                "2", "--every", "0.5", "--heroes", "Giant,Ent"});
+    const auto parsed =
+        Parsed({"--verbose", "match", "--seed", "18446744073709551615", "--count", "2", "--shots",
+                "/tmp", "--every", "0.5", "--from", "3", "--until", "3", "--heroes", "Giant,Ent"});
     ASSERT_TRUE(std::holds_alternative<Invocation>(parsed));
     const Invocation& invocation = std::get<Invocation>(parsed);
     EXPECT_EQ(invocation.command, "match");
     EXPECT_TRUE(invocation.isVerbose);
     EXPECT_EQ(invocation.arguments.Text("--seed"), "18446744073709551615");
     EXPECT_EQ(invocation.arguments.Text("--policy"), "computer") << "the default";
+    EXPECT_FALSE(invocation.arguments.given.contains("--policy"));
+    EXPECT_TRUE(invocation.arguments.given.contains("--every"));
+    EXPECT_TRUE(std::holds_alternative<Invocation>(
+        Parsed({"match", "--policy", "newcomer", "--career", "5"})));
+    EXPECT_TRUE(std::holds_alternative<Invocation>(Parsed({"road", "--open", "FrontScreen"})));
 
     for (const Command& command : commands()) {
         for (const Command::Option& option : command.options) {

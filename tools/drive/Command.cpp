@@ -50,8 +50,10 @@ const std::vector<Command>& commands() {
 Json Run(const std::string& name, Arguments arguments) {
     const auto command = std::ranges::find(commands(), name, &Command::name);
     if (command == commands().end()) throw std::invalid_argument("No command " + name);
-    for (const auto& option : command->options)
+    for (const auto& option : command->options) {
+        if (arguments.values.contains(option.name)) arguments.given.insert(option.name);
         arguments.values.emplace(option.name, option.defaultValue);
+    }
     if (const std::optional<std::string> problem = FindBadValue(*command, arguments)) {
         Log::Error(*problem);
         Json refused = Json::Object();
