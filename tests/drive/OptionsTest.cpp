@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/scene/ContentFiles.h"
 #include "support/ExpectedErrors.h"
 
 namespace gorath::drive {
@@ -116,9 +117,11 @@ TEST(DriveOptions, GoodValuesAreTakenAndEveryOptionHasACheck) {
     EXPECT_EQ(invocation.command, "match");
     EXPECT_TRUE(invocation.isVerbose);
     EXPECT_EQ(invocation.arguments.Text("--seed"), "18446744073709551615");
-    EXPECT_EQ(invocation.arguments.Text("--policy"), "computer") << "the default";
-    EXPECT_FALSE(invocation.arguments.given.contains("--policy"));
-    EXPECT_TRUE(invocation.arguments.given.contains("--every"));
+    const Arguments full =
+        WithDefaults(*std::ranges::find(commands(), "match", &Command::name), invocation.arguments);
+    EXPECT_EQ(full.Text("--policy"), "computer") << "the default";
+    EXPECT_FALSE(full.given.contains("--policy"));
+    EXPECT_TRUE(full.given.contains("--every"));
     EXPECT_TRUE(std::holds_alternative<Invocation>(
         Parsed({"match", "--policy", "newcomer", "--career", "5"})));
     EXPECT_TRUE(std::holds_alternative<Invocation>(Parsed({"road", "--open", "FrontScreen"})));
@@ -137,6 +140,19 @@ TEST(DriveOptions, GoodValuesAreTakenAndEveryOptionHasACheck) {
 TEST(DriveOptions, ACommandRunDirectlyRefusesABadValueToo) {
     ExpectError("--count: expected a whole number from 1");
     EXPECT_EQ(drive::Run("match", {{{"--count", "-1"}}}).At("errors"), 1);
+    ExpectError("--career: only for --policy newcomer");
+    EXPECT_EQ(drive::Run("match", {{{"--career", "2"}}}).At("errors"), 1);
+}
+
+TEST(DriveOptions, TheStudiosViewIsRefusedForASubjectWithACameraOfItsOwn) {
+    const ContentFiles::Overlay scene("scenes/probe.json",
+                                      R"({"children": {"Eye": {"Camera": {}}}})");
+    const std::string out = std::filesystem::temp_directory_path() / "drive-shot.png";
+    ExpectError("--pitch: only in the studio");
+    EXPECT_EQ(
+        drive::Run("shot", {{{"SUBJECT", "probe"}, {"OUT", out}, {"--pitch", "10"}}}).At("errors"),
+        1);
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 }  // namespace

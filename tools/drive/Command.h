@@ -58,6 +58,10 @@ struct Command {
 bool Register(Command command);
 const std::vector<Command>& commands();
 
+/// `arguments` with the options that it leaves out at their defaults, and the others marked as
+/// given.
+Arguments WithDefaults(const Command& command, Arguments arguments);
+
 /// Runs a command with the user's folders moved to a scratch folder, and returns its report, to
 /// which "errors" is added. Options that are not given take their defaults; a value that the
 /// option refuses is an error, and the command does not run.

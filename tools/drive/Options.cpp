@@ -180,12 +180,14 @@ std::variant<Invocation, int> ParseCommandLine(int argc, const char* const* argv
     }
 
     invocation.command = app.get_subcommands().front()->get_name();
-    invocation.arguments = arguments[invocation.command];
+    // Only what was given, as `Run` takes it; it fills in the defaults.
     for (const auto& [name, parser] : parsers[invocation.command]) {
-        if (parser->count() > 0) invocation.arguments.given.insert(name);
+        if (parser->count() > 0)
+            invocation.arguments.values[name] = arguments[invocation.command].values[name];
     }
     const auto command = std::ranges::find(commands(), invocation.command, &Command::name);
-    if (const auto problem = FindBadValue(*command, invocation.arguments)) return refuse(*problem);
+    if (const auto problem = FindBadValue(*command, WithDefaults(*command, invocation.arguments)))
+        return refuse(*problem);
     return invocation;
 }
 

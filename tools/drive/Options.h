@@ -52,6 +52,7 @@ std::optional<std::string> FindBadValue(const Command& command, const Arguments&
 /// What the command line asks for.
 struct Invocation {
     std::string command;
+    /// Only those given; `Run` fills in the rest.
     Arguments arguments;
     bool isVerbose = false;
 };

@@ -46,7 +46,16 @@ void Shoot(const Arguments& arguments, Json& report) {
     Show(arguments.Text("SUBJECT"), "SUBJECT");
     host.Step();
     host.StepSeconds(arguments.Number<double>("--at"));
-    if (Camera::allCameras().empty()) FrameInStudio(arguments);
+    if (Camera::allCameras().empty()) {
+        FrameInStudio(arguments);
+    } else {
+        // A subject with a camera of its own is shot through that; the studio's view is not used.
+        for (const char* studio : {"--yaw", "--pitch", "--span"}) {
+            if (arguments.given.contains(studio))
+                throw std::runtime_error(std::string(studio) +
+                                         ": only in the studio, for a subject without a camera");
+        }
+    }
 
     host.SaveScreenshot(arguments.Text("OUT"));
     const DrawStats stats = host.Draw();
