@@ -16,6 +16,7 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(ENet REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc)
 
 # These pass on flags of their own dependencies (-pthread, _XOPEN_SOURCE). We need none of them,
 # and they clash with the precompiled header.

@@ -59,6 +59,8 @@ HostAndPort RelayAddress(const LaunchOptions& options) {
 }
 
 void Launch(const LaunchOptions& options) {
+    // A bad setting stops the start here, with its line, rather than wherever it is first read.
+    BuildSettings::current();
     Globals::SetServerState(options.environment);
     StoreDeveloperChoices(options);
     const HostAndPort relay = RelayAddress(options);

@@ -12,8 +12,9 @@
 namespace gorath {
 
 /// A dictionary that iterates in insertion order, with the interface of `std::map`.
-/// As there, iterators and references stay valid until their own entry is erased.
-template <class Key, class Value>
+/// As there, iterators and references stay valid until their own entry is erased. `Compare` says
+/// which keys are one; the first spelling of a key is the one that is kept.
+template <class Key, class Value, class Compare = std::less<>>
 class OrderedMap {
 public:
     using key_type = Key;
@@ -120,7 +121,7 @@ public:
 
 private:
     std::list<value_type> entries;
-    std::map<Key, iterator, std::less<>> index;
+    std::map<Key, iterator, Compare> index;
 };
 
 }  // namespace gorath

@@ -20,6 +20,10 @@ constexpr std::size_t largestBacklog = 2 * 1024 * 1024;
 /// In messages: a search looks at every room.
 constexpr double searchCost = 100;
 constexpr double sweepInterval = 0.25;
+/// A client that is in no room holds a link and does nothing with it, so it is let go after this
+/// many seconds, whatever it sends. An honest one enters a room within a round trip or two of its
+/// handshake, some searches and a room of its own, and leaves the relay when it leaves its room.
+constexpr double roomlessLimit = 10;
 
 Bytes Encode(RoomReport report) {
     Bytes bytes;
@@ -34,8 +38,11 @@ void Relay::Advance(double time) {
     if (now < nextSweepTime) return;
     nextSweepTime = now + sweepInterval;
     for (const LinkId link : links()) {
-        if (now - clients.at(link).lastHeard > wire::silenceLimit) {
+        const Client& client = clients.at(link);
+        if (now - client.lastHeard > wire::silenceLimit) {
             Drop(link, "silent");
+        } else if (!client.room && now - client.roomlessSince > roomlessLimit) {
+            Drop(link, "in no room");
         } else if (outlet.backlog(link) > largestBacklog) {
             Drop(link, "not listening");
         }
@@ -50,7 +57,7 @@ std::vector<LinkId> Relay::links() const {
 
 void Relay::OnOpened(LinkId link) {
     OnClosed(link);
-    clients.emplace(link, Client{link, now});
+    clients.emplace(link, Client{.link = link, .lastHeard = now, .roomlessSince = now});
 }
 
 void Relay::OnClosed(LinkId link) {
@@ -62,7 +69,7 @@ void Relay::OnClosed(LinkId link) {
 }
 
 void Relay::Drop(LinkId link, std::string_view reason) {
-    Log::Warning(Format("Dropped client {0}: {1}", link, reason));
+    notices.Warn(outlet.address(link), Format("Dropped client {0}: {1}", link, reason), now);
     outlet.Drop(link);
     OnClosed(link);
 }
@@ -140,8 +147,8 @@ void Relay::Handle(Client& client, const room_request::CreateRoom& request) {
 }
 
 void Relay::Handle(Client& client, const room_request::SetRoomOpen& request) {
-    if (client.room && client.room->members.front() == &client)
-        client.room->isOpen = request.isOpen;
+    Room* room = client.room;
+    if (room && room->members.front() == &client && !room->isSealed) room->isOpen = request.isOpen;
 }
 
 void Relay::Handle(Client& client, const RoomCall& call) {
@@ -168,6 +175,8 @@ void Relay::Enter(Client& client, Room& room) {
         Queue(*member, Encode(room_report::PeerEntered{client.actorNumber}));
     }
     room.members.push_back(&client);
+    // Its match is made: whoever leaves later, nobody is to walk into it.
+    if (std::ssize(room.members) >= room.settings.maxPlayers) Seal(room);
 
     Queue(client,
           Encode(room_report::RoomJoined{client.actorNumber, room.members.front()->actorNumber,
@@ -178,6 +187,10 @@ void Relay::Enter(Client& client, Room& room) {
 void Relay::Leave(Client& client) {
     if (!client.room) return;
     Room& room = *std::exchange(client.room, nullptr);
+    client.roomlessSince = now;
+    // The match it was hosting ends with it: those it leaves behind look elsewhere, and nobody
+    // walks in on them.
+    if (room.members.front() == &client) Seal(room);
     std::erase(room.members, &client);
     std::erase_if(room.bufferedCalls,
                   [&](auto& call) { return call.actorNumber == client.actorNumber; });
@@ -190,6 +203,11 @@ void Relay::Leave(Client& client) {
     const std::uint64_t number = room.number;
     rooms.erase(number);
     Log::Info(Format("Room {0} closed", number));
+}
+
+void Relay::Seal(Room& room) {
+    room.isSealed = true;
+    room.isOpen = false;
 }
 
 void Relay::Queue(Client& client, ByteView report) {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/room/protocol/AddressNotices.h"
 #include "engine/room/protocol/Endpoint.h"
 #include "engine/room/protocol/WireFormat.h"
 #include "relay/Allowance.h"
@@ -24,11 +26,14 @@ public:
         virtual void Send(LinkId link, ByteView packet, Delivery delivery) = 0;
         virtual void Drop(LinkId link) = 0;
         virtual std::size_t backlog(LinkId link) const = 0;
+        /// Where the link comes from, for the log.
+        virtual std::string address(LinkId) const { return "a client"; }
     };
 
     explicit Relay(Outlet& outlet) : outlet(outlet) {}
 
-    /// Sets the time, in seconds, for what follows. Now and then it drops the silent and the stuck.
+    /// Sets the time, in seconds, for what follows. Now and then it drops the silent, the stuck and
+    /// those that stay out of rooms.
     void Advance(double time);
 
     void OnOpened(LinkId link);
@@ -44,6 +49,8 @@ private:
     struct Client {
         LinkId link;
         double lastHeard;
+        /// Since when it has been in no room.
+        double roomlessSince = 0;
         Room* room = nullptr;
         int actorNumber = 0;
         // A busy match uses a tenth of these.
@@ -63,6 +70,8 @@ private:
         std::uint64_t number;
         room_request::CreateRoom settings;
         bool isOpen = true;
+        /// Closed to joiners for good: it was full once, or its master left others behind.
+        bool isSealed = false;
         int lastActorNumber = 0;
         /// In the order of their entering. The first is the master.
         std::vector<Client*> members;
@@ -80,6 +89,7 @@ private:
 
     void Enter(Client& client, Room& room);
     void Leave(Client& client);
+    static void Seal(Room& room);
     void Drop(LinkId link, std::string_view reason);
 
     void Queue(Client& client, ByteView report);
@@ -88,6 +98,7 @@ private:
     Outlet& outlet;
     double now = 0;
     double nextSweepTime = 0;
+    AddressNotices notices;
     std::unordered_map<LinkId, Client> clients;
     /// Oldest first, which is also who has waited longest.
     std::map<std::uint64_t, Room> rooms;

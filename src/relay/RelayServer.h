@@ -26,6 +26,7 @@ private:
     }
     void Drop(LinkId link) override { endpoint.Drop(link); }
     std::size_t backlog(LinkId link) const override { return endpoint.backlog(link); }
+    std::string address(LinkId link) const override { return endpoint.address(link); }
 
     Endpoint endpoint;
     Relay relay{*this};

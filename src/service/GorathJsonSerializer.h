@@ -10,6 +10,7 @@
 #include "base/reflect/Contexts.h"
 #include "base/reflect/Fields.h"
 #include "base/time/DateTime.h"
+#include "base/time/DateTimeOffset.h"
 
 #include <array>
 #include <cstdint>
@@ -52,9 +53,8 @@ public:
         static inline const std::type_info& Vector2Type = typeid(Vector2);
         static inline const std::type_info& Vector3Type = typeid(Vector3);
         static inline const std::type_info& Vector4Type = typeid(Vector4);
-        /// There is one date type, which keeps its own offset (its kind); both names lead to it.
         static inline const std::type_info& DateTimeType = typeid(DateTime);
-        static inline const std::type_info& DateTimeOffsetType = typeid(DateTime);
+        static inline const std::type_info& DateTimeOffsetType = typeid(DateTimeOffset);
 
         /// The names of the members of `type` that are written and expected: for the engine's
         /// vectors only "x", "y", "z" and "w" as far as the type has them, so that what they

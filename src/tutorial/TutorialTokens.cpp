@@ -78,6 +78,9 @@ StoryFrame PlanStoryFrame(const LocalPlayer& player,
         frame.disabled.push_back(!isFeatured);
         frame.crossed.push_back(!isFeatured && tokenCrossed);
         std::vector<Heart>& hearts = frame.hearts.emplace_back();
+        // Each heart stands for its own match. With every rival's matches one after another, as
+        // the tutorial has them, that is also its place among all the cells' hearts; a rival met
+        // again later still has the right hearts crossed.
         for (const int match : rival.matches) {
             if (!isFeatured) {
                 hearts.push_back(tokenCrossed ? Heart::Crossed : Heart::Hidden);

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "base/json/Json.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/UserFolders.h"
 #include "foundation/config/BuildSettings.h"
@@ -87,6 +88,17 @@ TEST(CommandLineTest, ABadRelayInTheSettingsFileIsNamedWithItsKey) {
     std::filesystem::remove(file);
     const World world;
     EXPECT_EQ(RelayAddress({}).ToString(), BuildSettings::current().relay);
+}
+
+TEST(CommandLineTest, ABadSettingStopsTheLaunchBeforeAnythingStarts) {
+    const std::filesystem::path file = UserFolders::Config() / "settings.json";
+    std::ofstream(file) << R"({"login": 7})";
+    const World world;
+    EXPECT_THAT([] { Launch({}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                    file.string() + R"(: "login": expected text in double quotes, not 7)")));
+    EXPECT_EQ(Scenes::activeName(), "") << "no scene loaded";
+    std::filesystem::remove(file);
 }
 
 }  // namespace

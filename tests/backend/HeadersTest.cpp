@@ -1,5 +1,6 @@
 #include "backend/http/Headers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -49,17 +50,22 @@ TEST(Headers, AnIndexThatAssignsAndAWalkOfOnePairPerValue) {
     headers.Add("x-a", "1").Add("X-A", "2");
     headers["x-A"] = headers["Content-Type"];
     headers.SetAll("Empty", {});
-    headers.GetInternalDictionary()["raw-name"] = {"r", "s"};
+    Headers::Dictionary& map = headers.GetInternalDictionary();
+    map["raw-name"] = {"r", "s"};
+    map["x-a"].push_back("t");
 
     const Headers::Pairs walked(headers.begin(), headers.end());
     EXPECT_EQ(walked, (Headers::Pairs{{"Content-Type", "text/plain"},
                                       {"X-A", "text/plain"},
+                                      {"X-A", "t"},
                                       {"raw-name", "r"},
                                       {"raw-name", "s"}}))
         << "an assignment replaces every value, a name without values yields none, and the map "
-           "itself keeps what is put in it";
-    EXPECT_EQ(headers.Count(), 4);
-    EXPECT_EQ(headers["X-A"], "text/plain");
+           "itself keeps what is put in it, matching names whatever their case";
+    EXPECT_EQ(headers.Count(), 5);
+    EXPECT_EQ(headers["X-A"], "t");
+    EXPECT_EQ(headers["Raw-Name"], "s");
+    EXPECT_TRUE(map.contains("CONTENT-TYPE"));
     EXPECT_EQ(std::as_const(headers)["empty"], "");
 }
 
@@ -83,7 +89,7 @@ TEST(VexloWebClient, SendsTheTimeZoneAndRefusesAnImpossibleOne) {
     const std::pair<float, const char*> cases[] = {
         {0, "+00:00"}, {5.75f, "+05:45"}, {-3.5f, "-03:30"}, {14, "+14:00"}, {-12.5f, "+14:00"}};
     for (const auto& [hours, text] : cases) {
-        VexloWebClient::InitWithClientInfo({"a", "b", "c", "d", "e", "f", "g", "h", hours});
+        VexloWebClient::InitWithClientInfo("a", "b", "c", "d", "e", "f", "g", "h", hours);
         EXPECT_EQ(
             VexloWebClient::CreateGet(Uri("http://a.invalid"))->headers["Vexlo-Device-Time-Zone"],
             text);
@@ -132,6 +138,40 @@ TEST(JsonSettings, DatesAreUtcTextAndNothingElse) {
         }
     }
     EXPECT_THROW(JsonSettings::Deserialize<DateTime>("\"\""), JsonError);
+}
+
+TEST(JsonSettings, DatesWithAnOffsetAreKeptAtOffsetZero) {
+    const DateTime noon(2017, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+    const DateTimeOffset eastern(DateTime(2017, 3, 1, 17, 30, 0), TimeSpan(5, 30, 0));
+    EXPECT_TRUE(UniversalDateTimeConverter::CanConvert(typeid(std::optional<DateTimeOffset>)));
+    EXPECT_EQ(JsonSettings::Serialize(eastern), "\"2017-03-01T12:00:00.0000000+00:00\"");
+    EXPECT_EQ(UniversalDateTimeConverter::WriteJson(eastern),
+              Json(eastern.ToUniversalTime().ToString()));
+
+    for (const char* text : {"2017-03-01T17:30:00+05:30", "2017-03-01 12:00:00",
+                             "2017-03-01T07:00:00.0000000-05:00", " 2017-03-01T12:00Z "}) {
+        const auto read = JsonSettings::Deserialize<DateTimeOffset>(Json(text).ToString());
+        EXPECT_EQ(read.utcDateTime(), noon) << text;
+        EXPECT_EQ(read.offset(), TimeSpan::Zero) << text;
+    }
+    EXPECT_FALSE(JsonSettings::Deserialize<std::optional<DateTimeOffset>>("\"\""));
+    EXPECT_FALSE(JsonSettings::Deserialize<std::optional<DateTimeOffset>>("null"));
+    try {
+        JsonSettings::Deserialize<std::vector<DateTimeOffset>>("[null]");
+        ADD_FAILURE();
+    } catch (const JsonError& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr("Cannot convert null value to DateTimeOffset."));
+    }
+
+    // Without the converter the offset is the text's own.
+    const JsonSerializerSettings plain;
+    EXPECT_EQ(JsonSettings::Serialize(eastern, JsonStyle::Compact, &plain),
+              "\"2017-03-01T17:30:00.0000000+05:30\"");
+    const auto kept =
+        JsonSettings::Deserialize<DateTimeOffset>("\"2017-03-01T17:30:00+05:30\"", &plain);
+    EXPECT_EQ(kept.offset(), TimeSpan(5, 30, 0));
+    EXPECT_EQ(kept, eastern);
 }
 
 TEST(JsonSettings, ASettingGivenReplacesTheSharedOne) {

@@ -97,15 +97,29 @@ TEST_F(WebClientTest, ReusesAConnectionOnlyInTimeAndForTheSameSettings) {
     EXPECT_NE(portUsed(0, 30), first);
 }
 
-TEST_F(WebClientTest, NeverGivesAnAnswerThatDependsOnTheTokenToAnotherCaller) {
+TEST_F(WebClientTest, AnAnswerToASignedRequestIsNeitherKeptNorGivenToAnotherCaller) {
     server->Get("/", [](In in, Out out) {
-        out.set_header("Vary", "Accept-Language, authorization");
+        out.set_header("ETag", "v1");
         out.set_header("Expires", "Fri, 01 Jan 2100 00:00:00 GMT");
-        out.body = "for:" + in.get_header_value("Authorization");
+        out.body = "token:" + in.get_header_value("Authorization");
     });
     server.Start();
+    const auto kept = [] {
+        const std::filesystem::directory_iterator files(WebClient::cachePath());
+        return std::distance(begin(files), end(files));
+    };
+    EXPECT_EQ(Get(server.uri())->response()->ToString(), "token:secret");
+    EXPECT_EQ(kept(), 0);
+    EXPECT_EQ(Get(server.uri())->response()->ToString(), "token:secret");
+    EXPECT_FALSE(wasFromCache);
+
+    // An entry that an earlier version kept goes with the next signed request for it.
+    Send(HTTPFactory::CreateGet(server.uri()));
+    EXPECT_EQ(kept(), 2);
     Get(server.uri());
-    EXPECT_EQ(Send(HTTPFactory::CreateGet(server.uri()))->response()->ToString(), "for:");
+    EXPECT_FALSE(wasFromCache);
+    EXPECT_EQ(kept(), 0);
+    EXPECT_EQ(TakeRequests().size(), 4u);
 }
 
 TEST_F(WebClientTest, FollowsEightRedirectsAndKeepsTheTokenAtHome) {
@@ -216,7 +230,7 @@ protected:
             if (out.status == 200) out.body = "contents";
         });
         server.Start();
-        Get(server.uri());
+        Send(HTTPFactory::CreateGet(server.uri()));
         for (const std::filesystem::path& file :
              std::filesystem::directory_iterator(WebClient::cachePath())) {
             (file.has_extension() ? metadataFile : contentsFile) = file;
@@ -229,15 +243,13 @@ protected:
     std::filesystem::path contentsFile;
 };
 
-TEST_F(CacheTest, RevalidatesThenAnswersAloneAndNeverStoresTheToken) {
-    EXPECT_THAT(AsText(FileUtil::ReadAllBytes(metadataFile)), Not(HasSubstr("secret")));
+TEST_F(CacheTest, RevalidatesThenAnswersAlone) {
     grantsAnHour = true;
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(Get(server.uri())->response()->ToString(), "contents");
+        EXPECT_EQ(Send(HTTPFactory::CreateGet(server.uri()))->response()->ToString(), "contents");
         EXPECT_TRUE(wasFromCache);
     }
     EXPECT_EQ(TakeRequests().size(), 2u);
-    EXPECT_THAT(AsText(FileUtil::ReadAllBytes(metadataFile)), Not(HasSubstr("secret")));
     bool isAnswered = false;
     WebClient::SendRequestAsync(HTTPFactory::CreateGet(server.uri()),
                                 [&](const RequestPtr&, bool cached) { isAnswered = cached; });
@@ -259,10 +271,29 @@ TEST_F(CacheTest, StandsInForAFailureOnlyWhenAsked) {
     EXPECT_EQ(Send(HTTPFactory::CreateGet(server.uri()), true)->response()->ToString(), "contents");
 }
 
+TEST_F(CacheTest, TheFolderAndItsFilesAreTheUsersAlone) {
+    using std::filesystem::perms;
+    const auto mode = [](const std::filesystem::path& path) {
+        return status(path).permissions() & perms::all;
+    };
+    const perms privateFile = perms::owner_read | perms::owner_write;
+    EXPECT_EQ(mode(WebClient::cachePath()), perms::owner_all);
+    EXPECT_EQ(mode(contentsFile), privateFile);
+    EXPECT_EQ(mode(metadataFile), privateFile);
+
+    // As an earlier version left them.
+    permissions(WebClient::cachePath(), perms::owner_all | perms::group_read | perms::group_exec |
+                                            perms::others_read | perms::others_exec);
+    permissions(contentsFile, privateFile | perms::group_read | perms::others_read);
+    Send(HTTPFactory::CreateGet(server.uri()));
+    EXPECT_EQ(mode(WebClient::cachePath()), perms::owner_all);
+    EXPECT_EQ(mode(contentsFile), privateFile);
+}
+
 TEST_F(CacheTest, FilesThatCannotBeReadOrWrittenCostOnlyTheCache) {
     remove(contentsFile);
     create_directories(contentsFile / "in the way");
-    EXPECT_EQ(Get(server.uri())->response()->ToString(), "contents");
+    EXPECT_EQ(Send(HTTPFactory::CreateGet(server.uri()))->response()->ToString(), "contents");
     EXPECT_FALSE(wasFromCache);
 }
 

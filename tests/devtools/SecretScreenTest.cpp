@@ -7,6 +7,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/widgets/Label.h"
 #include "platform/device/DeviceUtility.h"
+#include "platform/sdk/SystemInfo.h"
 #include "support/game/MenuTest.h"
 #include "ui/framework/list/ScrollView.h"
 
@@ -82,6 +83,28 @@ TEST_F(SecretScreenTest, EveryFactIsFilledAndCopiedInOrderWithoutTheTitles) {
     std::string expected;
     for (const std::string& line : lines) expected += line + "\n";
     EXPECT_EQ(copied, expected);
+}
+
+TEST_F(SecretScreenTest, TheDeviceShowsTheSystemsOwnDescriptionAndLanguage) {
+    SystemInfo& system = SystemInfo::current();
+    system.operatingSystem = "Linux 6.1.0-18-amd64";
+    const auto fact = [](const std::string& title) {
+        for (const SecretCellObject& row : DiagnosticFacts::Collect()) {
+            if (row.title == title) return row.data;
+        }
+        return std::string("missing");
+    };
+    EXPECT_EQ(fact("Operating System"), "Linux 6.1.0-18-amd64");
+    for (const auto& [locale, language] :
+         std::vector<std::pair<std::string, std::string>>{{"eu_ES.UTF-8", "Basque"},
+                                                          {"pt_BR", "Portuguese"},
+                                                          {"de", "German"},
+                                                          {"C", "Unknown"},
+                                                          {"qq_ZZ", "Unknown"},
+                                                          {"", "Unknown"}}) {
+        system.locale = locale;
+        EXPECT_EQ(fact("System Language"), language) << locale;
+    }
 }
 
 TEST_F(SecretScreenTest, ACopyLocksTheButtonForItsAnimation) {

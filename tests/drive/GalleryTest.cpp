@@ -21,6 +21,7 @@ TEST(Gallery, SortsTemplatesOntoSheetsAndDrawsThem) {
         "probe/b.json", R"({"Widget": {"size": [90, 90], "solid": true, "color": "#0000FF"}})");
     const auto folder =
         std::filesystem::temp_directory_path() / ("gorath-gallery-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
 
     const Json report =
         drive::Run("gallery", {{{"OUT_DIR", folder.string()}, {"--only", "probe/"}}});

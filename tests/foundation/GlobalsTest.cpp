@@ -54,12 +54,14 @@ TEST_F(GlobalsTest, TheKeysAreShippedSettingsWithTheirFixedForms) {
 
 TEST_F(GlobalsTest, TheUsersFileOverridesOnlyWhatItNames) {
     std::ofstream(file) << R"({"gameService": {"production": "https://mine/"},
-        "analyticsApiKey": "K", "saveSecret": "S", "attributionDevKey": "D"})";
+        "analyticsApiKey": "K", "saveSecret": "0123456789abcdefABCDEF0123456789",
+        "attributionDevKey": "D", "balancingToolUrl": ""})";
     EXPECT_EQ(Globals::serverSettings().SERVER_URL, "https://mine/");
     EXPECT_EQ(Globals::AnalyticsApiKey(), "K");
-    EXPECT_EQ(SaveGame::SECRET(), "S");
+    EXPECT_EQ(SaveGame::SECRET(), "0123456789abcdefABCDEF0123456789");
     EXPECT_EQ(Globals::AttributionDevKey(), "D");
     EXPECT_EQ(Globals::AnalyticsAdSpace().size(), 20u);
+    EXPECT_EQ(BuildSettings::current().balancingToolUrl, "");
     EXPECT_NE(Globals::settings().at(Globals::ServerState::DEV).SERVER_URL, "");
 }
 
@@ -71,10 +73,43 @@ TEST_F(GlobalsTest, AnUnderagePlayerGetsTheOnePlacementInEveryTier) {
     }
 }
 
-TEST_F(GlobalsTest, AMistakeInTheUsersFileLeavesTheShippedValues) {
-    std::ofstream(file) << R"({"analyticsApiKey": "K", "lgoin": "https://mine/"})";
-    ExpectError("settings.json");
-    EXPECT_EQ(Globals::AnalyticsApiKey().size(), 20u);
+TEST_F(GlobalsTest, AnyMistakeInTheUsersFileStopsWithOneLineThatNamesTheFileAndTheKey) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"relay\": ", ": is not JSON: "},
+        {" \n", ": is empty; "},
+        {"[]", ": expected an object of settings, as in {\"relay\": \"127.0.0.1:27650\"}, not []"},
+        {R"({"analyticsApiKey": "K", "lgoin": "https://mine/"})",
+         R"(: "lgoin": there is no such setting)"},
+        {R"({"saveSecret": ""})", R"(: "saveSecret": expected 32 hexadecimal digits, not "")"},
+        {R"({"saveSecret": "0123456789abcdef0123456789abcdeg"})", R"(: "saveSecret": expected 32)"},
+        {R"({"login": 7})", R"(: "login": expected text in double quotes, not 7)"},
+        {R"({"login": "login.gorath.invalid"})", R"(: "login": expected an address such as)"},
+        {R"({"statistics": "ftp://statistics/"})", R"(: "statistics": expected an address)"},
+        {R"({"gameService": {"production": "mine"}})", R"(: "gameService.production": expected)"},
+        {R"({"gameService": {"prod": "https://mine/"}})",
+         R"(: "gameService.prod": there is no such setting)"},
+        {R"({"gameService": "https://mine/"})", R"(: "gameService": expected an object)"},
+        {R"({"relay": "127.0.0.1:0"})", R"(: "relay": "127.0.0.1:0" has port 0)"},
+        {R"({"balancingToolUrl": null})", R"(: "balancingToolUrl": expected text)"},
+        {R"({"analyticsAdSpace": "GORATH KEY"})", R"(: "analyticsAdSpace": expected letters)"},
+        {R"({"incomingPacketDataFile": ""})", R"(: "incomingPacketDataFile": expected the name)"},
+        {R"({"attributionDevKey": ")" + std::string(100'000, 'x') + "!\"}",
+         R"(: "attributionDevKey": expected letters and digits, not "xxx)"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        std::ofstream(file) << text;
+        try {
+            BuildSettings::Load();
+            ADD_FAILURE() << text.substr(0, 80);
+        } catch (const std::runtime_error& error) {
+            const std::string line = error.what();
+            EXPECT_THAT(line, testing::StartsWith(file.string() + complaint)) << text.substr(0, 80);
+            EXPECT_LT(line.size(), 300u);
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        }
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(BuildSettings::Load().login, "https://login.gorath.invalid/") << "the shipped one";
 }
 
 }  // namespace

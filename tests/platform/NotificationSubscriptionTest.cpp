@@ -159,16 +159,18 @@ TEST_F(NotificationSubscriptionTest, ASaveThatFailsIsRaisedAndWhatItHeldIsSentAg
     EXPECT_FALSE(Subscription::needsCommit());
 }
 
-TEST_F(NotificationSubscriptionTest, ASilentBackendTimesOutAsAFailure) {
+TEST_F(NotificationSubscriptionTest, ACommitWaitsForItsRequestsWhateverTheTimeout) {
     Subscription::SetTimeout(2);
     Subscription::SetToken("T");
     server->holds = true;
     const TaskHandle commit = Subscription::Commit();
-    StepSeconds(1);
-    EXPECT_TRUE(Subscription::commitInProcess());
-    EXPECT_TRUE(StepUntil([] { return !Subscription::commitInProcess(); }, 2));
+    StepSeconds(5);
+    EXPECT_TRUE(Subscription::commitInProcess()) << "the request still runs";
+    server->holds = false;
+    EXPECT_TRUE(StepUntil([] { return !Subscription::commitInProcess(); }, 1));
     EXPECT_FALSE(commit.isRunning());
-    EXPECT_TRUE(Subscription::needsCommit());
+    EXPECT_FALSE(Subscription::needsCommit()) << "its answer counts";
+    EXPECT_THAT(server->Take(), ElementsAre("T Announcements, Personal"));
 }
 
 TEST_F(NotificationSubscriptionTest, RefusesChangesDuringACommitAndACommitBeforeItsServer) {

@@ -42,13 +42,21 @@ protected:
         for (LinkId link = 0; link < 8; ++link) relay.OnOpened(link);
     }
 
-    static Bytes Packed(const RoomRequest& request) {
+    static Bytes Packed(const wire::ClientMessage& message) {
         Bytes packet;
-        wire::Append(packet, wire::ClientMessage(request));
+        wire::Append(packet, message);
         return packet;
     }
 
     void Ask(LinkId link, const RoomRequest& request) { relay.OnPacket(link, Packed(request)); }
+
+    /// Links from 0 on, anew.
+    void Reopen(LinkId count) {
+        for (LinkId link = 0; link < count; ++link) {
+            relay.OnOpened(link);
+            heard[link].clear();
+        }
+    }
 
     void Pair(LinkId master, LinkId guest) {
         Ask(master, CreateRoom{lobby, 2});
@@ -72,8 +80,10 @@ protected:
 
 private:
     void Send(LinkId link, ByteView packet, Delivery) override {
-        for (auto& message : wire::ReadRelayPacket(packet))
-            heard[link].push_back(std::get<0>(message));
+        for (auto& message : wire::ReadRelayPacket(packet)) {
+            if (const auto* report = std::get_if<RoomReport>(&message))
+                heard[link].push_back(*report);
+        }
     }
     void Drop(LinkId link) override { dropped.insert(link); }
     std::size_t backlog(LinkId link) const override {
@@ -136,10 +146,10 @@ TEST_F(RelayTest, CallsAreStampedBufferedAndOutliveAChangeOfMaster) {
                                ByteArray{1, 255},
                                IntArray{-1},
                                MixedArray{2, std::string()}};
-    Ask(0, CreateRoom{lobby, 2});
+    Ask(0, CreateRoom{lobby, 3});
     Ask(0, RoomCall{"Lost", CallTargets::All});
     Ask(0, RoomCall{"Kept", CallTargets::AllBuffered, values});
-    Ask(1, JoinRandomRoom{lobby, "", 2});
+    Ask(1, JoinRandomRoom{lobby, "", 3});
     EXPECT_EQ(Next<RoomJoined>(1).actorNumber, 2);
     const auto kept = Next<CallReceived>(1);
     EXPECT_EQ(kept.call.arguments, values);
@@ -151,13 +161,78 @@ TEST_F(RelayTest, CallsAreStampedBufferedAndOutliveAChangeOfMaster) {
     const CallSender guest = Next<CallReceived>(0).sender;
     EXPECT_TRUE(guest.actorNumber == 2 && !guest.isMaster);
 
-    relay.OnClosed(0);
-    EXPECT_EQ(Next<PeerLeft>(1).masterActorNumber, 2);
-    Ask(2, JoinRandomRoom{lobby, "", 2});
-    Ask(1, RoomCall{"Later"});
+    Ask(2, JoinRandomRoom{lobby, "", 3});
     EXPECT_EQ(Next<RoomJoined>(2).actorNumber, 3);
+    EXPECT_EQ(Next<CallReceived>(2).call.name, "Kept");
+    relay.OnClosed(0);
+    EXPECT_EQ(Next<PeerEntered>(1).actorNumber, 3);
+    EXPECT_EQ(Next<PeerLeft>(1).masterActorNumber, 2);
+    Ask(1, RoomCall{"Later"});
+    EXPECT_EQ(Next<PeerLeft>(2).masterActorNumber, 2);
     const auto later = Next<CallReceived>(2);
     EXPECT_TRUE(later.call.name == "Later" && later.sender.isMaster);
+}
+
+TEST_F(RelayTest, ARoomOnceFullOrLeftByItsMasterTakesNobodyMore) {
+    struct Case {
+        int maxPlayers;
+        LinkId leaving;
+        bool isStillOpen;
+    };
+    // Link 0 opens the room and link 1 joins it; one leaves, the other tries to reopen it.
+    for (const auto& [maxPlayers, leaving, isStillOpen] :
+         {Case{2, 0, false}, Case{2, 1, false}, Case{3, 0, false}, Case{3, 1, true}}) {
+        Reopen(3);
+        Ask(0, CreateRoom{lobby, maxPlayers});
+        Ask(1, JoinRandomRoom{lobby, "", maxPlayers});
+        Ask(1, SetRoomOpen{false});
+        relay.OnClosed(leaving);
+        Ask(1 - leaving, SetRoomOpen{true});
+        Ask(2, JoinRandomRoom{lobby, "", maxPlayers});
+        EXPECT_EQ(std::holds_alternative<RoomJoined>(heard[2].at(0)), isStillOpen)
+            << maxPlayers << " " << leaving;
+    }
+
+    // Only its master may close a room that is not yet full, and open it again.
+    Reopen(3);
+    Ask(0, CreateRoom{lobby, 2});
+    Ask(0, SetRoomOpen{false});
+    Ask(1, JoinRandomRoom{lobby, "", 2});
+    Next<RandomJoinFailed>(1);
+    Ask(0, SetRoomOpen{true});
+    Ask(1, JoinRandomRoom{lobby, "", 2});
+    EXPECT_EQ(Next<RoomJoined>(1).peerCount, 2);
+}
+
+TEST_F(RelayTest, AHostThatFallsSilentLeavesItsGuestInAClosedRoom) {
+    Pair(0, 1);
+    Ask(2, CreateRoom{lobby, 2});
+    const Bytes query = Packed(wire::ClockQuery{0});
+    for (double time = 1; time <= 11; ++time) {
+        relay.Advance(time);
+        for (const LinkId link : {1, 2}) relay.OnPacket(link, query);
+    }
+    EXPECT_EQ(dropped, (std::set<LinkId>{0, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Next<PeerLeft>(1).masterActorNumber, 2);
+    // The other room's opener looks for an older room, as it does every second, and finds none.
+    Ask(2, JoinRandomRoom{lobby, "", 2});
+    EXPECT_TRUE(std::holds_alternative<RandomJoinFailed>(heard[2].back()));
+}
+
+TEST_F(RelayTest, AClientOutsideARoomIsLetGoWhateverItSends) {
+    // 0 and 1 meet, 2 opens a room, 3 keeps searching, 4 connects later; all query the clock.
+    Pair(0, 1);
+    Ask(2, CreateRoom{lobby, 2, {{"C0", 1}}});
+    const Bytes query = Packed(wire::ClockQuery{0});
+    for (double time = 0.5; time <= 18; time += 0.5) {
+        relay.Advance(time);
+        if (time == 5) relay.OnOpened(4);
+        for (const LinkId link : {0, 1, 2, 3, 4}) relay.OnPacket(link, query);
+        Ask(3, JoinRandomRoom{lobby, "C0 = 2", 2});
+        if (time == 10.5) EXPECT_EQ(dropped, (std::set<LinkId>{3, 5, 6, 7}));
+    }
+    EXPECT_EQ(dropped, (std::set<LinkId>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(relay.roomCount(), 2u);
 }
 
 TEST_F(RelayTest, AnAbuserIsDroppedAndOtherRoomsGoOn) {

@@ -7,6 +7,7 @@
 #include "base/text/Format.h"
 #include "relay/BackgroundRelay.h"
 #include "relay/ConnectionFlood.h"
+#include "relay/HostileClients.h"
 
 namespace gorath {
 namespace {
@@ -76,6 +77,30 @@ TEST(RelayTransport, HonestPlayersMeetThroughAFloodOfUnansweredConnectionRequest
         guest.Send(RoomCall{"Hello"});
         EXPECT_EQ(Await<CallReceived>(host).call.name, "Hello") << addresses;
     }
+}
+
+TEST(RelayTransport, HonestPlayersMeetWhileAFewDozenAddressesHoldAllTheLinksTheyCan) {
+    const relay::BackgroundRelay relay;
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 72; ++i) addresses.push_back(Format("127.0.1.{0}", 2 + i));
+    // More than the relay's links, each finished and kept alive.
+    relay::LinkHoard hoard(relay.address(), addresses, 64, 3);
+    std::jthread holding([&](const std::stop_token& stop) { hoard.Run(60, stop); });
+    // Long enough for every link to be asked for, answered, and asked for again once refused.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_GT(hoard.endedLinks(), 1000u);
+
+    RelayTransport host(relay.address());
+    RelayTransport guest(relay.address());
+    host.Connect();
+    guest.Connect();
+    Await<LobbyJoined>(host);
+    host.Send(room_request::CreateRoom{{"L"}, 2});
+    Await<RoomJoined>(host);
+    Await<LobbyJoined>(guest);
+    guest.Send(room_request::JoinRandomRoom{{"L"}, "", 2});
+    EXPECT_EQ(Await<RoomJoined>(guest).peerCount, 2);
+    Await<PeerEntered>(host);
 }
 
 TEST(RelayTransport, AnUnreachableRelayIsReported) {

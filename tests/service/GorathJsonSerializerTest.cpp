@@ -61,6 +61,10 @@ TEST_F(GorathJsonSerializerTest, TheResolverDecidesMembersAndConverters) {
                 testing::ElementsAre("VideoId"));
 
     EXPECT_EQ(resolver.CreateContract<DateTime>().converter, Converter::UniversalDateTime);
+    EXPECT_EQ(resolver.CreateContract<DateTimeOffset>().converter, Converter::UniversalDateTime);
+    EXPECT_EQ(Serializer::SerializeObject(
+                  DateTimeOffset(DateTime(2017, 3, 1, 10, 0, 0), TimeSpan(-2, 0, 0))),
+              R"("2017-03-01T12:00:00.0000000+00:00")");
     EXPECT_EQ(resolver.CreateContract<dto::Common::CurrencyType>().converter,
               Converter::EnumByName);
     EXPECT_EQ(resolver.CreateContract<int>().converter, Converter::Default);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "drive/Options.h"
 #include "engine/scene/ContentFiles.h"
 #include "engine/storage/UserFolders.h"
 
@@ -51,6 +52,12 @@ Json Run(const std::string& name, Arguments arguments) {
     if (command == commands().end()) throw std::invalid_argument("No command " + name);
     for (const auto& option : command->options)
         arguments.values.emplace(option.name, option.defaultValue);
+    if (const std::optional<std::string> problem = FindBadValue(*command, arguments)) {
+        Log::Error(*problem);
+        Json refused = Json::Object();
+        refused["errors"] = 1;
+        return refused;
+    }
 
     std::atomic<int> errors = 0;
     const int listener = Log::AddListener([&](LogLevel level, std::string_view) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "base/text/Parse.h"
 
 namespace gorath::drive {
+
+/// Why a value of an option will not do, or nothing when it will.
+using OptionCheck = std::function<std::optional<std::string>(const std::string& value)>;
 
 /// The values of a command's options by their names, defaults filled in.
 class Arguments {
@@ -31,6 +35,9 @@ struct Command {
         std::string name;
         std::string help;
         std::string defaultValue;
+        /// Every option has one (see Options.h); a value that fails it is refused before the
+        /// command runs.
+        OptionCheck check;
     };
 
     std::string name;
@@ -44,7 +51,8 @@ bool Register(Command command);
 const std::vector<Command>& commands();
 
 /// Runs a command with the user's folders moved to a scratch folder, and returns its report, to
-/// which "errors" is added. Options that are not given take their defaults.
+/// which "errors" is added. Options that are not given take their defaults; a value that the
+/// option refuses is an error, and the command does not run.
 Json Run(const std::string& name, Arguments arguments = {});
 
 }  // namespace gorath::drive

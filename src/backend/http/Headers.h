@@ -21,8 +21,15 @@ namespace gorath {
 /// values. Names are compared without regard to case and kept in their usual spelling.
 class Headers {
 public:
+    /// Orders names without regard to case.
+    struct IgnoringCase {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
     using Pairs = std::vector<std::pair<std::string, std::string>>;
-    using Dictionary = OrderedMap<std::string, std::vector<std::string>>;
+    /// Names that differ only in case are one name here too.
+    using Dictionary = OrderedMap<std::string, std::vector<std::string>, IgnoringCase>;
 
     /// The last value of a name, as the index gives it on a collection that may change: reads as
     /// that text, and assigning to it replaces all of the name's values by the one text.
@@ -65,7 +72,7 @@ public:
 
     private:
         friend class Headers;
-        using Names = OrderedMap<std::string, std::vector<std::string>>::const_iterator;
+        using Names = Dictionary::const_iterator;
         const_iterator(Names name, Names end) : name(name), end(end) { SkipEmpty(); }
         void SkipEmpty();
 
@@ -87,10 +94,6 @@ public:
     const_iterator begin() const { return {_headers.begin(), _headers.end()}; }
     const_iterator end() const { return {_headers.end(), _headers.end()}; }
 
-    /// Orders names without regard to case.
-    struct IgnoringCase {
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
     using ContentType = std::map<std::string, std::string, IgnoringCase>;
 
     /// The parameters of "Content-Type" by name, whatever their case, and the type itself under
@@ -116,7 +119,8 @@ public:
     void Remove(std::string_view name) { _headers.erase(NicifyName(name)); }
     void Clear() { _headers.clear(); }
 
-    /// The collection's own map. What is stored through it keeps the spelling it is given.
+    /// The collection's own map, which matches names without regard to case. A name stored through
+    /// it keeps the spelling it is given.
     Dictionary& GetInternalDictionary() { return _headers; }
     const Dictionary& GetInternalDictionary() const { return _headers; }
     std::string ToString() const;

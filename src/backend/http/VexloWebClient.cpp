@@ -32,35 +32,34 @@ std::string TimeZoneText(float hours) {
 void InitAutomatically(std::string appId) {
     const std::string version = DeviceUtility::GetBundleVersion();
     const std::string& model = SystemInfo::current().deviceModel;
-    ClientInfo info{
-        .appId = std::move(appId),
-        .appVersion = version.empty() ? "0.0" : version,
-        .platformId = GetPlatformIdentifier(),
+    std::string language;
+    std::string country;
+    GetLanguageAndCountry(language, country);
+    InitWithClientInfo(
+        appId, version.empty() ? "0.0" : version, GetPlatformIdentifier(),
         // A machine that does not tell its model would otherwise fail the whole set-up, and every
         // request would go out without the client headers.
-        .deviceModel = model.empty() ? "Unknown" : model,
-        .osId = GetOSIdentifier(),
-        .osVersion = GetOSVersion(),
-        .deviceTimeZone = static_cast<float>(
-            TimeUtility::GetCurrentTimeZoneUTCOffset(DateTime::Now()).totalHours()),
-    };
-    GetLanguageAndCountry(info.deviceLanguage, info.deviceCountry);
-    InitWithClientInfo(info);
+        model.empty() ? "Unknown" : model, GetOSIdentifier(), GetOSVersion(), language, country,
+        static_cast<float>(TimeUtility::GetCurrentTimeZoneUTCOffset(DateTime::Now()).totalHours()));
 }
 
-void InitWithClientInfo(const ClientInfo& info) {
+void InitWithClientInfo(const std::string& appId, const std::string& appVersion,
+                        const std::string& platformId, const std::string& deviceModel,
+                        const std::string& osId, const std::string& osVersion,
+                        const std::string& deviceLanguage, const std::string& deviceCountry,
+                        float deviceTimeZone) {
     TrustedRoots::Init();
-    const bool isZoneValid = info.deviceTimeZone >= -12 && info.deviceTimeZone <= 14;
+    const bool isZoneValid = deviceTimeZone >= -12 && deviceTimeZone <= 14;
     Headers::Pairs headers{
-        {"Vexlo-App-Identifier", info.appId},
-        {"Vexlo-App-Version", info.appVersion},
-        {"Vexlo-Build-Identifier", info.platformId},
-        {"Vexlo-Device-Model", info.deviceModel},
-        {"Vexlo-Os-Identifier", info.osId},
-        {"Vexlo-Os-Version", info.osVersion},
-        {"Vexlo-Device-Language", info.deviceLanguage},
-        {"Vexlo-Device-Country", info.deviceCountry},
-        {"Vexlo-Device-Time-Zone", isZoneValid ? TimeZoneText(info.deviceTimeZone) : ""},
+        {"Vexlo-App-Identifier", appId},
+        {"Vexlo-App-Version", appVersion},
+        {"Vexlo-Build-Identifier", platformId},
+        {"Vexlo-Device-Model", deviceModel},
+        {"Vexlo-Os-Identifier", osId},
+        {"Vexlo-Os-Version", osVersion},
+        {"Vexlo-Device-Language", deviceLanguage},
+        {"Vexlo-Device-Country", deviceCountry},
+        {"Vexlo-Device-Time-Zone", isZoneValid ? TimeZoneText(deviceTimeZone) : ""},
     };
     if (std::ranges::any_of(headers, [](const auto& header) { return header.second.empty(); })) {
         return Log::Error("[VexloWebClient] Initialize: Invalid initialization parameters");

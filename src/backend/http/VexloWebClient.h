@@ -14,22 +14,13 @@ inline float defaultKeepAlive = 5;
 inline float defaultMinBackOffTime = 1;
 inline float defaultMaxBackOffTime = 0;
 
-struct ClientInfo {
-    std::string appId;
-    std::string appVersion;
-    std::string platformId;
-    std::string deviceModel;
-    std::string osId;
-    std::string osVersion;
-    std::string deviceLanguage;
-    std::string deviceCountry;
-    /// Hours ahead of UTC.
-    float deviceTimeZone = 0;
-};
-
 void InitAutomatically(std::string appId);
-/// An empty text or an impossible time zone is logged and changes nothing.
-void InitWithClientInfo(const ClientInfo& info);
+/// An empty text or an impossible time zone (hours ahead of UTC) is logged and changes nothing.
+void InitWithClientInfo(const std::string& appId, const std::string& appVersion,
+                        const std::string& platformId, const std::string& deviceModel,
+                        const std::string& osId, const std::string& osVersion,
+                        const std::string& deviceLanguage, const std::string& deviceCountry,
+                        float deviceTimeZone);
 
 RequestPtr CreateRequest(std::string_view method, Uri uri);
 RequestPtr CreateGet(Uri uri);

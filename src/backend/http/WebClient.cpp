@@ -20,10 +20,27 @@ using http::CacheInfo;
 std::optional<CacheInfo> HandleCacheBeforeRequest(gorath::Request& request, bool enableCache) {
     if (!enableCache || request.method() != "GET") return std::nullopt;
     try {
+        // What answers a signed request may be the player's own (a token, a profile): it is not
+        // kept, and what an earlier version kept of it goes.
+        if (request.headers.Contains("Authorization")) {
+            CacheInfo::Forget(cachePath(), request);
+            return std::nullopt;
+        }
         return CacheInfo(cachePath(), request);
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+/// Makes the folder the user's alone. One left readable by others, as earlier versions made it,
+/// has its entries made so as well.
+void MakePrivate(const fs::path& folder) {
+    constexpr auto privateFile = fs::perms::owner_read | fs::perms::owner_write;
+    if ((fs::status(folder).permissions() & fs::perms::all) == fs::perms::owner_all) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file()) fs::permissions(entry.path(), privateFile);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 bool ShouldClear(const fs::path& metaFile, int flags, double olderThanSeconds, DateTime now) {
@@ -147,6 +164,7 @@ void ClearCache(int flags, double olderThanSeconds) {
 fs::path cachePath() {
     const fs::path path = FindCachePath();
     fs::create_directories(path);
+    MakePrivate(path);
     return path;
 }
 

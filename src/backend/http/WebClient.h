@@ -9,7 +9,8 @@
 #include "engine/scene/Task.h"
 
 /// Sends requests, with a disk cache for GETs: a fresh entry answers without the network, a stale
-/// one is revalidated, and with `useCacheOnError` any entry stands in for a failure.
+/// one is revalidated, and with `useCacheOnError` any entry stands in for a failure. A signed
+/// request ("Authorization") passes the cache by.
 namespace gorath::WebClient {
 
 /// Gets the request, and whether its response came from the cache.
@@ -56,8 +57,8 @@ inline constexpr int Old = 4;
 
 void ClearCache(int flags, double olderThanSeconds = 0);
 
-/// Found on first use, which must be on the main thread, and made when missing. Raises when the
-/// device has none.
+/// Found on first use, which must be on the main thread, made when missing, and kept for the user
+/// alone. Raises when the device has none.
 std::filesystem::path cachePath();
 
 void CloseExpiredIdleConnections();

@@ -5,17 +5,16 @@
 namespace gorath {
 
 bool UniversalDateTimeConverter::CanConvert(const std::type_info& type) {
-    return type == typeid(DateTime) || type == typeid(std::optional<DateTime>);
+    return type == typeid(DateTime) || type == typeid(std::optional<DateTime>) ||
+           type == typeid(DateTimeOffset) || type == typeid(std::optional<DateTimeOffset>);
 }
 
 Json UniversalDateTimeConverter::WriteJson(const DateTime& value) {
     return ToJson(value, {.universalDates = true});
 }
 
-DateTime UniversalDateTimeConverter::ReadJson(const Json& json) {
-    ReadContext context;
-    context.universalDates = true;
-    return FromJson<DateTime>(json, context);
+Json UniversalDateTimeConverter::WriteJson(const DateTimeOffset& value) {
+    return ToJson(value, {.universalDates = true});
 }
 
 bool JsonSerializerSettings::Uses(JsonConverter converter) const {

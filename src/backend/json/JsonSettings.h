@@ -9,17 +9,25 @@
 #include "base/reflect/Fields.h"
 #include "base/text/Utf8.h"
 #include "base/time/DateTime.h"
+#include "base/time/DateTimeOffset.h"
 
 namespace gorath {
 
 /// Keeps every date as UTC round-trip text with seven decimals, and reads a date without a zone as
-/// UTC. Only text is a date: null and every other token are refused.
+/// UTC. A date with an offset is written and read at offset zero. Only text is a date: null and
+/// every other token are refused.
 struct UniversalDateTimeConverter {
-    /// Dates, and optional dates.
+    /// Dates with and without an offset, and optional ones.
     static bool CanConvert(const std::type_info& type);
     static Json WriteJson(const DateTime& value);
-    /// Raises `JsonError`.
-    static DateTime ReadJson(const Json& json);
+    static Json WriteJson(const DateTimeOffset& value);
+    /// `DateTime` or `DateTimeOffset`. Raises `JsonError`.
+    template <class T = DateTime>
+    static T ReadJson(const Json& json) {
+        ReadContext context;
+        context.universalDates = true;
+        return FromJson<T>(json, context);
+    }
 };
 
 /// The converters that a serializer setting can list.

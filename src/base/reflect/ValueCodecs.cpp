@@ -14,6 +14,7 @@
 #include "base/reflect/Fields.h"
 #include "base/text/Format.h"
 #include "base/time/DateTime.h"
+#include "base/time/DateTimeOffset.h"
 
 namespace gorath {
 namespace {
@@ -151,17 +152,26 @@ void ReadValue(Gradient& value, const Json& json, const ReadContext& context) {
     RequireInOrder(value.keys);
 }
 
+/// The backend's dates are only ever text; says what came instead.
+void RequireDateText(const Json& json, const ReadContext& context, std::string_view type) {
+    if (!context.universalDates || json.isText()) return;
+    if (json.isNull()) throw JsonError(Format("Cannot convert null value to {0}.", type));
+    constexpr std::string_view kinds[] = {"Null", "Bool",  "Integer", "Real",
+                                          "Text", "Array", "Object"};
+    throw JsonError(Format("Unexpected token parsing date. Expected String, got {0}.",
+                           kinds[static_cast<int>(json.kind())]));
+}
+
 void ReadValue(DateTime& value, const Json& json, const ReadContext& context) {
-    if (context.universalDates && !json.isText()) {
-        // The backend's dates are only ever text; say what came instead.
-        if (json.isNull()) throw JsonError("Cannot convert null value to DateTime.");
-        constexpr std::string_view kinds[] = {"Null", "Bool",  "Integer", "Real",
-                                              "Text", "Array", "Object"};
-        throw JsonError(Format("Unexpected token parsing date. Expected String, got {0}.",
-                               kinds[static_cast<int>(json.kind())]));
-    }
+    RequireDateText(json, context, "DateTime");
     const auto parse = context.universalDates ? DateTime::TryParseUtc : DateTime::TryParse;
     value = Parsed(parse(json.AsText()), json, "a date");
+}
+
+void ReadValue(DateTimeOffset& value, const Json& json, const ReadContext& context) {
+    RequireDateText(json, context, "DateTimeOffset");
+    value = Parsed(DateTimeOffset::TryParse(json.AsText()), json, "a date");
+    if (context.universalDates) value = value.ToUniversalTime();
 }
 
 void ReadValue(TimeSpan& value, const Json& json, const ReadContext&) {
@@ -221,6 +231,10 @@ Json WriteValue(const DateTime& value, const WriteContext& context) {
                                   : value.ToString("yyyy-MM-ddTHH:mm:ss.FFFFFFFK");
 }
 
+Json WriteValue(const DateTimeOffset& value, const WriteContext& context) {
+    return (context.universalDates ? value.ToUniversalTime() : value).ToString();
+}
+
 Json WriteValue(const TimeSpan& value, const WriteContext&) {
     return value.ToString();
 }
@@ -253,6 +267,7 @@ template struct ValueCodec<Bounds>;
 template struct ValueCodec<Color>;
 template struct ValueCodec<Curve>;
 template struct ValueCodec<DateTime>;
+template struct ValueCodec<DateTimeOffset>;
 template struct ValueCodec<Gradient>;
 template struct ValueCodec<Guid>;
 template struct ValueCodec<Quaternion>;

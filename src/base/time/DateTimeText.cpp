@@ -9,6 +9,7 @@
 #include "base/text/Format.h"
 #include "base/text/Scanner.h"
 #include "base/time/DateTime.h"
+#include "base/time/DateTimeOffset.h"
 
 namespace gorath {
 namespace {
@@ -33,11 +34,15 @@ std::string_view Expand(std::string_view pattern) {
     return pattern;
 }
 
-std::string ZoneText(DateTime time) {
-    if (time.kind() != DateTimeKind::Local) return time.kind() == DateTimeKind::Utc ? "Z" : "";
-    const TimeSpan offset = time.localUtcOffset();
+/// "+05:30", "-03:00".
+std::string OffsetText(TimeSpan offset) {
     const bool behind = offset < TimeSpan::Zero;
     return (behind ? "-" : "+") + (behind ? -offset : offset).ToString().substr(0, 5);
+}
+
+std::string ZoneText(DateTime time) {
+    if (time.kind() != DateTimeKind::Local) return time.kind() == DateTimeKind::Utc ? "Z" : "";
+    return OffsetText(time.localUtcOffset());
 }
 
 /// Appends what a run of one pattern letter stands for.
@@ -93,6 +98,8 @@ public:
     }
 
     bool hadOffset = false;
+    /// How far ahead of UTC the text's zone is; zero without one.
+    TimeSpan offset;
 
 private:
     static void Require(bool condition) {
@@ -154,7 +161,8 @@ private:
         Take(":");
         const int minutes = scanner.atEnd() ? 0 : Number(2, 59);
         hadOffset = true;
-        return time.WithKind(DateTimeKind::Utc) - TimeSpan(sign * hours, sign * minutes, 0);
+        offset = TimeSpan(sign * hours, sign * minutes, 0);
+        return time.WithKind(DateTimeKind::Utc) - offset;
     }
 
     Scanner scanner;
@@ -202,6 +210,17 @@ std::optional<DateTime> DateTime::TryParseUtc(std::string_view text) {
 DateTime DateTime::Parse(std::string_view text) {
     if (const std::optional<DateTime> time = TryParse(text)) return *time;
     throw FormatError(Format("\"{0}\" is not a date", text));
+}
+
+std::string DateTimeOffset::ToString() const {
+    return clock.ToString("yyyy-MM-ddTHH:mm:ss.fffffff") + OffsetText(zoneOffset);
+}
+
+std::optional<DateTimeOffset> DateTimeOffset::TryParse(std::string_view text) {
+    DateReader reader(text);
+    const std::optional<DateTime> time = TryRead(reader);
+    if (!time) return std::nullopt;
+    return DateTimeOffset(*time + reader.offset, reader.offset);
 }
 
 }  // namespace gorath

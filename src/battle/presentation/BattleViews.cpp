@@ -165,7 +165,9 @@ public:
     }
 
     void AnimateHero(const PlayerController& player, GorathState state) override {
-        GorathManager::instance()->GetGorath(player)->TriggerAnimation(state);
+        if (const auto hero = GorathManager::instance()->GetGorath(player)) {
+            hero->TriggerAnimation(state);
+        }
     }
 
     void ShowSpawnAnticipation(int laneID, bool isLocalPlayer) override {

@@ -6,6 +6,7 @@
 
 #include "app/GameManager.h"
 #include "app/OnlineSettingsValues.h"
+#include "base/text/Unicode.h"
 #include "foundation/config/Globals.h"
 #include "foundation/storage/SaveGame.h"
 #include "foundation/text/TimeUtility.h"
@@ -42,16 +43,8 @@ std::string YesNo(bool value) {
 
 /// The language of the system's locale, by its English name.
 std::string SystemLanguage() {
-    static const std::pair<const char*, const char*> names[] = {
-        {"de", "German"},  {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
-        {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},  {"nl", "Dutch"},
-        {"pl", "Polish"},  {"pt", "Portuguese"}, {"ru", "Russian"}, {"sv", "Swedish"},
-        {"tr", "Turkish"}, {"zh", "Chinese"}};
-    const std::string code = SystemInfo::current().locale.substr(0, 2);
-    for (const auto& [prefix, name] : names) {
-        if (code == prefix) return name;
-    }
-    return "Unknown";
+    const std::string name = Unicode::LanguageName(SystemInfo::current().locale);
+    return name.empty() ? "Unknown" : name;
 }
 
 /// Rooting and jailbreaking are not visible from here; a device that could tell would say.
@@ -124,7 +117,8 @@ std::vector<SecretCellObject> Collect() {
     section.Title(HEADER_DEVICE);
     section.Add("Device Model", system.deviceModel.empty() ? "Unknown" : system.deviceModel);
     section.Add("Device Name", system.deviceName);
-    section.Add("Operating System", DeviceUtility::GetOSVersion());
+    section.Add("Operating System",
+                system.operatingSystem.empty() ? "Unknown" : system.operatingSystem);
     section.Add("Device Locale", DeviceUtility::GetLocale());
     section.Add("System Language", SystemLanguage());
     if (platform == RuntimePlatform::Android) section.Add("RD", YesNo(IsModifiedSystem()));
@@ -137,6 +131,7 @@ std::vector<SecretCellObject> Collect() {
     section.Add("Server Time", Date(GameManager::instance()->Server->ServerTime()));
 
     section.Title(HEADER_HARDWARE);
+    // A size of 0 is one the system did not report, not a machine without memory.
     section.Add("System Total Memory", Megabytes(system.systemMemorySize));
     section.Add("System Memory Free", Megabytes(DeviceUtility::GetDeviceFreeMemory()));
     section.Add("App Mem Usage / Allowed", Megabytes(DeviceUtility::GetCurrentMemoryUsage()) +

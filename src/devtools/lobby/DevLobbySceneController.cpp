@@ -269,16 +269,11 @@ void Lobby::StartTutorial(DevButtonController& clicked) {
     const int position = IndexOf(tutorialButtons, clicked);
     // A button that is no tutorial's has no match to start, and there is none at place -1.
     if (position < 0) return;
-    PlayerGameSettings player;
-    player.username = "Tutorial Player";
-    player.startingHealth = GorathExtensions::Properties(HitPoints).startingUpgradeConstant;
-    player.maxMana = GorathExtensions::Properties(Mana).startingUpgradeConstant;
-    player.numManaBundles = manaCharges;
-    player.maxManaBundles = 1;
-    player.numGorathPowers = gorathPowers;
-    player.maxGorathPowers = 1;
-    player.ancientUnit = ancientOrbID();
-    GorathConnector::instance()->InitTutorialMatch(matches.at(position)->ID, player);
+    GorathConnector::instance()->InitTutorialMatch(
+        matches.at(position)->ID, "Tutorial Player", "", 0,
+        GorathExtensions::Properties(HitPoints).startingUpgradeConstant,
+        GorathExtensions::Properties(Mana).startingUpgradeConstant, manaCharges, 1, gorathPowers, 1,
+        ancientOrbID(), {});
 }
 
 void Lobby::DisableUI() {

@@ -25,16 +25,10 @@ void DevTutorialSceneController::Start() {
 
 void DevTutorialSceneController::StartTutorial(int tutorialID) {
     if (isStartingTutorial) return;
-    PlayerGameSettings player;
-    player.username = "Tutorial Player";
-    player.numManaBundles = 3;
-    player.maxManaBundles = 3;
-    player.numGorathPowers = 3;
-    player.maxGorathPowers = 3;
-    player.ancientUnit = -1;
     // Marked only once the connector has taken the match: a start it refused with an exception
     // leaves the buttons open for another try.
-    GorathConnector::instance()->InitTutorialMatch(tutorialID, player);
+    GorathConnector::instance()->InitTutorialMatch(tutorialID, "Tutorial Player", "", 0, 0, 0, 3, 3,
+                                                   3, 3, -1, {});
     isStartingTutorial = true;
 }
 

@@ -18,9 +18,10 @@ struct BuildSettings {
 
     static void Describe(Fields<BuildSettings>& fields);
 
-    /// Read on first use and kept with the world. Main thread only.
+    /// Read on first use and kept with the world. Main thread only. Throws as `Load` does.
     static const BuildSettings& current();
-    /// An override that cannot be read is logged and ignored as a whole.
+    /// Every key and value of both files is checked. Throws `std::runtime_error` with one line that
+    /// names the file, the key and what is wrong with it; a missing "settings.json" is no fault.
     static BuildSettings Load();
 
     GameService gameService;

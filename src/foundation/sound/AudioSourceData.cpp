@@ -28,6 +28,7 @@ void AudioSourceData::Init() {
 
 void AudioSourceData::Play(const AudioClipData& definition, const GorathAudioLibrary* library,
                            float pan) {
+    ++plays;
     CancelPending();
     clipData = &definition;
     if (!definition) return;
@@ -40,6 +41,7 @@ void AudioSourceData::Play(const AudioClipData& definition, const GorathAudioLib
 
 void AudioSourceData::Play(std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch,
                            float delay) {
+    ++plays;
     if (clip) StartClip(std::move(clip), loop, volume, pitch, delay);
 }
 

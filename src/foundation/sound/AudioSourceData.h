@@ -33,6 +33,8 @@ public:
     Ref<AudioSource> audioSource;
     /// The definition played last, kept after the sound has ended.
     Ref<const AudioClipData> clipData;
+    /// Counts the plays begun here, so that one play can be told from the next.
+    int plays = 0;
     bool isDelayed = false;
     bool isPaused = false;
     /// Of the stop in progress, in seconds.

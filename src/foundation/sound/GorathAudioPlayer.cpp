@@ -25,11 +25,16 @@ void GorathAudioPlayer::Init(GorathAudioLibrary* clips) {
     library = {clips, nullptr};
 }
 
-void GorathAudioPlayer::Play(const AudioClipData& audioClipData, float pan) {
-    if (!audioClipData || (audioClipData.isMusic && IsPlaying(audioClipData))) return;
-    if (const Ref<AudioSourceData> source = FindSource(audioClipData.isMusic)) {
-        source->Play(audioClipData, library, pan);
-    }
+void PlayedSound::Stop() const {
+    if (source && source->plays == play && source->isPlaying()) source->Stop(0, 0);
+}
+
+PlayedSound GorathAudioPlayer::Play(const AudioClipData& audioClipData, float pan) {
+    if (!audioClipData || (audioClipData.isMusic && IsPlaying(audioClipData))) return {};
+    const Ref<AudioSourceData> source = FindSource(audioClipData.isMusic);
+    if (!source) return {};
+    source->Play(audioClipData, library, pan);
+    return {.source = source, .play = source->plays};
 }
 
 Ref<AudioSource> GorathAudioPlayer::Play(std::shared_ptr<AudioClip> clip, bool loop, float volume,

@@ -14,13 +14,23 @@ class AudioSourceData;
 class GorathAudioLibrary;
 struct AudioClipData;
 
+/// One play of a definition on a source of the pool. Stopping it ends that play alone, and does
+/// nothing once the source has ended it or moved on to another sound.
+struct PlayedSound {
+    void Stop() const;
+
+    Ref<AudioSourceData> source;
+    int play = 0;
+};
+
 /// The pool of sources through which every sound plays. It grows on demand; when 40 are busy,
 /// further effects are dropped, but music always finds room.
 class GorathAudioPlayer : public Component {
 public:
     void Init(GorathAudioLibrary* clips);
 
-    void Play(const AudioClipData& audioClipData, float pan);
+    /// Empty when the definition has no clip, is music already playing or finds no source.
+    PlayedSound Play(const AudioClipData& audioClipData, float pan);
     /// Plays a bare clip. Null when no source is to be had.
     Ref<AudioSource> Play(std::shared_ptr<AudioClip> clip, bool loop, float volume, float pitch,
                           float delay);

@@ -1,6 +1,11 @@
 #include "foundation/storage/FileUtil.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <system_error>
@@ -42,6 +47,79 @@ bool TryWrite(const Path& target, ByteView file, bool isPrivate) {
     } catch (const std::exception& error) {
         LogError("Error saving file: " + target.string() + ": " + error.what());
         return false;
+    }
+}
+
+/// A copy that the system would not open or read, rather than one whose bytes are wrong.
+struct CannotOpen : IOError {
+    using IOError::IOError;
+};
+
+/// What the system said, as the end of a line about a file.
+std::string SystemReason(std::string_view what) {
+    const int error = errno;
+    return std::string(what) + " (" + std::generic_category().message(error) + ')';
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(const Path& path) : number(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+
+    const int number;
+};
+
+/// The whole file. Throws `CannotOpen` with the system's reason.
+Bytes ReadCandidate(const Path& path) {
+    const Descriptor file(path);
+    if (file.number < 0) throw CannotOpen(SystemReason("cannot be opened"));
+    struct stat info{};
+    if (fstat(file.number, &info) != 0) throw CannotOpen(SystemReason("cannot be read"));
+    if (static_cast<std::uintmax_t>(info.st_size) > SaveFile::maxFileSize)
+        throw IOError("is damaged (The file is too long)");
+    Bytes bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = read(file.number, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw CannotOpen(SystemReason("cannot be read"));
+        // Shorter than it was a moment ago: what is there is checked as it is.
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+/// One copy's data, or why it failed ("cannot be opened (...)", "is damaged (...)"), and whether
+/// it was the system that refused it.
+struct Attempt {
+    std::optional<Bytes> data;
+    std::string problem;
+    bool isRefused = false;
+};
+
+Attempt Failed(const Path& path, const std::string& problem, bool isRefused) {
+    LogError("FileUtil.TryLoadFile: " + path.string() + ' ' + problem);
+    return {std::nullopt, problem, isRefused};
+}
+
+Attempt TryCandidate(const Path& path, std::string_view secret) {
+    try {
+        std::optional<Bytes> data = SaveFile::Unseal(ReadCandidate(path), secret);
+        if (data) return {std::move(data)};
+        // Quietly: a file sealed under another secret is no fault of the disk's.
+        return {std::nullopt, "is damaged (it is cut short, or its data does not match its hash)"};
+    } catch (const CannotOpen& error) {
+        return Failed(path, error.what(), true);
+    } catch (const IOError& error) {
+        return Failed(path, error.what(), false);
+    } catch (const std::exception& error) {
+        return Failed(path, "is damaged (" + std::string(error.what()) + ')', false);
     }
 }
 
@@ -90,21 +168,22 @@ Bytes Load(const Path& path, std::string_view secret, const Path& alternatePath,
     if (!alternatePath.empty()) std::ranges::copy(GetFilesForPath(alternatePath, slotsOnly), more);
     if (slotsOnly) std::ranges::copy(NewestFirst({path, alternatePath}), more);
 
+    std::vector<std::string> problems;
+    bool isAnyRefused = false;
     for (const Path& candidate : candidates) {
-        if (std::optional<Bytes> data = TryLoadFile(candidate, secret)) return std::move(*data);
+        Attempt attempt = TryCandidate(candidate, secret);
+        if (attempt.data) return std::move(*attempt.data);
+        problems.push_back(candidate.string() + ' ' + attempt.problem);
+        isAnyRefused |= attempt.isRefused;
     }
     if (candidates.empty()) throw FileNotFoundError("Could not find file " + path.string());
-    throw IOError("File is corrupt along with all redundant files");
+    const std::string why = Str::Join(problems, "; ");
+    if (isAnyRefused) throw FileAccessError("No copy of the file could be read: " + why);
+    throw IOError("File is corrupt along with all redundant files: " + why);
 }
 
 std::optional<Bytes> TryLoadFile(const Path& path, std::string_view secret) {
-    try {
-        if (fs::file_size(path) > SaveFile::maxFileSize) throw IOError("The file is too long");
-        return SaveFile::Unseal(ReadAllBytes(path), secret);
-    } catch (const std::exception& error) {
-        LogError(std::string("FileUtil.TryLoadFile: ") + error.what());
-        return std::nullopt;
-    }
+    return TryCandidate(path, secret).data;
 }
 
 std::vector<Path> GetFilesForPath(const Path& path, bool slotsOnly) {

@@ -25,6 +25,12 @@ struct FileNotFoundError : IOError {
     using IOError::IOError;
 };
 
+/// No copy of a file could be read, and at least one is there but could not even be opened, so
+/// nothing is known to be wrong with what it holds.
+struct FileAccessError : IOError {
+    using IOError::IOError;
+};
+
 }  // namespace gorath
 
 /// Integrity-checked files (see SaveFile.h), optionally kept as numbered copies, "name.0" and so
@@ -53,8 +59,9 @@ struct SaveOptions {
 void Save(const Path& path, ByteView data, std::string_view secret = {},
           const SaveOptions& options = {});
 
-/// The data of the newest valid copy. Throws `FileNotFoundError` when there is no copy, and
-/// `IOError` when none is valid.
+/// The data of the newest valid copy. Throws `FileNotFoundError` when there is no copy,
+/// `FileAccessError` when none is valid and some could not be opened, and `IOError` when every
+/// copy is damaged. Either of the last two says why each copy failed.
 Bytes Load(const Path& path, std::string_view secret = {}, const Path& alternatePath = {},
            bool useLastModifiedPathIfNoSlots = false);
 

@@ -119,6 +119,11 @@ void Read(const std::string& file, const Action<const Json&>& parse, const std::
         parse(Json::Parse(AsText(FileUtil::Load(file, secret))));
     } catch (const FileNotFoundError&) {
         throw;
+    } catch (const FileAccessError& error) {
+        // Run as another user, say: nothing is known to be wrong with it, so it stays where it is.
+        keptOut.Add(file);
+        throw IOError(file + " cannot be read (" + error.what() +
+                      "); left it as it is, went on without it, and will not write over it");
     } catch (const std::exception& error) {
         SetAside(keptOut, file, error.what());
     }

@@ -7,7 +7,6 @@
 
 #include "base/Log.h"
 #include "base/text/Parse.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/flow/CoroutineUtil.h"
@@ -22,7 +21,7 @@ constexpr NotificationTypes allTypes =
 struct State {
     bool _subscribeRequestInProcess = false;
     int minimumResendInterval = 86400;
-    float timeout = 30;
+    float timeout = 30;  // kept for its callers; the commit does not use it
     std::shared_ptr<INotificationSubscriptionServer> _server;
 };
 
@@ -83,35 +82,42 @@ void RefuseDuringCommit(const char* message) {
     if (state()._subscribeRequestInProcess) throw std::logic_error(message);
 }
 
-/// The answer to one request, shared with its handler, which may come after a time-out.
-struct Exchange {
-    bool isAnswered = false;
-    bool isAbandoned = false;
-    std::optional<std::string> failure;
-};
-
-/// Sends one request and waits for its answer, or for the time-out, which counts as a failure:
-/// an endpoint that never answers would otherwise keep the commit in process for the rest of the
-/// run, and the settings busy with it.
-Task Send(std::string token, NotificationTypes types, std::shared_ptr<Exchange> exchange) {
-    const TaskHandle request = state()._server->SetSubscription(
-        token, types, [exchange](bool success, const std::optional<std::string>& message) {
-            if (exchange->isAbandoned) return;
-            exchange->isAnswered = true;
-            exchange->failure = success ? std::nullopt : std::optional(message.value_or(""));
-        });
-    // An endpoint that answered at once still takes a frame, as a request would.
-    if (!request) co_await NextFrame();
-    const float limit = state().timeout;
-    for (float waited = 0; !exchange->isAnswered; waited += Time::unscaledDeltaTime()) {
-        if (limit > 0 && waited >= limit) {
-            exchange->isAbandoned = true;
-            exchange->failure = "Timed out";
-            request.Stop();
-            co_return;
-        }
+/// Waits for the endpoint's request to end; one that gave no task has answered already, and the
+/// commit goes on in the next frame. The commit sets no time-out of its own: the request's end is
+/// the endpoint's to settle (the backend's has a time-out of its own).
+Task WaitFor(TaskHandle request) {
+    if (request) {
+        co_await request;
+    } else {
         co_await NextFrame();
     }
+}
+
+void Unsubscribed(const std::string& unsubscribeToken, std::optional<std::string> failure) {
+    if (!failure) {
+        Preferences::DeleteKey(UNSUBSCRIBE_TOKEN_KEY);
+        // Unsaved, the old token would be forgotten at the next start while the backend might
+        // still hold it: it is kept for the next commit instead.
+        if ((failure = TrySave())) Preferences::SetString(UNSUBSCRIBE_TOKEN_KEY, unsubscribeToken);
+    }
+    if (failure) Warn("Unsubscribing failed: " + *failure);
+}
+
+void Subscribed(NotificationTypes types, std::optional<std::string> failure) {
+    if (!failure) {
+        Preferences::SetString(SUBSCRIBED_NOTIFICATIONS_KEY, ToText(types));
+        Preferences::SetString(SUBSCRIBED_TIMESTAMP_KEY, std::to_string(Now()));
+        // A record that is not on disk counts as no record: the next commit sends again.
+        if ((failure = TrySave())) {
+            Preferences::DeleteKey(SUBSCRIBED_NOTIFICATIONS_KEY);
+            Preferences::DeleteKey(SUBSCRIBED_TIMESTAMP_KEY);
+        }
+    }
+    if (failure) Warn("Updating subscriptions failed: " + *failure);
+}
+
+std::optional<std::string> Failure(bool success, const std::optional<std::string>& message) {
+    return success ? std::nullopt : std::optional(message.value_or(""));
 }
 
 Task CommitRoutine() {
@@ -126,32 +132,18 @@ Task CommitRoutine() {
     }
 
     if (!unsubscribeToken.empty()) {
-        const auto exchange = std::make_shared<Exchange>();
-        co_await Send(unsubscribeToken, NotificationTypes::None, exchange);
-        if (!exchange->failure) {
-            Preferences::DeleteKey(UNSUBSCRIBE_TOKEN_KEY);
-            // Unsaved, the old token would be forgotten at the next start while the backend
-            // might still hold it: it is kept for the next commit instead.
-            if ((exchange->failure = TrySave())) {
-                Preferences::SetString(UNSUBSCRIBE_TOKEN_KEY, unsubscribeToken);
-            }
-        }
-        if (exchange->failure) Warn("Unsubscribing failed: " + *exchange->failure);
+        co_await WaitFor(current._server->SetSubscription(
+            unsubscribeToken, NotificationTypes::None,
+            [unsubscribeToken](bool success, const std::optional<std::string>& message) {
+                Unsubscribed(unsubscribeToken, Failure(success, message));
+            }));
     }
     if (!token.empty() && ShouldUpdateSubscriptionInBackend()) {
         const NotificationTypes types = subscription();
-        const auto exchange = std::make_shared<Exchange>();
-        co_await Send(token, types, exchange);
-        if (!exchange->failure) {
-            Preferences::SetString(SUBSCRIBED_NOTIFICATIONS_KEY, ToText(types));
-            Preferences::SetString(SUBSCRIBED_TIMESTAMP_KEY, std::to_string(Now()));
-            // A record that is not on disk counts as no record: the next commit sends again.
-            if ((exchange->failure = TrySave())) {
-                Preferences::DeleteKey(SUBSCRIBED_NOTIFICATIONS_KEY);
-                Preferences::DeleteKey(SUBSCRIBED_TIMESTAMP_KEY);
-            }
-        }
-        if (exchange->failure) Warn("Updating subscriptions failed: " + *exchange->failure);
+        co_await WaitFor(current._server->SetSubscription(
+            token, types, [types](bool success, const std::optional<std::string>& message) {
+                Subscribed(types, Failure(success, message));
+            }));
     }
     current._subscribeRequestInProcess = false;
 }

@@ -26,7 +26,8 @@ void Init(std::shared_ptr<INotificationSubscriptionServer> notificationSubscript
 /// Seconds; 86400 at first.
 int minimumResendInterval();
 void SetMinimumResendInterval(int seconds);
-/// Seconds that a commit waits for each request before it counts it as failed; 0 for ever.
+/// Seconds. Kept, but not used by the commit, which waits for each request to end: the endpoint
+/// gives its requests their time-out.
 float timeout();
 void SetTimeout(float seconds);
 bool commitInProcess();

@@ -14,7 +14,8 @@ class IVexloAuth;
 class NotificationSubscriptionServer : public INotificationSubscriptionServer {
 public:
     static constexpr const char* API_POST_SET_SUBSCRIPTION = "api/v1/devices";
-    /// Seconds. A silent backend would otherwise keep the device's switch busy for the whole run.
+    /// Seconds. The commit waits for each request to end, so a silent backend would otherwise keep
+    /// it, and with it the device's switch, busy for the whole run.
     static constexpr float DEFAULT_TIMEOUT = 30;
 
     NotificationSubscriptionServer(Uri baseUri, std::shared_ptr<IVexloAuth> vexloAuth);

@@ -1,8 +1,10 @@
 #include "platform/purchases/MultiStorePurchaseProvider.h"
 
-#include "base/text/Format.h"
+#include <set>
 
 #include "base/Log.h"
+#include "base/text/Format.h"
+#include "engine/scene/World.h"
 #include "foundation/SafeInvoke.h"
 #include "platform/consent/ConsentManager.h"
 #include "platform/sdk/EventSdk.h"
@@ -16,6 +18,12 @@ using namespace StoreService;
 bool TargetedOffersAllowed() {
     return ConsentManager::targetedOffersAllowed();
 }
+
+/// The transactions told to the SDKs already. The store delivers a pending purchase again on each
+/// start, and a data reset makes a new provider, so this outlives every provider.
+struct AnnouncedTransactions {
+    std::set<std::string> ids;
+};
 
 }  // namespace
 
@@ -37,6 +45,9 @@ void MultiStorePurchaseProvider::Init(IInAppManager& inAppManager) {
 void MultiStorePurchaseProvider::RequestProductInfo(const std::vector<std::string>& productIds) {
     ConfigurationBuilder configuration;
     for (const std::string& id : productIds) configuration.AddProduct(id, ProductType::Consumable);
+    // The controller of the last start ends with this one; until the next is ready, none.
+    store->storeController = nullptr;
+    store->storeExtensionProvider = nullptr;
     service().Initialize(store, std::move(configuration));
     if (!TargetedOffersAllowed()) return;
     TargetedOffersSdk& offers = TargetedOffersSdk::instance();
@@ -72,7 +83,7 @@ void MultiStorePurchaseProvider::Store::OnInitializeFailed(InitializationFailure
 
 PurchaseProcessingResult MultiStorePurchaseProvider::Store::ProcessPurchase(
     const StoreProduct& product) {
-    if (announcedTransactions.insert(product.transactionID).second) {
+    if (World::Get<AnnouncedTransactions>().ids.insert(product.transactionID).second) {
         if (TargetedOffersAllowed()) {
             TargetedOffersSdk::instance().ReportPurchase(
                 {product.id, static_cast<float>(product.localizedPrice), product.isoCurrencyCode,

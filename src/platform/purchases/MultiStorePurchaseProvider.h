@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -37,15 +36,12 @@ public:
         RestorePurchaseFinishedDelegate restorePurchaseFinishedDelegate;
         PurchaseDelegate purchaseDelegate;
         OnFinishPurchase onFinishPurchase;
-
-    private:
-        /// Those told to the SDKs already: the store delivers a purchase again on each start.
-        std::set<std::string> announcedTransactions;
     };
 
     void Init(IInAppManager& inAppManager) override;
     bool CanMakePurchases() override { return true; }
-    /// Starts the store anew, with these products.
+    /// Starts the store anew, with these products. No purchase starts until the store is ready
+    /// again, since the controller of its last start ends here.
     void RequestProductInfo(const std::vector<std::string>& productIds) override;
     bool StartPurchase(const std::string& productId) override;
     bool StartPurchase(const std::string& productId, const std::string& cookie) override;

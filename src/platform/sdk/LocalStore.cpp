@@ -85,6 +85,8 @@ private:
 void LocalStore::Initialize(std::weak_ptr<IStoreListener> listener,
                             ConfigurationBuilder configuration) {
     ++initializations;
+    // As a device's store does: the controller of the last start is no longer to be used.
+    controller.reset();
     std::vector<StoreProduct> products;
     for (const auto& [id, type] : configuration.products) {
         const auto offered = std::ranges::find(catalogue, id, &StoreProduct::id);

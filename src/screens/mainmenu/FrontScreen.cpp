@@ -169,6 +169,9 @@ void FrontScreen::Hide() {
     celebrationQueue = {};
     lastPopUp = nullptr;
     Popup::ClosePopups();
+    // Those waiting behind a queued popup that has just been closed go with it, rather than
+    // turning up later in front of whatever is then on screen.
+    Popups().ClearStack(false);
 }
 
 void FrontScreen::OnBackPressed(bool /*removeFromStack*/) {

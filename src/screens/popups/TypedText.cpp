@@ -1,81 +1,34 @@
 #include "screens/popups/TypedText.h"
 
-#include <algorithm>
-#include <array>
-
+#include "base/text/Unicode.h"
 #include "base/text/Utf8.h"
 
 namespace gorath::TypedText {
 
-namespace {
-
-struct Range {
-    char32_t first;
-    char32_t last;
-};
-
-/// In order. The blocks given whole hold only symbols, or symbols and a few unassigned places.
-constexpr std::array symbols{
-    Range{0x00A6, 0x00A6},   Range{0x00A9, 0x00A9},   Range{0x00AE, 0x00AE},
-    Range{0x00B0, 0x00B0},   Range{0x0482, 0x0482},   Range{0x058D, 0x058E},
-    Range{0x060E, 0x060F},   Range{0x06DE, 0x06DE},   Range{0x06E9, 0x06E9},
-    Range{0x06FD, 0x06FE},   Range{0x07F6, 0x07F6},   Range{0x09FA, 0x09FA},
-    Range{0x0B70, 0x0B70},   Range{0x0BF3, 0x0BF8},   Range{0x0BFA, 0x0BFA},
-    Range{0x0F01, 0x0F03},   Range{0x0F13, 0x0F17},   Range{0x0F1A, 0x0F1F},
-    Range{0x2100, 0x2101},   Range{0x2103, 0x2106},   Range{0x2108, 0x2109},
-    Range{0x2114, 0x2114},   Range{0x2116, 0x2117},   Range{0x211E, 0x2123},
-    Range{0x2125, 0x2125},   Range{0x2127, 0x2127},   Range{0x2129, 0x2129},
-    Range{0x212E, 0x212E},   Range{0x213A, 0x213B},   Range{0x214A, 0x214A},
-    Range{0x214C, 0x214D},   Range{0x214F, 0x214F},   Range{0x2195, 0x2199},
-    Range{0x219C, 0x219F},   Range{0x21A1, 0x21A2},   Range{0x21A4, 0x21A5},
-    Range{0x21A7, 0x21AD},   Range{0x21AF, 0x21CD},   Range{0x21D0, 0x21D1},
-    Range{0x21D3, 0x21D3},   Range{0x21D5, 0x21F3},   Range{0x2300, 0x2307},
-    Range{0x230C, 0x231F},   Range{0x2322, 0x2328},   Range{0x232B, 0x237B},
-    Range{0x237D, 0x239A},   Range{0x23B4, 0x23DB},   Range{0x23E2, 0x244A},
-    Range{0x249C, 0x24E9},   Range{0x2500, 0x25B6},   Range{0x25B8, 0x25C0},
-    Range{0x25C2, 0x25F7},   Range{0x2600, 0x266E},   Range{0x2670, 0x2767},
-    Range{0x2794, 0x27BF},   Range{0x2800, 0x28FF},   Range{0x2B00, 0x2B2F},
-    Range{0x2B45, 0x2B46},   Range{0x2B4D, 0x2BFF},   Range{0x2CE5, 0x2CEA},
-    Range{0x2E80, 0x2FFB},   Range{0x3004, 0x3004},   Range{0x3012, 0x3013},
-    Range{0x3020, 0x3020},   Range{0x3036, 0x3037},   Range{0x303E, 0x303F},
-    Range{0x3190, 0x3191},   Range{0x3196, 0x319F},   Range{0x31C0, 0x31E3},
-    Range{0x3200, 0x321E},   Range{0x322A, 0x3247},   Range{0x3250, 0x3250},
-    Range{0x3260, 0x327F},   Range{0x328A, 0x32B0},   Range{0x32C0, 0x33FF},
-    Range{0x4DC0, 0x4DFF},   Range{0xA490, 0xA4C6},   Range{0xA828, 0xA82B},
-    Range{0xA836, 0xA837},   Range{0xA839, 0xA839},   Range{0xAA77, 0xAA79},
-    Range{0xFDFD, 0xFDFD},   Range{0xFE0E, 0xFE0F},   Range{0xFFE4, 0xFFE4},
-    Range{0xFFE8, 0xFFE8},   Range{0xFFED, 0xFFEE},   Range{0xFFFC, 0xFFFD},
-    Range{0x1D000, 0x1D1FF}, Range{0x1D300, 0x1D35F}, Range{0x1F000, 0x1F0FF},
-    Range{0x1F10D, 0x1FAFF}, Range{0x1FB00, 0x1FBEF},
-};
-
-constexpr std::array unassigned{
-    Range{0x0378, 0x0379},   Range{0x0380, 0x0383},       Range{0x038B, 0x038B},
-    Range{0x038D, 0x038D},   Range{0x03A2, 0x03A2},       Range{0xD800, 0xDFFF},
-    Range{0xFDD0, 0xFDEF},   Range{0x2FE0, 0x2FEF},       Range{0x323B0, 0xDFFFF},
-    Range{0xE0080, 0xEFFFF}, Range{0x110000, 0xFFFFFFFF},
-};
-
-template <std::size_t N>
-bool Holds(const std::array<Range, N>& ranges, char32_t character) {
-    return std::ranges::any_of(ranges, [character](const Range& range) {
-        return range.first <= character && character <= range.last;
-    });
-}
-
-}  // namespace
-
 bool IsSymbolOrUnassigned(char32_t character) {
-    // The last two places of every plane are never assigned.
-    if ((character & 0xFFFE) == 0xFFFE) return true;
-    return Holds(symbols, character) || Holds(unassigned, character);
+    using enum Unicode::Category;
+    const Unicode::Category category = Unicode::CategoryOf(character);
+    if (category == So || category == Cs || category == Cn) return true;
+    // A skin tone, the presentation selector or a tag (the letters that spell a region's flag) is
+    // part of the emoji that it follows, and would be left behind on its own (a coloured square,
+    // invisible letters) once that emoji is removed.
+    return Unicode::IsEmojiModifier(character) || character == 0xFE0F ||
+           (character >= 0xE0020 && character <= 0xE007F);
 }
 
 std::string RemoveEmojis(std::string_view input) {
-    std::u32string letters = Utf8::Decode(input);
-    std::erase_if(letters, [](char32_t letter) {
-        return letter == U'\n' || letter == U'\r' || IsSymbolOrUnassigned(letter);
-    });
+    std::u32string letters;
+    bool afterRemoved = false;
+    for (const char32_t letter : Utf8::Decode(input)) {
+        // A carriage return breaks the line as a line feed does. A joiner or a keycap frame
+        // right after a removed character belonged to its emoji: kept, it would stay as an
+        // invisible letter or frame the letter before. After a letter, a joiner shapes that
+        // letter's script and stays.
+        const bool removed = IsSymbolOrUnassigned(letter) ||
+                             (afterRemoved && (letter == 0x200D || letter == 0x20E3));
+        if (!removed && letter != U'\n' && letter != U'\r') letters += letter;
+        afterRemoved = removed;
+    }
     return Utf8::Encode(letters);
 }
 

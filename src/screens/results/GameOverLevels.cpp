@@ -4,9 +4,11 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/GameManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/flow/ActionQueue.h"
 #include "gamedata/GameData.h"
@@ -17,6 +19,7 @@
 #include "screens/results/XpBarScript.h"
 #include "screens/shop/rewards/MysteryBoxItem.h"
 #include "screens/shop/rewards/StillRewardModels.h"
+#include "screens/skills/SkillMysteryBoxItem.h"
 #include "service/DownloadResult.h"
 #include "service/LocalPlayerManager.h"
 #include "service/rewards/RewardItemKinds.h"
@@ -37,6 +40,19 @@ LocalPlayerManager& Profile() {
 }
 const GameData& Design() {
     return *Profile().GameData();
+}
+
+/// Beside the bar the next level's rewards stand too small for a skill's name to be read under
+/// its frame; the icons say enough here, and the profile's level track names them.
+void StandStillUnnamed(const std::vector<Ref<MysteryBoxItem>>& models) {
+    StandStill(models);
+    for (const Ref<MysteryBoxItem>& model : models) {
+        const auto* skills = dynamic_cast<const SkillMysteryBoxItem*>(model.get());
+        if (!skills) continue;
+        for (const Ref<Label>& name : skills->labels) {
+            if (name) name->SetEnabled(false);
+        }
+    }
 }
 
 int BadgeNumber(int level) {
@@ -124,7 +140,8 @@ void GameOverScreen::UpdateLevel(const PlayerLevels& levels) {
         _levelUpModel.PopulateRewards(RewardItems{std::make_shared<LevelUpRewardItem>(
                                           BadgeNumber(design.GetCurrentLevel(levels).level))},
                                       StandStill);
-        _levelUpRewards.PopulateRewards(design.GetUpperBoundLevel(levels).rewards, StandStill);
+        _levelUpRewards.PopulateRewards(design.GetUpperBoundLevel(levels).rewards,
+                                        StandStillUnnamed);
     } else {
         _levelUpModel.PopulateRewards(RewardItems{std::make_shared<LevelUpRewardItem>(BadgeNumber(
                                           design.Levels.empty() ? 0 : design.Levels.back().level))},

@@ -87,12 +87,14 @@ void GameOverScreen::RowAppear(const Ref<GameObject>& row, Action<> done) {
 }
 
 void GameOverScreen::RowHide(const Ref<GameObject>& row, Action<> done) {
-    CoroutineStopper = ExtensionMethods::Delay(this, rowSeconds, [this, row, done] {
-        CoroutineStopper =
-            ExtensionMethods::Delay(this, coinTweenAlpha.get(), false, [this, row, done] {
-                row->SetActive(false);
-                ClearThenNextFrame(done);
-            });
+    // The counted amount holds for its half second whatever the taps: a tap ends a count at once,
+    // and a row that also hid at once would add to the wallet what the player never saw.
+    CoroutineStopper = {};
+    ExtensionMethods::Delay(this, rowSeconds, [this, row, done] {
+        CoroutineStopper = ExtensionMethods::Delay(this, coinTweenAlpha.get(), false, [row, done] {
+            row->SetActive(false);
+            done();
+        });
     });
 }
 
@@ -118,8 +120,10 @@ void GameOverScreen::TokenRow(int tokens, Action<> done) {
                      tokenRowFinish = [this, done] {
                          RemoveClick(ClickHandler::TokenRow);
                          _doubleUpButton->SetActive(false);
+                         // Declining by a tap and the end of the video may both come.
                          if (std::exchange(tokenRowFinished, true)) return;
-                         RowHide(_tokenIcon, done);
+                         // Unlike the rows before it, the token row waits a frame once hidden.
+                         RowHide(_tokenIcon, [this, done] { ClearThenNextFrame(done); });
                      };
                      if (!doubleUpOffered && DoubleUpOffered()) {
                          doubleUpOffered = true;
@@ -173,7 +177,8 @@ void GameOverScreen::ClaimDoubleUp() {
                      [self] {
                          RewardedVideo::CacheWhenNoneIsReady();
                          self->tokensShown += self->tokenReward;
-                         Sounds().CountUpTokens.Play();
+                         // The count goes on from the undoubled total without its ticking, which
+                         // the first count has already stopped.
                          self->_lblTokenEarnedValue->SetLabelAnimated(self->tokensShown, [self] {
                              Sounds().CountUpTokens.Stop();
                              Sounds().CountUpTokensEnd.Play();

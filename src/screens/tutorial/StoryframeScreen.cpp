@@ -37,9 +37,6 @@ namespace {
 using TutorialTokens::Heart;
 using Branch = TutorialTokens::StoryFrame::Branch;
 
-/// Room from one token cell's centre to the next.
-constexpr float cellSpacing = 146;
-
 const LocalPlayer& Player() {
     return *GameManager::PlayerProfile().Model;
 }
@@ -58,9 +55,7 @@ void StoryframeScreen::Describe(Fields<StoryframeScreen>& fields) {
     fields.Add("_bgHolder", &StoryframeScreen::_bgHolder);
     fields.Add("_modelHolder", &StoryframeScreen::_modelHolder);
     fields.Add("_meshRenderer", &StoryframeScreen::_meshRenderer);
-    fields.Add("_cellsHolder", &StoryframeScreen::_cellsHolder);
-    fields.Add("_cellTemplate", &StoryframeScreen::_cellTemplate);
-    fields.Add("gorathTokenModels", &StoryframeScreen::gorathTokenModels);
+    fields.Add("_gorathTokenCells", &StoryframeScreen::_gorathTokenCells);
     fields.Add("_tournamentCellDisabled", &StoryframeScreen::_tournamentCellDisabled);
     fields.Add("_tournamentCellEnabled", &StoryframeScreen::_tournamentCellEnabled);
     fields.Add("_tournamentCellTitleDisabled", &StoryframeScreen::_tournamentCellTitleDisabled);
@@ -77,7 +72,6 @@ void StoryframeScreen::Init() {
     for (GameObject* button : {_continueButton.get(), _skipButton.get()})
         PointerListener::Of(*button)->SetClick([this, button] { ButtonClicked(button); });
     CreateModule<Splash>(_bgHolder, "LoadingBackground");
-    _cellTemplate->SetActive(false);
 }
 
 void StoryframeScreen::Show(Action<> callback) {
@@ -132,13 +126,15 @@ void StoryframeScreen::SetUiForTutorial() {
     _meshRenderer->color = Color::white;
     const std::shared_ptr<GameData>& heroes = GameManager::instance()->GameData;
     if (const auto rival = heroes ? heroes->FindGorath(plan.currentGorath) : nullptr)
-        CreateGorath(*rival->gorathData, current.rules.aiSkinID);
-    BuildCells();
+        CreateGorath(*rival->gorathData, current.rules.aiSkinID, *_modelHolder);
+    SetUpCells();
 
-    for (std::size_t i = 0; i < _gorathTokenCells.size(); ++i) {
+    for (std::size_t i = 0; i < _gorathTokenCells.size() && i < plan.hearts.size(); ++i) {
         const GorathTokenCell& cell = *_gorathTokenCells[i];
         TokenCellLooks::SetHearts(cell, plan.hearts[i], CrossedTint());
         TokenCellLooks::SetCross(cell, plan.crossed[i] ? 2 : 0);
+        // The screen is shown again with the cells of its last showing, so the one cell left lit
+        // is lit here rather than kept as that showing left it.
         if (plan.disabled[i]) {
             DisableGorathCell(cell);
         } else {
@@ -164,7 +160,7 @@ void StoryframeScreen::SetUiForTutorial() {
                 if (run != showing) return;
                 TutorialExits::AddTokenTip(TutorialTokens::GORATH_TOKEN_ANIMATED,
                                            plan.previousGorath);
-                AnimateInGorathTokenHearts(*CellOf(plan.currentGorath), 0, [this, run] {
+                AnimateInGorathTokenHearts(CellOf(plan.currentGorath)->tokenHearts, [this, run] {
                     if (run != showing) return;
                     _continueButton->SetActive(true);
                     EnableGorathCell(*CellOf(plan.currentGorath));
@@ -174,17 +170,18 @@ void StoryframeScreen::SetUiForTutorial() {
     }
 }
 
-void StoryframeScreen::CreateGorath(const GorathData& gorathData, int skinID) {
+void StoryframeScreen::CreateGorath(const GorathData& gorathData, int skinID, GameObject& parent,
+                                    Action<Gorath_Normalized*> callback) {
     if (rivalModel) Destroy(rivalModel.get());
     rivalModel = nullptr;
-    Transform& holder = *_modelHolder->transform();
+    Transform& holder = *parent.transform();
     holder.SetLocalPosition(gorathData.statisticsUiPosition + Vector3{0, 0, 100});
     holder.SetLocalEulerAngles(gorathData.statisticsUiRotation);
     holder.SetLocalScale(gorathData.statisticsUiScale);
     const Ref<StoryframeScreen> self(this);
     const int run = showing;
     Gorath_Normalized::CreateNormalizedGorath(
-        gorathData, _modelHolder.get(), [self, run, skinID](Gorath_Normalized* model) {
+        gorathData, &parent, [self, run, skinID, callback](Gorath_Normalized* model) {
             if (!self || !model) return;
             if (run != self->showing) return Destroy(model->gameObject().get());
             self->rivalModel = model->gameObject();
@@ -192,33 +189,29 @@ void StoryframeScreen::CreateGorath(const GorathData& gorathData, int skinID) {
             const Ref<GorathSkinController> skins = model->SkinController;
             if (!skins) return;
             // Grown in once the skin is on, so that no other skin shows meanwhile.
-            const Ref<Transform> shown = model->transform();
-            shown->SetLocalScale(Vector3::zero);
-            const Action<> grow = [self, shown, animation] {
-                if (shown) shown->SetLocalScale(Vector3::one);
+            const Ref<Gorath_Normalized> shown(model);
+            shown->transform()->SetLocalScale(Vector3::zero);
+            const Action<> grow = [self, shown, animation, callback] {
+                if (!shown) return;
+                shown->transform()->SetLocalScale(Vector3::one);
+                if (animation) animation->TriggerAnimationState(GorathState::MenuIdle);
                 // After the skin, which brings materials of its own.
                 if (self && self->_meshRenderer) self->_meshRenderer->RefreshRenderers(false);
-                if (animation) animation->TriggerAnimationState(GorathState::MenuIdle);
+                if (callback) callback(shown.get());
             };
             if (!skins->HasSkin(skinID)) return grow();
             skins->ActivateSkin(skinID, grow, SkinChangeVFXIntensity::None);
         });
 }
 
-void StoryframeScreen::BuildCells() {
-    for (const Ref<GorathTokenCell>& cell : _gorathTokenCells) {
-        if (cell) Destroy(cell->gameObject().get());
-    }
-    _gorathTokenCells.clear();
+void StoryframeScreen::SetUpCells() {
     const std::vector<TutorialTokens::Rival> rivals =
         TutorialTokens::Rivals(TutorialTokens::TutorialMatches());
-    const float first = -(static_cast<float>(rivals.size()) - 1) / 2 * cellSpacing;
-    for (std::size_t i = 0; i < rivals.size(); ++i) {
-        const Ref<GorathTokenCell> cell =
-            TokenCellLooks::Build(*_cellTemplate, *_cellsHolder, rivals[i].gorathID,
-                                  static_cast<int>(rivals[i].matches.size()), gorathTokenModels);
-        cell->transform()->SetLocalPosition({first + static_cast<float>(i) * cellSpacing, 0, 0});
-        _gorathTokenCells.push_back(cell);
+    for (std::size_t i = 0; i < _gorathTokenCells.size(); ++i) {
+        GorathTokenCell& cell = *_gorathTokenCells[i];
+        // A template with more cells than the tutorial has rivals leaves the rest out.
+        cell.gameObject()->SetActive(i < rivals.size());
+        if (i < rivals.size()) TokenCellLooks::ShowRival(cell, rivals[i].gorathID);
     }
 }
 
@@ -237,6 +230,7 @@ void StoryframeScreen::DisableGorathCell(const GorathTokenCell& cell) {
     const bool crossed = Player().TipsSeen.contains(TutorialTokens::GORATH_TOKEN_ANIMATED +
                                                     std::to_string(cell.gorathID));
     TokenCellLooks::SetCross(cell, crossed ? 2 : 0);
+    if (crossed) cell.crossUIWidget->transform()->SetLocalScale(TWEEN_SCALE_TO);
     for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i)
         TokenCellLooks::SetHeart(cell, i, crossed ? Heart::Crossed : Heart::Hidden, CrossedTint());
 }
@@ -329,35 +323,29 @@ void StoryframeScreen::AnimateGorathCross(const GorathTokenCell& cell, Action<> 
         });
 }
 
-void StoryframeScreen::AnimateInGorathTokenHearts(const GorathTokenCell& cell, int heart,
-                                                  Action<> callback) {
-    if (heart == 0) {
-        for (int i = 0; i < static_cast<int>(cell.tokenHearts.size()); ++i) {
-            TokenCellLooks::SetHeart(cell, i, Heart::Open, CrossedTint());
-            cell.tokenHearts[static_cast<std::size_t>(i)].heartIcon->transform()->SetLocalScale(
-                Vector3::zero);
-        }
+void StoryframeScreen::AnimateInGorathTokenHearts(const Hearts& tokenHearts, Action<> callback) {
+    for (const GorathTokenCell::HeartGorathTokenCell& heart : tokenHearts) {
+        TokenCellLooks::SetHeart(heart, Heart::Open, CrossedTint());
+        heart.heartIcon->transform()->SetLocalScale(Vector3::zero);
     }
-    if (heart >= static_cast<int>(cell.tokenHearts.size())) return SafeInvoke(callback);
-    const float wait = heart == 0 ? START_DELAY : 0;
-    const Ref<const GorathTokenCell> target = &cell;
-    const auto grow = [this, target, heart, callback] {
-        if (!target) return;
-        if (heart == 0) GorathAudioManager::GetMainMenuAudio().StoryframeGorathHeartsEnable.Play();
-        const GorathTokenCell::HeartGorathTokenCell& view =
-            target->tokenHearts[static_cast<std::size_t>(heart)];
-        const Ref<ScaleTween> tween = TweenOf(view.heartTweenScale, *view.heartIcon->gameObject());
-        tween->duration = HEART_TWEEN_SCALE_DURATION_IN;
-        tween->from = Vector3::zero;
-        tween->to = Vector3::one;
-        tween->curve = Curve::EaseInOut(0, 0, 1, 1);
-        tween->ignoreTimeScale = false;
-        PlayOnce(tween, [this, target, heart, callback] {
-            if (target) AnimateInGorathTokenHearts(*target, heart + 1, callback);
-        });
-    };
-    if (wait <= 0) return grow();
-    ExtensionMethods::Delay(this, wait, grow);
+    ExtensionMethods::Delay(this, START_DELAY, [this, tokenHearts, callback] {
+        GorathAudioManager::GetMainMenuAudio().StoryframeGorathHeartsEnable.Play();
+        GrowHeart(tokenHearts, 0, callback);
+    });
+}
+
+void StoryframeScreen::GrowHeart(const Hearts& tokenHearts, std::size_t heart, Action<> callback) {
+    if (heart >= tokenHearts.size()) return SafeInvoke(callback);
+    const GorathTokenCell::HeartGorathTokenCell& view = tokenHearts[heart];
+    if (!view.heartIcon) return;
+    const Ref<ScaleTween> tween = TweenOf(view.heartTweenScale, *view.heartIcon->gameObject());
+    tween->duration = HEART_TWEEN_SCALE_DURATION_IN;
+    tween->from = Vector3::zero;
+    tween->to = Vector3::one;
+    tween->curve = Curve::EaseInOut(0, 0, 1, 1);
+    tween->ignoreTimeScale = false;
+    PlayOnce(tween,
+             [this, tokenHearts, heart, callback] { GrowHeart(tokenHearts, heart + 1, callback); });
 }
 
 void StoryframeScreen::OpenLock() {

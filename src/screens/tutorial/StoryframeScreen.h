@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Label;
 class ScaleTween;
 class UILabelStylesData;
 class UiMeshRenderer;
+class Gorath_Normalized;
 struct GorathData;
 
 /// The story between two tutorial matches: what came of the last one, the rivals' tokens with a
@@ -52,15 +54,22 @@ public:
     const std::vector<Ref<GorathTokenCell>>& cells() const { return _gorathTokenCells; }
 
 private:
+    using Hearts = std::vector<GorathTokenCell::HeartGorathTokenCell>;
+
     void SetUiForTutorial();
-    /// The coming rival's hero, in the skin it wears in its match.
-    void CreateGorath(const GorathData& gorathData, int skinID);
-    void BuildCells();
+    /// The hero under `parent`, posed for the story frames and in the skin it wears in its match.
+    /// `callback`, when given, receives it once it is dressed.
+    void CreateGorath(const GorathData& gorathData, int skinID, GameObject& parent,
+                      Action<Gorath_Normalized*> callback = {});
+    /// Gives each rival, in the order of meeting, the next cell of the template.
+    void SetUpCells();
     Ref<GorathTokenCell> CellOf(int gorathID);
     void DisableGorathCell(const GorathTokenCell& cell);
     void EnableGorathCell(const GorathTokenCell& cell);
     void AnimateGorathCross(const GorathTokenCell& cell, Action<> callback, bool lastGorathCross);
-    void AnimateInGorathTokenHearts(const GorathTokenCell& cell, int heart, Action<> callback);
+    /// Grows the hearts in one after another.
+    void AnimateInGorathTokenHearts(const Hearts& tokenHearts, Action<> callback);
+    void GrowHeart(const Hearts& tokenHearts, std::size_t heart, Action<> callback);
     void OpenLock();
     /// The tint of a colour style of `labelStyleData`, or `fallback` without it.
     Color StyleTint(const char* style, Color fallback) const;
@@ -81,17 +90,14 @@ private:
     /// Draws the rival's hero; its tint shows it black, as a silhouette, until it is revealed.
     Ref<UiMeshRenderer> _meshRenderer;
     Ref<GameObject> rivalModel;
-    Ref<GameObject> _cellsHolder;
-    Ref<GameObject> _cellTemplate;
     Ref<GameObject> _tournamentCellDisabled;
     Ref<GameObject> _tournamentCellEnabled;
     Ref<Label> _tournamentCellTitleDisabled;
     Ref<Label> _tournamentCellDescriptionDisabled;
     Ref<Label> _tournamentCellTitleEnabled;
     Ref<Label> _tournamentCellDescriptionEnabled;
+    /// Left to right, each with as many hearts as there are matches against its rival.
     std::vector<Ref<GorathTokenCell>> _gorathTokenCells;
-    /// The token model of each rival, by hero id.
-    std::vector<Ref<GameObject>> gorathTokenModels;
     /// "Disabled" tints crossed hearts, "White" a lit cell.
     std::shared_ptr<UILabelStylesData> labelStyleData;
     TutorialTokens::StoryFrame plan;

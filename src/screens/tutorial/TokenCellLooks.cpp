@@ -38,28 +38,14 @@ Ref<GorathTokenCell> Build(const GameObject& cellTemplate, GameObject& parent, i
     root->SetActive(true);
     root->SetName("Rival" + std::to_string(gorathID));
     const Ref<GorathTokenCell> cell = root->AddComponent<GorathTokenCell>();
-    cell->gorathID = gorathID;
     cell->glowSprite = Part(*root, "Glow");
     cell->uiMeshRenderer = PartOf<UiMeshRenderer>(*root, "Token");
     cell->modelHolder = Part(*root, "Token/Holder");
     cell->gorathTokenModels = tokenModels;
-    const auto index = static_cast<std::size_t>(gorathID);
-    if (cell->modelHolder && gorathID >= 0 && index < tokenModels.size() && tokenModels[index]) {
-        const Ref<GameObject> model = AddChild(*cell->modelHolder, tokenModels[index].get());
-        model->SetActive(true);
-        ExtensionMethods::SetLayerRecursively(model.get(), cell->modelHolder->layer());
-        if (cell->uiMeshRenderer) cell->uiMeshRenderer->RefreshRenderers(false);
-        // Undrained at once, so that it is drawn alike before and after its first dimming.
-        SetIntensity(*cell, 0);
-    }
     cell->crossUIWidget = Part(*root, "Cross");
     cell->crossTweenScale = PartOf<ScaleTween>(*root, "Cross");
     cell->leftCrosSprite = PartOf<SpriteWidget>(*root, "Cross/Left");
     cell->rightCrossSprite = PartOf<SpriteWidget>(*root, "Cross/Right");
-    if (const Ref<Label> name = PartOf<Label>(*root, "Name")) {
-        const GorathData* rival = InterfaceStaticData::GetGorathData(gorathID);
-        name->text = rival ? rival->localizedName() : "";
-    }
     const Ref<GameObject> row = Part(*root, "Hearts");
     const Ref<Transform> heartTemplate = row->transform()->GetChild(0);
     heartTemplate->gameObject()->SetActive(false);
@@ -71,7 +57,6 @@ Ref<GorathTokenCell> Build(const GameObject& cellTemplate, GameObject& parent, i
         made->transform()->SetLocalPosition(
             {(static_cast<float>(i) - static_cast<float>(hearts - 1) / 2) * heartSpacing, 0, 0});
         GorathTokenCell::HeartGorathTokenCell heart;
-        heart.gorathID = gorathID;
         heart.heartSlot = PartOf<SpriteWidget>(*made, "Slot");
         heart.heartIcon = PartOf<SpriteWidget>(*made, "Icon");
         heart.crossUIWidget = Part(*made, "Cross");
@@ -81,13 +66,51 @@ Ref<GorathTokenCell> Build(const GameObject& cellTemplate, GameObject& parent, i
         heart.heartTweenScale = PartOf<ScaleTween>(*made, "Icon");
         cell->tokenHearts.push_back(heart);
     }
+    ShowRival(*cell, gorathID);
     return cell;
+}
+
+void ShowRival(GorathTokenCell& cell, int gorathID) {
+    cell.gorathID = gorathID;
+    for (GorathTokenCell::HeartGorathTokenCell& heart : cell.tokenHearts) heart.gorathID = gorathID;
+    if (const Ref<Label> name = PartOf<Label>(*cell.gameObject(), "Name")) {
+        const GorathData* rival = InterfaceStaticData::GetGorathData(gorathID);
+        name->text = rival ? rival->localizedName() : "";
+    }
+    if (!cell.modelHolder) return;
+    const auto index = static_cast<std::size_t>(gorathID);
+    const bool hasModel =
+        gorathID >= 0 && index < cell.gorathTokenModels.size() && cell.gorathTokenModels[index];
+    const Ref<GameObject> wanted = hasModel ? cell.gorathTokenModels[index] : nullptr;
+    // A cell shown again keeps its token rather than gaining a second one. Another rival's token
+    // goes at once, inactive, so that the widget below does not gather its renderers again.
+    bool isShown = false;
+    for (const Ref<Transform>& child : cell.modelHolder->transform()->children()) {
+        if (wanted && !isShown && child->gameObject()->name() == wanted->name()) {
+            isShown = true;
+            continue;
+        }
+        child->gameObject()->SetActive(false);
+        child->SetParent(nullptr);
+        Destroy(child->gameObject());
+    }
+    if (wanted && !isShown) {
+        const Ref<GameObject> model = AddChild(*cell.modelHolder, wanted.get());
+        model->SetActive(true);
+        ExtensionMethods::SetLayerRecursively(model.get(), cell.modelHolder->layer());
+    }
+    if (cell.uiMeshRenderer) cell.uiMeshRenderer->RefreshRenderers(false);
+    // Undrained at once, so that it is drawn alike before and after its first dimming.
+    SetIntensity(cell, 0);
 }
 
 void SetHeart(const GorathTokenCell& cell, int index, TutorialTokens::Heart state,
               Color crossedTint) {
-    const GorathTokenCell::HeartGorathTokenCell& heart =
-        cell.tokenHearts.at(static_cast<std::size_t>(index));
+    SetHeart(cell.tokenHearts.at(static_cast<std::size_t>(index)), state, crossedTint);
+}
+
+void SetHeart(const GorathTokenCell::HeartGorathTokenCell& heart, TutorialTokens::Heart state,
+              Color crossedTint) {
     using enum TutorialTokens::Heart;
     heart.heartSlot->gameObject()->SetActive(state != Hidden);
     heart.heartIcon->gameObject()->SetActive(state != Hidden);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/GameManager.h"
 #include "battle/hud/UIGameController.h"
 #include "battle/hud/chrome/UIDialogBoxController.h"
+#include "battle/hud/emotes/UIEmotesPanelController.h"
 #include "battle/match/ai/AIController.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/calls/Warrants.h"
@@ -124,6 +126,55 @@ TEST_F(OnlineMatchTest, AnOpponentWhoNeverAnnouncesItselfIsReplaced) {
     JoinOnlineRoom(false).Report(room_report::PeerLeft{remoteID, localID});
     ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
     EXPECT_EQ(remote().playerID(), 10);
+}
+
+TEST_F(OnlineMatchTest, OpponentsThatStaySilentAreLeftUntilTheSearchIsOver) {
+    // It holds the room and says nothing, not even a heartbeat.
+    isOpponentBeating = false;
+    ScriptedTransport& room = JoinOnlineRoom(true);
+    const auto isLeftAfterAnnouncing = [&](std::size_t rooms) {
+        return StepUntil([&] { return connector().state == State::ConnectingToLobby; }, 8) &&
+               !FindComponent<GameSceneController>() &&
+               room.SentCalls(calls::AddPlayer).size() == rooms;
+    };
+    ASSERT_TRUE(isLeftAfterAnnouncing(1));
+    const double leftAt = Time::realtimeSinceStartup();
+
+    // The search begins again, and finds another that stays as silent.
+    room.Report(room_report::LobbyJoined{});
+    room.Report(room_report::RoomJoined{localID, remoteID, 2});
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() != nullptr; }));
+    ASSERT_TRUE(isLeftAfterAnnouncing(2));
+    room.Report(room_report::LobbyJoined{});
+
+    // Once the search has run as long as the menus' does, the computer plays.
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetAIPlayer() != nullptr; }, 15));
+    EXPECT_NEAR(Time::realtimeSinceStartup() - leftAt, GameManager::TIME_LEFT_GAME_START, 1);
+    EXPECT_TRUE(RoomClient::instance().offlineMode());
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+}
+
+TEST_F(OnlineMatchTest, TheSearchAfterASilentOpponentCanFindAnotherWhoPlays) {
+    isOpponentBeating = false;
+    ScriptedTransport& room = JoinOnlineRoom(true);
+    ASSERT_TRUE(StepUntil([] { return connector().state == State::ConnectingToLobby; }, 8));
+    isOpponentBeating = true;
+    room.Report(room_report::LobbyJoined{});
+    room.Report(room_report::RoomJoined{localID, localID, 1});
+    room.Report(room_report::PeerEntered{remoteID});
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() != nullptr; }));
+    AnnounceOpponent(remoteSettings, Guid::Empty.ToString());
+    room.ReportCall(opponent, calls::ReportReady, remoteID);
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    StepSeconds(GameManager::TIME_LEFT_GAME_START);
+    EXPECT_FALSE(remote().isAI());
+    EXPECT_FALSE(RoomClient::instance().offlineMode());
+}
+
+TEST_F(OnlineMatchTest, AnEmoteBeforeTheOpponentHasAnnouncedItselfLooksForNobody) {
+    JoinOnlineRoom(true);
+    // The computer that plays the local side in a test drive greets as the opponent's would.
+    UIGameController::instance()->emotesPanel->DisplayEmote(localID, 4);
 }
 
 TEST_F(OnlineMatchTest, TheMatchStartsWhenTheMasterLeavesJustBeforeSchedulingIt) {
@@ -493,6 +544,8 @@ TEST_F(OnlineMatchTest, AGuestsPlaysAndSpellsBringWhatFollowsFromThem) {
 
 TEST_F(OnlineMatchTest, AGuestsChargesBringTheirMana) {
     tuning().manaRegenTime = 2;
+    // The cooldowns between charges are held to below.
+    tuning().manaPotionCoolDown = tuning().gorathPowerCoolDown = 0;
     for (AIProfileData& profile : tuning().aiProfiles) profile.manaTickerMultiplier = {1, 1};
     StartOnlineBattle(true);
     ASSERT_TRUE(Passes(calls::SetStatValue, remoteID, 2, Mana, -1, true));
@@ -525,6 +578,114 @@ TEST_F(OnlineMatchTest, AGuestsChargesBringTheirMana) {
     EXPECT_FALSE(Passes(calls::QueueSpell, remoteID, power, 1, now)) << "on another lane";
     EXPECT_TRUE(Passes(calls::QueueSpell, remoteID, power, 0, now));
     EXPECT_FALSE(Passes(calls::QueueSpell, remoteID, power, 0, now));
+}
+
+TEST_F(OnlineMatchTest, AGuestSpendsAChargeOnlyOnceItsCooldownIsOver) {
+    tuning().manaPotionCoolDown = 20;
+    tuning().gorathPowerCoolDown = 30;
+    StartOnlineBattle(true);
+    const double start = TimeManager::networkTime();
+    // What the guest says at the start, as it does after each use.
+    const auto coolDown = [&](PlayerStatType charge) {
+        const double readyTime =
+            TimeManager::networkTime() +
+            (charge == ManaPotion ? tuning().manaPotionCoolDown : tuning().gorathPowerCoolDown);
+        return charge == ManaPotion ? Passes(calls::CoolDownManaPoition, remoteID, readyTime, true)
+                                    : Passes(calls::CoolDownGorathPower, remoteID, readyTime, true);
+    };
+    ASSERT_TRUE(coolDown(ManaPotion));
+    ASSERT_TRUE(coolDown(GorathPower));
+
+    struct Use {
+        double at;
+        PlayerStatType charge;
+        bool passes;
+        const char* what;
+    };
+    const Use uses[] = {
+        {0.1, ManaPotion, false, "at the start"},
+        {0.2, GorathPower, false, "at the start"},
+        {19, ManaPotion, false, "a second before the first is ready"},
+        {20.1, ManaPotion, true, "once ready"},
+        {20.2, ManaPotion, false, "the next a few frames later"},
+        {25, GorathPower, false, "before the first is ready"},
+        {30.1, GorathPower, true, "once ready"},
+        {39, ManaPotion, false, "a second before its cooldown after the first is over"},
+        {40.5, ManaPotion, true, "its cooldown after the first"},
+        {45, GorathPower, false, "halfway through its cooldown"},
+    };
+    for (const Use& use : uses) {
+        StepSeconds(start + use.at - TimeManager::networkTime());
+        const int charges = Stat(remote(), use.charge);
+        EXPECT_EQ(Passes(calls::SetStatValue, remoteID, charges - 1, use.charge, -1, true),
+                  use.passes)
+            << EnumName(use.charge) << " at " << use.at << " s: " << use.what;
+        if (use.passes) EXPECT_TRUE(coolDown(use.charge));
+    }
+    EXPECT_EQ(Stat(remote(), ManaPotion), 0);
+    EXPECT_EQ(Stat(remote(), GorathPower), 1);
+}
+
+TEST_F(OnlineMatchTest, AGuestsTimesLieNearTheMastersClock) {
+    StartOnlineBattle(true);
+    const OrbPool& units = *remote().orbManager->GetOrbPool(OrbType::Unit);
+    // Orbs that were ready long before any of the times below, so that only the times decide.
+    const auto readyLongAgo = [](const auto& orb) {
+        return orb && orb->readyTime < TimeManager::networkTime() - 10;
+    };
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(units.hand, readyLongAgo); }, 30));
+    const double never = 1e300;
+    const double lead = tuning().unitSpawnTime;
+    const double potion = tuning().manaPotionCoolDown;
+
+    struct Time {
+        double offset;
+        bool passes;
+        const char* what;
+    };
+    const Time times[] = {
+        {-never, false, "the distant past"}, {never, false, "never"},
+        {-7.3, false, "seconds ago"},        {lead + 1, false, "past a unit's lead"},
+        {-1, true, "a moment ago"},          {lead / 2, true, "within a unit's lead"},
+    };
+    for (const Time& time : times) {
+        const double now = TimeManager::networkTime();
+        EXPECT_EQ(Passes(calls::CoolDownManaPoition, remoteID, now + time.offset + potion, true),
+                  time.passes)
+            << "a cooldown from " << time.what;
+        const auto slot = std::ranges::find_if(units.hand, readyLongAgo);
+        ASSERT_NE(slot, units.hand.end());
+        EXPECT_EQ(Passes(calls::ActivateOrb, remoteID, slot - units.hand.begin(), OrbType::Unit,
+                         (*slot)->orbID(), 0, now + time.offset),
+                  time.passes)
+            << "an orb played at " << time.what;
+    }
+
+    // Calls that a silence of the link held up arrive that much later.
+    isOpponentBeating = false;
+    StepSeconds(5);
+    const double held = TimeManager::networkTime() - 6;
+    isOpponentBeating = true;
+    EXPECT_TRUE(Passes(calls::CoolDownManaPoition, remoteID, held + potion, true));
+    StepSeconds(6);
+    EXPECT_FALSE(Passes(calls::CoolDownManaPoition, remoteID, held + potion, true));
+}
+
+TEST_F(OnlineMatchTest, AGuestsClockRunsAheadUntilItHearsOfTheMastersSuspension) {
+    StartOnlineBattle(true);
+    const double potion = tuning().manaPotionCoolDown;
+    StepSeconds(1);
+    world.NotifyPause(true);
+    world.NotifyPause(false);
+    Step(1, 30);
+    // The guest's clock goes back only when the master tells it how long it was away.
+    const auto guestTime = [] { return TimeManager::networkTime() + 30; };
+    EXPECT_TRUE(Passes(calls::CoolDownManaPoition, remoteID, guestTime() + potion, true));
+    StepSeconds(12);
+    EXPECT_FALSE(service->SentCalls(calls::SetPausedTime).empty());
+    EXPECT_FALSE(Passes(calls::CoolDownManaPoition, remoteID, guestTime() + potion, true));
+    EXPECT_TRUE(
+        Passes(calls::CoolDownManaPoition, remoteID, TimeManager::networkTime() + potion, true));
 }
 
 TEST_F(OnlineMatchTest, APointRefusedForComingEarlyDoesNotCostTheGuestItsNextOrb) {

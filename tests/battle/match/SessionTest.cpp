@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <map>
+#include <tuple>
 
 #include "app/OnlineSettingsValues.h"
 #include "battle/hud/UIGameController.h"
@@ -87,6 +88,22 @@ TEST_F(SessionTest, AFallenVillageEndsTheMatchOnce) {
     EXPECT_EQ(victoryScreens, 0);
     StepSeconds(3);
     EXPECT_EQ(victoryScreens, 1);
+}
+
+TEST_F(SessionTest, AGameOverWithoutAWinnerLeavesTheEndToTheNext) {
+    StartBattle();
+    std::vector<Ref<PlayerController>>& players = PlayerManager::instance()->playerList;
+    const Ref<PlayerController> computer = players.back();
+    players.pop_back();
+    ExpectError("Get Other Player only supports 2 players");
+    ExpectError("the player has no opponent");
+    GameNetworkController::instance()->HandleGameOver(localID, Outcome::Lose);
+    players.push_back(computer);
+    EXPECT_TRUE(results.empty());
+
+    GameNetworkController::instance()->HandleGameOver(localID, Outcome::Lose);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(PlayerManager::GetWinnerID(), remoteID);
 }
 
 TEST_F(SessionTest, SurrenderLosesTheMatch) {
@@ -194,6 +211,45 @@ TEST_F(SessionTest, NoManagerOutlivesItsMatch) {
 
     StartBattle();
     EXPECT_EQ(Stat(local(), Health), 50);
+}
+
+TEST_F(SessionTest, ATutorialMatchCanBeStartedFromTheProfilesValuesOneByOne) {
+    TutorialMatchData& match = *InterfaceStaticData::tutorialMatches().at(0);
+    match.stories.clear();
+    ExpectError("Cannot find Tutorial Match Data with ID: 999");
+    ExpectError("Cannot start tutorial with tutorial ID: 999");
+    connector().InitTutorialMatch(999, "Ann", "NO", 1, 60, 8, 2, 3, 1, 2, -1, {});
+    Step(3);
+    EXPECT_FALSE(FindComponent<GameSceneController>()) << "an unknown match starts nothing";
+
+    connector().InitTutorialMatch(match.ID, "Ann", "NO", 1, 60, 8, 2, 3, 1, 2, -1, {});
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() && session().isInSession; }));
+    const PlayerGameSettings& human = local().settings;
+    EXPECT_FALSE(human.isAI);
+    EXPECT_EQ(human.username, "Ann");
+    EXPECT_EQ(human.countryID, "NO");
+    EXPECT_EQ(human.gorathID, match.rules.playerGorath.gorathID);
+    EXPECT_EQ(std::tuple(human.gorathSkinID, human.startingHealth, human.maxMana),
+              std::tuple(1, 60, 8));
+    EXPECT_EQ(std::tuple(human.numManaBundles, human.maxManaBundles, human.numGorathPowers,
+                         human.maxGorathPowers),
+              std::tuple(2, 3, 1, 2));
+    const PlayerGameSettings& computer = remote().settings;
+    EXPECT_TRUE(computer.isAI);
+    EXPECT_EQ(computer.gorathID, match.rules.aiGorath.gorathID);
+    EXPECT_EQ(std::tuple(computer.startingHealth, computer.maxMana, computer.numManaBundles),
+              std::tuple(60, 8, 0));
+}
+
+TEST_F(SessionTest, AMatchGivenUpBeforeItsStartDoesNotStartAfterwards) {
+    remoteSettings.ActivateAI();
+    connector().InitOfflinePlay(localSettings, remoteSettings);
+    ASSERT_EQ(connector().state, GorathConnector::GorathConnectorState::StartingGame);
+    connector().CleanUp(nullptr);
+    StepSeconds(3);
+    EXPECT_FALSE(connector().isConnected());
+    EXPECT_FALSE(PlayerManager::GetLocalPlayer());
+    EXPECT_FALSE(FindComponent<GameSceneController>());
 }
 
 TEST_F(SessionTest, ALostTutorialOffersARetryInsteadOfTheResults) {

@@ -230,6 +230,19 @@ TEST_F(SpellTest, AMoveSendsTheUnitToTheStartOfAnotherLane) {
     EXPECT_LT(target.laneT, 3);
 }
 
+TEST_F(SpellTest, AMoveFromALaneWithoutItsTowerStillMovesTheUnit) {
+    const UnitController& target = AddTarget(1);
+    CannonController& tower = *CannonManager::instance()->GetCannon(1);
+    const Ref<LaneController> lane = tower.laneController;
+    tower.laneController = nullptr;
+    ExpectError("Cannot get cannon for lane id: 1");
+    const auto move = std::make_shared<SpellEffectMove>();
+    move->lane = LaneTargetType::Others;
+    Strike(Define({move}), 1);
+    tower.laneController = lane;
+    EXPECT_NE(target.laneID(), 1);
+}
+
 TEST_F(SpellTest, AFortifiedUnitKeepsACannonFromBeingTaken) {
     AddTarget(0).behaviourController->SetIsFortified(true);
     Strike(SpellNamed("CaptureTower"), 0);

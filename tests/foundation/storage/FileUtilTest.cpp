@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "base/codec/Hex.h"
 #include "engine/storage/UserFolders.h"
+#include "support/AnotherUser.h"
 #include "support/ExpectedErrors.h"
 
 namespace gorath {
@@ -33,8 +34,9 @@ protected:
 
     void ExpectCorrupt(const Bytes& file) const {
         WriteAllBytes(path, file);
-        EXPECT_THAT([this] { LoadText(); }, testing::ThrowsMessage<IOError>(testing::StrEq(
-                                                "File is corrupt along with all redundant files")))
+        EXPECT_THAT([this] { LoadText(); }, testing::ThrowsMessage<IOError>(testing::StartsWith(
+                                                "File is corrupt along with all redundant files: " +
+                                                path.string() + " is damaged (")))
             << Hex::Lower(file);
     }
 
@@ -93,8 +95,36 @@ TEST_F(FileUtilTest, AnAbsurdlyLongFileIsRefusedUnread) {
     ExpectError("The file is too long");
     SaveText("abc");
     fs::resize_file(path, 1 << 30);  // A hole, which takes no room on the disk.
-    EXPECT_THAT([this] { LoadText(); }, testing::ThrowsMessage<IOError>(testing::StrEq(
-                                            "File is corrupt along with all redundant files")));
+    EXPECT_THAT(
+        [this] { LoadText(); },
+        testing::ThrowsMessage<IOError>(testing::EndsWith(" is damaged (The file is too long)")));
+}
+
+TEST_F(FileUtilTest, SaysWhyEachCopyFailedAndTellsOneItMayNotOpenFromADamagedOne) {
+    AllowError("FileUtil.TryLoadFile");
+    // Unlike the scratch home, a folder that another user may list.
+    std::string name = fs::temp_directory_path() / "fileutil-XXXXXX";
+    const fs::path shared = mkdtemp(name.data());
+    fs::permissions(shared, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    const fs::path record = shared / "Record";
+    Save(record, AsBytes("abc"), "secret", {.redundancy = 1, .slots = 2, .isPrivate = true});
+    WriteAllBytes(shared / "Record.1", AsBytes("damaged"));
+    fs::permissions(shared / "Record.1", fs::perms::others_read, fs::perm_options::add);
+
+    EXPECT_EQ(AsText(Load(record, "secret")), "abc") << "as its owner";
+    const std::string said = AsAnotherUser([&] {
+        try {
+            Load(record, "secret");
+            return std::string("loaded");
+        } catch (const FileAccessError& error) {
+            return std::string("refused: ") + error.what();
+        }
+    });
+    EXPECT_EQ(said, "refused: No copy of the file could be read: " + record.string() +
+                        ".1 is damaged (The file ends before a length field); " + record.string() +
+                        ".0 cannot be opened (Permission denied)");
+    fs::remove_all(shared);
 }
 
 TEST_F(FileUtilTest, AFailureOrAKillAtAnyByteLeavesTheOldRecord) {

@@ -8,6 +8,7 @@
 #include "foundation/flow/ThreadPooling.h"
 #include "foundation/storage/FileUtil.h"
 #include "foundation/storage/SaveFile.h"
+#include "support/AnotherUser.h"
 #include "support/ExpectedErrors.h"
 #include "support/engine/WorldTest.h"
 
@@ -126,6 +127,33 @@ TEST_F(SaveGameTest, ADamagedFileIsMovedAsideWholeAndTheDefaultsTakeItsPlace) {
     EXPECT_EQ(Contents(file + ".damaged-2"), "x");
 }
 
+TEST_F(SaveGameTest, DamageThatComesBackAtEveryStartKeepsOnlyTheNewestCopies) {
+    ExpectError("[SaveGame] There was an error loading GameSettings.\n" + file + " cannot be read");
+    AllowError("[FileUtil] ");
+    std::filesystem::create_directories(root + "/LIVE");
+    // Not a copy of this record, so never removed.
+    Files::Replace(file + ".damaged-x", "other");
+    Files::Replace(file + "2.damaged", "other");
+    std::vector<std::string> removals;
+    const int listener = Log::AddListener([&](LogLevel, std::string_view line) {
+        if (line.starts_with("Removed ")) removals.emplace_back(line);
+    });
+    for (int start = 1; start <= 5; ++start) {
+        Files::Replace(file, "damage " + std::to_string(start));
+        Open("/LIVE/");
+    }
+    Log::RemoveListener(listener);
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged-2"));
+    EXPECT_EQ(Contents(file + ".damaged-3"), "damage 3");
+    EXPECT_EQ(Contents(file + ".damaged-5"), "damage 5");
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged-x"));
+    EXPECT_TRUE(std::filesystem::exists(file + "2.damaged"));
+    EXPECT_THAT(removals, testing::ElementsAre(
+                              testing::StartsWith("Removed " + file + ".damaged, an older"),
+                              testing::StartsWith("Removed " + file + ".damaged-2, an older")));
+}
+
 TEST_F(SaveGameTest, WhatCannotBeReadIsNotTakenForARecordNeverSavedNorWrittenOver) {
     // A loop stands for any folder or file that the system refuses to read, even to its owner.
     for (const std::string& loop : {root + "/LIVE", file}) {
@@ -149,6 +177,43 @@ TEST_F(SaveGameTest, WhatCannotBeReadIsNotTakenForARecordNeverSavedNorWrittenOve
         EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("saved yet"))));
         EXPECT_TRUE(std::filesystem::is_symlink(loop));
     }
+}
+
+TEST_F(SaveGameTest, ARecordThatMayNotBeOpenedIsNeitherMovedAsideNorWrittenOver) {
+    // Another user's record, in a folder that this user may change.
+    std::string name = std::filesystem::temp_directory_path() / "savegame-XXXXXX";
+    const std::string folder = std::string(mkdtemp(name.data())) + "/";
+    GameSettings theirs;
+    theirs.sessionCount = 7;
+    SaveGame::Save(theirs, folder);
+    const std::string record = folder + "GameSettings";
+    const std::string bytes = Contents(record);
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+
+    const std::string said = AsAnotherUser([&] {
+        std::string lines;
+        const int listener = Log::AddListener(
+            [&](LogLevel, std::string_view line) { lines.append(line).append("\n"); });
+        const bool isLoaded = SaveGame::Load<GameSettings>(folder).has_value();
+        SaveGame::Save(GameSettings(), folder);
+        Log::RemoveListener(listener);
+        return (isLoaded ? "loaded\n" : "") + lines;
+    });
+    EXPECT_THAT(
+        said, testing::HasSubstr("[SaveGame] There was an error loading GameSettings.\n" + record +
+                                 " cannot be read (No copy of the file could be "
+                                 "read: " +
+                                 record +
+                                 " cannot be opened (Permission denied)); left "
+                                 "it as it is, went on without it, and will not "
+                                 "write over it"));
+    EXPECT_THAT(said, testing::HasSubstr("Not written over " + record));
+    EXPECT_THAT(said, testing::Not(testing::StartsWith("loaded")));
+    EXPECT_EQ(Contents(record), bytes);
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder), {}),
+                testing::ElementsAre(std::filesystem::path(record)));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SaveGameTest, AFailedWriteStillCallsBackAndRecordsAreTheOwnersAlone) {

@@ -102,9 +102,11 @@ TEST_F(MultiStorePurchaseProviderTest, StartsTheStoreOnAProductRequestAndBuysOnl
 
     store->initializeFailure = StoreService::InitializationFailureReason::AppNotKnown;
     provider.RequestProductInfo({"gold"});
+    EXPECT_FALSE(provider.StartPurchase("gold")) << "the controller of the last start has ended";
     Step();
     EXPECT_THAT(Take(), ElementsAre("products: failed (no list)"));
-    EXPECT_TRUE(provider.StartPurchase("gold")) << "the controller of the last start stays";
+    EXPECT_FALSE(provider.StartPurchase("gold")) << "no store is ready";
+    EXPECT_EQ(store->purchasesStarted, 0);
 }
 
 TEST_F(MultiStorePurchaseProviderTest, ReportsAPurchaseAndCompletesItOnlyWhenFinished) {
@@ -143,6 +145,24 @@ TEST_F(MultiStorePurchaseProviderTest, ReportsAPurchaseAndCompletesItOnlyWhenFin
         Step();
         EXPECT_THAT(Take(), ElementsAre("products: ok gold=1.5"));
     }
+}
+
+TEST_F(MultiStorePurchaseProviderTest, APurchasePendingAtADataResetIsAnnouncedOnce) {
+    provider.RequestProductInfo({"gold"});
+    Step();
+    ASSERT_TRUE(provider.StartPurchase("gold"));
+    Step();
+    Take();
+    const std::size_t events = EventSdk::attribution().recentEvents.size();
+
+    MultiStorePurchaseProvider afterReset;
+    afterReset.Init(reports);
+    afterReset.RequestProductInfo({"gold"});
+    Step();
+    EXPECT_THAT(Take(),
+                ElementsAre("init: ok", "products: ok gold=1.5",
+                            StartsWith("purchase: gold " + store->pending.at(0).transactionID)));
+    EXPECT_EQ(EventSdk::attribution().recentEvents.size(), events);
 }
 
 TEST_F(MultiStorePurchaseProviderTest, AFailedPurchaseIsReportedUnderAMadeUpTransaction) {

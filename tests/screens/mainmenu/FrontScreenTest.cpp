@@ -246,6 +246,23 @@ TEST_F(FrontScreenTest, TheMenusOwnPopupsAreTrackedWhileTheyAreOpen) {
     EXPECT_TRUE(screen.quitPopup) << "the menu has the back key again";
 }
 
+TEST_F(FrontScreenTest, HidingTheMenuDropsTheErrorsWaitingBehindTheOneOnScreen) {
+    FrontScreen& screen = Open();
+    OtherPopUpManager& popups = *ui().otherPopupManager;
+    popups.CreateErrorPopUp("", "First", "OK");
+    popups.CreateErrorPopUp("", "Second", "OK");
+    ASSERT_TRUE(IsShown("First"));
+    screen.Hide();
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsShown("First"));
+    EXPECT_FALSE(IsShown("Second"));
+
+    popups.CreateErrorPopUp("", "Fresh", "OK");
+    StepSeconds(0.2);
+    EXPECT_TRUE(IsShown("Fresh"));
+    EXPECT_FALSE(IsShown("Second"));
+}
+
 TEST_F(FrontScreenTest, ASideButtonMarksItsTipSeenAndSlidesOutWhileItsPopupIsOpen) {
     for (const char* tip : {"TournamentUnlocked", "UnitsAndSpellsUnlocked"}) {
         model().TipsSeen.erase(tip);

@@ -59,6 +59,23 @@ TEST_F(RenamePopupTest, TypingKeepsLettersOfEveryScriptAndDropsSymbols) {
          "Ola"},  // one with a skin tone
         {"Лев\nТолстой", "ЛевТолстой"},
         {"Q\xF4\x8F\xBF\xBEuin", "Quin"},  // never assigned
+        {"Ar\xD4\xB0"
+         "am",
+         "Aram"},                          // a gap in the Armenian block
+        {"Ik\xE2\xB9\x90", "Ik"},          // a cross with a ring, an other symbol
+        {"Ma^x\xC2\xA8", "Ma^x\xC2\xA8"},  // modifier symbols are no emoji
+        // A family joined into one emoji, a flag spelled with tags and a keycap leave no joiner,
+        // tag or keycap frame behind, while a joiner that shapes a letter stays.
+        {"Al\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"
+         "i",
+         "Ali"},
+        {"Jo\xF0\x9F\x8F\xB4\xF3\xA0\x81\xA7\xF3\xA0\x81\xA2\xF3\xA0\x81\xA5\xF3\xA0\x81\xAE"
+         "\xF3\xA0\x81\xA7\xF3\xA0\x81\xBF",
+         "Jo"},
+        {"#\xEF\xB8\x8F\xE2\x83\xA3"
+         "7",
+         "#7"},
+        {"\xE0\xB4\xA8\xE0\xB5\x8D\xE2\x80\x8D", "\xE0\xB4\xA8\xE0\xB5\x8D\xE2\x80\x8D"},
     };
     Open("Old name");
     for (const auto& [typed, kept] : cases) {

@@ -1,7 +1,12 @@
+#include <algorithm>
 #include <optional>
 
 #include "app/OnlineSettingsValues.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/sound/AudioSourceData.h"
+#include "foundation/sound/GorathAudioManager.h"
+#include "foundation/sound/GorathAudioPlayer.h"
 #include "platform/ads/VideoAdsManager.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/SystemInfo.h"
@@ -56,8 +61,30 @@ protected:
 };
 
 TEST_F(GameOverDoubleUpTest, AWatchedVideoDoublesTheTokensShown) {
+    const Ref<GorathAudioManager> sounds = GorathAudioManager::instance();
+    sounds->Load();
+    ASSERT_TRUE(StepUntil([&] { return sounds->isDone; }));
+    const MainMenuAudio& audio = GorathAudioManager::GetMainMenuAudio();
+    const auto isSounding = [&](const AudioClipData& definition) {
+        return std::ranges::any_of(sounds->player->audioSourceList, [&](const auto& source) {
+            return source->clipData == &definition && source->audioSource->isPlaying();
+        });
+    };
     OpenTheOffer();
-    Watch(AdMediationSdk::Outcome::Watched);
+    ASSERT_FALSE(isSounding(audio.CountUpTokens));
+
+    sdk->nextOutcome = AdMediationSdk::Outcome::Watched;
+    TapDoubleUp();
+    // The doubled count goes on without the ticking of the first one, and ends as it did.
+    bool ticked = false;
+    bool ended = false;
+    for (int frame = 0; frame < 600 && screen->_tokenIcon->activeSelf(); ++frame) {
+        Step();
+        ticked = ticked || isSounding(audio.CountUpTokens);
+        ended = ended || isSounding(audio.CountUpTokensEnd);
+    }
+    EXPECT_FALSE(ticked);
+    EXPECT_TRUE(ended);
     EXPECT_FALSE(screen->_doubleUpButton->activeSelf());
     EXPECT_EQ(TokensWhenTheRowHasGone(), 2 * tokens);
     EXPECT_FALSE(ui().otherPopupManager->isBlocking());

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "base/Log.h"
@@ -19,6 +20,7 @@
 #include "screens/results/ResultsTest.h"
 #include "screens/results/XpBarScript.h"
 #include "screens/shop/rewards/LevelUpMysteryBoxItem.h"
+#include "screens/skills/SkillMysteryBoxItem.h"
 #include "support/game/BadgeDigits.h"
 #include "ui/framework/widgets/AnimatedNumberLabel.h"
 
@@ -151,6 +153,50 @@ TEST_F(ResultsTest, TheLevelsModelsStandStillAndFlashWhiteAndBack) {
     StepSeconds(0.6);
     EXPECT_TRUE(faded);
     EXPECT_EQ(flash(), Color::black);
+}
+
+// The rating and gold rows hand over to the next row on the frame they hide; the token row, last,
+// waits a frame before the frame expands.
+TEST_F(ResultsTest, EachRowStartsOnTheFrameThatTheRowBeforeItHides) {
+    auto rewards = std::make_shared<Rewards>();
+    RewardBranch& battle = (*rewards)[RewardsListType::Battle];
+    battle.MMRRewardItem.Amount = -15;
+    battle.CurrencyRewardItems[GameCurrencyConstants::Gold] = 40;
+    battle.CurrencyRewardItems[GameCurrencyConstants::Token] = 10;
+    const int rating = model().MatchmakingRating;
+    Show({.Rewards = rewards, .GameState = Outcome::Win, .GameId = Guid::NewGuid()});
+
+    const std::vector<Ref<GameObject>> rows{screen->_MMRIcon, screen->_coinIcon,
+                                            screen->_tokenIcon};
+    std::vector<int> shown(rows.size(), -1), hidden(rows.size(), -1);
+    for (int frame = 0; frame < 2000 && hidden.back() < 0; ++frame) {
+        Step();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (shown[row] < 0 && rows[row]->activeSelf()) shown[row] = frame;
+            if (shown[row] >= 0 && hidden[row] < 0 && !rows[row]->activeSelf()) hidden[row] = frame;
+        }
+    }
+    ASSERT_GE(hidden.back(), 0);
+    EXPECT_EQ(screen->_lblMMREarnedValue->Value, rating - 15);
+    EXPECT_EQ(screen->_lblGoldEarnedValue->Value, 40);
+    EXPECT_EQ(screen->_lblTokenEarnedValue->Value, 10);
+    EXPECT_EQ(shown[1], hidden[0]);
+    EXPECT_EQ(shown[2], hidden[1]);
+}
+
+// Beside the bar a skill's name would be too small to read, so the skills of the next level stand
+// unnamed there.
+TEST_F(ResultsTest, TheNextLevelsSkillsStandUnnamedBesideTheBar) {
+    StartWithExperience(0);
+    Open(Outcome::Lose);
+    ASSERT_TRUE(RunToEnd());
+    const auto skills =
+        GameObject::Find("Level/Next")->GetComponentsInChildren<SkillMysteryBoxItem>();
+    ASSERT_FALSE(skills.empty()) << "the next level opens a skill";
+    for (const Ref<SkillMysteryBoxItem>& skill : skills) {
+        ASSERT_FALSE(skill->labels.empty());
+        for (const Ref<Label>& name : skill->labels) EXPECT_FALSE(name->enabled()) << name->text;
+    }
 }
 
 TEST_F(ResultsTest, AHeroWhoseIconsAreMissingStillLetsTheResultsRunToTheEnd) {

@@ -132,6 +132,16 @@ TEST_F(ShopCurrencyContainerTest, AnUnfinishedPurchaseHidesThePacksUntilItIsColl
     EXPECT_FALSE(popups().isBlocking());
 }
 
+TEST_F(ShopCurrencyContainerTest, AStoreReplyAfterTheShopHasGoneOnlyLiftsTheBlocker) {
+    OpenShop();
+    Tap("CurrencyButton");
+    treasure()->RefreshProducts(true);
+    ASSERT_TRUE(popups().isBlocking());
+    DestroyImmediate(shop()->gameObject());
+    Settle();
+    EXPECT_FALSE(popups().isBlocking());
+}
+
 }  // namespace
 
 }  // namespace gorath

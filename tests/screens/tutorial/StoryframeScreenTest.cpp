@@ -1,17 +1,23 @@
 // The story frame between tutorial matches, as a player meets it: after a win that beats a rival,
 // after a defeat, and at the end of the tutorial, tapped through to what follows.
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "base/text/Str.h"
 #include "battle/presentation/scenery/heroes/GorathAnimationController.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/InterfaceStaticData.h"
 #include "screens/tutorial/StoryframeScreen.h"
+#include "screens/tutorial/TutorialPictures.h"
 #include "screens/tutorial/TutorialScreenTest.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/labels/UILabelStylesData.h"
@@ -26,6 +32,18 @@ using TutorialTokens::Heart;
 
 class StoryframeScreenTest : public TutorialScreenTest {
 protected:
+    StoryframeScreenTest() { SizeAsAsked(); }
+
+    /// With GORATH_PICTURES naming a folder, saves what the screen shows there.
+    void Picture(const std::string& name) {
+        const char* folder = std::getenv("GORATH_PICTURES");
+        if (!folder) return;
+        const std::string size =
+            std::to_string(Screen::width()) + "x" + std::to_string(Screen::height());
+        Play("screenshot " +
+             (std::filesystem::path(folder) / (name + "-" + size + ".png")).string());
+    }
+
     static Color StyleTint(const char* style) {
         const auto styles = Resources::Load<UILabelStylesData>("ui/label_styles");
         return styles->GetColorAndEffectsStyle(style)->ColorTint();
@@ -47,6 +65,7 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
 
     const auto rival = [] { return GameObject::Find("Rival")->GetComponent<UiMeshRenderer>(); };
     Play("wait 0.5");
+    Picture("storyframe-cross");
     EXPECT_EQ(rival()->color, Color::black) << "the coming rival waits as a silhouette";
     EXPECT_EQ(rival()->GetComponentsInChildren<GorathAnimationController>().size(), 1u);
     // The rival stands as its design record poses it for the story frames.
@@ -59,6 +78,7 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
     Play("wait 2.0");
     EXPECT_TRUE(Seen("Gorath_Token_1")) << "recorded once the cross is drawn";
     Play("wait-for Continue 5\nwait 0.6");
+    Picture("storyframe-new-rival");
     EXPECT_EQ(rival()->color, Color::white);
     EXPECT_EQ(HeartsOf(*screen.cells()[0]), std::vector(3, Heart::Crossed));
     EXPECT_EQ(screen.cells()[0]->tokenHearts[0].heartIcon->color, StyleTint("Disabled"));
@@ -88,11 +108,17 @@ TEST_F(StoryframeScreenTest, AWinOverARivalCrossesItsTokenOnceAndLeadsIntoTheNex
         EXPECT_EQ(heart.heartIcon->transform()->localScale(), Vector3::one);
     }
 
+    const std::vector<Ref<GorathTokenCell>> cells = screen.cells();
     Play("tap Continue\nwait-for _LobbyScreen 5");
 
     StoryframeScreen& again = ShowFrame(3, true, {"Gorath_Token_1"});
     EXPECT_EQ(again.frame().branch, Branch::Static) << "each rival is crossed out once";
     EXPECT_TRUE(Shown("Continue"));
+    // The screen's own cells serve every showing, each with the one token of its rival.
+    EXPECT_EQ(again.cells(), cells);
+    Play("wait 0.1");
+    for (const Ref<GorathTokenCell>& cell : again.cells())
+        EXPECT_EQ(cell->modelHolder->transform()->childCount(), 1) << cell->gorathID;
 }
 
 TEST_F(StoryframeScreenTest, ADefeatTellsTheLostStoryOnAStillFrame) {
@@ -106,6 +132,12 @@ TEST_F(StoryframeScreenTest, ADefeatTellsTheLostStoryOnAStillFrame) {
               (std::vector{Heart::Crossed, Heart::Open, Heart::Open}));
     EXPECT_EQ(HeartsOf(*screen.cells()[2]), std::vector(3, Heart::Hidden)) << "not met yet";
     EXPECT_FALSE(Shown("Skip")) << "only for players in the trial";
+    // A beaten rival's finished cross lies at its rest size, whatever size it was left at.
+    const Ref<GameObject> cross = screen.cells()[0]->crossUIWidget;
+    cross->transform()->SetLocalScale(StoryframeScreen::TWEEN_SCALE_FROM);
+    screen.Show({});
+    EXPECT_TRUE(cross->activeSelf());
+    EXPECT_EQ(cross->transform()->localScale(), Vector3::one);
     Play("tap Continue\nwait-for _LobbyScreen 5");
 }
 
@@ -121,6 +153,7 @@ TEST_F(StoryframeScreenTest, TheEndOfTheTutorialOpensTheTournamentsLockAndGoesOn
     EXPECT_TRUE(lock()->IsPlaying(StoryframeScreen::LOCK_ANIMATION_NAME)) << "the lock breaks";
     EXPECT_FALSE(Shown("Tournament/Open")) << "until its clip has ended";
     Play("wait-for Continue 6\nwait 0.3");
+    Picture("storyframe-final");
     EXPECT_TRUE(Shown("Tournament/Open"));
     EXPECT_TRUE(Seen("Gorath_Token_0"));
     for (const Ref<GorathTokenCell>& cell : screen.cells())

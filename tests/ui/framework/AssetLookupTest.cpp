@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "base/Log.h"
+#include "base/text/Str.h"
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/StaticDataManager.h"
@@ -10,6 +11,7 @@
 #include "support/ExpectedErrors.h"
 #include "support/game/MenuTest.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/assets/AssetsDB.h"
 #include "ui/framework/assets/UIMappings.h"
 #include "ui/framework/assets/UIOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
@@ -48,6 +50,38 @@ TEST_F(AssetLookupTest, EveryHeroHasItsModelsAndIcons) {
     });
     EXPECT_GT(asked, 0);
     EXPECT_EQ(delivered, asked);
+}
+
+TEST_F(AssetLookupTest, APacksObjectsAreFoundByTheirNamesExactly) {
+    const Ref<AssetsDB> packs = AssetsDB::Find();
+    for (GorathData* hero : design().GetNonDevGoraths()) {
+        const std::string name = hero->referenceName;
+        const std::string lower = Str::ToLower(name);
+        const std::string pack = AssetsDB::PackOf(name);
+        SCOPED_TRACE(name);
+        for (const std::string& object :
+             {name + "_prefab", name + "_Icons", name + "_units", lower + "_island"})
+            EXPECT_TRUE(packs->GetAsset(pack, object)) << object;
+        EXPECT_TRUE(packs->GetAsset<UIOrbIconController>(pack, name + "_Icons"));
+
+        // Content paths ignore case and blanks; the names of a pack do not.
+        const struct {
+            std::string pack, object;
+        } near[] = {
+            {pack, lower + "_prefab"},
+            {pack, name + "_Prefab"},
+            {pack, name + " prefab"},
+            {pack, name + "_icons"},
+            {pack, Str::ToUpper(name) + "_units"},
+            {pack, name + "_island"},
+            {name + "pack", name + "_prefab"},
+            {lower + " pack", name + "_prefab"},
+        };
+        for (const auto& [otherPack, object] : near) {
+            EXPECT_FALSE(packs->GetAsset(otherPack, object)) << otherPack << " " << object;
+        }
+        EXPECT_FALSE(packs->GetAsset<UIOrbIconController>(pack, lower + "_icons"));
+    }
 }
 
 TEST_F(AssetLookupTest, AUnitModelIsCopiedOnceAndGoesWithTheBatch) {

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "drive/gallery/ContactSheet.h"
 
 #include "drive/gallery/Exhibit.h"
@@ -176,8 +177,6 @@ private:
 
 void DrawGallery(const Arguments& arguments, Json& report) {
     const std::filesystem::path folder = std::filesystem::absolute(arguments.Text("OUT_DIR"));
-    // Made first, so that a bad folder is refused before the long work.
-    std::filesystem::create_directories(folder);
 
     Gallery gallery;
     for (const std::string& path : ContentFiles::List("", ".json")) {
@@ -197,8 +196,9 @@ const bool isRegistered = Register(Command{
     "gallery",
     "Draw contact sheets of every model with its clips, every effect and every interface template",
     {
-        {"OUT_DIR", "Where the sheets go, in folders like the content's"},
-        {"--only", "Only the templates whose path starts with this"},
+        {"OUT_DIR", "Where the sheets go, in folders like the content's", "",
+         Values::FolderToWriteIn()},
+        {"--only", "Only the templates whose path starts with this", "", Values::AnyText()},
     },
     DrawGallery,
 });

@@ -7,6 +7,7 @@
 
 #include "app/GameManager.h"
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "drive/gallery/ContactSheet.h"
 #include "engine/host/ScreenSize.h"
 #include "engine/host/SteppedHost.h"
@@ -139,13 +140,13 @@ void ShootPopups(const Arguments& arguments, Json& report) {
     Screen::SetSize(size->width, size->height);
     LoadTextsAndDesign();
 
-    const auto first = static_cast<std::size_t>(std::stoi(arguments.Text("--from")));
+    const auto first = arguments.Number<std::size_t>("--from");
     if (first >= std::size(openers)) throw std::runtime_error("--from: past the last popup");
 
     ContactSheet sheet(3);
     UIController& ui = *UIController::instance();
     for (const Action<>& open : std::span(openers).subspan(first).first(std::min<std::size_t>(
-             std::size(openers) - first, std::stoi(arguments.Text("--count"))))) {
+             std::size(openers) - first, arguments.Number<std::size_t>("--count")))) {
         ui.gameObject()->SetActive(true);
         ShowBackdrop(ui);
         open();
@@ -162,10 +163,10 @@ const bool isRegistered = Register(Command{
     "popups",
     "Save a sheet of the menus' general popups, some with overlong texts",
     {
-        {"OUT", "The PNG file to write"},
-        {"--size", "Of each picture", "854x480"},
-        {"--from", "The number of the first popup to show, counting from 0", "0"},
-        {"--count", "How many to show at most", "100"},
+        {"OUT", "The PNG file to write", "", Values::FileToWrite()},
+        {"--size", "Of each picture", "854x480", Values::Size()},
+        {"--from", "The number of the first popup to show, counting from 0", "0", Values::Whole(0)},
+        {"--count", "How many to show at most", "100", Values::Whole(1)},
     },
     ShootPopups,
 });

@@ -10,6 +10,7 @@
 #include "app/GameManager.h"
 #include "base/text/Format.h"
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "drive/gallery/OfflineProfile.h"
 #include "engine/host/ScreenSize.h"
 #include "engine/host/SteppedHost.h"
@@ -137,7 +138,6 @@ void ShootTournament(const Arguments& arguments, Json& report) {
     const auto size = ScreenSize::Parse(arguments.Text("--size"));
     if (!size) throw std::runtime_error("--size: " + std::string(ScreenSize::expectation));
     const std::filesystem::path folder = arguments.Text("FOLDER");
-    std::filesystem::create_directories(folder);
 
     World world;
     SteppedHost host(world);
@@ -173,8 +173,8 @@ const bool isRegistered = Register(Command{
     "tournament",
     "Save pictures of the leaderboards, the tournament's standings and prizes, and its notices",
     {
-        {"FOLDER", "Where to write the PNG files"},
-        {"--size", "Of each picture", "1280x720"},
+        {"FOLDER", "Where to write the PNG files", "", Values::FolderToWriteIn()},
+        {"--size", "Of each picture", "1280x720", Values::Size()},
     },
     ShootTournament,
 });

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 
@@ -52,7 +53,7 @@ void Lint(const Arguments& arguments, Json& report) {
 const bool isRegistered = Register(Command{
     "lint",
     "Load every piece of content and report its mistakes",
-    {{"--folder", "Check only the templates in this folder of the content"}},
+    {{"--folder", "Check only the templates in this folder of the content", "", Values::AnyText()}},
     Lint,
 });
 

@@ -9,6 +9,7 @@
 
 #include "base/text/Str.h"
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "drive/match/CallDigest.h"
 #include "drive/match/Career.h"
 #include "drive/match/ComputerMatch.h"
@@ -22,6 +23,9 @@
 
 namespace gorath::drive {
 namespace {
+
+/// The step of the physics, below which pictures could come no closer together.
+constexpr double frameSeconds = 0.02;
 
 /// By then the caches and pools of a run have filled.
 constexpr int warmUpMatches = 5;
@@ -41,6 +45,14 @@ int HeroID(const std::string& nameOrID) {
         }
     }
     throw std::runtime_error("--heroes: there is no hero " + nameOrID);
+}
+
+/// The form of `--heroes`; whether there are such heroes is known once the design data is read.
+std::optional<std::string> HeroPair(const std::string& value) {
+    const auto names = Str::Split(value, ",");
+    if (names.size() == 2 && !Str::Trim(names[0]).empty() && !Str::Trim(names[1]).empty())
+        return std::nullopt;
+    return "expected two names or ids, as in Giant,Ent, not \"" + value.substr(0, 60) + '"';
 }
 
 /// The pairs to play in turn: the one that was asked for, or each hero against every other.
@@ -171,7 +183,6 @@ private:
 Action<> Stepper(SteppedHost& host, const Arguments& arguments, int number) {
     const std::filesystem::path folder = arguments.Text("--shots");
     if (folder.empty()) return [&host] { host.Step(); };
-    std::filesystem::create_directories(folder);
     const auto every = arguments.Number<float>("--every");
     const auto first = arguments.Has("--from") ? arguments.Number<float>("--from") : every;
     const auto last = arguments.Number<float>("--until");
@@ -211,7 +222,7 @@ void PlayNewcomer(SteppedHost& host, const Arguments& arguments, Json& report) {
 }
 
 void PlayMatches(const Arguments& arguments, Json& report) {
-    World world(arguments.Number<int>("--seed"));
+    World world(arguments.Number<std::uint64_t>("--seed"));
     SteppedHost host(world);
     StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
     Strings::Init();
@@ -250,22 +261,26 @@ const bool isRegistered = Register(Command{
     "match",
     "Play whole matches against the computer, in the real scene, undrawn",
     {
-        {"--seed", "The same seed gives the same matches", "1"},
-        {"--count", "How many matches to play", "1"},
+        {"--seed", "The same seed gives the same matches", "1", Values::Seed()},
+        {"--count", "How many matches to play", "1", Values::Whole(1)},
         {"--policy",
          "Who plays the local side: computer, or newcomer (a new player just past the tutorial, "
          "who plays a card every few seconds, the cheapest, on a random lane, and never a potion "
          "or the hero power, against opponents chosen as the menus choose them)",
-         "computer"},
-        {"--career", "For a newcomer: begin again with a new player every that many matches"},
+         "computer", Values::OneOf({"computer", "newcomer"})},
+        {"--career", "For a newcomer: begin again with a new player every that many matches", "",
+         Values::Whole(1)},
         {"--heroes",
          "Two names or ids, as in Giant,Ent; by default every pairing in turn (not for a "
-         "newcomer, whose hero is a new player's and whose opponent's is drawn)"},
-        {"--health", "Of both villages; by default a new player's"},
-        {"--shots", "A folder to save pictures into"},
-        {"--every", "Seconds between two pictures", "15"},
-        {"--from", "The second of the first picture"},
-        {"--until", "The second after which there are no more", "3600"},
+         "newcomer, whose hero is a new player's and whose opponent's is drawn)",
+         "", HeroPair},
+        {"--health", "Of both villages; by default a new player's", "", Values::Whole(1)},
+        {"--shots", "A folder to save pictures into", "", Values::FolderToWriteIn()},
+        {"--every", "Seconds between two pictures, at least a frame's", "15",
+         Values::Number(frameSeconds, maxSeconds)},
+        {"--from", "The second of the first picture", "", Values::Number(0, maxSeconds)},
+        {"--until", "The second after which there are no more", "3600",
+         Values::Number(0, maxSeconds)},
     },
     PlayMatches,
 });

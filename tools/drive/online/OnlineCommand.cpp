@@ -5,7 +5,9 @@
 #include "base/Log.h"
 #include "base/text/Format.h"
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "drive/online/OnlineMatch.h"
+#include "drive/online/RelayAttack.h"
 #include "engine/room/protocol/HostAndPort.h"
 #include "engine/storage/UserFolders.h"
 #include "relay/ConnectionFlood.h"
@@ -119,7 +121,7 @@ void PlayOnline(const Arguments& arguments, Json& report) {
     const auto mishap = ParseEnum<Mishap>(Str::Replace(arguments.Text("--mishap"), "-", ""));
     if (!mishap) throw std::runtime_error("--mishap: no such mishap");
     ChildProcess relay("gorath-relay", {"--listen", "127.0.0.1:0"}, UserFolders::Cache() / "relay");
-    const OnlineMatch::Setup setup{
+    OnlineMatch::Setup setup{
         .relayPort = AwaitPort(relay),
         .quality = {arguments.Number<double>("--delay") / 1000,
                     arguments.Number<float>("--loss") / 100},
@@ -127,6 +129,13 @@ void PlayOnline(const Arguments& arguments, Json& report) {
         .seed = arguments.Number<std::uint64_t>("--seed"),
         .health = arguments.Text("--health"),
     };
+
+    const auto attack = ParseEnum<Attack>(Str::Replace(arguments.Text("--attack"), "-", ""));
+    if (!attack) throw std::runtime_error("--attack: no such attack");
+    RelayAttack hostile(*attack, HostAndPort{"127.0.0.1", setup.relayPort});
+    setup.secondStart = hostile.secondStart();
+    const std::optional<int> health =
+        setup.health.empty() ? std::nullopt : std::optional(Parse<int>(setup.health));
 
     std::optional<Flood> flood;
     if (arguments.Has("--flood"))
@@ -145,6 +154,7 @@ void PlayOnline(const Arguments& arguments, Json& report) {
          std::this_thread::sleep_for(pollInterval)) {
         if (started < count && running.size() < mostAtOnce) {
             const bool isInFlood = flood && flood->isOn();
+            hostile.BeforeMatch(started + 1, health);
             running.emplace_back(std::piecewise_construct, std::forward_as_tuple(setup, ++started),
                                  std::forward_as_tuple(isInFlood));
             startedInFlood += isInFlood;
@@ -159,6 +169,7 @@ void PlayOnline(const Arguments& arguments, Json& report) {
         relayPeakKB = std::max(relayPeakKB, relay.memoryKB("VmHWM"));
     }
     tally.Write(report);
+    hostile.Write(report);
     if (flood) {
         report["floodBursts"] = flood->bursts();
         report["startedInFlood"] = startedInFlood;
@@ -172,17 +183,25 @@ const bool isRegistered = Register(Command{
     "online",
     "Play matches between pairs of game processes through a relay, side by side and in real time",
     {
-        {"--seed", "Chooses the heroes, the play and what is lost", "1"},
-        {"--count", "How many matches to play", "1"},
-        {"--at-once", "How many matches to play at the same time at most", "20"},
-        {"--health", "Of both villages; by default a new player's"},
-        {"--delay", "Milliseconds that each datagram takes, each way", "0"},
-        {"--loss", "The percentage of datagrams that are lost", "0"},
+        {"--seed", "Chooses the heroes, the play and what is lost", "1", Values::Seed()},
+        {"--count", "How many matches to play", "1", Values::Whole(1)},
+        {"--at-once", "How many matches to play at the same time at most", "20", Values::Whole(1)},
+        {"--health", "Of both villages; by default a new player's", "", Values::Whole(1)},
+        {"--delay", "Milliseconds that each datagram takes, each way", "0",
+         Values::Number(0, maxDelayMilliseconds)},
+        {"--loss", "The percentage of datagrams that are lost", "0", Values::Number(0, 100)},
         {"--mishap", "Ten seconds into each battle: kill-master, kill-guest, outage or kill-relay",
-         "none"},
+         "none", Values::OneOf({"none", "kill-master", "kill-guest", "outage", "kill-relay"})},
         {"--flood",
          "Seconds for which to flood the relay from 127.0.0.2 as the matches are played: 4,100 "
-         "connection requests that are never answered, in 0.1 s, every 3 s"},
+         "connection requests that are never answered, in 0.1 s, every 3 s",
+         "", Values::Number(0, maxSeconds, false)},
+        {"--attack",
+         "Hostile clients on the relay throughout: hold-links (72 addresses that each hold 64 "
+         "links "
+         "outside any room), abandon-room (a room that fits each pair, left silent once joined) or "
+         "silent-opponent (4 links that join every waiting room and say nothing)",
+         "none", Values::OneOf({"none", "hold-links", "abandon-room", "silent-opponent"})},
     },
     PlayOnline,
 });

@@ -16,10 +16,10 @@ constexpr double outageSeconds = 3;
 
 }  // namespace
 
-OnlineMatch::OnlineMatch(Setup setup, int number) : setup(std::move(setup)), number(number) {
-    // Both search at the same moment, so that each may find nothing and open a room.
+OnlineMatch::OnlineMatch(Setup setup, int number)
+    : setup(std::move(setup)), number(number), startTime(SteadySeconds()) {
     StartPlayer(0);
-    StartPlayer(1);
+    if (this->setup.secondStart <= 0) StartPlayer(1);
 }
 
 void OnlineMatch::StartPlayer(int index) {
@@ -34,6 +34,8 @@ void OnlineMatch::StartPlayer(int index) {
 }
 
 bool OnlineMatch::Advance() {
+    if (!seats[1].player && SteadySeconds() > startTime + setup.secondStart) StartPlayer(1);
+    if (!seats[1].player) return true;
     if (!masterSeat) {
         for (int index = 0; index < 2; ++index) {
             if (seats[index].player->FindLine(signals::master)) masterSeat = index;

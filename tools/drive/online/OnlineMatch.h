@@ -25,9 +25,12 @@ public:
         std::uint64_t seed = 0;
         /// Empty for a new player's.
         std::string health;
+        /// Seconds after the first player that the second starts; at once by default, so that
+        /// both may find nothing and open a room.
+        double secondStart = 0;
     };
 
-    /// Starts both players. `number` keeps the pair apart from the others.
+    /// Starts the players. `number` keeps the pair apart from the others.
     OnlineMatch(Setup setup, int number);
 
     /// Brings the mishap about when its time has come. False once both players have ended.
@@ -55,6 +58,7 @@ private:
     /// Known once the battle has begun.
     std::optional<int> masterSeat;
     std::optional<double> battleStartTime;
+    double startTime;
     bool hasStruck = false;
 };
 

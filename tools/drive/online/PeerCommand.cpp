@@ -13,6 +13,7 @@
 #include "battle/simulation/players/PlayerStatType.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "drive/match/ComputerMatch.h"
 #include "drive/online/PeerSignals.h"
 #include "engine/room/RelayTransport.h"
@@ -52,8 +53,9 @@ public:
         std::cout << signals::seated << std::endl;
 
         Require(PlayerManager::GetLocalPlayer, "found no opponent");
+        // A room whose opponent stays silent is left, and the match is played in the next scene.
+        Require([] { return session() && session()->isInSession; }, "did not start");
         EngageAutopilot();
-        Require([] { return session().isInSession; }, "did not start");
         std::cout << signals::playing << std::endl;
         if (room().isMasterClient()) std::cout << signals::master << std::endl;
 
@@ -71,13 +73,21 @@ public:
 
 private:
     static RoomClient& room() { return RoomClient::instance(); }
-    static GameSceneController& session() { return *GameSceneController::instance(); }
+    /// Null while a search begins again: asking for it by `instance()` then would make one of
+    /// its own, outside the battle that is yet to load.
+    static Ref<GameSceneController> session() {
+        static Ref<GameSceneController> found;
+        if (!found) found = FindComponent<GameSceneController>();
+        return found;
+    }
 
     /// True once the match has come to its results or has lost its room.
     bool WatchMatch() {
-        if (session().isPaused && !wasPaused) ++pauses;
-        wasPaused = session().isPaused;
-        return areResultsDue || (!room().isConnected() && session().isGameEnded);
+        const Ref<GameSceneController> match = session();
+        if (!match) return true;
+        if (match->isPaused && !wasPaused) ++pauses;
+        wasPaused = match->isPaused;
+        return areResultsDue || (!room().isConnected() && match->isGameEnded);
     }
 
     /// Sends, to the other peer alone, what a dishonest guest might: calls that only the master
@@ -138,7 +148,7 @@ private:
         report["droppedCalls"] = room().droppedCalls();
         report["pauses"] = pauses;
         report["tookOver"] = PlayerManager::GetAIPlayer() != nullptr;
-        report["disconnected"] = !room().isConnected() && session().isGameEnded;
+        report["disconnected"] = !room().isConnected() && session() && session()->isGameEnded;
     }
 
     template <class Condition>
@@ -187,13 +197,14 @@ const bool isRegistered = Register(Command{
     "online-peer",
     "Play one match through a relay, on autopilot and in real time",
     {
-        {"RELAY", "HOST:PORT"},
-        {"--seed", "Chooses the hero and the play", "1"},
-        {"--zone", "Only players of one zone meet", "0"},
-        {"--health", "Of the village; by default a new player's"},
+        {"RELAY", "HOST:PORT", "", Values::Destination()},
+        {"--seed", "Chooses the hero and the play", "1", Values::Seed()},
+        {"--zone", "Only players of one zone meet", "0", Values::Whole(0)},
+        {"--health", "Of the village; by default a new player's", "", Values::Whole(1)},
         {"--lie",
          "Any value: as the guest, send calls that are not its to send and numbers out of range "
-         "(a test of the other peer)"},
+         "(a test of the other peer)",
+         "", Values::AnyText()},
     },
     PlayAsPeer,
 });

@@ -1,4 +1,5 @@
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "drive/road/Road.h"
 
 namespace gorath::drive {
@@ -7,14 +8,18 @@ namespace {
 const bool isRegistered = Register({
     "road",
     "Play rounds of the main road by taps, from the launch through a match back to the main menu",
-    {{"--seed", "the seed of all chance", "1"},
-     {"--rounds", "how many rounds to play", "1"},
-     {"--patience", "seconds without anything to tap before a round is stuck", "30"},
-     {"--open", "a screen to open from the main menu when it has no play button to tap", ""},
-     {"--match-seconds", "win each match for the local side after this long; 0 plays it out", "0"},
-     {"--pictures", "a folder for a picture of each part of the road as it first shows", ""}},
+    {{"--seed", "the seed of all chance", "1", Values::Seed()},
+     {"--rounds", "how many rounds to play", "1", Values::Whole(1)},
+     {"--patience", "seconds without anything to tap before a round is stuck", "30",
+      Values::Positive()},
+     {"--open", "a screen to open from the main menu when it has no play button to tap", "",
+      Values::AnyText()},
+     {"--match-seconds", "win each match for the local side after this long; 0 plays it out", "0",
+      Values::Number(0, maxSeconds)},
+     {"--pictures", "a folder for a picture of each part of the road as it first shows", "",
+      Values::FolderToWriteIn()}},
     [](const Arguments& arguments, Json& report) {
-        Road road(arguments.Number<int>("--seed"), report);
+        Road road(arguments.Number<std::uint64_t>("--seed"), report);
         road.Play({.rounds = arguments.Number<int>("--rounds"),
                    .patience = arguments.Number<double>("--patience"),
                    .openFromMenu = arguments.Text("--open"),

@@ -9,6 +9,7 @@
 
 #include "base/text/Str.h"
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "foundation/flow/ThreadPooling.h"
 
 namespace gorath::drive {
@@ -46,7 +47,8 @@ void RunFile(const Arguments& arguments, Json& report) {
 const bool isRegistered = Register(Command{
     "script",
     "Play the game from a script",
-    {{"FILE", "The script; see docs/testing.md"}, {"--seed", "Seed of the random generator", "1"}},
+    {{"FILE", "The script; see docs/testing.md", "", Values::FileToRead()},
+     {"--seed", "Seed of the random generator", "1", Values::Seed()}},
     RunFile,
 });
 

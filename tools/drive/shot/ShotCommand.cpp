@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "drive/Command.h"
+#include "drive/Options.h"
 #include "drive/shot/Studio.h"
 #include "engine/host/ScreenSize.h"
 #include "engine/host/SteppedHost.h"
@@ -57,14 +58,16 @@ const bool isRegistered = Register(Command{
     "shot",
     "Save a picture of a scene or a template; one without a camera is put in a studio",
     {
-        {"SUBJECT", "A scene's name or a template's path"},
-        {"OUT", "The PNG file to write"},
-        {"--at", "Seconds to let it run first", "0"},
-        {"--size", "Of the picture", "1280x720"},
-        {"--in", "A scene or template to load before it"},
-        {"--yaw", "In the studio: 0 looks along +z, 180 at a model's face", "150"},
-        {"--pitch", "In the studio: degrees down", "25"},
-        {"--span", "In the studio: show this many units above the origin instead of fitting"},
+        {"SUBJECT", "A scene's name or a template's path", "", Values::AnyText()},
+        {"OUT", "The PNG file to write", "", Values::FileToWrite()},
+        {"--at", "Seconds to let it run first", "0", Values::Number(0, maxSeconds)},
+        {"--size", "Of the picture", "1280x720", Values::Size()},
+        {"--in", "A scene or template to load before it", "", Values::AnyText()},
+        {"--yaw", "In the studio: 0 looks along +z, 180 at a model's face", "150",
+         Values::Number(-360, 360)},
+        {"--pitch", "In the studio: degrees down", "25", Values::Number(-90, 90)},
+        {"--span", "In the studio: show this many units above the origin instead of fitting", "",
+         Values::Positive()},
     },
     Shoot,
 });

@@ -31,6 +31,10 @@ bool Varies(const CacheMetaData& cached, const Headers& requestHeaders) {
     });
 }
 
+std::filesystem::path ContentsFile(const std::filesystem::path& folder, const Request& request) {
+    return folder / StringUtility::ToHexString(Checksum::ComputeSHA1(request.uri().ToString()));
+}
+
 template <class Function>
 void TryToWrite(Function write) {
     try {
@@ -58,12 +62,11 @@ void SaveCacheMetaData(const std::filesystem::path& file, const CacheMetaData& d
     PutInteger(bytes, TimeUtility::ToUnixTime(data.timestamp));
     data.responseHeaders.WriteTo(bytes);
     withoutSecrets.WriteTo(bytes);
-    Files::Replace(file, AsText(bytes));
+    Files::Replace(file, AsText(bytes), true);
 }
 
 CacheInfo::CacheInfo(const std::filesystem::path& folder, Request& request)
-    : filename(folder /
-               StringUtility::ToHexString(Checksum::ComputeSHA1(request.uri().ToString()))),
+    : filename(ContentsFile(folder, request)),
       metaFilename(filename.string().append(META_DATA_SUFFIX)) {
     Load(request);
     if (!metadata || !expired) return;
@@ -71,6 +74,13 @@ CacheInfo::CacheInfo(const std::filesystem::path& folder, Request& request)
     const std::string modified = metadata->responseHeaders["Last-Modified"];
     if (!tag.empty()) request.headers.Set("If-None-Match", tag);
     if (!modified.empty()) request.headers.Set("If-Modified-Since", modified);
+}
+
+void CacheInfo::Forget(const std::filesystem::path& folder, const Request& request) {
+    const std::filesystem::path contents = ContentsFile(folder, request);
+    std::error_code ignored;
+    std::filesystem::remove(contents.string().append(META_DATA_SUFFIX), ignored);
+    std::filesystem::remove(contents, ignored);
 }
 
 void CacheInfo::Load(const Request& request) {
@@ -127,7 +137,7 @@ void CacheInfo::UpdateCachedHeaders(const Request& request, const Response& notM
 }
 
 void CacheInfo::SaveCacheContents(ByteView bytes) const {
-    Files::Replace(filename, AsText(bytes));
+    Files::Replace(filename, AsText(bytes), true);
 }
 
 Bytes CacheInfo::LoadCacheContents() const {

@@ -19,13 +19,17 @@ CacheMetaData LoadCacheMetaData(const std::filesystem::path& file);
 void SaveCacheMetaData(const std::filesystem::path& file, const CacheMetaData& data);
 
 /// What the disk cache holds for one GET, from before its sending until after its answer. Trouble
-/// with the files never fails a request that the server has answered in full.
+/// with the files never fails a request that the server has answered in full. The files can be
+/// read by the user alone.
 class CacheInfo {
 public:
     static constexpr std::string_view META_DATA_SUFFIX = ".metadata";
 
     /// Looks the request up, and gives it the validators of an entry that has expired.
     CacheInfo(const std::filesystem::path& folder, Request& request);
+
+    /// Removes whatever the folder holds for the request's address.
+    static void Forget(const std::filesystem::path& folder, const Request& request);
 
     /// Answers the request if the entry has not expired.
     bool AnswerIfFresh(Request& request) const;

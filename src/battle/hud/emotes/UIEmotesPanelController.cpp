@@ -159,7 +159,10 @@ void UIEmotesPanelController::DisplayEmote(int playerID, int emoteID) {
     if (!sender) return;
     const bool isLocal = sender == PlayerManager::GetLocalPlayer();
     DataLogger::instance()->LogEmoteEvent(emoteID, playerID);
-    if (isLocal && sender->opponent()->isAI()) InGameEvents::EmoteReceived(emoteID);
+    // Before the opponent has announced itself there is nobody to answer.
+    const bool hasOpponent =
+        PlayerManager::instance()->playerList.size() == PlayerManager::playersPerMatch;
+    if (isLocal && hasOpponent && sender->opponent()->isAI()) InGameEvents::EmoteReceived(emoteID);
 
     const auto found = emoteDict.find(emoteID);
     if (found == emoteDict.end())

@@ -168,6 +168,9 @@ float AIController::Hesitation() const {
 
 Task AIController::CoGreet() {
     co_await Seconds(greetingDelay + Hesitation());
+    // A match whose opponent is slow to come begins later than the delay allows for, and there is
+    // nobody to greet before it does.
+    while (!GameSceneController::instance()->isIntroStarted) co_await NextFrame();
     const int emoteID =
         emoteGreetingsIDs[Random::Range(0, static_cast<int>(emoteGreetingsIDs.size()))];
     MatchLooks::current().DisplayEmote(player->playerID(), emoteID);

@@ -93,9 +93,10 @@ bool senders::OwnerWithSpell(const CallSender& sender, const CallArguments& argu
     Warrants* warrants = GuestWarrants(sender);
     const int spellID = Integer(arguments.at(1));
     const int laneID = Integer(arguments.at(2));
-    return warrants && (warrants->TakePlay(OrbType::Spell, spellID, laneID,
-                                           std::get<double>(arguments.at(3))) ||
-                        warrants->TakeHeroPower(spellID, laneID));
+    return warrants &&
+           (warrants->TakePlay(OrbType::Spell, spellID, laneID,
+                               std::get<double>(arguments.at(3))) ||
+            warrants->TakeHeroPower(spellID, laneID, std::get<double>(arguments.at(3))));
 }
 
 bool senders::Caster(const CallSender& sender, const CallArguments& arguments) {
@@ -111,7 +112,8 @@ bool senders::Caster(const CallSender& sender, const CallArguments& arguments) {
 bool senders::MasterOrTransformAdd(const CallSender& sender, const CallArguments& arguments) {
     return MasterOrWarranted(sender, [&](Warrants& warrants) {
         return warrants.TakeTransform(Integer(arguments.at(1)), Integer(arguments.at(2)),
-                                      Integer(arguments.at(3)), std::get<float>(arguments.at(5)));
+                                      Integer(arguments.at(3)), std::get<float>(arguments.at(5)),
+                                      std::get<double>(arguments.at(4)));
     });
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/math/Math.h"
+#include "battle/match/connection/ConnectionStatusController.h"
 #include "battle/match/orbs/Orb.h"
 #include "battle/match/players/PlayerController.h"
 #include "battle/match/session/TimeManager.h"
@@ -42,6 +43,12 @@ constexpr double mostBankedMana = 3;
 constexpr double manaGrace = 1;
 /// The cast times of later hits are sums of floats, worked out the same way on both peers.
 constexpr double timeSlack = 1e-3;
+/// How far behind this peer's match clock a guest's time may be, besides any silence of the link
+/// that held its call up: the way here, a frame, and a lost datagram or two sent again, which the
+/// heartbeats around the call need not show.
+constexpr double lagSeconds = 3;
+/// How far apart the two peers' readings of the room's clock may be.
+constexpr double clockSlack = 0.25;
 
 template <class Effect>
 std::vector<const Effect*> EffectsOf(const SpellData& spell) {
@@ -81,6 +88,24 @@ float FastestManaInterval() {
             std::min({fastest, profile.manaTickerMultiplier.x, profile.manaTickerMultiplier.y});
     }
     return tuning.manaRegenTime * std::max(0.f, fastest);
+}
+
+double CoolDownOf(PlayerStatType charge) {
+    const CoreGameSettingsData& tuning = *InterfaceStaticData::gameSettings();
+    return charge == PlayerStatType::GorathPower ? tuning.gorathPowerCoolDown
+                                                 : tuning.manaPotionCoolDown;
+}
+
+/// How late a call of the guest may arrive after the time that it carries.
+double LagAllowance() {
+    const Ref<ConnectionStatusController> watch = ConnectionStatusController::instance();
+    return lagSeconds + (watch ? watch->RecentSilence() : 0);
+}
+
+/// How far ahead of this peer's clock the guest's may run.
+double GuestClockLead() {
+    const Ref<TimeManager> clock = TimeManager::instance();
+    return clockSlack + (clock ? clock->untoldPausedTime() : 0);
 }
 
 }  // namespace
@@ -145,6 +170,7 @@ bool Warrants::MaySetOwnStat(int value, int statType) {
         case PlayerStatType::GorathPower: {
             if (value > current || value < current - 1 || value < 0) return false;
             if (value == current) return true;
+            if (!MaySpendCharge(resource)) return false;
             if (resource == PlayerStatType::GorathPower) {
                 ++heroPowers;
             } else {
@@ -158,6 +184,43 @@ bool Warrants::MaySetOwnStat(int value, int statType) {
         case PlayerStatType::None: break;
     }
     return false;
+}
+
+void Warrants::OnBattleStart() {
+    // The guest's own word on it may already be here, and is never earlier than this.
+    const double earliest = TimeManager::networkTime() - LagAllowance();
+    for (const PlayerStatType charge : {PlayerStatType::ManaPotion, PlayerStatType::GorathPower}) {
+        double& readyTime = ReadyTimeOf(charge);
+        readyTime = std::max(readyTime, earliest + CoolDownOf(charge));
+    }
+}
+
+double& Warrants::ReadyTimeOf(PlayerStatType charge) {
+    return charge == PlayerStatType::GorathPower ? powerReadyTime : potionReadyTime;
+}
+
+// The cooldowns run on this peer's match clock. The guest's may run ahead of it for a while after
+// this peer was suspended, so a charge is ready here as soon as it can be there.
+bool Warrants::MaySpendCharge(PlayerStatType charge) {
+    const double now = TimeManager::networkTime();
+    double& readyTime = ReadyTimeOf(charge);
+    if (now + GuestClockLead() < readyTime) return false;
+    // Until the guest names the time of the next charge, the earliest time that it could name.
+    readyTime = now - LagAllowance() + CoolDownOf(charge);
+    return true;
+}
+
+bool Warrants::TakeCoolDown(PlayerStatType charge, double readyTime) {
+    if (!IsTimely(readyTime - CoolDownOf(charge))) return false;
+    double& due = ReadyTimeOf(charge);
+    due = std::max(due, readyTime);
+    return true;
+}
+
+bool Warrants::IsTimely(double time) const {
+    const double now = TimeManager::networkTime();
+    const double lead = InterfaceStaticData::gameSettings()->unitSpawnTime + GuestClockLead();
+    return time >= now - LagAllowance() && time <= now + lead;
 }
 
 void Warrants::OnMasterSet(int statType, int value) {
@@ -253,9 +316,10 @@ bool Warrants::TakePlay(OrbType orbType, int orbID, int laneID, double activatio
     return true;
 }
 
-bool Warrants::TakeHeroPower(int spellID, int laneID) {
+bool Warrants::TakeHeroPower(int spellID, int laneID, double castTime) {
     const GorathData* hero = player->gorathData();
-    if (heroPowers == 0 || !hero || hero->specialPower.orbID != spellID || laneID != 0)
+    if (heroPowers == 0 || !hero || hero->specialPower.orbID != spellID || laneID != 0 ||
+        !IsTimely(castTime))
         return false;
     --heroPowers;
     return true;
@@ -271,9 +335,10 @@ bool Warrants::TakeCast(int spellID, double castTime, bool isAbort) {
     return true;
 }
 
-bool Warrants::TakeTransform(int playerID, int unitKind, int laneID, float laneT) {
+bool Warrants::TakeTransform(int playerID, int unitKind, int laneID, float laneT,
+                             double spawnTime) {
     const UnitData* kind = InterfaceStaticData::GetUnitData(unitKind);
-    if (!kind) return false;
+    if (!kind || !IsTimely(spawnTime)) return false;
     for (Change& change : changes) {
         if (change.kind != Kind::Transform || change.isAdded) continue;
         const Ref<UnitController> unit = UnitManager::instance()->GetUnit(change.targetID);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/simulation/players/PlayerStatType.h"
 #include "gamedata/orbs/OrbType.h"
 
 namespace gorath {
@@ -38,19 +39,28 @@ public:
     void OnLanesNamed(const UnitSpellData& spell, int laneID, bool isLaser);
     /// This peer, as the master, set one of the player's resources.
     void OnMasterSet(int statType, int value);
+    /// The battle begins: the first potion and hero power wait out their cooldowns.
+    void OnBattleStart();
 
     // Checked, and used up, when a call of the guest arrives.
 
     /// A change of one of this player's resources, or of the opponent's village health.
     bool MaySetStat(PlayerController& target, int value, int statType);
     bool TakePlay(OrbType orbType, int orbID, int laneID, double activationTime);
-    bool TakeHeroPower(int spellID, int laneID);
+    bool TakeHeroPower(int spellID, int laneID, double castTime);
     /// Also for the later hits of a random-hit spell, and for an abort.
     bool TakeCast(int spellID, double castTime, bool isAbort);
-    bool TakeTransform(int playerID, int unitKind, int laneID, float laneT);
+    bool TakeTransform(int playerID, int unitKind, int laneID, float laneT, double spawnTime);
     bool TakeRemoval(int unitNetworkID);
     bool TakeMove(int unitNetworkID, int laneID, float laneT);
     bool TakeCannon(int cannonNetworkID, int newOwnerID);
+    /// The time at which the potion's or the hero power's next charge may be spent.
+    bool TakeCoolDown(PlayerStatType charge, double readyTime);
+
+    /// Whether a time that the guest stamped a call with is one that its clock can have shown
+    /// lately: a few seconds behind this peer's match clock at most, and ahead of it by no more
+    /// than a unit's spawn lead and what the guest has yet to hear of this peer's suspensions.
+    bool IsTimely(double time) const;
 
 private:
     struct Play {
@@ -84,6 +94,8 @@ private:
     };
 
     bool MaySetOwnStat(int value, int statType);
+    /// Spends a charge of the potion or the hero power, once its cooldown is over.
+    bool MaySpendCharge(PlayerStatType charge);
     bool MaySetMana(const PlayerStatsEntity& mana, int value);
     bool MayDamageVillage(PlayerController& target, int value);
     /// What the guest may have taken a resource to be when it changed it: this peer's value, what
@@ -91,6 +103,7 @@ private:
     std::vector<int> Bases(int statType, int current, int claimed) const;
     /// Counts the regeneration that the guest's mana earned since the last look.
     void AccrueMana();
+    double& ReadyTimeOf(PlayerStatType charge);
 
     PlayerController* player;
     std::vector<Play> plays;
@@ -108,6 +121,9 @@ private:
     double manaCredit = 0;
     double lastManaLook = -1;
     int villageDamage = 0;
+    /// When the guest's next potion and hero power may be spent, on this peer's match clock.
+    double potionReadyTime = 0;
+    double powerReadyTime = 0;
 };
 
 }  // namespace gorath

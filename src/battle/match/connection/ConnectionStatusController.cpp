@@ -1,5 +1,6 @@
 #include "battle/match/connection/ConnectionStatusController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/OnlineSettingsValues.h"
@@ -16,6 +17,10 @@
 
 namespace gorath {
 namespace {
+
+/// How long a silence of the link still counts once it has ended: the calls that it held back come
+/// in a burst, and the last of them are handled a moment after the heartbeat that ended it.
+constexpr double silenceMemory = 5;
 
 void GiveUp(const char* reason) {
     GameEvents::LogRoomPlayerDisconnected(reason);
@@ -54,7 +59,24 @@ void ConnectionStatusController::OnGameStart() {
     MarkAlive();
 }
 
+double ConnectionStatusController::RecentSilence() const {
+    // Before the first heartbeat there is nothing to measure a silence from.
+    if (lastTimeStatusReceived == 0) return 0;
+    double longest = secondsSinceLastStatus();
+    const double since = Time::realtimeSinceStartup() - silenceMemory;
+    for (const Silence& silence : silences) {
+        if (silence.endedAt >= since) longest = std::max(longest, silence.seconds);
+    }
+    return longest;
+}
+
 void ConnectionStatusController::RemoteImAlive(int) {
+    const double now = Time::realtimeSinceStartup();
+    if (lastTimeStatusReceived > 0) {
+        while (!silences.empty() && silences.front().endedAt < now - silenceMemory)
+            silences.pop_front();
+        silences.push_back({now, now - lastTimeStatusReceived});
+    }
     MarkAlive();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/scene/Task.h"
@@ -19,6 +20,10 @@ public:
     void OnGameStart();
     /// Real time since the other end was last heard from.
     double secondsSinceLastStatus() const;
+    /// The longest the other peer has lately gone unheard: the gap since its last heartbeat, or a
+    /// longer one that ended a few seconds ago. The link delivers in order, so its calls were held
+    /// up behind the silence with the heartbeats and arrive that much later than they were sent.
+    double RecentSilence() const;
 
 private:
     /// The longest suspension, in seconds, that a computer match survives.
@@ -45,8 +50,15 @@ private:
     float maxAllowedBadPingTime = 10;
     std::string pingCheckURL;
 
+    struct Silence {
+        double endedAt;
+        double seconds;
+    };
+
     // Real time.
     double lastTimeStatusReceived = 0;
+    /// Gaps between heartbeats that ended within the last few seconds.
+    std::deque<Silence> silences;
     double lastTimeStatusSend = 0;
     double lastUpdateTime = 0;
     float accumulatedBadPingTime = 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/GameManager.h"
 #include "backend/analytics/GameEvents.h"
 #include "base/Log.h"
 #include "base/reflect/Fields.h"
@@ -98,8 +99,27 @@ void GorathConnector::InitTutorialMatch(int tutorialMatchID, const PlayerGameSet
     JoinOrCreateRoom();
 }
 
+void GorathConnector::InitTutorialMatch(int tutorialMatchID, std::string username,
+                                        std::string countryID, int gorathSkinID, int startingHealth,
+                                        int maxMana, int numManaBundles, int maxManaBundles,
+                                        int numGorathPowers, int maxGorathPowers, int ancientUnit,
+                                        std::vector<int> skillPoints) {
+    const TutorialMatchData* match = InterfaceStaticData::GetTutorialMatchData(tutorialMatchID);
+    if (!match) {
+        return Log::Error("Cannot start tutorial with tutorial ID: " +
+                          std::to_string(tutorialMatchID));
+    }
+    InitTutorialMatch(
+        tutorialMatchID,
+        PlayerGameSettings(*match, std::move(username), std::move(countryID), false, gorathSkinID,
+                           startingHealth, maxMana, numManaBundles, maxManaBundles, numGorathPowers,
+                           maxGorathPowers, ancientUnit, std::move(skillPoints)));
+}
+
 void GorathConnector::Prepare(const PlayerGameSettings& local,
                               std::optional<PlayerGameSettings> remote, int tutorialMatchID) {
+    searchAgainTask.Stop();
+    searchAgainUntil.reset();
     localPlayerGameSettings = local;
     remotePlayerGameSettings = std::move(remote);
     tutorialID = tutorialMatchID;
@@ -112,6 +132,8 @@ void GorathConnector::Prepare(const PlayerGameSettings& local,
 }
 
 void GorathConnector::RestartMatch() {
+    // Online too the search starts again from its narrowest range and its own start time: kept
+    // from the last search, the index would skip every range and go straight to a room of its own.
     currentSearchRangeIndex = -1;
     Room().SetOfflineMode(offlineMode);
     if (offlineMode) return JoinOrCreateRoom();
@@ -247,7 +269,11 @@ void GorathConnector::LeaveGame() {
 }
 
 void GorathConnector::CleanUp(Action<> callback) {
+    // A start still pending would hand the session its players once the session's quit had
+    // begun, and a battle would load into a scene that is being taken down: a match given up
+    // before its start must not start.
     startTask.Stop();
+    searchAgainTask.Stop();
     StartTask(CoCleanUp(std::move(callback)));
 }
 
@@ -259,9 +285,39 @@ Task GorathConnector::CoCleanUp(Action<> callback) {
     if (const Ref<GameSceneController> session = FindComponent<GameSceneController>()) {
         session->Quit(false, nullptr);
     } else {
+        // No battle scene, so no session to quit. One made only to quit would wake the battle's
+        // rules and views over the menus and stop the menus' tweens with its own; of its quit,
+        // only leaving the room applies here.
         LeaveGame();
     }
     if (callback) callback();
+}
+
+void GorathConnector::LeaveSilentRoom() {
+    if (offlineMode) return;
+    ThrowStatus("The opponent did not announce itself. Searching again ...");
+    if (!searchAgainUntil)
+        searchAgainUntil = Time::realtimeSinceStartup() + GameManager::TIME_LEFT_GAME_START;
+    startTask.Stop();
+    lookTask.Stop();
+    // The room that is left stays closed to joiners, since it was complete, so the search finds
+    // another.
+    Room().Disconnect();
+    searchAgainTask.Stop();
+    searchAgainTask = StartTask(CoSearchAgain());
+}
+
+Task GorathConnector::CoSearchAgain() {
+    // First the report of the disconnection, which takes the battle down.
+    co_await NextFrame();
+    const double left = *searchAgainUntil - Time::realtimeSinceStartup();
+    if (left > 0) {
+        RestartMatch();
+        co_await RealSeconds(static_cast<float>(left));
+        // An opponent found meanwhile plays, and one that stays silent is left again soon.
+        if (state >= ReadyToStart) co_return;
+    }
+    FallBackToComputer();
 }
 
 void GorathConnector::OnJoinLobbyFailed() {

@@ -38,6 +38,11 @@ public:
     /// The tutorial's rules choose heroes and decks; `local` gives the human's name, resources,
     /// ancient unit and skills, and the computer shares its health and mana.
     void InitTutorialMatch(int tutorialMatchID, const PlayerGameSettings& local);
+    /// The same, with the human's values given one by one.
+    void InitTutorialMatch(int tutorialMatchID, std::string username, std::string countryID,
+                           int gorathSkinID, int startingHealth, int maxMana, int numManaBundles,
+                           int maxManaBundles, int numGorathPowers, int maxGorathPowers,
+                           int ancientUnit, std::vector<int> skillPoints);
 
     /// Starts the match if the room is complete, and otherwise a match against the computer.
     void StartGame(bool force);
@@ -46,6 +51,9 @@ public:
     void LeaveGame();
     /// Has the session quit once its scene has loaded. `callback` does not wait for the quit.
     void CleanUp(Action<> callback);
+    /// The opponent shares the room but has not announced itself: leaves it to itself and searches
+    /// again for as long as the menus search, then plays the computer, as when nobody is found.
+    void LeaveSilentRoom();
     void ThrowStatus(std::string status, bool error = false);
 
     bool isConnected() const;
@@ -77,6 +85,7 @@ private:
     Task CoStartGame();
     Task CoLookForOlderRoom();
     Task CoCleanUp(Action<> callback);
+    Task CoSearchAgain();
 
     void OnJoinedLobby();
     void OnJoinLobbyFailed();
@@ -97,6 +106,10 @@ private:
     std::shared_ptr<SceneLoad> levelLoadAsync;
     TaskHandle startTask;
     TaskHandle lookTask;
+    TaskHandle searchAgainTask;
+    /// Real time. Set when the first silent room is left, and kept, so that every search that
+    /// ends with another silent opponent shares it.
+    std::optional<double> searchAgainUntil;
     double joinRoomStartTime = 0;
     /// Rating ranges to try, widest last.
     std::vector<float> searchRanges;

@@ -91,11 +91,12 @@ void OrbNetworkManager::RemoteActivateOrb(int playerID, int handIndex, int orbTy
     RequireSlot(pool, handIndex);
     RequireLane(laneID);
     if (Warrants* warrants = GuestWarrants(playerID)) {
-        // A guest plays only what it holds, once it is ready. The guest's clock may run ahead of
-        // this one's for a while after a pause, so a time to come proves nothing.
+        // A guest plays only what it holds, once it is ready, and now: a time long past would skip
+        // the unit's lead, and one far ahead would keep its place taken by a unit that never comes.
         const Orb* orb = pool.hand[handIndex].get();
         if (orb == nullptr || orb->orbID() != orbID)
             throw RejectedCall("no such orb in that hand slot");
+        Require(warrants->IsTimely(activationTime), "a time off the match clock");
         Require(activationTime >= orb->readyTime, "the orb is not ready");
         warrants->OnOrbPlayed(*orb, laneID, activationTime);
     }

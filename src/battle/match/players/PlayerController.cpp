@@ -49,6 +49,7 @@ void PlayerController::ActivateAI() {
 
 void PlayerController::OnGameStart() {
     stats->OnGameStart();
+    warrants->OnBattleStart();
     if (isOwnerSide()) clientController->ClientStart();
 }
 

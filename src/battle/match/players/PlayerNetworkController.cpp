@@ -13,6 +13,14 @@
 #include "engine/room/RoomClient.h"
 
 namespace gorath {
+namespace {
+
+/// A guest's cooldown begins now, as the master's clock tells it; the master holds the guest to it.
+void RequireTimelyCoolDown(Warrants& warrants, PlayerStatType charge, double readyTime) {
+    Require(warrants.TakeCoolDown(charge, readyTime), "a cooldown off the match clock");
+}
+
+}  // namespace
 
 GORATH_REGISTER(PlayerNetworkController);
 
@@ -48,6 +56,8 @@ void PlayerNetworkController::CoolDownManaPotion(int playerID, double readyTime,
 
 void PlayerNetworkController::RemoteCoolDownManaPoition(int playerID, double readyTime,
                                                         bool updateCharges) {
+    if (Warrants* warrants = GuestWarrants(playerID))
+        RequireTimelyCoolDown(*warrants, PlayerStatType::ManaPotion, readyTime);
     RequirePlayer(playerID).CoolDownManaPotion(readyTime, updateCharges);
 }
 
@@ -58,6 +68,8 @@ void PlayerNetworkController::CoolDownGorathPower(int playerID, double readyTime
 
 void PlayerNetworkController::RemoteCoolDownGorathPower(int playerID, double readyTime,
                                                         bool updateCharges) {
+    if (Warrants* warrants = GuestWarrants(playerID))
+        RequireTimelyCoolDown(*warrants, PlayerStatType::GorathPower, readyTime);
     RequirePlayer(playerID).CoolDownGorathPower(readyTime, updateCharges);
 }
 

@@ -134,11 +134,15 @@ void GameNetworkController::RemoteHandleGameOver(int playerID, int gameStateType
 
     PlayerController& player = RequirePlayer(playerID);
     Require(gsc->isIntroStarted, "the match has not started");
+    // Marked only once the winner is known: a message that cannot be handled must leave the end
+    // to a later one.
+    const Ref<PlayerController> winner =
+        outcome == GameStateType::Win ? Ref<PlayerController>(&player) : player.opponent();
+    Require(winner != nullptr, "the player has no opponent");
     isGameOverHandled = true;
     if (outcome == GameStateType::Surrender) surrenderedPlayerID = playerID;
-    PlayerController& winner = outcome == GameStateType::Win ? player : *player.opponent();
-    EndBattle(winner, outcome);
-    ScheduleEndScreen(winner, outcome);
+    EndBattle(*winner, outcome);
+    ScheduleEndScreen(*winner, outcome);
 }
 
 void GameNetworkController::EndBattle(PlayerController& winner, GameStateType outcome) {

@@ -26,6 +26,7 @@
 #include "battle/simulation/players/MatchRules.h"
 #include "battle/simulation/players/PlayerStats.h"
 #include "battle/simulation/units/UnitManager.h"
+#include "engine/scene/Time.h"
 #include "foundation/config/Globals.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "gamedata/InterfaceStaticData.h"
@@ -38,6 +39,12 @@ namespace {
 
 /// The id of the computer player that replaces an opponent who left before announcing itself.
 constexpr int standInPlayerID = 10;
+/// How long, in real seconds from this peer's own announcement, an opponent that shares the room
+/// may take to announce itself. It does so as soon as it has loaded the battle, as this peer just
+/// has, so this allows for a device that loads several times slower and for a stalled link; yet it
+/// is short enough that the search that follows and a match against the computer after it still
+/// begin before the menus give up on the start.
+constexpr double announceTimeout = 6;
 constexpr float readyDelay = 0.25f;
 /// How long before the start the first orbs are dealt.
 constexpr double dealingLead = 1.5;
@@ -128,6 +135,8 @@ bool GameSceneController::HasOpponentLeft() const {
 
 Task GameSceneController::CoLoadGame() {
     co_await CoAwaitOpponent();
+    // An opponent that stayed silent is left, and the room with it.
+    if (PlayerManager::instance()->playerList.size() < PlayerManager::playersPerMatch) co_return;
     co_await CoBuildBattlefield();
     co_await Seconds(readyDelay);
 
@@ -147,14 +156,23 @@ Task GameSceneController::CoLoadGame() {
 }
 
 Task GameSceneController::CoAwaitOpponent() {
+    const double since = Time::realtimeSinceStartup();
     while (PlayerManager::instance()->playerList.size() < PlayerManager::playersPerMatch) {
         const Ref<PlayerController> local = PlayerManager::GetLocalPlayer();
+        const int peers = RoomClient::instance().peerCount();
         // Alone in the room, not out of it: a room that is gone ends the session instead, and a
         // stand-in made then would start a battle with nothing under it.
-        if (local && RoomClient::instance().peerCount() == 1) {
+        if (local && peers == 1) {
             PlayerGameSettings standIn = PlayerGameSettings::CreateAI(local->settings);
             standIn.SetPlayerID(standInPlayerID);
             GameNetworkController::instance()->AddPlayer(standIn, gameID);
+            break;
+        }
+        // One that stays and says nothing is as good as gone, but holds the room: it is left to
+        // itself. Leaving the room takes this session down.
+        if (peers > 1 && Time::realtimeSinceStartup() - since > announceTimeout) {
+            Log::Warning("[GameSceneController] The opponent did not announce itself");
+            GorathConnector::instance()->LeaveSilentRoom();
             break;
         }
         co_await NextFrame();

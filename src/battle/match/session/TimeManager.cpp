@@ -1,5 +1,6 @@
 #include "battle/match/session/TimeManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/reflect/Fields.h"
@@ -11,6 +12,13 @@
 #include "engine/scene/Time.h"
 
 namespace gorath {
+namespace {
+
+/// After this long a paused time that the master sent has reached the other peer, also over a link
+/// that stalled for a while on the way.
+constexpr double tellingSeconds = 10;
+
+}  // namespace
 
 GORATH_REGISTER(TimeManager);
 
@@ -21,7 +29,20 @@ double TimeManager::networkTime() {
 }
 
 void TimeManager::SetPausedTime(double seconds) {
+    const double now = Time::unscaledTime();
+    told.push_back({now, seconds});
+    // Keeps the newest of those that have surely arrived, and all that may not have.
+    while (told.size() > 1 && told[1].sentAt <= now - tellingSeconds) told.pop_front();
     Send(calls::SetPausedTime, seconds);
+}
+
+double TimeManager::untoldPausedTime() const {
+    const double since = Time::unscaledTime() - tellingSeconds;
+    double heard = 0;
+    for (const Told& each : told) {
+        if (each.sentAt <= since) heard = each.pausedTime;
+    }
+    return std::max(0.0, pausedTime - heard);
 }
 
 void TimeManager::RemoteSetPausedTime(double seconds) {

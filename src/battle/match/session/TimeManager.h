@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "foundation/singletons/NetworkSingleTon.h"
 
 namespace gorath {
@@ -14,6 +16,9 @@ public:
     static double networkTime();
 
     void SetPausedTime(double seconds);
+    /// On the master: how far the other peer's clock may still run ahead of this one, because it
+    /// may not have heard yet how long this peer's application was suspended.
+    double untoldPausedTime() const;
 
     double pausedTime = 0;
 
@@ -32,6 +37,12 @@ private:
     /// Real time at the last frame.
     double applicationPauseTimeStamp = 0;
     double lastSync = 0;
+    struct Told {
+        double sentAt;
+        double pausedTime;
+    };
+    /// What this peer, as the master, has lately sent, with its unscaled send time.
+    std::deque<Told> told;
     bool wasSuspended = false;
     Ref<GameSceneController> gsc;
 };

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/room/protocol/AddressNotices.h"
 #include "engine/room/protocol/WireFormat.h"
 
 namespace gorath {
@@ -21,10 +22,18 @@ constexpr std::size_t largestPacket = wire::maxPacketBytes + 64;
 constexpr std::size_t mostWaitingBytes = 256 * 1024;
 constexpr int listeningBufferBytes = 4 * 1024 * 1024;
 
-// Whoever listens keeps one address from taking all its links, as one burst of connection requests
-// that are never answered would otherwise do: each holds a link for half a minute.
+// Whoever listens keeps one address, or a few dozen, from taking all its links: a burst of
+// connection requests that are never answered would otherwise do it, each holding a link for half a
+// minute, and so would links that finish their handshakes and are then kept busy. Links count
+// against their address whatever their state.
 /// Players behind one router share an address.
 constexpr std::size_t mostLinksPerAddress = 64;
+/// Links that an address may have however many the others hold: a household's, with room to spare.
+constexpr std::size_t linksOfItsOwn = 8;
+/// Beyond their own, all addresses together may hold this share of the links. The rest is kept for
+/// the own links of the others: some 36 addresses that hold all they may fill the shared part, and
+/// 72 of them, handshakes under way included, leave more than 800 links to newcomers.
+constexpr std::size_t sharedShare = 2;
 /// An honest client finishes its handshake within a round trip or two.
 constexpr std::size_t mostHandshakesPerAddress = 8;
 /// Time for the handshake's reply to be sent three times.
@@ -36,6 +45,13 @@ constexpr double sweepInterval = 0.1;
 /// Asked for a connection here, and has not confirmed the answer.
 bool IsHandshaking(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
+}
+
+std::string AddressText(enet_uint32 host) {
+    const ENetAddress address{host, 0};
+    std::array<char, 32> text{};
+    if (enet_address_get_host_ip(&address, text.data(), text.size()) != 0) return "?";
+    return text.data();
 }
 
 std::optional<ENetAddress> Lookup(const HostAndPort& address) {
@@ -61,8 +77,11 @@ struct Endpoint::State {
     }
 
     /// Ends the handshakes that have taken too long, that one address has too many of, or that
-    /// leave too few links free; the oldest go first.
+    /// leave too few links free; those of the addresses with the most links go first, and of
+    /// those the oldest.
     void Sweep(double now);
+    /// Whether a link whose handshake has just finished may stay, by the links of its address.
+    bool Admits(LinkId link);
 
     ENetHost* host = nullptr;
     std::vector<std::size_t> backlogs;
@@ -75,23 +94,46 @@ struct Endpoint::State {
     };
     std::vector<Handshake> handshakes;
     double nextSweepTime = 0;
+    /// The links past their handshake from each address, as of the last sweep and with those
+    /// admitted since. Those that closed meanwhile still count, which errs towards refusing.
+    std::unordered_map<enet_uint32, std::size_t> established;
+    /// Of those, the ones beyond each address's own.
+    std::size_t sharedInUse = 0;
+    AddressNotices refusals;
 };
+
+bool Endpoint::State::Admits(LinkId link) {
+    std::size_t& count = established[host->peers[link].address.host];
+    if (count >= linksOfItsOwn) {
+        if (sharedInUse >= host->peerCount / sharedShare) return false;
+        ++sharedInUse;
+    }
+    ++count;
+    return true;
+}
 
 void Endpoint::State::Sweep(double now) {
     std::vector<LinkId> waiting;
     std::size_t freeCount = 0;
+    established.clear();
     for (LinkId link = 0; link < host->peerCount; ++link) {
         const ENetPeer& peer = host->peers[link];
         Handshake& handshake = handshakes[link];
         if (peer.state == ENET_PEER_STATE_DISCONNECTED) ++freeCount;
         if (isOutgoing[link] || !IsHandshaking(peer)) {
             handshake = {};
+            if (!isOutgoing[link] && peer.state != ENET_PEER_STATE_DISCONNECTED)
+                ++established[peer.address.host];
             continue;
         }
         if (handshake.since < 0 || handshake.connectID != peer.connectID)
             handshake = {peer.connectID, now};
         waiting.push_back(link);
     }
+    sharedInUse = 0;
+    for (const auto& [address, count] : established)
+        sharedInUse += count - std::min(count, linksOfItsOwn);
+    if (waiting.empty()) return;
     // Newest first, so that what is cut from the back is the oldest.
     std::ranges::stable_sort(waiting, std::ranges::greater(),
                              [&](LinkId link) { return handshakes[link].since; });
@@ -112,9 +154,16 @@ void Endpoint::State::Sweep(double now) {
         }
     }
     const std::size_t leastFree = host->peerCount / freeShare;
+    // Then, while too few links are free, the handshakes of whichever address holds most.
     while (freeCount < leastFree && !kept.empty()) {
-        end(kept.back());
-        kept.pop_back();
+        const auto crowded = std::ranges::max_element(kept, {}, [&](LinkId link) {
+            const auto found = established.find(host->peers[link].address.host);
+            const std::size_t count = found == established.end() ? 0 : found->second;
+            return std::pair(count, -handshakes[link].since);
+        });
+        const LinkId link = *crowded;
+        kept.erase(crowded);
+        end(link);
     }
 }
 
@@ -199,8 +248,13 @@ std::size_t Endpoint::backlog(LinkId link) const {
     return state->backlogs[link];
 }
 
+std::string Endpoint::address(LinkId link) const {
+    return AddressText(state->host->peers[link].address.host);
+}
+
 std::optional<Endpoint::Event> Endpoint::Poll(std::chrono::milliseconds patience) {
-    if (const double now = SteadySeconds(); now >= state->nextSweepTime) {
+    const double now = SteadySeconds();
+    if (now >= state->nextSweepTime) {
         state->nextSweepTime = now + sweepInterval;
         state->Sweep(now);
     }
@@ -221,6 +275,11 @@ std::optional<Endpoint::Event> Endpoint::Poll(std::chrono::milliseconds patience
 
     // The end that asked for the connection is told no version.
     if (!state->isOutgoing[link] && event.data != wire::version) {
+        Drop(link);
+        return std::nullopt;
+    }
+    if (!state->isOutgoing[link] && !state->Admits(link)) {
+        state->refusals.Warn(address(link), "Refused a link: its address holds too many", now);
         Drop(link);
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/Bytes.h"
 #include "engine/room/protocol/HostAndPort.h"
@@ -37,8 +38,9 @@ public:
     /// The numeric form of an address; empty when the name is unknown. May block.
     static std::optional<HostAndPort> Resolve(const HostAndPort& address);
 
-    /// With `listenOn` it accepts connections, though only so many from one address, and ends
-    /// handshakes that are left unfinished. Raises `std::runtime_error` without a socket.
+    /// With `listenOn` it accepts connections, though only so many from one address and only so
+    /// many from crowded addresses together, and ends handshakes that are left unfinished. Raises
+    /// `std::runtime_error` without a socket.
     explicit Endpoint(std::size_t linkCount, const std::optional<HostAndPort>& listenOn = {});
     ~Endpoint();
 
@@ -56,6 +58,8 @@ public:
     void Flush();
     /// The bytes sent on a link that the other end has not confirmed.
     std::size_t backlog(LinkId link) const;
+    /// The numeric address of the other end.
+    std::string address(LinkId link) const;
 
     /// Moves traffic both ways and returns the next event, waiting at most `patience` for one.
     std::optional<Event> Poll(std::chrono::milliseconds patience = {});

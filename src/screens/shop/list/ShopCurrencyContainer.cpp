@@ -33,6 +33,14 @@ OtherPopUpManager& Popups() {
     return *UIController::instance()->otherPopupManager;
 }
 
+/// The store's replies may come after the shop has gone; the blocker that they lift is the
+/// interface's, which outlives it.
+void HideBlocker() {
+    if (const Ref<UIController> ui = UIController::instance(); ui && ui->otherPopupManager) {
+        ui->otherPopupManager->ActivateBlocker(false);
+    }
+}
+
 bool PaysOnly(const Pack& pack, GameCurrencyConstants currency) {
     return pack.currencyRewards.size() == 1 && pack.currencyRewards.contains(currency);
 }
@@ -123,10 +131,11 @@ void ShopCurrencyContainer::Show(Action<> CheckCelebrationFlow) {
 void ShopCurrencyContainer::RefreshProducts(bool bypassExpire) {
     Popups().ActivateBlocker(true);
     GameManager::PlayerProfile().FetchProducts(
-        [this](const DownloadResult& result, const ShopProducts& products) {
-            Popups().ActivateBlocker(false);
+        [self = Retain(this)](const DownloadResult& result, const ShopProducts& products) {
+            HideBlocker();
             result.Validate({.success = [&] {
-                SetListContent(products, GameManager::PlayerProfile().UnfinishedPurchases());
+                if (self->isDestroyed()) return;
+                self->SetListContent(products, GameManager::PlayerProfile().UnfinishedPurchases());
             }});
         },
         bypassExpire);
@@ -188,17 +197,19 @@ void ShopCurrencyContainer::SetListContent(const ShopProducts& products,
 void ShopCurrencyContainer::Buy(const CurrencyCellObject& record) {
     Popups().ActivateBlocker(true);
     GameManager::PlayerProfile().Purchase(
-        record.product, [this](const DownloadResult& result, const auto&) {
-            Popups().ActivateBlocker(false);
-            result.Validate({.success = [this] { SafeInvoke(OnCelebrationFlowCheck); }});
+        record.product, [self = Retain(this)](const DownloadResult& result, const auto&) {
+            HideBlocker();
+            result.Validate({.success = [&] {
+                if (!self->isDestroyed()) SafeInvoke(self->OnCelebrationFlowCheck);
+            }});
         });
 }
 
 void ShopCurrencyContainer::SettleUnfinished() {
     Popups().ActivateBlocker(true);
-    GameManager::PlayerProfile().ResolveUnfinishedPurchases([this](const auto&) {
-        Popups().ActivateBlocker(false);
-        SafeInvoke(OnCelebrationFlowCheck);
+    GameManager::PlayerProfile().ResolveUnfinishedPurchases([self = Retain(this)](const auto&) {
+        HideBlocker();
+        if (!self->isDestroyed()) SafeInvoke(self->OnCelebrationFlowCheck);
     });
 }
 

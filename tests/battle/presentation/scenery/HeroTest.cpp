@@ -6,6 +6,7 @@
 #include "battle/presentation/scenery/heroes/GorathManager.h"
 #include "battle/presentation/scenery/heroes/GorathSkinController.h"
 #include "battle/presentation/scenery/heroes/GorathState.h"
+#include "battle/presentation/scenery/islands/SceneryController.h"
 #include "battle/simulation/conditions/ConditionController.h"
 #include "battle/simulation/lanes/LaneController.h"
 #include "battle/simulation/lanes/LaneManager.h"
@@ -249,6 +250,32 @@ TEST_F(HeroTest, AHeroWhoseModelIsMissingStandsEmpty) {
     EXPECT_TRUE(stand->transform()->children().empty());
     EXPECT_FALSE(hero->animationController);
     EXPECT_EQ(hero->state, GorathState::Idle);
+}
+
+TEST_F(HeroTest, TheHeroesAreNotAwaitedWhereTheSceneLacksOneOrItsPlayersHeroIsUnknown) {
+    StartBattle();
+    SceneryController& scenery = *SceneryController::instance();
+    GorathManager& heroes = *GorathManager::instance();
+    const Ref<GorathController> ownHero = scenery.localGorath;
+    const Ref<GorathController> theirHero = scenery.remoteGorath;
+    const auto stand = GameObject::Create("Stand");
+    scenery.localGorath = stand->AddComponent<GorathController>();
+    scenery.remoteGorath = nullptr;
+    const int ownID = local().settings.gorathID;
+    local().settings.gorathID = 99;
+    ExpectError("Cannot find gorath with ID: 99");
+    ExpectError("The battle scene has no hero for player 2");
+
+    heroes.isInited = false;
+    heroes.Init();
+    local().settings.gorathID = ownID;
+    EXPECT_TRUE(StepUntil([&] { return heroes.isInited; }, 2));
+    EXPECT_TRUE(stand->transform()->children().empty());
+    EXPECT_NO_THROW(heroes.OnStartGame());
+    EXPECT_NO_THROW(heroes.ShowWinLoseAnimations(remoteID));
+    EXPECT_EQ(heroes.localGorath->state, GorathState::Lose);
+    scenery.localGorath = ownHero;
+    scenery.remoteGorath = theirHero;
 }
 
 }  // namespace

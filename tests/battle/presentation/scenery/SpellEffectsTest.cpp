@@ -30,6 +30,7 @@
 #include "battle/presentation/scenery/spells/SpellFXHexController.h"
 #include "battle/presentation/scenery/spells/SpellFXLightningBoltController.h"
 #include "battle/presentation/scenery/spells/SpellHealFXController.h"
+#include "battle/presentation/scenery/spells/VisualEffectsManager.h"
 #include "battle/presentation/units/model/ModelInfo.h"
 #include "battle/presentation/units/model/UnitModelController.h"
 #include "battle/simulation/conditions/DestructibleConditionController.h"
@@ -149,6 +150,41 @@ TEST_F(SpellEffectsTest, EverySpellShowsForBothSidesAndEveryEffectComesBack) {
     }
 }
 
+TEST_F(SpellEffectsTest, AnEffectOnAUnitFollowsItButKeepsItsOwnTurn) {
+    for (const char* spell : {"Heal", "Freeze", "Rage", "DeathMarch"}) {
+        SCOPED_TRACE(spell);
+        std::vector<UnitController*> units;
+        for (const int playerID : {localID, remoteID})
+            units.push_back(&AddUnit(playerID, "Colossus", 1, 5));
+        for (UnitController* unit : units)
+            unit->GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
+        Step();
+        Cast(localID, SpellNamed(spell), 1);
+        int attached = 0;
+        float turn = 0;
+        float offset = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            for (PooledFX* effect : Shown<PooledFX>()) {
+                const Ref<Transform> shown = effect->transform();
+                const bool isOnAUnit = std::ranges::any_of(units, [&](UnitController* unit) {
+                    return shown->parent() == &unit->GetTransform();
+                });
+                if (!isOnAUnit) continue;
+                ++attached;
+                turn = std::max(turn, Quaternion::Angle(shown->rotation(), Quaternion::identity));
+                offset = std::max(
+                    offset, Vector3::Distance(shown->position(), shown->parent()->position()));
+            }
+        }
+        EXPECT_GT(attached, 0);
+        EXPECT_LT(turn, 0.01f);
+        EXPECT_LT(offset, 1e-3f);
+        UnitManager::instance()->RemoveAllUnits();
+        ASSERT_TRUE(StepUntil([] { return Shown<PooledFX>().empty(); }, 12));
+    }
+}
+
 TEST_F(SpellEffectsTest, CopiesThatAnEmptyPoolMakesPlayLikeTheOthers) {
     constexpr std::size_t crowd = 6;
     for (std::size_t i = 0; i < crowd; ++i) AddUnit(remoteID, "Colossus", 0, 4 + 0.5f * i);
@@ -174,6 +210,30 @@ TEST_F(SpellEffectsTest, AnArrivalGustLentBeforeItsFirstFrameGrowsLikeTheOthers)
         EXPECT_TRUE(gust->anim->isActiveAndEnabled());
         EXPECT_TRUE(gust->anim->currentState().IsName("Impact"));
     }
+}
+
+/// A unit as seen from a lane that the battlefield does not have.
+class OffLane final : public IDestructibleController {
+public:
+    explicit OffLane(UnitController& unit) : unit(&unit) {}
+    DestructibleStats& stats() const override { return unit->stats(); }
+    DestructibleConditionController& conditions() const override { return unit->conditions(); }
+    DestructibleType destructibleType() const override { return unit->destructibleType(); }
+    int playerID() const override { return unit->playerID(); }
+    int laneID() const override { return 7; }
+    int unitID() const override { return unit->unitID(); }
+    std::uint8_t networkID() const override { return unit->networkID(); }
+    Transform& GetTransform() const override { return unit->GetTransform(); }
+
+private:
+    UnitController* unit;
+};
+
+TEST_F(SpellEffectsTest, ATargetOffEveryLaneShowsNothingAndKeepsTheEffectInItsPool) {
+    OffLane target(AddUnit(remoteID, "Colossus", 1, 5));
+    EXPECT_NO_THROW(VisualEffectsManager::ShowSpellEffect(SpellVisualEffectType::Fireball, local(),
+                                                          target, 0.5f));
+    EXPECT_TRUE(Shown<SpellFXFireballController>().empty());
 }
 
 TEST_F(SpellEffectsTest, AFireballComesFromItsCastersSide) {

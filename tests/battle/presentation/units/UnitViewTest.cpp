@@ -57,11 +57,17 @@ Color ColorOf(const UnitController& unit, const char* property) {
     return ModelOf(unit).mesh->material()->GetColor(property);
 }
 
-bool IsSounding(const AudioClipData& definition) {
+/// The sources that sound the definition now.
+int Sounding(const AudioClipData& definition) {
+    int sounding = 0;
     for (const auto& source : GorathAudioManager::instance()->player->audioSourceList) {
-        if (source->clipData == &definition && source->audioSource->isPlaying()) return true;
+        sounding += source->clipData == &definition && source->audioSource->isPlaying();
     }
-    return false;
+    return sounding;
+}
+
+bool IsSounding(const AudioClipData& definition) {
+    return Sounding(definition) > 0;
 }
 
 /// The pools of the units' effects that have something out on loan.
@@ -412,6 +418,28 @@ TEST_F(ShippedUnitsTest, ARemoteLaserBotsBeamTurnsToItsSideAndItsSoundEndsWithIt
     Step();
     EXPECT_TRUE(beam->isInPool);
     EXPECT_FALSE(IsSounding(sounds[0]));
+}
+
+TEST_F(ShippedUnitsTest, RemovingOneLaserBotsBeamLeavesTheSoundOfAnotherBeam) {
+    GorathAudioManager& audio = *GorathAudioManager::instance();
+    audio.Load();
+    ASSERT_TRUE(StepUntil([&] { return audio.isDone; }));
+    StartBattle();
+    UnitController& first = AddUnit(localID, "Laserbot", 0, 4);
+    UnitController& second = AddUnit(localID, "Laserbot", 2, 4);
+    const auto firstBeam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
+    firstBeam->Init(first);
+    const auto secondBeam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
+    secondBeam->Init(second);
+    const AudioClipData& sound = GorathAudioManager::GetUnitAudio(first.id).abilities.at(0);
+    Step();
+    ASSERT_EQ(Sounding(sound), 2);
+
+    firstBeam->Remove();
+    Step();
+    EXPECT_EQ(Sounding(sound), 1);
+    secondBeam->Remove();
+    EXPECT_EQ(Sounding(sound), 0);
 }
 
 TEST_F(ShippedUnitsTest, KindsWithMannersOfTheirOwnPlayTheirClipsInTurn) {

@@ -26,8 +26,11 @@ void SpellEffectMove::AffectUnitClient(const SpellData&, PlayerController&,
     const auto candidates = LaneManager::instance()->GetLanes(target.laneID(), lane);
     if (candidates.empty()) return;
 
-    const Ref<CannonController> cannon = CannonManager::instance()->GetCannon(target.laneID());
-    cannon->ClearCapturingUnit(cannon->cannonOwner);
+    // A lane without its tower has no capture to drop; the unit is moved all the same.
+    if (const Ref<CannonController> cannon =
+            CannonManager::instance()->GetCannon(target.laneID())) {
+        cannon->ClearCapturingUnit(cannon->cannonOwner);
+    }
 
     const int laneID = candidates[Random::Range(0, static_cast<int>(candidates.size()))]->laneID;
     UnitNetworkController::instance()->SetLane(target.networkID(), laneID,

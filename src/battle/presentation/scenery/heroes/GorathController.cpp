@@ -7,6 +7,7 @@
 #include "battle/presentation/scenery/heroes/GorathSkinController.h"
 #include "engine/scene/Transform.h"
 #include "foundation/sound/GorathAudioController.h"
+#include "gamedata/InterfaceStaticData.h"
 
 namespace gorath {
 
@@ -19,13 +20,16 @@ void GorathController::Init(const PlayerGameSettings& settings) {
 
 Task GorathController::CoLoad() {
     // Without its model the hero stands empty, and the states asked of it go unseen.
-    if (HeroPack::Of(mySettings.gorathID).CreateHero(*transform())) {
+    // The look-up logs an unknown hero.
+    if (InterfaceStaticData::GetGorathData(mySettings.gorathID) &&
+        HeroPack::Of(mySettings.gorathID).CreateHero(*transform())) {
         CacheControllers();
         modelController->Init(mySettings);
         skinController->Init(*this, [this] { PostSkinLoadInit(); });
     }
     co_await NextFrame();
     TriggerAnimation(GorathState::Idle);
+    isLoadDone = true;
 }
 
 void GorathController::CacheControllers() {
@@ -41,7 +45,7 @@ void GorathController::PostSkinLoadInit() {
 }
 
 void GorathController::OnStartGame() {
-    animationController->OnStartGame();
+    if (animationController) animationController->OnStartGame();
 }
 
 void GorathController::TriggerAnimation(GorathState newState) {

@@ -29,6 +29,8 @@ public:
     Ref<GorathAudioController> audioController;
     /// The last that was asked for.
     GorathState state = GorathState::None;
+    /// The load has ended, with a model or without one.
+    bool isLoadDone = false;
 
 private:
     Task CoLoad();

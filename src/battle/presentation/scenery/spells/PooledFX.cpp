@@ -54,9 +54,8 @@ void PooledFX::PlaceAt(Vector3 position, const LaneController& lane) {
 }
 
 void PooledFX::AttachTo(Transform& parent) {
-    transform()->SetParent(&parent, false);
+    transform()->SetParent(&parent);
     transform()->SetLocalPosition(Vector3::zero);
-    transform()->SetLocalRotation(Quaternion::identity);
     transform()->SetLocalScale(Vector3::one);
 }
 

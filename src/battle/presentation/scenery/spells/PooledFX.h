@@ -41,7 +41,8 @@ protected:
     void ReturnAfter(float seconds);
 
     void PlaceAt(Vector3 position, const LaneController& lane);
-    /// Takes the place, turn and scale of `parent`, and follows it.
+    /// Takes the place and scale of `parent` and follows it, but keeps its own turn in the world:
+    /// an effect made for one side faces alike on every target.
     void AttachTo(Transform& parent);
     /// Stays where it is from now on.
     void Detach();

@@ -42,7 +42,9 @@ void VisualEffectsManager::ShowSpellEffect(SpellVisualEffectType visualEffectTyp
                                            PlayerController& caster,
                                            IDestructibleController& destructible,
                                            float impactDelay) {
+    // Before the effect leaves its pool: one that could not start would never go back.
     const Ref<LaneController> lane = LaneManager::instance()->GetLane(destructible.laneID());
+    if (!lane) return;
     const Ref<IImpactVFXController> effect = TakeImpactEffect(visualEffectType);
     if (!effect) return;
     effect->Init(destructible, &caster, *lane, impactDelay);

@@ -12,7 +12,8 @@ class PlayerController;
 class VisualEffectsManager {
 public:
     /// The spell takes effect in `impactDelay` seconds. Some types show nothing here, since their
-    /// spell is seen by its condition or as an object on the lane.
+    /// spell is seen by its condition or as an object on the lane; nor does a target whose lane
+    /// is unknown.
     static void ShowSpellEffect(SpellVisualEffectType visualEffectType, PlayerController& caster,
                                 IDestructibleController& destructible, float impactDelay);
 };

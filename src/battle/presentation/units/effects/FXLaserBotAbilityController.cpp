@@ -46,10 +46,14 @@ void FXLaserBotAbilityController::PlaySound() {
     const std::vector<AudioClipData>& sounds =
         GorathAudioManager::GetUnitAudio(owner->id).abilities;
     audioClip = nullptr;
+    beamSound = {};
     if (sounds.empty()) return;
     audioClip =
         &sounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(sounds.size())))];
-    audioClip->Play();
+    if (const Ref<GorathAudioManager> audio = GorathAudioManager::instance();
+        audio && audio->player) {
+        beamSound = audio->player->Play(*audioClip, 0);
+    }
 }
 
 void FXLaserBotAbilityController::FlashUnitsInFront() {
@@ -62,7 +66,8 @@ void FXLaserBotAbilityController::FlashUnitsInFront() {
 }
 
 void FXLaserBotAbilityController::Remove() {
-    if (audioClip) audioClip->Stop();
+    beamSound.Stop();
+    beamSound = {};
     ReturnToPool();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/presentation/units/effects/AbilityVFXController.h"
+#include "foundation/sound/GorathAudioPlayer.h"
 
 namespace gorath {
 
@@ -11,7 +12,7 @@ class FXLaserBotAbilityController : public AbilityVFXController {
 public:
     static void Describe(Fields<FXLaserBotAbilityController>& fields);
 
-    /// Cuts the beam and its sound short.
+    /// Cuts the beam and its own sound short; another bot's beam of the same sound plays on.
     void Remove() override;
 
 private:
@@ -21,6 +22,8 @@ private:
 
     float duration = 1.967f;
     Ref<const AudioClipData> audioClip;
+    /// Where this showing's sound plays: the definition is shared by every laser bot.
+    PlayedSound beamSound;
 };
 
 }  // namespace gorath

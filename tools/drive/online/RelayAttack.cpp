@@ -1,0 +1,92 @@
+#include "drive/online/RelayAttack.h"
+
+#include "base/Log.h"
+#include "base/text/Format.h"
+#include "battle/match/connection/Matchmaking.h"
+#include "drive/match/ComputerMatch.h"
+#include "gamedata/InterfaceStaticData.h"
+#include "gamedata/StaticDataManager.h"
+
+namespace gorath::drive {
+namespace {
+
+/// More than the relay's 4,000 links, 64 from each of a few dozen addresses.
+constexpr int hoardAddresses = 72;
+constexpr std::size_t hoardLinksEach = 64;
+constexpr double hoardQueryInterval = 3;
+/// For the hoard to take what it can before the first match starts.
+constexpr std::chrono::seconds hoardHeadStart(5);
+constexpr std::size_t silentLinks = 4;
+constexpr double longestAttack = 60 * 60;
+constexpr double roomPatience = 5;
+constexpr double secondStartApart = 3;
+
+const std::string abandonAddress = "127.0.0.3";
+const std::string silentAddress = "127.0.0.4";
+
+}  // namespace
+
+RelayAttack::RelayAttack(Attack attack, const HostAndPort& relay) : attack(attack), relay(relay) {
+    switch (attack) {
+        case Attack::None: break;
+        case Attack::HoldLinks: {
+            std::vector<std::string> addresses;
+            for (int i = 0; i < hoardAddresses; ++i)
+                addresses.push_back(Format("127.0.2.{0}", 2 + i));
+            hoard.emplace(relay, addresses, hoardLinksEach, hoardQueryInterval);
+            thread = std::jthread(
+                [this](const std::stop_token& stop) { hoard->Run(longestAttack, stop); });
+            std::this_thread::sleep_for(hoardHeadStart);
+            break;
+        }
+        case Attack::AbandonRoom:
+            // The room's properties are those the players search for, from the design data.
+            world.emplace();
+            StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
+            break;
+        case Attack::SilentOpponent:
+            silent.emplace(relay, silentAddress, Lobby{"Gorath Lobby", LobbyType::Sql},
+                           silentLinks);
+            thread = std::jthread(
+                [this](const std::stop_token& stop) { silent->Run(longestAttack, stop); });
+            break;
+    }
+}
+
+RelayAttack::~RelayAttack() {
+    if (thread.joinable()) {
+        thread.request_stop();
+        thread.join();
+    }
+}
+
+void RelayAttack::BeforeMatch(int number, std::optional<int> health) {
+    if (attack != Attack::AbandonRoom) return;
+    const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
+    PlayerGameSettings host = DrawPlayer(heroes.at(0)->ID, health);
+    host.ZoneID = number;
+    relay::AbandonedRoom& room =
+        abandoned.emplace_back(relay, abandonAddress, Matchmaking::RoomFor(host));
+    if (room.Open(roomPatience)) {
+        ++roomsOpened;
+    } else {
+        Log::Error(Format("Match {0}: the room to abandon did not open", number));
+    }
+}
+
+double RelayAttack::secondStart() const {
+    // Each player then opens a room of its own and waits in it, as those who search at different
+    // moments do, and the silent opponents have time to find both.
+    return attack == Attack::SilentOpponent ? secondStartApart : 0;
+}
+
+void RelayAttack::Write(Json& report) const {
+    if (hoard) {
+        report["hoardOpenLinks"] = static_cast<int>(hoard->openLinks());
+        report["hoardEndedLinks"] = static_cast<int>(hoard->endedLinks());
+    }
+    if (silent) report["silentJoins"] = silent->roomsJoined();
+    if (attack == Attack::AbandonRoom) report["abandonedRooms"] = roomsOpened;
+}
+
+}  // namespace gorath::drive
