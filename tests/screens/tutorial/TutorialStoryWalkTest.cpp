@@ -176,7 +176,8 @@ protected:
             }
             // The slots' names, which a frame may hold or leave out, but not cut.
             for (int slot = 0; slot < 4; ++slot) {
-                const std::string path = "Slot" + std::to_string(slot) + "/BannerHolder/Banner/Name";
+                const std::string path =
+                    "Slot" + std::to_string(slot) + "/BannerHolder/Banner/Name";
                 const Ref<GameObject> name = GameObject::Find(path);
                 if (!name || !name->activeInHierarchy()) continue;
                 const Rect printed = focus::Printed(*name->GetComponent<Text>());
