@@ -1,5 +1,7 @@
 #include "app/GameManager.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "app/OnlineSettingsValues.h"
@@ -8,6 +10,7 @@
 #include "base/reflect/Fields.h"
 #include "engine/debugui/DebugUi.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ContentFiles.h"
 #include "foundation/SafeInvoke.h"
 #include "foundation/config/Globals.h"
 #include "foundation/storage/SaveGame.h"
@@ -24,6 +27,28 @@ namespace {
 
 /// The top-right corner's rectangle that the version is written into, aligned to its top right.
 constexpr Vector2 versionLabelSize{200, 50};
+/// The screen height that the sizes of the version's look are given for.
+constexpr float versionLookHeight = 720;
+
+/// The version's look, from the content, with the interface's plain look where it has none.
+const DebugUi::LabelStyle& VersionLabelStyle() {
+    static const DebugUi::LabelStyle style = [] {
+        DebugUi::LabelStyle look;
+        const std::optional<Json> document = ContentFiles::ReadJson("devtools/version_label");
+        if (!document) return look;
+        const auto read = [&](std::string_view key, auto& field) {
+            if (const Json* value = document->Find(key)) ReadJson(field, *value);
+        };
+        read("font", look.font);
+        read("size", look.size);
+        read("color", look.color);
+        read("outlineColor", look.outlineColor);
+        read("outline", look.outline);
+        read("margin", look.margin);
+        return look;
+    }();
+    return style;
+}
 
 bool IsProduction() {
     using enum Globals::ServerState;
@@ -105,10 +130,15 @@ void GameManager::OnApplicationPause(bool isPaused) {
 
 void GameManager::DrawVersionLabel() {
     if (IsProduction()) return;
+    DebugUi::LabelStyle style = VersionLabelStyle();
+    const float scale = Screen::size().y / versionLookHeight;
+    style.size *= scale;
+    style.outline *= scale;
+    style.margin = style.margin * scale;
     DebugUi::Label(
         {Screen::size().x - versionLabelSize.x, 0, versionLabelSize.x, versionLabelSize.y},
         "v" + DeviceUtility::GetBundleVersion() + " " + EnumName(Globals::serverState()),
-        Alignment::TopRight);
+        Alignment::TopRight, style);
 }
 
 }  // namespace gorath

@@ -126,8 +126,10 @@ void GameData::TakeMetaSettings(const std::shared_ptr<StaticGameData>& data) {
     const auto share = [&]<class T>(T& member) {
         return SharedMember<T>(std::shared_ptr<T>(data, &member));
     };
-    Levels = share(meta.LevelsContent.levelUps);
-    Paragons = share(meta.LevelsContent.paragons);
+    // The track is the read model's own list, so that the numbers it gives the skill unlocks stay
+    // here: the offline service credits the design data's amounts, one row for each unlock.
+    Levels = meta.LevelsContent.levelUps;
+    Paragons = meta.LevelsContent.paragons;
     GameTips = share(meta.GameTips);
     AncientBoxesProperties = share(meta.AncientBoxProperties);
     AncientBundles = share(meta.AncientBoxBundles);
@@ -160,16 +162,20 @@ void GameData::TakeMetaSettings(const std::shared_ptr<StaticGameData>& data) {
 
 void GameData::HandSkillRowsToRewards() const {
     std::size_t row = 0;
-    const auto handOut = [&](const LevelUpData& level, bool numbered) {
-        for (const auto& reward : level.rewards) {
-            auto* skill = dynamic_cast<SkillRewardItem*>(reward.get());
-            if (!skill || row == Skills.size()) continue;
+    const auto handOut = [&](LevelUpData& level, bool numbered) {
+        for (auto& reward : level.rewards) {
+            const auto* design = dynamic_cast<const SkillRewardItem*>(reward.get());
+            if (!design || row == Skills.size()) continue;
+            // A copy takes the number, for the design data's item grants a single row: numbered
+            // in place, the unlock of the n-th row would open n rows in the offline service.
+            auto skill = std::make_shared<SkillRewardItem>(*design);
             skill->items = Skills[row++]->skillPoints;
             if (numbered) skill->Amount = static_cast<int>(row);
+            reward = std::move(skill);
         }
     };
     handOut(*Paragons, false);
-    for (const LevelUpData& level : Levels) handOut(level, true);
+    for (LevelUpData& level : *Levels) handOut(level, true);
     handOut(*Paragons, true);
 }
 

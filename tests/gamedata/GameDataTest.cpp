@@ -80,6 +80,8 @@ TEST_F(GameDataTest, TheLevelTracksRewardsLearnWhatTheyStandFor) {
     const RewardItems& rewards = model->Levels[1].rewards;
     EXPECT_EQ(As<SkillRewardItem>(rewards[0]).items, design.skillPointGroups[1]->skillPoints);
     EXPECT_EQ(rewards[0]->Amount, 2);
+    // The design data keeps its own amount, which is what the offline service credits.
+    EXPECT_EQ(design.metaGameSettings.LevelsContent.levelUps[1].rewards[0]->Amount, 0);
     EXPECT_TRUE(As<SkillRewardItem>(rewards[1]).items.empty()) << "the rows have run out";
     EXPECT_EQ(As<AncientBoxRewardItem>(rewards[2]).property.Icon, "silver");
 
@@ -89,16 +91,19 @@ TEST_F(GameDataTest, TheLevelTracksRewardsLearnWhatTheyStandFor) {
 
 TEST_F(GameDataTest, SharesTheMetaSettingsAndKeepsTheDesignDataAlive) {
     const MetaGameData& meta = design.metaGameSettings;
-    EXPECT_EQ(&*model->Levels, &meta.LevelsContent.levelUps);
-    EXPECT_EQ(&*model->Paragons, &meta.LevelsContent.paragons);
     EXPECT_EQ(&*model->TournamentRanks, &meta.TournamentRanks);
     EXPECT_EQ(&*model->AncientBoxesSettings, &meta.AncientBoxesSettings);
+    // The level track is the model's own list, which numbers its skill unlocks.
+    EXPECT_NE(&*model->Levels, &meta.LevelsContent.levelUps);
+    EXPECT_EQ(model->Levels.size(), meta.LevelsContent.levelUps.size());
 
+    const std::size_t boxes = meta.AncientBoxesSettings.settings.size();
+    ASSERT_GT(boxes, 0u);
     const GameData copy = *model;
-    copy.Levels.clear();
-    EXPECT_TRUE(meta.LevelsContent.levelUps.empty()) << "a copy of the model shares as well";
+    copy.TournamentRanks.clear();
+    EXPECT_TRUE(meta.TournamentRanks.empty()) << "a copy of the model shares as well";
     designData.reset();
-    EXPECT_EQ(model->TournamentRanks.size(), 2u);
+    EXPECT_EQ(model->AncientBoxesSettings->settings.size(), boxes);
 }
 
 TEST_F(GameDataTest, NotificationsOutsideTheirHoursMoveToTheEvening) {

@@ -4,14 +4,19 @@
 
 #include <string>
 
+#include "app/OnlineSettingsValues.h"
+#include "engine/host/Browser.h"
 #include "engine/widgets/Label.h"
 #include "foundation/storage/SaveGame.h"
+#include "foundation/text/StringID.h"
+#include "foundation/text/Strings.h"
 #include "platform/consent/AgeGateManager.h"
 #include "platform/consent/AgeGatePopup.h"
 #include "platform/consent/ConsentManager.h"
 #include "platform/consent/ConsentPopup.h"
 #include "platform/sdk/EventSdk.h"
 #include "platform/sdk/SystemInfo.h"
+#include "support/game/ErrorPopups.h"
 #include "support/game/MenuTest.h"
 
 namespace gorath {
@@ -133,6 +138,23 @@ TEST_F(AgeGateTest, OkBeforeAnyAgeCountsAsUnderAgeAndAsksAgainNextTime) {
     EXPECT_TRUE(AgeGateManager::shouldShowAgeGatePopup());
 }
 
+// Without a desktop no browser shows a page. The link of the first start then tells the player so
+// with the address, as the settings do, and the age is still to be chosen once the notice closes.
+TEST_F(AgeGateTest, ThePrivacyLinkSaysWhenNoPageCouldBeShown) {
+    OnlineSettingsValues::current().privacyURL = "https://example.invalid/privacy";
+    Open();
+    Tap("Frame/Privacy");
+    Step(2);
+    EXPECT_EQ(Browser::lastURL(), "https://example.invalid/privacy");
+    EXPECT_EQ(PopupText("Title"), Strings::Get(StringID::LINK_NOT_OPENED_TITLE));
+    EXPECT_NE(PopupText("Message").find("https://example.invalid/privacy"), std::string::npos);
+    Tap("OkPopup/Body/Frame/Ok");
+    StepSeconds(0.5);
+    EXPECT_EQ(PopupText("Title"), "");
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_EQ(loadsContinued, 0);
+}
+
 class ConsentTest : public MenuTest {
 protected:
     void Open(ConsentPopup::ConsentPopupSource source, PopupAction hide = {}) {
@@ -198,6 +220,20 @@ TEST_F(ConsentTest, FromTheSettingsReportsTheChangeOrKeepsTheFlagsOnClose) {
     EXPECT_EQ(event.name, "DeviceIdLog");
     EXPECT_EQ(event.parameters.at("Consent"), "False;False;True");
     EXPECT_EQ(EventSdk::attribution().recentEvents.back().name, AttributionNames::ConsentChanged);
+}
+
+TEST_F(ConsentTest, ThePrivacyLinkSaysWhenNoPageCouldBeShown) {
+    OnlineSettingsValues::current().privacyURL = "not a web address";
+    Open(ConsentPopup::ConsentPopupSource::SettingsPopup);
+    Tap("Frame/Privacy");
+    Step(2);
+    const std::string builtIn = OnlineSettingsValues::Settings().privacyURL;
+    EXPECT_EQ(Browser::lastURL(), builtIn);
+    EXPECT_NE(PopupText("Message").find(builtIn), std::string::npos) << PopupText("Message");
+    Tap("OkPopup/Body/Frame/Ok");
+    StepSeconds(0.5);
+    EXPECT_EQ(PopupText("Title"), "");
+    EXPECT_TRUE(Shown("Frame/Main")) << "the choices are still open";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <cfloat>
+
 #include "engine/debugui/DebugUiSystem.h"
 #include "engine/scene/Component.h"
 
@@ -18,15 +20,34 @@ Event<>& pass() {
     return World::Get<DebugUiSystem>().pass;
 }
 
-void Label(Rect area, const std::string& text, Alignment alignment) {
-    World::Get<DebugUiSystem>().EnsureFrame();
-    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+void Label(Rect area, const std::string& text, Alignment alignment, const LabelStyle& style) {
+    DebugUiSystem& system = World::Get<DebugUiSystem>();
+    system.EnsureFrame();
+    ImFont* font = system.FontNamed(style.font);
+    const ImVec2 size = font->CalcTextSizeA(style.size, FLT_MAX, 0, text.c_str());
     const Vector2 fraction = FractionOf(alignment);
-    const ImVec2 corner{area.x + (area.width - size.x) * fraction.x,
-                        area.y + (area.height - size.y) * (1 - fraction.y)};
+    const float room = style.margin.x + style.outline;
+    const float headroom = style.margin.y + style.outline;
+    const ImVec2 corner{
+        area.x + room + (area.width - 2 * room - size.x) * fraction.x,
+        area.y + headroom + (area.height - 2 * headroom - size.y) * (1 - fraction.y)};
     ImDrawList& canvas = *ImGui::GetBackgroundDrawList();
-    canvas.AddText({corner.x + 1, corner.y + 1}, IM_COL32_BLACK, text.c_str());
-    canvas.AddText(corner, IM_COL32_WHITE, text.c_str());
+    const auto colour = [](Color color) {
+        return ImGui::ColorConvertFloat4ToU32({color.r, color.g, color.b, color.a});
+    };
+    // The outline is the text drawn round the letters in eight directions.
+    if (style.outline > 0) {
+        const float diagonal = style.outline * 0.7071f;
+        const ImVec2 offsets[] = {{style.outline, 0},    {-style.outline, 0},
+                                  {0, style.outline},    {0, -style.outline},
+                                  {diagonal, diagonal},  {-diagonal, diagonal},
+                                  {diagonal, -diagonal}, {-diagonal, -diagonal}};
+        for (const ImVec2& offset : offsets) {
+            canvas.AddText(font, style.size, {corner.x + offset.x, corner.y + offset.y},
+                           colour(style.outlineColor), text.c_str());
+        }
+    }
+    canvas.AddText(font, style.size, corner, colour(style.color), text.c_str());
 }
 
 Rect Window(const std::string& title, Rect area, const Action<>& contents) {

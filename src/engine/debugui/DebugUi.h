@@ -6,6 +6,7 @@
 #include "base/Event.h"
 #include "base/math/Color.h"
 #include "base/math/Rect.h"
+#include "base/math/Vector2.h"
 #include "engine/ui/Alignment.h"
 
 /// The developers' immediate-mode interface, drawn over everything else:
@@ -22,8 +23,21 @@ namespace gorath::DebugUi {
 /// at work, so not in every frame, and now and then twice in one.
 Event<>& pass();
 
+/// How a bare label is written: in the plain face unless `font` names the label face
+/// ("fonts/label"), `size` pixels high, with an outline `outline` pixels wide, and kept `margin`
+/// pixels inside its area.
+struct LabelStyle {
+    std::string font;
+    float size = 18;
+    Color color = Color::white;
+    Color outlineColor = Color::black;
+    float outline = 1;
+    Vector2 margin;
+};
+
 /// Bare text, which lets the pointer through.
-void Label(Rect area, const std::string& text, Alignment alignment = Alignment::TopLeft);
+void Label(Rect area, const std::string& text, Alignment alignment = Alignment::TopLeft,
+           const LabelStyle& style = {});
 
 /// Returns where the window is after the user has dragged it. Its title identifies it.
 Rect Window(const std::string& title, Rect area, const Action<>& contents);

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -19,6 +20,7 @@ namespace gorath {
 namespace {
 
 constexpr float fontSize = 18;
+constexpr float labelFontSize = 48;
 
 }  // namespace
 
@@ -53,6 +55,12 @@ void DebugUiSystem::EnsureFrame() {
     ImGui::NewFrame();
 }
 
+ImFont* DebugUiSystem::FontNamed(std::string_view name) {
+    if (!context) CreateContext();
+    const auto found = fonts.find(name);
+    return found != fonts.end() ? found->second : ImGui::GetIO().Fonts->Fonts[0];
+}
+
 void DebugUiSystem::OnPhase(FramePhase phase) {
     const bool isPointerAtWork = Input::pointerHeld() || Input::pointerUp() || Input::wheel() != 0;
     if (phase == FramePhase::Begin && isPointerAtWork) Update();
@@ -82,12 +90,18 @@ void DebugUiSystem::CreateContext() {
     ImGui::GetStyle().ScrollbarSize = 28;
     ImGui::GetStyle().FramePadding = {10, 6};
 
-    fontFile = ContentFiles::Read("fonts/fallback.ttf").value_or("");
-    if (!fontFile.empty()) {
+    // The plain face comes first, so that it is the windows' own. The label face serves bare
+    // labels, which it draws at larger sizes, so it is rasterised large.
+    const std::pair<const char*, float> faces[] = {{"fonts/fallback", fontSize},
+                                                   {"fonts/label", labelFontSize}};
+    for (const auto& [name, size] : faces) {
+        std::optional<std::string> bytes = ContentFiles::Read(std::string(name) + ".ttf");
+        if (!bytes || bytes->empty()) continue;
+        std::string& file = fontFiles[name] = std::move(*bytes);
         ImFontConfig config;
         config.FontDataOwnedByAtlas = false;
-        io.Fonts->AddFontFromMemoryTTF(fontFile.data(), static_cast<int>(fontFile.size()),
-                                       fontSize * Screen::pixelDensity(), &config);
+        fonts[name] = io.Fonts->AddFontFromMemoryTTF(file.data(), static_cast<int>(file.size()),
+                                                     size * Screen::pixelDensity(), &config);
         io.FontGlobalScale = 1 / Screen::pixelDensity();
     }
     io.Fonts->Build();

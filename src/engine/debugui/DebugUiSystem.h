@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "base/Event.h"
 #include "engine/scene/World.h"
 
+struct ImFont;
 struct ImGuiContext;
 
 namespace gorath {
@@ -19,6 +22,8 @@ public:
 
     /// Opens ImGui's frame for the present pass, unless that has happened.
     void EnsureFrame();
+    /// One of the faces loaded with the context ("fonts/fallback", "fonts/label"), else the first.
+    ImFont* FontNamed(std::string_view name);
 
     Event<> pass;
 
@@ -33,7 +38,9 @@ private:
     void ReleaseGraphics();
 
     ImGuiContext* context = nullptr;
-    std::string fontFile;
+    /// The faces' bytes, which the atlas reads from but does not own.
+    std::map<std::string, std::string, std::less<>> fontFiles;
+    std::map<std::string, ImFont*, std::less<>> fonts;
     std::int64_t lastFrame = -2;
     bool hasFrame = false;
     bool hearsButtons = false;

@@ -66,7 +66,7 @@ void InputField::OnPressAnywhere(GameObject* pressed, bool isDown) {
 
 void InputField::Refresh() {
     if (!label) return;
-    const bool showsPlaceholder = value.empty() && !hasFocus;
+    const bool showsPlaceholder = value.empty();
     label->markup = false;
     label->text = showsPlaceholder ? placeholder : value;
     if (showsPlaceholder && !textColor) textColor = std::exchange(label->color, placeholderColor);

@@ -21,7 +21,8 @@ public:
     const std::string& text() const { return value; }
     /// Drops control characters and whatever passes the limit.
     void SetText(std::string_view text);
-    /// Shown while the field is empty and without the focus.
+    /// Shown while the field is empty, with the focus too: a field that takes the keyboard as it
+    /// opens would otherwise never say what it is for.
     void SetPlaceholder(std::string text);
 
     bool isFocused() const { return hasFocus; }

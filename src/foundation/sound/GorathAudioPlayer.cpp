@@ -26,7 +26,8 @@ void GorathAudioPlayer::Init(GorathAudioLibrary* clips) {
 }
 
 void PlayedSound::Stop() const {
-    if (source && source->plays == play && source->isPlaying()) source->Stop(0, 0);
+    // Paused counts too: the pause would otherwise end with the sound of a play already over.
+    if (source && source->plays == play) source->Stop(0, 0);
 }
 
 PlayedSound GorathAudioPlayer::Play(const AudioClipData& audioClipData, float pan) {

@@ -14,10 +14,10 @@
 #include "foundation/lists/Container.h"
 #include "foundation/storage/SaveGame.h"
 #include "platform/consent/AgeGateManager.h"
-#include "platform/device/UrlOpener.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/list/ScrollView.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
+#include "ui/framework/popups/PageLink.h"
 
 namespace gorath {
 namespace {
@@ -203,8 +203,8 @@ void AgeGatePopup::OkButtonClicked() {
 }
 
 void AgeGatePopup::PrivacyPolicyLabelClicked() {
-    UrlOpener::Open(OnlineSettingsValues::current().privacyURL,
-                    OnlineSettingsValues::Settings{}.privacyURL);
+    PageLink::Open(OnlineSettingsValues::current().privacyURL,
+                   OnlineSettingsValues::Settings{}.privacyURL);
 }
 
 }  // namespace gorath

@@ -8,9 +8,9 @@
 #include "engine/widgets/PointerListener.h"
 #include "foundation/SafeInvoke.h"
 #include "platform/consent/ConsentManager.h"
-#include "platform/device/UrlOpener.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
+#include "ui/framework/popups/PageLink.h"
 
 namespace gorath {
 namespace {
@@ -113,8 +113,8 @@ void ConsentPopup::SaveConsent() const {
 }
 
 void ConsentPopup::OnPrivacyPolicy() {
-    UrlOpener::Open(OnlineSettingsValues::current().privacyURL,
-                    OnlineSettingsValues::Settings{}.privacyURL);
+    PageLink::Open(OnlineSettingsValues::current().privacyURL,
+                   OnlineSettingsValues::Settings{}.privacyURL);
 }
 
 void ConsentPopup::Continue() {

@@ -14,6 +14,7 @@
 #include "screens/shop/rewards/MysteryBoxItem.h"
 #include "screens/shop/rewards/StillRewardModels.h"
 #include "service/rewards/RewardItemKinds.h"
+#include "service/rewards/RewardNames.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/root/UIScreen.h"
 #include "ui/framework/splashes/Splash.h"
@@ -68,12 +69,7 @@ void OverviewLevelUpContainer::UpdateLevel(const PlayerLevels& levels) {
     _levelUpModel.PopulateRewards(RewardItems{std::make_shared<LevelUpRewardItem>(shown)},
                                   StandStill);
 
-    std::string names;
-    for (const auto& reward : next.rewards) {
-        if (!names.empty()) names += ",";
-        names += Format(reward->RewardTitle(), reward->GetAmountAsString());
-    }
-    _lblRewardAmountAndName->text = names;
+    _lblRewardAmountAndName->text = JoinRewardNames(next.rewards);
 }
 
 }  // namespace gorath

@@ -132,8 +132,16 @@ void RenamePopup::CheckLimit() {
 }
 
 void RenamePopup::PositionCursor() {
+    // The label is centred, so the end of the text is half its width to the right. An empty field
+    // shows its placeholder in the label; the cursor then waits at its start rather than in the
+    // middle of its letters.
+    const float halfWidth = inputField->label->printedSize().x / 2;
     Vector3 place = cursor->transform()->localPosition();
-    place.x = inputField->text().empty() ? 0 : inputField->label->printedSize().x / 2 + cursorGap;
+    if (halfWidth <= 0) {
+        place.x = 0;
+    } else {
+        place.x = inputField->text().empty() ? -halfWidth - cursorGap : halfWidth + cursorGap;
+    }
     cursor->transform()->SetLocalPosition(place);
 }
 

@@ -5,7 +5,6 @@
 #include "app/GameManager.h"
 #include "app/OnlineSettingsValues.h"
 #include "base/reflect/Fields.h"
-#include "base/text/Format.h"
 #include "devtools/diagnostics/SecretScreenContainer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -13,12 +12,10 @@
 #include "engine/widgets/Widget.h"
 #include "foundation/sound/GorathAudioManager.h"
 #include "foundation/storage/SaveGame.h"
-#include "foundation/text/StringID.h"
 #include "foundation/text/Strings.h"
 #include "platform/consent/AgeGateManager.h"
 #include "platform/consent/ConsentPopup.h"
 #include "platform/device/DeviceUtility.h"
-#include "platform/device/UrlOpener.h"
 #include "platform/notifications/NotificationsManager.h"
 #include "platform/sdk/GamesPlatformSdk.h"
 #include "platform/sdk/Platform.h"
@@ -26,6 +23,7 @@
 #include "screens/popups/ToggleSliderModule.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
+#include "ui/framework/popups/PageLink.h"
 
 namespace gorath {
 
@@ -33,18 +31,6 @@ namespace {
 
 const MainMenuAudio& sounds() {
     return GorathAudioManager::GetMainMenuAudio();
-}
-
-/// Opens one of the popup's pages; where no browser shows it, the player is told so and given the
-/// address, instead of a tap that seems to do nothing.
-void OpenPage(const std::string& url, const std::string& fallback) {
-    const std::string shown = UrlOpener::IsWebAddress(url) ? url : fallback;
-    UrlOpener::Open(url, fallback, [shown] {
-        UIController::instance()->otherPopupManager->CreateOkPopUp(
-            Strings::Get(StringID::LINK_NOT_OPENED_TITLE),
-            Format(Strings::Get(StringID::LINK_NOT_OPENED_MESSAGE), shown),
-            Strings::Get(StringID::POPUP_OK));
-    });
 }
 
 void ApplySoundSwitches() {
@@ -219,7 +205,7 @@ void SettingsPopup::ButtonClicked(GameObject* sender) {
         HandleFacebookAction();
     } else if (sender == _lblPrivacyBtn.get()) {
         sounds().uiButtonSub.Play();
-        OpenPage(links.privacyURL, builtIn.privacyURL);
+        PageLink::Open(links.privacyURL, builtIn.privacyURL);
     } else if (sender == _btnSecretScreen.get()) {
         CountSecretTap();
     } else if (IsGamesPlatformButton(sender)) {
@@ -241,7 +227,7 @@ void SettingsPopup::ButtonClicked(GameObject* sender) {
             if (success) self->OpenAchievements();
         });
     } else if (IsHelpButton(sender)) {
-        OpenPage(links.supportURL, builtIn.supportURL);
+        PageLink::Open(links.supportURL, builtIn.supportURL);
     } else if (IsConsentButton(sender)) {
         UIController::instance()->otherPopupManager->CreateConsentPopup(
             {}, ConsentPopup::ConsentPopupSource::SettingsPopup);

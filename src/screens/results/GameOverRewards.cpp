@@ -87,7 +87,10 @@ void GameOverScreen::RowAppear(const Ref<GameObject>& row, Action<> done) {
 }
 
 void GameOverScreen::RowHide(const Ref<GameObject>& row, Action<> done) {
-    CoroutineStopper = ExtensionMethods::Delay(this, rowSeconds, [this, row, done] {
+    // The counted amount holds for its half second whatever the taps: a tap ends a count at once,
+    // and a row that also hid at once would add to the wallet what the player never saw.
+    CoroutineStopper = {};
+    ExtensionMethods::Delay(this, rowSeconds, [this, row, done] {
         CoroutineStopper = ExtensionMethods::Delay(this, coinTweenAlpha.get(), false, [row, done] {
             row->SetActive(false);
             done();

@@ -149,6 +149,8 @@ TEST_F(WidgetTest, AnInputFieldEditsWholeLettersWhileItHasTheFocus) {
     EXPECT_EQ(label.text, "Your name");
 
     host.Tap(PlaceOf("Name"));
+    EXPECT_TRUE(field.isFocused());
+    EXPECT_EQ(label.text, "Your name") << "an empty field says what it is for, focus or not";
     host.Type("Жук\n-Éclair");
     EXPECT_EQ(label.text, "Жук-Écla");
     EXPECT_EQ(label.color, Color::white);

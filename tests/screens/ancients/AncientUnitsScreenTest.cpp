@@ -63,7 +63,7 @@ TEST_F(AncientUnitsScreenTest, ALockedUnitIsShownButNotTaken) {
     Open();
     const int locked = TapCell(false);
     EXPECT_EQ(FindComponent<AncientUnitsScreen>()->selectedUnit().unit->unitData->ID, locked);
-    Play(R"(wait-text Locked
+    Play(R"(wait-text "Unlock in deck"
             tap _AncientUnitsScreen/Select
             wait 2)");
     EXPECT_TRUE(FindComponent<AncientUnitsScreen>()) << "still here";

@@ -352,7 +352,7 @@ TEST_F(ProfilePopupTest, TheNextLevelShowsItsBadgeAndItsRewardsAsStillModels) {
     for (const auto& reward : rewards)
         names.push_back(Format(reward->RewardTitle(), reward->GetAmountAsString()));
     ASSERT_GE(names.size(), 2u) << "the next level should name more than one reward";
-    EXPECT_EQ(Text("LevelUp/Next/Names"), Str::Join(names, ",")) << "no space after the commas";
+    EXPECT_EQ(Text("LevelUp/Next/Names"), Str::Join(names, ", "));
     EXPECT_TRUE(IsShown("Next level:"));
     std::vector<Ref<MysteryBoxItem>> models;
     for (const Ref<MysteryBoxItem>& model :

@@ -87,6 +87,8 @@ TEST_F(RenamePopupTest, TypingKeepsLettersOfEveryScriptAndDropsSymbols) {
 
 TEST_F(RenamePopupTest, SaveIsOfferedOnlyForANameOfTheRightLength) {
     Open("");
+    EXPECT_TRUE(field().isFocused());
+    EXPECT_EQ(Text("Field/Text"), "Your name") << "the empty field shows what it is for at once";
     for (const auto& [typed, allowed] : {std::pair{"", false},
                                          {"ab", false},
                                          {"abc", true},
@@ -109,7 +111,7 @@ TEST_F(RenamePopupTest, SaveIsOfferedOnlyForANameOfTheRightLength) {
 
 TEST_F(RenamePopupTest, ACleanNameGoesToTheCallerWhoDecidesWhenToClose) {
     Open("Old name");
-    EXPECT_EQ(Text("Message"), "Choose a name of 3 to 12 characters.");
+    EXPECT_EQ(Text("Message"), "Choose a name of 3 to 12 characters, without emoji.");
     field().SetText(" Kestrel ");
     Save();
     ASSERT_EQ(accepted, "Kestrel");
@@ -199,6 +201,11 @@ TEST_F(RenamePopupTest, TheCursorBlinksOnlyWhileTheFieldHasTheFocus) {
     }
     EXPECT_GE(changes, 3);
     EXPECT_GT(cursor->transform()->localPosition().x, 0);
+    // Emptied, the field shows its placeholder, and the cursor stands before it, not on it.
+    field().SetText("");
+    const float placeholderHalf = field().label->printedSize().x / 2;
+    EXPECT_GT(placeholderHalf, 0);
+    EXPECT_LT(cursor->transform()->localPosition().x, -placeholderHalf);
 
     field().SetFocused(false);
     StepSeconds(2);

@@ -60,6 +60,36 @@ TEST_F(GameOverSkipTest, TappingThroughEndsWhereRunningDoes) {
     EXPECT_FALSE(screen->_coinIcon->activeSelf());
 }
 
+TEST_F(GameOverSkipTest, EachRowShowsItsWholeAmountForAMomentHoweverFastTheTaps) {
+    Open(Outcome::Win);
+    const RewardBranch rewards = battle();
+    const int ratingBefore = screen->_lblMMREarnedValue->Value;
+    AwaitStars();
+    struct Row {
+        const Ref<GameObject>& row;
+        const Ref<AnimatedNumberLabel>& counter;
+        int amount;
+        double shownSeconds = 0;
+    } rows[] = {
+        {screen->_MMRIcon, screen->_lblMMREarnedValue, ratingBefore + rewards.MMRRewardItem.Amount},
+        {screen->_coinIcon, screen->_lblGoldEarnedValue,
+         rewards.CurrencyRewardItems.at(GameCurrencyConstants::Gold)},
+        {screen->_tokenIcon, screen->_lblTokenEarnedValue,
+         rewards.CurrencyRewardItems.at(GameCurrencyConstants::Token)},
+    };
+    for (int frame = 0; frame < 300 && !screen->listHolderWidget->alpha(); ++frame) {
+        screen->SkipSequence();
+        StepSeconds(1.0 / 60);
+        for (Row& row : rows) {
+            if (row.row->activeSelf() && row.counter->Value == row.amount)
+                row.shownSeconds += 1.0 / 60;
+        }
+    }
+    for (const Row& row : rows) {
+        EXPECT_GE(row.shownSeconds, 0.4) << row.row->name();
+    }
+}
+
 TEST_F(GameOverSkipTest, ASkipWithinATenthOfASecondOfTheLastIsIgnored) {
     Open(Outcome::Win);
     AwaitStars();

@@ -7,6 +7,7 @@
 #include "platform/purchases/Purchase.h"
 #include "service/RequestIds.h"
 #include "service/model/TipsTypes.h"
+#include "service/rewards/RewardItemKinds.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ProfileTest.h"
 
@@ -191,6 +192,36 @@ TEST_F(DummyServerAdapterTest, ReplaysTheTutorialUpToAStep) {
     Call(&Profile::LoadUser);
     EXPECT_EQ(record().DailyChallengeReward, dto::Common::DailyChallengeRewardStateType::Available);
     EXPECT_EQ(record().DailyChallengeEnd, DateTime::Now().AddMinutes(1));
+}
+
+TEST_F(DummyServerAdapterTest, EachLevelWithASkillOpensOneRowOfTheSkillBook) {
+    // The track numbers its skill unlocks for the menus; the service must not credit the number.
+    const std::vector<LevelUpData>& track = design().Levels;
+    std::vector<int> skillLevels;
+    for (const LevelUpData& level : track) {
+        if (std::ranges::any_of(level.rewards, [](const auto& reward) {
+                return dynamic_cast<const SkillRewardItem*>(reward.get()) != nullptr;
+            }))
+            skillLevels.push_back(level.level);
+    }
+    ASSERT_GE(skillLevels.size(), 3u);
+    for (std::size_t row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const int levelsToGo =
+            skillLevels[row] - model().levels.at(LocalPlayer::ExperienceType::Normal).level;
+        Call(&Profile::AddCheatLevel, levelsToGo);
+        EXPECT_EQ(record().SkillsUnlocked, static_cast<int>(row) + 1);
+        // The celebration shows the row that the level opened.
+        const RewardBranch& levelUp = model().Rewards[RewardsListType::LevelUp];
+        const auto skill = std::ranges::find_if(levelUp.RewardList, [](const auto& reward) {
+            return dynamic_cast<const SkillRewardItem*>(reward.get()) != nullptr;
+        });
+        ASSERT_NE(skill, levelUp.RewardList.end());
+        EXPECT_EQ(static_cast<const SkillRewardItem&>(**skill).items,
+                  design().Skills[row]->skillPoints);
+        profile().AddAndClearReward();
+        EXPECT_EQ(model().SkillUnlockedSoFar, static_cast<int>(row) + 1);
+    }
 }
 
 TEST_F(DummyServerAdapterTest, ItsClockMovesOnAheadOfTheMachinesAndEndsTheTournament) {

@@ -141,8 +141,10 @@ void GameNetworkController::RemoteHandleGameOver(int playerID, int gameStateType
     Require(winner != nullptr, "the player has no opponent");
     isGameOverHandled = true;
     if (outcome == GameStateType::Surrender) surrenderedPlayerID = playerID;
+    const bool opponentSurrendered = winner->isLocalPlayer() && outcome == GameStateType::Surrender;
+    if (opponentSurrendered) MatchLooks::current().ShowOpponentSurrendered();
     EndBattle(*winner, outcome);
-    ScheduleEndScreen(*winner, outcome);
+    ScheduleEndScreen(*winner, opponentSurrendered);
 }
 
 void GameNetworkController::EndBattle(PlayerController& winner, GameStateType outcome) {
@@ -170,13 +172,10 @@ void GameNetworkController::EndBattle(PlayerController& winner, GameStateType ou
 }
 
 void GameNetworkController::ScheduleEndScreen(const PlayerController& winner,
-                                              GameStateType outcome) {
-    const bool hasWon = winner.isLocalPlayer();
+                                              bool opponentSurrendered) {
     const TutorialRuleData* rules = TutorialRules();
-    if (!hasWon && rules && rules->restartOnFail) return gsc->ShowRetryDialogue();
+    if (!winner.isLocalPlayer() && rules && rules->restartOnFail) return gsc->ShowRetryDialogue();
 
-    const bool opponentSurrendered = hasWon && outcome == GameStateType::Surrender;
-    if (opponentSurrendered) MatchLooks::current().ShowOpponentSurrendered();
     StartTask(
         CoShowVictoryScreen(opponentSurrendered ? opponentSurrenderedDelay : victoryScreenDelay));
 }

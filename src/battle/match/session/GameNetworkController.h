@@ -41,7 +41,7 @@ private:
     void RemoteHandleGameOver(int playerID, int gameStateType);
 
     void EndBattle(PlayerController& winner, PlayerResult::GameStateType outcome);
-    void ScheduleEndScreen(const PlayerController& winner, PlayerResult::GameStateType outcome);
+    void ScheduleEndScreen(const PlayerController& winner, bool opponentSurrendered);
     Task CoShowVictoryScreen(float seconds);
 
     Ref<GameSceneController> gsc;

@@ -14,6 +14,7 @@
 #include "screens/results/RewardedVideo.h"
 #include "screens/shop/rewards/MysteryBoxItem.h"
 #include "service/model/DailyChallenge.h"
+#include "service/rewards/RewardNames.h"
 #include "ui/framework/mesh/UiMeshRenderer.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/root/UIScreen.h"
@@ -97,14 +98,9 @@ void DailyChallengePopup::SetContainerUI(const DailyChallenge& dailyChallenge) {
 std::string DailyChallengePopup::GetRewardName(const RewardItems& rewards) {
     // A player logged in to the social network gets one more of each.
     const bool loggedIn = SocialNetworkSdk::instance().isLoggedIn();
-    std::string name;
-    for (const auto& reward : rewards) {
-        if (!name.empty()) name += ",";
-        const std::string amount =
-            loggedIn ? std::to_string(reward->Amount + 1) : reward->GetAmountAsString();
-        name += Format(reward->RewardTitle(), amount);
-    }
-    return name;
+    return JoinRewardNames(rewards, [loggedIn](const RewardItem& reward) {
+        return loggedIn ? std::to_string(reward.Amount + 1) : reward.GetAmountAsString();
+    });
 }
 
 void DailyChallengePopup::OnBackPressed(bool /*removeFromStack*/) {

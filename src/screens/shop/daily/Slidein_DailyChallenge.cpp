@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/text/Strings.h"
 #include "service/rewards/RewardBranch.h"
+#include "service/rewards/RewardNames.h"
 
 namespace gorath {
 
@@ -16,14 +17,14 @@ void Slidein_DailyChallenge::Describe(Fields<Slidein_DailyChallenge>& fields) {
 GORATH_REGISTER(Slidein_DailyChallenge);
 
 void Slidein_DailyChallenge::Show(const RewardBranch& rewards) {
-    constexpr auto token = GameCurrencyConstants::Token;
-    const CurrencyRewardItem prize(token, rewards.CurrencyRewardItems.at(token));
-    if (prize.Amount <= 0) return;
+    // Every prize is named with the count that the service granted, which may be more than the
+    // challenge's popup showed: it reaches the wallet unseen otherwise.
+    const std::string names = JoinRewardNames(rewards.RewardList);
+    if (names.empty()) return;
 
     UIModule::Show({});
     title->text = Strings::Get("SLIDEIN_DAILY_COMPLETE_TITLE");
-    message->text = Format(Strings::Get("SLIDEIN_DAILY_COMPLETE_MESSAGE"),
-                           Format(prize.RewardTitle(), prize.GetAmountAsString()));
+    message->text = Format(Strings::Get("SLIDEIN_DAILY_COMPLETE_MESSAGE"), names);
 }
 
 }  // namespace gorath

@@ -7,13 +7,13 @@ namespace gorath {
 class Label;
 struct RewardBranch;
 
-/// Announces the tokens won in the daily challenge.
+/// Announces what the daily challenge's claim brought.
 class Slidein_DailyChallenge : public UISlideIn {
 public:
     static void Describe(Fields<Slidein_DailyChallenge>& fields);
 
     using UIModule::Show;
-    /// Does nothing unless the branch holds tokens.
+    /// Names every reward of the branch with its amount; does nothing for an empty branch.
     void Show(const RewardBranch& rewards);
 
 private:

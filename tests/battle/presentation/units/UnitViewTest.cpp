@@ -442,6 +442,25 @@ TEST_F(ShippedUnitsTest, RemovingOneLaserBotsBeamLeavesTheSoundOfAnotherBeam) {
     EXPECT_EQ(Sounding(sound), 0);
 }
 
+TEST_F(ShippedUnitsTest, ABeamRemovedWhileTheSoundsArePausedStaysSilentAfterTheyResume) {
+    GorathAudioManager& audio = *GorathAudioManager::instance();
+    audio.Load();
+    ASSERT_TRUE(StepUntil([&] { return audio.isDone; }));
+    StartBattle();
+    UnitController& bot = AddUnit(localID, "Laserbot", 1, 4);
+    const auto beam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
+    beam->Init(bot);
+    const AudioClipData& sound = GorathAudioManager::GetUnitAudio(bot.id).abilities.at(0);
+    Step();
+    ASSERT_TRUE(IsSounding(sound));
+
+    audio.player->PauseAll(true);
+    beam->Remove();
+    audio.player->ResumeAll();
+    Step();
+    EXPECT_FALSE(IsSounding(sound));
+}
+
 TEST_F(ShippedUnitsTest, KindsWithMannersOfTheirOwnPlayTheirClipsInTurn) {
     using enum UnitState;
     const std::map<std::string, std::vector<std::pair<UnitState, std::string>>> scripts{

@@ -53,12 +53,12 @@ TEST_F(DailyChallengePopupTest, ItsRewardsShowOnceTheBackgroundHasFadedIn) {
     StepSeconds(0.5);
     ASSERT_TRUE(popup->_mainContainer->activeSelf());
 
-    // The names are joined by a bare comma.
+    // The names read as a list, a comma and a space between them.
     const auto title = [](const std::shared_ptr<RewardItem>& reward) {
         return Format(reward->RewardTitle(), reward->GetAmountAsString());
     };
-    EXPECT_EQ(popup->_rewardName->text, title(challenge.rewards[0]) + "," +
-                                            title(challenge.rewards[1]) + "," +
+    EXPECT_EQ(popup->_rewardName->text, title(challenge.rewards[0]) + ", " +
+                                            title(challenge.rewards[1]) + ", " +
                                             title(challenge.rewards[2]));
     EXPECT_THAT(popup->_rewardName->text, testing::HasSubstr("150"));
     const auto& slots = popup->transform()->FindDescendant("Three");
@@ -86,17 +86,23 @@ TEST_F(DailyChallengePopupTest, TheBackKeyClaimsEvenWhileTheBackgroundFades) {
     EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
 }
 
-TEST_F(DailyChallengePopupTest, TheSlideInAnnouncesOnlyTokens) {
+TEST_F(DailyChallengePopupTest, TheSlideInNamesWhatTheClaimBrought) {
     const auto slideIn = ui().globalModuleManager->CreateGlobalModule<Slidein_DailyChallenge>();
-    const auto title =
-        slideIn->transform()->FindDescendant("Title")->gameObject()->GetComponent<Label>();
-    for (const int tokens : {0, 10}) {
-        title->text = "untouched";
-        RewardBranch branch;
-        branch.CurrencyRewardItems[Token] = tokens;
-        slideIn->Show(branch);
-        EXPECT_EQ(title->text == "untouched", tokens == 0) << tokens;
-    }
+    const auto label = [&](const char* name) {
+        return slideIn->transform()->FindDescendant(name)->gameObject()->GetComponent<Label>();
+    };
+    label("Title")->text = label("Message")->text = "untouched";
+    slideIn->Show(RewardBranch::Create({}));
+    EXPECT_EQ(label("Message")->text, "untouched");
+
+    // More than the challenge's popup named, as a bonus brings: the counts that arrived show.
+    const auto gold = std::make_shared<CurrencyRewardItem>(GameCurrencyConstants::Gold, 152);
+    const auto potions = std::make_shared<ConsumableRewardItem>(ConsumableConstants::ManaCharge, 4);
+    slideIn->Show(RewardBranch::Create({gold, potions}));
+    EXPECT_NE(label("Title")->text, "untouched");
+    const std::string named = label("Message")->text;
+    EXPECT_THAT(named, testing::HasSubstr(Format(gold->RewardTitle(), "152") + ", " +
+                                          Format(potions->RewardTitle(), "4")));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class VisualEffectsManager {
 public:
     /// The spell takes effect in `impactDelay` seconds. Some types show nothing here, since their
     /// spell is seen by its condition or as an object on the lane; nor does a target whose lane
-    /// is unknown.
+    /// is unknown. The visual type alone chooses the effect, so the spell itself is not asked for.
     static void ShowSpellEffect(SpellVisualEffectType visualEffectType, PlayerController& caster,
                                 IDestructibleController& destructible, float impactDelay);
 };
