@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "engine/host/WindowHost.h"
 #include "engine/scene/World.h"
+#include "foundation/config/BuildSettings.h"
 
 namespace gorath {
 namespace {
@@ -15,6 +16,9 @@ void Play(const LaunchOptions& options) {
     RequireScene(options.scene);
     if (!options.dataDir.empty()) UseDataDir(options.dataDir);
     World world(options.seed);
+    // A bad setting stops the start before a window or the sound opens, so that its line is the
+    // only one.
+    BuildSettings::current();
     WindowHost host(world, options.window);
     Launch(options);
     host.Run();

@@ -31,7 +31,7 @@ TEST(Lint, FindsNamesThatLeadNowhere) {
         {R"({"Image": {"sprite": "no/picture"}})", "no/picture"},
         {R"({"AudioSource": {"clip": "no/sound"}})", "no/sound"},
         {R"({"ClipPlayer": {"clips": ["no/clip"]}})", "no/clip"},
-        {"[]", "No template in \"probe\""},
+        {"[]", "--folder: no template in \"probe\""},
     };
     for (const auto& [json, complaint] : cases) {
         const ContentFiles::Overlay faulty("probe/a.json", json);

@@ -16,6 +16,16 @@ TEST(MatchCommand, EveryHeroPlaysToTheEndWithoutAnError) {
     EXPECT_EQ(report.At("winRateByHero").AsObject().size(), 5u);
 }
 
+TEST(MatchCommand, TwentyWholeMatchesPlayWithoutAnError) {
+    // At a new player's village health, so that the matches reach the crowded late battle that
+    // the short ones above end before.
+    for (const char* seed : {"90417", "7", "11", "23"}) {
+        const Json report = drive::Run("match", {{{"--seed", seed}, {"--count", "5"}}});
+        EXPECT_EQ(report.At("finished").AsInteger(), 5) << seed;
+        EXPECT_EQ(report.At("errors").AsInteger(), 0) << seed;
+    }
+}
+
 TEST(MatchCommand, TheSeedDecidesEveryCall) {
     const std::string digest = PlayShortMatches("2", "1").At("digest").AsText();
     EXPECT_EQ(PlayShortMatches("2", "1").At("digest").AsText(), digest);

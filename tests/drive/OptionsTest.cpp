@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/scene/ContentFiles.h"
 #include "support/ExpectedErrors.h"
 
 namespace gorath::drive {
@@ -54,6 +55,15 @@ TEST(DriveOptions, ABadValueOfAnyCommandGetsOneLineThatNamesItsOptionAndExitCode
         {"shot", "a", "out.png", "--span", "0"},
         {"shot", "a", "out.png", "--pitch", "91"},
         {"popups", "out.png", "--from", "-1"},
+        {"road", "--open", "NoSuchScreen"},
+        {"road", "--open", "UIController"},
+        // What the other options left without effect.
+        {"match", "--career", "5"},
+        {"match", "--policy", "newcomer", "--heroes", "Giant,Ent"},
+        {"match", "--every", "5"},
+        {"match", "--until", "60"},
+        {"match", "--shots", "/tmp", "--until", "50", "--from", "100"},
+        {"match", "--shots", "/tmp", "--every", "60", "--until", "30"},
         // What failed with a line that did not name its option.
         {"match", "--count", "abc"},
         {"popups", "out.png", "--from", "abc"},
@@ -99,14 +109,22 @@ TEST(DriveOptions, ABadValueOfAnyCommandGetsOneLineThatNamesItsOptionAndExitCode
 }
 
 TEST(DriveOptions, GoodValuesAreTakenAndEveryOptionHasACheck) {
-    const auto parsed = Parsed({"--verbose", "match", "--seed", "18446744073709551615", "--count",
-                                "2", "--every", "0.5", "--heroes", "Giant,Ent"});
+    const auto parsed =
+        Parsed({"--verbose", "match", "--seed", "18446744073709551615", "--count", "2", "--shots",
+                "/tmp", "--every", "0.5", "--from", "3", "--until", "3", "--heroes", "Giant,Ent"});
     ASSERT_TRUE(std::holds_alternative<Invocation>(parsed));
     const Invocation& invocation = std::get<Invocation>(parsed);
     EXPECT_EQ(invocation.command, "match");
     EXPECT_TRUE(invocation.isVerbose);
     EXPECT_EQ(invocation.arguments.Text("--seed"), "18446744073709551615");
-    EXPECT_EQ(invocation.arguments.Text("--policy"), "computer") << "the default";
+    const Arguments full =
+        WithDefaults(*std::ranges::find(commands(), "match", &Command::name), invocation.arguments);
+    EXPECT_EQ(full.Text("--policy"), "computer") << "the default";
+    EXPECT_FALSE(full.given.contains("--policy"));
+    EXPECT_TRUE(full.given.contains("--every"));
+    EXPECT_TRUE(std::holds_alternative<Invocation>(
+        Parsed({"match", "--policy", "newcomer", "--career", "5"})));
+    EXPECT_TRUE(std::holds_alternative<Invocation>(Parsed({"road", "--open", "FrontScreen"})));
 
     for (const Command& command : commands()) {
         for (const Command::Option& option : command.options) {
@@ -122,6 +140,19 @@ TEST(DriveOptions, GoodValuesAreTakenAndEveryOptionHasACheck) {
 TEST(DriveOptions, ACommandRunDirectlyRefusesABadValueToo) {
     ExpectError("--count: expected a whole number from 1");
     EXPECT_EQ(drive::Run("match", {{{"--count", "-1"}}}).At("errors"), 1);
+    ExpectError("--career: only for --policy newcomer");
+    EXPECT_EQ(drive::Run("match", {{{"--career", "2"}}}).At("errors"), 1);
+}
+
+TEST(DriveOptions, TheStudiosViewIsRefusedForASubjectWithACameraOfItsOwn) {
+    const ContentFiles::Overlay scene("scenes/probe.json",
+                                      R"({"children": {"Eye": {"Camera": {}}}})");
+    const std::string out = std::filesystem::temp_directory_path() / "drive-shot.png";
+    ExpectError("--pitch: only in the studio");
+    EXPECT_EQ(
+        drive::Run("shot", {{{"SUBJECT", "probe"}, {"OUT", out}, {"--pitch", "10"}}}).At("errors"),
+        1);
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 }  // namespace

@@ -47,11 +47,18 @@ const std::vector<Command>& commands() {
     return registered();
 }
 
+Arguments WithDefaults(const Command& command, Arguments arguments) {
+    for (const auto& option : command.options) {
+        if (arguments.values.contains(option.name)) arguments.given.insert(option.name);
+        arguments.values.emplace(option.name, option.defaultValue);
+    }
+    return arguments;
+}
+
 Json Run(const std::string& name, Arguments arguments) {
     const auto command = std::ranges::find(commands(), name, &Command::name);
     if (command == commands().end()) throw std::invalid_argument("No command " + name);
-    for (const auto& option : command->options)
-        arguments.values.emplace(option.name, option.defaultValue);
+    arguments = WithDefaults(*command, std::move(arguments));
     if (const std::optional<std::string> problem = FindBadValue(*command, arguments)) {
         Log::Error(*problem);
         Json refused = Json::Object();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     }
 
     std::map<std::string, std::string> values;
+    /// The options that were given, with a value or without, as against those left at their
+    /// defaults.
+    std::set<std::string> given;
 };
 
 /// One thing that gorath-drive can do. Each registers itself from its own file.
@@ -45,10 +49,18 @@ struct Command {
     std::vector<Option> options;
     /// Adds its findings to `report`. It fails by raising or by logging an error.
     std::function<void(const Arguments& arguments, Json& report)> run;
+    /// What is wrong with options taken together, such as one given that the others leave
+    /// without effect, as "--career: ..."; nothing when they go together. Checked after each
+    /// option alone; may be left out.
+    std::function<std::optional<std::string>(const Arguments& arguments)> checkTogether;
 };
 
 bool Register(Command command);
 const std::vector<Command>& commands();
+
+/// `arguments` with the options that it leaves out at their defaults, and the others marked as
+/// given.
+Arguments WithDefaults(const Command& command, Arguments arguments);
 
 /// Runs a command with the user's folders moved to a scratch folder, and returns its report, to
 /// which "errors" is added. Options that are not given take their defaults; a value that the

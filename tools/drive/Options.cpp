@@ -143,7 +143,7 @@ std::optional<std::string> FindBadValue(const Command& command, const Arguments&
         if (!option.check) return option.name + ": has no check of its values";
         if (const auto problem = option.check(given->second)) return option.name + ": " + *problem;
     }
-    return std::nullopt;
+    return command.checkTogether ? command.checkTogether(arguments) : std::nullopt;
 }
 
 std::variant<Invocation, int> ParseCommandLine(int argc, const char* const* argv) {
@@ -155,13 +155,15 @@ std::variant<Invocation, int> ParseCommandLine(int argc, const char* const* argv
                  "Print the whole log, not only warnings and errors");
 
     std::map<std::string, Arguments> arguments;
+    std::map<std::string, std::vector<std::pair<std::string, const CLI::Option*>>> parsers;
     for (const Command& command : commands()) {
         CLI::App& subcommand = *app.add_subcommand(command.name, command.help);
         for (const Command::Option& option : command.options) {
             std::string& value = arguments[command.name].values[option.name] = option.defaultValue;
-            subcommand.add_option(option.name, value, option.help)
-                ->capture_default_str()
-                ->required(!option.name.starts_with('-'));
+            const CLI::Option* parser = subcommand.add_option(option.name, value, option.help)
+                                            ->capture_default_str()
+                                            ->required(!option.name.starts_with('-'));
+            parsers[command.name].emplace_back(option.name, parser);
         }
     }
     const auto refuse = [](const std::string& problem) {
@@ -178,9 +180,14 @@ std::variant<Invocation, int> ParseCommandLine(int argc, const char* const* argv
     }
 
     invocation.command = app.get_subcommands().front()->get_name();
-    invocation.arguments = arguments[invocation.command];
+    // Only what was given, as `Run` takes it; it fills in the defaults.
+    for (const auto& [name, parser] : parsers[invocation.command]) {
+        if (parser->count() > 0)
+            invocation.arguments.values[name] = arguments[invocation.command].values[name];
+    }
     const auto command = std::ranges::find(commands(), invocation.command, &Command::name);
-    if (const auto problem = FindBadValue(*command, invocation.arguments)) return refuse(*problem);
+    if (const auto problem = FindBadValue(*command, WithDefaults(*command, invocation.arguments)))
+        return refuse(*problem);
     return invocation;
 }
 

@@ -44,13 +44,15 @@ OptionCheck FileToRead();
 
 }  // namespace Values
 
-/// The first value of `arguments` that `command` refuses, as "--count: expected ...". An option
-/// left out, or given empty where its default is empty, is not checked.
+/// The first value of `arguments` that `command` refuses, as "--count: expected ...", and then
+/// what its options leave without effect when taken together. An option left out, or given empty
+/// where its default is empty, is not checked alone.
 std::optional<std::string> FindBadValue(const Command& command, const Arguments& arguments);
 
 /// What the command line asks for.
 struct Invocation {
     std::string command;
+    /// Only those given; `Run` fills in the rest.
     Arguments arguments;
     bool isVerbose = false;
 };

@@ -193,10 +193,12 @@ std::vector<Path> GetFilesForPath(const Path& path, bool slotsOnly) {
     std::error_code missing;
     fs::directory_iterator entries(folder, missing);
     // A folder that is there but cannot be listed is not one without files: reading it as empty
-    // would have its files taken for never written, and written over.
+    // would have its files taken for never written, and written over. Nor are they known to be
+    // damaged: it is the system that refuses, as it does a file it will not open.
     if (missing && missing != std::errc::no_such_file_or_directory &&
         missing != std::errc::not_a_directory)
-        throw IOError("Cannot list the folder " + folder.string() + ": " + missing.message());
+        throw FileAccessError("Cannot list the folder " + folder.string() + ": " +
+                              missing.message());
     for (const fs::directory_entry& entry : entries) {
         const Path found = entry.path().filename();
         // Names are compared whole and with their case: on a disk that tells cases apart another

@@ -25,8 +25,8 @@ struct FileNotFoundError : IOError {
     using IOError::IOError;
 };
 
-/// No copy of a file could be read, and at least one is there but could not even be opened, so
-/// nothing is known to be wrong with what it holds.
+/// No copy of a file could be read, and at least one is there but could not even be opened, or
+/// its folder could not be listed, so nothing is known to be wrong with what it holds.
 struct FileAccessError : IOError {
     using IOError::IOError;
 };
@@ -60,7 +60,8 @@ void Save(const Path& path, ByteView data, std::string_view secret = {},
           const SaveOptions& options = {});
 
 /// The data of the newest valid copy. Throws `FileNotFoundError` when there is no copy,
-/// `FileAccessError` when none is valid and some could not be opened, and `IOError` when every
+/// `FileAccessError` when none is valid and some could not be opened (or the folder could not be
+/// listed), and `IOError` when every
 /// copy is damaged. Either of the last two says why each copy failed.
 Bytes Load(const Path& path, std::string_view secret = {}, const Path& alternatePath = {},
            bool useLastModifiedPathIfNoSlots = false);
@@ -68,7 +69,7 @@ Bytes Load(const Path& path, std::string_view secret = {}, const Path& alternate
 std::optional<Bytes> TryLoadFile(const Path& path, std::string_view secret = {});
 
 /// The numbered copies of `path` and, unless `slotsOnly`, the plain file. Newest first. Throws
-/// `IOError` when the folder is there but cannot be listed.
+/// `FileAccessError` when the folder is there but cannot be listed.
 std::vector<Path> GetFilesForPath(const Path& path, bool slotsOnly = false);
 /// -1 for a name that does not end in a number.
 int GetSlotForPath(const Path& path);

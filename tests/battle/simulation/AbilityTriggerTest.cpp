@@ -1,5 +1,7 @@
 #include "support/game/SimulationTest.h"
 
+#include <algorithm>
+
 #include "battle/hud/UIGameController.h"
 #include "battle/match/calls/RemoteCalls.h"
 #include "battle/simulation/abilities/QueuedAbility.h"
@@ -7,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/room/RoomClient.h"
 #include "engine/widgets/PointerListener.h"
+#include "gamedata/units/AnimControllerType.h"
+#include "gamedata/units/UnitData.h"
 
 namespace gorath {
 namespace {
@@ -164,6 +168,31 @@ TEST_F(AbilityTriggers, AUseOutlastsItsOwnersRemovalButNotItsReuse) {
         Reuse(reused, kind, 6);
         StepSeconds(1.5);
         EXPECT_EQ(uses(), 1) << stepsBeforeReuse;
+    }
+}
+
+TEST_F(AbilityTriggers, AUseQueuedInItsOwnersLastStepPlaysWithoutItsClip) {
+    // A kind with an animation view of its own, which goes with the other views at the removal:
+    // a converter or a spell may take the unit away in the step in which it entered combat.
+    const auto minotaur = std::ranges::find(InterfaceStaticData::units(), "Minotaur",
+                                            [](const auto& kind) { return kind->referenceName; });
+    ASSERT_NE(minotaur, InterfaceStaticData::units().end());
+    UnitData& kind = **minotaur;
+    ASSERT_EQ(kind.animCtrlType, AnimControllerType::Minotaur);
+    kind.unitAbilities = {Read<UnitAbility>(
+        Counted(R"("trigger": "OnEnterCombat", "unitAnimation": "attackCharge")"))};
+
+    for (const bool removed : {false, true}) {
+        UnitController& unit = Place(kind.ID, us, 6);
+        Step();
+        network().QueueAbility(unit.networkID(), 0, {});
+        if (removed) Remove(unit);
+        Step();
+        // The clip holds a unit in play still for its length.
+        EXPECT_EQ(unit.specialAnimationEndTime > Now(), !removed) << removed;
+        StepSeconds(0.5);
+        EXPECT_EQ(uses(), removed ? 2 : 1);
+        if (!removed) Remove(unit);
     }
 }
 

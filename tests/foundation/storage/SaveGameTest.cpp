@@ -216,6 +216,39 @@ TEST_F(SaveGameTest, ARecordThatMayNotBeOpenedIsNeitherMovedAsideNorWrittenOver)
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(SaveGameTest, ARecordInAFolderThatMayNotBeListedIsNeitherMovedAsideNorWrittenOver) {
+    // The player's own folder, which may be entered and written in but not listed.
+    std::string name = std::filesystem::temp_directory_path() / "savegame-XXXXXX";
+    const std::string folder = std::string(mkdtemp(name.data())) + "/";
+    GameSettings theirs;
+    theirs.sessionCount = 7;
+    SaveGame::Save(theirs, folder);
+    const std::string record = folder + "GameSettings";
+    const std::string bytes = Contents(record);
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(chown(record.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+
+    const std::string said = AsAnotherUser([&] {
+        std::string lines;
+        const int listener = Log::AddListener(
+            [&](LogLevel, std::string_view line) { lines.append(line).append("\n"); });
+        const bool isLoaded = SaveGame::Load<GameSettings>(folder).has_value();
+        SaveGame::Save(GameSettings(), folder);
+        Log::RemoveListener(listener);
+        return (isLoaded ? "loaded\n" : "") + lines;
+    });
+    EXPECT_THAT(said, testing::HasSubstr("left it as it is, went on without it, and will not "
+                                         "write over it"));
+    EXPECT_THAT(said, testing::HasSubstr("Not written over " + record));
+    EXPECT_EQ(Contents(record), bytes);
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder), {}),
+                testing::ElementsAre(std::filesystem::path(record)));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(SaveGameTest, AFailedWriteStillCallsBackAndRecordsAreTheOwnersAlone) {
     Open("/LIVE/");
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,

@@ -186,7 +186,8 @@ void DrawGallery(const Arguments& arguments, Json& report) {
             Log::Error(path + ": " + error.what());
         }
     }
-    if (gallery.exhibits == 0) Log::Error("Nothing to show in \"" + arguments.Text("--only") + '"');
+    if (gallery.exhibits == 0)
+        Log::Error("--only: nothing to show in \"" + arguments.Text("--only") + '"');
     for (const auto& [file, sheet] : gallery.sheets) sheet.Save(folder / file);
     report["exhibits"] = gallery.exhibits;
     report["sheets"] = static_cast<int>(gallery.sheets.size());

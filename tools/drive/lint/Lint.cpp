@@ -42,7 +42,8 @@ void Lint(const Arguments& arguments, Json& report) {
         if (CheckTemplate(path)) ++templates;
     }
     report["templates"] = templates;
-    if (templates == 0) Log::Error("No template in \"" + arguments.Text("--folder") + '"');
+    if (templates == 0)
+        Log::Error("--folder: no template in \"" + arguments.Text("--folder") + '"');
 
     if (arguments.Has("--folder")) return;
     for (const LintCheck& check : checks()) {

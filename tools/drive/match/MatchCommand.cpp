@@ -55,6 +55,28 @@ std::optional<std::string> HeroPair(const std::string& value) {
     return "expected two names or ids, as in Giant,Ent, not \"" + value.substr(0, 60) + '"';
 }
 
+/// Options that the others would leave without effect, and pictures that would never be taken.
+std::optional<std::string> CheckTogether(const Arguments& arguments) {
+    const bool isNewcomer = arguments.Text("--policy") == "newcomer";
+    if (arguments.given.contains("--career") && !isNewcomer)
+        return "--career: only for --policy newcomer, whose players have careers";
+    if (arguments.given.contains("--heroes") && isNewcomer)
+        return "--heroes: not for --policy newcomer, whose hero is a new player's and whose "
+               "opponent's is drawn";
+    for (const char* picturing : {"--every", "--from", "--until"}) {
+        if (arguments.given.contains(picturing) && !arguments.Has("--shots"))
+            return std::string(picturing) + ": only with --shots, a folder for the pictures";
+    }
+    if (!arguments.Has("--shots")) return std::nullopt;
+    // The first picture is due at --every when --from is left out.
+    const std::string first = arguments.Has("--from") ? "--from" : "--every";
+    if (arguments.Number<double>(first) <= arguments.Number<double>("--until")) return std::nullopt;
+    return (arguments.Has("--from") ? "--from" : "--until") +
+           std::string(": the first picture, at ") + arguments.Text(first) +
+           " s, would come after --until, " + arguments.Text("--until") +
+           " s, so there would be none";
+}
+
 /// The pairs to play in turn: the one that was asked for, or each hero against every other.
 std::vector<std::pair<int, int>> Pairings(const Arguments& arguments) {
     if (arguments.Has("--heroes")) {
@@ -283,6 +305,7 @@ const bool isRegistered = Register(Command{
          Values::Number(0, maxSeconds)},
     },
     PlayMatches,
+    CheckTogether,
 });
 
 }  // namespace

@@ -17,10 +17,11 @@
 namespace gorath::drive {
 namespace {
 
-void Show(const std::string& name) {
+/// `option` names where `name` came from, for the line about one that is not there.
+void Show(const std::string& name, const std::string& option) {
     if (ContentFiles::Exists("scenes/" + name + ".json")) return Scenes::LoadNow(name);
     const auto original = Resources::LoadTemplate(name);
-    if (!original) throw std::runtime_error("No scene or template \"" + name + '"');
+    if (!original) throw std::runtime_error(option + ": no scene or template \"" + name + '"');
     Instantiate(original)->SetActive(true);
 }
 
@@ -41,11 +42,20 @@ void Shoot(const Arguments& arguments, Json& report) {
     World world;
     SteppedHost host(world);
     Screen::SetSize(size->width, size->height);
-    if (arguments.Has("--in")) Show(arguments.Text("--in"));
-    Show(arguments.Text("SUBJECT"));
+    if (arguments.Has("--in")) Show(arguments.Text("--in"), "--in");
+    Show(arguments.Text("SUBJECT"), "SUBJECT");
     host.Step();
     host.StepSeconds(arguments.Number<double>("--at"));
-    if (Camera::allCameras().empty()) FrameInStudio(arguments);
+    if (Camera::allCameras().empty()) {
+        FrameInStudio(arguments);
+    } else {
+        // A subject with a camera of its own is shot through that; the studio's view is not used.
+        for (const char* studio : {"--yaw", "--pitch", "--span"}) {
+            if (arguments.given.contains(studio))
+                throw std::runtime_error(std::string(studio) +
+                                         ": only in the studio, for a subject without a camera");
+        }
+    }
 
     host.SaveScreenshot(arguments.Text("OUT"));
     const DrawStats stats = host.Draw();

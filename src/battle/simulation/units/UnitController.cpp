@@ -295,6 +295,9 @@ void UnitController::ReachVillage() {
 }
 
 void UnitController::TriggerSpecialAnimation(const std::string& animationClipName) {
+    // A use may be played after its unit left play (one queued in the step that removed it): the
+    // views were handed back at the removal, and a kind's own animation view is gone with them.
+    if (isInPool) return;
     const double length = UnitLooks::current().TriggerSpecificAnimation(*this, animationClipName);
     specialAnimationEndTime = TimeManager::networkTime() + length;
 }

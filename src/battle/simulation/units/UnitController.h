@@ -80,7 +80,8 @@ public:
     void SetHealth(int amount);
     void SetIsDying(bool dying, double newRemovalTime);
     void ReachVillage();
-    /// Plays an ability's clip, which holds the unit still for its length.
+    /// Plays an ability's clip, which holds the unit still for its length; nothing once the unit
+    /// has left play.
     void TriggerSpecialAnimation(const std::string& animationClipName);
     void SetAnimationController(UnitAnimationController* controller);
 
