@@ -40,6 +40,10 @@ constexpr float spotMargin = 30;
 constexpr float nameBand = 64;
 constexpr float nameStart = 120;
 constexpr float nameEnd = 296;
+/// The villages' health rings between the names: down to `ringsBand` below the top of the
+/// screen, and out to `ringsEnd` either side of its middle (again with room for the rim).
+constexpr float ringsBand = 120;
+constexpr float ringsEnd = 126;
 /// World units from the foot of a cannon's tower to its muzzle.
 constexpr float towerHeight = 3.2f;
 constexpr float towerHalfWidth = 1.6f;
@@ -259,6 +263,14 @@ void UICoreGameTutorialController::ShowAround(UIFocusOverlayController& overlay,
             } else {
                 centre.y = top - nameBand - half.y;
             }
+        }
+        // Nor through the rings, which hang deeper than the names: a frame that reaches up into
+        // them gives up its top, so that what it shows below them stays framed.
+        const float frameTop = centre.y + half.y;
+        const float cut = frameTop - (top - ringsBand);
+        if (cut > 0 && cut < hole.height && std::abs(centre.x - middle) - half.x < ringsEnd) {
+            overlay.SetHoleSize({hole.width, hole.height - cut});
+            centre.y -= cut / 2;
         }
     }
     overlay.Show(text, tap, vertOffset, transform()->TransformPoint(centre));

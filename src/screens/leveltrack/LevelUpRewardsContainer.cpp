@@ -13,6 +13,7 @@
 #include "gamedata/GameData.h"
 #include "screens/leveltrack/LevelUpRewardListCell.h"
 #include "service/rewards/RewardItemKinds.h"
+#include "service/rewards/RewardNames.h"
 #include "ui/framework/assets/UIAbstractOrbIconController.h"
 #include "ui/framework/assets/VAssetManager.h"
 #include "ui/framework/list/ScrollView.h"
@@ -139,13 +140,10 @@ void LevelUpRewardsContainer::RequestPictures(VAssetManager& assets,
 }
 
 std::string LevelUpRewardsContainer::GetRewardName(const LevelUpData& level) {
-    std::string names;
-    for (const std::shared_ptr<RewardItem>& reward : level.rewards) {
-        // A list on screen reads with a space after each comma; nothing stores or sends this text.
-        if (!names.empty()) names += ", ";
-        names += Format(reward->RewardTitle(), reward->GetAmountAsString());
-    }
-    return names;
+    // The one helper that every list of reward names on screen goes through, so that this list
+    // reads as the others do: "New Skills, 100 Gold", never the names run together at a bare
+    // comma. Nothing stores or sends this text.
+    return JoinRewardNames(level.rewards);
 }
 
 }  // namespace gorath

@@ -174,6 +174,26 @@ protected:
                 EXPECT_FALSE(focus::Overlap(printed, spot) && !focus::Inside(printed, spot))
                     << "the spot's frame runs through " << path;
             }
+            // The slots' names, which a frame may hold or leave out, but not cut.
+            for (int slot = 0; slot < 4; ++slot) {
+                const std::string path =
+                    "Slot" + std::to_string(slot) + "/BannerHolder/Banner/Name";
+                const Ref<GameObject> name = GameObject::Find(path);
+                if (!name || !name->activeInHierarchy()) continue;
+                const Rect printed = focus::Printed(*name->GetComponent<Text>());
+                EXPECT_FALSE(focus::Overlap(printed, spot) && !focus::Inside(printed, spot))
+                    << "the spot's frame runs through " << path;
+            }
+            // Nor the villages' rings at their resting size: a hit swells them for a moment,
+            // and a story that stops the battle then holds them swollen.
+            for (const char* path : {"LocalVillage/Ring", "RemoteVillage/Ring"}) {
+                const Ref<GameObject> ring = GameObject::Find(path);
+                if (!ring || !ring->activeInHierarchy()) continue;
+                const Rect area = focus::Area(*ring->GetComponent<LayoutRect>());
+                if (area.width > ring->GetComponent<LayoutRect>()->rect().width * 1.01f) continue;
+                EXPECT_FALSE(focus::Overlap(area, spot) && !focus::Inside(area, spot))
+                    << "the spot's frame runs through " << path;
+            }
         }
         if (const Ref<UITutorialFocusElementController> lifted =
                 focus::layer().currentFocusElement) {
