@@ -126,8 +126,9 @@ void GameData::TakeMetaSettings(const std::shared_ptr<StaticGameData>& data) {
     const auto share = [&]<class T>(T& member) {
         return SharedMember<T>(std::shared_ptr<T>(data, &member));
     };
-    // The track is the read model's own list, so that the numbers it gives the skill unlocks stay
-    // here: the offline service credits the design data's amounts, one row for each unlock.
+    // The track and its paragon record are the read model's own copies, so that the numbers they
+    // give the skill unlocks stay here: the offline service credits the design data's amounts, one
+    // row for each unlock.
     Levels = meta.LevelsContent.levelUps;
     Paragons = meta.LevelsContent.paragons;
     GameTips = share(meta.GameTips);

@@ -33,7 +33,8 @@ public:
     void Init(UnitController& unit);
     void ManuelUpdate();
     void OnHealthChange();
-    void ConditionRemoved(const DestructibleCondition& condition);
+    /// The end of a freeze, root or stun lets the held contact abilities go.
+    virtual void ConditionRemoved(const DestructibleCondition& condition);
 
     /// Shows the use and, after the ability's delay, runs its effects.
     void InvokeAbility(const QueuedAbility& use);
