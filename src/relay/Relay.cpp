@@ -54,8 +54,8 @@ void Relay::Advance(double time) {
     nextSweepTime = now + sweepInterval;
     for (auto entry = standings.begin(); entry != standings.end();) {
         Fade(entry->second);
-        const bool isForgotten = entry->second.spoken < forgottenStanding &&
-                                 entry->second.silent < forgottenStanding;
+        const bool isForgotten =
+            entry->second.spoken < forgottenStanding && entry->second.silent < forgottenStanding;
         entry = isForgotten ? standings.erase(entry) : std::next(entry);
     }
     for (const LinkId link : links()) {
@@ -78,10 +78,10 @@ std::vector<LinkId> Relay::links() const {
 
 void Relay::OnOpened(LinkId link) {
     OnClosed(link);
-    clients.emplace(link, Client{.link = link,
-                                 .address = outlet.address(link),
-                                 .lastHeard = now,
-                                 .roomlessSince = now});
+    clients.emplace(
+        link,
+        Client{
+            .link = link, .address = outlet.address(link), .lastHeard = now, .roomlessSince = now});
 }
 
 void Relay::OnClosed(LinkId link) {

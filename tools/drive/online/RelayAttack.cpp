@@ -67,8 +67,7 @@ void RelayAttack::BeforeMatch(int number, std::optional<int> health) {
     // Each from an address of its own: the relay keeps an address whose rooms went silent out of
     // later matches, and every match is to meet an abandoned room.
     const std::string address = Format("127.0.3.{0}", 1 + number % 250);
-    relay::AbandonedRoom& room =
-        abandoned.emplace_back(relay, address, Matchmaking::RoomFor(host));
+    relay::AbandonedRoom& room = abandoned.emplace_back(relay, address, Matchmaking::RoomFor(host));
     if (room.Open(roomPatience)) {
         ++roomsOpened;
     } else {
