@@ -35,8 +35,11 @@ struct PurchaseResultExtension {
             case InternalPurchaseResult::Canceled: return PurchaseResult::Canceled;
             case InternalPurchaseResult::AlreadyOwned: return PurchaseResult::AlreadyOwned;
             case InternalPurchaseResult::ItemUnavailable: return PurchaseResult::ItemUnavailable;
-            default: return PurchaseResult::Failed;
+            case InternalPurchaseResult::Failed:
+            case InternalPurchaseResult::Restored:
+            case InternalPurchaseResult::Refunded: return PurchaseResult::Failed;
         }
+        return PurchaseResult::Failed;  // a number that names no result, from a store
     }
 };
 
