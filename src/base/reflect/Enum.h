@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace gorath {
@@ -15,10 +16,12 @@ namespace enum_detail {
 /// enumeration's already, so the assignment keeps the member's value.
 struct Member {
     template <class E>
+        requires std::is_enum_v<E>
     constexpr Member(E member) : value(static_cast<std::int64_t>(member)) {}
     template <class Number>
-    constexpr Member operator=(
-        Number /*written*/) const {  // NOLINT(misc-unconventional-assign-operator)
+        requires std::is_integral_v<Number>
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator)
+    constexpr Member operator=(Number /*written*/) const {
         return *this;
     }
 
@@ -42,7 +45,7 @@ public:
     std::vector<std::int64_t> values;
 };
 
-// Calls `macro` with each further argument, up to 64 of them.
+// Calls `macro` with each further argument, up to 55 of them; a longer list does not compile.
 #define GORATH_PP_FOR_EACH(macro, ...) \
     __VA_OPT__(GORATH_PP_RESCAN(GORATH_PP_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define GORATH_PP_FOR_EACH_STEP(macro, first, ...) \
@@ -50,7 +53,7 @@ public:
 #define GORATH_PP_FOR_EACH_AGAIN() GORATH_PP_FOR_EACH_STEP
 #define GORATH_PP_PARENS ()
 #define GORATH_PP_RESCAN(...) \
-    GORATH_PP_RESCAN16(GORATH_PP_RESCAN16(GORATH_PP_RESCAN16(__VA_ARGS__)))
+    GORATH_PP_RESCAN16(GORATH_PP_RESCAN16(GORATH_PP_RESCAN16(GORATH_PP_RESCAN16(__VA_ARGS__))))
 #define GORATH_PP_RESCAN16(...) GORATH_PP_RESCAN4(GORATH_PP_RESCAN4(GORATH_PP_RESCAN4(__VA_ARGS__)))
 #define GORATH_PP_RESCAN4(...) GORATH_PP_RESCAN1(GORATH_PP_RESCAN1(GORATH_PP_RESCAN1(__VA_ARGS__)))
 #define GORATH_PP_RESCAN1(...) __VA_ARGS__
