@@ -87,15 +87,6 @@ public:
     enum class Type { __VA_ARGS__ };        \
     friend GORATH_ENUM_DESCRIPTION(Type, __VA_ARGS__) static_assert(true)
 
-/// Gives an enumeration declared apart its names. Stands at namespace scope, after the enumeration.
-#define GORATH_ENUM(Type, ...)                                             \
-    [[maybe_unused]] inline const ::gorath::EnumInfo& DescribeEnum(Type) { \
-        using enum Type;                                                   \
-        static const ::gorath::EnumInfo info(#__VA_ARGS__, {__VA_ARGS__}); \
-        return info;                                                       \
-    }                                                                      \
-    static_assert(true)
-
 template <class E>
 concept NamedEnum = requires(E value) { DescribeEnum(value); };
 
