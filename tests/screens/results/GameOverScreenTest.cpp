@@ -184,6 +184,59 @@ TEST_F(ResultsTest, EachRowStartsOnTheFrameThatTheRowBeforeItHides) {
     EXPECT_EQ(shown[2], hidden[1]);
 }
 
+// On a defeat the rows wait behind the tip; once a tap (here on the banner) ends it, every amount
+// the match paid is shown in its row with the whole count, and nothing else is: a surrender pays
+// gold but moves no rating.
+class GameOverDefeatRowsTest : public ResultsTest, public testing::WithParamInterface<Outcome> {};
+
+TEST_P(GameOverDefeatRowsTest, ShowEveryAmountPaidOnceTheTipIsTapped) {
+    struct Row {
+        const char* name;
+        Ref<GameObject> row;
+        Ref<AnimatedNumberLabel> counter;
+        int shown;
+        bool seen = false;
+    };
+    const Outcome outcome = GetParam();
+    const int ratingBefore = model().MatchmakingRating;
+    Open(outcome);
+    const RewardBranch rewards = battle();
+    const int gold = rewards.CurrencyRewardItems.at(GameCurrencyConstants::Gold);
+    const int rating = rewards.MMRRewardItem.Amount;
+    ASSERT_GT(gold, 0);
+    EXPECT_EQ(rating != 0, outcome == Outcome::Lose);
+    EXPECT_EQ(rewards.CurrencyRewardItems.at(GameCurrencyConstants::Token), 0);
+
+    ASSERT_TRUE(StepUntil([this] { return screen->HasClickHandler(Handler::DefeatTip); }));
+    // Left alone, the tip holds and no row comes.
+    StepSeconds(5);
+    EXPECT_FALSE(screen->_MMRIcon->activeSelf());
+    EXPECT_FALSE(screen->_coinIcon->activeSelf());
+    host.Step(1);
+    host.Tap(ScreenPointOf(*FindComponent<GameOverBanner>()->gameObject()).value());
+    ASSERT_FALSE(screen->HasClickHandler(Handler::DefeatTip));
+
+    Row rows[] = {{"rating", screen->_MMRIcon, screen->_lblMMREarnedValue, ratingBefore + rating},
+                  {"gold", screen->_coinIcon, screen->_lblGoldEarnedValue, gold},
+                  {"tokens", screen->_tokenIcon, screen->_lblTokenEarnedValue, 0}};
+    for (int frame = 0; frame < 2000 && !screen->HasClickHandler(Handler::Continue); ++frame) {
+        Step();
+        for (Row& row : rows) {
+            if (row.row->activeSelf() && row.counter->Value == row.shown) row.seen = true;
+        }
+    }
+    ASSERT_TRUE(screen->HasClickHandler(Handler::Continue));
+    EXPECT_EQ(rows[0].seen, rating != 0) << rows[0].name;
+    EXPECT_TRUE(rows[1].seen) << rows[1].name;
+    EXPECT_FALSE(rows[2].seen) << rows[2].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Defeats, GameOverDefeatRowsTest,
+                         testing::Values(Outcome::Lose, Outcome{3}),
+                         [](const testing::TestParamInfo<Outcome>& info) {
+                             return info.param == Outcome::Lose ? "Lost" : "Surrendered";
+                         });
+
 // Beside the bar a skill's name would be too small to read, so the skills of the next level stand
 // unnamed there.
 TEST_F(ResultsTest, TheNextLevelsSkillsStandUnnamedBesideTheBar) {
