@@ -11,17 +11,8 @@ namespace gorath {
 template <class T>
 class Fields;
 
-enum class ErrorCategory {
-    Unknown,
-    HTTP,
-    VexloAuth,
-    CloudSave,
-    Notifications,
-    OnlineSettings,
-    Statistics
-};
-GORATH_ENUM(ErrorCategory, Unknown, HTTP, VexloAuth, CloudSave, Notifications, OnlineSettings,
-            Statistics);
+GORATH_NAMED_ENUM(ErrorCategory, Unknown, HTTP, VexloAuth, CloudSave, Notifications, OnlineSettings,
+                  Statistics);
 
 /// What went wrong in a backend call, in the backend's words or in ours.
 struct Error {

@@ -5,7 +5,6 @@
 namespace gorath {
 
 /// The icon source in which a design record's icon index is looked up.
-enum class IconTypes { Spells, Skills, Upgrades, Units, GorathIcons, Ancients };
-GORATH_ENUM(IconTypes, Spells, Skills, Upgrades, Units, GorathIcons, Ancients);
+GORATH_NAMED_ENUM(IconTypes, Spells, Skills, Upgrades, Units, GorathIcons, Ancients);
 
 }  // namespace gorath

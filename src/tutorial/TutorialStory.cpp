@@ -189,8 +189,13 @@ void TutorialStory::ExecuteAction(const TutorialStoryActionData& action) {
             PlayerNetworkController::instance()->SetStatValue(
                 OpponentID(), 0, PlayerStatType::Mana, PlayerNetworkController::noLane, true);
             break;
-        default:  // the rest are asked for while the story is active
-            break;
+        // Asked for while the story is active, not done once.
+        case None:
+        case SpawnEnemyUnit:
+        case LimitUnitOrbs:
+        case LimitSpellOrbs:
+        case OnlySpawnOnUncaptured:
+        case AbortRandomHitSpells: break;
     }
 }
 

@@ -17,8 +17,7 @@ namespace {
 using testing::ElementsAre;
 using CollectionsTest = WorldTest;
 
-enum class Fruit { Apple, Pear };
-GORATH_ENUM(Fruit, Apple, Pear);
+GORATH_NAMED_ENUM(Fruit, Apple, Pear);
 
 TEST_F(CollectionsTest, TheBattleShuffleOnlyRotatesThreeWhereTheFairOneReachesEveryOrder) {
     std::set<std::vector<int>> battle, fair;

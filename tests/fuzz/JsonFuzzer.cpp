@@ -17,8 +17,7 @@
 namespace gorath {
 namespace {
 
-enum class Suit : std::uint8_t { A, B };
-GORATH_ENUM(Suit, A, B);
+GORATH_NAMED_ENUM_OF(Suit, std::uint8_t, A, B);
 
 struct Tree {
     static void Describe(Fields<Tree>& fields) {

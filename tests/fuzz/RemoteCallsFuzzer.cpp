@@ -24,58 +24,10 @@ namespace {
 
 using namespace calls;
 
-constexpr std::tuple everyCall{AddPlayer,
-                               ReportReady,
-                               StartGameSession,
-                               HandleGameOver,
-                               SetPausedTime,
-                               ImAlive,
-                               SetStatValue,
-                               ActivateManaPotion,
-                               ActivateGorathPower,
-                               CoolDownManaPoition,
-                               CoolDownGorathPower,
-                               SendEmote,
-                               ActivateOrb,
-                               FillDeck,
-                               MoveOrbFromDeckToHand,
-                               DrawTutorialOrb,
-                               QueueSpell,
-                               AffectDestructibles,
-                               AffectLanes,
-                               RollOutSpell,
-                               LaneLaserSpell,
-                               AbortSpellCast,
-                               QueueUnit,
-                               AddUnit,
-                               MoveUnit,
-                               RemoveMinion,
-                               AddOrRemoveTargetUnit,
-                               ChangeState,
-                               StartAttack,
-                               ChangeHealth,
-                               SetPlayer,
-                               SetLane,
-                               ReachVillage,
-                               SetDying,
-                               SetIsUnderground,
-                               SetMovementDisabled,
-                               SetBattleDisabled,
-                               SetAttackType,
-                               SetIntangibleness,
-                               QueueAbility,
-                               StartCapturing,
-                               SetOwner,
-                               ClearCannonOwner,
-                               NeutralizeCannon,
-                               AttackVillage,
-                               StartOvercharging,
-                               CancelOvercharge,
-                               ActivateOvercharge,
-                               InitProjectile,
-                               InitBattleMageProjectile};
-
 constexpr int hostileID = 2;
+// One byte picks a call or, past the last one, a number of frames; every call must be reachable.
+constexpr int choices = 64;
+static_assert(std::tuple_size_v<decltype(everyCall)> < choices, "no choice is left for frames");
 
 /// Turns bytes into values, mostly near those that a real match uses.
 class Dice {
@@ -169,10 +121,10 @@ private:
 void Play(Dice dice) {
     Match match(dice.Roll<bool>());
     while (!dice.isSpent()) {
-        int choice = dice.Next() % 64;
+        int choice = dice.Next() % choices;
         std::apply(
-            [&](const auto&... call) {
-                ((choice-- == 0 ? match.Receive(call, dice) : void()), ...);
+            [&](const auto*... call) {
+                ((choice-- == 0 ? match.Receive(*call, dice) : void()), ...);
             },
             everyCall);
         for (int frames = choice; frames >= 0; --frames) match.Step();

@@ -42,7 +42,8 @@ std::string Utility::GetPlatformForAssetBundles(RuntimePlatform platform) {
         case RuntimePlatform::IOS: return "iOS";
         case RuntimePlatform::Android: return "Android";
         // The game is not built for browsers, so there is no "WebGL" folder to name.
-        default: return "";
+        case RuntimePlatform::Linux:
+        case RuntimePlatform::Other: return "";
     }
 }
 

@@ -9,27 +9,13 @@
 
 namespace gorath {
 
-enum class VexloAuthState { None, Authenticating, Authorized, Error, AccessDenied, Expired };
-GORATH_ENUM(VexloAuthState, None, Authenticating, Authorized, Error, AccessDenied, Expired);
+GORATH_NAMED_ENUM(VexloAuthState, None, Authenticating, Authorized, Error, AccessDenied, Expired);
 
 /// Why a login failed. The codes from 1000 are the backend's.
-enum class VexloAuthError {
-    Unknown = 0,
-    NoPlatformsLoggedIn = 1,
-    UserNotFound = 1000,
-    FacebookAuthError,
-    VexloIdAndAppMismatch,
-    InvalidApp,
-    FacebookUnreachable,
-    FacebookIdMismatch,
-    UndefinedServerError,
-    InvalidVexloId,
-    InvalidRequest,
-    FacebookIdAlreadyTaken,
-};
-GORATH_ENUM(VexloAuthError, Unknown, NoPlatformsLoggedIn, UserNotFound, FacebookAuthError,
-            VexloIdAndAppMismatch, InvalidApp, FacebookUnreachable, FacebookIdMismatch,
-            UndefinedServerError, InvalidVexloId, InvalidRequest, FacebookIdAlreadyTaken);
+GORATH_NAMED_ENUM(VexloAuthError, Unknown = 0, NoPlatformsLoggedIn = 1, UserNotFound = 1000,
+                  FacebookAuthError, VexloIdAndAppMismatch, InvalidApp, FacebookUnreachable,
+                  FacebookIdMismatch, UndefinedServerError, InvalidVexloId, InvalidRequest,
+                  FacebookIdAlreadyTaken);
 
 namespace VexloAuthErrorExtensions {
 

@@ -13,8 +13,7 @@
 
 namespace gorath {
 
-enum class CloudServerResult { OK, OutOfDate, Error };
-GORATH_ENUM(CloudServerResult, OK, OutOfDate, Error);
+GORATH_NAMED_ENUM(CloudServerResult, OK, OutOfDate, Error);
 
 /// One saved item, as every part of the cloud save sees it.
 struct ICloudItem {

@@ -13,8 +13,7 @@
 
 namespace gorath {
 
-enum class RequestState { None, Waiting, Reading, Done, Canceled, TimedOut, Error };
-GORATH_ENUM(RequestState, None, Waiting, Reading, Done, Canceled, TimedOut, Error);
+GORATH_NAMED_ENUM(RequestState, None, Waiting, Reading, Done, Canceled, TimedOut, Error);
 
 /// The parts of `Request::CreateDump`, to be combined with `|`.
 namespace RequestDumpOption {

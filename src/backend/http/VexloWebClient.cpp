@@ -107,7 +107,10 @@ std::string GetOSIdentifier() {
     switch (Platform::current()) {
         case RuntimePlatform::Android: return "android";
         case RuntimePlatform::IOS: return "ios";
-        default: return "other";
+        case RuntimePlatform::Linux:
+        case RuntimePlatform::Windows:
+        case RuntimePlatform::MacOS:
+        case RuntimePlatform::Other: return "other";
     }
 }
 

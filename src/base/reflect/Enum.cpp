@@ -23,17 +23,18 @@ std::optional<std::int64_t> EnumInfo::ValueOf(std::string_view name) const {
     return values[found - names.begin()];
 }
 
-void EnumInfo::AddValue(std::int64_t value) {
-    values.push_back(value);
-}
-
-void EnumInfo::SplitNames(std::string_view list) {
-    constexpr std::string_view separators = ", ";
-    for (auto start = list.find_first_not_of(separators); start != std::string_view::npos;) {
-        const auto end = list.find_first_of(separators, start);
-        names.push_back(list.substr(start, end - start));
-        start = list.find_first_not_of(separators, end);
+EnumInfo::EnumInfo(std::string_view members, std::initializer_list<enum_detail::Member> values) {
+    constexpr std::string_view blanks = " \t\n";
+    while (!members.empty()) {
+        const auto comma = members.find(',');
+        std::string_view member = members.substr(0, comma);
+        members = comma == std::string_view::npos ? std::string_view() : members.substr(comma + 1);
+        member = member.substr(0, member.find('='));
+        const auto first = member.find_first_not_of(blanks);
+        if (first == std::string_view::npos) continue;
+        names.push_back(member.substr(first, member.find_last_not_of(blanks) + 1 - first));
     }
+    for (const enum_detail::Member member : values) this->values.push_back(member.value);
 }
 
 }  // namespace gorath

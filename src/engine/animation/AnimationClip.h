@@ -14,8 +14,7 @@ template <class T>
 class Fields;
 
 /// What a clip does at its end. `Once` stops there, while `ClampForever` goes on showing it.
-enum class WrapMode { Once, Loop, PingPong, ClampForever };
-GORATH_ENUM(WrapMode, Once, Loop, PingPong, ClampForever);
+GORATH_NAMED_ENUM(WrapMode, Once, Loop, PingPong, ClampForever);
 
 constexpr bool Repeats(WrapMode wrap) {
     return wrap == WrapMode::Loop || wrap == WrapMode::PingPong;

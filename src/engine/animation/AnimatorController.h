@@ -13,8 +13,7 @@
 
 namespace gorath {
 
-enum class ParameterType { Trigger, Bool, Int, Float };
-GORATH_ENUM(ParameterType, Trigger, Bool, Int, Float);
+GORATH_NAMED_ENUM(ParameterType, Trigger, Bool, Int, Float);
 
 /// A test of one parameter against a number.
 struct AnimatorCondition {

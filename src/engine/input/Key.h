@@ -6,7 +6,7 @@ namespace gorath {
 
 /// The keys that mean something by themselves; letters arrive as typed text.
 /// `Escape` is the back key.
-enum class Key { Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End };
-GORATH_ENUM(Key, Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End);
+GORATH_NAMED_ENUM(Key, Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home,
+                  End);
 
 }  // namespace gorath

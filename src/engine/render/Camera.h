@@ -16,8 +16,7 @@ namespace gorath {
 class RenderTarget;
 
 /// What a camera wipes before it draws. `Color` wipes the depth too.
-enum class CameraClear { Color, Depth, Nothing };
-GORATH_ENUM(CameraClear, Color, Depth, Nothing);
+GORATH_NAMED_ENUM(CameraClear, Color, Depth, Nothing);
 
 /// Looks along its object's z, whatever the object's scale. Viewport points run over 0..1 and
 /// screen points over `Screen`'s size, both from the bottom left; their z is the distance in front.

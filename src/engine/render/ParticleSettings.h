@@ -29,28 +29,23 @@ struct FloatRange {
 };
 
 /// Where particles start and which way they go, in the system's own space.
-enum class EmitterShape {
-    /// Outward.
-    Sphere,
-    /// The upper half of that.
-    Hemisphere,
-    /// From a level disc, up along y within `angle`.
-    Cone,
-    /// From a level disc, outward.
-    Circle,
-    /// From within `box`, up along y within `angle`.
-    Box,
-};
-GORATH_ENUM(EmitterShape, Sphere, Hemisphere, Cone, Circle, Box);
+GORATH_NAMED_ENUM(EmitterShape,
+                  /// Outward.
+                  Sphere,
+                  /// The upper half of that.
+                  Hemisphere,
+                  /// From a level disc, up along y within `angle`.
+                  Cone,
+                  /// From a level disc, outward.
+                  Circle,
+                  /// From within `box`, up along y within `angle`.
+                  Box);
 
-enum class ParticleFacing {
-    Camera,
-    /// Lying level.
-    Ground,
-    /// Toward the camera, with the sprite's top in the direction of travel.
-    Velocity,
-};
-GORATH_ENUM(ParticleFacing, Camera, Ground, Velocity);
+GORATH_NAMED_ENUM(ParticleFacing, Camera,
+                  /// Lying level.
+                  Ground,
+                  /// Toward the camera, with the sprite's top in the direction of travel.
+                  Velocity);
 
 struct ParticleBurst {
     static void Describe(Fields<ParticleBurst>& fields);

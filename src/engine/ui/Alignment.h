@@ -6,19 +6,8 @@
 namespace gorath {
 
 /// One of the nine points of a rectangle: a pivot, or where content gathers inside a box.
-enum class Alignment {
-    TopLeft,
-    Top,
-    TopRight,
-    Left,
-    Center,
-    Right,
-    BottomLeft,
-    Bottom,
-    BottomRight
-};
-GORATH_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom,
-            BottomRight);
+GORATH_NAMED_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom,
+                  BottomRight);
 
 /// The point as fractions of the width and the height, from the bottom left.
 constexpr Vector2 FractionOf(Alignment alignment) {

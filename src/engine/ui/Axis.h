@@ -4,8 +4,7 @@
 
 namespace gorath {
 
-enum class Axis { Horizontal, Vertical };
-GORATH_ENUM(Axis, Horizontal, Vertical);
+GORATH_NAMED_ENUM(Axis, Horizontal, Vertical);
 
 /// The index of the axis in a vector.
 constexpr int IndexOf(Axis axis) {

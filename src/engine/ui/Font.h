@@ -10,8 +10,7 @@
 
 namespace gorath {
 
-enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
-GORATH_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
+GORATH_NAMED_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
 
 /// The coverage of one letter, in rows from the bottom up.
 struct GlyphBitmap {

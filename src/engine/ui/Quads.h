@@ -15,17 +15,16 @@ class Sprite;
 /// The geometry of one interface element, in its own space. Every three vertices are a triangle.
 using VertexList = std::vector<BatchVertex>;
 
-enum class ImageType {
+GORATH_NAMED_ENUM(
+    ImageType,
     Plain,   ///< Stretched over the whole area.
     Fitted,  ///< As large as fits without distortion.
     Sliced,  ///< Borders keep their size. The same as `Plain` for a sprite without borders.
-    Filled,  ///< Only a share of it is shown.
-};
-GORATH_ENUM(ImageType, Plain, Fitted, Sliced, Filled);
+    Filled   ///< Only a share of it is shown.
+);
 
 /// Which way a filled image grows. The turning kinds start at the top.
-enum class FillDirection { Right, Left, Up, Down, Clockwise, CounterClockwise };
-GORATH_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, CounterClockwise);
+GORATH_NAMED_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, CounterClockwise);
 
 /// How a sprite is laid over its area.
 struct ImageShape {

@@ -10,8 +10,7 @@
 
 namespace gorath {
 
-enum class ButtonState { Normal, Hover, Pressed, Disabled };
-GORATH_ENUM(ButtonState, Normal, Hover, Pressed, Disabled);
+GORATH_NAMED_ENUM(ButtonState, Normal, Hover, Pressed, Disabled);
 
 /// Something to press: it darkens and gives way under the pointer, and reports clicks.
 class Button : public Component, public PressHandler, public HoverHandler {

@@ -12,14 +12,11 @@ namespace gorath {
 class Panel;
 class ScrollBar;
 
-enum class DragEffect {
-    None,
-    /// Glides on after the release and stops dead at the ends.
-    Momentum,
-    /// Can also be pulled past the ends, and springs back.
-    MomentumAndSpring,
-};
-GORATH_ENUM(DragEffect, None, Momentum, MomentumAndSpring);
+GORATH_NAMED_ENUM(DragEffect, None,
+                  /// Glides on after the release and stops dead at the ends.
+                  Momentum,
+                  /// Can also be pulled past the ends, and springs back.
+                  MomentumAndSpring);
 
 /// Lets the pointer and the wheel scroll the clipping panel on its object.
 ///

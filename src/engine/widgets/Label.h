@@ -7,14 +7,9 @@
 
 namespace gorath {
 
-enum class LabelEffect {
-    None,
-    Shadow,
-    Outline,
-    /// An outline that also casts a shadow straight down, for titles.
-    OutlineAndShadow,
-};
-GORATH_ENUM(LabelEffect, None, Shadow, Outline, OutlineAndShadow);
+GORATH_NAMED_ENUM(LabelEffect, None, Shadow, Outline,
+                  /// An outline that also casts a shadow straight down, for titles.
+                  OutlineAndShadow);
 
 /// Words among the widgets.
 ///

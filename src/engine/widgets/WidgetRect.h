@@ -25,8 +25,7 @@ struct EdgeAnchor {
     int absolute = 0;
 };
 
-enum class AnchorUpdate { OnEnable, OnUpdate, OnStart };
-GORATH_ENUM(AnchorUpdate, OnEnable, OnUpdate, OnStart);
+GORATH_NAMED_ENUM(AnchorUpdate, OnEnable, OnUpdate, OnStart);
 
 /// What widgets and panels share: a rectangle that can follow others, and an alpha that passes
 /// down.

@@ -7,8 +7,7 @@
 
 namespace gorath {
 
-enum class TweenStyle { Once, Loop, PingPong };
-GORATH_ENUM(TweenStyle, Once, Loop, PingPong);
+GORATH_NAMED_ENUM(TweenStyle, Once, Loop, PingPong);
 
 /// A motion between two authored values that stays on its object, to be played either way or
 /// sampled by code. It runs while it is enabled and disables itself at its end.

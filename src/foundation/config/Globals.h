@@ -11,8 +11,8 @@
 /// The configuration of the whole program. What can change is kept with the world.
 namespace gorath::Globals {
 
-enum class ServerState { LOCAL, TEST_CHEATS, TEST_NO_CHEATS, TEST_INTERNAL, DEV, LIVE, STAGING };
-GORATH_ENUM(ServerState, LOCAL, TEST_CHEATS, TEST_NO_CHEATS, TEST_INTERNAL, DEV, LIVE, STAGING);
+GORATH_NAMED_ENUM(ServerState, LOCAL, TEST_CHEATS, TEST_NO_CHEATS, TEST_INTERNAL, DEV, LIVE,
+                  STAGING);
 
 /// The endpoints of one environment. Base addresses end in a slash.
 struct ServerSettings {

@@ -11,14 +11,12 @@ namespace gorath {
 /// The copies of one template. The one that has rested longest is lent first.
 class GameObjectPoolController : public Component {
 public:
-    enum class InitOption { OnAwake, OnStart, Manual };
-    enum class OnPoolEmptyOption {
-        InstantiateNew,
-        /// Takes back the object that has been lent longest.
-        Recycle,
-        /// Logs an error and gives nothing.
-        ThrowError,
-    };
+    GORATH_NAMED_MEMBER_ENUM(InitOption, OnAwake, OnStart, Manual);
+    GORATH_NAMED_MEMBER_ENUM(OnPoolEmptyOption, InstantiateNew,
+                             /// Takes back the object that has been lent longest.
+                             Recycle,
+                             /// Logs an error and gives nothing.
+                             ThrowError);
 
     static void Describe(Fields<GameObjectPoolController>& fields);
 
@@ -68,8 +66,5 @@ private:
 
     bool useRigidbody = false;
 };
-
-GORATH_ENUM(GameObjectPoolController::InitOption, OnAwake, OnStart, Manual);
-GORATH_ENUM(GameObjectPoolController::OnPoolEmptyOption, InstantiateNew, Recycle, ThrowError);
 
 }  // namespace gorath

@@ -7,23 +7,15 @@
 
 namespace gorath {
 
-enum class GameCurrencyConstants { Gold, Token };
-GORATH_ENUM(GameCurrencyConstants, Gold, Token);
+GORATH_NAMED_ENUM(GameCurrencyConstants, Gold, Token);
 
-enum class ConsumableConstants {
-    ManaCharge = 0,
-    PowerCharge = 1,
-    ExperienceBoost = 4,
-    BattlePointBoost = 5
-};
-GORATH_ENUM(ConsumableConstants, ManaCharge, PowerCharge, ExperienceBoost, BattlePointBoost);
+GORATH_NAMED_ENUM(ConsumableConstants, ManaCharge = 0, PowerCharge = 1, ExperienceBoost = 4,
+                  BattlePointBoost = 5);
 
-enum class UpgradeablesConstants { HitPoints, Mana, PowerChargeCapacity, ManaChargeCapacity };
-GORATH_ENUM(UpgradeablesConstants, HitPoints, Mana, PowerChargeCapacity, ManaChargeCapacity);
+GORATH_NAMED_ENUM(UpgradeablesConstants, HitPoints, Mana, PowerChargeCapacity, ManaChargeCapacity);
 
 /// Normal experience climbs the level track; paragon experience counts on for ever after it.
-enum class ExperienceType { Normal, Paragon };
-GORATH_ENUM(ExperienceType, Normal, Paragon);
+GORATH_NAMED_ENUM(ExperienceType, Normal, Paragon);
 
 /// What a thing costs in each currency that can buy it.
 using PriceList = OrderedMap<GameCurrencyConstants, int>;

@@ -6,7 +6,6 @@
 
 namespace gorath {
 
-enum class OrbType : std::uint8_t { None, Unit, Spell };
-GORATH_ENUM(OrbType, None, Unit, Spell);
+GORATH_NAMED_ENUM_OF(OrbType, std::uint8_t, None, Unit, Spell);
 
 }  // namespace gorath

@@ -13,18 +13,8 @@ namespace gorath {
 // The kinds of skill. A modifier keeps its sign (a discount is negative); its text shows the
 // magnitude and leaves the direction to the wording.
 
-enum class SPModifierType {
-    None,
-    UnitCaptureTime,
-    ManaPotionAmount,
-    StartingMana,
-    AncientOrbCost,
-    AncientOrbHP,
-    OverchargeDamage,
-    UnitVillageDamage
-};
-GORATH_ENUM(SPModifierType, None, UnitCaptureTime, ManaPotionAmount, StartingMana, AncientOrbCost,
-            AncientOrbHP, OverchargeDamage, UnitVillageDamage);
+GORATH_NAMED_ENUM(SPModifierType, None, UnitCaptureTime, ManaPotionAmount, StartingMana,
+                  AncientOrbCost, AncientOrbHP, OverchargeDamage, UnitVillageDamage);
 
 /// Changes one of the player's general battle values.
 struct SPDefaultModifierData : SkillPointData {

@@ -5,26 +5,8 @@
 namespace gorath {
 
 /// What a spell shows on each of its targets.
-enum class SpellVisualEffectType {
-    Fireball,
-    HealWave,
-    ArcaneMissile,
-    Freeze,
-    FastAttack,
-    Hex,
-    CaptureTower,
-    DestroyTower,
-    SlowWalk,
-    EvacuateLane,
-    LightningBolt,
-    Roots,
-    SpellShield,
-    FastAttackAll,
-    GeniePower,
-    None
-};
-GORATH_ENUM(SpellVisualEffectType, Fireball, HealWave, ArcaneMissile, Freeze, FastAttack, Hex,
-            CaptureTower, DestroyTower, SlowWalk, EvacuateLane, LightningBolt, Roots, SpellShield,
-            FastAttackAll, GeniePower, None);
+GORATH_NAMED_ENUM(SpellVisualEffectType, Fireball, HealWave, ArcaneMissile, Freeze, FastAttack, Hex,
+                  CaptureTower, DestroyTower, SlowWalk, EvacuateLane, LightningBolt, Roots,
+                  SpellShield, FastAttackAll, GeniePower, None);
 
 }  // namespace gorath

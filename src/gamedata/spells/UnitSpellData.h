@@ -13,11 +13,9 @@
 
 namespace gorath {
 
-enum class SpellPropagationType { Instant, RollOut, RandomHit, LaneCondition };
-GORATH_ENUM(SpellPropagationType, Instant, RollOut, RandomHit, LaneCondition);
+GORATH_NAMED_ENUM(SpellPropagationType, Instant, RollOut, RandomHit, LaneCondition);
 
-enum class SpellTargetFilterType { None, Strongest };
-GORATH_ENUM(SpellTargetFilterType, None, Strongest);
+GORATH_NAMED_ENUM(SpellTargetFilterType, None, Strongest);
 
 /// How a spell reaches its targets.
 struct SpellPropagation {

@@ -5,18 +5,7 @@
 namespace gorath {
 
 /// Which animation controller plays a unit's clips.
-enum class AnimControllerType {
-    Generic,
-    Defender,
-    Minotaur,
-    Archer,
-    Commander,
-    Berserker,
-    Hydra,
-    Gargoyle,
-    Sandworm
-};
-GORATH_ENUM(AnimControllerType, Generic, Defender, Minotaur, Archer, Commander, Berserker, Hydra,
-            Gargoyle, Sandworm);
+GORATH_NAMED_ENUM(AnimControllerType, Generic, Defender, Minotaur, Archer, Commander, Berserker,
+                  Hydra, Gargoyle, Sandworm);
 
 }  // namespace gorath

@@ -22,8 +22,7 @@
 namespace gorath {
 
 /// How readily the loading screen shows a unit as its tip.
-enum class TipPriority { Low = 1, Mid, High };
-GORATH_ENUM(TipPriority, Low, Mid, High);
+GORATH_NAMED_ENUM(TipPriority, Low = 1, Mid, High);
 
 /// The design record of a unit kind: its orb, stats, abilities, menu pose and ancient levels.
 struct UnitData : IOrbData, IGorathEditorDataObject, ILocalizedDataObject {

@@ -26,9 +26,9 @@ class VideoAdProvider;
 /// false, so that the blocker always lifts.
 class VideoAdsManager : public Tracked {
 public:
-    enum class RewardType { None, DoubleUp, Chest };
-    enum class VideoState { Offline, Downloading, Ready, NoVideos };
-    enum class State { Uninitialized, Initialized, TakeoverActive };
+    GORATH_NAMED_MEMBER_ENUM(RewardType, None, DoubleUp, Chest);
+    GORATH_NAMED_MEMBER_ENUM(VideoState, Offline, Downloading, Ready, NoVideos);
+    GORATH_NAMED_MEMBER_ENUM(State, Uninitialized, Initialized, TakeoverActive);
 
     /// The attribution SDK's standard ad events.
     static constexpr const char* AD_VIEW_EVENT = "ad_view";
@@ -163,9 +163,5 @@ private:
     Event<> _onVideoStateChangedHandler;
     Event<> _onVideoProviderChangedHandler;
 };
-
-GORATH_ENUM(VideoAdsManager::RewardType, None, DoubleUp, Chest);
-GORATH_ENUM(VideoAdsManager::VideoState, Offline, Downloading, Ready, NoVideos);
-GORATH_ENUM(VideoAdsManager::State, Uninitialized, Initialized, TakeoverActive);
 
 }  // namespace gorath

@@ -8,8 +8,7 @@
 
 namespace gorath {
 
-enum class GPUCategory { Unknown, VeryLow, Low, Medium, High, Extreme };
-GORATH_ENUM(GPUCategory, Unknown, VeryLow, Low, Medium, High, Extreme);
+GORATH_NAMED_ENUM(GPUCategory, Unknown, VeryLow, Low, Medium, High, Extreme);
 
 /// The least score of each category.
 struct CategoryThresholds {

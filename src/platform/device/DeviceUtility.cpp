@@ -24,7 +24,8 @@ Ref<Bridge> CreateBridge() {
         case RuntimePlatform::Linux:
         case RuntimePlatform::Windows:
         case RuntimePlatform::MacOS: return DeviceUtilitySimulated::CreatePlugin();
-        default: return nullptr;
+        case RuntimePlatform::IOS:
+        case RuntimePlatform::Other: return nullptr;
     }
 }
 

@@ -7,13 +7,8 @@
 
 namespace gorath {
 
-enum class AndroidExpansionsState {
-    ExternalStorageNotAvailable,
-    DownloadRequired,
-    AllFilesDownloaded
-};
-GORATH_ENUM(AndroidExpansionsState, ExternalStorageNotAvailable, DownloadRequired,
-            AllFilesDownloaded);
+GORATH_NAMED_ENUM(AndroidExpansionsState, ExternalStorageNotAvailable, DownloadRequired,
+                  AllFilesDownloaded);
 
 }  // namespace gorath
 

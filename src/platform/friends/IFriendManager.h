@@ -15,19 +15,10 @@ namespace gorath {
 
 class Texture;
 
-enum class FriendManagerState {
-    Uninitialized,
-    Error,
-    AuthenticationError,
-    NotConnected,
-    Refreshing,
-    Ready
-};
-GORATH_ENUM(FriendManagerState, Uninitialized, Error, AuthenticationError, NotConnected, Refreshing,
-            Ready);
+GORATH_NAMED_ENUM(FriendManagerState, Uninitialized, Error, AuthenticationError, NotConnected,
+                  Refreshing, Ready);
 
-enum class Gender { Undetermined, Male, Female };
-GORATH_ENUM(Gender, Undetermined, Male, Female);
+GORATH_NAMED_ENUM(Gender, Undetermined, Male, Female);
 
 /// Someone on a social network: the player, or a friend.
 class IUser {

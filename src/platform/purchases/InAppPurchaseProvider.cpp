@@ -21,7 +21,8 @@ std::unique_ptr<IPurchaseProvider> ProviderOfThisPlatform() {
         case RuntimePlatform::Windows: return std::make_unique<EditorPurchaseProvider>();
         case RuntimePlatform::Android: return std::make_unique<AndroidPurchaseProvider>();
         case RuntimePlatform::IOS: return nullptr;
-        default: break;
+        case RuntimePlatform::Linux:
+        case RuntimePlatform::Other: break;
     }
     Log::Error("[InAppPurchaseProvider] There's no provider for the current platform.");
     return nullptr;

@@ -4,24 +4,13 @@
 
 namespace gorath {
 
-enum class PurchaseResult { Completed, Failed, Canceled, AlreadyOwned, ItemUnavailable };
-GORATH_ENUM(PurchaseResult, Completed, Failed, Canceled, AlreadyOwned, ItemUnavailable);
+GORATH_NAMED_ENUM(PurchaseResult, Completed, Failed, Canceled, AlreadyOwned, ItemUnavailable);
 
 /// As a provider hears it from its store.
-enum class InternalPurchaseResult {
-    Completed,
-    Failed,
-    Canceled,
-    AlreadyOwned,
-    ItemUnavailable,
-    Restored,
-    Refunded
-};
-GORATH_ENUM(InternalPurchaseResult, Completed, Failed, Canceled, AlreadyOwned, ItemUnavailable,
-            Restored, Refunded);
+GORATH_NAMED_ENUM(InternalPurchaseResult, Completed, Failed, Canceled, AlreadyOwned,
+                  ItemUnavailable, Restored, Refunded);
 
-enum class RestoreFinishedResult { Failed, NothingToRestore, Completed, Canceled };
-GORATH_ENUM(RestoreFinishedResult, Failed, NothingToRestore, Completed, Canceled);
+GORATH_NAMED_ENUM(RestoreFinishedResult, Failed, NothingToRestore, Completed, Canceled);
 
 enum class IsIAPConsumableValue { Consumable, NotConsumable, IAPUnknown };
 
@@ -35,8 +24,11 @@ struct PurchaseResultExtension {
             case InternalPurchaseResult::Canceled: return PurchaseResult::Canceled;
             case InternalPurchaseResult::AlreadyOwned: return PurchaseResult::AlreadyOwned;
             case InternalPurchaseResult::ItemUnavailable: return PurchaseResult::ItemUnavailable;
-            default: return PurchaseResult::Failed;
+            case InternalPurchaseResult::Failed:
+            case InternalPurchaseResult::Restored:
+            case InternalPurchaseResult::Refunded: return PurchaseResult::Failed;
         }
+        return PurchaseResult::Failed;  // a number that names no result, from a store
     }
 };
 

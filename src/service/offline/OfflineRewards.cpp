@@ -171,8 +171,6 @@ void OfflineRules::AddRewardsCore(const std::vector<dto::Common::Reward>& reward
                 std::ranges::move(merged, std::back_inserter(into()));
                 continue;
             }
-            case RewardType::Gold: Balance(Currency::Gold) += reward.RewardAmount; break;
-            case RewardType::Token: Balance(Currency::Token) += reward.RewardAmount; break;
             case RewardType::BattlePoint:
                 player.BattlePoints += withBonus;
                 GenerateTournament();
@@ -182,7 +180,13 @@ void OfflineRules::AddRewardsCore(const std::vector<dto::Common::Reward>& reward
                 RefreshLeaderBoards();
                 GenerateTournament();
                 break;
-            default: continue;
+            default: {
+                // The rest, gold and tokens among them, as their kind's row credits them; a kind
+                // whose row credits nothing (a box, which opened its container above) is not kept.
+                const RewardWireKind* kind = RewardWireKindOf(reward.RewardType);
+                if (!kind || !kind->credit) continue;
+                kind->credit(player, reward.RewardAmount);
+            }
         }
         into().push_back(reward);
     }

@@ -26,7 +26,7 @@ public:
     /// What to do with the identity of the design data in a reply; by default, compare it. They
     /// combine as bits, and ignoring the identity goes before registering it.
     enum class RequestFlags { None = 0, RegisterStaticDataHash = 1, IgnoreStaticDataHash = 2 };
-    enum class RequestType { GET, POST, PUT, DELETE };
+    GORATH_NAMED_MEMBER_ENUM(RequestType, GET, POST, PUT, DELETE);
 
     /// What the service says when it refuses a request: {"Error":{"Code":6025}}.
     struct ErrorCode {
@@ -202,7 +202,5 @@ constexpr HttpAdapter::RequestFlags operator&(HttpAdapter::RequestFlags a,
                                               HttpAdapter::RequestFlags b) {
     return HttpAdapter::RequestFlags(static_cast<int>(a) & static_cast<int>(b));
 }
-
-GORATH_ENUM(HttpAdapter::RequestType, GET, POST, PUT, DELETE);
 
 }  // namespace gorath

@@ -14,69 +14,36 @@ namespace Common {
 // The game service's enumerations. They travel by name; their numbers, gaps included, fix the
 // conversions to the game's own.
 
-enum class CurrencyType { Gold = 1, Token };
-GORATH_ENUM(CurrencyType, Gold, Token);
+GORATH_NAMED_ENUM(CurrencyType, Gold = 1, Token);
 
-enum class ConsumableType {
-    ManaCharge = 1,
-    PowerCharge,
-    AncientUnit,
-    ExperienceBoost = 5,
-    BattlePointBoost
-};
-GORATH_ENUM(ConsumableType, ManaCharge, PowerCharge, AncientUnit, ExperienceBoost,
-            BattlePointBoost);
+GORATH_NAMED_ENUM(ConsumableType, ManaCharge = 1, PowerCharge, AncientUnit, ExperienceBoost = 5,
+                  BattlePointBoost);
 
-enum class UpgradeType { HitPoints = 1, Mana, PowerChargeCapacity, ManaChargeCapacity };
-GORATH_ENUM(UpgradeType, HitPoints, Mana, PowerChargeCapacity, ManaChargeCapacity);
+GORATH_NAMED_ENUM(UpgradeType, HitPoints = 1, Mana, PowerChargeCapacity, ManaChargeCapacity);
 
-enum class RewardType {
-    Experience = 1,
-    Gold,
-    HitPointUpgradeUnlock = 4,
-    ManaUpgradeUnlock,
-    SkillUnlock,
-    ManaCharge,
-    PowerCharge,
-    Token,
-    BattlePoint,
-    BattlePointBooster,
-    ExperienceBooster,
-    TournamentRank,
-    GorathPowerCapacityUpgradeUnlock,
-    ManaChargeCapacityUpgradeUnlock,
-    ParagonExperience,
-    RatingPoints,
-    AncientUnitToken,
-    MysteryBox = 20
-};
-GORATH_ENUM(RewardType, Experience, Gold, HitPointUpgradeUnlock, ManaUpgradeUnlock, SkillUnlock,
-            ManaCharge, PowerCharge, Token, BattlePoint, BattlePointBooster, ExperienceBooster,
-            TournamentRank, GorathPowerCapacityUpgradeUnlock, ManaChargeCapacityUpgradeUnlock,
-            ParagonExperience, RatingPoints, AncientUnitToken, MysteryBox);
+GORATH_NAMED_ENUM(RewardType, Experience = 1, Gold, HitPointUpgradeUnlock = 4, ManaUpgradeUnlock,
+                  SkillUnlock, ManaCharge, PowerCharge, Token, BattlePoint, BattlePointBooster,
+                  ExperienceBooster, TournamentRank, GorathPowerCapacityUpgradeUnlock,
+                  ManaChargeCapacityUpgradeUnlock, ParagonExperience, RatingPoints,
+                  AncientUnitToken, MysteryBox = 20);
 
-enum class DailyChallengeRewardStateType { Unavailable = 1, Available, Claimed };
-GORATH_ENUM(DailyChallengeRewardStateType, Unavailable, Available, Claimed);
+GORATH_NAMED_ENUM(DailyChallengeRewardStateType, Unavailable = 1, Available, Claimed);
 
-enum class TournamentParticipantType { ActivePlayer = 1, Friend, Random };
-GORATH_ENUM(TournamentParticipantType, ActivePlayer, Friend, Random);
+GORATH_NAMED_ENUM(TournamentParticipantType, ActivePlayer = 1, Friend, Random);
 
-enum class SkillType { None, First, Second };
-GORATH_ENUM(SkillType, None, First, Second);
+GORATH_NAMED_ENUM(SkillType, None, First, Second);
 
 }  // namespace Common
 
 namespace Player {
 
-enum class SelectedSkill { None, First, Second };
-GORATH_ENUM(SelectedSkill, None, First, Second);
+GORATH_NAMED_ENUM(SelectedSkill, None, First, Second);
 
 }  // namespace Player
 
 namespace CoreGame {
 
-enum class GameStateType { Win = 1, Lose, Surrender };
-GORATH_ENUM(GameStateType, Win, Lose, Surrender);
+GORATH_NAMED_ENUM(GameStateType, Win = 1, Lose, Surrender);
 
 }  // namespace CoreGame
 

@@ -27,8 +27,9 @@ struct RewardWireKind {
     std::shared_ptr<RewardItem> (*make)();
     /// Whether `item` is what `make` gives, `type` included.
     bool (*matches)(const RewardItem& item);
-    /// What the offline service adds to the player for an amount of it; null where its own rules
-    /// say (experience, battle points, ancient tokens and boxes), or where it credits nothing.
+    /// What the offline service adds to the player for an amount of it, whether granted or paid by
+    /// a match; null where its own rules say (experience, battle points, rating points, ancient
+    /// tokens and boxes), or where it credits nothing.
     void (*credit)(dto::Common::PlayerResponse& player, int amount) = nullptr;
 };
 

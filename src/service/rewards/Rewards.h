@@ -7,22 +7,9 @@
 namespace gorath {
 
 /// Where a reward came from.
-enum class RewardsListType {
-    Store,
-    LevelUp,
-    AncientUpgrade,
-    TutorialRewards,
-    OneTimeClaimables,
-    TournamentRewards,
-    DailyChallengeRewards,
-    Misc,
-    InApp,
-    Battle,
-    VideoAd,
-    GorathRelated
-};
-GORATH_ENUM(RewardsListType, Store, LevelUp, AncientUpgrade, TutorialRewards, OneTimeClaimables,
-            TournamentRewards, DailyChallengeRewards, Misc, InApp, Battle, VideoAd, GorathRelated);
+GORATH_NAMED_ENUM(RewardsListType, Store, LevelUp, AncientUpgrade, TutorialRewards,
+                  OneTimeClaimables, TournamentRewards, DailyChallengeRewards, Misc, InApp, Battle,
+                  VideoAd, GorathRelated);
 
 /// What the service has granted and the player has not yet been shown, by source.
 ///

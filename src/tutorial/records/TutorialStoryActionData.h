@@ -9,29 +9,11 @@
 
 namespace gorath {
 
-enum class TutorialActionType {
-    None,
-    SpawnUnitOrb,
-    SpawnSpellOrb,
-    SpawnEnemyUnit,
-    ToggleUnitAutoDraw,
-    ToggleSpellAutoDraw,
-    EnableVillageDamage,
-    DisabledVillageDamage,
-    ShowManaBundle,
-    ShowGorathPower,
-    PlayGorathAnimation,
-    LimitUnitOrbs,
-    LimitSpellOrbs,
-    OnlySpawnOnUncaptured,
-    ToggleManaGain,
-    AbortRandomHitSpells,
-    ResetAIMana
-};
-GORATH_ENUM(TutorialActionType, None, SpawnUnitOrb, SpawnSpellOrb, SpawnEnemyUnit,
-            ToggleUnitAutoDraw, ToggleSpellAutoDraw, EnableVillageDamage, DisabledVillageDamage,
-            ShowManaBundle, ShowGorathPower, PlayGorathAnimation, LimitUnitOrbs, LimitSpellOrbs,
-            OnlySpawnOnUncaptured, ToggleManaGain, AbortRandomHitSpells, ResetAIMana);
+GORATH_NAMED_ENUM(TutorialActionType, None, SpawnUnitOrb, SpawnSpellOrb, SpawnEnemyUnit,
+                  ToggleUnitAutoDraw, ToggleSpellAutoDraw, EnableVillageDamage,
+                  DisabledVillageDamage, ShowManaBundle, ShowGorathPower, PlayGorathAnimation,
+                  LimitUnitOrbs, LimitSpellOrbs, OnlySpawnOnUncaptured, ToggleManaGain,
+                  AbortRandomHitSpells, ResetAIMana);
 
 /// Something that a story does to the battle. Each kind reads only the fields it needs.
 struct TutorialStoryActionData {

@@ -10,35 +10,11 @@
 
 namespace gorath {
 
-enum class TutorialStoryFocusType {
-    None,
-    UnitOrb,
-    SpellOrb,
-    ManaBar,
-    HealthBar,
-    DragUnit,
-    DragSpell,
-    CapturingUnit,
-    EnemyBase,
-    CannonsAndPlayerBase,
-    CannonsAndEnemyBase,
-    ManaBundle,
-    GorathPower,
-    Cannons,
-    BattelingUnits,
-    Nothing,
-    UnitSlots,
-    SpellSlots,
-    LocalGorath,
-    RemoteGorath,
-    EnemyDamageMarker,
-    ManaBundleCharges,
-    GorathPowerCharges
-};
-GORATH_ENUM(TutorialStoryFocusType, None, UnitOrb, SpellOrb, ManaBar, HealthBar, DragUnit,
-            DragSpell, CapturingUnit, EnemyBase, CannonsAndPlayerBase, CannonsAndEnemyBase,
-            ManaBundle, GorathPower, Cannons, BattelingUnits, Nothing, UnitSlots, SpellSlots,
-            LocalGorath, RemoteGorath, EnemyDamageMarker, ManaBundleCharges, GorathPowerCharges);
+GORATH_NAMED_ENUM(TutorialStoryFocusType, None, UnitOrb, SpellOrb, ManaBar, HealthBar, DragUnit,
+                  DragSpell, CapturingUnit, EnemyBase, CannonsAndPlayerBase, CannonsAndEnemyBase,
+                  ManaBundle, GorathPower, Cannons, BattelingUnits, Nothing, UnitSlots, SpellSlots,
+                  LocalGorath, RemoteGorath, EnemyDamageMarker, ManaBundleCharges,
+                  GorathPowerCharges);
 
 /// One beat of a tutorial match: when it shows, what it points at and says, and what it does.
 struct TutorialStoryData {

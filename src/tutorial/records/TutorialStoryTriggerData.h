@@ -5,26 +5,10 @@
 
 namespace gorath {
 
-enum class TutorialTriggerType {
-    Instant,
-    OnTime,
-    OnClick,
-    OnCaptureTower,
-    OnCannonAttack,
-    OnBeginOvercharge,
-    OnBattle,
-    OnEnterVillage,
-    OnSpawnUnit,
-    OnCastSpell,
-    OnManaValue,
-    OnNotEnoughMana,
-    OnEnemyTotalHP,
-    OnManaBundleActivated,
-    OnGorathPowerActivated
-};
-GORATH_ENUM(TutorialTriggerType, Instant, OnTime, OnClick, OnCaptureTower, OnCannonAttack,
-            OnBeginOvercharge, OnBattle, OnEnterVillage, OnSpawnUnit, OnCastSpell, OnManaValue,
-            OnNotEnoughMana, OnEnemyTotalHP, OnManaBundleActivated, OnGorathPowerActivated);
+GORATH_NAMED_ENUM(TutorialTriggerType, Instant, OnTime, OnClick, OnCaptureTower, OnCannonAttack,
+                  OnBeginOvercharge, OnBattle, OnEnterVillage, OnSpawnUnit, OnCastSpell,
+                  OnManaValue, OnNotEnoughMana, OnEnemyTotalHP, OnManaBundleActivated,
+                  OnGorathPowerActivated);
 
 /// What starts or ends a story. Times are real seconds since the last story activity.
 struct TutorialStoryTriggerData {

@@ -15,8 +15,7 @@
 namespace gorath {
 namespace {
 
-enum class Metal { Gold, Tin };
-GORATH_ENUM(Metal, Gold, Tin);
+GORATH_NAMED_ENUM(Metal, Gold, Tin);
 
 struct Prize {
     static void Describe(Fields<Prize>& fields) { fields.Add("Count", &Prize::count); }

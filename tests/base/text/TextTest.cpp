@@ -7,8 +7,7 @@
 namespace gorath {
 namespace {
 
-enum class Coin { Gold, Token };
-GORATH_ENUM(Coin, Gold, Token);
+GORATH_NAMED_ENUM(Coin, Gold, Token);
 
 TEST(Format, FillsPlaces) {
     EXPECT_EQ(Format("{1} {0} {{{1}}} {2} {3}", "a", true, Coin::Token, Coin{7}),

@@ -12,8 +12,7 @@
 namespace gorath::drive {
 
 /// What befalls a match some seconds into its battle.
-enum class Mishap { None, KillMaster, KillGuest, Outage, KillRelay };
-GORATH_ENUM(Mishap, None, KillMaster, KillGuest, Outage, KillRelay);
+GORATH_NAMED_ENUM(Mishap, None, KillMaster, KillGuest, Outage, KillRelay);
 
 /// Two game processes that meet through a relay, each behind a link of its own.
 class OnlineMatch {

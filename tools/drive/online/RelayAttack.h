@@ -13,17 +13,15 @@
 namespace gorath::drive {
 
 /// What hostile clients do to the relay while `online` plays its matches through it.
-enum class Attack {
-    None,
+GORATH_NAMED_ENUM(
+    Attack, None,
     /// 72 addresses that each hold 64 links with clock queries, outside any room.
     HoldLinks,
     /// A room that fits each pair, opened from an address of its own before the pair searches and
     /// then left silent.
     AbandonRoom,
     /// Four links that join every waiting room of the lobby and say nothing but clock queries.
-    SilentOpponent,
-};
-GORATH_ENUM(Attack, None, HoldLinks, AbandonRoom, SilentOpponent);
+    SilentOpponent);
 
 /// The attack's hostile clients, from addresses of their own, until it is destroyed.
 class RelayAttack {

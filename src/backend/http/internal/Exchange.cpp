@@ -148,7 +148,9 @@ void Exchange::Checkpoint(int step) const {
         case RequestState::Done:
         case RequestState::Error:
             throw HTTPException(Format("Unexpected request state (at step {0})", step));
-        default:
+        case RequestState::None:
+        case RequestState::Waiting:
+        case RequestState::Reading:
             // A stop whose holder has not yet settled the state still ends the fetch.
             if (stop.stop_requested()) {
                 throw HTTPRequestCanceledException(

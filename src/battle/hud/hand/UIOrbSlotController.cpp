@@ -61,8 +61,10 @@ const char* NoTargetsKey(const Orb& orb) {
     switch (TargetOf(orb)) {
         case PlayerTargetType::Enemy: return StringID::INGAME_NO_ENEMY_TARGETS;
         case PlayerTargetType::Friendly: return StringID::INGAME_NO_FRIENDLY_TARGETS;
-        default: return StringID::INGAME_NO_TARGETS;
+        case PlayerTargetType::None:
+        case PlayerTargetType::All: return StringID::INGAME_NO_TARGETS;
     }
+    return StringID::INGAME_NO_TARGETS;  // a number that names no kind, read from the design data
 }
 
 }  // namespace

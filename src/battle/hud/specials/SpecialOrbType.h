@@ -4,8 +4,7 @@
 
 namespace gorath {
 
-enum class SpecialOrbType { None, ManaPotion, GorathPower };
-GORATH_ENUM(SpecialOrbType, None, ManaPotion, GorathPower);
+GORATH_NAMED_ENUM(SpecialOrbType, None, ManaPotion, GorathPower);
 
 enum class ChargeTokenAnimationType { None, AnimateIn, AnimateOut };
 

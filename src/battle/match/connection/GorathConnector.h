@@ -19,18 +19,9 @@ namespace gorath {
 /// offline one, loads the battle scene meanwhile, and starts the session once both are there.
 class GorathConnector : public Monoton<GorathConnector> {
 public:
-    enum class GorathConnectorState {
-        ConnectingToLobby,
-        Joining,
-        CreatingRoom,
-        WaitingForOpponent,
-        ReadyToStart,
-        StartingGame,
-        PlayingGame,
-        GamePaused,
-        GameEnded,
-        LeavingRoom,
-    };
+    GORATH_NAMED_MEMBER_ENUM(GorathConnectorState, ConnectingToLobby, Joining, CreatingRoom,
+                             WaitingForOpponent, ReadyToStart, StartingGame, PlayingGame,
+                             GamePaused, GameEnded, LeavingRoom);
 
     // The three ways to begin. Each is refused while still connected.
     void InitOnlinePlay(const PlayerGameSettings& local, bool autoStart);
@@ -116,9 +107,5 @@ private:
     std::vector<float> searchRanges;
     int currentSearchRangeIndex = -1;
 };
-
-GORATH_ENUM(GorathConnector::GorathConnectorState, ConnectingToLobby, Joining, CreatingRoom,
-            WaitingForOpponent, ReadyToStart, StartingGame, PlayingGame, GamePaused, GameEnded,
-            LeavingRoom);
 
 }  // namespace gorath

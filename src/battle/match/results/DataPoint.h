@@ -7,30 +7,12 @@ namespace gorath {
 
 class PlayerController;
 
-enum class QVEventType {
-    UnitDamageDealtToVillage,
-    CannonDamageDealtToVillage,
-    UnitOrbsPlayed,
-    SpellOrbsPlayed,
-    GameStart,
-    GameEnd,
-    MaxUnitCount,
-    VictorySize,
-    PowerBalanceChanged,
-    OpponentDisconnected,
-    OverchargeFired,
-    UnitSpecificSiegeDamage,
-    UnitSpecificUnitDamage,
-    ManaChargeUsedLocalPlayer,
-    ManaChargeUsedRemotePlayer,
-    GorathPowerUsedLocalPlayer,
-    GorathPowerUsedRemotePlayer,
-};
-GORATH_ENUM(QVEventType, UnitDamageDealtToVillage, CannonDamageDealtToVillage, UnitOrbsPlayed,
-            SpellOrbsPlayed, GameStart, GameEnd, MaxUnitCount, VictorySize, PowerBalanceChanged,
-            OpponentDisconnected, OverchargeFired, UnitSpecificSiegeDamage, UnitSpecificUnitDamage,
-            ManaChargeUsedLocalPlayer, ManaChargeUsedRemotePlayer, GorathPowerUsedLocalPlayer,
-            GorathPowerUsedRemotePlayer);
+GORATH_NAMED_ENUM(QVEventType, UnitDamageDealtToVillage, CannonDamageDealtToVillage, UnitOrbsPlayed,
+                  SpellOrbsPlayed, GameStart, GameEnd, MaxUnitCount, VictorySize,
+                  PowerBalanceChanged, OpponentDisconnected, OverchargeFired,
+                  UnitSpecificSiegeDamage, UnitSpecificUnitDamage, ManaChargeUsedLocalPlayer,
+                  ManaChargeUsedRemotePlayer, GorathPowerUsedLocalPlayer,
+                  GorathPowerUsedRemotePlayer);
 
 /// Something that a player did, at a time on the match clock.
 struct DataPoint {

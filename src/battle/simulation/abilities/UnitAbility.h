@@ -14,67 +14,19 @@ namespace gorath {
 
 class AbilityEffect;
 
-enum class AbilityTriggerType : std::uint8_t {
-    OnSpawn,
-    OnEnterCombat,
-    OnDealDamage,
-    OnTakeDamage,
-    OnEnterTowerZone,
-    OnLeaveTowerZone,
-    OnKill,
-    OnDeath,
-    OnEnterEnemyCollider,
-    OnTap,
-    OnUnitDeath,
-    OnFriendlyUnitDeath,
-    OnEnemyUnitDeath,
-    OnTick,
-    OnHealthBelow,
-    OnBeginAttack,
-    OnExitCombat,
-    OnExitEnemyCollider,
-    OnFriendlyTakeDamage,
-    OnEnemyTakeDamage,
-};
-GORATH_ENUM(AbilityTriggerType, OnSpawn, OnEnterCombat, OnDealDamage, OnTakeDamage,
-            OnEnterTowerZone, OnLeaveTowerZone, OnKill, OnDeath, OnEnterEnemyCollider, OnTap,
-            OnUnitDeath, OnFriendlyUnitDeath, OnEnemyUnitDeath, OnTick, OnHealthBelow,
-            OnBeginAttack, OnExitCombat, OnExitEnemyCollider, OnFriendlyTakeDamage,
-            OnEnemyTakeDamage);
+GORATH_NAMED_ENUM_OF(AbilityTriggerType, std::uint8_t, OnSpawn, OnEnterCombat, OnDealDamage,
+                     OnTakeDamage, OnEnterTowerZone, OnLeaveTowerZone, OnKill, OnDeath,
+                     OnEnterEnemyCollider, OnTap, OnUnitDeath, OnFriendlyUnitDeath,
+                     OnEnemyUnitDeath, OnTick, OnHealthBelow, OnBeginAttack, OnExitCombat,
+                     OnExitEnemyCollider, OnFriendlyTakeDamage, OnEnemyTakeDamage);
 
-enum class AbilityVisualEffectType : std::uint8_t {
-    None,
-    Vampire,
-    Healer,
-    LightningElemental,
-    Berserker,
-    Skeleton,
-    Converter,
-    MinotaurStartAbility,
-    MinotaurBurstAbility,
-    BomberExplodeAbility,
-    NecromancerStaffGlow,
-    DefenderFortifyAbility,
-    ScoutSwoosh,
-    Wizard,
-    NecromancerGroundGlow,
-    HealerSelfGlow,
-    HealerTargetGlow,
-    VampireSelfGlow,
-    VampireTargetGlow,
-    UIManaPopUp,
-    LaserbotLaser,
-    ShieldbotAttack,
-    HydraHeadGrow,
-    GargoyleFortify,
-    SandWraithAttack,
-};
-GORATH_ENUM(AbilityVisualEffectType, None, Vampire, Healer, LightningElemental, Berserker, Skeleton,
-            Converter, MinotaurStartAbility, MinotaurBurstAbility, BomberExplodeAbility,
-            NecromancerStaffGlow, DefenderFortifyAbility, ScoutSwoosh, Wizard,
-            NecromancerGroundGlow, HealerSelfGlow, HealerTargetGlow, VampireSelfGlow,
-            VampireTargetGlow, UIManaPopUp, LaserbotLaser, ShieldbotAttack, HydraHeadGrow,
-            GargoyleFortify, SandWraithAttack);
+GORATH_NAMED_ENUM_OF(AbilityVisualEffectType, std::uint8_t, None, Vampire, Healer,
+                     LightningElemental, Berserker, Skeleton, Converter, MinotaurStartAbility,
+                     MinotaurBurstAbility, BomberExplodeAbility, NecromancerStaffGlow,
+                     DefenderFortifyAbility, ScoutSwoosh, Wizard, NecromancerGroundGlow,
+                     HealerSelfGlow, HealerTargetGlow, VampireSelfGlow, VampireTargetGlow,
+                     UIManaPopUp, LaserbotLaser, ShieldbotAttack, HydraHeadGrow, GargoyleFortify,
+                     SandWraithAttack);
 
 /// The design record of one ability, shared by every unit of its kind. What a unit remembers of
 /// its own uses lives in its UnitAbilityController.

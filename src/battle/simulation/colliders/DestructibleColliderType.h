@@ -4,8 +4,7 @@
 
 namespace gorath {
 
-enum class DestructibleColliderType { None, Body, Range };
-GORATH_ENUM(DestructibleColliderType, None, Body, Range);
+GORATH_NAMED_ENUM(DestructibleColliderType, None, Body, Range);
 
 enum class DestructibleColliderEventType { None, Enter, Exit };
 

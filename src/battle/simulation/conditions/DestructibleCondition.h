@@ -31,8 +31,7 @@ enum class ConditionKind {
 inline constexpr std::size_t conditionKindCount =
     static_cast<std::size_t>(ConditionKind::ImmuneToBoulder) + 1;
 
-enum class ConditionClass { None, ImmuneToBoulder };
-GORATH_ENUM(ConditionClass, None, ImmuneToBoulder);
+GORATH_NAMED_ENUM(ConditionClass, None, ImmuneToBoulder);
 
 /// The design record that made a condition. Converts from either, so one constructor serves both.
 struct ConditionSource {

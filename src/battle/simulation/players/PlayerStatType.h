@@ -5,7 +5,6 @@
 namespace gorath {
 
 /// A player's battle resources; `Health` is the village's.
-enum class PlayerStatType { None, Health, Mana, ManaPotion, GorathPower };
-GORATH_ENUM(PlayerStatType, None, Health, Mana, ManaPotion, GorathPower);
+GORATH_NAMED_ENUM(PlayerStatType, None, Health, Mana, ManaPotion, GorathPower);
 
 }  // namespace gorath

@@ -73,8 +73,9 @@ int SkillPointManager::GetOrbCost(OrbType orbType, int orbID) const {
     switch (orbType) {
         case OrbType::Unit: return Sum(activeSkillPoints, &SPUnitCostData::costModifier, orbID);
         case OrbType::Spell: return Sum(activeSkillPoints, &SPSpellCostData::costModifier, orbID);
-        default: return 0;
+        case OrbType::None: return 0;
     }
+    return 0;  // a number that names no kind, as received
 }
 
 float SkillPointManager::GetSpellStatChangeAmount(int spellID) const {

@@ -13,8 +13,9 @@ ProjectileController* BorrowProjectile(ProjectileType type) {
         case ProjectileType::Arrow: return PoolManager::GetPoolable<ArrowProjectile>();
         case ProjectileType::FireballGreen:
             return PoolManager::GetPoolable<GreenFireballProjectile>();
-        default: return nullptr;
+        case ProjectileType::None: return nullptr;
     }
+    return nullptr;  // a number that names no kind, as received
 }
 
 }  // namespace

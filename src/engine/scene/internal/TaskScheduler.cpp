@@ -50,7 +50,9 @@ bool TaskScheduler::IsDue(const TaskRun& run) const {
         case TaskWait::Kind::Seconds: return clock.scaledTime + Clock::tolerance >= run.wakeTime;
         case TaskWait::Kind::RealSeconds: return clock.realTime + Clock::tolerance >= run.wakeTime;
         case TaskWait::Kind::OtherTask: return !run.wait.other.isRunning();
-        default: return true;
+        case TaskWait::Kind::NextFrame:
+        case TaskWait::Kind::EndOfFrame:
+        case TaskWait::Kind::PhysicsStep: return true;
     }
 }
 

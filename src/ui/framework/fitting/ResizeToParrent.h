@@ -6,8 +6,7 @@
 
 namespace gorath {
 
-enum class ResizeStyle { Both, Horizontal, Vertical };
-GORATH_ENUM(ResizeStyle, Both, Horizontal, Vertical);
+GORATH_NAMED_ENUM(ResizeStyle, Both, Horizontal, Vertical);
 
 /// Stretches the widget or panel beside it over its parent, in the first frame that finds one.
 class ResizeToParrent : public Component {

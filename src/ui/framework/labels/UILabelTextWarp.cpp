@@ -15,8 +15,11 @@ float LiftOf(CurveStartPosition position) {
     switch (position) {
         case CurveStartPosition::Top_Centered: return -1;
         case CurveStartPosition::Bottom_Centered: return 1;
-        default: return 0;
+        case CurveStartPosition::Top:
+        case CurveStartPosition::Center:
+        case CurveStartPosition::Bottom: return 0;
     }
+    return 0;  // a number that names no position, read from the content
 }
 
 /// Where the wave starts: at the end of the text that the pivot names, or at the pivot.
@@ -48,8 +51,9 @@ float UILabelTextWarp::CalculateStartOffset() const {
         case CurveStartPosition::Top_Centered: return quarterTurn;
         case CurveStartPosition::Bottom:
         case CurveStartPosition::Bottom_Centered: return -quarterTurn;
-        default: return 0;
+        case CurveStartPosition::Center: return 0;
     }
+    return 0;  // a number that names no position, read from the content
 }
 
 void UILabelTextWarp::Warp(VertexList& vertices, const Widget& widget) const {

@@ -6,8 +6,7 @@
 namespace gorath {
 
 /// The part of the wave at which a text starts. The centred ones also pass through its origin.
-enum class CurveStartPosition { Top, Top_Centered, Center, Bottom, Bottom_Centered };
-GORATH_ENUM(CurveStartPosition, Top, Top_Centered, Center, Bottom, Bottom_Centered);
+GORATH_NAMED_ENUM(CurveStartPosition, Top, Top_Centered, Center, Bottom, Bottom_Centered);
 
 /// Lays a label's text along a sine wave.
 class UILabelTextWarp : public WidgetWarp {

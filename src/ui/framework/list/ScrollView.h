@@ -24,14 +24,13 @@ enum class ContainerPivot { Top, Center, Bottom, None };
 /// the right. A row's extent in it includes the spacing that follows the row.
 class ScrollView : public Component {
 public:
-    enum class Arrangement { Vertical, Horizontal };
-    enum class Infinite { None, BothWays };
-    enum class BoundsCalculationMode {
-        /// Measures every item at each layout.
-        FullSize,
-        /// Grows as items come into view.
-        Incremental,
-    };
+    GORATH_NAMED_MEMBER_ENUM(Arrangement, Vertical, Horizontal);
+    GORATH_NAMED_MEMBER_ENUM(Infinite, None, BothWays);
+    GORATH_NAMED_MEMBER_ENUM(BoundsCalculationMode,
+                             /// Measures every item at each layout.
+                             FullSize,
+                             /// Grows as items come into view.
+                             Incremental);
     enum class ScrollDirection { Up, Down, Left, Right, Stationary };
 
     /// The model type of the refresh row, which adapters may not use.
@@ -177,9 +176,5 @@ private:
     /// The user is pressing somewhere in the interface.
     bool press = false;
 };
-
-GORATH_ENUM(ScrollView::Arrangement, Vertical, Horizontal);
-GORATH_ENUM(ScrollView::Infinite, None, BothWays);
-GORATH_ENUM(ScrollView::BoundsCalculationMode, FullSize, Incremental);
 
 }  // namespace gorath

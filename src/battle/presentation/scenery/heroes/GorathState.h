@@ -5,23 +5,7 @@
 namespace gorath {
 
 /// What a hero's model is doing.
-enum class GorathState {
-    None,
-    Idle,
-    Taunt,
-    GameStart,
-    SpellCast,
-    Win,
-    Lose,
-    ReactionNegative,
-    ReactionPositive,
-    GameStartAlt,
-    ManaPotion,
-    MenuIdle,
-    Idle_Lose,
-    Idle_Win,
-};
-GORATH_ENUM(GorathState, None, Idle, Taunt, GameStart, SpellCast, Win, Lose, ReactionNegative,
-            ReactionPositive, GameStartAlt, ManaPotion, MenuIdle, Idle_Lose, Idle_Win);
+GORATH_NAMED_ENUM(GorathState, None, Idle, Taunt, GameStart, SpellCast, Win, Lose, ReactionNegative,
+                  ReactionPositive, GameStartAlt, ManaPotion, MenuIdle, Idle_Lose, Idle_Win);
 
 }  // namespace gorath

@@ -57,12 +57,13 @@ void AlphaParameterControl::Update() {
     const float value = _animator->GetFloat(curveInt);
     for (std::size_t i = 0; i < _meshRenderers.size(); ++i) {
         switch (_alphaMode) {
-            case AlphaMode::Float: MaterialAt(i)->SetFloat(parameterInt, value); break;
+            case AlphaMode::Float: MaterialAt(i)->SetFloat(parameterInt, value); continue;
             case AlphaMode::Color:
                 MaterialAt(i)->SetColor(parameterInt, startColor.WithAlpha(value));
-                break;
-            default: Log::Error("No Default AlphaMode selected.");
+                continue;
         }
+        // A number that names no mode, read from the content.
+        Log::Error("No Default AlphaMode selected.");
     }
 }
 

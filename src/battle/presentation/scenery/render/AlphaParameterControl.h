@@ -24,7 +24,7 @@ class AlphaParameterControl : public Component {
 public:
     static void Describe(Fields<AlphaParameterControl>& fields);
 
-    enum class AlphaMode { Color, Float };
+    GORATH_NAMED_MEMBER_ENUM(AlphaMode, Color, Float);
 
 protected:
     /// Fills an empty list of renderers: those of its own object.
@@ -57,6 +57,5 @@ private:
     Color startColor = Color::white;
     AnimatorId curveInt;
 };
-GORATH_ENUM(AlphaParameterControl::AlphaMode, Color, Float);
 
 }  // namespace gorath

@@ -15,7 +15,7 @@ class RenderQueueModifier : public Component {
 public:
     static void Describe(Fields<RenderQueueModifier>& fields);
 
-    enum class RenderType { FRONT, BACK };
+    GORATH_NAMED_MEMBER_ENUM(RenderType, FRONT, BACK);
 
     Ref<Widget> m_target;
     RenderType m_type = RenderType::FRONT;
@@ -27,6 +27,5 @@ private:
     std::vector<Ref<Renderer>> _renderers;
     int _lastQueue = 0;
 };
-GORATH_ENUM(RenderQueueModifier::RenderType, FRONT, BACK);
 
 }  // namespace gorath

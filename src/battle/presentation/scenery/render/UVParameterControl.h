@@ -19,7 +19,7 @@ public:
     static void Describe(Fields<UVParameterControl>& fields);
 
     /// `Both` writes nothing.
-    enum class UVMode { U_Only, V_Only, Both };
+    GORATH_NAMED_MEMBER_ENUM(UVMode, U_Only, V_Only, Both);
 
 protected:
     void Start() override;
@@ -33,6 +33,5 @@ protected:
     /// The copy of its material that each renderer is given at the start, by the same index.
     std::vector<std::shared_ptr<Material>> dirtyMats;
 };
-GORATH_ENUM(UVParameterControl::UVMode, U_Only, V_Only, Both);
 
 }  // namespace gorath

@@ -32,8 +32,14 @@ Ref<IImpactVFXController> TakeImpactEffect(SpellVisualEffectType type) {
         case EvacuateLane: return PoolManager::GetPoolable<SpellFXEvacuateLaneController>();
         case LightningBolt: return PoolManager::GetPoolable<SpellFXLightningBoltController>();
         case FastAttackAll: return PoolManager::GetPoolable<SpellFXDeathMarchImpactController>();
-        default: return nullptr;
+        case DestroyTower:
+        case SlowWalk:
+        case Roots:
+        case SpellShield:
+        case GeniePower:
+        case None: return nullptr;
     }
+    return nullptr;  // a number that names no kind, read from the design data
 }
 
 }  // namespace

@@ -53,8 +53,14 @@ Ref<AbilityVFXController> TakeAbilityEffect(UnitAbility::VisualEffectType type) 
         case LaserbotLaser: return PoolManager::GetPoolable<FXLaserBotAbilityController>();
         case HydraHeadGrow: return PoolManager::GetPoolable<FXHydraAbilityController>();
         case SandWraithAttack: return PoolManager::GetPoolable<FXSandWraithAttack>();
-        default: return nullptr;
+        case None:
+        case LightningElemental:
+        case Berserker:
+        case HealerSelfGlow:
+        case ShieldbotAttack:
+        case GargoyleFortify: return nullptr;
     }
+    return nullptr;  // a number that names no kind, read from the design data
 }
 
 UnitList UnitsReachedBy(const AbilityStatChange& entry, const UnitController& owner,
