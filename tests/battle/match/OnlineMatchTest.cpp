@@ -724,6 +724,26 @@ TEST_F(OnlineMatchTest, APointRefusedForComingEarlyDoesNotCostTheGuestItsNextOrb
     EXPECT_EQ(Stat(remote(), Mana), 7 - cost);
 }
 
+TEST_F(OnlineMatchTest, ALongSilenceHoldsBackThePointsAGuestRegainedAfterLeavingAFullBar) {
+    tuning().manaRegenTime = 2;
+    for (AIProfileData& profile : tuning().aiProfiles) profile.manaTickerMultiplier = {1, 1};
+    StartOnlineBattle(true);
+    const auto most = static_cast<int>(remote().stats->GetStat(Mana)->minMaxValue.y);
+    SetStat(remote(), Mana, most);
+    ASSERT_TRUE(Passes(calls::SetStatValue, remoteID, most, Mana, -1, true));
+    // Early in the silence the guest paid, regained three points over six seconds, paid again and
+    // regained three more; all of it arrives at once when the link comes back.
+    isOpponentBeating = false;
+    StepSeconds(13);
+    isOpponentBeating = true;
+    Step(2);
+    for (const int mana :
+         {most - 3, most - 2, most - 1, most, most - 4, most - 3, most - 2, most - 1})
+        EXPECT_TRUE(Passes(calls::SetStatValue, remoteID, mana, Mana, -1, true)) << mana;
+    ASSERT_TRUE(Passes(calls::SetStatValue, remoteID, 0, Mana, -1, true));
+    EXPECT_FALSE(Passes(calls::SetStatValue, remoteID, 4, Mana, -1, true)) << "more than earned";
+}
+
 TEST_F(OnlineMatchTest, AGuestsSpellDamagesTheVillageByNoMoreThanItDoes) {
     StartOnlineBattle(true);
     const SpellData& boulder = SpellNamed("Boulder");

@@ -36,7 +36,8 @@ namespace {
 constexpr float positionSlack = 1.5f;
 /// How long a value that this peer sent may take to reach the guest and be built on there.
 constexpr double settingTravelTime = 3;
-/// Regeneration that a guest may claim at once: what a short stall of the link holds back.
+/// Regeneration that a guest may claim at once: what a short stall of the link holds back. A
+/// longer silence of the link holds back more, and the bank then grows with it.
 constexpr double mostBankedMana = 3;
 /// One point more than earned, for a point that took a little less than an interval to arrive
 /// after the one before it. It is paid back from the next interval.
@@ -283,10 +284,19 @@ void Warrants::AccrueMana() {
     const double now = TimeManager::networkTime();
     if (lastManaLook < 0) lastManaLook = mana.lastUpdateTime;
     const float interval = FastestManaInterval();
-    // A full bar earns nothing, as the guest's own regeneration stops there.
-    if (interval > 0 && static_cast<float>(mana.CurrentValue) < mana.minMaxValue.y) {
-        manaCredit = std::min(mostBankedMana, manaCredit + (now - lastManaLook) / interval);
+    if (interval <= 0) {
+        lastManaLook = now;
+        return;
     }
+    // A full bar earns nothing, as the guest's own regeneration stops there. But the payment that
+    // this peer is about to hear of may have left the guest's bar long before it arrived, as late
+    // as a call may be, and the guest has regenerated since then.
+    if (static_cast<float>(mana.CurrentValue) >= mana.minMaxValue.y) {
+        lastManaLook = std::max(lastManaLook, now - LagAllowance());
+        return;
+    }
+    const double bank = std::max(mostBankedMana, LagAllowance() / interval);
+    manaCredit = std::min(bank, manaCredit + (now - lastManaLook) / interval);
     lastManaLook = now;
 }
 
