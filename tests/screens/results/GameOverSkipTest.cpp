@@ -77,7 +77,7 @@ TEST_F(GameOverSkipTest, EachRowShowsItsWholeAmountForAMomentHoweverFastTheTaps)
         {screen->_tokenIcon, screen->_lblTokenEarnedValue,
          rewards.CurrencyRewardItems.at(GameCurrencyConstants::Token)},
     };
-    for (int frame = 0; frame < 300 && !screen->listHolderWidget->alpha(); ++frame) {
+    for (int frame = 0; frame < 300 && screen->listHolderWidget->alpha() == 0; ++frame) {
         screen->SkipSequence();
         StepSeconds(1.0 / 60);
         for (Row& row : rows) {
