@@ -23,6 +23,8 @@ public:
     static void Describe(Fields<PooledFX>& fields);
 
     void ResetPoolable() override;
+    /// One switch for every effect, not an operation each kind overrides: they all switch their
+    /// animator the same way, and nothing calls it through the base for a kind to differ.
     void ToggleAnimator(bool toggle);
     void ScaleToLane(const LaneController& lane);
 
