@@ -25,6 +25,20 @@ Report Await(RoomTransport& transport) {
     throw std::runtime_error("no report");
 }
 
+/// Two players meet in a room of their own: the host opens it, the guest joins it, and the host
+/// hears the guest come in.
+void ExpectTwoPlayersMeet(RoomTransport& host, RoomTransport& guest, int attempt) {
+    host.Connect();
+    guest.Connect();
+    Await<LobbyJoined>(host);
+    host.Send(room_request::CreateRoom{{"L"}, 2});
+    Await<RoomJoined>(host);
+    Await<LobbyJoined>(guest);
+    guest.Send(room_request::JoinRandomRoom{{"L"}, "", 2});
+    EXPECT_EQ(Await<RoomJoined>(guest).peerCount, 2) << attempt;
+    Await<PeerEntered>(host);
+}
+
 TEST(RelayTransport, TwoClientsMeetTalkAndPart) {
     std::optional<relay::BackgroundRelay> relay(std::in_place);
     RelayTransport host(relay->address());
@@ -65,15 +79,7 @@ TEST(RelayTransport, HonestPlayersMeetThroughAFloodOfUnansweredConnectionRequest
         }
         RelayTransport host(relay.address());
         RelayTransport guest(relay.address());
-        host.Connect();
-        guest.Connect();
-        Await<LobbyJoined>(host);
-        host.Send(room_request::CreateRoom{{"L"}, 2});
-        Await<RoomJoined>(host);
-        Await<LobbyJoined>(guest);
-        guest.Send(room_request::JoinRandomRoom{{"L"}, "", 2});
-        EXPECT_EQ(Await<RoomJoined>(guest).peerCount, 2) << addresses;
-        Await<PeerEntered>(host);
+        ExpectTwoPlayersMeet(host, guest, addresses);
         guest.Send(RoomCall{"Hello"});
         EXPECT_EQ(Await<CallReceived>(host).call.name, "Hello") << addresses;
     }
@@ -92,15 +98,7 @@ TEST(RelayTransport, HonestPlayersMeetWhileAFewDozenAddressesHoldAllTheLinksThey
 
     RelayTransport host(relay.address());
     RelayTransport guest(relay.address());
-    host.Connect();
-    guest.Connect();
-    Await<LobbyJoined>(host);
-    host.Send(room_request::CreateRoom{{"L"}, 2});
-    Await<RoomJoined>(host);
-    Await<LobbyJoined>(guest);
-    guest.Send(room_request::JoinRandomRoom{{"L"}, "", 2});
-    EXPECT_EQ(Await<RoomJoined>(guest).peerCount, 2);
-    Await<PeerEntered>(host);
+    ExpectTwoPlayersMeet(host, guest, 72);
 }
 
 /// A player that searches as the game does, on a link of its own: it joins a room or opens one and

@@ -179,19 +179,21 @@ TEST_F(SaveGameTest, WhatCannotBeReadIsNotTakenForARecordNeverSavedNorWrittenOve
     }
 }
 
-TEST_F(SaveGameTest, ARecordThatMayNotBeOpenedIsNeitherMovedAsideNorWrittenOver) {
-    // Another user's record, in a folder that this user may change.
+/// A new scratch folder that holds a saved record: the folder, the record's path and its bytes.
+std::tuple<std::string, std::string, std::string> SaveInScratchFolder() {
     std::string name = std::filesystem::temp_directory_path() / "savegame-XXXXXX";
     const std::string folder = std::string(mkdtemp(name.data())) + "/";
     GameSettings theirs;
     theirs.sessionCount = 7;
     SaveGame::Save(theirs, folder);
     const std::string record = folder + "GameSettings";
-    const std::string bytes = Contents(record);
-    constexpr uid_t nobody = 65534;
-    ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+    return {folder, record, Contents(record)};
+}
 
-    const std::string said = AsAnotherUser([&] {
+/// What is logged when another user loads the folder's record and saves over it, after "loaded"
+/// when the load found it.
+std::string LoadAndSaveAsAnotherUser(const std::string& folder) {
+    return AsAnotherUser([&] {
         std::string lines;
         const int listener = Log::AddListener(
             [&](LogLevel, std::string_view line) { lines.append(line).append("\n"); });
@@ -200,6 +202,15 @@ TEST_F(SaveGameTest, ARecordThatMayNotBeOpenedIsNeitherMovedAsideNorWrittenOver)
         Log::RemoveListener(listener);
         return (isLoaded ? "loaded\n" : "") + lines;
     });
+}
+
+TEST_F(SaveGameTest, ARecordThatMayNotBeOpenedIsNeitherMovedAsideNorWrittenOver) {
+    // Another user's record, in a folder that this user may change.
+    const auto [folder, record, bytes] = SaveInScratchFolder();
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+
+    const std::string said = LoadAndSaveAsAnotherUser(folder);
     EXPECT_THAT(
         said, testing::HasSubstr("[SaveGame] There was an error loading GameSettings.\n" + record +
                                  " cannot be read (No copy of the file could be "
@@ -218,28 +229,14 @@ TEST_F(SaveGameTest, ARecordThatMayNotBeOpenedIsNeitherMovedAsideNorWrittenOver)
 
 TEST_F(SaveGameTest, ARecordInAFolderThatMayNotBeListedIsNeitherMovedAsideNorWrittenOver) {
     // The player's own folder, which may be entered and written in but not listed.
-    std::string name = std::filesystem::temp_directory_path() / "savegame-XXXXXX";
-    const std::string folder = std::string(mkdtemp(name.data())) + "/";
-    GameSettings theirs;
-    theirs.sessionCount = 7;
-    SaveGame::Save(theirs, folder);
-    const std::string record = folder + "GameSettings";
-    const std::string bytes = Contents(record);
+    const auto [folder, record, bytes] = SaveInScratchFolder();
     constexpr uid_t nobody = 65534;
     ASSERT_EQ(chown(record.c_str(), nobody, nobody), 0);
     ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
     std::filesystem::permissions(
         folder, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
 
-    const std::string said = AsAnotherUser([&] {
-        std::string lines;
-        const int listener = Log::AddListener(
-            [&](LogLevel, std::string_view line) { lines.append(line).append("\n"); });
-        const bool isLoaded = SaveGame::Load<GameSettings>(folder).has_value();
-        SaveGame::Save(GameSettings(), folder);
-        Log::RemoveListener(listener);
-        return (isLoaded ? "loaded\n" : "") + lines;
-    });
+    const std::string said = LoadAndSaveAsAnotherUser(folder);
     EXPECT_THAT(said, testing::HasSubstr("left it as it is, went on without it, and will not "
                                          "write over it"));
     EXPECT_THAT(said, testing::HasSubstr("Not written over " + record));
