@@ -38,9 +38,6 @@ protected:
         std::filesystem::remove(OnlineSettingsSource::localFile());
     }
 
-    // A handler still held by a silent request reads this fixture's members.
-    ~OnlineSettingsTest() override { server.Stop(); }
-
     void BeginInit() {
         WebClient::ClearCache(WebClient::ClearCacheFlags::All);
         result.reset();

@@ -30,6 +30,10 @@ protected:
             });
     }
 
+    /// The server stops before a fixture's own members go, since its handlers may still read them
+    /// for a request that the test left unanswered.
+    void TearDown() override { server.Stop(); }
+
     ~HttpTest() override {
         world.NotifyQuit();
         WebClient::CloseIdleConnections();
