@@ -1,13 +1,13 @@
 #include "engine/storage/Preferences.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -28,20 +28,48 @@ namespace fs = std::filesystem;
 
 struct Read {
     Json values = Json::Object();
-    /// The file could not be read nor moved aside, so it must not be written over.
+    /// The file is there and stays, unread: a write would lose what it holds.
     bool isKeptOut = false;
 };
 
-/// Nothing when the file reads as a table of values, else what is wrong with it.
-std::optional<std::string> ProblemWith(const fs::path& path, Json& values) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::string("it cannot be opened: ") + std::strerror(errno);
-    try {
-        values = Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})).AsObject();
+/// The file's bytes; nothing when the system will not open or read it, and then its reason in
+/// `refusal`. Such a file may be perfectly sound, as when another user owns it.
+std::optional<std::string> BytesOf(const fs::path& path, std::string& refusal) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        refusal = std::strerror(errno);
         return std::nullopt;
-    } catch (const std::exception& error) {
-        return std::string(error.what());
     }
+    std::string bytes;
+    char buffer[8192];
+    ssize_t got = 0;
+    for (;;) {
+        got = read(file, buffer, sizeof buffer);
+        if (got > 0) {
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    const int readError = errno;
+    close(file);
+    if (got < 0) {
+        refusal = std::strerror(readError);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+/// For a file that is there but that the system keeps from this run: nothing is known to be
+/// wrong with it, so it stays where it is, and no write of this run takes its place.
+Read LeftAlone(const fs::path& path, const std::string& reason) {
+    Read read;
+    read.isKeptOut = true;
+    Log::Warning(
+        Format("{0} cannot be read ({1}); left it as it is, went on without it, and will "
+               "not write over it",
+               path.string(), reason));
+    return read;
 }
 
 Read ReadValues(const fs::path& path) {
@@ -49,18 +77,19 @@ Read ReadValues(const fs::path& path) {
     std::error_code error;
     const fs::file_type type = fs::status(path, error).type();
     if (type == fs::file_type::not_found) return read;
-    if (error) {
-        read.isKeptOut = true;
-        Log::Warning(
-            Format("Cannot read the preferences in {0} ({1}): started from defaults, and "
-                   "this run will not write over them",
-                   path.string(), error.message()));
-        return read;
-    }
+    if (error) return LeftAlone(path, error.message());
     // Something other than a file is left alone: a write fails on it without harming it.
     if (type != fs::file_type::regular) return read;
-    const std::optional<std::string> problem = ProblemWith(path, read.values);
-    if (!problem) return read;
+    std::string refusal;
+    const std::optional<std::string> bytes = BytesOf(path, refusal);
+    if (!bytes) return LeftAlone(path, refusal);
+    std::string problem;
+    try {
+        read.values = Json::Parse(*bytes).AsObject();
+        return read;
+    } catch (const std::exception& damage) {
+        problem = damage.what();
+    }
 
     // What the file holds (the notification id, the store's records) may yet be repaired by hand,
     // so it is kept rather than written over.
@@ -70,13 +99,13 @@ Read ReadValues(const fs::path& path) {
         Log::Warning(
             Format("Cannot read the preferences in {0} ({1}): moved them to {2}, and started "
                    "from defaults",
-                   path.string(), *problem, aside.string()));
-    } catch (const std::system_error& error) {
+                   path.string(), problem, aside.string()));
+    } catch (const std::system_error& failure) {
         read.isKeptOut = true;
         Log::Warning(
             Format("Cannot read the preferences in {0} ({1}), nor move them aside ({2}): "
                    "started from defaults, and this run will not write over them",
-                   path.string(), *problem, error.what()));
+                   path.string(), problem, failure.what()));
     }
     return read;
 }

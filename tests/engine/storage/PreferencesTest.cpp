@@ -10,12 +10,16 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "engine/scene/World.h"
 #include "engine/storage/UserFolders.h"
+#include "support/AnotherUser.h"
 #include "support/ExpectedErrors.h"
 
 namespace gorath {
 namespace {
+
+namespace fs = std::filesystem;
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -123,6 +127,44 @@ TEST_F(PreferencesTest, AFileThatCannotEvenBeLookedAtIsNotWrittenOver) {
     Preferences::SetInt("runs", 4);
     EXPECT_TRUE(std::filesystem::is_symlink(file));
     std::filesystem::remove(file);
+}
+
+TEST_F(PreferencesTest, AFileThatMayNotBeOpenedIsNeitherMovedAsideNorWrittenOver) {
+    // Another user's file, in a folder of this user's that may be listed, or only entered.
+    for (const auto folderMode :
+         {fs::perms::owner_all, fs::perms::owner_write | fs::perms::owner_exec}) {
+        SCOPED_TRACE(static_cast<int>(folderMode));
+        std::string name = fs::temp_directory_path() / "preferences-XXXXXX";
+        const fs::path root = mkdtemp(name.data());
+        const fs::path folder = root / "config";
+        const fs::path theirs = folder / "preferences.json";
+        fs::create_directory(folder);
+        const std::string bytes = R"({"runs": 3})";
+        std::ofstream(theirs, std::ios::binary) << bytes;
+        fs::permissions(theirs, fs::perms::owner_read | fs::perms::owner_write);
+        constexpr uid_t nobody = 65534;
+        ASSERT_EQ(chown(root.c_str(), nobody, nobody), 0);
+        ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+        fs::permissions(folder, folderMode);
+
+        const std::string said = AsAnotherUser([&] {
+            // Nothing here has read the preferences yet, so they are read from this root.
+            UserFolders::SetRoot(root);
+            std::string lines;
+            const int listener = Log::AddListener(
+                [&](LogLevel, std::string_view line) { lines.append(line).append("\n"); });
+            lines += Format("runs {0}\n", Preferences::GetInt("runs", -1));
+            Preferences::SetInt("runs", 4);
+            Log::RemoveListener(listener);
+            return lines;
+        });
+        EXPECT_EQ(said, theirs.string() +
+                            " cannot be read (Permission denied); left it as it is, went on "
+                            "without it, and will not write over it\nruns -1\n");
+        EXPECT_EQ(Contents(theirs), bytes);
+        EXPECT_THAT(std::vector(fs::directory_iterator(folder), {}), testing::ElementsAre(theirs));
+        fs::remove_all(root);
+    }
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndTriedAgain) {
