@@ -8,11 +8,9 @@
 #include "app/GameManager.h"
 #include "drive/Command.h"
 #include "drive/Options.h"
+#include "drive/Stage.h"
 #include "drive/gallery/ContactSheet.h"
-#include "engine/host/ScreenSize.h"
 #include "engine/host/SteppedHost.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "foundation/storage/SaveGame.h"
 #include "foundation/text/Strings.h"
@@ -132,12 +130,8 @@ void ShowBackdrop(UIController& ui) {
 }
 
 void ShootPopups(const Arguments& arguments, Json& report) {
-    const auto size = ScreenSize::Parse(arguments.Text("--size"));
-    if (!size) throw std::runtime_error("--size: " + std::string(ScreenSize::expectation));
-
-    World world;
-    SteppedHost host(world);
-    Screen::SetSize(size->width, size->height);
+    Stage stage(arguments);
+    SteppedHost& host = stage.host;
     LoadTextsAndDesign();
 
     const auto first = arguments.Number<std::size_t>("--from");

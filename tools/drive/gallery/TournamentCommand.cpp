@@ -11,14 +11,12 @@
 #include "base/text/Format.h"
 #include "drive/Command.h"
 #include "drive/Options.h"
+#include "drive/Stage.h"
 #include "drive/gallery/OfflineProfile.h"
-#include "engine/host/ScreenSize.h"
 #include "engine/host/SteppedHost.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/SpriteWidget.h"
@@ -135,13 +133,9 @@ void ShootFlags(SteppedHost& host, const std::filesystem::path& file) {
 }
 
 void ShootTournament(const Arguments& arguments, Json& report) {
-    const auto size = ScreenSize::Parse(arguments.Text("--size"));
-    if (!size) throw std::runtime_error("--size: " + std::string(ScreenSize::expectation));
     const std::filesystem::path folder = arguments.Text("FOLDER");
-
-    World world;
-    SteppedHost host(world);
-    Screen::SetSize(size->width, size->height);
+    Stage stage(arguments);
+    SteppedHost& host = stage.host;
     OfflineProfile::Connect(host);
 
     UIController& ui = *UIController::instance();

@@ -4,15 +4,13 @@
 
 #include "drive/Command.h"
 #include "drive/Options.h"
+#include "drive/Stage.h"
 #include "drive/shot/Studio.h"
-#include "engine/host/ScreenSize.h"
 #include "engine/host/SteppedHost.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/World.h"
 
 namespace gorath::drive {
 namespace {
@@ -36,12 +34,8 @@ void FrameInStudio(const Arguments& arguments) {
 }
 
 void Shoot(const Arguments& arguments, Json& report) {
-    const auto size = ScreenSize::Parse(arguments.Text("--size"));
-    if (!size) throw std::runtime_error("--size: " + std::string(ScreenSize::expectation));
-
-    World world;
-    SteppedHost host(world);
-    Screen::SetSize(size->width, size->height);
+    Stage stage(arguments);
+    SteppedHost& host = stage.host;
     if (arguments.Has("--in")) Show(arguments.Text("--in"), "--in");
     Show(arguments.Text("SUBJECT"), "SUBJECT");
     host.Step();
