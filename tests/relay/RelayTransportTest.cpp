@@ -27,7 +27,7 @@ Report Await(RoomTransport& transport) {
 
 /// Two players meet in a room of their own: the host opens it, the guest joins it, and the host
 /// hears the guest come in.
-void ExpectTwoPlayersMeet(RoomTransport& host, RoomTransport& guest, int attempt) {
+void ExpectTwoPlayersMeet(RoomTransport& host, RoomTransport& guest) {
     host.Connect();
     guest.Connect();
     Await<LobbyJoined>(host);
@@ -35,7 +35,7 @@ void ExpectTwoPlayersMeet(RoomTransport& host, RoomTransport& guest, int attempt
     Await<RoomJoined>(host);
     Await<LobbyJoined>(guest);
     guest.Send(room_request::JoinRandomRoom{{"L"}, "", 2});
-    EXPECT_EQ(Await<RoomJoined>(guest).peerCount, 2) << attempt;
+    EXPECT_EQ(Await<RoomJoined>(guest).peerCount, 2);
     Await<PeerEntered>(host);
 }
 
@@ -43,14 +43,7 @@ TEST(RelayTransport, TwoClientsMeetTalkAndPart) {
     std::optional<relay::BackgroundRelay> relay(std::in_place);
     RelayTransport host(relay->address());
     RelayTransport guest({"localhost", relay->address().port});
-    host.Connect();
-    guest.Connect();
-    Await<LobbyJoined>(host);
-    host.Send(room_request::CreateRoom{{"L"}, 2});
-    Await<RoomJoined>(host);
-    Await<LobbyJoined>(guest);
-    guest.Send(room_request::JoinRandomRoom{{"L"}, "", 2});
-    Await<RoomJoined>(guest);
+    ExpectTwoPlayersMeet(host, guest);
     EXPECT_NEAR(host.serverTime(), guest.serverTime(), 1.0);
 
     // All that was sent before a disconnect arrives, in order, though the sender is not serviced.
@@ -71,6 +64,7 @@ TEST(RelayTransport, HonestPlayersMeetThroughAFloodOfUnansweredConnectionRequest
     };
     // More requests than the relay has links: from one address, and from many at once.
     for (const auto& [addresses, requestsEach] : {Case{1, 4100}, Case{70, 60}}) {
+        SCOPED_TRACE(addresses);
         const relay::BackgroundRelay relay;
         std::list<relay::ConnectionFlood> floods;
         for (int i = 0; i < addresses; ++i) {
@@ -79,7 +73,7 @@ TEST(RelayTransport, HonestPlayersMeetThroughAFloodOfUnansweredConnectionRequest
         }
         RelayTransport host(relay.address());
         RelayTransport guest(relay.address());
-        ExpectTwoPlayersMeet(host, guest, addresses);
+        ExpectTwoPlayersMeet(host, guest);
         guest.Send(RoomCall{"Hello"});
         EXPECT_EQ(Await<CallReceived>(host).call.name, "Hello") << addresses;
     }
@@ -98,7 +92,7 @@ TEST(RelayTransport, HonestPlayersMeetWhileAFewDozenAddressesHoldAllTheLinksThey
 
     RelayTransport host(relay.address());
     RelayTransport guest(relay.address());
-    ExpectTwoPlayersMeet(host, guest, 72);
+    ExpectTwoPlayersMeet(host, guest);
 }
 
 /// A player that searches as the game does, on a link of its own: it joins a room or opens one and

@@ -51,6 +51,18 @@ protected:
         Step();
         return RoomClient::instance().droppedCalls() == before;
     }
+
+    /// The search goes on into a room of this peer's own, where an opponent comes in, announces
+    /// itself and is ready, and their match begins.
+    void PlayTheOpponentWhoComesIn(ScriptedTransport& room) {
+        room.Report(room_report::LobbyJoined{});
+        room.Report(room_report::RoomJoined{localID, localID, 1});
+        room.Report(room_report::PeerEntered{remoteID});
+        ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() != nullptr; }));
+        AnnounceOpponent(remoteSettings, Guid::Empty.ToString());
+        room.ReportCall(opponent, calls::ReportReady, remoteID);
+        ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    }
 };
 
 TEST_F(OnlineMatchTest, TheSearchWidensThenOpensARoomAndFallsBackToTheComputer) {
@@ -131,13 +143,7 @@ TEST_F(OnlineMatchTest, AHostWhoLeavesBeforeAnnouncingItselfIsLeftAndTheSearchGo
 
     // The search finds a room where another waits, who plays.
     opponent = {remoteID, false};
-    room.Report(room_report::LobbyJoined{});
-    room.Report(room_report::RoomJoined{localID, localID, 1});
-    room.Report(room_report::PeerEntered{remoteID});
-    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() != nullptr; }));
-    AnnounceOpponent(remoteSettings, Guid::Empty.ToString());
-    room.ReportCall(opponent, calls::ReportReady, remoteID);
-    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    ASSERT_NO_FATAL_FAILURE(PlayTheOpponentWhoComesIn(room));
     EXPECT_FALSE(remote().isAI());
     EXPECT_EQ(remote().settings.username, "Remote");
 }
@@ -173,13 +179,7 @@ TEST_F(OnlineMatchTest, TheSearchAfterASilentOpponentCanFindAnotherWhoPlays) {
     ScriptedTransport& room = JoinOnlineRoom(true);
     ASSERT_TRUE(StepUntil([] { return connector().state == State::ConnectingToLobby; }, 8));
     isOpponentBeating = true;
-    room.Report(room_report::LobbyJoined{});
-    room.Report(room_report::RoomJoined{localID, localID, 1});
-    room.Report(room_report::PeerEntered{remoteID});
-    ASSERT_TRUE(StepUntil([] { return PlayerManager::GetLocalPlayer() != nullptr; }));
-    AnnounceOpponent(remoteSettings, Guid::Empty.ToString());
-    room.ReportCall(opponent, calls::ReportReady, remoteID);
-    ASSERT_TRUE(StepUntil([] { return session().isInSession; }));
+    ASSERT_NO_FATAL_FAILURE(PlayTheOpponentWhoComesIn(room));
     StepSeconds(GameManager::TIME_LEFT_GAME_START);
     EXPECT_FALSE(remote().isAI());
     EXPECT_FALSE(RoomClient::instance().offlineMode());

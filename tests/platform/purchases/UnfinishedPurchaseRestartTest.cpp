@@ -45,6 +45,15 @@ protected:
         return FromJson<UnfinishedPurchaseTable>(Json::Parse(AsText(*file))).purchases;
     }
 
+    /// Buys the product while the service lets the credit time out, so that only the device
+    /// remembers the purchase.
+    void BuyUncredited(const std::string& productId) {
+        service->SetTestDownloadResult(Result::TimedOut);
+        EXPECT_EQ(Buy(productId).result, Result::TimedOut);
+        Settle();
+        ASSERT_EQ(Saved().size(), 1u);
+    }
+
     /// Starts the game again and lets it settle what it owes, as the shop does.
     void Restart() {
         Kill();
@@ -102,10 +111,7 @@ TEST_F(UnfinishedPurchaseRestartTest, APaidPurchaseIsCreditedOnceWhereverTheGame
 TEST_F(UnfinishedPurchaseRestartTest, APurchaseWhoseFinishCouldNotBeWrittenIsNotCreditedAgain) {
     Start();
     const int goldBefore = Gold();
-    service->SetTestDownloadResult(Result::TimedOut);
-    EXPECT_EQ(Buy("DummyProduct2").result, Result::TimedOut);
-    Settle();
-    ASSERT_EQ(Saved().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(BuyUncredited("DummyProduct2"));
 
     // The credit goes through, but the table that says so cannot be written.
     service->SetTestDownloadResult(Result::Success);
@@ -126,10 +132,7 @@ TEST_F(UnfinishedPurchaseRestartTest, APurchaseWhoseFinishCouldNotBeWrittenIsNot
 TEST_F(UnfinishedPurchaseRestartTest, TheDeviceKeepsWhatTheServiceHasYetToCredit) {
     Start();
     const int goldBefore = Gold();
-    service->SetTestDownloadResult(Result::TimedOut);
-    EXPECT_EQ(Buy("DummyProduct").result, Result::TimedOut);
-    Settle();
-    ASSERT_EQ(Saved().size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(BuyUncredited("DummyProduct"));
     EXPECT_EQ(Saved()[0].ProductId, "DummyProduct");
     EXPECT_EQ(Saved()[0].storeItemManagerToken, "token1");
 

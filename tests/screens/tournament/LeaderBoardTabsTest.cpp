@@ -26,6 +26,15 @@ protected:
         Await([&] { return !board.spinner()->activeSelf(); });
         Step(2);
     }
+
+    /// Opens the popup on the world's board, once the reply has filled it.
+    LeaderBoardContainer& OpenTheWorldBoard() {
+        Open();
+        LeaderBoardContainer& world = *popup->worldBoard();
+        Tap("Tabs/World");
+        AwaitReply(world);
+        return world;
+    }
 };
 
 TEST_F(LeaderBoardTabsTest, ShowsTheCachedStandingThenTheFreshBoard) {
@@ -127,10 +136,7 @@ TEST_F(LeaderBoardTabsTest, FlagsAndTopRowTexts) {
         std::string country;
         bool shown;
     };
-    Open();
-    LeaderBoardContainer& world = *popup->worldBoard();
-    Tap("Tabs/World");
-    AwaitReply(world);
+    LeaderBoardContainer& world = OpenTheWorldBoard();
     const Ref<LeaderBoardCell> cell = FindComponent<LeaderBoardCell>();
     ASSERT_TRUE(cell);
     for (const FlagCase& c : {FlagCase{"", true}, {"fr", true}, {"FR", true}, {"zz", false}}) {
@@ -160,10 +166,7 @@ TEST_F(LeaderBoardTabsTest, FlagsAndTopRowTexts) {
 }
 
 TEST_F(LeaderBoardTabsTest, TheTopRowShowsThePlayersPictureOnceItArrives) {
-    Open();
-    LeaderBoardContainer& world = *popup->worldBoard();
-    Tap("Tabs/World");
-    AwaitReply(world);
+    OpenTheWorldBoard();
     const Ref<LeaderBoardCellTop> head = FindComponent<LeaderBoardCellTop>();
     ASSERT_TRUE(head);
 

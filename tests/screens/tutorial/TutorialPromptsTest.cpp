@@ -40,44 +40,45 @@ protected:
         return *screen;
     }
 
+    /// With the health upgrade's hint still to give, pushes the menu and steps until it shows.
+    void OpenUntilTheHint() {
+        Unclaim({"FirstHealthUpgrade", "MysteryBoxClaim"});
+        ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
+        ASSERT_TRUE(StepUntil([&] { return FindComponent<UITutorialHighlight>(); }, 10));
+        hint = FindComponent<UITutorialHighlight>();
+        StepSeconds(0.6);
+    }
+
     Ref<FrontScreen> screen;
+    /// What `OpenUntilTheHint` found.
+    Ref<UITutorialHighlight> hint;
 };
 
 TEST_F(TutorialPromptsTest, TheFirstHealthUpgradeWinsAndItsButtonStandsOutUntilItIsTapped) {
-    Unclaim({"FirstHealthUpgrade", "MysteryBoxClaim"});
-    ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
-    ASSERT_TRUE(StepUntil([&] { return FindComponent<UITutorialHighlight>(); }, 10));
-    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
-    StepSeconds(0.6);
+    ASSERT_NO_FATAL_FAILURE(OpenUntilTheHint());
     PictureIfAsked(host, "menu-highlight");
-    EXPECT_EQ(screen->_profileButton->transform()->parent(), highlight->transform());
-    ASSERT_EQ(highlight->lifted().size(), 1u);
-    const Ref<Transform> home = highlight->lifted()[0].objectOriginalParent;
-    EXPECT_NE(home, highlight->transform());
+    EXPECT_EQ(screen->_profileButton->transform()->parent(), hint->transform());
+    ASSERT_EQ(hint->lifted().size(), 1u);
+    const Ref<Transform> home = hint->lifted()[0].objectOriginalParent;
+    EXPECT_NE(home, hint->transform());
     EXPECT_TRUE(screen->_blocker->activeSelf()) << "the sequence waits for the tap";
     PressBack();
-    EXPECT_TRUE(highlight->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(hint->gameObject()->activeInHierarchy());
 
     host.Tap(ScreenPointOf(*screen->_profileButton).value());
-    ASSERT_TRUE(StepUntil([&] { return !highlight->gameObject()->activeInHierarchy(); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return !hint->gameObject()->activeInHierarchy(); }, 5));
     EXPECT_EQ(screen->_profileButton->transform()->parent(), home);
     EXPECT_FALSE(screen->_blocker->activeSelf());
     EXPECT_FALSE(IsShown(Strings::Get("MYSTERY_BOX_CLAIM_POPUP_TITLE"))) << "one hint at a time";
 }
 
 TEST_F(TutorialPromptsTest, AHintsHighlightGoesWhenTheMenuIsLeftAnotherWay) {
-    Unclaim({"FirstHealthUpgrade", "MysteryBoxClaim"});
-    ui().screenManager->PushScreen<FrontScreen>([&](FrontScreen* shown) { screen = shown; });
-    ASSERT_TRUE(StepUntil([&] { return FindComponent<UITutorialHighlight>(); }, 10));
-    const Ref<UITutorialHighlight> highlight = FindComponent<UITutorialHighlight>();
-    StepSeconds(0.6);
+    ASSERT_NO_FATAL_FAILURE(OpenUntilTheHint());
     // As the hero unlock's invitation does, whatever is up.
     screen->_regular->gorathButton->GetComponent<Button>()->onClick();
-    ASSERT_TRUE(
-        StepUntil([&] { return !highlight || !highlight->gameObject()->activeInHierarchy(); }, 5))
+    ASSERT_TRUE(StepUntil([&] { return !hint || !hint->gameObject()->activeInHierarchy(); }, 5))
         << "no shade over the hero selection";
-    EXPECT_NE(screen->_profileButton->transform()->parent(),
-              highlight ? highlight->transform() : nullptr);
+    EXPECT_NE(screen->_profileButton->transform()->parent(), hint ? hint->transform() : nullptr);
     EXPECT_TRUE(StepUntil([&] { return !screen->_blocker->activeSelf(); }, 5))
         << "the menu's sequence goes on";
 }

@@ -81,7 +81,23 @@ std::set<std::string> BusyPools() {
 }
 
 using UnitViewTest = SimulationTest;
-using ShippedUnitsTest = BattleTest;
+class ShippedUnitsTest : public BattleTest {
+protected:
+    /// Starts the battle once the sounds have loaded, so that the units' own are heard.
+    void StartBattleWithSounds() {
+        GorathAudioManager& audio = *GorathAudioManager::instance();
+        audio.Load();
+        ASSERT_TRUE(StepUntil([&] { return audio.isDone; }));
+        StartBattle();
+    }
+};
+
+/// A laser bot's beam, switched on.
+Ref<FXLaserBotAbilityController> BeamOf(UnitController& bot) {
+    const auto beam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
+    beam->Init(bot);
+    return beam;
+}
 
 TEST_F(ShippedUnitsTest, EveryKindFightsOnBothSidesAndEveryEffectComesBack) {
     localSettings.startingHealth = remoteSettings.startingHealth = 1000;
@@ -401,13 +417,9 @@ TEST_F(UnitViewTest, AHitFlashesOnceAndReturnsToTheTint) {
 }
 
 TEST_F(ShippedUnitsTest, ARemoteLaserBotsBeamTurnsToItsSideAndItsSoundEndsWithIt) {
-    GorathAudioManager& audio = *GorathAudioManager::instance();
-    audio.Load();
-    ASSERT_TRUE(StepUntil([&] { return audio.isDone; }));
-    StartBattle();
+    ASSERT_NO_FATAL_FAILURE(StartBattleWithSounds());
     UnitController& bot = AddUnit(remoteID, "Laserbot", 1, 4);
-    const auto beam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
-    beam->Init(bot);
+    const auto beam = BeamOf(bot);
     const std::vector<AudioClipData>& sounds = GorathAudioManager::GetUnitAudio(bot.id).abilities;
     ASSERT_EQ(sounds.size(), 1u);
     Step();
@@ -421,16 +433,11 @@ TEST_F(ShippedUnitsTest, ARemoteLaserBotsBeamTurnsToItsSideAndItsSoundEndsWithIt
 }
 
 TEST_F(ShippedUnitsTest, RemovingOneLaserBotsBeamLeavesTheSoundOfAnotherBeam) {
-    GorathAudioManager& audio = *GorathAudioManager::instance();
-    audio.Load();
-    ASSERT_TRUE(StepUntil([&] { return audio.isDone; }));
-    StartBattle();
+    ASSERT_NO_FATAL_FAILURE(StartBattleWithSounds());
     UnitController& first = AddUnit(localID, "Laserbot", 0, 4);
     UnitController& second = AddUnit(localID, "Laserbot", 2, 4);
-    const auto firstBeam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
-    firstBeam->Init(first);
-    const auto secondBeam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
-    secondBeam->Init(second);
+    const auto firstBeam = BeamOf(first);
+    const auto secondBeam = BeamOf(second);
     const AudioClipData& sound = GorathAudioManager::GetUnitAudio(first.id).abilities.at(0);
     Step();
     ASSERT_EQ(Sounding(sound), 2);
@@ -443,20 +450,17 @@ TEST_F(ShippedUnitsTest, RemovingOneLaserBotsBeamLeavesTheSoundOfAnotherBeam) {
 }
 
 TEST_F(ShippedUnitsTest, ABeamRemovedWhileTheSoundsArePausedStaysSilentAfterTheyResume) {
-    GorathAudioManager& audio = *GorathAudioManager::instance();
-    audio.Load();
-    ASSERT_TRUE(StepUntil([&] { return audio.isDone; }));
-    StartBattle();
+    ASSERT_NO_FATAL_FAILURE(StartBattleWithSounds());
     UnitController& bot = AddUnit(localID, "Laserbot", 1, 4);
-    const auto beam = PoolManager::GetPoolable<FXLaserBotAbilityController>();
-    beam->Init(bot);
+    const auto beam = BeamOf(bot);
     const AudioClipData& sound = GorathAudioManager::GetUnitAudio(bot.id).abilities.at(0);
     Step();
     ASSERT_TRUE(IsSounding(sound));
 
-    audio.player->PauseAll(true);
+    const auto& player = GorathAudioManager::instance()->player;
+    player->PauseAll(true);
     beam->Remove();
-    audio.player->ResumeAll();
+    player->ResumeAll();
     Step();
     EXPECT_FALSE(IsSounding(sound));
 }
