@@ -1,7 +1,10 @@
 #include <cstdlib>
 
+#include "engine/widgets/Button.h"
+#include "screens/heroes/UIGSInfoPanelController.h"
 #include "support/game/PlayersShapes.h"
 #include "tests/screens/heroes/HeroSelectionFixture.h"
+#include "ui/framework/buttons/AbstractUIButtonStateHandler.h"
 
 namespace gorath {
 namespace {
@@ -28,6 +31,12 @@ TEST_F(HeroPicturesTest, EachHeroWithItsNeighboursAndTheSkins) {
     screen.SkinsToggleButtonClicked();
     StepSeconds(0.5);
     Shoot("skins");
+    // A hero still for sale, its price and its Mastery tab, whose first outfit has no island.
+    screen.SkinsToggleButtonClicked();
+    ASSERT_TRUE(GoToUnownedHero(screen));
+    screen.infoPanelController->_btnStateHandlerMastery->GetComponent<Button>()->onClick();
+    StepSeconds(0.5);
+    Shoot("mastery");
 }
 
 }  // namespace
