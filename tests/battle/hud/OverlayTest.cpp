@@ -307,6 +307,31 @@ TEST_F(ChromeTest, SurrenderAsksFirst) {
     EXPECT_FALSE(Shows("Surrender?"));
 }
 
+// The back key belongs to the surrender question; the emote panel leaves by itself, and until then
+// lies under the question with nothing of it to tap.
+TEST_F(ChromeTest, TheSurrenderQuestionCoversAnOpenEmotePanel) {
+    StartWithHud();
+    int emotes = 0;
+    InGameEvents::OnEmoteReceived().Connect(&session(), [&](int) { ++emotes; });
+    host.Tap(At("EmoteToggle"));
+    StepSeconds(0.5);
+    const Vector2 oops = At("Oops");
+
+    host.PressKey(Key::Escape);
+    ASSERT_TRUE(Shows("Surrender?"));
+    EXPECT_TRUE(hud().emotesPanel->isShowing);
+    host.Tap(oops);
+    StepSeconds(0.6);
+    EXPECT_EQ(emotes, 0);
+    EXPECT_TRUE(Shows("Surrender?"));
+
+    StepSeconds(5);
+    EXPECT_FALSE(hud().emotesPanel->isShowing);
+    host.Tap(At(*GameObject::Find("Dialog/Box/Buttons")->transform()->GetChild(0)));
+    EXPECT_FALSE(Shows("Surrender?"));
+    EXPECT_FALSE(session().isGameEnded);
+}
+
 TEST_F(ChromeTest, ADialogReplacesTheSurrenderDialogAndTheBackKeyDismissesIt) {
     StartWithHud();
     host.PressKey(Key::Escape);
