@@ -165,6 +165,45 @@ TEST_F(OverlayTest, ARemoteUnitsDotsAreMirroredUntilItChangesLanesAndFaintUnderg
     }
 }
 
+// Each unit that a spell strikes shows its name once; a second spell on the unit within the first's
+// two seconds starts the rise and the fade again from the dots.
+TEST_F(OverlayTest, ASpellsNameRisesOverEachUnitItStrikesAndASecondOneStartsOver) {
+    tuning().minimumSpellCastTime = 0.5f;
+    StartWithHud();
+    const UnitController& front = AddUnit(localID, "Minotaur", 1, 4);
+    const UnitController& behind = AddUnit(localID, "Minotaur", 1, 2);
+    StepSeconds(0.2);
+    const auto label = [](const UnitController& unit) {
+        return unit.uiUnitController->transform()->Find("Feedback")->GetComponent<Text>();
+    };
+    const auto rise = [&](const UnitController& unit) {
+        return label(unit)->transform()->localPosition().y -
+               unit.uiUnitController->unitHPManager->transform()->parent()->localPosition().y;
+    };
+    const SpellData& drums = SpellNamed("Rage");
+    const std::string name = drums.localizedName();
+
+    // The second strikes 1.7 s after the first, while the first's name fades.
+    Cast(localID, drums, 1);
+    StepSeconds(1.7);
+    Cast(localID, drums, 1);
+    StepSeconds(0.45);
+    for (const UnitController* unit : {&front, &behind}) {
+        EXPECT_EQ(label(*unit)->text, name);
+        EXPECT_GT(rise(*unit), 40);
+        EXPECT_LT(label(*unit)->color.a, 1) << "fading";
+    }
+
+    StepSeconds(0.1);
+    EXPECT_LT(rise(front), 10) << "back at the dots";
+    EXPECT_FLOAT_EQ(label(front)->color.a, 1);
+    EXPECT_EQ(label(front)->outlineColor, Globals::playerColorLocal);
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(label(front)->color.a, 1) << "the first spell's fade is over with";
+    StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(label(front)->color.a, 0);
+}
+
 TEST_F(OverlayTest, ADevelopersUnitKeepsItsNameFromItsFirstFrame) {
     UnitKind("Minotaur").devUnit = true;
     StartWithHud();
