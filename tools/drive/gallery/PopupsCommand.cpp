@@ -18,6 +18,7 @@
 #include "gamedata/StaticDataManager.h"
 #include "service/model/DailyChallenge.h"
 #include "service/rewards/RewardBranch.h"
+#include "service/rewards/RewardItemKinds.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/splashes/FancySpinningBackground.h"
@@ -45,9 +46,12 @@ void OfferPack() {
                                   {});
 }
 
+/// As a claim of three prizes, each grown by the name bonus, announces them: the longest note.
 void SlideIn() {
     RewardBranch reward;
-    reward.Add(std::make_shared<CurrencyRewardItem>(GameCurrencyConstants::Token, 5));
+    reward.Add(std::make_shared<CurrencyRewardItem>(gold, 152));
+    reward.Add(std::make_shared<ConsumableRewardItem>(ConsumableConstants::ManaCharge, 4));
+    reward.Add(std::make_shared<ConsumableRewardItem>(ConsumableConstants::PowerCharge, 4));
     UIController::instance()->slideInsManager->CreateDailyChallengeSlideIn(reward);
 }
 
