@@ -117,7 +117,8 @@ TEST_F(LevelUpRewardsContainerTest, PastTheLastLevelTheRowOfEveryLevelAfterClose
     const Ref<GameObject> last = RowAt(9);
     ASSERT_TRUE(last) << "scrolled to the end";
     EXPECT_TRUE(last->GetComponent<LevelUpRewardListCellCurrent>());
-    for (int index = 5; index < 9; ++index) {
+    // The passed levels that the view shows above it.
+    for (int index = 6; index < 9; ++index) {
         const Ref<GameObject> passed = RowAt(index);
         ASSERT_TRUE(passed) << index;
         EXPECT_TRUE(Shows(passed, "Check")) << index;

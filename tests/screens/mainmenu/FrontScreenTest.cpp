@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/WidgetTools.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "gamedata/heroes/GorathSelection.h"
 #include "platform/sdk/SocialNetworkSdk.h"
@@ -21,6 +22,7 @@
 #include "service/rewards/RewardItemKinds.h"
 #include "support/ExpectedErrors.h"
 #include "support/game/ErrorPopups.h"
+#include "support/game/PlayersShapes.h"
 #include "tests/screens/mainmenu/FrontScreenFixture.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 #include "ui/framework/popups/QuitPopup.h"
@@ -244,6 +246,34 @@ TEST_F(FrontScreenTest, TheMenusOwnPopupsAreTrackedWhileTheyAreOpen) {
     EXPECT_TRUE(StepUntil([&] { return !screen._blocker->activeSelf(); }));
     PressBack();
     EXPECT_TRUE(screen.quitPopup) << "the menu has the back key again";
+}
+
+TEST_F(FrontScreenTest, TheWalletStaysInSightOverTheProfileAndTheShop) {
+    // Both spend and give gold while they are open, and the counters show it moving.
+    FrontScreen& screen = Open();
+    const Transform& root = *ui().transform();
+    const auto box = [&](const Transform& content) {
+        const Bounds bounds = WidgetBounds(root, content);
+        return Rect{bounds.min().x, bounds.min().y, bounds.extents.x * 2, bounds.extents.y * 2};
+    };
+    for (const ScreenShape& shape : playersShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        Step(30);
+        for (const char* button : {"Profile", "TopRightBar/Shop"}) {
+            SCOPED_TRACE(std::string(shape.name) + " " + button);
+            Tap(button);
+            ASSERT_TRUE(StepUntil([&] { return screen.lastPopUp; }, 5));
+            StepSeconds(0.6);
+            const Rect wallet = box(*screen._currencyHolder->transform());
+            const Rect window = box(*screen.lastPopUp->transform()->FindDescendant("Body"));
+            EXPECT_GT(wallet.width, 0);
+            EXPECT_GE(wallet.y, window.y + window.height)
+                << "the window reaches " << window.y + window.height << ", the wallet " << wallet.y;
+            screen.lastPopUp->HideWithAction();
+            ASSERT_TRUE(StepUntil([&] { return !screen.lastPopUp; }, 5));
+            StepSeconds(1);
+        }
+    }
 }
 
 TEST_F(FrontScreenTest, HidingTheMenuDropsTheErrorsWaitingBehindTheOneOnScreen) {
