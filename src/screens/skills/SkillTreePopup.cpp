@@ -232,6 +232,8 @@ void SkillTreePopup::RefreshCurrentContent() {
                                    ? nullptr
                                    : _listView->GetFirstVisibleContainerOnScreen();
     if (!first) return _listView->SetSelection(0, ContainerPivot::Top);
+    // The row goes back to where it stood, its top that far below the view's. The list's `Top`
+    // pivot would drop the offset and jump the row to the top, so the offset is given unpivoted.
     _listView->SetSelection(first->dataIndex, ContainerPivot::None,
                             first->top - _listView->scrollPosition());
 }
