@@ -1,7 +1,16 @@
+#include "base/math/Rect.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetTools.h"
 #include "screens/results/ResultsTest.h"
+#include "screens/results/TournamentContainerSmall.h"
+#include "service/rewards/RewardBranch.h"
+#include "service/rewards/RewardItemKinds.h"
 #include "support/game/ErrorPopups.h"
+#include "support/game/PlayersShapes.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
+#include "ui/framework/slideins/SlideInManager.h"
 
 namespace gorath {
 namespace {
@@ -49,6 +58,73 @@ TEST_F(GameOverClaimTest, AChallengeIsClaimedRenewedAndClaimedAgain) {
     ASSERT_TRUE(StepUntil([this] { return screen->HasClickHandler(Handler::Continue); }));
     EXPECT_EQ(record().DailyChallengeTier, 2);
     EXPECT_EQ(model().DailyChallenge.state, ChallengeState::Claimed);
+}
+
+TEST_F(GameOverClaimTest, TheNoteOfTheClaimHoldsItsPrizesClearOfTheVerdict) {
+    OpenTheChallenge();
+    TapClaim();
+    ASSERT_TRUE(StepUntil([this] { return screen->HasClickHandler(Handler::Continue); }));
+    StepSeconds(3.5);
+
+    // The longest note there is: three prizes, each with its count.
+    RewardBranch prizes;
+    prizes.Add(std::make_shared<CurrencyRewardItem>(GameCurrencyConstants::Gold, 152));
+    prizes.Add(std::make_shared<ConsumableRewardItem>(ConsumableConstants::ManaCharge, 4));
+    prizes.Add(std::make_shared<ConsumableRewardItem>(ConsumableConstants::PowerCharge, 4));
+    const Transform& root = *ui().transform();
+    const auto box = [&](const Transform& content) {
+        const Bounds bounds = WidgetBounds(root, content);
+        return Rect{bounds.min().x, bounds.min().y, bounds.extents.x * 2, bounds.extents.y * 2};
+    };
+    // The words that a label prints, round its middle.
+    const auto words = [&](const Label& label) {
+        const Rect area = box(*label.transform());
+        const Vector2 printed = label.printedSize() * (area.width / label.width());
+        return Rect{area.x + (area.width - printed.x) / 2, area.y + (area.height - printed.y) / 2,
+                    printed.x, printed.y};
+    };
+    // Inside the frame's gold border, which is thickest along the bottom.
+    constexpr float border = 18;
+    const auto inside = [](Rect inner, Rect outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() &&
+               inner.yMax() <= outer.yMax();
+    };
+    const Ref<Label> verdict = screen->transform()
+                                   ->FindDescendant("BannerParent")
+                                   ->FindDescendant("Title")
+                                   ->GetComponent<Label>();
+    ASSERT_TRUE(verdict);
+    const Ref<TournamentContainerSmall> standings = FindComponent<TournamentContainerSmall>();
+    ASSERT_TRUE(standings);
+    for (const ScreenShape& shape : playersShapes) {
+        SCOPED_TRACE(shape.name);
+        Screen::SetSize(shape.width, shape.height);
+        Step(30);
+        ui().slideInsManager->CreateDailyChallengeSlideIn(prizes);
+        StepSeconds(1);
+        Picture(std::string("daily_note_") + shape.name);
+        const Ref<GameObject> note = GameObject::Find("Slidein_DailyChallenge/Edge/Banner");
+        ASSERT_TRUE(note && note->activeInHierarchy());
+        // The frame alone: the glow turning behind the icon reaches past it.
+        const Vector3 middle = root.InverseTransformPoint(note->transform()->position());
+        const Widget& sprite = *note->GetComponent<Widget>();
+        const Rect frame{middle.x - sprite.width() / 2.0f, middle.y - sprite.height() / 2.0f,
+                         static_cast<float>(sprite.width()), static_cast<float>(sprite.height())};
+        const Rect within{frame.x + border, frame.y + border, frame.width - 2 * border,
+                          frame.height - 2 * border};
+        for (const char* part : {"Title", "Message"}) {
+            const Label& label = *note->transform()->Find(part)->GetComponent<Label>();
+            EXPECT_TRUE(inside(words(label), within)) << part << " \"" << label.text << "\"";
+        }
+        const Rect word = words(*verdict);
+        EXPECT_FALSE(frame.Overlaps(word))
+            << "the note reaches " << frame.x << ", the verdict " << word.xMax();
+        const Rect list = box(*standings->transform());
+        ASSERT_GT(list.width, 0);
+        EXPECT_FALSE(frame.Overlaps(list))
+            << "the note reaches " << frame.y << ", the standings " << list.yMax();
+        StepSeconds(3);
+    }
 }
 
 TEST_F(GameOverClaimTest, ALostConnectionOffersTheSameClaimAgain) {
