@@ -276,6 +276,9 @@ void OverviewContainer::PurchaseUpgrade(GameCurrencyConstants currencyType, int 
             SafeInvoke(self->OnCelebrationFlowCheck);
             const auto purchase = [self, currencyType, upgradeType] {
                 popups().ActivateBlocker(true);
+                // Whether the row stood out is taken now, not at the reply: the tier's own events
+                // rebuild the rows before it, and a row whose next tier cannot be paid for is not
+                // lifted again, which would lose the guided step's closing notice.
                 const bool guided = self && self->isHighlighting();
                 profile().PurchaseUpgrades(
                     upgradeType, currencyType,
