@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace gorath::relay {
 namespace {
@@ -174,6 +175,59 @@ void SilentOpponents::Handle(Link& link, const RoomReport& report) {
         endpoint.Drop(link.id);
         link = {endpoint.Connect(relay)};
     }
+}
+
+StallingMaster::StallingMaster(const HostAndPort& relay, const std::string& from,
+                               const room_request::CreateRoom& room, Announcement announcement)
+    : relay(LoopbackOnly(relay, from)),
+      room(room),
+      announcement(std::move(announcement)),
+      endpoint(1, HostAndPort{from, 0}) {}
+
+bool StallingMaster::Open(double seconds) {
+    link = endpoint.Connect(relay);
+    for (const double end = SteadySeconds() + seconds; SteadySeconds() < end;) {
+        const std::optional<Endpoint::Event> event = endpoint.Poll(pollInterval);
+        if (!event) continue;
+        if (event->kind == Endpoint::Event::Kind::Closed) return false;
+        if (event->kind == Endpoint::Event::Kind::Opened) {
+            Send(endpoint, link, RoomRequest(room));
+            endpoint.Flush();
+        }
+        ForEachReport(*event, [&](const RoomReport& report) { Handle(report); });
+        if (actorNumber != 0) return true;
+    }
+    return false;
+}
+
+void StallingMaster::Run(double seconds, const std::stop_token& stop) {
+    const double end = SteadySeconds() + seconds;
+    while (!stop.stop_requested() && !isLeft && SteadySeconds() < end) {
+        const double now = SteadySeconds();
+        if (now >= nextQuery) {
+            nextQuery = now + silentQueryInterval;
+            Send(endpoint, link, wire::ClockQuery{now});
+        }
+        while (const std::optional<Endpoint::Event> event = endpoint.Poll()) {
+            if (event->kind == Endpoint::Event::Kind::Closed) isLeft = true;
+            ForEachReport(*event, [&](const RoomReport& report) { Handle(report); });
+        }
+        std::this_thread::sleep_for(pollInterval);
+    }
+    endpoint.Drop(link);
+    endpoint.Flush();
+}
+
+void StallingMaster::Handle(const RoomReport& report) {
+    if (const auto* joined = std::get_if<room_report::RoomJoined>(&report))
+        actorNumber = joined->actorNumber;
+    // What an honest master says as its battle loads, all but the start.
+    if (std::holds_alternative<room_report::PeerEntered>(report) && !isJoined) {
+        isJoined = true;
+        for (RoomCall& call : announcement(actorNumber)) Send(endpoint, link, RoomRequest(call));
+        endpoint.Flush();
+    }
+    if (std::holds_alternative<room_report::PeerLeft>(report)) isLeft = true;
 }
 
 }  // namespace gorath::relay

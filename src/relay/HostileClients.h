@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <stop_token>
 #include <string>
@@ -98,6 +99,39 @@ private:
     Endpoint endpoint;
     std::vector<Link> links;
     std::atomic<int> joinCount = 0;
+};
+
+/// A client that opens a room and, once another has joined it, announces itself as an honest
+/// master does, but never schedules the start. It answers and keeps its link alive throughout, so
+/// that it is no silent member of the room.
+class StallingMaster {
+public:
+    /// What it says once joined, given its actor number: its player's settings and ready report.
+    using Announcement = std::function<std::vector<RoomCall>(int actorNumber)>;
+
+    StallingMaster(const HostAndPort& relay, const std::string& from,
+                   const room_request::CreateRoom& room, Announcement announcement);
+
+    /// Waits at most `seconds` for the room to be open; false if it is not.
+    bool Open(double seconds);
+    /// Holds the room for `seconds`, or until a stop is asked for or its guest has left.
+    void Run(double seconds, const std::stop_token& stop = {});
+
+    /// Whether a guest joined its room; safe from any thread.
+    bool wasJoined() const { return isJoined; }
+
+private:
+    void Handle(const RoomReport& report);
+
+    HostAndPort relay;
+    room_request::CreateRoom room;
+    Announcement announcement;
+    Endpoint endpoint;
+    LinkId link = 0;
+    int actorNumber = 0;
+    double nextQuery = 0;
+    std::atomic<bool> isJoined = false;
+    bool isLeft = false;
 };
 
 }  // namespace gorath::relay

@@ -199,9 +199,13 @@ const bool isRegistered = Register(Command{
         {"--attack",
          "Hostile clients on the relay throughout: hold-links (72 addresses that each hold 64 "
          "links "
-         "outside any room), abandon-room (a room that fits each pair, left silent once joined) or "
-         "silent-opponent (4 links that join every waiting room and say nothing)",
-         "none", Values::OneOf({"none", "hold-links", "abandon-room", "silent-opponent"})},
+         "outside any room), abandon-room (a room that fits each pair, left silent once joined), "
+         "silent-opponent (4 links that join every waiting room and say nothing) or "
+         "stalling-master (a room that fits each pair, whose master announces itself once joined "
+         "but never starts the match)",
+         "none",
+         Values::OneOf(
+             {"none", "hold-links", "abandon-room", "silent-opponent", "stalling-master"})},
     },
     PlayOnline,
 });

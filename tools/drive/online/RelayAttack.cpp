@@ -1,7 +1,9 @@
 #include "drive/online/RelayAttack.h"
 
 #include "base/Log.h"
+#include "base/codec/Guid.h"
 #include "base/text/Format.h"
+#include "battle/match/calls/RemoteCalls.h"
 #include "battle/match/connection/Matchmaking.h"
 #include "drive/match/ComputerMatch.h"
 #include "gamedata/InterfaceStaticData.h"
@@ -39,6 +41,7 @@ RelayAttack::RelayAttack(Attack attack, const HostAndPort& relay) : attack(attac
             break;
         }
         case Attack::AbandonRoom:
+        case Attack::StallingMaster:
             // The room's properties are those the players search for, from the design data.
             world.emplace();
             StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
@@ -57,13 +60,15 @@ RelayAttack::~RelayAttack() {
         thread.request_stop();
         thread.join();
     }
+    stallingThreads.clear();
 }
 
 void RelayAttack::BeforeMatch(int number, std::optional<int> health) {
-    if (attack != Attack::AbandonRoom) return;
+    if (attack != Attack::AbandonRoom && attack != Attack::StallingMaster) return;
     const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
     PlayerGameSettings host = DrawPlayer(heroes.at(0)->ID, health);
     host.ZoneID = number;
+    if (attack == Attack::StallingMaster) return StallMatch(number, host);
     // Each from an address of its own: the relay keeps an address whose rooms went silent out of
     // later matches, and every match is to meet an abandoned room.
     const std::string address = Format("127.0.3.{0}", 1 + number % 250);
@@ -73,6 +78,36 @@ void RelayAttack::BeforeMatch(int number, std::optional<int> health) {
     } else {
         Log::Error(Format("Match {0}: the room to abandon did not open", number));
     }
+}
+
+void RelayAttack::StallMatch(int number, const PlayerGameSettings& host) {
+    // The settings and the ready report that an honest master sends as its battle loads, under
+    // the actor number that the relay gave it.
+    const auto announce = [host, matchID = Guid::NewGuid()](int actorNumber) {
+        const PlayerGameSettings& s = host;
+        return std::vector<RoomCall>{
+            {std::string(calls::AddPlayer.name), calls::AddPlayer.targets,
+             calls::AddPlayer.Pack(actorNumber, s.username, s.countryID, s.matchmakingRating,
+                                   s.gorathID, s.gorathSkinID, s.startingHealth, s.maxMana,
+                                   s.numManaBundles, s.maxManaBundles, s.numGorathPowers,
+                                   s.maxGorathPowers, s.units, s.spells, s.ancientUnit,
+                                   s.skillPoints, s.isAI, s.matchingAIDifficulty, s.aiUsername,
+                                   s.aiCountryID, s.aiMatchmakingRating, s.Level,
+                                   s.ancientUnitUpgrade, matchID.ToString(), s.islandSkinID)},
+            {std::string(calls::ReportReady.name), calls::ReportReady.targets,
+             calls::ReportReady.Pack(actorNumber)},
+        };
+    };
+    const std::string address = Format("127.0.5.{0}", 1 + number % 250);
+    relay::StallingMaster& master =
+        stalling.emplace_back(relay, address, Matchmaking::RoomFor(host), announce);
+    if (!master.Open(roomPatience)) {
+        Log::Error(Format("Match {0}: the stalling master's room did not open", number));
+        return;
+    }
+    ++roomsOpened;
+    stallingThreads.emplace_back(
+        [&master](const std::stop_token& stop) { master.Run(longestAttack, stop); });
 }
 
 double RelayAttack::secondStart() const {
@@ -88,6 +123,11 @@ void RelayAttack::Write(Json& report) const {
     }
     if (silent) report["silentJoins"] = silent->roomsJoined();
     if (attack == Attack::AbandonRoom) report["abandonedRooms"] = roomsOpened;
+    if (attack == Attack::StallingMaster) {
+        report["stallingRooms"] = roomsOpened;
+        report["stalledGuests"] =
+            static_cast<int>(std::ranges::count_if(stalling, &relay::StallingMaster::wasJoined));
+    }
 }
 
 }  // namespace gorath::drive

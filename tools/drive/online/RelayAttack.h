@@ -6,6 +6,7 @@
 
 #include "base/json/Json.h"
 #include "base/reflect/Enum.h"
+#include "battle/match/players/PlayerGameSettings.h"
 #include "engine/room/protocol/HostAndPort.h"
 #include "engine/scene/World.h"
 #include "relay/HostileClients.h"
@@ -21,7 +22,10 @@ GORATH_NAMED_ENUM(
     /// then left silent.
     AbandonRoom,
     /// Four links that join every waiting room of the lobby and say nothing but clock queries.
-    SilentOpponent);
+    SilentOpponent,
+    /// A room that fits each pair, opened from an address of its own before the pair searches,
+    /// whose master announces its player and is ready once joined, but never starts the match.
+    StallingMaster);
 
 /// The attack's hostile clients, from addresses of their own, until it is destroyed.
 class RelayAttack {
@@ -39,12 +43,17 @@ public:
     void Write(Json& report) const;
 
 private:
+    void StallMatch(int number, const PlayerGameSettings& host);
+
     Attack attack;
     HostAndPort relay;
     std::optional<World> world;
     std::optional<relay::LinkHoard> hoard;
     std::optional<relay::SilentOpponents> silent;
     std::list<relay::AbandonedRoom> abandoned;
+    std::list<relay::StallingMaster> stalling;
+    /// Each holds a room of `stalling`, so they go first.
+    std::list<std::jthread> stallingThreads;
     int roomsOpened = 0;
     std::jthread thread;
 };
