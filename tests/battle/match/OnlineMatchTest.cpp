@@ -185,6 +185,49 @@ TEST_F(OnlineMatchTest, TheSearchAfterASilentOpponentCanFindAnotherWhoPlays) {
     EXPECT_FALSE(RoomClient::instance().offlineMode());
 }
 
+TEST_F(OnlineMatchTest, AMasterThatAnnouncesItselfButNeverStartsIsLeftAndTheSearchGoesOn) {
+    // It holds back either its ready report or the start itself, and keeps its heartbeat going.
+    for (const bool isMasterReady : {false, true}) {
+        SCOPED_TRACE(isMasterReady ? "ready, never starts" : "never ready");
+        std::vector<std::string> statuses;
+        const auto listening = connector().OnStatus.Connect(
+            [&](const std::string& status) { statuses.push_back(status); });
+        ScriptedTransport& room = JoinOnlineRoom(false);
+        AnnounceOpponent(remoteSettings, Guid::NewGuid().ToString());
+        if (isMasterReady) room.ReportCall(opponent, calls::ReportReady, remoteID);
+        ASSERT_TRUE(StepUntil([] { return local().isReady; }));
+        const double readyAt = Time::realtimeSinceStartup();
+        ASSERT_TRUE(StepUntil([] { return connector().state == State::ConnectingToLobby; }, 12));
+        EXPECT_NEAR(Time::realtimeSinceStartup() - readyAt, 6, 0.2);
+        EXPECT_THAT(statuses,
+                    testing::Contains("The opponent did not start the match. Searching again ..."));
+        connector().OnStatus.Disconnect(listening);
+        EXPECT_FALSE(FindComponent<GameSceneController>());
+
+        // The search finds a room where another waits, who plays.
+        opponent = {remoteID, false};
+        ASSERT_NO_FATAL_FAILURE(PlayTheOpponentWhoComesIn(room));
+        EXPECT_FALSE(remote().isAI());
+        connector().CleanUp({});
+        ASSERT_TRUE(StepUntil([] { return !FindComponent<GameSceneController>(); }));
+    }
+}
+
+TEST_F(OnlineMatchTest, AMasterThatStartsLateButInTimeIsWaitedFor) {
+    ScriptedTransport& room = JoinOnlineRoom(false);
+    const std::size_t searches = room.Sent<room_request::JoinRandomRoom>().size();
+    AnnounceOpponent(remoteSettings, Guid::NewGuid().ToString());
+    ASSERT_TRUE(StepUntil([] { return local().isReady; }));
+    StepSeconds(5);
+    room.ReportCall(opponent, calls::ReportReady, remoteID);
+    StepSeconds(0.5);
+    room.ReportCall(opponent, calls::StartGameSession, TimeManager::networkTime());
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }, 30));
+    EXPECT_FALSE(remote().isAI());
+    EXPECT_EQ(connector().state, State::PlayingGame);
+    EXPECT_EQ(room.Sent<room_request::JoinRandomRoom>().size(), searches);
+}
+
 TEST_F(OnlineMatchTest, AnEmoteBeforeTheOpponentHasAnnouncedItselfLooksForNobody) {
     JoinOnlineRoom(true);
     // The computer that plays the local side in a test drive greets as the opponent's would.

@@ -294,8 +294,16 @@ Task GorathConnector::CoCleanUp(Action<> callback) {
 }
 
 void GorathConnector::LeaveSilentRoom() {
+    LeaveAndSearchAgain("The opponent did not announce itself. Searching again ...");
+}
+
+void GorathConnector::LeaveStalledRoom() {
+    LeaveAndSearchAgain("The opponent did not start the match. Searching again ...");
+}
+
+void GorathConnector::LeaveAndSearchAgain(std::string status) {
     if (offlineMode) return;
-    ThrowStatus("The opponent did not announce itself. Searching again ...");
+    ThrowStatus(std::move(status));
     if (!searchAgainUntil)
         searchAgainUntil = Time::realtimeSinceStartup() + GameManager::TIME_LEFT_GAME_START;
     startTask.Stop();

@@ -46,6 +46,9 @@ public:
     /// the room and searches again for as long as the menus search, then plays the computer, as
     /// when nobody is found.
     void LeaveSilentRoom();
+    /// The master has announced itself but has not started the match in time: leaves the room and
+    /// searches again, as for a silent opponent.
+    void LeaveStalledRoom();
     void ThrowStatus(std::string status, bool error = false);
 
     bool isConnected() const;
@@ -78,6 +81,7 @@ private:
     Task CoLookForOlderRoom();
     Task CoCleanUp(Action<> callback);
     Task CoSearchAgain();
+    void LeaveAndSearchAgain(std::string status);
 
     void OnJoinedLobby();
     void OnJoinLobbyFailed();

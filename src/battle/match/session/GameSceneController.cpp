@@ -45,6 +45,13 @@ constexpr int standInPlayerID = 10;
 /// is short enough that the search that follows and a match against the computer after it still
 /// begin before the menus give up on the start.
 constexpr double announceTimeout = 6;
+/// How long, in real seconds from this peer's own ready report, a guest waits for the master to
+/// be ready and to schedule the start. The master announced itself before this peer could report
+/// ready, and all that is left to it then is to build its battlefield, which takes well under a
+/// second even on a busy machine, and to hear of this peer's report. So this allows for a master
+/// many times slower and for a stalled link, while the search that follows and a match against
+/// the computer after it still begin before the menus give up on the start.
+constexpr double startTimeout = 6;
 constexpr float readyDelay = 0.25f;
 /// How long before the start the first orbs are dealt.
 constexpr double dealingLead = 1.5;
@@ -66,6 +73,11 @@ public:
         return tutorial.isTutorial() && !tutorial.isVillageDamageEnabled;
     }
 };
+
+void LeaveStalledRoom(std::string_view why) {
+    Log::Warning("[GameSceneController] " + std::string(why));
+    GorathConnector::instance()->LeaveStalledRoom();
+}
 
 Task CoWaitForClock(double time) {
     while (!Globals::devMode() && TimeManager::networkTime() < time) co_await NextFrame();
@@ -142,13 +154,30 @@ Task GameSceneController::CoLoadGame() {
 
     const Ref<GameNetworkController> network = GameNetworkController::instance();
     network->ReportReady(PlayerManager::GetLocalPlayer()->playerID());
+    const double readySince = Time::realtimeSinceStartup();
+    // A master that announced itself and then holds back its ready report or the start keeps
+    // the guest in the loading screen for good: once overdue, it is left as a silent one is.
+    const auto isStartOverdue = [readySince] {
+        if (PlayerManager::isServer() || RoomClient::instance().offlineMode()) return false;
+        return Time::realtimeSinceStartup() - readySince > startTimeout;
+    };
     while (!PlayerManager::instance()->ArePlayersReady() && !RoomClient::instance().offlineMode() &&
            !HasOpponentLeft()) {
+        if (isStartOverdue()) {
+            LeaveStalledRoom("The master did not report ready");
+            co_return;
+        }
         co_await NextFrame();
     }
 
     // The master schedules the start. Should it leave first, that falls to this peer.
-    while (!isIntroStarted && !PlayerManager::isServer()) co_await NextFrame();
+    while (!isIntroStarted && !PlayerManager::isServer()) {
+        if (isStartOverdue()) {
+            LeaveStalledRoom("The master did not start the match");
+            co_return;
+        }
+        co_await NextFrame();
+    }
     if (!isIntroStarted) {
         network->StartGameSession(TimeManager::networkTime() +
                                   InterfaceStaticData::gameSettings()->gameStartTime);
