@@ -245,6 +245,18 @@ TEST_F(OnlineMatchTest, TheMatchStartsWhenTheMasterLeavesJustBeforeSchedulingIt)
     EXPECT_TRUE(remote().isAI());
 }
 
+TEST_F(OnlineMatchTest, AStartGivenWithoutTheMastersReadyReportIsPlayedOut) {
+    // The wait for a stalled master ends with the start: a guest leaving then would end the match.
+    ScriptedTransport& room = JoinOnlineRoom(false);
+    AnnounceOpponent(remoteSettings, Guid::NewGuid().ToString());
+    ASSERT_TRUE(StepUntil([] { return local().isReady; }));
+    room.ReportCall(opponent, calls::StartGameSession, TimeManager::networkTime());
+    ASSERT_TRUE(StepUntil([] { return session().isInSession; }, 30));
+    StepSeconds(7);
+    EXPECT_EQ(connector().state, State::PlayingGame);
+    EXPECT_FALSE(session().isGameEnded);
+}
+
 TEST_F(OnlineMatchTest, TheComputerTakesOverFromAnOpponentWhoLeaves) {
     StartOnlineBattle(false).Report(room_report::PeerLeft{remoteID, localID});
     EXPECT_TRUE(StepUntil([] { return !UnitManager::instance()->allActiveUnits.empty(); }, 30));

@@ -161,8 +161,9 @@ Task GameSceneController::CoLoadGame() {
         if (PlayerManager::isServer() || RoomClient::instance().offlineMode()) return false;
         return Time::realtimeSinceStartup() - readySince > startTimeout;
     };
+    // A start that came without the master's ready report ends the wait too: the match is on.
     while (!PlayerManager::instance()->ArePlayersReady() && !RoomClient::instance().offlineMode() &&
-           !HasOpponentLeft()) {
+           !HasOpponentLeft() && !isIntroStarted) {
         if (isStartOverdue()) {
             LeaveStalledRoom("The master did not report ready");
             co_return;
