@@ -202,6 +202,8 @@ Task GorathConnector::CoLookForOlderRoom() {
 }
 
 void GorathConnector::OnPeerEntered(int) {
+    // Only a room still waiting completes: once complete it is closed, and a peer reported later,
+    // in the middle of the start or the match, would start the match a second time.
     if (state == WaitingForOpponent && Room().peerCount() == Matchmaking::roomSize) CompleteRoom();
 }
 
