@@ -37,6 +37,18 @@ TEST_F(HeroPicturesTest, EachHeroWithItsNeighboursAndTheSkins) {
     screen.infoPanelController->_btnStateHandlerMastery->GetComponent<Button>()->onClick();
     StepSeconds(0.5);
     Shoot("mastery");
+    // Its purchase, once the close-up of the celebration has come in.
+    record().Wallet[dto::Common::CurrencyType::Gold] = 100000;
+    model().currency[GameCurrencyConstants::Gold] = 100000;
+    screen.SelectButtonClicked();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ThreadPooling::WaitForWorkers();
+            return screen.tapToExit;
+        },
+        5));
+    StepSeconds(3);
+    Shoot("celebration");
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/WidgetRect.h"
 #include "screens/heroes/UIGSInfoPanelController.h"
 #include "screens/heroes/UIGSPageDotController.h"
 #include "screens/heroes/UIGSPageDotManager.h"
 #include "support/ExpectedErrors.h"
+#include "support/game/PlayersShapes.h"
 #include "tests/screens/heroes/HeroSelectionFixture.h"
 #include "ui/framework/popups/OtherPopUpManager.h"
 
@@ -24,6 +28,32 @@ TEST_F(HeroSelectionTest, OpensOnTheSelectedHeroAndLeavesWithTheBackButton) {
     Tap("Leave");
     EXPECT_TRUE(StepUntil([] { return !FindComponent<UIGorathSelectorController>(); }, 5));
     EXPECT_TRUE(StepUntil([] { return GameObject::Find("HeroButton") != nullptr; }, 5));
+}
+
+TEST_F(HeroSelectionTest, EveryCentredHeroClearsTheInfoPanelAtThePlayersShapes) {
+    UIGorathSelectorController& screen = OpenSelection();
+    const Ref<WidgetRect> panel = screen.infoPanelController->GetComponent<WidgetRect>();
+    ASSERT_TRUE(panel);
+    const int width = Screen::width(), height = Screen::height();
+    for (const auto& slot : Carousel(screen).slotControllers) {
+        Screen::SetSize(width, height);
+        screen.ClickPageDot(*slot->gorathData);
+        StepSeconds(1.5);
+        ASSERT_TRUE(slot->modelController);
+        for (const ScreenShape& shape : playersShapes) {
+            Screen::SetSize(shape.width, shape.height);
+            Step(30);
+            const float panelRight = panel->worldCorners()[2].x;
+            float heroLeft = panelRight + 1000;
+            for (const Ref<Renderer>& part :
+                 slot->modelController->gameObject()->GetComponentsInChildren<Renderer>()) {
+                heroLeft = std::min(heroLeft, part->bounds().min().x);
+            }
+            EXPECT_GT(heroLeft, panelRight)
+                << slot->gorathData->localizedName() << " at " << shape.name;
+        }
+    }
+    Screen::SetSize(width, height);
 }
 
 TEST_F(HeroSelectionTest, EveryHerosFirstOutfitHasNoIslandToEarn) {
