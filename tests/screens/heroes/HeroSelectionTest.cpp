@@ -56,6 +56,28 @@ TEST_F(HeroSelectionTest, EveryCentredHeroClearsTheInfoPanelAtThePlayersShapes) 
     Screen::SetSize(width, height);
 }
 
+TEST_F(HeroSelectionTest, TheInfoPanelComesBackToTheLeftEdgeAfterTheWindowChangedSize) {
+    UIGorathSelectorController& screen = OpenSelection();
+    const Ref<WidgetRect> panel = screen.infoPanelController->GetComponent<WidgetRect>();
+    ASSERT_TRUE(panel);
+    const int width = Screen::width(), height = Screen::height();
+    const auto& slots = Carousel(screen).slotControllers;
+    ASSERT_GE(slots.size(), 3u);
+    for (const ScreenShape& shape : playersShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        Step(30);
+        const float left = panel->worldCorners()[0].x;
+        // A jump hides the panel and slides it in again for the new hero.
+        for (const auto& slot : {slots[1], slots[2], slots[0]}) {
+            screen.ClickPageDot(*slot->gorathData);
+            StepSeconds(1.5);
+            EXPECT_NEAR(panel->worldCorners()[0].x, left, 1e-3)
+                << slot->gorathData->localizedName() << " at " << shape.name;
+        }
+    }
+    Screen::SetSize(width, height);
+}
+
 TEST_F(HeroSelectionTest, EveryHerosFirstOutfitHasNoIslandToEarn) {
     // A hero comes with its first outfit's island, so the Mastery tab offers nothing to earn.
     UIGorathSelectorController& screen = OpenSelection();
