@@ -228,6 +228,48 @@ TEST_F(OnlineMatchTest, AMasterThatStartsLateButInTimeIsWaitedFor) {
     EXPECT_EQ(room.Sent<room_request::JoinRandomRoom>().size(), searches);
 }
 
+TEST_F(OnlineMatchTest, AGuestThatAnnouncesItselfButNeverReportsReadyIsLeftAndTheSearchGoesOn) {
+    std::vector<std::string> statuses;
+    const auto listening = connector().OnStatus.Connect(
+        [&](const std::string& status) { statuses.push_back(status); });
+    ScriptedTransport& room = JoinOnlineRoom(true);
+    AnnounceOpponent(remoteSettings, Guid::Empty.ToString());
+    ASSERT_TRUE(StepUntil([] { return local().isReady; }));
+    const double readyAt = Time::realtimeSinceStartup();
+    ASSERT_TRUE(StepUntil([] { return connector().state == State::ConnectingToLobby; }, 12));
+    EXPECT_NEAR(Time::realtimeSinceStartup() - readyAt, 6, 0.2);
+    EXPECT_THAT(statuses,
+                testing::Contains("The opponent did not start the match. Searching again ..."));
+    connector().OnStatus.Disconnect(listening);
+    EXPECT_FALSE(FindComponent<GameSceneController>());
+    EXPECT_TRUE(room.SentCalls(calls::StartGameSession).empty());
+
+    // The search finds another, who plays.
+    ASSERT_NO_FATAL_FAILURE(PlayTheOpponentWhoComesIn(room));
+    EXPECT_FALSE(remote().isAI());
+}
+
+TEST_F(OnlineMatchTest, AGuestThatIsReadyLateOrLeavesDuringTheWaitStillGetsItsMatch) {
+    for (const bool isLeaving : {false, true}) {
+        SCOPED_TRACE(isLeaving ? "leaves" : "ready late");
+        ScriptedTransport& room = JoinOnlineRoom(true);
+        const std::size_t searches = room.Sent<room_request::JoinRandomRoom>().size();
+        AnnounceOpponent(remoteSettings, Guid::Empty.ToString());
+        ASSERT_TRUE(StepUntil([] { return local().isReady; }));
+        StepSeconds(5.5);
+        if (isLeaving)
+            room.Report(room_report::PeerLeft{remoteID, localID});
+        else
+            room.ReportCall(opponent, calls::ReportReady, remoteID);
+        ASSERT_TRUE(StepUntil([] { return session().isInSession; }, 30));
+        EXPECT_EQ(remote().isAI(), isLeaving);
+        EXPECT_EQ(connector().state, State::PlayingGame);
+        EXPECT_EQ(room.Sent<room_request::JoinRandomRoom>().size(), searches);
+        connector().CleanUp({});
+        ASSERT_TRUE(StepUntil([] { return !FindComponent<GameSceneController>(); }));
+    }
+}
+
 TEST_F(OnlineMatchTest, AnEmoteBeforeTheOpponentHasAnnouncedItselfLooksForNobody) {
     JoinOnlineRoom(true);
     // The computer that plays the local side in a test drive greets as the opponent's would.

@@ -46,8 +46,8 @@ public:
     /// the room and searches again for as long as the menus search, then plays the computer, as
     /// when nobody is found.
     void LeaveSilentRoom();
-    /// The master has announced itself but has not started the match in time: leaves the room and
-    /// searches again, as for a silent opponent.
+    /// The opponent has announced itself but has not reported ready or, being the master, has not
+    /// started the match in time: leaves the room and searches again, as for a silent opponent.
     void LeaveStalledRoom();
     void ThrowStatus(std::string status, bool error = false);
 

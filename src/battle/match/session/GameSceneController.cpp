@@ -45,12 +45,13 @@ constexpr int standInPlayerID = 10;
 /// is short enough that the search that follows and a match against the computer after it still
 /// begin before the menus give up on the start.
 constexpr double announceTimeout = 6;
-/// How long, in real seconds from this peer's own ready report, a guest waits for the master to
-/// be ready and to schedule the start. The master announced itself before this peer could report
-/// ready, and all that is left to it then is to build its battlefield, which takes well under a
-/// second even on a busy machine, and to hear of this peer's report. So this allows for a master
-/// many times slower and for a stalled link, while the search that follows and a match against
-/// the computer after it still begin before the menus give up on the start.
+/// How long, in real seconds from this peer's own ready report, it waits for the opponent to be
+/// ready and, on a guest, for the master to schedule the start. The opponent announced itself
+/// before this peer could report ready, and all that is left to it then is to build its
+/// battlefield, which takes well under a second even on a busy machine, and to hear of this
+/// peer's report. So this allows for an opponent many times slower and for a stalled link, while
+/// the search that follows and a match against the computer after it still begin before the menus
+/// give up on the start.
 constexpr double startTimeout = 6;
 constexpr float readyDelay = 0.25f;
 /// How long before the start the first orbs are dealt.
@@ -155,17 +156,20 @@ Task GameSceneController::CoLoadGame() {
     const Ref<GameNetworkController> network = GameNetworkController::instance();
     network->ReportReady(PlayerManager::GetLocalPlayer()->playerID());
     const double readySince = Time::realtimeSinceStartup();
-    // A master that announced itself and then holds back its ready report or the start keeps
-    // the guest in the loading screen for good: once overdue, it is left as a silent one is.
+    // An opponent that announced itself and then holds back its ready report, or a master that
+    // holds back the start, keeps this peer in the loading screen for good: once overdue, it is
+    // left as a silent one is. One that leaves meanwhile ends the wait first, and the computer
+    // plays its side.
     const auto isStartOverdue = [readySince] {
-        if (PlayerManager::isServer() || RoomClient::instance().offlineMode()) return false;
+        if (RoomClient::instance().offlineMode()) return false;
         return Time::realtimeSinceStartup() - readySince > startTimeout;
     };
     // A start that came without the master's ready report ends the wait too: the match is on.
     while (!PlayerManager::instance()->ArePlayersReady() && !RoomClient::instance().offlineMode() &&
            !HasOpponentLeft() && !isIntroStarted) {
         if (isStartOverdue()) {
-            LeaveStalledRoom("The master did not report ready");
+            LeaveStalledRoom(PlayerManager::isServer() ? "The guest did not report ready"
+                                                       : "The master did not report ready");
             co_return;
         }
         co_await NextFrame();
