@@ -230,4 +230,47 @@ void StallingMaster::Handle(const RoomReport& report) {
     if (std::holds_alternative<room_report::PeerLeft>(report)) isLeft = true;
 }
 
+StallingGuest::StallingGuest(const HostAndPort& relay, const std::string& from,
+                             room_request::JoinRandomRoom search, Announcement announcement)
+    : relay(LoopbackOnly(relay, from)),
+      search(std::move(search)),
+      announcement(std::move(announcement)),
+      endpoint(1, HostAndPort{from, 0}) {}
+
+void StallingGuest::Run(double seconds, const std::stop_token& stop) {
+    link = endpoint.Connect(relay);
+    const double end = SteadySeconds() + seconds;
+    while (!stop.stop_requested() && !isLeft && !isClosed && SteadySeconds() < end) {
+        const double now = SteadySeconds();
+        if (isOpen && now >= nextQuery) {
+            nextQuery = now + silentQueryInterval;
+            Send(endpoint, link, wire::ClockQuery{now});
+        }
+        if (isOpen && !isJoined && now >= nextSearch) {
+            nextSearch = now + searchInterval;
+            Send(endpoint, link, RoomRequest(search));
+        }
+        while (const std::optional<Endpoint::Event> event = endpoint.Poll()) {
+            if (event->kind == Endpoint::Event::Kind::Opened) isOpen = true;
+            if (event->kind == Endpoint::Event::Kind::Closed) isClosed = true;
+            ForEachReport(*event, [&](const RoomReport& report) { Handle(report); });
+        }
+        std::this_thread::sleep_for(pollInterval);
+    }
+    endpoint.Drop(link);
+    endpoint.Flush();
+}
+
+void StallingGuest::Handle(const RoomReport& report) {
+    // What an honest guest says as its battle loads, all but the ready report.
+    if (const auto* joined = std::get_if<room_report::RoomJoined>(&report);
+        joined && joined->peerCount > 1 && !isJoined) {
+        isJoined = true;
+        for (RoomCall& call : announcement(joined->actorNumber))
+            Send(endpoint, link, RoomRequest(call));
+        endpoint.Flush();
+    }
+    if (std::holds_alternative<room_report::PeerLeft>(report) && isJoined) isLeft = true;
+}
+
 }  // namespace gorath::relay

@@ -101,13 +101,16 @@ private:
     std::atomic<int> joinCount = 0;
 };
 
+/// What a client says to announce itself in a room, given the actor number the relay gave it.
+using Announcement = std::function<std::vector<RoomCall>(int actorNumber)>;
+
 /// A client that opens a room and, once another has joined it, announces itself as an honest
 /// master does, but never schedules the start. It answers and keeps its link alive throughout, so
 /// that it is no silent member of the room.
 class StallingMaster {
 public:
-    /// What it says once joined, given its actor number: its player's settings and ready report.
-    using Announcement = std::function<std::vector<RoomCall>(int actorNumber)>;
+    /// What it says once joined: its player's settings and ready report.
+    using Announcement = relay::Announcement;
 
     StallingMaster(const HostAndPort& relay, const std::string& from,
                    const room_request::CreateRoom& room, Announcement announcement);
@@ -132,6 +135,40 @@ private:
     double nextQuery = 0;
     std::atomic<bool> isJoined = false;
     bool isLeft = false;
+};
+
+/// A client that searches for a room where another waits and, once in one, announces itself as an
+/// honest guest does, but never reports ready. It answers and keeps its link alive throughout, so
+/// that it is no silent member of the room. It joins one room at most.
+class StallingGuest {
+public:
+    /// What it says once in the room: its player's settings, and no ready report.
+    StallingGuest(const HostAndPort& relay, const std::string& from,
+                  room_request::JoinRandomRoom search, Announcement announcement);
+
+    /// Searches until it is in a room with another and holds that room, for `seconds` in all, or
+    /// until a stop is asked for or the other has left.
+    void Run(double seconds, const std::stop_token& stop = {});
+
+    /// Whether it got into a room with another; safe from any thread.
+    bool wasJoined() const { return isJoined; }
+    /// Whether the other then left it alone; safe from any thread.
+    bool wasLeft() const { return isLeft; }
+
+private:
+    void Handle(const RoomReport& report);
+
+    HostAndPort relay;
+    room_request::JoinRandomRoom search;
+    Announcement announcement;
+    Endpoint endpoint;
+    LinkId link = 0;
+    bool isOpen = false;
+    double nextQuery = 0;
+    double nextSearch = 0;
+    std::atomic<bool> isJoined = false;
+    std::atomic<bool> isLeft = false;
+    bool isClosed = false;
 };
 
 }  // namespace gorath::relay

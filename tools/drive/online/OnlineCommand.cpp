@@ -200,12 +200,13 @@ const bool isRegistered = Register(Command{
          "Hostile clients on the relay throughout: hold-links (72 addresses that each hold 64 "
          "links "
          "outside any room), abandon-room (a room that fits each pair, left silent once joined), "
-         "silent-opponent (4 links that join every waiting room and say nothing) or "
+         "silent-opponent (4 links that join every waiting room and say nothing), "
          "stalling-master (a room that fits each pair, whose master announces itself once joined "
-         "but never starts the match)",
+         "but never starts the match) or stalling-guest (a client for each pair that joins the "
+         "first one's room and announces itself, but never reports ready)",
          "none",
-         Values::OneOf(
-             {"none", "hold-links", "abandon-room", "silent-opponent", "stalling-master"})},
+         Values::OneOf({"none", "hold-links", "abandon-room", "silent-opponent", "stalling-master",
+                        "stalling-guest"})},
     },
     PlayOnline,
 });

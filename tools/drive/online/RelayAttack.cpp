@@ -25,6 +25,19 @@ constexpr double secondStartApart = 3;
 
 const std::string silentAddress = "127.0.0.4";
 
+/// The settings message that an honest peer sends as its battle loads, under the actor number that
+/// the relay gave it.
+RoomCall Announce(const PlayerGameSettings& s, int actorNumber, const Guid& matchID) {
+    return {std::string(calls::AddPlayer.name), calls::AddPlayer.targets,
+            calls::AddPlayer.Pack(actorNumber, s.username, s.countryID, s.matchmakingRating,
+                                  s.gorathID, s.gorathSkinID, s.startingHealth, s.maxMana,
+                                  s.numManaBundles, s.maxManaBundles, s.numGorathPowers,
+                                  s.maxGorathPowers, s.units, s.spells, s.ancientUnit,
+                                  s.skillPoints, s.isAI, s.matchingAIDifficulty, s.aiUsername,
+                                  s.aiCountryID, s.aiMatchmakingRating, s.Level,
+                                  s.ancientUnitUpgrade, matchID.ToString(), s.islandSkinID)};
+}
+
 }  // namespace
 
 RelayAttack::RelayAttack(Attack attack, const HostAndPort& relay) : attack(attack), relay(relay) {
@@ -42,6 +55,7 @@ RelayAttack::RelayAttack(Attack attack, const HostAndPort& relay) : attack(attac
         }
         case Attack::AbandonRoom:
         case Attack::StallingMaster:
+        case Attack::StallingGuest:
             // The room's properties are those the players search for, from the design data.
             world.emplace();
             StaticDataManager::instance()->Init(StaticDataManager::ReadBuiltIn());
@@ -64,11 +78,13 @@ RelayAttack::~RelayAttack() {
 }
 
 void RelayAttack::BeforeMatch(int number, std::optional<int> health) {
-    if (attack != Attack::AbandonRoom && attack != Attack::StallingMaster) return;
+    if (attack == Attack::None || attack == Attack::HoldLinks || attack == Attack::SilentOpponent)
+        return;
     const std::vector<GorathData*> heroes = InterfaceStaticData::GetAllGorathData(false);
     PlayerGameSettings host = DrawPlayer(heroes.at(0)->ID, health);
     host.ZoneID = number;
-    if (attack == Attack::StallingMaster) return StallMatch(number, host);
+    if (attack == Attack::StallingMaster) return StallMaster(number, host);
+    if (attack == Attack::StallingGuest) return StallGuest(number, host);
     // Each from an address of its own: the relay keeps an address whose rooms went silent out of
     // later matches, and every match is to meet an abandoned room.
     const std::string address = Format("127.0.3.{0}", 1 + number % 250);
@@ -80,20 +96,11 @@ void RelayAttack::BeforeMatch(int number, std::optional<int> health) {
     }
 }
 
-void RelayAttack::StallMatch(int number, const PlayerGameSettings& host) {
-    // The settings and the ready report that an honest master sends as its battle loads, under
-    // the actor number that the relay gave it.
+void RelayAttack::StallMaster(int number, const PlayerGameSettings& host) {
+    // The settings and the ready report that an honest master sends as its battle loads.
     const auto announce = [host, matchID = Guid::NewGuid()](int actorNumber) {
-        const PlayerGameSettings& s = host;
         return std::vector<RoomCall>{
-            {std::string(calls::AddPlayer.name), calls::AddPlayer.targets,
-             calls::AddPlayer.Pack(actorNumber, s.username, s.countryID, s.matchmakingRating,
-                                   s.gorathID, s.gorathSkinID, s.startingHealth, s.maxMana,
-                                   s.numManaBundles, s.maxManaBundles, s.numGorathPowers,
-                                   s.maxGorathPowers, s.units, s.spells, s.ancientUnit,
-                                   s.skillPoints, s.isAI, s.matchingAIDifficulty, s.aiUsername,
-                                   s.aiCountryID, s.aiMatchmakingRating, s.Level,
-                                   s.ancientUnitUpgrade, matchID.ToString(), s.islandSkinID)},
+            Announce(host, actorNumber, matchID),
             {std::string(calls::ReportReady.name), calls::ReportReady.targets,
              calls::ReportReady.Pack(actorNumber)},
         };
@@ -110,10 +117,25 @@ void RelayAttack::StallMatch(int number, const PlayerGameSettings& host) {
         [&master](const std::stop_token& stop) { master.Run(longestAttack, stop); });
 }
 
+void RelayAttack::StallGuest(int number, const PlayerGameSettings& guest) {
+    // An honest guest's settings carry no match id: the master makes it.
+    const auto announce = [guest](int actorNumber) {
+        return std::vector<RoomCall>{Announce(guest, actorNumber, Guid::Empty)};
+    };
+    const float widest = InterfaceStaticData::gameSettings()->searchRanges.w;
+    relay::StallingGuest& client =
+        stallingGuests.emplace_back(relay, Format("127.0.6.{0}", 1 + number % 250),
+                                    Matchmaking::SearchFor(guest, widest), announce);
+    stallingThreads.emplace_back(
+        [&client](const std::stop_token& stop) { client.Run(longestAttack, stop); });
+}
+
 double RelayAttack::secondStart() const {
     // Each player then opens a room of its own and waits in it, as those who search at different
-    // moments do, and the silent opponents have time to find both.
-    return attack == Attack::SilentOpponent ? secondStartApart : 0;
+    // moments do, and the silent opponents have time to find both, or the stalling guest the
+    // first.
+    const bool isApart = attack == Attack::SilentOpponent || attack == Attack::StallingGuest;
+    return isApart ? secondStartApart : 0;
 }
 
 void RelayAttack::Write(Json& report) const {
@@ -127,6 +149,13 @@ void RelayAttack::Write(Json& report) const {
         report["stallingRooms"] = roomsOpened;
         report["stalledGuests"] =
             static_cast<int>(std::ranges::count_if(stalling, &relay::StallingMaster::wasJoined));
+    }
+    if (attack == Attack::StallingGuest) {
+        report["stallingGuests"] = static_cast<int>(stallingGuests.size());
+        report["stalledMasters"] = static_cast<int>(
+            std::ranges::count_if(stallingGuests, &relay::StallingGuest::wasJoined));
+        report["guestsLeft"] =
+            static_cast<int>(std::ranges::count_if(stallingGuests, &relay::StallingGuest::wasLeft));
     }
 }
 

@@ -25,7 +25,10 @@ GORATH_NAMED_ENUM(
     SilentOpponent,
     /// A room that fits each pair, opened from an address of its own before the pair searches,
     /// whose master announces its player and is ready once joined, but never starts the match.
-    StallingMaster);
+    StallingMaster,
+    /// A client from an address of its own for each pair, which joins the room of the first to
+    /// search and announces its player there, but never reports ready.
+    StallingGuest);
 
 /// The attack's hostile clients, from addresses of their own, until it is destroyed.
 class RelayAttack {
@@ -43,7 +46,8 @@ public:
     void Write(Json& report) const;
 
 private:
-    void StallMatch(int number, const PlayerGameSettings& host);
+    void StallMaster(int number, const PlayerGameSettings& host);
+    void StallGuest(int number, const PlayerGameSettings& guest);
 
     Attack attack;
     HostAndPort relay;
@@ -52,7 +56,8 @@ private:
     std::optional<relay::SilentOpponents> silent;
     std::list<relay::AbandonedRoom> abandoned;
     std::list<relay::StallingMaster> stalling;
-    /// Each holds a room of `stalling`, so they go first.
+    std::list<relay::StallingGuest> stallingGuests;
+    /// Each runs a client of `stalling` or `stallingGuests`, so they go first.
     std::list<std::jthread> stallingThreads;
     int roomsOpened = 0;
     std::jthread thread;
