@@ -239,7 +239,7 @@ TEST_F(OnlineMatchTest, AGuestThatAnnouncesItselfButNeverReportsReadyIsLeftAndTh
     ASSERT_TRUE(StepUntil([] { return connector().state == State::ConnectingToLobby; }, 12));
     EXPECT_NEAR(Time::realtimeSinceStartup() - readyAt, 6, 0.2);
     EXPECT_THAT(statuses,
-                testing::Contains("The opponent did not start the match. Searching again ..."));
+                testing::Contains("The opponent did not report ready. Searching again ..."));
     connector().OnStatus.Disconnect(listening);
     EXPECT_FALSE(FindComponent<GameSceneController>());
     EXPECT_TRUE(room.SentCalls(calls::StartGameSession).empty());

@@ -300,7 +300,11 @@ void GorathConnector::LeaveSilentRoom() {
 }
 
 void GorathConnector::LeaveStalledRoom() {
-    LeaveAndSearchAgain("The opponent did not start the match. Searching again ...");
+    // A master waits on the guest for its ready report alone; a guest waits on the master for the
+    // start as well.
+    LeaveAndSearchAgain(Room().isMasterClient()
+                            ? "The opponent did not report ready. Searching again ..."
+                            : "The opponent did not start the match. Searching again ...");
 }
 
 void GorathConnector::LeaveAndSearchAgain(std::string status) {
